@@ -1,0 +1,52 @@
+#include "platform/process.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "platform/console.hpp"
+#include "platform/units.hpp"
+
+extern char** environ;
+
+namespace harlox::platform {
+
+void stop_program(int status) {
+  units().close_all();
+  console().flush();
+  std::cerr.flush();
+  throw ProgramStop{status};
+}
+
+void keyboard_ended() {
+  console().flush();
+  std::cerr << "keyboard input ended\n";
+  stop_program(kExitInputEnded);
+}
+
+void internal_error(const std::string& what) {
+  console().flush();
+  std::cerr << "internal error: " << what << '\n';
+  stop_program(kExitError);
+}
+
+int run_command(const std::vector<std::string>& argv) {
+  if (argv.empty()) return -1;
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  console().flush();
+  std::fflush(nullptr);
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+  int wstatus = 0;
+  while (::waitpid(pid, &wstatus, 0) < 0) {
+  }
+  if (WIFEXITED(wstatus)) return WEXITSTATUS(wstatus);
+  return -1;
+}
+
+}  // namespace harlox::platform

@@ -1,0 +1,248 @@
+#include "platform/units.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+#include "platform/console.hpp"
+#include "platform/process.hpp"
+
+namespace harlox::platform {
+
+struct Units::File {
+  std::string path;
+  Form form;
+  std::FILE* fp = nullptr;
+  bool writing = false;    // last transfer was a write
+  bool wrote = false;      // written since the last positioning: the file ends at the write position
+  bool line_open = false;  // a formatted record left open by its writer
+  bool read_only = false;
+
+  // The C library needs a positioning call between a write and a read.
+  int switch_to_read() {
+    if (!writing) return 0;
+    writing = false;
+    return end_here();
+  }
+  void switch_to_write() {
+    if (writing) return;
+    std::fseek(fp, 0, SEEK_CUR);
+    writing = true;
+  }
+  // Cuts the file at the current position after writes (sequential files end
+  // after the last data written).
+  int end_here() {
+    if (!wrote) return 0;
+    wrote = false;
+    if (std::fflush(fp) != 0) return errno ? errno : EIO;
+    long pos = std::ftell(fp);
+    if (pos < 0) return errno ? errno : EIO;
+    if (::ftruncate(::fileno(fp), pos) != 0) return errno ? errno : EIO;
+    std::fseek(fp, pos, SEEK_SET);
+    return 0;
+  }
+  int close_file() {
+    int rc = 0;
+    if (line_open && !read_only) {
+      switch_to_write();
+      std::fputc('\n', fp);
+      wrote = true;
+      line_open = false;
+    }
+    rc = end_here();
+    if (std::fclose(fp) != 0 && rc == 0) rc = errno ? errno : EIO;
+    fp = nullptr;
+    return rc;
+  }
+};
+
+Units::Units() = default;
+Units::~Units() {
+  for (auto& [u, f] : files_) {
+    if (f->fp != nullptr) f->close_file();
+  }
+}
+
+Units::File* Units::file(int unit) const {
+  auto it = files_.find(unit);
+  return it == files_.end() ? nullptr : it->second.get();
+}
+
+int Units::open(int unit, const std::string& path, Form form, Disp disp) {
+  if (unit == kKeyboardUnit || unit == kScreenUnit) internal_error("unit " + std::to_string(unit) + " is the console");
+  if (File* f = file(unit)) {
+    f->close_file();
+    files_.erase(unit);
+  }
+  std::FILE* fp = nullptr;
+  bool read_only = false;
+  errno = 0;
+  switch (disp) {
+    case Disp::Old:
+      fp = std::fopen(path.c_str(), "r+b");
+      if (fp == nullptr && errno != ENOENT) {
+        fp = std::fopen(path.c_str(), "rb");
+        read_only = fp != nullptr;
+      }
+      break;
+    case Disp::New:
+      fp = std::fopen(path.c_str(), "w+bx");
+      break;
+    case Disp::Replace:
+      if (std::remove(path.c_str()) != 0 && errno != ENOENT) return errno;
+      errno = 0;
+      fp = std::fopen(path.c_str(), "w+b");
+      break;
+  }
+  if (fp == nullptr) return errno ? errno : EIO;
+  struct stat st{};
+  if (::fstat(::fileno(fp), &st) == 0 && S_ISDIR(st.st_mode)) {
+    std::fclose(fp);
+    return EISDIR;
+  }
+  auto f = std::make_unique<File>();
+  f->path = path;
+  f->form = form;
+  f->fp = fp;
+  f->read_only = read_only;
+  files_[unit] = std::move(f);
+  return 0;
+}
+
+int Units::close(int unit, bool keep) {
+  File* f = file(unit);
+  if (f == nullptr) return 0;
+  int rc = f->close_file();
+  std::string path = f->path;
+  files_.erase(unit);
+  if (!keep && std::remove(path.c_str()) != 0 && rc == 0) rc = errno ? errno : EIO;
+  return rc;
+}
+
+bool Units::connected(int unit) const {
+  return unit == kKeyboardUnit || unit == kScreenUnit || file(unit) != nullptr;
+}
+
+std::string Units::name(int unit) const {
+  File* f = file(unit);
+  return f ? f->path : std::string();
+}
+
+Form Units::form(int unit) const {
+  File* f = file(unit);
+  return f ? f->form : Form::Formatted;
+}
+
+int Units::rewind(int unit) {
+  File* f = file(unit);
+  if (f == nullptr) return 0;
+  int rc = 0;
+  if (f->line_open) {
+    f->switch_to_write();
+    std::fputc('\n', f->fp);
+    f->wrote = true;
+    f->line_open = false;
+  }
+  if (f->writing) rc = f->end_here();
+  f->writing = false;
+  if (std::fseek(f->fp, 0, SEEK_SET) != 0 && rc == 0) rc = errno ? errno : EIO;
+  return rc;
+}
+
+void Units::write_record(int unit, std::string_view text, bool advance) {
+  if (unit == kScreenUnit || unit == kKeyboardUnit) {
+    Console& c = console();
+    c.write(text);
+    if (advance) c.write("\n");
+    return;
+  }
+  File* f = file(unit);
+  if (f == nullptr) internal_error("write to unit " + std::to_string(unit) + ", which is not connected");
+  f->switch_to_write();
+  std::fwrite(text.data(), 1, text.size(), f->fp);
+  if (advance) std::fputc('\n', f->fp);
+  f->wrote = true;
+  f->line_open = !advance;
+}
+
+IoResult Units::read_record(int unit, std::string& line) {
+  line.clear();
+  if (unit == kKeyboardUnit || unit == kScreenUnit) {
+    std::optional<std::string> l = console().read_line();
+    if (!l) keyboard_ended();
+    line = std::move(*l);
+    return IoResult::Ok;
+  }
+  File* f = file(unit);
+  if (f == nullptr) internal_error("read from unit " + std::to_string(unit) + ", which is not connected");
+  if (f->switch_to_read() != 0) return IoResult::Error;
+  f->line_open = false;
+  int ch = 0;
+  bool any = false;
+  while ((ch = std::fgetc(f->fp)) != EOF) {
+    any = true;
+    if (ch == '\n') break;
+    line.push_back(static_cast<char>(ch));
+  }
+  if (ch == EOF && std::ferror(f->fp)) {
+    std::clearerr(f->fp);
+    return IoResult::Error;
+  }
+  if (!any) {
+    std::clearerr(f->fp);
+    return IoResult::End;
+  }
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return IoResult::Ok;
+}
+
+int Units::write_bytes(int unit, const void* data, std::size_t n) {
+  File* f = file(unit);
+  if (f == nullptr) internal_error("write to unit " + std::to_string(unit) + ", which is not connected");
+  f->switch_to_write();
+  f->wrote = true;
+  if (std::fwrite(data, 1, n, f->fp) != n) return errno ? errno : EIO;
+  return 0;
+}
+
+IoResult Units::read_bytes(int unit, void* data, std::size_t n, std::size_t* got) {
+  File* f = file(unit);
+  if (f == nullptr) internal_error("read from unit " + std::to_string(unit) + ", which is not connected");
+  if (got) *got = 0;
+  if (f->switch_to_read() != 0) return IoResult::Error;
+  std::size_t r = std::fread(data, 1, n, f->fp);
+  if (got) *got = r;
+  if (r == n) return IoResult::Ok;
+  bool err = std::ferror(f->fp) != 0;
+  std::clearerr(f->fp);
+  return err ? IoResult::Error : IoResult::End;
+}
+
+std::int64_t Units::size_bytes(int unit) {
+  File* f = file(unit);
+  if (f == nullptr) return -1;
+  std::fflush(f->fp);
+  struct stat st{};
+  if (::fstat(::fileno(f->fp), &st) != 0) return -1;
+  return static_cast<std::int64_t>(st.st_size);
+}
+
+void Units::close_all() {
+  for (auto& [u, f] : files_) f->close_file();
+  files_.clear();
+}
+
+Units& units() {
+  static Units u;
+  return u;
+}
+
+bool file_exists(const std::string& path) {
+  struct stat st{};
+  return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace harlox::platform

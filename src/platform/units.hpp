@@ -1,0 +1,76 @@
+// Numbered units: connections of unit numbers to files, in text (formatted,
+// one line per record) or raw-word (unformatted) form. Units 5 and 6 are the
+// keyboard and the screen and are always connected to the console.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace harlox::platform {
+
+inline constexpr int kKeyboardUnit = 5;
+inline constexpr int kScreenUnit = 6;
+inline constexpr int kDiagnosticsUnit = 41;  // replaces the screen in silent runs
+
+enum class Form : std::uint8_t { Formatted, Unformatted };
+enum class Disp : std::uint8_t {
+  Old,      // the file must exist; positioned at its start
+  New,      // the file must not exist; created empty
+  Replace,  // an existing file is deleted; created empty
+};
+enum class IoResult : std::uint8_t { Ok, End, Error };
+
+class Units {
+ public:
+  Units();
+  ~Units();
+  Units(const Units&) = delete;
+  Units& operator=(const Units&) = delete;
+
+  // Connects `unit` to the file `path`. Returns 0, or the system's error code.
+  int open(int unit, const std::string& path, Form form, Disp disp);
+  // Disconnects `unit`, keeping or deleting its file. An unconnected unit is no
+  // error. Returns 0, or the system's error code.
+  int close(int unit, bool keep = true);
+  bool connected(int unit) const;
+  // The file name of a connected file unit ("" otherwise).
+  std::string name(int unit) const;
+  Form form(int unit) const;
+  // Back to the start of the file. Returns 0, or the system's error code.
+  int rewind(int unit);
+
+  // Writes one formatted record. With advance false the record stays open and
+  // the next write continues it (a prompt that keeps the cursor on the line).
+  // Writing to an unconnected unit is an internal error.
+  void write_record(int unit, std::string_view text, bool advance = true);
+  // Reads one formatted record; a trailing "\r" is dropped. On the keyboard
+  // unit the end of input stops the program.
+  IoResult read_record(int unit, std::string& line);
+
+  // Unformatted transfer of raw bytes; writing ends the file after the data
+  // written. Returns 0 or the system's error code.
+  int write_bytes(int unit, const void* data, std::size_t n);
+  // Reads exactly n bytes; `got` receives the count actually read.
+  IoResult read_bytes(int unit, void* data, std::size_t n, std::size_t* got = nullptr);
+  // Length of the connected file in bytes, -1 when unknown.
+  std::int64_t size_bytes(int unit);
+
+  // Closes every file unit, keeping the files.
+  void close_all();
+
+ private:
+  struct File;
+  File* file(int unit) const;
+  std::map<int, std::unique_ptr<File>> files_;
+};
+
+Units& units();
+
+// A file's existence, for the callers that test before they open.
+bool file_exists(const std::string& path);
+
+}  // namespace harlox::platform

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/console.hpp"
+#include "platform/process.hpp"
+#include "platform/units.hpp"
+#include "support/console_session.hpp"
+
+using namespace harlox::platform;
+using harlox::testing::ConsoleSession;
+
+TEST(Units, FormattedRecordsRoundTripAndOpenLines) {
+  ConsoleSession s;
+  ASSERT_EQ(units().open(21, "a.txt", Form::Formatted, Disp::Replace), 0);
+  units().write_record(21, "first");
+  units().write_record(21, "prompt: ", false);
+  units().write_record(21, "answer");
+  units().write_record(21, "open at close", false);
+  ASSERT_EQ(units().close(21), 0);
+  EXPECT_EQ(ConsoleSession::read_file("a.txt"), "first\nprompt: answer\nopen at close\n");
+
+  ConsoleSession::write_file("b.txt", "one\r\ntwo\nlast-without-end");
+  ASSERT_EQ(units().open(31, "b.txt", Form::Formatted, Disp::Old), 0);
+  std::string line;
+  std::vector<std::string> got;
+  while (units().read_record(31, line) == IoResult::Ok) got.push_back(line);
+  EXPECT_EQ(got, (std::vector<std::string>{"one", "two", "last-without-end"}));
+  EXPECT_EQ(units().read_record(31, line), IoResult::End);
+}
+
+TEST(Units, WritingAfterRewindEndsTheFileThere) {
+  ConsoleSession s;
+  std::vector<std::int32_t> w(200);
+  for (int i = 0; i < 200; ++i) w[i] = i + 1;
+  ASSERT_EQ(units().open(1, "img", Form::Unformatted, Disp::Replace), 0);
+  ASSERT_EQ(units().write_bytes(1, w.data(), 800), 0);
+  ASSERT_EQ(units().rewind(1), 0);
+  ASSERT_EQ(units().write_bytes(1, w.data(), 400), 0);
+  ASSERT_EQ(units().close(1), 0);
+  EXPECT_EQ(ConsoleSession::read_file("img").size(), 400u);
+
+  ASSERT_EQ(units().open(1, "img", Form::Unformatted, Disp::Old), 0);
+  EXPECT_EQ(units().size_bytes(1), 400);
+  std::vector<std::int32_t> r(150, -7);
+  std::size_t got = 0;
+  EXPECT_EQ(units().read_bytes(1, r.data(), 600, &got), IoResult::End);
+  EXPECT_EQ(got, 400u);
+  EXPECT_EQ(r[99], 100);
+  EXPECT_EQ(r[100], -7);
+}
+
+TEST(Units, OpenDispositionsAndClose) {
+  ConsoleSession s;
+  EXPECT_NE(units().open(21, "missing", Form::Formatted, Disp::Old), 0);
+  EXPECT_FALSE(units().connected(21));
+  ConsoleSession::write_file("old", "content\n");
+  ASSERT_EQ(units().open(21, "old", Form::Formatted, Disp::Replace), 0);
+  units().close(21);
+  EXPECT_EQ(ConsoleSession::read_file("old"), "");
+  EXPECT_NE(units().open(21, "old", Form::Formatted, Disp::New), 0);
+  EXPECT_EQ(units().close(77), 0);  // never connected: no error
+  ASSERT_EQ(units().open(21, "gone", Form::Formatted, Disp::Replace), 0);
+  EXPECT_EQ(units().close(21, /*keep=*/false), 0);
+  EXPECT_FALSE(file_exists("gone"));
+}
+
+TEST(Units, ConsoleUnitsAndStops) {
+  ConsoleSession s({"typed"});
+  units().write_record(6, "Enter: ", false);
+  std::string line;
+  EXPECT_EQ(units().read_record(5, line), IoResult::Ok);
+  EXPECT_EQ(line, "typed");
+  EXPECT_EQ(s.screen(), "Enter: typed\n");
+  // End of keyboard input stops with its own status instead of looping.
+  try {
+    units().read_record(5, line);
+    FAIL() << "no stop";
+  } catch (const ProgramStop& st) {
+    EXPECT_EQ(st.status, kExitInputEnded);
+  }
+  // Writing to a unit that was never connected is an internal error.
+  try {
+    units().write_record(55, "x");
+    FAIL() << "no stop";
+  } catch (const ProgramStop& st) {
+    EXPECT_EQ(st.status, kExitError);
+  }
+  EXPECT_FALSE(file_exists("fort.55"));
+}
+
+TEST(Units, StopClosesAndFlushesFiles) {
+  ConsoleSession s;
+  ASSERT_EQ(units().open(41, "Diagnostics.ktxt", Form::Formatted, Disp::Replace), 0);
+  units().write_record(41, "kept");
+  EXPECT_THROW(stop_program(0), ProgramStop);
+  EXPECT_FALSE(units().connected(41));
+  EXPECT_EQ(ConsoleSession::read_file("Diagnostics.ktxt"), "kept\n");
+}
+
+TEST(Process, RunCommandUsesNoShell) {
+  ConsoleSession s;
+  EXPECT_EQ(run_command({"true"}), 0);
+  EXPECT_EQ(run_command({"false"}), 1);
+  // A shell would run the second command; here it is one literal argument.
+  EXPECT_EQ(run_command({"touch", "a; touch b"}), 0);
+  EXPECT_TRUE(file_exists("a; touch b"));
+  EXPECT_FALSE(file_exists("b"));
+  EXPECT_EQ(run_command({"/nonexistent/program"}), -1);
+}
+
+TEST(Clock, SteppingClockCrossesMidnightAndMonths) {
+  SteppingClock c({2026, 12, 31, 23, 59, 30}, 45);
+  LocalTime a = c.now();
+  LocalTime b = c.now();
+  EXPECT_EQ(a.second, 30);
+  EXPECT_EQ(b.year, 2027);
+  EXPECT_EQ(b.month, 1);
+  EXPECT_EQ(b.day, 1);
+  EXPECT_EQ(b.hour, 0);
+  EXPECT_EQ(b.minute, 0);
+  EXPECT_EQ(b.second, 15);
+  EXPECT_EQ(c.readings(), 2);
+}
