@@ -1,0 +1,43 @@
+// Test helper: a numbered unit connected to a fresh file whose lines can be
+// read back after the code under test has written them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/units.hpp"
+#include "support/console_session.hpp"
+
+namespace harlox::testing {
+
+class CapturedUnit {
+ public:
+  explicit CapturedUnit(int unit, std::string name = "")
+      : unit_(unit), name_(name.empty() ? "unit" + std::to_string(unit) + ".txt" : std::move(name)) {
+    platform::units().open(unit_, name_, platform::Form::Formatted, platform::Disp::Replace);
+  }
+  // Closes the unit and returns the whole file.
+  std::string text() {
+    platform::units().close(unit_);
+    return ConsoleSession::read_file(name_);
+  }
+  // Closes the unit and returns its lines without their line ends.
+  std::vector<std::string> lines() {
+    std::string all = text();
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < all.size()) {
+      std::size_t end = all.find('\n', start);
+      if (end == std::string::npos) end = all.size();
+      out.push_back(all.substr(start, end - start));
+      start = end + 1;
+    }
+    return out;
+  }
+
+ private:
+  int unit_;
+  std::string name_;
+};
+
+}  // namespace harlox::testing
