@@ -1,0 +1,163 @@
+// The data-file frame: the creator-code table, the word-count test of a loaded
+// file, the byte-order repair of character fields and the corrupt-size reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "records/datafile.hpp"
+#include "records/tpcm.hpp"
+#include "support/console_session.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::ConsoleSession;
+
+TEST(CreatorCodes, NamesAndExpectedCounts) {
+  for (const auto& c : kCreatorCodes) EXPECT_EQ(c.name.size(), 7u);
+  EXPECT_EQ(creator_name(10), "HARLOX ");
+  EXPECT_EQ(creator_name(8), "DRUVIK ");
+  EXPECT_EQ(creator_name(17), "FENNICK");
+  EXPECT_EQ(creator_name(5), "       ");
+  EXPECT_EQ(creator_name(0), "       ");
+  EXPECT_EQ(creator_name(18), "       ");
+  // The counts are the sections each product's files hold.
+  EXPECT_EQ(expected_word_count(10), kMorcomWords.last);
+  EXPECT_EQ(expected_word_count(1), kTopcomWords.last);
+  EXPECT_EQ(expected_word_count(3), kSemcomWords.last);
+  EXPECT_EQ(expected_word_count(8), kTpcmWords);
+  EXPECT_EQ(expected_word_count(7), kTpcmWords - 152);
+  for (std::int32_t code : {2, 5, 6, 9, 0, 18, -1}) EXPECT_EQ(expected_word_count(code), 0) << code;
+}
+
+TEST(WordCountTest, Classes) {
+  struct Case {
+    std::int32_t ntogo, creatr, creatq, expected;
+  };
+  const Case cases[] = {
+      {78635, 10, 10, 0},   // this program's own file
+      {78636, 10, 10, 1},   // a word too many
+      {78634, 10, 10, 2},   // a word short: no report
+      {78636, 12, 10, 3},   // another tested product, longer
+      {13784, 12, 10, 4},   // another tested product, shorter
+      {79677, 7, 10, 1},    // static mooring: judged as own whatever reads it
+      {79000, 7, 10, 2},
+      {79677, 8, 10, 1},
+      {4976, 11, 10, 1},
+      {4974, 11, 10, 2},
+      {4976, 3, 3, 1},      // own code of another product
+      {4974, 16, 10, 4},
+      {1987, 1, 10, 0},
+      {2000, 4, 10, 3},
+      {123, 2, 10, 0},      // counts of these products are not tested
+      {-5, 5, 10, 0},
+      {0, 6, 10, 0},
+      {999999, 9, 10, 0},
+      {78635, 0, 10, -1},   // invalid creator codes
+      {78635, 18, 10, -1},
+      {78635, -3, 10, -1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(word_count_class(c.ntogo, c.creatr, c.creatq), c.expected)
+        << "NTOGO " << c.ntogo << " CREATR " << c.creatr << " CREATQ " << c.creatq;
+}
+
+TEST(Chswap, ReversesEachGroupOfFour) {
+  ConsoleSession s;
+  struct Case {
+    std::string in;
+    std::string out;
+  };
+  const Case cases[] = {
+      {"ABCDEFGH", "DCBAHGFE"},
+      {"ABCD", "DCBA"},
+      // A partial group is reversed as if blank-padded to four.
+      {"ABCDEF", "DCBA  "},
+      {"A", " "},
+  };
+  for (const auto& c : cases) {
+    std::string f = c.in;
+    CHSWAP(f.data(), static_cast<std::int32_t>(f.size()), 6, 5);
+    EXPECT_EQ(f, c.out) << c.in;
+  }
+  std::string f = "ABCDEFGH";
+  CHSWAP(f.data(), 8, 6, 5);
+  CHSWAP(f.data(), 8, 6, 5);
+  EXPECT_EQ(f, "ABCDEFGH");
+  EXPECT_EQ(s.screen(), "");
+}
+
+TEST(Chswap, TitleLineAndSublineNamesOfTheRecord) {
+  ConsoleSession s;
+  auto rec = std::make_unique<TPCM>();
+  TPCM& r = *rec;
+  r.CID1P() = "Tow of barge ABC-12 across the North Sea";
+  const std::string before(r.CID1P().view());
+  CHSWAP(r.CID1P().data(), 80, 6, 5);
+  const std::string swapped(r.CID1P().view());
+  for (std::size_t i = 0; i < 80; ++i) EXPECT_EQ(swapped[i], before[(i / 4) * 4 + 3 - i % 4]) << i;
+  CHSWAP(r.CID1P().data(), 80, 6, 5);
+  EXPECT_EQ(r.CID1P().view(), before);
+
+  r.SCOMP()(25, 150) = "WIRE6x36";
+  r.SCOMP()(24, 150) = "KEEPME  ";
+  CHSWAP(r.SCOMP()(25, 150).data(), 8, 6, 5);
+  EXPECT_EQ(r.SCOMP()(25, 150).view(), "ERIW63x6");
+  EXPECT_EQ(r.SCOMP()(24, 150).view(), "KEEPME  ");
+}
+
+TEST(Chswap, LongestFieldIsSwappedWhole) {
+  ConsoleSession s;
+  std::string f(200, 'x');
+  for (int i = 0; i < 200; ++i) f[static_cast<std::size_t>(i)] = static_cast<char>('!' + i % 90);
+  std::string expect = f;
+  for (std::size_t g = 0; g < 200; g += 4) std::reverse(expect.begin() + g, expect.begin() + g + 4);
+  CHSWAP(f.data(), 200, 6, 5);
+  EXPECT_EQ(f, expect);
+  EXPECT_EQ(s.screen(), "");
+}
+
+// A field longer than the 200-byte work area is refused after the message and
+// the pause, and nothing of it or beyond it is touched.
+TEST(Chswap, OverlongFieldIsRefused) {
+  ConsoleSession s({""});
+  std::string f(260, 'a');
+  for (std::size_t i = 0; i < f.size(); ++i) f[i] = static_cast<char>('a' + i % 26);
+  const std::string before = f;
+  CHSWAP(f.data(), 201, 6, 5);
+  EXPECT_EQ(f, before);
+  EXPECT_NE(s.screen().find(" ++> LEN overflow in chswap!\n"), std::string::npos) << s.screen();
+  EXPECT_EQ(s.keys_left(), 0u);
+}
+
+TEST(Datcrpt, ReportsByCode) {
+  const std::string cls = std::string(platform::kClearMark) + "\n";
+  struct Case {
+    std::int32_t code;
+    std::string lines;
+  };
+  const Case cases[] = {
+      {1, " ++> Warning: Data file is corrupt.\n"},
+      {2,
+       " ++> Warning: Data file is seriously corrupt or from a very early version.\n"
+       "              Inspect all editor pages with particular care...\n"},
+      {3,
+       " ++> Warning: Data file is seriously corrupt.\n"
+       "              Some versions of Internet Explorer can cause this problem.\n"},
+      {4,
+       " ++> Warning: Data file is seriously corrupt.\n"
+       "              It will very probably crash the simulation if you continue...\n"},
+      {0, ""},
+      {5, ""},
+  };
+  for (const auto& c : cases) {
+    ConsoleSession s;
+    DATCRPT(6, c.code);
+    EXPECT_EQ(s.screen(), cls + "\n" + c.lines + "\n") << "code " << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace harlox
