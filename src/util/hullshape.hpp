@@ -1,0 +1,55 @@
+// Hull-shape coefficients: Lamb's added-mass and added-moment coefficients
+// of an ellipsoid, the correction from an elliptic to a rectangular section,
+// where a straight hull member crosses the still waterplane, and the
+// still-water damping of a slow mode.
+//
+// The ellipsoid has semi-axes a, b and c; a is the axis of translation (added
+// mass) or of rotation (added moment of inertia). Its shape enters only
+// through ABRAT2 = (a/b)**2 and ACRAT2 = (a/c)**2.
+#pragma once
+
+#include <cstdint>
+
+namespace harlox {
+
+using logical = std::int32_t;
+
+// Lamb's integral by Simpson's rule over 0 <= q <= pi/2 (q = atan of
+// lambda/a**2), into ELPSCF.
+//   NPOINT  intervals wanted; 0 chooses them from the ratios. The count is
+//           made even and raised to at least 400 (MASMOM 1) or 4000 (MASMOM 2).
+//   MASMOM  1 added mass (integrand ARGMAS), 2 added moment (ARGMOM).
+//   ONEWRN  the caller's once-only flag: while it is false, a count above 7500
+//           is warned about on IOSCRN (naming member ICYL, or a general text
+//           when ICYL is 0), the flag is set and the user is asked to press
+//           <RETURN> on KBD. The integration goes on either way.
+void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT, const std::int32_t& MASMOM,
+            float& ELPSCF, const std::int32_t& IOSCRN, const std::int32_t& KBD, logical& ONEWRN,
+            const std::int32_t& ICYL);
+
+// The integrands, 1 at X = 0 and vanishing as X approaches pi/2.
+float ARGMAS(const float& X, const float& ABRAT2, const float& ACRAT2);
+float ARGMOM(const float& X, const float& ABRAT2, const float& ACRAT2);
+
+// The coefficient from the integral: MASMOM 1 translation along a,
+// ELPSCF/(2 - ELPSCF); otherwise rotation about a (0 when b = c).
+float COFCLC(const std::int32_t& MASMOM, const float& ELPSCF, const float& ABRAT2, const float& ACRAT2);
+
+// Factor from an elliptic to a rectangular section of side ratio ABRAT > 0.
+float RECTCM(const float& ABRAT);
+
+// Where the member from RBASE to RTOP (x, y, z each, z up from the keel)
+// meets the waterline at height DRAFT. MEMVEC = RTOP - RBASE, DIRVEC its unit
+// vector, MEMLEN its length (which must not be 0). PIERCE: 0 both ends at or
+// below the waterline, 99 wholly above it (touching it at one end included),
+// 1 base below and top above, -1 base above and top below. WETLEN: the whole
+// length for 0, nothing for 99, else the length from the base to the
+// waterline; TILTFC: member length per unit height (1 for 0 and 99).
+void WPCHEK(const float* RBASE, const float* RTOP, const float& DRAFT, float* MEMVEC, float* DIRVEC,
+            float& MEMLEN, float& WETLEN, float& TILTFC, std::int32_t& PIERCE);
+
+// Still-water damping ratio of a slow mode of natural frequency WSURG, scale
+// frequency WSCL and added-mass coefficient CMSRG.
+float GAMSTL(const float& WSURG, const float& WSCL, const float& CMSRG);
+
+}  // namespace harlox

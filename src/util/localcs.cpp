@@ -1,0 +1,9 @@
+#include "util/localcs.hpp"
+
+namespace harlox {
+
+LOCALCS localcs{};
+
+void reset_localcs() { localcs = LOCALCS{}; }
+
+}  // namespace harlox
