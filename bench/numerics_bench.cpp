@@ -7,6 +7,7 @@
 #include "util/matrix.hpp"
 #include "util/special.hpp"
 #include "util/tables.hpp"
+#include "util/waves.hpp"
 
 namespace {
 
@@ -71,6 +72,41 @@ void BM_BSRCHQ(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BSRCHQ);
+
+// A line-table lookup as the analysis makes it: search between two layers,
+// then interpolate a second layered column at the value found.
+void BM_BSRCHQ_INTRPQ(benchmark::State& state) {
+  const auto w = layered_table();
+  std::array<float, 2 * kLayerStride> t{};
+  for (int i = 0; i < 2 * kLayerStride; ++i) t[i] = 0.5f * w[i] + 3.0f;
+  const int32_t nwp = kLayerStride;
+  const float dellay = 0.37f;
+  float wp = 0.0f;
+  float tension = 0.0f;
+  int32_t ier = 0;
+  int32_t min = 0;
+  for (auto _ : state) {
+    wp = wp + 7.3f;
+    if (wp > 900.0f) wp = wp - 900.0f;
+    BSRCHQ(w.data(), dellay, wp, ier, min, nwp);
+    INTRPQ(w.data(), t.data(), wp, tension, min, dellay);
+    benchmark::DoNotOptimize(tension);
+  }
+}
+BENCHMARK(BM_BSRCHQ_INTRPQ);
+
+// Dimensionless wave number over the frequency grid of a sea spectrum.
+void BM_WAVVEC(benchmark::State& state) {
+  float omega = 0.05f;
+  float kh = 0.0f;
+  for (auto _ : state) {
+    omega = omega + 0.037f;
+    if (omega > 4.0f) omega = 0.05f;
+    WAVVEC(omega, kh);
+    benchmark::DoNotOptimize(kh);
+  }
+}
+BENCHMARK(BM_WAVVEC);
 
 // Inversion of a 6 x 6 rigid-body matrix (diagonally dominant, symmetric).
 void BM_MINV(benchmark::State& state) {
