@@ -91,11 +91,15 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
     case Disp::New:
       fp = std::fopen(path.c_str(), "w+bx");
       break;
-    case Disp::Replace:
+    case Disp::Replace: {
+      struct stat existing{};
+      // A folder of that name is never taken for the file and removed.
+      if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return EISDIR;
       if (std::remove(path.c_str()) != 0 && errno != ENOENT) return errno;
       errno = 0;
       fp = std::fopen(path.c_str(), "w+b");
       break;
+    }
   }
   if (fp == nullptr) return errno ? errno : EIO;
   struct stat st{};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include "platform/console.hpp"
@@ -64,6 +65,11 @@ TEST(Units, OpenDispositionsAndClose) {
   ASSERT_EQ(units().open(21, "gone", Form::Formatted, Disp::Replace), 0);
   EXPECT_EQ(units().close(21, /*keep=*/false), 0);
   EXPECT_FALSE(file_exists("gone"));
+  // A folder is never replaced by a file of its name.
+  std::filesystem::create_directory("folder");
+  EXPECT_NE(units().open(21, "folder", Form::Formatted, Disp::Replace), 0);
+  EXPECT_TRUE(std::filesystem::is_directory("folder"));
+  EXPECT_NE(units().open(21, "folder", Form::Formatted, Disp::Old), 0);
 }
 
 TEST(Units, ConsoleUnitsAndStops) {

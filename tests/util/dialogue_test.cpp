@@ -283,6 +283,47 @@ TEST(Entry, SilentRunReadsWithoutPrompts) {
   EXPECT_EQ(s.screen(), "7\n3\n");  // only the echoed answers
 }
 
+// In a silent run the selection, value and toggle prompts still read the
+// keyboard but write no prompt; ENTSEL's blank line and help, and READNI's
+// error message, go into the diagnostics file, and their pauses do not wait.
+TEST(Entry, SilentRunSelectionHelpAndErrorsGoToTheDiagnosticsFile) {
+  ConsoleSession s({"h", "2.5", "WIRE", "4 5 6", "1 2", "0", "0", "1", "spare"});
+  ASSERT_EQ(platform::units().open(41, "Diagnostics.ktxt", platform::Form::Formatted, platform::Disp::Replace), 0);
+  std::int32_t lback = 0, pag = 0;
+  ENTSEL(lback, 41, 5, pag);
+  EXPECT_EQ(lback, -1979);
+  float x = 0.0f;
+  ENTERF(x, 41, 5);
+  EXPECT_EQ(x, 2.5f);
+  FText<8> text;
+  ENTERA(text, 41, 5);
+  EXPECT_EQ(text.view(), "WIRE    ");
+  float a = 0, b = 0, c = 0;
+  logical cr = 1;
+  CRREAL(a, b, c, cr, 5);
+  EXPECT_EQ(c, 6.0f);
+  std::int32_t v[60] = {};
+  READNI(v, 60, 5, 41, cr);  // ABORT0 continues at once: 50 integers wanted
+  EXPECT_EQ(v[1], 2);
+  std::int32_t t = 1;
+  TOGGLE2(t, 1, 41, 5);
+  EXPECT_EQ(t, 0);
+  logical l = 1;
+  TOGGLE2_L(l, 1, 41, 5);
+  EXPECT_EQ(l, 0);
+  TOGGLE3(t, 1, 41, 5, "Specified", "Computed");
+  EXPECT_EQ(t, 1);
+  EXPECT_EQ(s.keys_left(), 1u);
+  EXPECT_EQ(s.screen(), "h\n2.5\nWIRE\n4 5 6\n1 2\n0\n0\n1\n");  // only the echoed answers
+  platform::units().close(41);
+  EXPECT_EQ(ConsoleSession::read_file("Diagnostics.ktxt"),
+            " \n\n\n At any \"Enter number of selection\" prompt:\n\n"
+            " (F)  First page\n (L)  Last page\n (S)  Skip ahead a page\n (E)  Execute program\n"
+            " (B)  Back a page\n (Jn) Jump to page \"n\"\n (?)  Help summary for current page\n"
+            " (?n) Help on current page for selection \"n\"\n\n"
+            "\n ++> Error in READNI...\n\n");
+}
+
 TEST(Entry, CrrealAndReadni) {
   struct Case {
     const char* typed;
@@ -378,6 +419,28 @@ TEST(Toggles, FlipAskAndCaptions) {
     logical l = 1;
     TOGGLE2_L(l, 1, 6, 5);
     EXPECT_EQ(l, c.out) << c.typed;
+  }
+  {
+    // The prompt: both words whole, their trailing blanks inside the quotation
+    // marks, the work text cut at 60 characters, then one blank.
+    struct PCase {
+      const char* yes;
+      const char* no;
+      std::string prompt;
+    };
+    const PCase prompts[] = {
+        {"Specified", "Comp", "Enter 1 for \"Specified\", 0 for \"Comp\": "},
+        {"Yes  ", "No ", "Enter 1 for \"Yes  \", 0 for \"No \": "},
+        {"Longest words of them all, here", "And its long opposite too",
+         "Enter 1 for \"Longest words of them all, here\", 0 for \"And it "},
+    };
+    for (const PCase& p : prompts) {
+      ConsoleSession s({""});
+      std::int32_t i = 1;
+      TOGGLE3(i, 1, 6, 5, p.yes, p.no);
+      EXPECT_EQ(i, 1);
+      EXPECT_EQ(s.screen(), " " + p.prompt + "\n") << p.yes;
+    }
   }
   {
     ConsoleSession s({"0"});
