@@ -1,0 +1,13 @@
+// Vostrel, the towing program's data editor: one editor session on the case
+// in the current folder ("HARDAT" and "LOWDAT"). It takes no arguments.
+#include "platform/process.hpp"
+#include "session/towed.hpp"
+
+int main() {
+  try {
+    harlox::TOWED();
+    harlox::platform::stop_program(harlox::platform::kExitOk);
+  } catch (const harlox::platform::ProgramStop& stop) {
+    return stop.status;
+  }
+}

@@ -1,0 +1,776 @@
+// Whole editor sessions of the real editor executable, each run in a fresh
+// temporary folder with the keyboard script on its standard input.
+//
+// Every row of the table below is one session: the files put into the folder
+// before the run, the keyboard lines, the exit status, every file the folder
+// holds after the run (by size, selected words and texts), the editor pages
+// shown in order (read from their title lines) and key screen lines. To add a
+// scenario, add a row.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "records/lowcof.hpp"
+#include "records/tpcm.hpp"
+
+#ifndef VOSTREL_PATH
+#error "VOSTREL_PATH, the path of the built editor, comes from the build"
+#endif
+
+namespace harlox {
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---------------------------------------------------------------------------
+// Vocabulary of the table.
+
+// Word n (from 1) of a binary image and the 32 bits it must hold.
+struct WordIs {
+  std::int32_t word;
+  std::uint32_t bits;
+};
+WordIs I(std::int32_t word, std::int32_t v) { return {word, static_cast<std::uint32_t>(v)}; }
+WordIs F(std::int32_t word, float v) {
+  std::uint32_t b;
+  std::memcpy(&b, &v, 4);
+  return {word, b};
+}
+
+// Word numbers of the case record's members.
+template <class T>
+std::int32_t w(const T& member) {
+  return word_number(tpcm, &member);
+}
+const std::int32_t kNTOGO = 1, kCREATR = 2, kSRCDAT = 6, kLEASTP = 7, kIBATCH = 14, kDP_FLAG = 16,
+                   kIYEAR = 112, kCMPUTR = 121, kIVERS_SUFX = 163, kVERNO = 217, kLBACK = 700, kIPAG = 701,
+                   kLCOPY = 702, kEDUNIT = 703;
+const std::int32_t kSEMI_LIKE = w(tpcm.v1.SEMI_LIKE);
+const std::int32_t kB_SEMI_LIKE = w(tpcm.v2.SEMI_LIKE);
+const std::int32_t kBVSTYP = w(tpcm.v2.VESTYP);
+const std::int32_t kLQUAS = w(tpcm.v1.LQUAS);
+const std::int32_t kLWIND = w(tpcm.LWIND);
+const std::int32_t kLCURNT = w(tpcm.LCURNT);
+const std::int32_t kLODTYP = w(tpcm.LODTYP);  // set to 1 on every visit of page 30
+
+// How a file before the run is made.
+using Maker = std::function<std::string()>;
+struct FileBefore {
+  std::string name;
+  Maker bytes;
+};
+
+inline constexpr long kAbsent = -1;  // the file must not exist after the run
+inline constexpr long kAnySize = -2;
+
+struct FileAfter {
+  std::string name;
+  long size = kAnySize;                 // bytes, or kAbsent / kAnySize
+  bool unchanged = false;               // the same bytes as before the run
+  std::vector<WordIs> words = {};       // selected words of a binary file
+  std::vector<std::string> texts = {};  // appear in this order
+  std::vector<std::pair<std::string, int>> counts = {};  // text and how often it appears
+  std::string same_as = "";  // the same bytes as this file before the run
+};
+
+struct Scenario {
+  std::string name;
+  std::vector<FileBefore> before;
+  std::vector<std::string> keys;
+  int status;
+  // Every file in the folder after the run must be named here (kAbsent
+  // names one that must not be there).
+  std::vector<FileAfter> after;
+  // Pages shown, in order, as their numbers ("1 30 29"); "" is not checked.
+  std::string pages;
+  std::vector<std::string> screen = {};      // appear on the screen in this order
+  std::vector<std::string> not_screen = {};  // never appear
+  std::string error = "";                    // on standard error ("" : nothing there)
+};
+
+// The default case as the editor creates and saves it (made once by the
+// first row's own keystrokes), with some words changed.
+struct WordSet {
+  std::int32_t word;
+  std::int32_t value;
+};
+std::string default_case_file(const std::string& name);
+Maker the_case(std::vector<WordSet> changes = {}) {
+  return [changes] {
+    std::string bytes = default_case_file("HARDAT");
+    for (const WordSet& c : changes) {
+      std::memcpy(bytes.data() + 4 * static_cast<std::size_t>(c.word - 1), &c.value, 4);
+    }
+    return bytes;
+  };
+}
+Maker its_lowdat() {
+  return [] { return default_case_file("LOWDAT"); };
+}
+FileBefore Case(std::vector<WordSet> changes = {}) { return {"HARDAT", the_case(std::move(changes))}; }
+FileBefore Lowdat() { return {"LOWDAT", its_lowdat()}; }
+// The two files of a case, left as they were.
+std::vector<FileAfter> Untouched() { return {{"HARDAT", kAnySize, true}, {"LOWDAT", kAnySize, true}}; }
+std::vector<FileAfter> Nothing() { return {}; }
+
+// The header words of a case saved by this edition, and the session words,
+// which a saved file always holds as 0.
+const std::vector<WordIs> kSavedHeader = {
+    I(kNTOGO, 78635), I(kCREATR, 10),  F(kVERNO, 6.8f),  I(kIYEAR, 2020), I(kCMPUTR, 5),
+    I(kSRCDAT, 2),    I(kLEASTP, 2),   I(kDP_FLAG, 0),   I(kIBATCH, 0),   I(kIVERS_SUFX, 0),
+    I(kLBACK, 0),     I(kIPAG, 0),     I(kLCOPY, 0),     I(kEDUNIT, 0),
+};
+
+const std::string kBothSemi1 = " ++> Only *one* of the \"tug\" and \"barge\" vessels may be";
+const std::string kBothSemi2 = "     of type \"Semisubmersible\".";
+const std::string kInputEnded = "keyboard input ended";
+
+// A real word of a case, as the bits of the float.
+WordSet Real(std::int32_t word, float v) {
+  std::int32_t bits;
+  std::memcpy(&bits, &v, 4);
+  return {word, bits};
+}
+// The default case with what it lacks to be executed: gyradii and water-plane
+// areas of both vessels, a water depth and a line length. Only plain warnings
+// are left, which an execution may go past.
+std::vector<WordSet> runnable() {
+  std::vector<WordSet> v = {Real(w(tpcm.DEPTH), 100.0f), Real(w(tpcm.SLEN(1, 1)), 500.0f)};
+  for (VesselBlock* b : {&tpcm.v1, &tpcm.v2}) {
+    for (float* x : {&b->AWP, &b->PGYR, &b->RGYR, &b->YGYR}) v.push_back(Real(w(*x), 10.0f));
+  }
+  return v;
+}
+// A runnable case that draws no warning at all: main dimensions and metacentres
+// of both vessels, the towline's attachment points and a dry weight.
+std::vector<WordSet> clean() {
+  std::vector<WordSet> v = runnable();
+  for (VesselBlock* b : {&tpcm.v1, &tpcm.v2}) {
+    v.push_back(Real(w(b->DISPL), 1000.0f));
+    v.push_back(Real(w(b->DRAFT), 10.0f));
+    v.push_back(Real(w(b->LWL), 100.0f));
+    v.push_back(Real(w(b->BWL), 30.0f));
+    v.push_back(Real(w(b->VKMT), 20.0f));
+    v.push_back(Real(w(b->VKML), 200.0f));
+  }
+  v.push_back(Real(w(tpcm.v1.RACC(1, 1)), -50.0f));
+  v.push_back(Real(w(tpcm.v1.RACC(3, 1)), 5.0f));
+  v.push_back(Real(w(tpcm.v2.RACC(1, 1)), 40.0f));
+  v.push_back(Real(w(tpcm.v2.RACC(3, 1)), 5.0f));
+  v.push_back(Real(w(tpcm.DRYWT(1, 1)), 10.0f));
+  return v;
+}
+// A data file to import: the default case with some words changed.
+FileBefore Import(std::vector<WordSet> changes) { return {"ND", the_case(std::move(changes))}; }
+
+// ---------------------------------------------------------------------------
+// The scenarios.
+//
+// Keys: "C"/"M"/"E"/"B" answer the title menu; on a page, RETURN ("") goes
+// on, B back, S skip, F first, L last, E execute, Jn jump to page n; on page
+// 30, 1 saves and exits, 2 exits without saving (a RETURN after it answers
+// the question asked when the case changed). "" at the end of a script is a
+// spare RETURN that is not always read.
+const std::vector<Scenario>& scenarios() {
+  static const std::vector<Scenario> table = {
+      // ---- Create and save.
+      {"create a new case and save it",
+       {},
+       {"C", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = kSavedHeader},
+        {.name = "LOWDAT", .size = 2720, .words = {I(1, 2), I(2, 2), I(3, 2), I(341, 2), I(342, 2), I(343, 2)}},
+        {"HARBAK", kAbsent},
+        {"LASTBAK", kAbsent}},
+       "1 30",
+       {"(M) Modify existing, (C) Create new", " ****  Page 1: Site conditions  ****",
+        "The items of this page cannot be edited yet", "                    ****  Page 30: End of Session  ****",
+        " 1) Exit to operating system and update data file"}},
+      {"an unchanged case is not written again",
+       {Case(), Lowdat()},
+       {"M", "L", "1"},
+       0,
+       {{"HARDAT", 314540, true}, {"LOWDAT", 2720, true}, {"HARBAK", kAbsent}},
+       "1 30"},
+
+      {"exit without saving, A: page 30 again, then 1 saves with a backup",
+       {Case({{kLODTYP, 0}}), Lowdat()},
+       {"M", "L", "2", "A", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = {I(kLODTYP, 1), I(kEDUNIT, 0)}},
+        {.name = "HARBAK", .size = 314540, .words = {I(kLODTYP, 0)}, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true}},
+       "1 30 30",
+       {">>> WARNING <<<", "Enter \"A\" to abort or Press <RETURN> to continue: ",
+        "****  Page 30: End of Session  ****"}},
+
+      {"a saved case holds 0 in IVERS_SUFX and the session words, whatever the loaded file held",
+       {Case({{kIVERS_SUFX, 7}, {kEDUNIT, 41}, {kLBACK, -1983}, {kIPAG, 12}}), Lowdat()},
+       {"M", "", "L", "1"},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         .words = {I(kIVERS_SUFX, 0), I(kEDUNIT, 0), I(kLBACK, 0), I(kIPAG, 0), I(kLCOPY, 0)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {.name = "DATUPWRN.ktxt", .texts = {"Version increment mismatch"}},
+        {"LOWDAT", 2720, true}},
+       "1 30"},
+
+      // ---- Execution asked for: page 30 runs the checks at once, without its
+      // menu (the default case draws warnings, and the input ends at their pause).
+      {"menu letter E: straight to page 30 towards execution, no page 1",
+       {Case(), Lowdat()},
+       {"E"},
+       2,
+       Untouched(),
+       "",
+       {"Warning: ", "Press <RETURN> to continue: "},
+       {"Page 1: Site conditions", "End of Session"},
+       kInputEnded},
+      {"E on a page: page 30 towards execution",
+       {Case(), Lowdat()},
+       {"M", "J5", "E"},
+       2,
+       Untouched(),
+       "1 5",
+       {"Page 5: Barge Low-Frequency", "Warning: ", "Press <RETURN> to continue: "},
+       {"End of Session"},
+       kInputEnded},
+
+      // ---- Wrapping around the ends of the chain.
+      {"B on page 1, B and S on pages 29 and 30, RETURN on page 30",
+       {Case(), Lowdat()},
+       {"M", "B", "B", "S", "L", "", "L", "S", "L", "2", ""},
+       0,
+       Untouched(),
+       "1 30 29 1 30 1 30 2 30"},
+      {"F and L from any page",
+       {Case(), Lowdat()},
+       {"M", "J17", "F", "J9", "L", "F", "L", "2", ""},
+       0,
+       Untouched(),
+       "1 17 1 9 30 1 30",
+       {},
+       {},
+       ""},
+
+      // ---- Skips: the step after the next, over empty slots.
+      {"S skips one page, and lands past the empty slots",
+       {Case(), Lowdat()},
+       {"M", "J4", "S", "J5", "S", "J10", "S", "J16", "S", "J20", "S", "J28", "S", "2", ""},
+       0,
+       Untouched(),
+       "1 4 7 5 8 10 14 16 20 20 21 28 30"},
+
+      // ---- Jumps.
+      {"J to pages 6, 12, 15, 18 and 19 lands on the next page shown; J0, J31 and J alone on page 1",
+       {Case(), Lowdat()},
+       {"M", "J6", "J12", "J15", "J18", "J19", "J0", "J7", "J31", "J7", "J", "J30", "2", ""},
+       0,
+       Untouched(),
+       "1 5 14 16 20 20 1 7 1 7 1 30"},
+      {"J and B from page 30; 1 there saves and exits",
+       {Case(), Lowdat()},
+       {"M", "L", "J13", "L", "B", "L", "1"},
+       0,
+       Untouched(),
+       "1 30 14 30 29 30"},
+
+      // ---- Low-frequency dynamics off: pages 22 to 27 are passed over.
+      {"LQUAS 0: RETURN on page 21 shows page 28, B on page 28 shows page 21, J24 page 28",
+       {Case({{kLQUAS, 0}}), Lowdat()},
+       {"M", "J21", "", "B", "J24", "J20", "S", "", "B", "B", "L", "2", ""},
+       0,
+       Untouched(),
+       "1 21 28 21 28 20 21 28 21 20 30"},
+      // ---- Low-frequency dynamics on: the wind and current pages only when they apply.
+      {"LQUAS 1, wind and current on: pages 21 to 28 in turn",
+       {Case({{kLQUAS, 1}, {kLWIND, 1}, {kLCURNT, 1}}), Lowdat()},
+       {"M", "J21", "", "", "", "", "", "", "", "B", "B", "B", "L", "2", ""},
+       0,
+       Untouched(),
+       "1 21 22 23 24 25 26 27 28 27 26 25 30",
+       {"****  Page 22: Wind Conditions  ****", "****  Page 23: Current Conditions  ****",
+        "****  Page 24: Line Extension / Regular wave characteristics  ****",
+        "****  Page 25: Regular Wave Characteristics  ****", " ****  Page 26: Irregular wave specifications  ****",
+        " ****  Page 27: Background swell characteristics  ***", " ****  Page 28: Output options 1 ****"}},
+      {"LQUAS 1, wind off, current on: RETURN on page 21 shows page 23, B there page 21",
+       {Case({{kLQUAS, 1}, {kLWIND, 0}, {kLCURNT, 1}}), Lowdat()},
+       {"M", "J21", "", "B", "J22", "L", "2", ""},
+       0,
+       Untouched(),
+       "1 21 23 21 23 30"},
+      {"LQUAS 1, wind and current off: RETURN on page 21 shows page 24, B there page 21",
+       {Case({{kLQUAS, 1}, {kLWIND, 0}, {kLCURNT, 0}}), Lowdat()},
+       {"M", "J21", "", "B", "J23", "S", "L", "2", ""},
+       0,
+       Untouched(),
+       "1 21 24 21 24 26 30"},
+
+      // ---- Slot 13, the hull-member page.
+      {"no semisubmersible-like vessel: page 11 RETURN shows 14, B there 11; M on page 14 shows it again",
+       {Case({{kSEMI_LIKE, 0}, {kB_SEMI_LIKE, 0}}), Lowdat()},
+       {"M", "J11", "", "B", "", "M", "J13", "L", "2", ""},
+       0,
+       Untouched(),
+       "1 11 14 11 14 14 14 30"},
+      {"only the tug semisubmersible-like (hull type 3): page 11 RETURN shows the member page 13",
+       {Case({{kB_SEMI_LIKE, 1}, {kBVSTYP, 3}}), Lowdat()},
+       {"M", "J11", "", "B", "S", "L", "2", ""},
+       0,
+       Untouched(),
+       "1 11 13 11 13 30",
+       {"                  ****  Page 13: Member Particulars  ****"}},
+      {"both semisubmersible-like: forward from page 11 or J13 shows the message and page 2",
+       {Case({{kSEMI_LIKE, 1}, {kB_SEMI_LIKE, 1}}), Lowdat()},
+       {"M", "J11", "", "", "J13", "", "L", "2", ""},
+       0,
+       Untouched(),
+       "1 11 2 2 30",
+       {kBothSemi1, kBothSemi2, "Press <RETURN> to continue: ", "Page 2: Barge Hydrostatic Characteristics", kBothSemi1,
+        "Page 2: Barge Hydrostatic Characteristics"}},
+      {"both semisubmersible-like, text copy: the listing holds the message once and goes on to page 29",
+       {Case({{kSEMI_LIKE, 1}, {kB_SEMI_LIKE, 1}}), Lowdat()},
+       {"M", "L", "5", "2", ""},
+       0,
+       {{"HARDAT", kAnySize, true},
+        {"LOWDAT", kAnySize, true},
+        {.name = "VAVEV.ktxt",
+         .texts = {"Page 1: Site conditions", "Page 11: Tug Period and Damping Specifications", kBothSemi1, kBothSemi2,
+                   "Page 14: Tug Low-Frequency Dynamics Characteristics", "Page 29: Output options 2"},
+         .counts = {{kBothSemi1, 1}, {"Page 2: Barge", 1}, {"Page 30", 0}}}},
+       "1 30 30",
+       {},
+       {"Press <RETURN> to continue"}},
+
+      // ---- The end of the keyboard input ends the program, never a loop.
+      {"input ends at the title menu", {}, {}, 2, Nothing(), "", {"Enter letter of selection: "}, {}, kInputEnded},
+      {"input ends on a page", {}, {"C", "J9"}, 2, Nothing(), "1 9", {}, {}, kInputEnded},
+      {"input ends on page 30", {Case(), Lowdat()}, {"M", "L"}, 2, Untouched(), "1 30", {}, {}, kInputEnded},
+      {"input ends at the pause of the page-13 message",
+       {Case({{kSEMI_LIKE, 1}, {kB_SEMI_LIKE, 1}}), Lowdat()},
+       {"M", "J13"},
+       2,
+       Untouched(),
+       "1",
+       {kBothSemi1},
+       {},
+       kInputEnded},
+      {"M without a data file: the file error ends the program",
+       {},
+       {"M", ""},
+       1,
+       Nothing(),
+       "",
+       {" ++> File not found or file access error in VOSTREL", "     File name: HARDAT"}},
+
+      // ---- End of Session: saves and backups.
+      {"first save of a changed case: the loaded file becomes HARBAK byte for byte",
+       {Case({{kLODTYP, 3}}), Lowdat()},
+       {"M", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = {I(kLODTYP, 1), I(kSRCDAT, 2), I(kEDUNIT, 0), I(kLBACK, 0)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LASTBAK", kAbsent},
+        {"LOWDAT", 2720, true}},
+       "1 30"},
+      {"second save: HARBAK becomes LASTBAK, HARDAT becomes HARBAK, byte for byte",
+       {Case({{kLODTYP, 3}}), {"HARBAK", the_case({{kLODTYP, 4}})}, Lowdat()},
+       {"M", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = {I(kLODTYP, 1)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {.name = "LASTBAK", .size = 314540, .same_as = "HARBAK"},
+        {"LOWDAT", 2720, true}},
+       "1 30"},
+      {"third save: the oldest generation gives way",
+       {Case({{kLODTYP, 3}}), {"HARBAK", the_case({{kLODTYP, 4}})}, {"LASTBAK", the_case({{kLODTYP, 5}})},
+        Lowdat()},
+       {"M", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = {I(kLODTYP, 1)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {.name = "LASTBAK", .size = 314540, .same_as = "HARBAK"},
+        {"LOWDAT", 2720, true}},
+       "1 30"},
+      {"C over an existing case: the new case is saved, the backup holds the old one",
+       {Case({{kLODTYP, 3}}), Lowdat()},
+       {"C", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = kSavedHeader},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LASTBAK", kAbsent},
+        {"LOWDAT", 2720}},
+       "1 30"},
+      {"exit without saving, RETURN: the changes are dropped and nothing is written",
+       {Case({{kLODTYP, 3}}), Lowdat()},
+       {"M", "L", "2", ""},
+       0,
+       Untouched(),
+       "1 30",
+       {"\n\n                         >>> WARNING <<<\n\n"
+        " This action will result in the loss of data changes to HARDAT or LOWDAT\n"
+        " made during this editing session. If you wish to \"Abort\" this\n"
+        " decision and reinspect your data, enter \"A\" below.\n",
+        "Enter \"A\" to abort or Press <RETURN> to continue: "}},
+      {"exit without saving, A and then RETURN: page 30 again, then nothing is written",
+       {Case({{kLODTYP, 3}}), Lowdat()},
+       {"M", "L", "2", "A", "2", ""},
+       0,
+       Untouched(),
+       "1 30 30",
+       {">>> WARNING <<<", "****  Page 30: End of Session  ****", ">>> WARNING <<<"}},
+
+      // ---- End of Session: the text copy and the report not in this build.
+      {"text copy: every page once into VAVEV.ktxt, page 30 not, then the menu again",
+       {Case(), Lowdat()},
+       {"M", "L", "5", "1"},
+       0,
+       {{"HARDAT", 314540, true},
+        {"LOWDAT", 2720, true},
+        {.name = "VAVEV.ktxt",
+         .texts = {"Welcome to Harlox", "Page 1: Site conditions", "Page 2: Barge Hydrostatic Characteristics",
+                   "Page 9: Tug Hydrostatic Characteristics", "Page 17", "Page 29: Output options 2"},
+         .counts = {{"Page 1: Site conditions", 1}, {"Page 30", 0}, {"Enter number of selection", 0}}}},
+       "1 30 30",
+       {},
+       {"Press <RETURN> to continue"}},
+      {"choice 6: the kinematics report is not in this build; nothing changes",
+       {Case(), Lowdat()},
+       {"M", "L", "6", "", "2"},
+       0,
+       Untouched(),
+       "1 30 30",
+       {" ++> The regular wave kinematics report is not available in this build."},
+       {">>> WARNING <<<"}},
+
+      // ---- End of Session: executions.
+      {"execute: fatal warnings refuse the run, the menu comes back, nothing is saved",
+       {Case(), Lowdat()},
+       {"M", "L", "3", "", "", "2", ""},
+       0,
+       Untouched(),
+       "1 30 30",
+       {" ++> Fatal Warning: A vessel gyradii is nonpositive.", " ++> Fatal Warning: The line length for line type  1,",
+        "Press <RETURN> to continue: ", " ++> Warning: Missing barge fairlead data?", "Press <RETURN> to continue: ",
+        "****  Page 30: End of Session  ****"},
+       {"passed preliminary error checks"}},
+      {"execute with plain warnings: 3 again goes past them, lists, saves and ends after RETURN",
+       {Case(runnable()), Lowdat()},
+       {"M", "L", "3", "", "3", ""},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = {I(kEDUNIT, 0), I(kLCOPY, 0), I(kLBACK, 0)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {.name = "VAVEV.ktxt", .texts = {"Page 1: Site conditions", "Page 29: Output options 2"}}},
+       "1 30 30",
+       {" ++> Warning: A vessel GM is zero.", "****  Page 30: End of Session  ****",
+        "           This data file passed preliminary error checks;\n"
+        "              it is ready for submission to the server.\n",
+        "Press <RETURN> to continue: "},
+       {"Fatal Warning"}},
+      {"E on a page of a case without warnings: no menu, the listing, the save and the notice",
+       {Case(clean()), Lowdat()},
+       {"M", "E", ""},
+       0,
+       {{.name = "HARDAT", .size = 314540},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {.name = "VAVEV.ktxt", .texts = {"Page 1: Site conditions", "Page 29: Output options 2"}}},
+       "1",
+       {"This data file passed preliminary error checks;"},
+       {"Warning", "End of Session"}},
+      {"silent run with fatal warnings: they go to Diagnostics.ktxt and the run ends as failed",
+       {Case(), Lowdat()},
+       {"M", "L", "4"},
+       1,
+       {{"HARDAT", 314540, true},
+        {"LOWDAT", 2720, true},
+        {"VAVEV.ktxt", kAbsent},
+        {.name = "Diagnostics.ktxt",
+         .texts = {" ++> Fatal Warning: A vessel gyradii is nonpositive.",
+                   " ++> Fatal Warning: The line length for line type  1,"}}},
+       "1 30",
+       {},
+       {"Fatal Warning", "Press <RETURN> to continue"}},
+      {"silent run with plain warnings: it lists, saves and ends without waiting for the keyboard",
+       {Case(runnable()), Lowdat()},
+       {"M", "L", "4"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = {I(kEDUNIT, 0), I(kLCOPY, 0), I(w(tpcm.IUNIT), 1)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {.name = "VAVEV.ktxt", .texts = {"Page 1: Site conditions", "Page 29: Output options 2"}},
+        {.name = "Diagnostics.ktxt",
+         .texts = {" ++> Warning: A vessel GM is zero."},
+         .counts = {{"Fatal Warning", 0}, {"Press <RETURN>", 0}}}},
+       "1 30",
+       {"This data file passed preliminary error checks;"},
+       {"Warning", "Press <RETURN> to continue"}},
+
+      // ---- End of Session: imports.
+      {"import of the tug: success, and the save takes it",
+       {Case(), Lowdat(), Import({Real(w(tpcm.v2.DISPL), 555.0f)})},
+       {"M", "L", "9", "ND", "", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = {F(w(tpcm.v2.DISPL), 555.0f)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {"ND", 314540, true}},
+       "1 30 30",
+       {" >>> Input full or relative path to import target in quotes", " >>> Path: ", " >>> Import successful!"}},
+      {"import of barge and environment: the size warning, RETURN keeps the import",
+       {Case(), Lowdat(), Import({Real(w(tpcm.v1.DISPL), 777.0f)})},
+       {"M", "L", "7", "ND", "", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = {F(w(tpcm.v1.DISPL), 777.0f), I(kNTOGO, 78635)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {"ND", 314540, true}},
+       "1 30 30",
+       {" >>> Suspicious import file size;there may be a problem!", "Enter \"A\" to abort"},
+       {"Import successful"}},
+      {"import aborted at the size warning: the case is as before, so leaving it asks nothing",
+       {Case(), Lowdat(), Import({Real(w(tpcm.v1.DISPL), 777.0f), Real(w(tpcm.DEPTH), 40.0f)})},
+       {"M", "L", "7", "ND", "A", "2"},
+       0,
+       {{"HARDAT", 314540, true}, {"LOWDAT", 2720, true}, {"ND", 314540, true}},
+       "1 30 30",
+       {" >>> Suspicious import file size;there may be a problem!"},
+       {">>> WARNING <<<"}},
+      {"import of a file in other units is refused",
+       {Case(), Lowdat(), Import({{w(tpcm.NUNTS), 1}, Real(w(tpcm.v2.DISPL), 555.0f)})},
+       {"M", "L", "9", "ND", "", "2"},
+       0,
+       {{"HARDAT", 314540, true}, {"LOWDAT", 2720, true}, {"ND", 314540, true}},
+       "1 30 30",
+       {" >>> Import refused: the file is in metric units, this case in English units."},
+       {"Import successful", ">>> WARNING <<<"}},
+  };
+  return table;
+}
+
+// ---------------------------------------------------------------------------
+// The runner.
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const fs::path& p, const std::string& bytes) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+fs::path fresh_folder(const char* what) {
+  std::string tmpl = (fs::temp_directory_path() / (std::string("vostrel-") + what + "-XXXXXX")).string();
+  if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  return tmpl;
+}
+
+struct Outcome {
+  int status = -1;  // exit status; -1 killed by a signal or by the time limit
+  bool hung = false;
+  std::string out, err;
+  std::map<std::string, std::string> files;  // the folder after the run
+};
+
+// Runs the editor in `folder` with the keyboard lines on its standard input.
+// A session that has not ended after 60 seconds is killed and reported hung.
+Outcome run_editor(const fs::path& folder, const std::vector<std::string>& keys) {
+  const fs::path io = fresh_folder("io");
+  std::string script;
+  for (const std::string& k : keys) script += k + "\n";
+  write_file(io / "keys", script);
+
+  Outcome r;
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    int in = ::open((io / "keys").c_str(), O_RDONLY);
+    int out = ::open((io / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = ::open((io / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    ::execl(VOSTREL_PATH, "vostrel", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int wstatus = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
+    if (done == pid) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &wstatus, 0);
+      r.hung = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!r.hung && WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
+  r.out = read_file(io / "out");
+  r.err = read_file(io / "err");
+  for (const auto& e : fs::directory_iterator(folder)) r.files[e.path().filename().string()] = read_file(e.path());
+  std::error_code ec;
+  fs::remove_all(io, ec);
+  return r;
+}
+
+// The page numbers of the title lines on the screen, in order.
+std::string pages_shown(const std::string& screen) {
+  static const std::regex title(R"(\*{4,} +Page (\d+))");
+  std::string s;
+  for (std::sregex_iterator it(screen.begin(), screen.end(), title), end; it != end; ++it) {
+    if (!s.empty()) s += ' ';
+    s += (*it)[1].str();
+  }
+  return s;
+}
+
+int count_of(const std::string& text, const std::string& piece) {
+  int n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+  return n;
+}
+
+// The first of `pieces` that does not appear after the ones before it.
+std::string missing_in_order(const std::string& text, const std::vector<std::string>& pieces) {
+  std::size_t at = 0;
+  for (const std::string& p : pieces) {
+    std::size_t f = text.find(p, at);
+    if (f == std::string::npos) return p;
+    at = f + p.size();
+  }
+  return {};
+}
+
+std::uint32_t word_of(const std::string& bytes, std::int32_t n) {
+  std::uint32_t v = 0;
+  std::memcpy(&v, bytes.data() + 4 * static_cast<std::size_t>(n - 1), 4);
+  return v;
+}
+
+// The default case files, made once by creating and saving a new case.
+std::string default_case_file(const std::string& name) {
+  static const std::map<std::string, std::string> files = [] {
+    const fs::path dir = fresh_folder("default");
+    Outcome r = run_editor(dir, {"C", "L", "1"});
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    if (r.status != 0 || !r.files.count("HARDAT") || !r.files.count("LOWDAT")) {
+      throw std::runtime_error("creating the default case failed:\n" + r.err);
+    }
+    return r.files;
+  }();
+  return files.at(name);
+}
+
+class EditorSession : public ::testing::TestWithParam<Scenario> {};
+
+TEST_P(EditorSession, Runs) {
+  const Scenario& sc = GetParam();
+  const fs::path dir = fresh_folder("session");
+  std::map<std::string, std::string> before;
+  for (const FileBefore& f : sc.before) {
+    before[f.name] = f.bytes();
+    write_file(dir / f.name, before[f.name]);
+  }
+
+  const Outcome r = run_editor(dir, sc.keys);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+
+  SCOPED_TRACE("screen:\n" + r.out + "\nerror output:\n" + r.err);
+  ASSERT_FALSE(r.hung) << "the session did not end";
+  EXPECT_EQ(r.status, sc.status);
+  if (sc.error.empty()) {
+    EXPECT_EQ(r.err, "");
+  } else {
+    EXPECT_NE(r.err.find(sc.error), std::string::npos) << "standard error lacks \"" << sc.error << "\"";
+  }
+  if (!sc.pages.empty()) {
+    EXPECT_EQ(pages_shown(r.out), sc.pages);
+  }
+  EXPECT_EQ(missing_in_order(r.out, sc.screen), "") << "screen lines out of order or missing";
+  for (const std::string& s : sc.not_screen) EXPECT_EQ(r.out.find(s), std::string::npos) << s;
+
+  std::map<std::string, bool> named;
+  for (const FileAfter& f : sc.after) {
+    named[f.name] = true;
+    const auto it = r.files.find(f.name);
+    if (f.size == kAbsent) {
+      EXPECT_EQ(it, r.files.end()) << f.name << " should not exist";
+      continue;
+    }
+    if (it == r.files.end()) {
+      ADD_FAILURE() << f.name << " is missing";
+      continue;
+    }
+    const std::string& bytes = it->second;
+    if (f.size != kAnySize) {
+      EXPECT_EQ(static_cast<long>(bytes.size()), f.size) << f.name;
+    }
+    if (!f.same_as.empty()) {
+      EXPECT_TRUE(before.count(f.same_as) && before[f.same_as] == bytes) << f.name << " differs from " << f.same_as;
+    }
+    if (f.unchanged) {
+      EXPECT_TRUE(before.count(f.name) && before[f.name] == bytes) << f.name << " changed";
+    }
+    for (const WordIs& wd : f.words) {
+      ASSERT_LE(4 * static_cast<std::size_t>(wd.word), bytes.size()) << f.name;
+      EXPECT_EQ(word_of(bytes, wd.word), wd.bits) << f.name << " word " << wd.word;
+    }
+    EXPECT_EQ(missing_in_order(bytes, f.texts), "") << f.name << ": text out of order or missing";
+    for (const auto& [text, n] : f.counts) EXPECT_EQ(count_of(bytes, text), n) << f.name << ": \"" << text << "\"";
+  }
+  for (const auto& [name, bytes] : r.files) EXPECT_TRUE(named.count(name)) << "unexpected file " << name;
+}
+
+// Failures name the scenario, not its bytes.
+void PrintTo(const Scenario& sc, std::ostream* os) { *os << '"' << sc.name << '"'; }
+
+// "r07_J_to_pages_6_12_15_18_and_19_lands_on_the_next_page": the row number
+// and the start of its description.
+std::string row_name(const ::testing::TestParamInfo<Scenario>& info) {
+  std::string n = (info.index + 1 < 10 ? "r0" : "r") + std::to_string(info.index + 1) + "_";
+  bool gap = false;
+  for (char c : info.param.name) {
+    if (n.size() >= 60) break;
+    if (std::isalnum(static_cast<unsigned char>(c))) {
+      if (gap && n.back() != '_') n += '_';
+      n += c;
+      gap = false;
+    } else {
+      gap = true;
+    }
+  }
+  return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EditorSession, ::testing::ValuesIn(scenarios()), row_name);
+
+}  // namespace
+}  // namespace harlox

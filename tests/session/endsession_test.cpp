@@ -1,0 +1,523 @@
+// The End of Session page: its menu and choices, the help notes, the settings
+// it forces on every visit, the start and end of the listing pass, and the way
+// the pre-run checks gate an execution.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/process.hpp"
+#include "platform/units.hpp"
+#include "records/tpcm.hpp"
+#include "session/endsession.hpp"
+#include "session/newcase.hpp"
+#include "support/console_session.hpp"
+#include "util/output.hpp"
+
+using namespace harlox;
+using harlox::testing::ConsoleSession;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::size_t count_of(const std::string& text, const std::string& piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+  return n;
+}
+
+class EndOfSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_tpcm();
+    reset_endsession();
+    tpcm.NTOGO = 78635;
+    tpcm.CREATR = 10;
+    tpcm.CMPUTR = 5;
+    tpcm.VERNO = 6.8f;
+    tpcm.EDUNIT = 6;
+  }
+  void TearDown() override {
+    reset_tpcm();
+    reset_endsession();
+  }
+
+  // Runs the page with a keyboard script; the status the program stopped
+  // with, or nothing when the page returned.
+  std::optional<int> page(std::vector<std::string> keys) {
+    s_.keyboard(std::move(keys));
+    try {
+      TOWFIN("30");
+    } catch (const platform::ProgramStop& st) {
+      return st.status;
+    }
+    return std::nullopt;
+  }
+  const std::string& screen() const { return s_.screen(); }
+  std::size_t menus() const { return count_of(screen(), "****  Page 30: End of Session  ****"); }
+
+  ConsoleSession s_;
+};
+
+TEST_F(EndOfSession, MenuOfThisProgram) {
+  ASSERT_EQ(page({"1"}), std::nullopt);
+  const std::string menu =
+      "<<CLS>>\n"
+      "                    ****  Page 30: End of Session  ****\n"
+      "\n"
+      "\n"
+      " 1) Exit to operating system and update data file\n"
+      " 2) Exit to operating system WITHOUT updating data file\n"
+      "\n"
+      " 3) Execute simulation in interactive mode\n"
+      " 4) Execute simulation in silent mode\n"
+      "\n"
+      " 5) Produce diskfile of input data\n"
+      " 6) Produce \"WAVEOUT\" file containing regular wave kinematics data\n"
+      "\n"
+      " 7) Import Barge and environment data from an external file\n"
+      " 8) Import mooring system data from an external file\n"
+      " 9) Import Tug data from an external file\n"
+      "\n"
+      "  (Press <RETURN> to review data)\n"
+      " \n"
+      " Enter number of selection (\"H\" for help): 1\n";
+  EXPECT_EQ(screen(), menu);
+  EXPECT_EQ(tpcm.LBACK, -2);
+}
+
+struct MenuCase {
+  std::int32_t creator;
+  std::int32_t aux_files;  // WriteAuxDatFiles
+  bool item6;
+  const char* item7;
+  bool item8;
+  const char* item9;  // "" when not shown
+  bool item10;
+};
+
+class MenuVariants : public EndOfSession, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(MenuVariants, ItemsByCreatorCode) {
+  const MenuCase& m = GetParam();
+  tpcm.CREATR = m.creator;
+  tpcm.v1.WriteAuxDatFiles = m.aux_files;
+  ASSERT_EQ(page({"2"}), std::nullopt);
+  EXPECT_EQ(screen().find(" 6) Produce") != std::string::npos, m.item6);
+  EXPECT_NE(screen().find(std::string(" 7) Import ") + m.item7 + " and environment data from an external file\n"),
+            std::string::npos);
+  EXPECT_EQ(screen().find(" 8) Import mooring system") != std::string::npos, m.item8);
+  if (*m.item9 != '\0') {
+    EXPECT_NE(screen().find(std::string(" 9) Import ") + m.item9 + " data from an external file\n"), std::string::npos);
+  } else {
+    EXPECT_EQ(screen().find(" 9) "), std::string::npos);
+  }
+  EXPECT_EQ(screen().find("\n\n10) Chain to Bristalon\n") != std::string::npos, m.item10);
+  EXPECT_EQ(tpcm.LBACK, 101);
+}
+
+INSTANTIATE_TEST_SUITE_P(Creators, MenuVariants,
+                         ::testing::Values(MenuCase{1, 0, true, "Vessel", false, "", false},
+                                           MenuCase{6, 0, true, "Vessel", false, "", false},
+                                           MenuCase{7, 0, false, "Vessel", true, "", false},
+                                           MenuCase{9, 0, false, "Vessel", true, "", false},
+                                           MenuCase{12, 0, true, "Vessel", true, "", false},
+                                           MenuCase{12, 1, true, "Vessel", true, "", true},
+                                           MenuCase{13, 0, true, "Tanker", true, "Buoy", false},
+                                           MenuCase{15, 3, true, "Vessel", true, "", true},
+                                           MenuCase{16, 1, true, "Vessel", false, "", false}));
+
+struct NavCase {
+  const char* typed;
+  std::int32_t lback;
+  std::int32_t ipag;
+};
+
+class Navigation : public EndOfSession, public ::testing::WithParamInterface<NavCase> {};
+
+TEST_P(Navigation, CodesOfZeroAndBelowArePassedOn) {
+  tpcm.IPAG = -5;
+  ASSERT_EQ(page({GetParam().typed}), std::nullopt);
+  EXPECT_EQ(tpcm.LBACK, GetParam().lback);
+  EXPECT_EQ(tpcm.IPAG, GetParam().ipag);
+  EXPECT_EQ(menus(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Letters, Navigation,
+                         ::testing::Values(NavCase{"", 0, -5}, NavCase{"0", 0, 0}, NavCase{"B", -1, 0},
+                                           NavCase{"F", -1980, 0}, NavCase{"L", -1981, 0}, NavCase{"S", -1982, 0},
+                                           NavCase{"J7", -1984, 7}, NavCase{"j12", -1984, 12},
+                                           NavCase{"!", -1979, -5}, NavCase{"M", -1985, 0},
+                                           NavCase{"X", -1989, 0}));
+
+TEST_F(EndOfSession, ChoicesNotOfferedShowTheMenuAgain) {
+  tpcm.CREATR = 11;
+  ASSERT_EQ(page({"9", "10", "12", "99", "2"}), std::nullopt);
+  EXPECT_EQ(menus(), 5u);
+  EXPECT_EQ(tpcm.LBACK, 101);
+}
+
+TEST_F(EndOfSession, TheKinematicsReportIsNotInThisBuild) {
+  ASSERT_EQ(page({"6", "", "1"}), std::nullopt);
+  EXPECT_NE(screen().find("\n ++> The regular wave kinematics report is not available in this build.\n \n"
+                          " Press <RETURN> to continue: \n"),
+            std::string::npos);
+  EXPECT_EQ(menus(), 2u);
+  EXPECT_FALSE(fs::exists("WAVEOUT.ktxt"));
+  EXPECT_EQ(tpcm.LBACK, -2);
+}
+
+TEST_F(EndOfSession, ImportChoicesAskForAPathAndComeBack) {
+  ASSERT_EQ(page({"7", "", "", "8", "", "", "9", "", "", "2"}), std::nullopt);
+  EXPECT_EQ(count_of(screen(), " >>> Invalid Filename!"), 3u);
+  EXPECT_EQ(menus(), 4u);
+}
+
+// ----- Help notes -----
+
+TEST_F(EndOfSession, AllHelpNotesScreenByScreen) {
+  ASSERT_EQ(page({"?", "", "", "", "", "", "1"}), std::nullopt);
+  const std::string& sc = screen();
+  EXPECT_EQ(count_of(sc, "                  ****  End of Session Notes  ****\n"), 1u);
+  EXPECT_EQ(count_of(sc, "Press <RETURN> to continue"), 5u);
+  for (const char* item : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+    EXPECT_NE(sc.find(std::string("\n ++> Item Number  ") + item + "\n     "), std::string::npos) << item;
+  }
+  EXPECT_EQ(sc.find(" ++> Item Number  9"), std::string::npos);
+  EXPECT_EQ(sc.find(" ++> Item Number  10"), std::string::npos);
+  EXPECT_EQ(count_of(sc, "(for New Data)"), 2u);  // the file note after items 7 and 8
+  EXPECT_EQ(menus(), 2u);
+}
+
+TEST_F(EndOfSession, AllHelpNotesWithChaining) {
+  tpcm.CREATR = 15;
+  tpcm.v1.WriteAuxDatFiles = 1;
+  ASSERT_EQ(page({"?", "", "", "", "", "", "", "1"}), std::nullopt);
+  EXPECT_NE(screen().find("\n\n ++> Item Number  10\n     Chains directly to Bristalon"), std::string::npos);
+  EXPECT_EQ(count_of(screen(), "Press <RETURN> to continue"), 6u);
+}
+
+struct HelpCase {
+  const char* typed;
+  const char* first_line;  // after the item-number line
+  bool file_note;
+};
+
+class HelpItem : public EndOfSession, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpItem, OneNote) {
+  ASSERT_EQ(page({GetParam().typed, "", "1"}), std::nullopt);
+  EXPECT_NE(screen().find(GetParam().first_line), std::string::npos) << screen();
+  EXPECT_EQ(screen().find("(for New Data)") != std::string::npos, GetParam().file_note);
+  EXPECT_EQ(count_of(screen(), "Press <RETURN> to continue"), 1u);
+  EXPECT_EQ(menus(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, HelpItem,
+    ::testing::Values(
+        HelpCase{"?1", "\n ++> Item Number   1\n     Saves the current *DAT data file", false},
+        HelpCase{"?4", "\n ++> Item Number   4\n     Executes the simulation with its console messages", false},
+        HelpCase{"?6", "\n ++> Item Number   6\n     Writes the file \"WAVEOUT.ktxt\"", false},
+        HelpCase{"?7", "\n ++> Item Number   7\n     Imports vessel and environmental data", true},
+        HelpCase{"?9", "\n ++> Item Number   9\n     Imports vessel and environmental data", true},
+        HelpCase{"?8", "\n ++> Item Number   8\n     Imports an entire mooring system", true},
+        HelpCase{"?10", "\n ++> Item Number  10\n ++> Sorry, no help for this line...\n\n", false},
+        HelpCase{"?11", "\n ++> Item Number  11\n ++> Sorry, no help for this line...\n\n", false}));
+
+// ----- The forced settings of an execution -----
+
+TEST_F(EndOfSession, ForcedSettingsOnEveryVisit) {
+  TPCM& t = tpcm;
+  t.v1.LSPM = 0;
+  t.v2.LSPM = 0;
+  t.v1.IARCO = 3;
+  t.v1.LVEL = 1;
+  t.v1.LDSP = 0;
+  t.v1.LACC = 1;
+  t.v1.NACC = 6;
+  t.v2.LACC = 1;
+  t.v2.NACC = 6;
+  t.NLAYER = 5;
+  t.NLWVFG = 1;
+  t.v2.VESAN0 = 12.5f;
+  t.ANGDEP(1) = 7.0f;
+  t.ANGDEP(2) = 7.0f;
+  t.LGAP = 1;
+  t.LODTYP = 3;
+  t.HTENS(1) = 5.0f;
+  t.HTENS(2) = 5.0f;
+  t.ALLRAO = 1;
+  t.COSEXP = 0.0f;
+  t.PRNRAO = 1;
+  t.HAWSLN = 4;
+  t.HAWSTP = 4;
+  t.LRANDM = 1;
+  t.SEAHDG(1) = 33.0f;
+  t.WAVHDG(1) = 1.0f;
+  t.WNDTYP = 3;
+  t.WNDDEN = 1.2f;
+  t.CURTYP = 0;
+  t.CURDEN = 2.0f;
+  t.v1.LQUAS = 0;
+  t.v1.LDYN = 1;
+  ASSERT_EQ(page({"1"}), std::nullopt);
+  EXPECT_EQ(t.v1.LSPM, 1);
+  EXPECT_EQ(t.v2.LSPM, 1);
+  EXPECT_EQ(t.v1.IARCO, 1);
+  EXPECT_EQ(t.v2.IARCO, 1);
+  EXPECT_EQ(t.v1.LVEL, 0);
+  EXPECT_EQ(t.v1.LDSP, 1);
+  EXPECT_EQ(t.v1.LACC, 0);
+  EXPECT_EQ(t.v1.NACC, 2);
+  EXPECT_EQ(t.v2.LVEL, 0);
+  EXPECT_EQ(t.v2.LDSP, 1);
+  EXPECT_EQ(t.v2.LACC, 0);
+  EXPECT_EQ(t.BNACC(), 1);
+  EXPECT_EQ(t.NLAYER, 1);
+  EXPECT_EQ(t.NLWVFG, 0);
+  EXPECT_EQ(t.ANGDEP(1), 192.5f);
+  EXPECT_EQ(t.ANGDEP(2), 7.0f);
+  EXPECT_EQ(t.LGAP, 0);
+  EXPECT_EQ(t.LODTYP, 1);
+  EXPECT_EQ(t.HTENS(1), 0.0f);
+  EXPECT_EQ(t.HTENS(2), 5.0f);
+  EXPECT_EQ(t.ALLRAO, 0);
+  EXPECT_EQ(t.HAWSLN, 1);
+  EXPECT_EQ(t.HAWSTP, 1);
+  EXPECT_EQ(t.WAVHDG(1), 33.0f);
+  EXPECT_EQ(t.WNDDEN, 0.0f);
+  EXPECT_EQ(t.CURDEN, 0.0f);
+  EXPECT_EQ(t.v1.LDYN, 0);
+}
+
+struct ConditionalCase {
+  const char* name;
+  float cosexp;
+  std::int32_t prnrao;
+  std::int32_t lrandm, lswell;
+  std::int32_t wndtyp, curtyp, lquas;
+  std::int32_t allrao;  // expected
+  float wavhdg;         // expected
+  bool wind_kept, current_kept, ldyn_kept;
+};
+
+class ForcedConditions : public EndOfSession, public ::testing::WithParamInterface<ConditionalCase> {};
+
+TEST_P(ForcedConditions, OnlyWhereTheirConditionHolds) {
+  const ConditionalCase& c = GetParam();
+  TPCM& t = tpcm;
+  t.ALLRAO = 1;
+  t.COSEXP = c.cosexp;
+  t.PRNRAO = c.prnrao;
+  t.LRANDM = c.lrandm;
+  t.LSWELL = c.lswell;
+  t.SEAHDG(1) = 10.0f;
+  t.SWLHDG = 20.0f;
+  t.WAVHDG(1) = 30.0f;
+  t.WNDTYP = c.wndtyp;
+  t.WNDDEN = 1.5f;
+  t.CURTYP = c.curtyp;
+  t.CURDEN = 2.5f;
+  t.v1.LQUAS = c.lquas;
+  t.v1.LDYN = 1;
+  ASSERT_EQ(page({"1"}), std::nullopt);
+  EXPECT_EQ(t.ALLRAO, c.allrao);
+  EXPECT_EQ(t.WAVHDG(1), c.wavhdg);
+  EXPECT_EQ(t.WNDDEN, c.wind_kept ? 1.5f : 0.0f);
+  EXPECT_EQ(t.CURDEN, c.current_kept ? 2.5f : 0.0f);
+  EXPECT_EQ(t.v1.LDYN, c.ldyn_kept ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ForcedConditions,
+    ::testing::Values(ConditionalCase{"AllKept", 2.0f, 1, 0, 0, 1, 1, 1, 1, 30.0f, true, true, true},
+                      ConditionalCase{"NoSpreading", 0.0f, 1, 0, 0, 1, 1, 1, 0, 30.0f, true, true, true},
+                      ConditionalCase{"NoRaoPrint", 2.0f, 0, 0, 0, 1, 1, 1, 0, 30.0f, true, true, true},
+                      ConditionalCase{"SeaHeading", 2.0f, 1, 1, 1, 1, 1, 1, 1, 10.0f, true, true, true},
+                      ConditionalCase{"SwellHeading", 2.0f, 1, 0, 1, 1, 1, 1, 1, 20.0f, true, true, true},
+                      ConditionalCase{"WindType3", 2.0f, 1, 0, 0, 3, 1, 1, 1, 30.0f, false, true, true},
+                      ConditionalCase{"NoCurrentType", 2.0f, 1, 0, 0, 1, 0, 1, 1, 30.0f, true, false, true},
+                      ConditionalCase{"NoLowFrequency", 2.0f, 1, 0, 0, 1, 1, 0, 1, 30.0f, true, true, false}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// ----- The text copy -----
+
+TEST_F(EndOfSession, TextCopyStartsAListingPassAndBringsTheMenuBack) {
+  ASSERT_EQ(page({"5"}), std::nullopt);
+  EXPECT_EQ(tpcm.LBACK, -1980);
+  EXPECT_EQ(tpcm.LCOPY, 1);
+  EXPECT_EQ(tpcm.EDUNIT, 1);
+  ASSERT_TRUE(platform::units().connected(1));
+
+  // The session loop writes every page into the listing, then comes back.
+  write_text(1, " ****  Page 1: Site conditions  ****");
+  tpcm.LCOPY = 30;
+  tpcm.LBACK = 0;
+  ASSERT_EQ(page({"1"}), std::nullopt);
+  EXPECT_FALSE(platform::units().connected(1));
+  EXPECT_EQ(tpcm.LCOPY, 0);
+  EXPECT_EQ(tpcm.EDUNIT, 6);
+  EXPECT_EQ(tpcm.LBACK, -2);
+  EXPECT_EQ(menus(), 1u);  // the menu again, on the console
+  EXPECT_EQ(ConsoleSession::read_file("VAVEV.ktxt"), " ****  Page 1: Site conditions  ****\n");
+}
+
+TEST_F(EndOfSession, EveryTextCopyReplacesTheListing) {
+  ConsoleSession::write_file("VAVEV.ktxt", "old listing\n");
+  ASSERT_EQ(page({"5"}), std::nullopt);
+  EXPECT_EQ(ConsoleSession::read_file("VAVEV.ktxt"), "");
+  tpcm.LCOPY = 2;
+  ASSERT_EQ(page({"2"}), std::nullopt);
+  EXPECT_EQ(ConsoleSession::read_file("VAVEV.ktxt"), "");
+}
+
+TEST_F(EndOfSession, AListingCounterFromTheFileIsNoListingPass) {
+  // A case saved with a nonzero listing counter: the page shows its menu
+  // instead of taking the visit for the end of an execution pass.
+  tpcm.LCOPY = 12;
+  ASSERT_EQ(page({"2"}), std::nullopt);
+  EXPECT_EQ(menus(), 1u);
+  EXPECT_EQ(tpcm.LCOPY, 0);
+  EXPECT_EQ(tpcm.EDUNIT, 6);
+  EXPECT_EQ(tpcm.LBACK, 101);
+}
+
+// ----- Executions, with the real checks -----
+
+namespace exec {
+
+// A new case as the editor creates it, with what it lacks to be executed:
+// every fatal warning of the checks answered. With `clean`, also no plain
+// warning.
+void make_case(bool clean) {
+  blank_case(78635, 10);
+  MRINIT('C', 10);
+  // The header words the loader stamps at the end of every creation.
+  tpcm.NTOGO = 78635;
+  tpcm.CREATR = 10;
+  tpcm.CMPUTR = 5;
+  tpcm.VERNO = 6.8f;
+  tpcm.EDUNIT = 6;
+  tpcm.DEPTH = 100.0f;
+  tpcm.SLEN(1, 1) = 500.0f;
+  for (VesselBlock* b : {&tpcm.v1, &tpcm.v2}) {
+    b->AWP = b->PGYR = b->RGYR = b->YGYR = 10.0f;
+    if (!clean) continue;
+    b->DISPL = 1000.0f;
+    b->DRAFT = 10.0f;
+    b->LWL = 100.0f;
+    b->BWL = 30.0f;
+    b->VKMT = 20.0f;
+    b->VKML = 200.0f;
+  }
+  if (clean) {
+    tpcm.v1.RACC(1, 1) = -50.0f;
+    tpcm.v1.RACC(3, 1) = 5.0f;
+    tpcm.v2.RACC(1, 1) = 40.0f;
+    tpcm.v2.RACC(3, 1) = 5.0f;
+    tpcm.DRYWT(1, 1) = 10.0f;
+  }
+}
+
+}  // namespace exec
+
+TEST_F(EndOfSession, ExecutionListsOnceAndThenHandsOverToTheSave) {
+  exec::make_case(true);
+  ASSERT_EQ(page({"3"}), std::nullopt);
+  EXPECT_EQ(screen().find("Warning"), std::string::npos) << screen();
+  EXPECT_EQ(tpcm.LBACK, -1980);
+  EXPECT_EQ(tpcm.LCOPY, 1);
+  EXPECT_EQ(tpcm.EDUNIT, 1);
+  ASSERT_TRUE(platform::units().connected(1));
+
+  // The loop has listed every page and is back: no menu, no question.
+  write_text(1, "listed pages");
+  tpcm.LCOPY = 31;
+  tpcm.LBACK = 0;
+  ASSERT_EQ(page({}), std::nullopt);
+  EXPECT_EQ(menus(), 0u);
+  EXPECT_EQ(tpcm.LBACK, -1983);
+  EXPECT_EQ(tpcm.LCOPY, 0);
+  EXPECT_EQ(tpcm.EDUNIT, 6);
+  EXPECT_FALSE(platform::units().connected(1));
+
+  // Should the page be entered for an execution again, the listing is not
+  // started a second time.
+  ASSERT_EQ(page({}), std::nullopt);
+  EXPECT_EQ(tpcm.LBACK, -1983);
+  EXPECT_EQ(tpcm.LCOPY, 0);
+  EXPECT_FALSE(platform::units().connected(1));
+  EXPECT_EQ(ConsoleSession::read_file("VAVEV.ktxt"), "listed pages\n");
+}
+
+TEST_F(EndOfSession, ExecuteFromAnotherPageRunsTheChecksWithoutTheMenu) {
+  exec::make_case(true);
+  tpcm.LBACK = -1983;
+  ASSERT_EQ(page({}), std::nullopt);
+  EXPECT_EQ(menus(), 0u);
+  EXPECT_EQ(tpcm.LBACK, -1980);
+  EXPECT_EQ(tpcm.LCOPY, 1);
+}
+
+TEST_F(EndOfSession, PlainWarningsMustBeConfirmedByExecutingAgain) {
+  exec::make_case(false);
+  // The warnings, the page's pause (6 is no multiple of 7), the menu again;
+  // then 3 goes past the warnings of the last pass without checking again.
+  ASSERT_EQ(page({"3", "", "3"}), std::nullopt);
+  EXPECT_EQ(count_of(screen(), " ++> Warning: "), 6u) << screen();
+  EXPECT_EQ(count_of(screen(), "Press <RETURN> to continue"), 1u);
+  EXPECT_EQ(menus(), 2u);
+  EXPECT_EQ(tpcm.LBACK, -1980);
+  EXPECT_EQ(tpcm.EDUNIT, 1);
+}
+
+TEST_F(EndOfSession, FatalWarningsRefuseAnInteractiveExecution) {
+  // The blank record of the fixture draws fatal warnings; choosing 3 again
+  // only checks again.
+  ASSERT_EQ(page({"3", "", "", "3", "", "", "2"}), std::nullopt);
+  EXPECT_GE(count_of(screen(), " ++> Fatal Warning: "), 2u);
+  EXPECT_EQ(menus(), 3u);
+  EXPECT_EQ(tpcm.LBACK, 101);
+  EXPECT_EQ(tpcm.LCOPY, 0);
+  EXPECT_FALSE(fs::exists("VAVEV.ktxt"));
+}
+
+TEST_F(EndOfSession, SilentRunWithFatalWarningsEndsAsFailed) {
+  EXPECT_EQ(page({"4"}), 1);
+  EXPECT_FALSE(platform::units().connected(41));
+  const std::string diagnostics = ConsoleSession::read_file("Diagnostics.ktxt");
+  EXPECT_NE(diagnostics.find(" ++> Fatal Warning: "), std::string::npos);
+  EXPECT_EQ(diagnostics.find("Press <RETURN>"), std::string::npos);
+  EXPECT_EQ(screen().find("Warning"), std::string::npos);  // nothing of it on the console
+  EXPECT_FALSE(fs::exists("VAVEV.ktxt"));
+}
+
+TEST_F(EndOfSession, SilentRunWithPlainWarningsGoesOnToTheListing) {
+  exec::make_case(false);
+  tpcm.NBUG = 3;
+  tpcm.NBUG0 = 2;
+  tpcm.IUNIT = 0;
+  ASSERT_EQ(page({"4"}), std::nullopt);  // no pause anywhere
+  EXPECT_EQ(tpcm.NBUG, 0);
+  EXPECT_EQ(tpcm.NBUG0, 0);
+  EXPECT_EQ(tpcm.IUNIT, 1);
+  EXPECT_EQ(tpcm.LBACK, -1980);
+  EXPECT_EQ(tpcm.EDUNIT, 1);
+  EXPECT_TRUE(platform::units().connected(41));
+
+  tpcm.LCOPY = 30;
+  tpcm.LBACK = 0;
+  ASSERT_EQ(page({}), std::nullopt);
+  EXPECT_EQ(tpcm.EDUNIT, 41);  // silent to the end of the program
+  EXPECT_EQ(tpcm.LBACK, -1983);
+  platform::units().close(41);
+  EXPECT_NE(ConsoleSession::read_file("Diagnostics.ktxt").find(" ++> Warning: A vessel GM is zero."),
+            std::string::npos);
+}
+
+}  // namespace

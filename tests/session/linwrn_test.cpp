@@ -1,0 +1,798 @@
+// The line and towline check: a consistent towing case and a spread-moored
+// case of another product, small changes of them with the messages they must
+// give in order, the counts, and the case fields the check derives.
+#include "session/linwrn.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "records/lowcof.hpp"
+#include "records/tpcm.hpp"
+#include "session/newcase.hpp"
+#include "session/identity.hpp"
+#include "session/veswrn.hpp"
+#include "support/console_session.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::ConsoleSession;
+
+using Lines = std::vector<std::string>;
+const Lines kTendonProfile = {" ++> Zandro generally performs best if you specify",
+                              "     \"Mean line profile determined by distance to anchor\" or",
+                              "     \"Mean line profile determined by horizontal tension\" or",
+                              "     \"Mean line profile determined by fairlead line angle\"",
+                              "     after *first* setting tendon length to achieve the desired",
+                              "     top tension. (Typically, distance to anchor = 0,",
+                              "     horizontal tension = 0 or fairlead line angle = 90.)"};
+const Lines kTable89 = {" ++> Warning: Specified table size (89) is less than optimum.",
+                        "     Consider increasing table size to the maximum value of 90."};
+const Lines kFairleadHeights = {" ++> Warning: Vertical positions of fairleads inconsistent",
+                                "     with the specified number of distinct line types."};
+Lines length_nonpositive(const char* type) {
+  return {std::string(" ++> Fatal Warning: The line length for line type ") + type + ", ",
+          "     and possibly others, is non-positive."};
+}
+Lines too_short(const char* type) {
+  return {std::string(" ++> Warning: The line length for line type ") + type + ", and possibly others,",
+          "     is insufficient to reach the anchor."};
+}
+Lines elastic(const char* type, const char* element) {
+  return {" ++> Warning: Physically unrealizable elastic characteristics or",
+          "     multi-valued stress-elongation curve detected for ",
+          std::string("     (type,element) = (") + type + "," + element + ")."};
+}
+const Lines kElasticAdvice = {
+    "     The simulation may run to completion but the interpolation tables will",
+    "     possibly be meaningless. You should re-check your Alpha coefficients."};
+const Lines kBreaking = {" ++> Warning: Maximum horizontal load is greater than",
+                         "     TWICE the breaking strength of the weakest line."};
+Lines dry_weight(const char* type, const char* element) {
+  return {" ++> Warning: Nonpositive dry weight detected for",
+          std::string("     (type,element) = (") + type + "," + element + "), and possibly others.",
+          "     Default estimates will be applied."};
+}
+const Lines kSpectralNodes = {
+    " ++> Warning: The option \"Spectral estimates for line load WF standard deviations\"",
+    "              is untested at nodes other than fairlead and anchor with",
+    "              \"Line loads and motions at element end points\" requested;",
+    "              consider disabling one or the other if possible."};
+const Lines kLargeAmplitude = {" ++> Warning: [Wave Height]/[Water Depth] ratio suggests use of",
+                               "     \"large-amplitude\" wave-frequency line load algorithm."};
+const Lines kNoLayers = {" ++> Warning: Large-amplitude wave-frequency line load algorithm selected and",
+                         "     no interpolation layers or zero vertical interpolation span."};
+Lines total_lines(bool fatal, const char* nlin, const char* ntyp) {
+  return {fatal ? " ++> Fatal Warning: Incorrect total line number." : " ++> Warning: Incorrect total line number.",
+          std::string("     total line number = ") + nlin, std::string("     total line types  = ") + ntyp};
+}
+Lines sublines(const char* type) {
+  return {std::string(" ++> Fatal Warning: More than three sublines in type ") + type + ", and possibly others.",
+          "     Consolidate sublines or use clump weight/spring buoy options."};
+}
+Lines identification(const char* type) {
+  return {" ++> Fatal Warning: Line identification number error",
+          std::string("     or line number duplication in line type ") + type};
+}
+const Lines kTurretPattern = {" ++> Warning: Fairlead positions appear to be",
+                              "     inconsistent with a turret mooring system."};
+Lines spread_pattern(const char* inserted) {
+  return {" ++> Warning: Fairlead positions appear to be inconsistent with a spread mooring system.",
+          "     If your mooring centroid is displaced longitudinally from your vessel centroid,",
+          std::string("     consider using") + inserted + "the \"locked turret\" option."};
+}
+const Lines kLockedTurret = {" ++> Warning: With a locked turret, you probably want to use",
+                             "     the \"Quilmar-style 3-DOF equilibrium search\" option."};
+const Lines kForcePoint = {" ++> Warning: An external mooring force application point appears",
+                           "     inconsistent with fairlead centroid."};
+const Lines kSpectrumDirection = {
+    " ++> Fatal Warning: A nonzero auxiliary force spectrum has no assigned direction."};
+Lines hawser(const char* line) {
+  return {" ++> Fatal Warning: Hawser line type has more than a single line",
+          std::string("     OR hawser-associated line number is not equal to ") + line};
+}
+Lines missing_fairleads(const char* inserted) {
+  return {std::string(" ++> Warning: Missing") + inserted + "fairlead data?"};
+}
+const Lines kCentroidX = {" ++> Warning: Fairlead locations appear inconsistent",
+                          "     with specified turret centroid x-coordinate."};
+const Lines kNoFairleads = {" ++> Fatal Warning: Missing fairlead data."};
+const Lines kAnglesWarning = {" ++> Warning: Missing line departure angle data?"};
+const Lines kAnglesFatal = {" ++> Fatal Warning: Missing line departure angle data."};
+Lines missing(const char* what) { return {std::string(" ++> Warning: Missing ") + what}; }
+Lines differing_x(const char* values) {
+  return {" ++> Warning: Differing x values for {turret centroid, moment reporting center}:", "",
+          std::string("              {") + values + "}.", "", "     Is that what you really want?"};
+}
+const Lines kSingleLine = {" ++> Fatal Warning: Single line systems MUST use Pelkor."};
+const Lines kDynamicLine = {" ++> Fatal Warning: A line number for dynamic evaluation",
+                            "    exceeds the total line number."};
+const Lines kMaximum = {" ++> Fatal Warning: This simulation supports a maximum of 149 lines."};
+const Lines kThreeLayers = {
+    " ++> Fatal Warning: This simulation requires a minimum of three interpolation",
+    "     layers and a positive-definite vertical interpolation span"};
+const Lines kLayerSpan = {" ++> Warning: Logical inconsistency between the number of interpolation layers",
+                          "     and the specified vertical interpolation span."};
+const Lines kLfDamping = {
+    " ++> Fatal Warning: Nonpositive user-specified low-frequency damping coefficient."};
+const Lines kMoorDamping = {
+    " ++> Fatal Warning: Nonpositive user-specified moor-modified damping coefficient."};
+const Lines kMoorPeriod = {" ++> Fatal Warning: Nonpositive user-specified moor-modified natural period."};
+const Lines kLfDampingUser = {" ++> Fatal Warning: A user-specified low-frequency damping is nonpositive."};
+const Lines kLegacyModal = {
+    " ++> Fatal Warning: Legacy modal treatment untested with time-domain analysis."};
+
+std::string shown(const std::vector<Lines>& messages) {
+  std::string s;
+  for (const Lines& m : messages) {
+    s += "\n";
+    for (const std::string& line : m) s += line + "\n";
+  }
+  return s;
+}
+
+// One line type of one element: 500 long, a linear stretch, strong enough,
+// with weight.
+void line_type(int t, float length) {
+  tpcm.NELEM(t) = 1;
+  tpcm.SLEN(1, t) = length;
+  tpcm.ALPHA(1, 1, t) = 1e-4f;
+  tpcm.TBRK(1, t) = 1000.0f;
+  tpcm.DRYWT(1, t) = 0.05f;
+}
+
+void common_case() {
+  reset_tpcm();
+  reset_lowcof();
+  tpcm.EDUNIT = 6;
+  tpcm.NUNTS = 1;
+  tpcm.DEPTH = 100.0f;
+  tpcm.SLPHT = 2.0f;
+  tpcm.NWP = 30;
+  for (int i = 1; i <= 100; ++i) tpcm.T(i) = 5.0f + 0.5f * static_cast<float>(i - 1);
+  tpcm.NLAYER = 1;
+  tpcm.LODTYP = 1;
+  tpcm.LSTDYN() = 1;
+  VesselBlock& a = tpcm.v1;
+  a.DRAFT = 5.0f;
+  a.LWL = 100.0f;
+  a.BWL = 30.0f;
+  a.NTAB = 90;
+  a.TLOAD = 100.0f;
+}
+
+// The towline as the End of Session page leaves it before the checks: one
+// line of one type, the hawser, from the tug's attachment point (30, 2, 6) to
+// the barge's (-50, 0, 8); single-point mode, hawser mode.
+void towing_case() {
+  common_case();
+  tpcm.CREATR = 10;
+  VesselBlock& a = tpcm.v1;
+  VesselBlock& b = tpcm.v2;
+  a.LSPM = 1;
+  a.IARCO = 1;
+  a.RACC(1, 1) = -50.0f;
+  a.RACC(3, 1) = 8.0f;
+  b.RACC(1, 1) = 30.0f;
+  b.RACC(2, 1) = 2.0f;
+  b.RACC(3, 1) = 6.0f;
+  tpcm.HAWSTP = 1;
+  tpcm.HAWSLN = 1;
+  tpcm.NTYP = 1;
+  tpcm.NLIN = 1;
+  tpcm.NLINE(1) = 1;
+  tpcm.LINTYP(1, 1) = 1;
+  line_type(1, 500.0f);
+  tpcm.ANCTYP(1) = 1;
+  tpcm.ANGDEP(1) = 180.0f;
+  tpcm.NDYNEV = 1;
+  tpcm.IDYNEV(1) = 1;
+}
+
+// A second, anchored line type for the towing case: line 2 from (30, 0, 6),
+// 300 long, its anchor 95 below the keel line.
+void second_anchored_type() {
+  tpcm.NTYP = 2;
+  tpcm.NLIN = 2;
+  tpcm.NLINE(2) = 1;
+  tpcm.LINTYP(1, 2) = 2;
+  line_type(2, 300.0f);
+  tpcm.ANCTYP(2) = 1;
+  tpcm.ANCHGT(2) = 95.0f;
+  tpcm.RFLD(1, 2) = 30.0f;
+  tpcm.RFLD(3, 2) = 6.0f;
+}
+
+// A spread mooring of another product (12): four lines of one type from the
+// corners (+-40, +-10, 6), 500 long, anchored 95 down; not single-point.
+void spread_case(std::int32_t creator) {
+  common_case();
+  tpcm.CREATR = creator;
+  tpcm.NTYP = 1;
+  tpcm.NLIN = 4;
+  tpcm.NLINE(1) = 4;
+  line_type(1, 500.0f);
+  tpcm.ANCTYP(1) = 1;
+  tpcm.ANCHGT(1) = 95.0f;
+  const float corners[4][2] = {{40, 10}, {40, -10}, {-40, 10}, {-40, -10}};
+  for (int i = 1; i <= 4; ++i) {
+    tpcm.LINTYP(i, 1) = i;
+    tpcm.RFLD(1, i) = corners[i - 1][0];
+    tpcm.RFLD(2, i) = corners[i - 1][1];
+    tpcm.RFLD(3, i) = 6.0f;
+    tpcm.ANGDEP(i) = 45.0f;
+  }
+}
+
+struct LinCase {
+  const char* name;
+  std::function<void()> setup;
+  std::vector<Lines> messages;
+  std::int32_t warnem;
+  std::int32_t fwarn;
+  std::function<void()> after = [] {};
+};
+void PrintTo(const LinCase& c, std::ostream* os) { *os << c.name; }
+
+class LinwrnCases : public ::testing::TestWithParam<LinCase> {};
+
+TEST_P(LinwrnCases, MessagesCountsAndDerivedFields) {
+  const LinCase& c = GetParam();
+  ConsoleSession s;
+  c.setup();
+  std::int32_t warnem = 0, fwarn = 0;
+  LINWRN(warnem, fwarn);
+  EXPECT_EQ(s.screen(), shown(c.messages));
+  EXPECT_EQ(warnem, c.warnem);
+  EXPECT_EQ(fwarn, c.fwarn);
+  c.after();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Towing, LinwrnCases,
+    ::testing::Values(
+        LinCase{"consistent", towing_case, {}, 0, 0,
+                [] {
+                  const TPCM& p = tpcm;
+                  EXPECT_EQ(p.BTOUCH, 0) << "the towline's end is off the bottom";
+                  EXPECT_EQ(p.ANCTYP(1), 0);
+                  EXPECT_EQ(p.ANCHGT(1), -3.0f);  // draft 5 - attachment height 8
+                  EXPECT_EQ(p.SHORTY, 500.0f);
+                  EXPECT_EQ(p.LONGIE, 500.0f);
+                  EXPECT_EQ(p.PRNRAO, 1);
+                  EXPECT_EQ(p.TENDON_FLG, 0);
+                  // The fairlead is the tug's attachment point on its centre line.
+                  EXPECT_EQ(p.RFLD(1, 1), 30.0f);
+                  EXPECT_EQ(p.RFLD(2, 1), 0.0f);
+                  EXPECT_EQ(p.RFLD(3, 1), 6.0f);
+                  EXPECT_EQ(p.v2.RACC(1, 1), 30.0f);
+                  EXPECT_EQ(p.v2.RACC(2, 1), 0.0f);
+                  EXPECT_EQ(p.v2.RACC(3, 1), 6.0f);
+                  EXPECT_EQ(p.BXSALM(), 30.0f);
+                  EXPECT_EQ(p.BLNHT(), 6.0f);
+                  EXPECT_EQ(p.v1.RACC(1, 2), -50.0f);
+                  EXPECT_EQ(p.v1.RACC(2, 2), 0.0f);
+                  EXPECT_EQ(p.v1.RACC(3, 2), 8.0f);
+                  EXPECT_EQ(p.v1.XSALM, -50.0f);
+                  EXPECT_EQ(p.v1.TLNHT, 8.0f);
+                }},
+        LinCase{"no_transfer_function_output",
+                [] {
+                  towing_case();
+                  tpcm.LSTDYN() = 0;
+                  tpcm.TENDON_FLG = 1;
+                },
+                {}, 0, 0,
+                [] {
+                  EXPECT_EQ(tpcm.PRNRAO, 0);
+                  EXPECT_EQ(tpcm.TENDON_FLG, 0);
+                }},
+        LinCase{"table_89",
+                [] {
+                  towing_case();
+                  tpcm.v1.NTAB = 89;
+                },
+                {kTable89}, 1, 0},
+        LinCase{"zero_element_in_first_of_two_types",
+                [] {
+                  towing_case();
+                  second_anchored_type();
+                  tpcm.SLEN(1, 1) = 0.0f;
+                },
+                {length_nonpositive(" 1")}, 0, 1,
+                [] {
+                  EXPECT_EQ(tpcm.SHORTY, 0.0f);
+                  EXPECT_EQ(tpcm.LONGIE, 300.0f);
+                  EXPECT_EQ(tpcm.BTOUCH, 1);
+                }},
+        LinCase{"zero_elements_in_both_types",
+                [] {
+                  towing_case();
+                  second_anchored_type();
+                  tpcm.SLEN(1, 1) = 0.0f;
+                  tpcm.SLEN(1, 2) = 0.0f;
+                },
+                {length_nonpositive(" 2"), too_short(" 2")}, 1, 1},
+        LinCase{"anchored_type_too_short",
+                [] {
+                  towing_case();
+                  second_anchored_type();
+                  tpcm.SLEN(1, 2) = 95.0f;  // 95 + 6 - 5 = 96 needed
+                },
+                {too_short(" 2")}, 1, 0},
+        LinCase{"fairleads_of_one_type_at_two_heights",
+                [] {
+                  towing_case();
+                  second_anchored_type();
+                  tpcm.NLIN = 3;
+                  tpcm.NLINE(2) = 2;
+                  tpcm.LINTYP(2, 2) = 3;
+                  tpcm.RFLD(1, 3) = 30.0f;
+                  tpcm.RFLD(3, 3) = 7.0f;
+                },
+                {kFairleadHeights}, 1, 0},
+        LinCase{"elastic_curve_with_real_roots",
+                [] {
+                  towing_case();
+                  tpcm.ALPHA(1, 1, 1) = 1.0f;  // 1 > 3 * 1 * 0.3
+                  tpcm.ALPHA(2, 1, 1) = 1.0f;
+                  tpcm.ALPHA(3, 1, 1) = 0.3f;
+                },
+                {elastic(" 1", " 1"), kElasticAdvice}, 2, 0},
+        LinCase{"elastic_curve_from_the_file_is_not_tested",
+                [] {
+                  towing_case();
+                  tpcm.ALPHA(1, 1, 1) = -1.0f;
+                  tpcm.STRESS_STRAIN_FILE(1) = 1;
+                },
+                {}, 0, 0},
+        LinCase{"no_compliance_passes",
+                [] {
+                  towing_case();
+                  tpcm.ALPHA(1, 1, 1) = 0.0f;
+                },
+                {}, 0, 0},
+        LinCase{"two_failing_elements",
+                [] {
+                  towing_case();
+                  tpcm.NELEM(1) = 2;
+                  tpcm.SLEN(2, 1) = 10.0f;
+                  tpcm.TBRK(2, 1) = 1000.0f;
+                  tpcm.DRYWT(2, 1) = 0.05f;
+                  tpcm.ALPHA(2, 1, 1) = -1.0f;  // no cubic term: a falling slope
+                  tpcm.ALPHA(3, 2, 1) = -1.0f;
+                },
+                {elastic(" 1", " 1"), elastic(" 1", " 2"), kElasticAdvice}, 3, 0},
+        LinCase{"table_load_exactly_twice_the_weakest",
+                [] {
+                  towing_case();
+                  tpcm.v1.TLOAD = 2000.0f;
+                },
+                {}, 0, 0},
+        LinCase{"table_load_above_twice_the_weakest",
+                [] {
+                  towing_case();
+                  tpcm.v1.TLOAD = 2001.0f;
+                },
+                {kBreaking}, 1, 0},
+        LinCase{"no_dry_weight",
+                [] {
+                  towing_case();
+                  second_anchored_type();
+                  tpcm.DRYWT(1, 2) = 0.0f;
+                },
+                {dry_weight(" 2", " 1")}, 1, 0},
+        LinCase{"spectral_estimates_at_element_ends",
+                [] {
+                  towing_case();
+                  tpcm.RMSFLG = 1;
+                  tpcm.GETNODE = 1;
+                },
+                {kSpectralNodes}, 1, 0},
+        LinCase{"wave_to_depth_exactly_0_05",
+                [] {
+                  towing_case();
+                  second_anchored_type();
+                  tpcm.SLPHT = 5.0f;
+                },
+                {}, 0, 0},
+        LinCase{"wave_to_depth_above_0_05",
+                [] {
+                  towing_case();
+                  second_anchored_type();
+                  tpcm.SLPHT = 5.1f;
+                },
+                {kLargeAmplitude}, 1, 0},
+        // A slope of 2 degrees at the middle period (T(15) = 12 s):
+        // 144 * 9.8 * 2 / (2261.95 * 100) = 0.0125; irregular waves: 1.86 Hs / d.
+        LinCase{"slope_given_ratio_small",
+                [] {
+                  towing_case();
+                  second_anchored_type();
+                  tpcm.LSLPHT = 1;
+                },
+                {}, 0, 0},
+        LinCase{"irregular_sea_steep",
+                [] {
+                  towing_case();
+                  second_anchored_type();
+                  tpcm.LRANDM = 1;
+                  tpcm.SWHT(1) = 3.0f;  // 1.86 * 3 / 100 = 0.0558
+                },
+                {kLargeAmplitude}, 1, 0},
+        LinCase{"large_amplitude_without_layers",
+                [] {
+                  towing_case();
+                  tpcm.NLWVFG = 1;
+                },
+                {kNoLayers}, 1, 0},
+        LinCase{"line_count_differs",
+                [] {
+                  towing_case();
+                  tpcm.NLIN = 2;
+                  tpcm.RFLD(1, 2) = 30.0f;
+                  tpcm.ANGDEP(2) = 1.0f;
+                },
+                {total_lines(true, " 2", " 1")}, 0, 1},
+        LinCase{"more_types_than_lines",
+                [] {
+                  towing_case();
+                  tpcm.NTYP = 2;
+                  line_type(2, 300.0f);
+                },
+                {total_lines(false, " 1", " 2")}, 1, 0},
+        LinCase{"line_3_in_two_types",
+                [] {
+                  towing_case();
+                  tpcm.NTYP = 3;
+                  tpcm.NLIN = 4;
+                  tpcm.NLINE(2) = 2;
+                  tpcm.LINTYP(1, 2) = 3;
+                  tpcm.LINTYP(2, 2) = 2;
+                  tpcm.NLINE(3) = 1;
+                  tpcm.LINTYP(1, 3) = 3;
+                  line_type(2, 300.0f);
+                  line_type(3, 300.0f);
+                  for (int i = 2; i <= 4; ++i) {
+                    tpcm.RFLD(1, i) = 30.0f;
+                    tpcm.RFLD(3, i) = 6.0f;
+                  }
+                },
+                {identification(" 2")}, 0, 1},
+        LinCase{"line_number_beyond_the_count",
+                [] {
+                  towing_case();
+                  tpcm.NTYP = 2;
+                  tpcm.NLIN = 3;
+                  tpcm.NLINE(2) = 2;
+                  tpcm.LINTYP(1, 2) = 2;
+                  tpcm.LINTYP(2, 2) = 7;
+                  line_type(2, 300.0f);
+                  for (int i : {2, 3, 7}) {
+                    tpcm.RFLD(1, i) = 30.0f;
+                    tpcm.RFLD(3, i) = 6.0f;
+                  }
+                },
+                {identification(" 2")}, 0, 1},
+        // Both attachment points at the origin: three warnings, in this order.
+        LinCase{"attachments_missing",
+                [] {
+                  towing_case();
+                  for (int k = 1; k <= 3; ++k) tpcm.v1.RACC(k, 1) = tpcm.v2.RACC(k, 1) = 0.0f;
+                },
+                {missing_fairleads(" barge "), missing_fairleads(" "), missing("barge or tanker bow fairlead?")},
+                3, 0},
+        LinCase{"single_line_not_single_point",
+                [] {
+                  towing_case();
+                  tpcm.v1.LSPM = 0;
+                },
+                {spread_pattern(" Pelkor with "), kSingleLine}, 1, 1},
+        LinCase{"locked_turret",
+                [] {
+                  towing_case();
+                  tpcm.LOCK_TRT = 1;
+                },
+                {kLockedTurret}, 1, 0},
+        LinCase{"mooring_force_off_the_bow_and_spectrum_without_direction",
+                [] {
+                  towing_case();
+                  tpcm.v1.AUXFRC = 1;
+                  tpcm.v1.LVMR1 = 1;
+                  tpcm.v1.XVLOC = 10.0f;
+                  tpcm.v1.SPECF1 = 1.0f;
+                },
+                {kForcePoint, kSpectrumDirection}, 1, 1},
+        LinCase{"hawser_type_with_two_lines",
+                [] {
+                  towing_case();
+                  tpcm.NLIN = 2;
+                  tpcm.NLINE(1) = 2;
+                  tpcm.LINTYP(2, 1) = 2;
+                  tpcm.RFLD(1, 2) = 30.0f;
+                  tpcm.RFLD(3, 2) = 6.0f;
+                },
+                {hawser(" 1")}, 0, 1},
+        LinCase{"dynamic_line_beyond_the_count",
+                [] {
+                  towing_case();
+                  tpcm.IDYNEV(1) = 2;
+                },
+                {kDynamicLine}, 0, 1},
+        LinCase{"damping_and_periods",
+                [] {
+                  towing_case();
+                  VesselBlock& a = tpcm.v1;
+                  a.LSGLFD = 1;
+                  a.SGLFDP = -1.0f;
+                  a.LQUAS = 1;
+                  a.MORFBK = 1;
+                  a.LSWDMP = 1;
+                  a.SWMDMP = -1.0f;
+                  a.LYWPRD = 1;
+                  a.YWK = -1.0f;
+                  tpcm.LEGACY_ID = 1;
+                  a.WriteAuxDatFiles = 1;
+                },
+                {kLfDamping, kMoorDamping, kMoorPeriod, kLfDampingUser, kLegacyModal}, 0, 5},
+        LinCase{"zero_damping_with_low_frequency_dynamics",
+                [] {
+                  towing_case();
+                  tpcm.v1.LYWLFD = 1;
+                  tpcm.v1.LQUAS = 1;
+                },
+                {kLfDampingUser}, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherProducts, LinwrnCases,
+    ::testing::Values(
+        LinCase{"spread_consistent", [] { spread_case(12); }, {}, 0, 0,
+                [] {
+                  EXPECT_EQ(tpcm.BTOUCH, 1);
+                  EXPECT_EQ(tpcm.RFLD(1, 1), 40.0f) << "fairleads stay as given";
+                }},
+        LinCase{"spread_without_angles_or_fairleads",
+                [] {
+                  spread_case(12);
+                  for (int i = 1; i <= 4; ++i) {
+                    tpcm.ANGDEP(i) = 0.0f;
+                    for (int k = 1; k <= 3; ++k) tpcm.RFLD(k, i) = 0.0f;
+                  }
+                },
+                {spread_pattern(" Pelkor with "), kNoFairleads, kAnglesFatal}, 1, 2},
+        LinCase{"spread_moment_centre_elsewhere",
+                [] {
+                  spread_case(12);
+                  tpcm.RMCTR(1) = 12.5f;
+                },
+                {differing_x("      .0,     12.5")}, 1, 0},
+        LinCase{"turret_centroid_off",
+                [] {
+                  spread_case(15);
+                  tpcm.v1.LSPM = 1;
+                  tpcm.v1.XSALM = 5.0f;
+                  tpcm.RMCTR(1) = 5.0f;
+                },
+                {kTurretPattern, kCentroidX}, 2, 0},
+        LinCase{"catenary_single_point",
+                [] {
+                  spread_case(8);
+                  tpcm.v1.LSPM = 1;
+                  tpcm.ANGDEP(1) = tpcm.ANGDEP(2) = tpcm.ANGDEP(3) = tpcm.ANGDEP(4) = 0.0f;
+                  tpcm.TENDON_FLG = 1;
+                },
+                // The catenary product keeps its tendon mode, which needs layers.
+                {spread_pattern(" "), kAnglesWarning, kThreeLayers}, 2, 1,
+                [] { EXPECT_EQ(tpcm.TENDON_FLG, 1); }},
+        LinCase{"turret_without_centroid",
+                [] {
+                  spread_case(16);
+                  tpcm.v1.LSPM = 1;
+                  for (int i = 1; i <= 4; ++i) tpcm.RFLD(1, i) = tpcm.RFLD(1, i) / 100.0f;
+                  tpcm.RFLD(2, 2) = tpcm.RFLD(2, 4) = 10.0f;  // all fairleads near the centroid
+                },
+                {missing("turret centroid data?")}, 1, 0},
+        LinCase{"static_with_four_sublines",
+                [] {
+                  spread_case(7);
+                  tpcm.NELEM(1) = 4;
+                  for (int e = 2; e <= 4; ++e) {
+                    tpcm.SLEN(e, 1) = 10.0f;
+                    tpcm.TBRK(e, 1) = 1000.0f;
+                    tpcm.DRYWT(e, 1) = 0.1f;
+                  }
+                },
+                {sublines(" 1")}, 0, 1},
+        LinCase{"tension_leg_with_profile_by_distance",
+                [] {
+                  spread_case(14);
+                  tpcm.LODTYP = 2;
+                  tpcm.NLWVFG = 1;
+                  tpcm.NLAYER = 3;
+                  tpcm.ZSPAN = 10.0f;
+                },
+                {kTendonProfile}, 1, 0,
+                [] {
+                  EXPECT_EQ(tpcm.TENDON_FLG, 1);
+                  EXPECT_EQ(tpcm.NLWVFG, 0);
+                }},
+        LinCase{"spar_two_layers",
+                [] {
+                  spread_case(17);
+                  tpcm.NLAYER = 2;
+                  tpcm.ZSPAN = 10.0f;
+                },
+                {kThreeLayers}, 0, 1},
+        LinCase{"spar_three_layers_no_span",
+                [] {
+                  spread_case(17);
+                  tpcm.NLAYER = 3;
+                },
+                {kThreeLayers, kLayerSpan}, 1, 1},
+        LinCase{"buoy_hawser_and_its_mean_fairlead",
+                [] {
+                  spread_case(13);
+                  tpcm.v1.IARCO = 1;
+                  tpcm.v1.LSPM = 1;
+                  tpcm.v1.RACC(1, 1) = -120.0f;
+                  tpcm.v1.RACC(3, 1) = 9.0f;
+                  tpcm.HAWSTP = 1;
+                  tpcm.HAWSLN = 1;
+                  // Type 1 holds the hawser alone, type 2 the other three lines.
+                  tpcm.NTYP = 2;
+                  tpcm.NLINE(1) = 1;
+                  tpcm.NLINE(2) = 3;
+                  for (int i = 1; i <= 3; ++i) tpcm.LINTYP(i, 2) = i + 1;
+                  line_type(2, 500.0f);
+                  tpcm.ANCTYP(2) = 1;
+                  tpcm.ANCHGT(2) = 95.0f;
+                  // All fairleads on the buoy, within a fifth of its length.
+                  const float x[4] = {0.0f, 6.0f, 3.0f, -3.0f};
+                  for (int i = 1; i <= 4; ++i) {
+                    tpcm.RFLD(1, i) = x[i - 1];
+                    tpcm.RFLD(2, i) = 1.0f;
+                  }
+                  tpcm.RFLD(3, 1) = 4.0f;
+                  tpcm.LINTYP(2, 1) = 0;
+                  tpcm.LINTYP(3, 1) = 0;
+                  tpcm.LINTYP(4, 1) = 0;
+                },
+                {}, 0, 0,
+                [] {
+                  const TPCM& p = tpcm;
+                  EXPECT_EQ(p.BXSALM(), 2.0f);  // (6 + 3 - 3) / 3, the hawser left out
+                  EXPECT_EQ(p.BLNHT(), 4.0f);
+                  EXPECT_EQ(p.ANCTYP(1), 0);
+                  EXPECT_EQ(p.ANCHGT(1), 5.0f - 9.0f);
+                  EXPECT_EQ(p.v1.XSALM, -120.0f);
+                  EXPECT_EQ(p.v1.TLNHT, 9.0f);
+                  EXPECT_EQ(p.v2.RACC(1, 4), -3.0f);
+                  EXPECT_EQ(p.RFLD(3, 1), 4.0f) << "only the towing product moves line 1's fairlead";
+                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// 149 lines and types pass; 150 of either is reported, and the passes stay
+// inside the arrays (which hold 150 lines but 149 attachment points).
+TEST(Linwrn, LargestCounts) {
+  for (int count : {149, 150}) {
+    ConsoleSession s;
+    towing_case();
+    tpcm.NTYP = count;
+    tpcm.NLIN = count;
+    for (int t = 1; t <= count; ++t) {
+      tpcm.NLINE(t) = 1;
+      tpcm.LINTYP(1, t) = t;
+      tpcm.RFLD(1, t) = 30.0f;
+      tpcm.RFLD(3, t) = 6.0f;
+      tpcm.ANGDEP(t) = 1.0f;
+    }
+    std::int32_t warnem = 0, fwarn = 0;
+    LINWRN(warnem, fwarn);
+    if (count == 149) {
+      EXPECT_EQ(s.screen(), "");
+      EXPECT_EQ(fwarn, 0);
+      EXPECT_EQ(tpcm.v2.RACC(1, 149), 30.0f);
+    } else {
+      EXPECT_EQ(s.screen(), shown({kMaximum}));
+      EXPECT_EQ(fwarn, 1);
+    }
+    EXPECT_EQ(warnem, 0);
+  }
+}
+
+// Counts from a damaged file: far beyond the arrays, and negative. The check
+// must not read or write outside the record's arrays (the arrays assert their
+// bounds in debug builds) and reports the counts.
+TEST(Linwrn, CountsBeyondTheArraysAreHeldToThem) {
+  {
+    ConsoleSession s({""});  // the eighth message pauses
+    towing_case();
+    tpcm.NTYP = 4000;
+    tpcm.NLIN = 4000;
+    tpcm.NLINE(1) = 100000;
+    tpcm.NELEM(1) = 99;
+    tpcm.NDYNEV = 100000;
+    tpcm.LINTYP(1, 2) = 1000000;  // a line number no array holds
+    tpcm.NLINE(2) = 1;
+    tpcm.HAWSLN = 5000;
+    std::int32_t warnem = 0, fwarn = 0;
+    EXPECT_NO_THROW(LINWRN(warnem, fwarn));
+    const std::string screen = s.screen();
+    EXPECT_NE(screen.find(shown({length_nonpositive(" 1")})), std::string::npos) << screen;
+    EXPECT_NE(screen.find(shown({total_lines(true, "**", "**")})), std::string::npos) << screen;
+    EXPECT_NE(screen.find(shown({hawser("**")})), std::string::npos) << screen;
+    EXPECT_NE(screen.find(shown({kDynamicLine})), std::string::npos) << screen;
+    EXPECT_NE(screen.find(shown({kMaximum})), std::string::npos) << screen;
+    EXPECT_GE(fwarn, 4);
+  }
+  {
+    ConsoleSession s;
+    towing_case();
+    tpcm.NTYP = -3;
+    tpcm.NLIN = -1;
+    tpcm.HAWSTP = -2;
+    tpcm.NDYNEV = -5;
+    std::int32_t warnem = 0, fwarn = 0;
+    EXPECT_NO_THROW(LINWRN(warnem, fwarn));
+    // Single-point mode: no lines are only warned about.
+    EXPECT_EQ(s.screen(), shown({total_lines(true, "-1", "-3"), hawser(" 1"), missing_fairleads(" ")}));
+  }
+}
+
+// A full screen of messages of both kinds is held before the next one.
+TEST(Linwrn, PausesAfterSevenMessagesOfBothKinds) {
+  ConsoleSession s({"", "spare"});
+  towing_case();
+  std::int32_t warnem = 5, fwarn = 2;  // as if the vessel checks had counted seven
+  tpcm.v1.NTAB = 10;
+  LINWRN(warnem, fwarn);
+  EXPECT_EQ(warnem, 6);
+  EXPECT_EQ(s.keys_left(), 1u);
+  EXPECT_NE(s.screen().find("Press <RETURN> to continue: \n<<CLS>>\n"), std::string::npos) << s.screen();
+}
+
+// A new towing case as the End of Session page evaluates it: the defaults of
+// a new case with the page's forced settings, then both checks.
+TEST(PreRunChecks, DefaultNewTowingCase) {
+  ConsoleSession s({"", "spare"});
+  reset_tpcm();
+  reset_lowcof();
+  blank_case(identity::NTOGOQ, identity::CREATQ);
+  MRINIT('C', identity::CREATQ);
+  TPCM& p = tpcm;
+  p.CREATR = identity::CREATQ;  // the loader stamps the identity at the end of a creation
+  p.EDUNIT = 6;
+  p.v1.LSPM = p.v2.LSPM = 1;
+  p.v1.IARCO = p.v2.IARCO = 1;
+  p.NLAYER = 1;
+  p.NLWVFG = 0;
+  p.ANGDEP(1) = p.v2.VESAN0 + 180.0f;
+  p.LODTYP = 1;
+  p.HAWSLN = p.HAWSTP = 1;
+  std::int32_t warnem = 0, fwarn = 0;
+  VESWRN(warnem, fwarn);
+  LINWRN(warnem, fwarn);
+  const std::string expected =
+      "<<CLS>>\n" +
+      shown({{" ++> Warning: A vessel GM is zero."},
+             {" ++> Fatal Warning: A vessel gyradii is nonpositive."},
+             {" ++> Fatal Warning: The water depth is nonpositive."},
+             {" ++> Warning: A vessel beam, length, draft,", "     or displacement is nonpositive."},
+             {" ++> Fatal Warning: A vessel water plane area is nonpositive."},
+             {" ++> Fatal Warning: A vessel draft exceeds water depth."}, length_nonpositive(" 1"),
+             dry_weight(" 1", " 1")}) +
+      // seven counted before the eighth: a pause and a fresh screen
+      " \n Press <RETURN> to continue: \n<<CLS>>\n" +
+      shown({missing_fairleads(" barge "), missing_fairleads(" "), missing("barge or tanker bow fairlead?")});
+  EXPECT_EQ(s.screen(), expected);
+  EXPECT_EQ(fwarn, 5);
+  EXPECT_EQ(warnem, 6);
+}
+
+}  // namespace
+}  // namespace harlox

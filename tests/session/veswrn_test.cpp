@@ -1,0 +1,558 @@
+// The vessel and environment check: a consistent towing case, and small
+// changes of it, each with the messages it must give in order, the counts and
+// the switches the check normalises.
+#include "session/veswrn.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "pages/chkpak.hpp"
+#include "records/lowcof.hpp"
+#include "records/tpcm.hpp"
+#include "support/console_session.hpp"
+#include "util/capture_unit.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::CapturedUnit;
+using testing::ConsoleSession;
+
+// Messages, line by line.
+using Lines = std::vector<std::string>;
+const Lines kSpeedWithRaos = {" ++> Warning: Nonzero forward speed with User-specified vessel RAOs."};
+const Lines kGmZero = {" ++> Warning: A vessel GM is zero."};
+const Lines kGyradii = {" ++> Fatal Warning: A vessel gyradii is nonpositive."};
+const Lines kOneSemi = {" ++> Fatal Warning: Only *ONE* vessel can be type \"Semisubmersible\"."};
+const Lines kNoCrossing = {" ++> Warning: No member crosses the waterline."};
+const Lines kShadowing = {" ++> Warning: Nonpositive semisubmersible geometry & shadowing factors detected."};
+const Lines kWindArea = {" ++> Warning: A wind area or coefficient is nonpositive."};
+const Lines kCurrentArea = {" ++> Warning: A current area or coefficient is nonpositive."};
+const Lines kDuration = {" ++> Warning: Nonpositive storm duration detected."};
+const Lines kIrregular = {" ++> Fatal Warning: Irregular wave specification problem. Check for:",
+                          "                  - A nonpositive significant wave height.",
+                          "                  - A nonpositive peak period."};
+const Lines kDiscrepancy = {" ++> Warning: discrepancy between regular and irregular wave heights.",
+                            "     To disable warning, use regular ht. = (irregular ht.)/sqrt(2)."};
+const Lines kDepth = {" ++> Fatal Warning: The water depth is nonpositive."};
+const Lines kGmNegative = {" ++> Warning: A vessel GM is negative."};
+const Lines kDimensions = {" ++> Warning: A vessel beam, length, draft,", "     or displacement is nonpositive."};
+const Lines kWaterplane = {" ++> Fatal Warning: A vessel water plane area is nonpositive."};
+const Lines kDraft = {" ++> Fatal Warning: A vessel draft exceeds water depth."};
+const Lines kSpeeds = {" ++> Warning: Unequal buoy/tug, tanker/barge speed values."};
+const Lines kDirections = {" ++> Warning: Unequal buoy/tug, tanker/barge motion direction."};
+const Lines kGolbal = {" ++> Warning: Harlox rigorously supports only forward speed towards Golbal 0."};
+const Lines kDriftFactor = {" ++> Fatal Warning: A wave drift factor is nonpositive."};
+const Lines kLegacy = {" ++> Warning: Mixed \"legacy\" flags detected for tanker, wave-current,",
+                       "     wave dissipation and wave reflection peak load models;",
+                       "     this is not generally recommended..."};
+const Lines kSparSemi = {" ++> Fatal Warning: Mixing \"spar\" and \"Semi (2001) wave force\" models",
+                         "                    is not permitted."};
+const Lines kDamping = {" ++> Fatal Warning: Nonpositive user-specified damping coefficient."};
+const Lines kPeriod = {" ++> Fatal Warning: Nonpositive user-specified natural period."};
+const Lines kMismatch = {" ++> Warning: Possible vessel type/wave drift force type mismatch."};
+const Lines kDiscontinuous = {" ++> Warning: Discontinuous user-specified wind/current coefficients about",
+                              "              zero degrees can be very problematic. Be sure you have a",
+                              "              second coefficient near zero (e.g., at 0.1 degree) to",
+                              "              properly simulate your discontinuity using a LOWDAT file.",
+                              "",
+                              "              That said, discontinuous coefficients are best represented",
+                              "              using a user-supplied *text* file (e.g., WINDCOFS.txt)."};
+const Lines kAsymmetry = {" ++> Fatal Warning: Azimuthal ASSYMMETRY detected in vessel of",
+                          "     \"Azimuthally Symmetric\" type."};
+const Lines kSwellLocked = {" ++> Fatal Warning: Swell direction locked to irregular waves ",
+                            "     but no irregular waves are specified."};
+const Lines kPeriods = {" ++> Fatal Warning: Wave period array problem. Check for:",
+                        "                  - Unequal RAO period intervals.",
+                        "                  - A nonpositive wave period.",
+                        "                  - A period array of only one value.",
+                        "",
+                        "     Either deselect random wave option, or go back to the",
+                        "     RAO period table and correct the problem."};
+
+// What the screen shows for these messages: each after an empty line.
+std::string shown(const std::vector<Lines>& messages) {
+  std::string s;
+  for (const Lines& m : messages) {
+    s += "\n";
+    for (const std::string& line : m) s += line + "\n";
+  }
+  return s;
+}
+
+void vessel(VesselBlock& v, float scale) {
+  v.VESTYP = 1;
+  v.DISPL = 1000.0f * scale;
+  v.DRAFT = 5.0f * scale;
+  v.LWL = 100.0f * scale;
+  v.BWL = 30.0f * scale;
+  v.AWP = 2500.0f * scale;
+  v.VKG = 10.0f * scale;
+  v.VKMT = 20.0f * scale;
+  v.VKML = 200.0f * scale;
+  v.PGYR = 25.0f * scale;
+  v.RGYR = 10.0f * scale;
+  v.YGYR = 25.0f * scale;
+  v.XWNDAR = v.YWNDAR = v.WNDFAC = v.XCURAR = v.YCURAR = 1.0f;
+  v.XSHDOW = v.YSHDOW = 1.0f;
+  v.BOWFAC = v.VWDFAC = v.STRNFC = v.WVFCX = v.WVFCY = v.WVFCM = 1.0f;
+  v.LWVCOF = 273;  // user drift coefficients for Cx, Cy and Cz
+}
+
+// A towing case that passes every test: barge and tug of displacement type,
+// metric, 100 m of water, regular waves only, 30 periods 5 to 19.5 s.
+void consistent_case() {
+  reset_tpcm();
+  reset_lowcof();
+  reset_tempcm();
+  tpcm.CREATR = 10;
+  tpcm.EDUNIT = 6;
+  tpcm.NUNTS = 1;
+  tpcm.DEPTH = 100.0f;
+  tpcm.DURATN = 3.0f;
+  tpcm.NWP = 30;
+  for (int i = 1; i <= 100; ++i) tpcm.T(i) = 5.0f + 0.5f * static_cast<float>(i - 1);
+  tpcm.SLPHT = 2.0f;
+  tpcm.WAVTYP = 2;
+  tpcm.NSEAHT() = 1;
+  vessel(tpcm.v1, 1.0f);
+  vessel(tpcm.v2, 0.4f);
+}
+
+// One sea state of significant height 10 m, peak period 12 s.
+void irregular_sea() {
+  tpcm.LRANDM = 1;
+  tpcm.SWHT(1) = 10.0f;
+  tpcm.SIGPD(1) = 12.0f;
+  tpcm.SLPHT = 7.07f;
+}
+
+struct VesCase {
+  const char* name;
+  std::function<void()> change;
+  std::vector<Lines> messages;
+  std::int32_t warnem;
+  std::int32_t fwarn;
+  std::function<void()> after = [] {};
+};
+void PrintTo(const VesCase& c, std::ostream* os) { *os << c.name; }
+
+class VeswrnCases : public ::testing::TestWithParam<VesCase> {};
+
+TEST_P(VeswrnCases, MessagesCountsAndNormalisedSwitches) {
+  const VesCase& c = GetParam();
+  ConsoleSession s;
+  consistent_case();
+  c.change();
+  std::int32_t warnem = 0, fwarn = 0;
+  VESWRN(warnem, fwarn);
+  EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown(c.messages));
+  EXPECT_EQ(warnem, c.warnem);
+  EXPECT_EQ(fwarn, c.fwarn);
+  c.after();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TowingCase, VeswrnCases,
+    ::testing::Values(
+        VesCase{"consistent", [] {}, {}, 0, 0,
+                [] {
+                  EXPECT_EQ(tpcm.v1.SEMI_LIKE, 0);
+                  EXPECT_EQ(tpcm.IVERS_SUFX, 0);
+                }},
+        VesCase{"draft_equal_to_depth", [] { tpcm.v1.DRAFT = 100.0f; }, {kDraft}, 0, 1},
+        VesCase{"tug_draft_above_depth", [] { tpcm.v2.DRAFT = 101.0f; }, {kDraft}, 0, 1},
+        VesCase{"no_depth", [] { tpcm.DEPTH = 0.0f; }, {kDepth, kDraft}, 0, 2},
+        VesCase{"kmt_equal_to_kg", [] { tpcm.v1.VKMT = tpcm.v1.VKG; }, {kGmZero}, 1, 0},
+        VesCase{"tug_kml_below_kg", [] { tpcm.v2.VKML = 3.0f; }, {kGmNegative}, 1, 0},
+        VesCase{"tug_without_pitch_gyradius", [] { tpcm.v2.PGYR = 0.0f; }, {kGyradii}, 0, 1},
+        VesCase{"tug_without_beam", [] { tpcm.v2.BWL = 0.0f; }, {kDimensions}, 1, 0},
+        VesCase{"tug_without_waterplane", [] { tpcm.v2.AWP = 0.0f; }, {kWaterplane}, 0, 1},
+        VesCase{"speed_with_user_raos",
+                [] {
+                  tpcm.v1.VFWD = tpcm.v2.VFWD = 2.0f;
+                  tpcm.v1.AUXVSH = 1;
+                },
+                {kSpeedWithRaos}, 1, 0},
+        VesCase{"speeds_3_and_4",
+                [] {
+                  tpcm.v1.VFWD = 3.0f;
+                  tpcm.v2.VFWD = 4.0f;
+                },
+                {kSpeeds}, 1, 0},
+        VesCase{"equal_speeds_directions_0_and_10",
+                [] {
+                  tpcm.v1.VFWD = tpcm.v2.VFWD = 2.0f;
+                  tpcm.v2.VGLDIR = 10.0f;
+                },
+                {kDirections, kGolbal}, 2, 0},
+        VesCase{"at_rest_directions_45",
+                [] {
+                  tpcm.v1.VGLDIR = tpcm.v2.VGLDIR = 45.0f;
+                },
+                {}, 0, 0,
+                [] {
+                  EXPECT_EQ(tpcm.v1.VGLDIR, 0.0f);
+                  EXPECT_EQ(tpcm.v2.VGLDIR, 0.0f);
+                }},
+        VesCase{"drift_factor_zero_accepted",
+                [] {
+                  tpcm.v1.LWVCOF = 546;  // legacy tanker drift model
+                  tpcm.v1.BOWFAC = 0.0f;
+                },
+                {}, 0, 0},
+        VesCase{"drift_factor_negative",
+                [] {
+                  tpcm.v1.LWVCOF = 546;
+                  tpcm.v1.BOWFAC = -0.01f;
+                },
+                {kDriftFactor}, 0, 1},
+        VesCase{"tug_stern_factor_negative_2001_model",
+                [] {
+                  tpcm.v2.LWVCOF = 6 * 273;
+                  tpcm.v2.STRNFC = -0.01f;
+                },
+                {kDriftFactor}, 0, 1},
+        VesCase{"drift_factor_negative_model_not_selected", [] { tpcm.v1.BOWFAC = -0.01f; }, {}, 0, 0},
+        VesCase{"second_swell_off_with_the_first",
+                [] {
+                  tpcm.LSWEL2 = 1;
+                  tpcm.SWELHT2 = -1.0f;
+                },
+                {}, 0, 0, [] { EXPECT_EQ(tpcm.LSWEL2, 0); }},
+        VesCase{"user_forces_off_with_the_first",
+                [] {
+                  tpcm.v1.AXFC2 = 1;
+                  tpcm.v1.AXFC3 = 1;
+                },
+                {}, 0, 0,
+                [] {
+                  EXPECT_EQ(tpcm.v1.AXFC2, 0);
+                  EXPECT_EQ(tpcm.v1.AXFC3, 0);
+                }},
+        VesCase{"third_force_off_with_the_second",
+                [] {
+                  tpcm.v1.AUXFRC = 1;
+                  tpcm.v1.AXFC3 = 1;
+                },
+                {}, 0, 0, [] { EXPECT_EQ(tpcm.v1.AXFC3, 0); }},
+        VesCase{"regular_height_7_07", [] { irregular_sea(); }, {}, 0, 0},
+        VesCase{"regular_height_5_9",
+                [] {
+                  irregular_sea();
+                  tpcm.SLPHT = 5.9f;  // 7.07 / 5.9 - 1 = 0.198
+                },
+                {}, 0, 0},
+        VesCase{"regular_height_5_8",
+                [] {
+                  irregular_sea();
+                  tpcm.SLPHT = 5.8f;  // 0.219
+                },
+                {kDiscrepancy}, 1, 0},
+        VesCase{"regular_height_zero",
+                [] {
+                  irregular_sea();
+                  tpcm.SLPHT = 0.0f;
+                },
+                {kDiscrepancy}, 1, 0},
+        // Pierson-Moskowitz, Hs 4 m: peak period 15.66 sqrt(4/9.8) = 10.0 s,
+        // whatever SIGPD says; 0.707 Hs at 10 s in 100 m is a 3.2626 degree slope.
+        VesCase{"pierson_moskowitz_slope_matches",
+                [] {
+                  irregular_sea();
+                  tpcm.WAVTYP = 1;
+                  tpcm.SWHT(1) = 4.0f;
+                  tpcm.SIGPD(1) = 5.0f;
+                  tpcm.LSLPHT = 1;
+                  tpcm.SLPHT = 3.26f;
+                },
+                {}, 0, 0},
+        VesCase{"pierson_moskowitz_slope_too_small",
+                [] {
+                  irregular_sea();
+                  tpcm.WAVTYP = 1;
+                  tpcm.SWHT(1) = 4.0f;
+                  tpcm.SIGPD(1) = 5.0f;
+                  tpcm.LSLPHT = 1;
+                  tpcm.SLPHT = 2.6f;
+                },
+                {kDiscrepancy}, 1, 0},
+        // A spectrum from a file does not test its peak period, and without a
+        // positive one the swell alone is compared.
+        VesCase{"file_spectrum_without_period_swell_matches",
+                [] {
+                  irregular_sea();
+                  tpcm.WAVTYP = 7;
+                  tpcm.SIGPD(1) = 0.0f;
+                  tpcm.LSLPHT = 1;
+                  tpcm.LSWELL = 1;
+                  tpcm.SWELHT = 4.0f;
+                  tpcm.SWELPD = 10.0048f;
+                  tpcm.SLPHT = 3.26f;
+                },
+                {}, 0, 0},
+        VesCase{"nonpositive_sea_and_swell",
+                [] {
+                  irregular_sea();
+                  tpcm.SWHT(1) = 0.0f;
+                  tpcm.SLPHT = 0.0f;
+                  tpcm.LSWELL = 1;
+                  tpcm.SWELHT = 1.0f;
+                  tpcm.SWELPD = 0.0f;
+                },
+                {kIrregular}, 0, 1},  // a zero height against a zero regular wave matches
+        VesCase{"swell_locked_without_irregular_waves",
+                [] {
+                  tpcm.LSWELL = 1;
+                  tpcm.LSWLOK = 1;
+                  tpcm.SWELHT = 2.0f;
+                  tpcm.SWELPD = 10.0f;
+                  tpcm.SLPHT = 1.414f;
+                },
+                {kSwellLocked}, 0, 1},
+        VesCase{"periods_5_6_7_0005",
+                [] {
+                  irregular_sea();
+                  tpcm.NWP = 3;
+                  tpcm.T(1) = 5.0f;
+                  tpcm.T(2) = 6.0f;
+                  tpcm.T(3) = 7.0005f;
+                },
+                {}, 0, 0},
+        VesCase{"periods_5_6_7_002",
+                [] {
+                  irregular_sea();
+                  tpcm.NWP = 3;
+                  tpcm.T(1) = 5.0f;
+                  tpcm.T(2) = 6.0f;
+                  tpcm.T(3) = 7.002f;
+                },
+                {kPeriods}, 0, 1},
+        VesCase{"uneven_periods_without_waves",
+                [] {
+                  tpcm.NWP = 3;
+                  tpcm.T(3) = 9.0f;
+                },
+                {}, 0, 0},
+        VesCase{"one_period", [] { tpcm.NWP = 1; }, {kPeriods}, 0, 1},
+        VesCase{"periods_from_zero_with_swell",
+                [] {
+                  tpcm.LSWELL = 1;
+                  tpcm.SWELHT = 2.0f;
+                  tpcm.SWELPD = 10.0f;
+                  tpcm.SLPHT = 1.414f;
+                  for (int i = 1; i <= 100; ++i) tpcm.T(i) = 0.5f * static_cast<float>(i - 1);
+                },
+                {kPeriods}, 0, 1},
+        VesCase{"period_count_beyond_the_table",
+                [] {
+                  irregular_sea();
+                  tpcm.NWP = 5000;
+                  tpcm.NSEAHT() = 5000;
+                  for (int i = 2; i <= 6; ++i) tpcm.SWHT(i) = tpcm.SIGPD(i) = 1.0f;
+                },
+                {}, 0, 0},
+        VesCase{"two_semisubmersibles",
+                [] {
+                  tpcm.v1.VESTYP = 3;
+                  tpcm.v2.VESTYP = 5;
+                  tpcm.v2.SEMI_LIKE = 1;
+                },
+                {kOneSemi}, 0, 1, [] { EXPECT_EQ(tpcm.v1.SEMI_LIKE, 1); }},
+        VesCase{"semisubmersible_tug_without_shadowing",
+                [] {
+                  tpcm.v2.VESTYP = 3;
+                  tpcm.v2.SEMI_LIKE = 1;
+                  tpcm.v2.AWP = 0.0f;  // a hull of members has no waterplane of its own
+                  tpcm.v2.YSHDOW = 0.0f;
+                  tpcm.v1.XSHDOW = 0.0f;  // a displacement barge's factor is not looked at
+                },
+                {kShadowing}, 1, 0},
+        VesCase{"disc_barge_and_tug_asymmetric",
+                [] {
+                  tpcm.v1.VESTYP = 4;
+                  tpcm.v2.VESTYP = 4;
+                  tpcm.v2.VKML = tpcm.v2.VKMT;
+                },
+                {kAsymmetry, kAsymmetry}, 0, 2},
+        VesCase{"areas_with_wind_and_current_on",
+                [] {
+                  tpcm.LWIND = 1;
+                  tpcm.LCURNT = 1;
+                  tpcm.v2.WNDFAC = 0.0f;
+                  tpcm.v1.YCURAR = -1.0f;
+                },
+                {kWindArea, kCurrentArea}, 2, 0},
+        VesCase{"user_damping_and_periods",
+                [] {
+                  tpcm.v1.LHVDMP = 1;  // HVDAMP 0
+                  tpcm.v2.LRLPRD = 1;  // the tug's roll period 0
+                },
+                {kDamping, kPeriod}, 0, 2},
+        VesCase{"legacy_tanker_drift_with_newer_switches",
+                [] {
+                  irregular_sea();
+                  tpcm.v1.LWVCOF = 546;
+                },
+                {kLegacy}, 1, 0},
+        VesCase{"legacy_switches_with_newer_drift_model",
+                [] {
+                  irregular_sea();
+                  tpcm.LEGPKF = tpcm.LEGDRG = 1;
+                  tpcm.v1.LWVCOF = 6 * 273;
+                },
+                {kLegacy}, 1, 0},
+        VesCase{"all_legacy_with_legacy_model",
+                [] {
+                  irregular_sea();
+                  tpcm.LEGPKF = tpcm.LEGDRG = tpcm.LEGDFC = 1;
+                  tpcm.LCURNT = 1;
+                  tpcm.v1.LWVCOF = 546;
+                },
+                {}, 0, 0},
+        VesCase{"mixed_switches_without_waves_pass",
+                [] {
+                  tpcm.LCURNT = 1;
+                  tpcm.LEGDFC = 1;
+                },
+                {}, 0, 0},
+        VesCase{"spar_and_semi_models_on_a_barge",
+                [] { tpcm.v1.LWVCOF = 5 + 16 * 7 + 256 * 7; },
+                {kSparSemi, kMismatch}, 1, 1},
+        VesCase{"tug_with_semisubmersible_drift_model", [] { tpcm.v2.LWVCOF = 3 * 273; }, {kMismatch}, 1, 0},
+        VesCase{"jack_up_not_tested",
+                [] {
+                  tpcm.v2.VESTYP = 2;
+                  tpcm.v2.LWVCOF = 9 * 273;
+                },
+                {}, 0, 0},
+        VesCase{"user_tables_discontinuous_at_zero",
+                [] {
+                  tpcm.v1.LWBARG = 16;  // Cy from the user table
+                  lowcof.v1.UWNCY(1) = 0.3f;
+                },
+                {kDiscontinuous}, 1, 0},
+        VesCase{"tug_user_table_discontinuous_at_zero",
+                [] {
+                  tpcm.v2.LCBARG = 256;  // Cz from the user table
+                  lowcof.v2.UCRCZ(1) = 0.1f;
+                  lowcof.v1.UCRCZ(1) = 0.1f;  // the barge does not use its table
+                },
+                {kDiscontinuous}, 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Veswrn, AddsToTheCountsAndChangesNothingFurtherOnARepeat) {
+  ConsoleSession s;
+  consistent_case();
+  tpcm.v1.DRAFT = 100.0f;
+  tpcm.v1.VGLDIR = 30.0f;
+  tpcm.LSWEL2 = 1;
+  std::int32_t warnem = 3, fwarn = 2;
+  VESWRN(warnem, fwarn);
+  EXPECT_EQ(warnem, 3);
+  EXPECT_EQ(fwarn, 3);
+  const TPCM first = tpcm;
+  VESWRN(warnem, fwarn);
+  EXPECT_EQ(fwarn, 4);
+  EXPECT_EQ(std::memcmp(&first, &tpcm, sizeof(TPCM)), 0);
+}
+
+TEST(Veswrn, ListingPassKeepsTheScreenAndSilentRunWritesTheFile) {
+  {
+    ConsoleSession s;
+    consistent_case();
+    tpcm.LCOPY = 3;
+    tpcm.DEPTH = -1.0f;
+    std::int32_t warnem = 0, fwarn = 0;
+    VESWRN(warnem, fwarn);
+    EXPECT_EQ(s.screen(), shown({kDepth, kDraft}));
+  }
+  {
+    ConsoleSession s;
+    CapturedUnit diag(41);
+    consistent_case();
+    tpcm.EDUNIT = 41;
+    tpcm.DEPTH = -1.0f;
+    std::int32_t warnem = 0, fwarn = 0;
+    VESWRN(warnem, fwarn);
+    EXPECT_EQ(diag.text(), shown({kDepth, kDraft}));
+    EXPECT_EQ(s.screen(), "");
+    EXPECT_EQ(fwarn, 2);
+  }
+}
+
+// Members of a semisubmersible barge: each fatal member counts a fatal
+// warning and a warning, each other member with a finding a warning.
+TEST(Veswrn, MemberFindingsAreCountedPerMember) {
+  ConsoleSession s;
+  consistent_case();
+  tpcm.v1.VESTYP = 3;
+  tpcm.NCYL = 3;
+  auto member = [](int i, float zb, float zt, float dz) {
+    tpcm.RCYLB(1, i) = tpcm.RCYLT(1, i) = static_cast<float>(10 * i);
+    tpcm.RCYLB(3, i) = zb;
+    tpcm.RCYLT(3, i) = zt;
+    tpcm.DIAMS(1, i) = tpcm.DIAMS(2, i) = 1.0f;
+    tpcm.DIAMS(3, i) = dz;
+  };
+  member(1, 0.0f, 20.0f, 20.0f);  // through the waterline, both ends free
+  member(2, 3.0f, 1.0f, 2.0f);    // upside down
+  member(3, 6.0f, 8.0f, 2.0f);    // above the water (draft 5)
+  std::int32_t warnem = 0, fwarn = 0;
+  VESWRN(warnem, fwarn);
+  EXPECT_EQ(s.screen(), "<<CLS>>\n"
+                        "\n ++> Warning: Member number  1 top/bottom types should be checked!\n"
+                        "\n ++> Fatal Warning: Top of member  2 is below the base!\n"
+                        "\n ++> Warning: Member number  3 is completely dry!\n");
+  EXPECT_EQ(warnem, 3);
+  EXPECT_EQ(fwarn, 1);
+}
+
+TEST(Veswrn, OneVesselProductsTestTheWaterlineCrossingAndTheirOwnRules) {
+  ConsoleSession s;
+  consistent_case();
+  tpcm.CREATR = 12;
+  tpcm.v1.VESTYP = 3;
+  tpcm.v1.AWP = 100.0f;
+  tpcm.NCYL = 1;
+  tpcm.RCYLT(1, 1) = 10.0f;  // a pontoon under water
+  tpcm.RCYLB(3, 1) = tpcm.RCYLT(3, 1) = 2.0f;
+  tpcm.DIAMS(1, 1) = tpcm.DIAMS(2, 1) = 1.0f;
+  tpcm.DIAMS(3, 1) = 10.0f;
+  tpcm.DURATN = 0.0f;
+  // The second vessel's words are not looked at.
+  tpcm.v2.PGYR = -1.0f;
+  tpcm.v2.DRAFT = 500.0f;
+  tpcm.v2.VESTYP = 4;
+  std::int32_t warnem = 0, fwarn = 0;
+  VESWRN(warnem, fwarn);
+  EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown({kNoCrossing, kDuration}));
+  EXPECT_EQ(warnem, 2);
+  EXPECT_EQ(fwarn, 0);
+}
+
+TEST(Veswrn, ProductsBelowTenSkipTheLoadModelTests) {
+  ConsoleSession s;
+  consistent_case();
+  tpcm.CREATR = 8;
+  tpcm.LWIND = 1;
+  tpcm.v1.XWNDAR = 0.0f;
+  tpcm.v1.LWVCOF = 5 + 16 * 7 + 256 * 7;
+  tpcm.v1.BOWFAC = -1.0f;
+  tpcm.v1.VKMT = tpcm.v1.VKG;  // still tested
+  std::int32_t warnem = 0, fwarn = 0;
+  VESWRN(warnem, fwarn);
+  EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown({kGmZero}));
+  tpcm.CREATR = 14;  // the tension-leg product has no metacentric tests
+  s.keyboard({});
+  VESWRN(warnem, fwarn);
+  EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown({kWindArea, kSparSemi, kMismatch}));
+}
+
+}  // namespace
+}  // namespace harlox
