@@ -8,23 +8,13 @@
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "support/console_session.hpp"
+#include "support/stops.hpp"
 
 using namespace harlox;
 using harlox::platform::ProgramStop;
 using harlox::testing::ConsoleSession;
 
-namespace {
-// Runs fn and returns the stop status, or -100 when it did not stop.
-template <class F>
-int stop_status(F&& fn) {
-  try {
-    fn();
-  } catch (const ProgramStop& s) {
-    return s.status;
-  }
-  return -100;
-}
-}  // namespace
+using harlox::testing::stop_status;
 
 TEST(Readi, NavigationLettersNumbersAndOddLines) {
   struct Case {
@@ -162,7 +152,7 @@ TEST(Pauses, Abort3Answers) {
       EXPECT_NE(s.screen().find("\n     Press <Return> to continue\n"), std::string::npos);
       EXPECT_EQ(s.keys_left(), 0u);
     } else {
-      EXPECT_EQ(st, -100) << c.typed;
+      EXPECT_EQ(st, harlox::testing::kNoStop) << c.typed;
       EXPECT_EQ(lback, c.lback) << c.typed;
     }
   }

@@ -10,22 +10,13 @@
 #include "util/datetime.hpp"
 #include "util/files.hpp"
 #include "support/console_session.hpp"
+#include "support/stops.hpp"
 
 using namespace harlox;
 using harlox::platform::ProgramStop;
 using harlox::testing::ConsoleSession;
 
-namespace {
-template <class F>
-int stop_status(F&& fn) {
-  try {
-    fn();
-  } catch (const ProgramStop& s) {
-    return s.status;
-  }
-  return -100;
-}
-}  // namespace
+using harlox::testing::stop_status;
 
 TEST(Qzopen, ReplaceEmptiesOrCreatesAndFormsAreChosen) {
   ConsoleSession s;
