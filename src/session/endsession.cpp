@@ -250,7 +250,8 @@ void FINHLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE, std::int32
     PRSRET(IOSCRN, KBD, ignored);
     return;
   }
-  write_fmt(IOSCRN, "(/,A,I2)", std::string_view(" ++> Item Number  "), LINE);
+  // One note: its number line follows the title directly.
+  write_fmt(IOSCRN, "(A,I2)", std::string_view(" ++> Item Number  "), LINE);
   switch (LINE) {
     case 1: lines(IOSCRN, kItem1); break;
     case 2: lines(IOSCRN, kItem2); break;

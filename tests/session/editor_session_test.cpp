@@ -29,6 +29,7 @@
 
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
+#include "support/old_layout.hpp"
 
 #ifndef VOSTREL_PATH
 #error "VOSTREL_PATH, the path of the built editor, comes from the build"
@@ -103,6 +104,7 @@ struct Scenario {
   std::vector<std::string> screen = {};      // appear on the screen in this order
   std::vector<std::string> not_screen = {};  // never appear
   std::string error = "";                    // on standard error ("" : nothing there)
+  std::vector<std::pair<std::string, int>> screen_counts = {};  // text and how often the screen shows it
 };
 
 // The default case as the editor creates and saves it (made once by the
@@ -180,6 +182,152 @@ std::vector<WordSet> clean() {
 // A data file to import: the default case with some words changed.
 FileBefore Import(std::vector<WordSet> changes) { return {"ND", the_case(std::move(changes))}; }
 
+// ---- Data files of earlier editions.
+
+using testing::kOldLayoutWords;
+using testing::old_word_at;
+
+const std::int32_t kDAT_ID = w(tpcm.DAT_ID);
+const long kOldFileBytes = 4L * kOldLayoutWords;  // 55,136
+
+// A data file of the older line layout as an earlier edition of this program
+// saved it: 13,784 words, a valid header of version `version` with the layout
+// word `dat_id`, session words 0, a semisubmersible-like barge (hull type 5)
+// and a tug of hull type 2. Every other word holds its own old word number,
+// so that the saved file shows where each word went.
+Maker old_layout_case(float version, std::int32_t dat_id) {
+  return [version, dat_id] {
+    return testing::OldLayoutFile()
+        .set(kNTOGO, kOldLayoutWords)
+        .set(kCREATR, 10)
+        .set_real(kVERNO, version)
+        .set(kDAT_ID, dat_id)
+        .set(kDP_FLAG, 0)
+        .set(kCMPUTR, 5)
+        .set(kIVERS_SUFX, 0)
+        .set(kIYEAR, 2004)
+        .set(kSRCDAT, 2)
+        .set(kLEASTP, 2)
+        .set(kIBATCH, 0)
+        .set(kLBACK, 0)
+        .set(kIPAG, 0)
+        .set(kLCOPY, 0)
+        .set(kEDUNIT, 0)
+        .set(w(tpcm.v1.VESTYP), 5)
+        .set(kBVSTYP, 2)
+        .bytes();
+  };
+}
+FileBefore OldCase(float version, std::int32_t dat_id = 0) { return {"HARDAT", old_layout_case(version, dat_id)}; }
+// A coefficient file of zeros.
+FileBefore ZeroLowdat() {
+  return {"LOWDAT", [] { return std::string(4u * kLowcofWords, '\0'); }};
+}
+
+// The words of a saved case at these places, as the layout map says the
+// conversion leaves them: the old word that lands there (its own old number),
+// or 0 where the current layout adds room.
+std::vector<WordIs> as_mapped(const std::vector<std::int32_t>& places) {
+  std::vector<WordIs> v;
+  for (std::int32_t n : places) v.push_back(I(n, old_word_at()[static_cast<std::size_t>(n)]));
+  return v;
+}
+template <class T>
+std::vector<T> operator+(std::vector<T> a, const std::vector<T>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// Samples of a converted case, from every section and every kind of growth:
+// last old and first new elements, columns and line types; words that keep
+// their shape and only move; the last word. None of them is touched by the
+// session itself on the way from loading to saving.
+std::vector<WordIs> converted_samples() {
+  const TPCM& t = tpcm;
+  std::vector<WordIs> v = as_mapped({
+      w(t.RTPCM1(2)), w(t.RTPCM2(1)), w(t.RTPCM2(200)), w(t.v1.ITPCM6(4)), w(t.v1.ITPCM6(5)),
+      w(t.v1.ITPCM6(104)), w(t.v1.DISPL), w(t.v1.AWP), w(t.v1.RACC(3, 49)), w(t.v1.RACC(1, 50)),
+      w(t.v1.RACC(3, 149)), w(t.v2.DISPL), w(t.v2.AWP), w(t.v2.ITPCM6(4)), w(t.v2.ITPCM6(5)),
+      w(t.v2.RACC(3, 49)), w(t.v2.RACC(1, 50)), w(t.v2.RACC(3, 149)), w(t.NAVBL(1)), w(t.NAVBL(86)),
+      w(t.LODFRE), w(t.IDUM0(9)), w(t.IDUM0(10)), w(t.STRESS_STRAIN_FILE(50)), w(t.STRESS_STRAIN_FILE(51)),
+      w(t.ANCTYP(50)), w(t.ANCTYP(51)), w(t.LINTYP(51, 1)), w(t.LINTYP(52, 1)), w(t.LINTYP(151, 1)),
+      w(t.LINTYP(2, 50)), w(t.LINTYP(51, 50)), w(t.LINTYP(1, 51)), w(t.NLINE(50)), w(t.NLINE(51)),
+      w(t.NELEM(2)), w(t.NELEM(50)), w(t.IDYNEV(50)), w(t.ISCOMP(1, 1, 1)), w(t.ISCOMP(2, 10, 50)),
+      w(t.ISCOMP(1, 11, 50)), w(t.ISCOMP(1, 1, 51)), w(t.SLEN(1, 1)), w(t.SLEN(10, 1)), w(t.SLEN(11, 1)),
+      w(t.SLEN(1, 2)), w(t.SLEN(10, 50)), w(t.SLEN(11, 50)), w(t.SLEN(25, 50)), w(t.SLEN(1, 51)),
+      w(t.DIAM(10, 50)), w(t.WETWT(1, 2)), w(t.ALPHA(3, 10, 50)), w(t.ALPHA(1, 11, 50)), w(t.ALPHA(1, 1, 51)),
+      w(t.TBRK(10, 50)), w(t.HTENS(50)), w(t.HTENS(51)), w(t.RFLD(3, 50)), w(t.RFLD(1, 51)),
+      w(t.COFMST(10, 50)), w(t.COFDMT(10, 50)), w(t.DRYWT(10, 50)), w(t.MOORDUMMY(10, 50)),
+      w(t.MOORDUMMY(11, 50)), w(t.ANGDEP(50)), w(t.ANCHGT(50)), w(t.BOTFRC(50)), w(t.BOTFRC(51)),
+      w(t.DUMCOM(17)), w(t.DUMCOM(18)), w(t.DUMCOM(217)), w(t.MORCOM_LAST0), w(t.MORCOM_LAST),
+  });
+  // The new end marker of the top section is a copy of the word after it,
+  // the tug's first word, as the file held it (page 30 later sets the tug's
+  // word itself to 1).
+  v.push_back(I(w(t.TOPCOM_LAST), old_word_at()[static_cast<std::size_t>(w(t.BNACC()))]));
+  v.push_back(I(w(t.BNACC()), 1));
+  v.push_back(I(kDAT_ID, 149));
+  return v;
+}
+// The members that the version steps below 5.57 set.
+const std::vector<std::int32_t> kVersionStepMembers = {
+    w(tpcm.LEGACY_ID),  w(tpcm.NEXCLD_I),   w(tpcm.IDEXCLD1_I), w(tpcm.IDEXCLD2_I),
+    w(tpcm.IDEXCLD3_I), w(tpcm.IDEXCLD4_I), kSEMI_LIKE,         kB_SEMI_LIKE,
+};
+// ... as a file of version 5.00 leaves them: the list of excluded lines empty,
+// the legacy damping on, and the semisubmersible-like flags from the hull types.
+const std::vector<WordIs> kStepsFromFive = {
+    I(w(tpcm.LEGACY_ID), 1),  I(w(tpcm.NEXCLD_I), 0),   I(w(tpcm.IDEXCLD1_I), 0), I(w(tpcm.IDEXCLD2_I), 0),
+    I(w(tpcm.IDEXCLD3_I), 0), I(w(tpcm.IDEXCLD4_I), 0), I(kSEMI_LIKE, 1),         I(kB_SEMI_LIKE, 0),
+    I(w(tpcm.v1.VESTYP), 5),  I(kBVSTYP, 2),
+};
+
+// The texts of a load report and of the change notes.
+const std::string kReportHeading = "\n\n                   >>> Input File Characteristics <<< \n";
+const std::string kOldFileSize =
+    "\n ++> Input Data File smaller than expected:\n     Expected  78635 I*4s, found  13784 I*4s... CAUTION!\n";
+std::string predates(const char* version) {
+  return std::string("\n ++> Version mismatch: Data (version  ") + version +
+         ") predates simulation (version  6.80)\n\n"
+         "     Although a reasonable effort has been made to insure forward\n"
+         "     compatibility of data files, this cannot be guaranteed.\n"
+         "     Carefully inspect each editor screen before proceeding...\n\n";
+}
+std::string changes_since(const char* version) {
+  return std::string(16, ' ') + "**** Data File Changes Since Version  " + version + ": ****\n";
+}
+const std::string kNotesFiveOn =
+    "\n ++> Dry weight specification now required for moorings.\n     See line specification pages.\n"
+    "\n ++> Isolation database for excluding lines from inertial load correction.\n"
+    "\n ++> Wave drag and drift forces on semi/tlp/spar shapes \n     reworked from the ground up.\n"
+    "\n ++> Overhaul of low-frequency damping.\n";
+const std::string kResizedNote = "\n ++> Data file resized for 149 fairleads\n";
+const std::string kNoneNote = "\n ++> None...\n";
+// The pause of the change notes, before the sixth counted one.
+const std::string kNotePause = " \n Press <RETURN> to continue: ";
+const std::string kAbortPrompt = "Enter \"A\" to abort or Press <RETURN> to continue: ";
+
+// ---- The pre-run checks of the default case, in their order: vessels and
+// environment (2 warnings, 4 fatal), then lines and towline (3 and 1); the
+// counting pauses after the eighth message, the page after the last, since 11
+// is no multiple of 7.
+const std::string kDefaultCaseChecks =
+    "\n ++> Warning: A vessel GM is zero.\n"
+    "\n ++> Fatal Warning: A vessel gyradii is nonpositive.\n"
+    "\n ++> Fatal Warning: The water depth is nonpositive.\n"
+    "\n ++> Warning: A vessel beam, length, draft,\n     or displacement is nonpositive.\n"
+    "\n ++> Fatal Warning: A vessel water plane area is nonpositive.\n"
+    "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n"
+    "\n ++> Fatal Warning: The line length for line type  1, \n     and possibly others, is non-positive.\n"
+    "\n ++> Warning: Nonpositive dry weight detected for\n"
+    "     (type,element) = ( 1, 1), and possibly others.\n"
+    "     Default estimates will be applied.\n"
+    " \n Press <RETURN> to continue: "
+    "\n ++> Warning: Missing barge fairlead data?\n"
+    "\n ++> Warning: Missing fairlead data?\n"
+    "\n ++> Warning: Missing barge or tanker bow fairlead?\n"
+    " \n Press <RETURN> to continue: ";
+
 // ---------------------------------------------------------------------------
 // The scenarios.
 //
@@ -232,6 +380,114 @@ const std::vector<Scenario>& scenarios() {
         {.name = "DATUPWRN.ktxt", .texts = {"Version increment mismatch"}},
         {"LOWDAT", 2720, true}},
        "1 30"},
+
+      // ---- Data files of earlier editions: the load report, the change notes,
+      // the conversion to the current layout and the save. The keys answer the
+      // menu, the pause before the sixth change note (5.00 only), the closing
+      // abort prompt of the report, then L and 1 save.
+      {"a version-5.00 file of the older layout: report, notes with their pause, conversion, save",
+       {OldCase(5.0f), ZeroLowdat()},
+       {"M", "", "", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = kSavedHeader + converted_samples() + kStepsFromFive},
+        {.name = "HARBAK", .size = kOldFileBytes, .same_as = "HARDAT"},
+        {"LASTBAK", kAbsent},
+        {"LOWDAT", 2720, true},
+        {.name = "DATUPWRN.ktxt",
+         .size = static_cast<long>((kReportHeading + kOldFileSize + predates("5.00") + changes_since("5.00") +
+                                    kNotesFiveOn + kResizedNote)
+                                       .size()),
+         .texts = {kReportHeading + kOldFileSize + predates("5.00") + changes_since("5.00") + kNotesFiveOn +
+                   kResizedNote}}},
+       "1 30",
+       {"Enter letter of selection: " + kReportHeading + kOldFileSize + predates("5.00") + changes_since("5.00") +
+            kNotesFiveOn + kNotePause + kResizedNote,
+        kAbortPrompt, "****  Page 1: Site conditions  ****", "****  Page 30: End of Session  ****"},
+       {"None..."},
+       "",
+       {{kNotePause, 1}, {kAbortPrompt, 1}}},
+      {"a version-4.99 file is refused after the report; nothing is written",
+       {OldCase(4.99f), ZeroLowdat()},
+       {"M", ""},
+       1,
+       {{"HARDAT", kOldFileBytes, true},
+        {"LOWDAT", 2720, true},
+        {.name = "DATUPWRN.ktxt",
+         .texts = {kReportHeading + kOldFileSize + predates("4.99") +
+                   "\n\n ++> This Kelvane data file, from version  4.99, is too old to update using version  6.80.\n"
+                   "     You must first update it using Kelvane version 5.x or 6.00.\n\n\n"},
+         .counts = {{"Data File Changes", 0}}}},
+       "",
+       {kReportHeading + kOldFileSize + predates("4.99") +
+        "\n\n ++> This Kelvane data file, from version  4.99, is too old to update using version  6.80.\n"
+        "     You must first update it using Kelvane version 5.x or 6.00.\n\n\n" +
+        kNotePause},
+       {"Data File Changes", kAbortPrompt, "Page 1"},
+       "",
+       {{kNotePause, 1}}},
+      {"a version-6.00 file of the older layout: only the resizing note, converted and saved",
+       {OldCase(6.0f), ZeroLowdat()},
+       {"M", "", "L", "1"},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         .words = kSavedHeader + converted_samples() + as_mapped(kVersionStepMembers) +
+                  std::vector<WordIs>{I(w(tpcm.v1.VESTYP), 5), I(kBVSTYP, 2)}},
+        {.name = "HARBAK", .size = kOldFileBytes, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {.name = "DATUPWRN.ktxt",
+         .size = static_cast<long>(
+             (kReportHeading + kOldFileSize + predates("6.00") + changes_since("6.00") + kResizedNote).size()),
+         .texts = {kReportHeading + kOldFileSize + predates("6.00") + changes_since("6.00") + kResizedNote}}},
+       "1 30",
+       {kReportHeading + kOldFileSize + predates("6.00") + changes_since("6.00") + kResizedNote, kAbortPrompt},
+       {"None...", "Press <RETURN> to continue: \n"},
+       "",
+       {{kAbortPrompt, 1}}},
+      {"a version-6.01 file of the older layout marked 49: the resizing note, converted and saved",
+       {OldCase(6.01f, 49), ZeroLowdat()},
+       {"M", "", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = kSavedHeader + converted_samples()},
+        {.name = "HARBAK", .size = kOldFileBytes, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {.name = "DATUPWRN.ktxt",
+         .texts = {kReportHeading + kOldFileSize + predates("6.01") + changes_since("6.01") + kResizedNote}}},
+       "1 30",
+       {kReportHeading + kOldFileSize + predates("6.01") + changes_since("6.01") + kResizedNote, kAbortPrompt}},
+      {"a version-6.01 file of the current layout (149): None..., nothing moves, the save stamps 6.80",
+       {Case({Real(kVERNO, 6.01f), {kDAT_ID, 149}, {w(tpcm.ANCTYP(51)), 4242}, {w(tpcm.MORCOM_LAST), 777}}),
+        Lowdat()},
+       {"M", "", "L", "1"},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         .words = kSavedHeader + std::vector<WordIs>{I(kDAT_ID, 149), I(w(tpcm.ANCTYP(51)), 4242),
+                                                     I(w(tpcm.MORCOM_LAST), 777), I(w(tpcm.ANCTYP(50)), 0)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {.name = "DATUPWRN.ktxt",
+         .size = static_cast<long>((kReportHeading + predates("6.01") + changes_since("6.01") + kNoneNote).size()),
+         .texts = {kReportHeading + predates("6.01") + changes_since("6.01") + kNoneNote}}},
+       "1 30",
+       {kReportHeading + predates("6.01") + changes_since("6.01") + kNoneNote, kAbortPrompt},
+       {"resized", "smaller than expected"}},
+      {"a version-6.80 file with the older layout word 49: no version message, the resizing note, converted",
+       {OldCase(6.8f, 49), ZeroLowdat()},
+       {"M", "", "L", "1"},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         .words = kSavedHeader + converted_samples() + as_mapped(kVersionStepMembers) +
+                  std::vector<WordIs>{I(w(tpcm.v1.VESTYP), 5), I(kBVSTYP, 2)}},
+        {.name = "HARBAK", .size = kOldFileBytes, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {.name = "DATUPWRN.ktxt",
+         .size = static_cast<long>((kReportHeading + kOldFileSize + changes_since("6.80") + kResizedNote).size()),
+         .texts = {kReportHeading + kOldFileSize + changes_since("6.80") + kResizedNote}}},
+       "1 30",
+       {kReportHeading + kOldFileSize + changes_since("6.80") + kResizedNote, kAbortPrompt},
+       {"Version mismatch", "None..."}},
 
       // ---- Execution asked for: page 30 runs the checks at once, without its
       // menu (the default case draws warnings, and the input ends at their pause).
@@ -497,6 +753,44 @@ const std::vector<Scenario>& scenarios() {
        "1",
        {"This data file passed preliminary error checks;"},
        {"Warning", "End of Session"}},
+      {"E on the default case: every check message in order, the menu again, nothing is saved",
+       {Case(), Lowdat()},
+       {"E", "", "", "2", ""},
+       0,
+       Untouched(),
+       "30",
+       {"Enter letter of selection: " + kDefaultCaseChecks + "                    ****  Page 30: End of Session  ****",
+        "Enter number of selection"},
+       {"passed preliminary", "Page 1: Site conditions", ">>> WARNING <<<"},
+       "",
+       {{" ++> Fatal Warning: ", 5}, {" ++> Warning: ", 6}, {"Press <RETURN> to continue: ", 2}}},
+      {"E at the title menu on a case without warnings: the listing, the save with the derived line data, the notice",
+       {Case(clean() + std::vector<WordSet>{{kIYEAR, 2019}}), Lowdat()},
+       {"E", ""},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         // The towline's ends as the line checks derive them from the two
+         // attachment points; the header words as loaded.
+         .words = {F(w(tpcm.RFLD(1, 1)), 40.0f), F(w(tpcm.RFLD(2, 1)), 0.0f), F(w(tpcm.RFLD(3, 1)), 5.0f),
+                   F(w(tpcm.v2.RACC(1, 1)), 40.0f), F(w(tpcm.v2.RACC(3, 1)), 5.0f),
+                   F(w(tpcm.v1.RACC(1, 2)), -50.0f), F(w(tpcm.v1.RACC(3, 2)), 5.0f), F(w(tpcm.v1.XSALM), -50.0f),
+                   F(w(tpcm.v1.TLNHT), 5.0f), F(w(tpcm.BXSALM()), 40.0f), F(w(tpcm.BLNHT()), 5.0f),
+                   F(w(tpcm.ANCHGT(1)), 5.0f), I(w(tpcm.ANCTYP(1)), 0), I(w(tpcm.BTOUCH), 0),
+                   F(w(tpcm.SHORTY), 500.0f), F(w(tpcm.LONGIE), 500.0f), I(kIYEAR, 2019), I(kEDUNIT, 0),
+                   I(kLBACK, 0), I(kLCOPY, 0), I(kIPAG, 0)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {.name = "VAVEV.ktxt",
+         .texts = {"Page 1: Site conditions", "Page 14", "Page 29: Output options 2"},
+         .counts = {{"Page 1: Site conditions", 1}, {"Page 30", 0}, {"Warning", 0}}}},
+       "",
+       {"Enter letter of selection: ",
+        "\n                    >>> Kelvane Editor Software <<<\n\n\n"
+        "           This data file passed preliminary error checks;\n"
+        "              it is ready for submission to the server.\n\n",
+        "Press <RETURN> to continue: "},
+       {"Warning", "End of Session", "Page 1: Site conditions"}},
       {"silent run with fatal warnings: they go to Diagnostics.ktxt and the run ends as failed",
        {Case(), Lowdat()},
        {"M", "L", "4"},
@@ -716,6 +1010,7 @@ TEST_P(EditorSession, Runs) {
   }
   EXPECT_EQ(missing_in_order(r.out, sc.screen), "") << "screen lines out of order or missing";
   for (const std::string& s : sc.not_screen) EXPECT_EQ(r.out.find(s), std::string::npos) << s;
+  for (const auto& [text, n] : sc.screen_counts) EXPECT_EQ(count_of(r.out, text), n) << "screen: \"" << text << "\"";
 
   std::map<std::string, bool> named;
   for (const FileAfter& f : sc.after) {

@@ -203,15 +203,19 @@ TEST_F(EndOfSession, AllHelpNotesWithChaining) {
 
 struct HelpCase {
   const char* typed;
-  const char* first_line;  // after the item-number line
+  const char* first_line;  // the item-number line and what follows it
   bool file_note;
 };
+
+// The notes title, which the item-number line of a single note follows
+// directly.
+constexpr const char* kNotesTitle = "<<CLS>>\n                  ****  End of Session Notes  ****\n";
 
 class HelpItem : public EndOfSession, public ::testing::WithParamInterface<HelpCase> {};
 
 TEST_P(HelpItem, OneNote) {
   ASSERT_EQ(page({GetParam().typed, "", "1"}), std::nullopt);
-  EXPECT_NE(screen().find(GetParam().first_line), std::string::npos) << screen();
+  EXPECT_NE(screen().find(std::string(kNotesTitle) + GetParam().first_line), std::string::npos) << screen();
   EXPECT_EQ(screen().find("(for New Data)") != std::string::npos, GetParam().file_note);
   EXPECT_EQ(count_of(screen(), "Press <RETURN> to continue"), 1u);
   EXPECT_EQ(menus(), 2u);
@@ -220,14 +224,14 @@ TEST_P(HelpItem, OneNote) {
 INSTANTIATE_TEST_SUITE_P(
     Items, HelpItem,
     ::testing::Values(
-        HelpCase{"?1", "\n ++> Item Number   1\n     Saves the current *DAT data file", false},
-        HelpCase{"?4", "\n ++> Item Number   4\n     Executes the simulation with its console messages", false},
-        HelpCase{"?6", "\n ++> Item Number   6\n     Writes the file \"WAVEOUT.ktxt\"", false},
-        HelpCase{"?7", "\n ++> Item Number   7\n     Imports vessel and environmental data", true},
-        HelpCase{"?9", "\n ++> Item Number   9\n     Imports vessel and environmental data", true},
-        HelpCase{"?8", "\n ++> Item Number   8\n     Imports an entire mooring system", true},
-        HelpCase{"?10", "\n ++> Item Number  10\n ++> Sorry, no help for this line...\n\n", false},
-        HelpCase{"?11", "\n ++> Item Number  11\n ++> Sorry, no help for this line...\n\n", false}));
+        HelpCase{"?1", " ++> Item Number   1\n     Saves the current *DAT data file", false},
+        HelpCase{"?4", " ++> Item Number   4\n     Executes the simulation with its console messages", false},
+        HelpCase{"?6", " ++> Item Number   6\n     Writes the file \"WAVEOUT.ktxt\"", false},
+        HelpCase{"?7", " ++> Item Number   7\n     Imports vessel and environmental data", true},
+        HelpCase{"?9", " ++> Item Number   9\n     Imports vessel and environmental data", true},
+        HelpCase{"?8", " ++> Item Number   8\n     Imports an entire mooring system", true},
+        HelpCase{"?10", " ++> Item Number  10\n ++> Sorry, no help for this line...\n\n", false},
+        HelpCase{"?11", " ++> Item Number  11\n ++> Sorry, no help for this line...\n\n", false}));
 
 // ----- The forced settings of an execution -----
 
@@ -475,6 +479,40 @@ TEST_F(EndOfSession, PlainWarningsMustBeConfirmedByExecutingAgain) {
   EXPECT_EQ(tpcm.LBACK, -1980);
   EXPECT_EQ(tpcm.EDUNIT, 1);
 }
+
+struct PauseCase {
+  const char* name;
+  bool unequal_speeds;  // one plain warning more
+  bool heading;         // and another
+  std::size_t warnings;
+  std::size_t pauses;  // by the page, after the checks
+};
+
+class WarningPause : public EndOfSession, public ::testing::WithParamInterface<PauseCase> {};
+
+// The checks pause after every whole screen of 7 messages; the page pauses
+// only when the last screen is not a whole one.
+TEST_P(WarningPause, OnlyAfterAPartScreenOfWarnings) {
+  const PauseCase& c = GetParam();
+  exec::make_case(false);
+  if (c.unequal_speeds) tpcm.v1.VFWD = 1.0f;
+  if (c.heading) tpcm.v1.VGLDIR = 10.0f;
+  std::vector<std::string> keys = {"3"};
+  if (c.pauses != 0) keys.push_back("");
+  keys.push_back("2");
+  ASSERT_EQ(page(keys), std::nullopt);
+  EXPECT_EQ(count_of(screen(), " ++> Warning: "), c.warnings) << screen();
+  EXPECT_EQ(count_of(screen(), " ++> Fatal Warning: "), 0u);
+  EXPECT_EQ(count_of(screen(), "Press <RETURN> to continue"), c.pauses);
+  EXPECT_EQ(s_.keys_left(), 0u);
+  EXPECT_EQ(menus(), 2u);
+  EXPECT_EQ(tpcm.LBACK, 101);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, WarningPause,
+                         ::testing::Values(PauseCase{"Six", false, false, 6, 1}, PauseCase{"Seven", true, false, 7, 0},
+                                           PauseCase{"Eight", true, true, 8, 1}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(EndOfSession, FatalWarningsRefuseAnInteractiveExecution) {
   // The blank record of the fixture draws fatal warnings; choosing 3 again

@@ -105,6 +105,15 @@ void reverse_groups(char* p, int n) {
   }
 }
 
+// The text fields of a case as a big-endian build (platform code 1) writes them.
+void as_big_endian_build(TPCM& c) {
+  c.CMPUTR = 1;
+  reverse_groups(c.CID1P().data(), 80);
+  reverse_groups(c.CID2P().data(), 80);
+  for (int t = 1; t <= 150; ++t)
+    for (int e = 1; e <= 25; ++e) reverse_groups(c.SCOMP()(e, t).data(), 8);
+}
+
 // ---- Running the loader ------------------------------------------------------
 
 struct Outcome {
@@ -125,15 +134,18 @@ class Loader : public ::testing::Test {
   }
 
   // Writes the files, then runs the loader with the keyboard lines given.
+  // CREATQ other than this program's runs the loader as another product's session.
   Outcome load(const std::string& hardat, const std::string& lowdat, std::vector<std::string> keys,
-               char answer = ' ') {
+               char answer = ' ', std::int32_t CREATQ = identity::CREATQ) {
     ConsoleSession s(std::move(keys));
     if (!hardat.empty()) ConsoleSession::write_file("HARDAT", hardat);
     if (!lowdat.empty()) ConsoleSession::write_file("LOWDAT", lowdat);
     Outcome o;
     o.ANSWER = answer;
     try {
-      IOINIT(o.ANSWER, o.JMPLOC);
+      namespace id = identity;
+      IOINIT(id::NAME, loaded_files.IOBUF, loaded_files.ILOBUF, o.ANSWER, o.JMPLOC, id::DATFIL, loaded_files.IERR0,
+             loaded_files.IERR1, id::VERNQ, id::IYEARQ, CREATQ, id::EDPRG, id::CMPUTQ, id::NTOGOQ);
     } catch (const platform::ProgramStop& stop) {
       o.stop = stop.status;
     }
@@ -293,22 +305,39 @@ const FixtureCase kFixtures[] = {
              "     Before importing this data file, you MUST first update it\n"
              "     with version  6.80 of QUILMAR on the originating computer platform.\n",
      nullptr},
-    {"big-endian build",
-     [] {
-       return file_with([](TPCM& c) {
-         c.CMPUTR = 1;
-         reverse_groups(c.CID1P().data(), 80);
-         reverse_groups(c.CID2P().data(), 80);
-         for (int t = 1; t <= 150; ++t)
-           for (int e = 1; e <= 25; ++e) reverse_groups(c.SCOMP()(e, t).data(), 8);
-       });
-     },
-     true, {"M", ""}, kNoStop, kLoadEdit, 'M', kHead + "\n ++> File was produced on a Macintosh PPC computer.\n",
+    {"big-endian build", [] { return file_with([](TPCM& c) { as_big_endian_build(c); }); }, true, {"M", ""},
+     kNoStop, kLoadEdit, 'M', kHead + "\n ++> File was produced on a Macintosh PPC computer.\n",
      [](const TPCM& r) {
        expect_stamped(r);
        expect_titles_read(r);
        EXPECT_EQ(std::memcmp(r.SCOMP()(3, 1).data(), "\0\0\0\0\0\0\0\0", 8), 0);  // unused names untouched
        EXPECT_EQ(r.SLEN(1, 1), 350.0f);  // numbers as stored
+     }},
+    // Of an older version as well: the chip caution and its own abort prompt,
+    // then the version finding and the updater.
+    {"big-endian build, version 6.5",
+     [] {
+       return file_with([](TPCM& c) {
+         as_big_endian_build(c);
+         c.VERNO = 6.5f;
+       });
+     },
+     true, {"M", "", ""}, kNoStop, kLoadEdit, 'M',
+     kHead + "\n ++> File was produced on a Macintosh PPC computer.\n"
+             "     Importing datafiles between chip architectures can be problematic;\n"
+             "     proceed with caution; carefully inspect all data screens after import.\n"
+             "\n ++> Version mismatch: Data (version  6.50) predates simulation (version  6.80)\n",
+     [](const TPCM& r) {
+       expect_stamped(r);
+       expect_titles_read(r);
+     },
+     "**** Data File Changes Since Version  6.50: ****"},
+    // Both codes name little-endian machines: nothing is swapped, nothing reported.
+    {"Mac OS X build", [] { return file_with([](TPCM& c) { c.CMPUTR = 21; }); }, true, {"M"}, kNoStop, kLoadEdit,
+     'M', "",
+     [](const TPCM& r) {
+       expect_stamped(r);
+       expect_titles_read(r);
      }},
     {"double precision", [] { return file_with([](TPCM& c) { c.DP_FLAG = 1; }); }, true, {"M", ""},
      platform::kExitError, -1, 'M',
@@ -435,9 +464,15 @@ TEST_P(FixtureFiles, OutcomeReportAndWords) {
   } else {
     EXPECT_EQ(o.report, f.report);
   }
-  // The screen shows the same report.
+  // The screen shows the same report, with the abort prompts that the report
+  // file does not get (their number is held by the keyboard script).
   if (!f.report.empty()) {
-    EXPECT_NE(o.screen.find(f.report.substr(2)), std::string::npos) << o.screen;
+    std::string shown = o.screen;
+    const std::string prompt = "\a\n Enter \"A\" to abort or Press <RETURN> to continue: \n";
+    for (auto at = shown.find(prompt); at != std::string::npos; at = shown.find(prompt, at)) {
+      shown.erase(at, prompt.size());
+    }
+    EXPECT_NE(shown.find(f.report.substr(2)), std::string::npos) << o.screen;
   }
   // Nothing the load does writes the data file.
   EXPECT_EQ(hardat_after_, file);
@@ -471,6 +506,66 @@ TEST_F(Loader, CorruptCountsAskBeforeAnythingElse) {
   ASSERT_NE(corrupt, std::string::npos);
   ASSERT_NE(size, std::string::npos);
   EXPECT_LT(corrupt, size);
+}
+
+// The loader as the session of another product of the family: the choice of
+// that product's updater for an older file of its own, and its steps around
+// the cross-compatibility note when it takes over another product's file.
+TEST_F(Loader, SessionsOfOtherCreatorCodes) {
+  const std::string predates =
+      "\n ++> Version mismatch: Data (version  6.50) predates simulation (version  6.80)\n\n"
+      "     Although a reasonable effort has been made to insure forward\n"
+      "     compatibility of data files, this cannot be guaranteed.\n"
+      "     Carefully inspect each editor screen before proceeding...\n\n";
+  const std::string tendon =
+      "\n     Note: Due to missing tendon information, imports into Gantrel from Zandro\n"
+      "           cannot presently model the correct wave response required for\n"
+      "           evaluation of wave reflection and absorption coefficients. The\n"
+      "           resulting errors are usually small, but not necessarily negligible.\n";
+  const std::string inoperative = "  ++> You are in an inoperative ???UPD file!\n      Press <Return> to quit\n";
+  struct Case {
+    const char* what;
+    std::int32_t creatq, creatr;
+    float version;
+    std::vector<std::string> keys;
+    int stop;
+    std::string report;
+    std::string screen_mark;  // "" : none looked for
+    std::int32_t vestyp;      // the first vessel's hull type when the load returns
+  };
+  const Case cases[] = {
+      {"no updater for code 9", 9, 9, 6.5f, {"M", ""}, platform::kExitError,
+       kHead + predates + "\n ++> Unknown file type...\n", "", 0},
+      {"code 15 updates with the placeholder of 12", 15, 15, 6.5f, {"M", "q"}, platform::kExitError,
+       kHead + predates, inoperative, 0},
+      {"code 16 takes over a file of 14", 16, 14, 6.8f, {"M", ""}, kNoStop,
+       kHead + "\n ++> Input Data File Creator was ZANDRO \n" + tendon + kCrossNote, "", 0},
+      {"code 16 cannot take a file of 9", 16, 9, 6.8f, {"M", "q"}, platform::kExitError,
+       kHead + "\n ++> Input Data File Creator was UNKNOWN\n" + kCrossNote, inoperative, 0},
+      {"code 15 cannot take a file of 12", 15, 12, 6.8f, {"M", "q"}, platform::kExitError,
+       kHead + "\n ++> Input Data File Creator was QUILMAR\n" + kCrossNote, inoperative, 0},
+      {"code 17 makes the first vessel a spar", 17, 10, 6.8f, {"M", ""}, kNoStop,
+       kHead + "\n ++> Input Data File Creator was HARLOX \n" + kCrossNote, "", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const std::string file = file_with([&](TPCM& f) {
+      f.CREATR = c.creatr;
+      f.VERNO = c.version;
+    });
+    const Outcome o = load(file, coefficient_file(), c.keys, ' ', c.creatq);
+    EXPECT_EQ(o.stop, c.stop) << o.screen;
+    EXPECT_EQ(keys_left_, 0u);
+    EXPECT_EQ(o.report, c.report);
+    if (!c.screen_mark.empty()) {
+      EXPECT_NE(o.screen.find(c.screen_mark), std::string::npos) << o.screen;
+    }
+    if (c.stop == kNoStop) {
+      EXPECT_EQ(tpcm.CREATR, c.creatq);
+      EXPECT_EQ(tpcm.v1.VESTYP, c.vestyp);
+    }
+  }
 }
 
 TEST_F(Loader, AbortAtTheClosingPromptEndsTheRun) {

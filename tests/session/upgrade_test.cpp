@@ -16,6 +16,7 @@
 #include "session/identity.hpp"
 #include "session/ioinit.hpp"
 #include "support/console_session.hpp"
+#include "support/old_layout.hpp"
 #include "util/files.hpp"
 
 namespace harlox {
@@ -24,111 +25,16 @@ namespace {
 using testing::ConsoleSession;
 
 // ---------------------------------------------------------------------------
-// The layout change, worked out here from the array shapes alone.
+// The layout change, worked out from the array shapes alone (shared helper).
 // ---------------------------------------------------------------------------
 
-// An array that the current layout widens: its first word in the current
-// record and its shape before and after (first index fastest).
-struct Grown {
-  std::int32_t first;
-  std::vector<std::int32_t> old_dims;
-  std::vector<std::int32_t> new_dims;
-};
+using testing::new_place_of_old;
+using testing::old_word_at;
 
-const std::vector<Grown>& grown_arrays() {
-  static const std::vector<Grown> rows = {
-      {498, {2}, {202}},                      // RTPCM1 (2), then RTPCM2 (200), all new
-      {800, {4}, {104}},                      // ITPCM6
-      {905, {3, 49}, {3, 149}},               // RACC
-      {1987, {0}, {1}},                       // TOPCOM_LAST
-      {2034, {4}, {104}},                     // BTPCM6
-      {2139, {3, 49}, {3, 149}},              // BRACC
-      {5018, {9}, {109}},                     // IDUM0
-      {5127, {50}, {150}},                    // STRESS_STRAIN_FILE
-      {5277, {50}, {150}},                    // ANCTYP
-      {5427, {51, 50}, {151, 150}},           // LINTYP
-      {28077, {50}, {150}},                   // NLINE
-      {28229, {50}, {150}},                   // NELEM
-      {28384, {50}, {150}},                   // IDYNEV
-      {28582, {2, 10, 50}, {2, 25, 150}},     // ISCOMP
-      {36082, {10, 50}, {25, 150}},           // SLEN
-      {39832, {10, 50}, {25, 150}},           // DIAM
-      {43582, {10, 50}, {25, 150}},           // WETWT
-      {47332, {3, 10, 50}, {3, 25, 150}},     // ALPHA
-      {58582, {10, 50}, {25, 150}},           // TBRK
-      {62332, {50}, {150}},                   // HTENS
-      {62482, {3, 50}, {3, 150}},             // RFLD
-      {62932, {10, 50}, {25, 150}},           // COFMST
-      {66682, {10, 50}, {25, 150}},           // COFDMT
-      {70432, {10, 50}, {25, 150}},           // DRYWT
-      {74182, {10, 50}, {25, 150}},           // MOORDUMMY
-      {77932, {50}, {150}},                   // ANGDEP
-      {78082, {50}, {150}},                   // ANCHGT
-      {78236, {50}, {150}},                   // BOTFRC
-      {78417, {17}, {217}},                   // DUMCOM
-  };
-  return rows;
-}
-
-constexpr std::int32_t kNew = 78635;
-constexpr std::int32_t kOld = 13784;
+constexpr std::int32_t kNew = testing::kCurrentLayoutWords;
+constexpr std::int32_t kOld = testing::kOldLayoutWords;
 constexpr std::int32_t kTopcomLast = 1987;
 constexpr std::int32_t kBnacc = 1988;
-
-std::int32_t product(const std::vector<std::int32_t>& d) {
-  std::int32_t n = 1;
-  for (auto x : d) n *= x;
-  return n;
-}
-
-// For every word of the current layout (index 1 to 78,635): the old word that
-// lands there, 0 for a word the current layout adds.
-const std::vector<std::int32_t>& old_word_at() {
-  static const std::vector<std::int32_t> map = [] {
-    std::vector<std::int32_t> m(kNew + 1, 0);
-    std::int32_t at_new = 1;
-    std::int32_t at_old = 1;
-    auto same_shape = [&](std::int32_t until_new) {
-      for (; at_new < until_new; ++at_new, ++at_old) m[static_cast<std::size_t>(at_new)] = at_old;
-    };
-    for (const Grown& g : grown_arrays()) {
-      same_shape(g.first);
-      // Walk the old index space, first index fastest.
-      const std::size_t rank = g.old_dims.size();
-      const std::int32_t old_count = product(g.old_dims);
-      std::vector<std::int32_t> idx(rank, 0);
-      for (std::int32_t k = 0; k < old_count; ++k) {
-        std::int32_t off_old = 0, off_new = 0, stride_old = 1, stride_new = 1;
-        for (std::size_t d = 0; d < rank; ++d) {
-          off_old += idx[d] * stride_old;
-          off_new += idx[d] * stride_new;
-          stride_old *= g.old_dims[d];
-          stride_new *= g.new_dims[d];
-        }
-        m[static_cast<std::size_t>(g.first + off_new)] = at_old + off_old;
-        for (std::size_t d = 0; d < rank; ++d) {
-          if (++idx[d] < g.old_dims[d]) break;
-          idx[d] = 0;
-        }
-      }
-      at_new = g.first + product(g.new_dims);
-      at_old += old_count;
-    }
-    same_shape(kNew + 1);
-    if (at_old != kOld + 1) throw std::logic_error("the old layout does not come to 13,784 words");
-    return m;
-  }();
-  return map;
-}
-
-// The word of the current layout where old word `w` lands.
-std::int32_t new_place_of_old(std::int32_t w) {
-  const auto& m = old_word_at();
-  for (std::int32_t n = 1; n <= kNew; ++n) {
-    if (m[static_cast<std::size_t>(n)] == w) return n;
-  }
-  return 0;
-}
 
 // The record as a data file of the older layout would leave it, each word
 // holding its own number; words past the file hold something else, as a
@@ -446,19 +352,17 @@ TEST_F(Towupd, FilesOlderThanFiveAreRefused) {
 // A data file of the older layout as this program wrote it: 13,784 words,
 // each holding its own number, under the header words of version `version`.
 std::string old_data_file(float version, std::int32_t vestyp) {
-  fill_old_layout();
-  tpcm.NTOGO = kOld;
-  tpcm.CREATR = 10;
-  tpcm.DAT_ID = 0;
-  tpcm.DP_FLAG = 0;
-  tpcm.CMPUTR = 5;
-  tpcm.IVERS_SUFX = 0;
-  tpcm.VERNO = version;
-  set_old_member(&tpcm.v1.VESTYP, vestyp);
-  std::string bytes(4u * kOld, '\0');
-  std::memcpy(bytes.data(), &tpcm, bytes.size());
-  reset_tpcm();
-  return bytes;
+  auto at = [](const auto& member) { return word_number(tpcm, &member); };
+  return testing::OldLayoutFile()
+      .set(at(tpcm.NTOGO), kOld)
+      .set(at(tpcm.CREATR), 10)
+      .set(at(tpcm.DAT_ID), 0)
+      .set(at(tpcm.DP_FLAG), 0)
+      .set(at(tpcm.CMPUTR), 5)
+      .set(at(tpcm.IVERS_SUFX), 0)
+      .set_real(at(tpcm.VERNO), version)
+      .set(at(tpcm.v1.VESTYP), vestyp)
+      .bytes();
 }
 
 class LoaderUpgrade : public ::testing::Test {
