@@ -331,7 +331,8 @@ void VESWRN(std::int32_t& WARNEM, std::int32_t& FWARN) {
     if (bad) pass.warning({" ++> Warning: Possible vessel type/wave drift force type mismatch."});
   }
 
-  // 26: user coefficient tables discontinuous about zero degrees.
+  // 26: user coefficient tables discontinuous about zero degrees (of both
+  // vessels where there are two).
   if (discontinuous_at_zero(a.LWBARG, a.LCBARG, lowcof.v1, U) ||
       (two && discontinuous_at_zero(b.LWBARG, b.LCBARG, lowcof.v2, U))) {
     pass.warning({" ++> Warning: Discontinuous user-specified wind/current coefficients about",

@@ -228,6 +228,19 @@ void spread_case(std::int32_t creator) {
   }
 }
 
+// The regular wave given as a slope over anchored lines, with the unit system
+// and the number of periods (the periods are 5, 5.5, 6, ... s).
+std::function<void()> slope_given(std::int32_t nunts, std::int32_t nwp, float slope) {
+  return [=] {
+    towing_case();
+    second_anchored_type();
+    tpcm.LSLPHT = 1;
+    tpcm.NUNTS = nunts;
+    tpcm.NWP = nwp;
+    tpcm.SLPHT = slope;
+  };
+}
+
 struct LinCase {
   const char* name;
   std::function<void()> setup;
@@ -416,6 +429,18 @@ INSTANTIATE_TEST_SUITE_P(
                   tpcm.LSLPHT = 1;
                 },
                 {}, 0, 0},
+        // Around the 0.05 limit the ratio pins the period taken, T(NWP/2), and
+        // the gravity: 8.0 degrees give 0.04991 at T(15) (T(16) would give
+        // 0.0542), 8.1 give 0.05053 (T(14): 0.0464). In feet, g = 32.152:
+        // 2.442 degrees give 0.049984 (32.174 would give 0.050018), 2.4435
+        // give 0.050015. One period: T(1) = 5 s, 46.1 degrees give 0.04993
+        // (T(2) would give 0.0604).
+        LinCase{"slope_at_the_middle_period_8_0", slope_given(1, 30, 8.0f), {}, 0, 0},
+        LinCase{"slope_at_the_middle_period_8_1", slope_given(1, 30, 8.1f), {kLargeAmplitude}, 1, 0},
+        LinCase{"slope_in_feet_2_442", slope_given(0, 30, 2.442f), {}, 0, 0},
+        LinCase{"slope_in_feet_2_4435", slope_given(0, 30, 2.4435f), {kLargeAmplitude}, 1, 0},
+        LinCase{"slope_with_one_period_46_1", slope_given(1, 1, 46.1f), {}, 0, 0},
+        LinCase{"slope_with_one_period_46_2", slope_given(1, 1, 46.2f), {kLargeAmplitude}, 1, 0},
         LinCase{"irregular_sea_steep",
                 [] {
                   towing_case();
