@@ -97,8 +97,9 @@ bool read_fault(std::int32_t status, std::int32_t found, std::int32_t asked) {
 
 // The version updater of the session creator code for an older file of the
 // same creator; a code without one cannot take the file.
-void version_update(std::int32_t CREATQ, float VERNQ, std::int32_t& FTLSRV, Report& rep) {
-  if (!run_version_updater(CREATQ, VERNQ, FTLSRV)) {
+void version_update(std::int32_t CREATQ, float VERNQ, std::int32_t& FTLSRV, Report& rep,
+                    const WordsAsRead& as_read) {
+  if (!run_version_updater(CREATQ, VERNQ, FTLSRV, as_read)) {
     rep.say("(/,' ++> Unknown file type...')");
     refuse(rep.screen());
   }
@@ -160,6 +161,10 @@ void IOINIT(std::string_view NAME, std::span<std::int32_t> IOBUF, std::span<std:
   std::int32_t NTOGO1 = NTOGOQ;
   DISKIO(1, NTOGO1, DATFIL, 1, IERR1, image_words(r), CMPUTQ);
   if (r.VERNO == 0.0f) VRCVRT(r.IVERSN, r.VERNO);
+  // The session words set below overwrite words 700 to 703, which an older
+  // layout uses for data: keep the file's own for the widening.
+  WordsAsRead as_read{true, {}};
+  for (std::int32_t k = 0; k < 4; ++k) as_read.words[static_cast<std::size_t>(k)] = record_word(r, 700 + k);
 
   // 7.
   r.EDUNIT = kScreen;
@@ -285,7 +290,7 @@ void IOINIT(std::string_view NAME, std::span<std::int32_t> IOBUF, std::span<std:
                   std::fabs(r.VERNO), std::fabs(VERNQ));
           rep.blank();
         }
-        version_update(CREATQ, VERNQ, FTLSRV, rep);
+        version_update(CREATQ, VERNQ, FTLSRV, rep, as_read);
       } else if (VERSN_DELTA < -kVersionTolerance) {
         rep.say("(/,' ++> Version mismatch: Data (version ',F5.2,') POSTDATES simulation (version ',F5.2,')',"
                 "/,/,'     Data files are NOT generally backwards-compatible!',"

@@ -218,7 +218,7 @@ void UPDATE_TO_149(float /*DATVER*/, std::int32_t SIZ_DAT, std::int32_t Ntop, st
   CLEAR_1D(r.DUMCOM.data(), 217, 18, 217);
 }
 
-void TOWUPD(float APPVR, std::int32_t& ISRVFG) {
+void TOWUPD(float APPVR, std::int32_t& ISRVFG, const WordsAsRead& AS_READ) {
   TPCM& r = tpcm;
   ISRVFG = 1;
   const float DATVER = r.VERNO < 0.0f ? -r.VERNO : r.VERNO;
@@ -276,6 +276,9 @@ void TOWUPD(float APPVR, std::int32_t& ISRVFG) {
     const std::int32_t SIZ_DAT = kCurrentLayoutWords;
     const std::int32_t Ntop = LQZLOC(&r.NTOGO, &tpcm) / 4;
     const std::int32_t Nbottom = LQZLOC(&r.catn, &tpcm) / 4;
+    if (AS_READ.held) {
+      for (std::int32_t k = 0; k < 4; ++k) set_record_word(r, 700 + k, AS_READ.words[static_cast<std::size_t>(k)]);
+    }
     UPDATE_TO_149(DATVER, SIZ_DAT, Ntop, Nbottom);
   }
   r.DAT_ID = kCurrentLayoutId;
@@ -321,9 +324,9 @@ void UPD16(float, std::int32_t&) { inoperative_updater(); }
 void IMP08(std::int32_t /*CREATR*/) {}
 void IMP16(std::int32_t /*CREATR*/) {}
 
-bool run_version_updater(std::int32_t CREATQ, float VERNQ, std::int32_t& FTLSRV) {
+bool run_version_updater(std::int32_t CREATQ, float VERNQ, std::int32_t& FTLSRV, const WordsAsRead& AS_READ) {
   switch (CREATQ) {
-    case 10: TOWUPD(VERNQ, FTLSRV); return true;
+    case 10: TOWUPD(VERNQ, FTLSRV, AS_READ); return true;
     case 1: UPD01(VERNQ, FTLSRV);
     case 2: UPD02(VERNQ, FTLSRV);
     case 3: UPD03(VERNQ, FTLSRV);

@@ -20,6 +20,7 @@
 // import hooks IMP08 and IMP16 do nothing at all.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace harlox {
@@ -33,13 +34,23 @@ inline constexpr std::int32_t kCurrentLayoutWords = 78635;
 // The conversion report "DATUPWRN.ktxt" that the loader keeps open here.
 inline constexpr std::int32_t kUpgradeReportUnit = 21;
 
+// Words 700 to 703 of a data file as it was read. They are the session words
+// of the current layout, which the loader sets while it loads; in the older
+// layout the same words hold the first vessel's data, so the widening puts the
+// file's own words back before it moves them to their members' new places.
+struct WordsAsRead {
+  bool held = false;
+  std::array<std::int32_t, 4> words{};
+};
+
 // The version updater of this program, for a loaded file of this creator that
 // is older than the program (APPVR) or still has the older layout. The case
 // record holds the file's words as read, EDUNIT is the screen unit and the
 // report is open on unit 21. ISRVFG is set to 1 when at least one change step
 // applied, 0 when none did. A file older than 5.0 is refused: message, pause,
-// error stop (the record is left as read).
-void TOWUPD(float APPVR, std::int32_t& ISRVFG);
+// error stop (the record is left as read). AS_READ, when held, gives words 700
+// to 703 of the file, which an older-layout record gets back before widening.
+void TOWUPD(float APPVR, std::int32_t& ISRVFG, const WordsAsRead& AS_READ = {});
 
 // Converts the case record, in place, from the older layout to the current
 // one: every old word to its member's new place, every added word zero, except
@@ -71,7 +82,8 @@ void IMP16(std::int32_t CREATR);
 // creator code CREATQ: runs TOWUPD for 10 and the updater of the code for 1,
 // 2, 3, 4, 7, 8, 11, 12 to 17; returns false (running nothing) for a code
 // without an updater, for which the loader reports an unknown file type.
-bool run_version_updater(std::int32_t CREATQ, float VERNQ, std::int32_t& FTLSRV);
+bool run_version_updater(std::int32_t CREATQ, float VERNQ, std::int32_t& FTLSRV,
+                         const WordsAsRead& AS_READ = {});
 
 // The session-specific steps of taking over a file of another creator code of
 // the same version, before the loader's cross-compatibility note: IMP16 (with

@@ -432,6 +432,14 @@ TEST_F(LoaderUpgrade, AVersionFiveFileIsConvertedOnLoading) {
   EXPECT_EQ(r.MORCOM_LAST, kOld);
   EXPECT_EQ(r.ANCTYP(51), 0);
   EXPECT_EQ(r.LINTYP(52, 1), 0);
+  // Old words 700 to 703 are the barge's points, not session words: the
+  // loader's session words never reach them.
+  for (std::int32_t w = 700; w <= 703; ++w) {
+    const std::int32_t now = testing::new_place_of_old(w);
+    ASSERT_GT(now, 703);
+    EXPECT_EQ(record_word(r, now), w) << "old word " << w;
+  }
+  EXPECT_EQ(word_number(tpcm, &r.v1.RACC(3, 33)), testing::new_place_of_old(703));
   // The untouched copy is the file as read: the older layout, zeros after it.
   EXPECT_EQ(loaded_files.IERR1, kDiskioCountOrRead);
   EXPECT_EQ(loaded_files.IOBUF[kOld - 1], kOld);
