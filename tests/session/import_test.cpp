@@ -11,6 +11,7 @@
 #include "platform/process.hpp"
 #include "records/tpcm.hpp"
 #include "session/import.hpp"
+#include "support/word_images.hpp"
 #include "support/console_session.hpp"
 
 using namespace harlox;
@@ -21,15 +22,7 @@ namespace {
 
 constexpr std::int32_t kCaseWords = 78635;
 
-std::vector<std::int32_t> pattern(std::size_t n, std::uint32_t seed) {
-  std::vector<std::int32_t> v(n);
-  std::uint32_t x = seed * 2654435761u + 12345u;
-  for (auto& w : v) {
-    x = x * 1664525u + 1013904223u;
-    w = static_cast<std::int32_t>(x);
-  }
-  return v;
-}
+using harlox::testing::pattern;
 
 // A record of distinct words with the header of this program's files.
 std::unique_ptr<TPCM> record(std::uint32_t seed) {

@@ -13,6 +13,7 @@
 #include "platform/process.hpp"
 #include "records/tpcm.hpp"
 #include "session/save.hpp"
+#include "support/word_images.hpp"
 #include "support/console_session.hpp"
 
 using namespace harlox;
@@ -27,15 +28,7 @@ constexpr std::size_t kSrcdat = 6;     // word numbers in the image
 constexpr std::size_t kLback = 700;
 constexpr std::size_t kIpag = 701;
 
-std::vector<std::int32_t> pattern(std::size_t n, std::uint32_t seed) {
-  std::vector<std::int32_t> v(n);
-  std::uint32_t x = seed * 2654435761u + 12345u;
-  for (auto& w : v) {
-    x = x * 1664525u + 1013904223u;
-    w = static_cast<std::int32_t>(x);
-  }
-  return v;
-}
+using harlox::testing::pattern;
 
 // A data image of one generation: distinct words, with the words the save
 // normalises already as a saved file holds them.

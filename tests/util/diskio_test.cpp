@@ -9,6 +9,7 @@
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "support/word_images.hpp"
 #include "support/console_session.hpp"
 #include "util/diskio.hpp"
 
@@ -20,16 +21,7 @@ namespace {
 constexpr std::int32_t kCaseWords = 78635;  // words of a case data file
 constexpr std::int32_t kSentinel = -559038737;  // 0xDEADBEEF: image words that must stay
 
-// Words that differ from each other and from their neighbours in every byte.
-std::vector<std::int32_t> pattern(std::size_t n, std::uint32_t seed = 1) {
-  std::vector<std::int32_t> v(n);
-  std::uint32_t x = seed * 2654435761u + 12345u;
-  for (auto& w : v) {
-    x = x * 1664525u + 1013904223u;
-    w = static_cast<std::int32_t>(x);
-  }
-  return v;
-}
+using harlox::testing::pattern;
 
 std::string bytes_of(const std::vector<std::int32_t>& words) {
   std::string s(words.size() * 4, '\0');
