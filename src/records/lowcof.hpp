@@ -47,9 +47,9 @@ struct LowcofVessel {
   FArray<float, 21> UQQCZ;                    // 320-340 | 660-680
 
   // The Cx, Cy and Cz columns of a table as one array, (angle, component).
-  HARLOX_OVER(UWNCFS, UWNCX, FArray<float, 21, 3>)
-  HARLOX_OVER(UCRCFS, UCRCX, FArray<float, 21, 3>)
-  HARLOX_OVER(UWVCFS, UWVCX, FArray<float, 21, 3>)
+  HARLOX_OVER(UWNCFS, UWNCX, FArray<float, 21, 3>) // 26-88 | 366-428
+  HARLOX_OVER(UCRCFS, UCRCX, FArray<float, 21, 3>) // 110-172 | 450-512
+  HARLOX_OVER(UWVCFS, UWVCX, FArray<float, 21, 3>) // 194-256 | 534-596
 };
 
 struct LOWCOF {

@@ -384,7 +384,7 @@ struct TPCM {
   HARLOX_SAME(DOHINGE, IDUM0(1), std::int32_t) // 5018
   HARLOX_OVER(LIN_DUM, LINTYP(1, 1), FArray<std::int32_t, 1>) // 5427
   HARLOX_OVER(SCOMP, ISCOMP, FArray<FText<8>, 25, 150>) // 28582-36081
-  HARLOX_BITS(SLEN_DUM, SLEN(1, 1), std::int32_t) // 36082
+  HARLOX_BITS(SLEN_DUM, SLEN(1, 1), FArray<std::int32_t, 1>) // 36082
   HARLOX_SAME(XMCTR, RMCTRG(1), float)        // 78390
   HARLOX_SAME(YMCTR, RMCTRG(2), float)        // 78391
   HARLOX_SAME(ZMCTR, RMCTRG(3), float)        // 78392

@@ -1,6 +1,8 @@
 // Compile-time checks of the case record's layout: every member at its word,
 // with its size, in each of its views.
 #include <cstddef>
+#include <type_traits>
+#include <utility>
 
 #include "records/tpcm.hpp"
 
@@ -795,6 +797,8 @@ HARLOX_WORDS(TPCM, LCURML, 28543, 28543);
 HARLOX_WORDS(TPCM, MRSPAR, 28544, 28581);
 HARLOX_WORDS(TPCM, ISCOMP, 28582, 36081);
 HARLOX_WORDS(TPCM, SLEN, 36082, 39831);
+// SLEN_DUM is the first length's word as an integer array of one, by copy.
+static_assert(std::is_same_v<decltype(std::declval<const TPCM&>().SLEN_DUM()), FArray<std::int32_t, 1>>);
 HARLOX_WORDS(TPCM, DIAM, 39832, 43581);
 HARLOX_WORDS(TPCM, WETWT, 43582, 47331);
 HARLOX_WORDS(TPCM, ALPHA, 47332, 58581);

@@ -435,7 +435,7 @@ TEST(TpcmLayout, NamedMembersReadTheirWords) {
       {"LINTYP(151,150)", r.LINTYP(151, 150), 28076},
       {"NTYP", r.NTYP, 28227},
       {"ISCOMP(2,25,150)", r.ISCOMP(2, 25, 150), 36081},
-      {"SLEN_DUM", r.SLEN_DUM(), 36082},
+      {"SLEN_DUM(1)", r.SLEN_DUM()(1), 36082},
       {"SLEN(25,150)", bits(r.SLEN(25, 150)), 39831},
       {"ALPHA(2,4,5)", bits(r.ALPHA(2, 4, 5)), 47332 + 1 + 3 * 3 + 75 * 4},
       {"ALPHA(3,25,150)", bits(r.ALPHA(3, 25, 150)), 58581},
@@ -482,12 +482,37 @@ TEST(TpcmLayout, TextViewsShareTheIntegerWords) {
   EXPECT_EQ(r.ISCOMP(2, 3, 7), 0x2020204e);  // "N   "
 }
 
+// The names that view one word as an array of one element keep that shape,
+// whatever type of word they view.
+template <class A>
+std::size_t extent_of(const A&) {
+  return A::size();
+}
+
+TEST(TpcmLayout, OneWordArrayNamesAreArraysOfOne) {
+  auto rec = std::make_unique<TPCM>();
+  const TPCM& r = *rec;
+  struct Case {
+    const char* name;
+    std::size_t extent;
+  };
+  const Case cases[] = {
+      {"IDUM", extent_of(r.IDUM())},         {"ITPCM30", extent_of(r.ITPCM30())},
+      {"IVESL", extent_of(r.v1.IVESL())},    {"RTPCM8", extent_of(r.v1.RTPCM8())},
+      {"ITPCM7", extent_of(r.v1.ITPCM7())},  {"BVESL", extent_of(r.BVESL())},
+      {"IBUOY", extent_of(r.IBUOY())},       {"BARP2", extent_of(r.BARP2())},
+      {"N_MORCOM", extent_of(r.N_MORCOM())}, {"LIN_DUM", extent_of(r.LIN_DUM())},
+      {"SLEN_DUM", extent_of(r.SLEN_DUM())},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.extent, 1u) << c.name;
+}
+
 TEST(TpcmLayout, SlenDumIsTheBitsOfTheFirstLength) {
   auto rec = std::make_unique<TPCM>();
   TPCM& r = *rec;
   r.SLEN(1, 1) = 1.0f;
-  EXPECT_EQ(r.SLEN_DUM(), 0x3f800000);
-  r.set_SLEN_DUM(0x40000000);
+  EXPECT_EQ(r.SLEN_DUM()(1), 0x3f800000);
+  r.set_SLEN_DUM(FArray<std::int32_t, 1>{{0x40000000}});
   EXPECT_EQ(r.SLEN(1, 1), 2.0f);
   EXPECT_EQ(r.SLEN(2, 1), 0.0f);
 }
