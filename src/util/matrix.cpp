@@ -63,11 +63,13 @@ constexpr std::int32_t kMaxSmallDim = 6;
 
 // More than six dimensions: a program fault that the user can only report.
 [[noreturn]] void too_many_dimensions(std::string_view routine, std::int32_t IOSCRN) {
-  std::string message = "Too many dimensions specified in ";
+  // Both texts begin with a blank of their own, after the one that starts
+  // every free-form line.
+  std::string message = " Too many dimensions specified in ";
   message += routine;
   message += "; contact Kelvane";
   write_free(IOSCRN, std::string_view(message));
-  write_free(IOSCRN, std::string_view("Press <RETURN> to continue..."));
+  write_free(IOSCRN, std::string_view(" Press <RETURN> to continue..."));
   // Nobody can answer in a silent run.
   if (IOSCRN != platform::kDiagnosticsUnit) {
     char answer = ' ';

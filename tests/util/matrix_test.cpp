@@ -367,8 +367,10 @@ TEST(SmallProducts, MoreThanSixDimensionsStopsAfterTheMessage) {
   };
   for (const auto& [name, call] : routines) {
     SCOPED_TRACE(name);
-    const std::string message = std::string(" Too many dimensions specified in ") + name +
-                                "; contact Kelvane\n Press <RETURN> to continue...\n";
+    // Free-form lines: the blank that starts every such line, then texts
+    // that begin with a blank of their own.
+    const std::string message = std::string("  Too many dimensions specified in ") + name +
+                                "; contact Kelvane\n  Press <RETURN> to continue...\n";
     {
       // On the screen: the message, a wait for <RETURN>, an error stop.
       ConsoleSession s({"", "not for us"});

@@ -317,14 +317,20 @@ TEST(Gmaprx, FollowsTheTruncatedAsymptoticSeries) {
       {-0.5f, 15.0f, 4.810191407e-9, 4.810851358e-9, 2e-4},
       {3.0f, 30.0f, 9.002033296e-11, 9.002033296e-11, 1e-6},
       {1.5f, 8.0f, 0.001005122142, 0.001004967411, 2e-4},
-      // Far outside its range the series diverges; all ten terms are taken.
-      {0.5f, 2.0f, 49.60487815, 49.60487815, 1e-6},
+      // Far outside its range the series diverges: all ten terms are taken
+      // and the result is nowhere near Gamma(0.5, 2) = 0.0806 (rel_exact < 0
+      // marks such a row).
+      {0.5f, 2.0f, 49.60487815, 0.08064711796, -1.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "Gamma(" << c.a << ", " << c.x << ")");
     const float g = GMAPRX(c.a, c.x);
     EXPECT_TRUE(close_to(g, c.series, 1e-6));
-    EXPECT_TRUE(close_to(g, c.exact, c.rel_exact));
+    if (c.rel_exact > 0.0) {
+      EXPECT_TRUE(close_to(g, c.exact, c.rel_exact));
+    } else {
+      EXPECT_GT(std::fabs(g - c.exact), 100.0 * c.exact);
+    }
   }
 }
 
