@@ -16,7 +16,7 @@ namespace {
 // an error stop. No shift is ever made with the bad argument.
 [[noreturn]] void bad_argument(std::string_view message, std::int32_t IOSCRN) {
   write_free(IOSCRN, message);
-  write_free(IOSCRN, std::string_view("Press <Return> to continue"));
+  write_free(IOSCRN, std::string_view(" Press <Return> to continue"));
   if (IOSCRN != platform::kDiagnosticsUnit) {
     char answer = ' ';
     READCP(answer);
@@ -28,7 +28,7 @@ namespace {
 // shift); no caller passes them, so meeting one is a program fault.
 void check_bit_position(std::int32_t BITPOS, std::string_view routine, std::int32_t IOSCRN) {
   if (BITPOS >= 1 && BITPOS <= 32) return;
-  std::string message = "Incorrect bit position in ";
+  std::string message = " Incorrect bit position in ";
   message += routine;
   message += "; contact Kelvane.";
   bad_argument(message, IOSCRN);
@@ -60,22 +60,22 @@ void BITSWP(std::int32_t& ITEST, std::int32_t BITPOS) {
 }
 
 void BITSET(std::int32_t& ITEST, std::int32_t BITPOS, std::int32_t IBIT, std::int32_t IOSCRN) {
-  if (IBIT != 0 && IBIT != 1) bad_argument("Incorrect bit value in BITSET; contact Kelvane.", IOSCRN);
+  if (IBIT != 0 && IBIT != 1) bad_argument(" Incorrect bit value in BITSET; contact Kelvane.", IOSCRN);
   check_bit_position(BITPOS, "BITSET", IOSCRN);
   if (bit_of(ITEST, BITPOS) != IBIT) BITSWP(ITEST, BITPOS);
 }
 
 std::int32_t NIBVAL(std::int32_t ITEST, std::int32_t NIBPOS, std::int32_t IOSCRN) {
-  if (NIBPOS < 1 || NIBPOS > 8) bad_argument("Incorrect NIBBLE value in NIBVAL; contact Kelvane", IOSCRN);
+  if (NIBPOS < 1 || NIBPOS > 8) bad_argument(" Incorrect NIBBLE value in NIBVAL; contact Kelvane", IOSCRN);
   return nibble_of(ITEST, NIBPOS);
 }
 
 void NIBSET(std::int32_t& ITEST, std::int32_t NIBPOS, std::int32_t NIBBLE, std::int32_t IOSCRN) {
   if (NIBPOS < 1 || NIBPOS > 8 || NIBBLE < 0 || NIBBLE > 15) {
-    bad_argument("Incorrect NIBBLE/position value in NIBSET; contact Kelvane.", IOSCRN);
+    bad_argument(" Incorrect NIBBLE/position value in NIBSET; contact Kelvane.", IOSCRN);
   }
   if (NIBPOS == 8 && NIBBLE > 7) {
-    bad_argument("Attempt to set most significant bit in NIBSET; contact Kelvane", IOSCRN);
+    bad_argument(" Attempt to set most significant bit in NIBSET; contact Kelvane", IOSCRN);
   }
   if (nibble_of(ITEST, NIBPOS) == NIBBLE) return;
   const int shift = 4 * (NIBPOS - 1);

@@ -203,10 +203,10 @@ void ABORT3(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK) {
   if (LBACK == 99) return;
   auto& c = platform::console();
   c.write("\n");
-  c.write(fmt::free_form_v(std::string_view(">>> Unrecognized option in ABORT3: ") ) );
+  c.write(fmt::free_form_v(std::string_view(" >>> Unrecognized option in ABORT3: ")));
   c.write(answer);
   c.write("\n");
-  c.write(fmt::free_form_v(std::string_view("    Press <Return> to continue")));
+  c.write(fmt::free_form_v(std::string_view("     Press <Return> to continue")));
   c.write("\n");
   read_keyboard(KEYBD);
   platform::stop_program(platform::kExitError);
@@ -327,7 +327,7 @@ void TOGGLE(std::int32_t& I) {
   } else if (I == 1) {
     I = 0;
   } else {
-    platform::console().write(fmt::free_form_v(std::string_view(">>> Invalid argument in Toggle")) + "\n");
+    platform::console().write(fmt::free_form_v(std::string_view(" >>> Invalid argument in Toggle")) + "\n");
   }
 }
 

@@ -153,7 +153,8 @@ const BadCall kBadCalls[] = {
      " Incorrect bit position in BITSET; contact Kelvane."},
 };
 
-constexpr const char* kPressReturn = " Press <Return> to continue";
+// A free-form line: its blank, then the message, which begins with a blank of its own.
+constexpr const char* kPressReturn = "  Press <Return> to continue";
 
 TEST(BadArguments, ReportWaitForAKeyAndStop) {
   for (const auto& c : kBadCalls) {
@@ -166,7 +167,7 @@ TEST(BadArguments, ReportWaitForAKeyAndStop) {
       status = stop.status;
     }
     EXPECT_EQ(status, platform::kExitError);
-    EXPECT_EQ(s.screen(), std::string(c.line1) + "\n" + kPressReturn + "\nx\n");
+    EXPECT_EQ(s.screen(), " " + std::string(c.line1) + "\n" + kPressReturn + "\nx\n");
     EXPECT_EQ(s.keys_left(), 1u);
   }
 }
@@ -186,7 +187,7 @@ TEST(BadArguments, OnTheDiagnosticsUnitTheStopComesAtOnce) {
     EXPECT_EQ(s.screen(), "");
     EXPECT_EQ(s.keys_left(), 1u);
     EXPECT_EQ(ConsoleSession::read_file(s.dir() / "Diagnostics.ktxt"),
-              std::string(c.line1) + "\n" + kPressReturn + "\n");
+              " " + std::string(c.line1) + "\n" + kPressReturn + "\n");
   }
 }
 
@@ -216,7 +217,7 @@ TEST(BadArguments, BitPositionsOutsideTheWordStopOnTheScreen) {
       status = stop.status;
     }
     EXPECT_EQ(status, platform::kExitError);
-    EXPECT_EQ(s.screen(), std::string(c.line1) + "\n" + kPressReturn + "\n\n");
+    EXPECT_EQ(s.screen(), " " + std::string(c.line1) + "\n" + kPressReturn + "\n\n");
   }
 }
 

@@ -147,9 +147,9 @@ TEST(Pauses, Abort3Answers) {
     int st = stop_status([&] { ABORT3(6, 5, lback); });
     if (c.lback == -100) {
       EXPECT_EQ(st, 1) << c.typed;
-      EXPECT_NE(s.screen().find("\n\n >>> Unrecognized option in ABORT3: " + std::string(c.typed)), std::string::npos)
+      EXPECT_NE(s.screen().find("\n\n  >>> Unrecognized option in ABORT3: " + std::string(c.typed)), std::string::npos)
           << s.screen();
-      EXPECT_NE(s.screen().find("\n     Press <Return> to continue\n"), std::string::npos);
+      EXPECT_NE(s.screen().find("\n      Press <Return> to continue\n"), std::string::npos);
       EXPECT_EQ(s.keys_left(), 0u);
     } else {
       EXPECT_EQ(st, harlox::testing::kNoStop) << c.typed;
@@ -386,7 +386,7 @@ TEST(Toggles, FlipAskAndCaptions) {
     i = 2;
     TOGGLE(i);
     EXPECT_EQ(i, 2);
-    EXPECT_EQ(s.screen(), " >>> Invalid argument in Toggle\n");
+    EXPECT_EQ(s.screen(), "  >>> Invalid argument in Toggle\n");
   }
   for (auto [in, out] : {std::pair{0, 1}, {1, 0}, {2, 0}, {-1, 0}}) {
     std::int32_t i = in;
