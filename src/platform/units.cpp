@@ -88,6 +88,10 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
         read_only = fp != nullptr;
       }
       break;
+    case Disp::ReadOnly:
+      fp = std::fopen(path.c_str(), "rb");
+      read_only = fp != nullptr;
+      break;
     case Disp::New:
       fp = std::fopen(path.c_str(), "w+bx");
       break;
@@ -165,6 +169,7 @@ void Units::write_record(int unit, std::string_view text, bool advance) {
   }
   File* f = file(unit);
   if (f == nullptr) internal_error("write to unit " + std::to_string(unit) + ", which is not connected");
+  if (f->read_only) internal_error("write to unit " + std::to_string(unit) + ", which is open for reading only");
   f->switch_to_write();
   std::fwrite(text.data(), 1, text.size(), f->fp);
   if (advance) std::fputc('\n', f->fp);
@@ -206,6 +211,7 @@ IoResult Units::read_record(int unit, std::string& line) {
 int Units::write_bytes(int unit, const void* data, std::size_t n) {
   File* f = file(unit);
   if (f == nullptr) internal_error("write to unit " + std::to_string(unit) + ", which is not connected");
+  if (f->read_only) return EBADF;
   f->switch_to_write();
   f->wrote = true;
   if (std::fwrite(data, 1, n, f->fp) != n) return errno ? errno : EIO;

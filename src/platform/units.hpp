@@ -19,6 +19,7 @@ inline constexpr int kDiagnosticsUnit = 41;  // replaces the screen in silent ru
 enum class Form : std::uint8_t { Formatted, Unformatted };
 enum class Disp : std::uint8_t {
   Old,      // the file must exist; positioned at its start
+  ReadOnly, // as Old, and the file is only ever read
   New,      // the file must not exist; created empty
   Replace,  // an existing file is deleted; created empty
 };

@@ -170,7 +170,8 @@ void DISKIO(std::int32_t IORW, std::int32_t& NTOGO, std::string_view DATFIL, std
     return;
   }
   auto& u = platform::units();
-  if (u.open(IOUNIT, name, platform::Form::Unformatted, platform::Disp::Old) != 0) {
+  // Reading never opens a file for writing: an import names a file of the user's.
+  if (u.open(IOUNIT, name, platform::Form::Unformatted, platform::Disp::ReadOnly) != 0) {
     IERR = kDiskioNoFile;
     return;
   }

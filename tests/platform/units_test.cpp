@@ -70,6 +70,13 @@ TEST(Units, OpenDispositionsAndClose) {
   EXPECT_NE(units().open(21, "folder", Form::Formatted, Disp::Replace), 0);
   EXPECT_TRUE(std::filesystem::is_directory("folder"));
   EXPECT_NE(units().open(21, "folder", Form::Formatted, Disp::Old), 0);
+  // A file opened read-only takes no writes.
+  ConsoleSession::write_file("theirs", "abcd");
+  ASSERT_EQ(units().open(21, "theirs", Form::Unformatted, Disp::ReadOnly), 0);
+  EXPECT_NE(units().write_bytes(21, "wxyz", 4), 0);
+  EXPECT_EQ(units().close(21), 0);
+  EXPECT_EQ(ConsoleSession::read_file("theirs"), "abcd");
+  EXPECT_NE(units().open(21, "missing", Form::Unformatted, Disp::ReadOnly), 0);
 }
 
 TEST(Units, ConsoleUnitsAndStops) {
