@@ -19,9 +19,9 @@
 #include <cstdint>
 #include <type_traits>
 
-namespace harlox {
+#include "util/logical.hpp"
 
-using logical = std::int32_t;
+namespace harlox {
 
 // The member in work, handed from the coefficient computation to the
 // free-surface correction and, through it, to the root function BAFUN.

@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace harlox {
+#include "util/logical.hpp"
 
-using logical = std::int32_t;
+namespace harlox {
 
 // The slot routine the session loop calls for slot 30, PAGE "30". Applies the
 // forced settings of an execution to the case, then alternates between the

@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
-namespace harlox {
+#include "util/logical.hpp"
 
-using logical = std::int32_t;
+namespace harlox {
 
 // Ends the session with the closing code in LBACK (-2 save and exit, 101 exit
 // without saving, -1983 execute, any other code save and exit).

@@ -14,9 +14,9 @@
 
 #include <cstdint>
 
-namespace harlox {
+#include "util/logical.hpp"
 
-using logical = std::int32_t;
+namespace harlox {
 
 // Bit BITPOS (1 to 32) of ITEST: 0 or 1.
 std::int32_t BITVAL(std::int32_t ITEST, std::int32_t BITPOS);

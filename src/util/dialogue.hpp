@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "util/ftext.hpp"
+#include "util/logical.hpp"
 
 namespace harlox {
 
@@ -29,8 +30,6 @@ inline constexpr std::int32_t kNavD = -1987;
 inline constexpr std::int32_t kNavI = -1988;
 inline constexpr std::int32_t kNavX = -1989;
 inline constexpr std::int32_t kNavBack = -1;
-
-using logical = std::int32_t;
 
 // Console line input.
 void READI(std::int32_t& NUM, std::int32_t KBD, std::int32_t& PAGNO);

@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-namespace harlox {
+#include "util/logical.hpp"
 
-using logical = std::int32_t;
+namespace harlox {
 
 // Lamb's integral by Simpson's rule over 0 <= q <= pi/2 (q = atan of
 // lambda/a**2), into ELPSCF.

@@ -21,9 +21,9 @@
 #include <complex>
 #include <cstdint>
 
-namespace harlox {
+#include "util/logical.hpp"
 
-using logical = std::int32_t;
+namespace harlox {
 
 // Distance between the same row of two neighbouring layers.
 inline constexpr int kLayerStride = 90;

@@ -11,9 +11,9 @@
 #include <complex>
 #include <cstdint>
 
-namespace harlox {
+#include "util/logical.hpp"
 
-using logical = std::int32_t;
+namespace harlox {
 
 // R3 = R1 x R2; R3 must be a different array from R1 and R2.
 void XPROD(const float* R1, const float* R2, float* R3);

@@ -1,0 +1,53 @@
+// Codes shared by the case record and every part of the program that reads
+// it: hull types, vessel roles, unit systems, wave spectrum types, and the
+// gravity of a unit system. Creator codes stand beside their product table in
+// records/datafile.hpp; navigation codes beside the letters that give them in
+// util/dialogue.hpp.
+#pragma once
+
+#include <cstdint>
+
+namespace harlox {
+
+// Hull type of a vessel (VESTYP, BVSTYP).
+inline constexpr std::int32_t kHullShip = 1;        // ship, barge or tanker
+inline constexpr std::int32_t kHullJackup = 2;      // floating jack-up (not available)
+inline constexpr std::int32_t kHullSemi = 3;        // semisubmersible
+inline constexpr std::int32_t kHullDiscBuoy = 4;    // disc-shaped vessel
+inline constexpr std::int32_t kHullTlp = 5;         // tension-leg platform (semisubmersible hull)
+inline constexpr std::int32_t kHullSpar = 6;        // caisson spar (semisubmersible hull)
+
+// Hull types built from cylindrical members like a semisubmersible.
+inline constexpr bool semi_like(std::int32_t vestyp) {
+  return vestyp == kHullSemi || vestyp == kHullTlp || vestyp == kHullSpar;
+}
+
+// Vessel role in the analysis (ISPM).
+inline constexpr std::int32_t kRoleTug = 2;
+inline constexpr std::int32_t kRoleBarge = 3;
+
+// Unit system of a case (NUNTS).
+inline constexpr std::int32_t kUnitsEnglish = 0;  // feet, kips, long tons
+inline constexpr std::int32_t kUnitsMetric = 1;   // metres, metric tons
+
+// Gravity of a unit system, ft/s^2 or m/s^2, as every part of the program
+// takes it.
+inline constexpr float kGravityEnglish = 32.152f;
+inline constexpr float kGravityMetric = 9.8f;
+inline constexpr float gravity(std::int32_t nunts) { return nunts == kUnitsMetric ? kGravityMetric : kGravityEnglish; }
+
+// Wave spectrum type, one list for the sea (WAVTYP) and the swells (SWLTYP,
+// SWLTYP2).
+inline constexpr std::int32_t kSpectrumSwellBandwidth = 0;  // swell spectrum of bandwidth form
+inline constexpr std::int32_t kSpectrumPiersonMoskowitz = 1;
+inline constexpr std::int32_t kSpectrumMeanJonswap = 2;
+inline constexpr std::int32_t kSpectrumSharpJonswap = 3;
+inline constexpr std::int32_t kSpectrumSquatJonswap = 4;
+inline constexpr std::int32_t kSpectrumGeneralJonswap = 5;
+inline constexpr std::int32_t kSpectrumBretschneider = 6;
+inline constexpr std::int32_t kSpectrumUserFile = 7;         // read from "WAVSPEC.txt"
+inline constexpr std::int32_t kSpectrumLegacyCustom = 8;     // user densities at the regular wave periods
+inline constexpr std::int32_t kSpectrumOchiHubble = 9;       // irregular waves only
+inline constexpr std::int32_t kSpectrumTmaShallowWater = 10;
+
+}  // namespace harlox
