@@ -3,11 +3,4 @@
 #include "platform/process.hpp"
 #include "session/towed.hpp"
 
-int main() {
-  try {
-    harlox::TOWED();
-    harlox::platform::stop_program(harlox::platform::kExitOk);
-  } catch (const harlox::platform::ProgramStop& stop) {
-    return stop.status;
-  }
-}
+int main() { return harlox::platform::run_main([] { harlox::TOWED(); }); }

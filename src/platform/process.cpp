@@ -3,7 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <iostream>
 
 #include "platform/console.hpp"
@@ -43,10 +45,28 @@ int run_command(const std::vector<std::string>& argv) {
   pid_t pid = 0;
   if (::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
   int wstatus = 0;
+  // Only an interrupted wait is tried again; any other failure means the
+  // child cannot be waited for, and looping would never end.
   while (::waitpid(pid, &wstatus, 0) < 0) {
+    if (errno != EINTR) return -1;
   }
   if (WIFEXITED(wstatus)) return WEXITSTATUS(wstatus);
   return -1;
+}
+
+int run_main(void (*body)()) {
+  try {
+    try {
+      body();
+      stop_program(kExitOk);
+    } catch (const std::exception& e) {
+      // A fault that escaped every routine: the internal-error stop, never
+      // std::terminate.
+      internal_error(e.what());
+    }
+  } catch (const ProgramStop& stop) {
+    return stop.status;
+  }
 }
 
 }  // namespace harlox::platform

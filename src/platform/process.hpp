@@ -28,6 +28,11 @@ struct ProgramStop {
 // standard error and an error stop.
 [[noreturn]] void internal_error(const std::string& what);
 
+// The whole of a program's main: runs `body`, then ends normally. Returns the
+// status of the stop that ended it; a standard exception that escapes `body`
+// becomes the internal-error stop (its message on standard error, status 1).
+int run_main(void (*body)());
+
 // Runs a program with exactly these arguments (argv[0] is looked up on PATH),
 // without a shell, and waits for it. Returns its exit status, or -1 when it
 // could not be started or did not end normally.

@@ -34,8 +34,10 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
+int default_chain_runner(const std::vector<std::string>& argv) { return platform::run_command(argv); }
+
 CommandRunner& chain_runner() {
-  static CommandRunner r = [](const std::vector<std::string>& argv) { return platform::run_command(argv); };
+  static CommandRunner r = default_chain_runner;
   return r;
 }
 
@@ -91,6 +93,8 @@ void warn_loss(std::int32_t EDUNIT, std::string_view DATFIL, std::string_view LO
 }  // namespace
 
 CommandRunner set_chain_runner(CommandRunner runner) { return std::exchange(chain_runner(), std::move(runner)); }
+
+void reset_chain_runner() { chain_runner() = default_chain_runner; }
 
 void CHAIN_SQUAL(std::int32_t CMPUTQ) {
   if (CMPUTQ != 5 && CMPUTQ != 21) {

@@ -73,5 +73,7 @@ void CHAIN_SQUAL(std::int32_t CMPUTQ);
 // installs another. Returns the previous runner.
 using CommandRunner = std::function<int(const std::vector<std::string>&)>;
 CommandRunner set_chain_runner(CommandRunner runner);
+// Back to platform::run_command.
+void reset_chain_runner();
 
 }  // namespace harlox

@@ -744,7 +744,10 @@ void free_real(std::string& out, double v) {
 
 Record format(std::string_view layout, std::span<const Item> items) { return run(get_layout(layout), items); }
 
-void clear_layout_cache() { cache().clear(); }
+void clear_layout_cache() {
+  cache().clear();
+  parse_count = 0;
+}
 
 std::size_t layouts_parsed() { return parse_count; }
 

@@ -77,9 +77,11 @@ Record format(std::string_view layout, std::span<const Item> items);
 // a number after one blank and follows a text or the record start directly.
 std::string free_form(std::span<const Item> items);
 
-// Throws away every cached layout (tests; the cache also bounds itself).
+// Throws away every cached layout and zeroes the parse count (tests; the
+// cache also bounds itself).
 void clear_layout_cache();
-// How many layout texts this thread has parsed so far (a diagnostic for tests).
+// How many layout texts this thread has parsed since the cache was last
+// cleared (a diagnostic for tests).
 std::size_t layouts_parsed();
 
 namespace detail {

@@ -1,0 +1,54 @@
+#include "state/reset.hpp"
+
+#include <array>
+
+#include "pages/chkpak.hpp"
+#include "platform/units.hpp"
+#include "records/lowcof.hpp"
+#include "records/tpcm.hpp"
+#include "session/endsession.hpp"
+#include "session/ioinit.hpp"
+#include "session/save.hpp"
+#include "util/format.hpp"
+#include "util/localcs.hpp"
+#include "util/waves.hpp"
+
+namespace harlox {
+
+namespace {
+
+void close_all_units() { platform::units().close_all(); }
+
+constexpr std::array kGlobalState{
+    // File units first: a unit left open by an earlier case would be written
+    // by the next one.
+    GlobalState{"harlox::platform::units()::u", close_all_units},
+    GlobalState{"harlox::tpcm", reset_tpcm},
+    GlobalState{"harlox::lowcof", reset_lowcof},
+    GlobalState{"harlox::tempcm", reset_tempcm},
+    GlobalState{"harlox::localcs", reset_localcs},
+    GlobalState{"harlox::localj", reset_localj},
+    GlobalState{"harlox::loaded_files", reset_loaded_files},
+    GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
+    GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
+    GlobalState{"harlox::fmt::(anonymous namespace)::cache()::c", fmt::clear_layout_cache},
+    GlobalState{"harlox::fmt::(anonymous namespace)::parse_count", fmt::clear_layout_cache},
+};
+
+constexpr std::array kKeptAsIs{
+    KeptAsIs{"harlox::platform::(anonymous namespace)::slot()::c",
+             "the console in use and the clock in use: services, not state; a test installs its own"},
+    KeptAsIs{"harlox::(anonymous namespace)::import_buffer",
+             "work area of one import: each import reads the file into it before using it"},
+};
+
+}  // namespace
+
+std::span<const GlobalState> global_state() { return kGlobalState; }
+std::span<const KeptAsIs> kept_as_is() { return kKeptAsIs; }
+
+void reset_all_state() {
+  for (const GlobalState& g : kGlobalState) g.reset();
+}
+
+}  // namespace harlox
