@@ -6,8 +6,16 @@
 //
 // A table is a count of angles (2 to 21 in use), up to 21 bow-relative attack
 // angles in degrees rising from 0 to 180, and the Cx, Cy and Cz coefficients
-// at those angles. Counts are integers, everything else reals. Comments give
-// each member's words in the first and in the second vessel's half.
+// at those angles; entries beyond the count are ignored. Counts are integers,
+// everything else reals. The coefficients are dimensionless: for air or water
+// density Dm, speed V, head-on and beam-on areas Ah and Ab and waterline
+// length LBP, the loads are Fx = .5 Dm Cx Ah V^2 (head-on force),
+// Fy = .5 Dm Cy Ab V^2 (beam-on force) and Mz = .5 Dm Cz Ab LBP V^2 (yaw
+// moment). These are the tables of load-model code 1 ("User-Specified
+// LOWDAT") of the vessel's wind and current words (LWBARG, LCBARG).
+//
+// Comments give each member's words in the first and in the second vessel's
+// half, then its meaning.
 #pragma once
 
 #include <cstddef>
@@ -25,31 +33,31 @@ inline constexpr std::int32_t kLowcofWords = 680;
 // One vessel's tables: words 1-340 for the first vessel (the barge), 341-680
 // for the second (the tug).
 struct LowcofVessel {
-  std::int32_t NUWNPT;                        // 1 | 341
-  std::int32_t NUCRPT;                        // 2 | 342
-  std::int32_t NUWVPT;                        // 3 | 343
-  std::int32_t NUQQPT;                        // 4 | 344
-  FArray<float, 21> UWNANG;                   // 5-25 | 345-365
-  FArray<float, 21> UWNCX;                    // 26-46 | 366-386
-  FArray<float, 21> UWNCY;                    // 47-67 | 387-407
-  FArray<float, 21> UWNCZ;                    // 68-88 | 408-428
-  FArray<float, 21> UCRANG;                   // 89-109 | 429-449
-  FArray<float, 21> UCRCX;                    // 110-130 | 450-470
-  FArray<float, 21> UCRCY;                    // 131-151 | 471-491
-  FArray<float, 21> UCRCZ;                    // 152-172 | 492-512
-  FArray<float, 21> UWVANG;                   // 173-193 | 513-533
-  FArray<float, 21> UWVCX;                    // 194-214 | 534-554
-  FArray<float, 21> UWVCY;                    // 215-235 | 555-575
-  FArray<float, 21> UWVCZ;                    // 236-256 | 576-596
-  FArray<float, 21> UQQANG;                   // 257-277 | 597-617
-  FArray<float, 21> UQQCX;                    // 278-298 | 618-638
-  FArray<float, 21> UQQCY;                    // 299-319 | 639-659
-  FArray<float, 21> UQQCZ;                    // 320-340 | 660-680
+  std::int32_t NUWNPT;                        // 1 | 341  wind table: number of angles, 2-21 in use (clamped to 21 where used)
+  std::int32_t NUCRPT;                        // 2 | 342  current table: number of angles, 2-21 in use (clamped to 21 where used)
+  std::int32_t NUWVPT;                        // 3 | 343  wave-drift table: number of angles; reserved, copied unchanged
+  std::int32_t NUQQPT;                        // 4 | 344  fourth table: number of angles; reserved, copied unchanged
+  FArray<float, 21> UWNANG;                   // 5-25 | 345-365  wind table: attack angles, degrees, rising from 0 to 180
+  FArray<float, 21> UWNCX;                    // 26-46 | 366-386  wind table: Cx (head-on force) at each angle
+  FArray<float, 21> UWNCY;                    // 47-67 | 387-407  wind table: Cy (beam-on force) at each angle
+  FArray<float, 21> UWNCZ;                    // 68-88 | 408-428  wind table: Cz (yaw moment) at each angle
+  FArray<float, 21> UCRANG;                   // 89-109 | 429-449  current table: attack angles, degrees, rising from 0 to 180
+  FArray<float, 21> UCRCX;                    // 110-130 | 450-470  current table: Cx (head-on force) at each angle
+  FArray<float, 21> UCRCY;                    // 131-151 | 471-491  current table: Cy (beam-on force) at each angle
+  FArray<float, 21> UCRCZ;                    // 152-172 | 492-512  current table: Cz (yaw moment) at each angle
+  FArray<float, 21> UWVANG;                   // 173-193 | 513-533  wave-drift table: angles; reserved, copied unchanged
+  FArray<float, 21> UWVCX;                    // 194-214 | 534-554  wave-drift table: Cx; reserved, copied unchanged
+  FArray<float, 21> UWVCY;                    // 215-235 | 555-575  wave-drift table: Cy; reserved, copied unchanged
+  FArray<float, 21> UWVCZ;                    // 236-256 | 576-596  wave-drift table: Cz; reserved, copied unchanged
+  FArray<float, 21> UQQANG;                   // 257-277 | 597-617  fourth table: angles; reserved, copied unchanged
+  FArray<float, 21> UQQCX;                    // 278-298 | 618-638  fourth table: Cx; reserved, copied unchanged
+  FArray<float, 21> UQQCY;                    // 299-319 | 639-659  fourth table: Cy; reserved, copied unchanged
+  FArray<float, 21> UQQCZ;                    // 320-340 | 660-680  fourth table: Cz; reserved, copied unchanged
 
   // The Cx, Cy and Cz columns of a table as one array, (angle, component).
-  HARLOX_OVER(UWNCFS, UWNCX, FArray<float, 21, 3>) // 26-88 | 366-428
-  HARLOX_OVER(UCRCFS, UCRCX, FArray<float, 21, 3>) // 110-172 | 450-512
-  HARLOX_OVER(UWVCFS, UWVCX, FArray<float, 21, 3>) // 194-256 | 534-596
+  HARLOX_OVER(UWNCFS, UWNCX, FArray<float, 21, 3>) // 26-88 | 366-428  wind table: Cx, Cy, Cz as (angle, component 1-3)
+  HARLOX_OVER(UCRCFS, UCRCX, FArray<float, 21, 3>) // 110-172 | 450-512  current table: Cx, Cy, Cz as (angle, component 1-3)
+  HARLOX_OVER(UWVCFS, UWVCX, FArray<float, 21, 3>) // 194-256 | 534-596  wave-drift table: Cx, Cy, Cz as (angle, component 1-3); reserved
 };
 
 struct LOWCOF {
@@ -57,26 +65,26 @@ struct LOWCOF {
   LowcofVessel v2;                            // 341-680  second vessel (the tug)
 
   // The second vessel's names for the members of its half.
-  HARLOX_SAME(BUWNPT, v2.NUWNPT, std::int32_t) // 341
-  HARLOX_SAME(BUCRPT, v2.NUCRPT, std::int32_t) // 342
-  HARLOX_SAME(BUWVPT, v2.NUWVPT, std::int32_t) // 343
-  HARLOX_SAME(BUQQPT, v2.NUQQPT, std::int32_t) // 344
-  HARLOX_SAME(BWNANG, v2.UWNANG, FArray<float, 21>) // 345-365
-  HARLOX_SAME(BWNCX, v2.UWNCX, FArray<float, 21>) // 366-386
-  HARLOX_SAME(BWNCY, v2.UWNCY, FArray<float, 21>) // 387-407
-  HARLOX_SAME(BWNCZ, v2.UWNCZ, FArray<float, 21>) // 408-428
-  HARLOX_SAME(BCRANG, v2.UCRANG, FArray<float, 21>) // 429-449
-  HARLOX_SAME(BCRCX, v2.UCRCX, FArray<float, 21>) // 450-470
-  HARLOX_SAME(BCRCY, v2.UCRCY, FArray<float, 21>) // 471-491
-  HARLOX_SAME(BCRCZ, v2.UCRCZ, FArray<float, 21>) // 492-512
-  HARLOX_SAME(BWVANG, v2.UWVANG, FArray<float, 21>) // 513-533
-  HARLOX_SAME(BWVCX, v2.UWVCX, FArray<float, 21>) // 534-554
-  HARLOX_SAME(BWVCY, v2.UWVCY, FArray<float, 21>) // 555-575
-  HARLOX_SAME(BWVCZ, v2.UWVCZ, FArray<float, 21>) // 576-596
-  HARLOX_SAME(BQQANG, v2.UQQANG, FArray<float, 21>) // 597-617
-  HARLOX_SAME(BQQCX, v2.UQQCX, FArray<float, 21>) // 618-638
-  HARLOX_SAME(BQQCY, v2.UQQCY, FArray<float, 21>) // 639-659
-  HARLOX_SAME(BQQCZ, v2.UQQCZ, FArray<float, 21>) // 660-680
+  HARLOX_SAME(BUWNPT, v2.NUWNPT, std::int32_t) // 341  second vessel's NUWNPT: wind-table angle count
+  HARLOX_SAME(BUCRPT, v2.NUCRPT, std::int32_t) // 342  second vessel's NUCRPT: current-table angle count
+  HARLOX_SAME(BUWVPT, v2.NUWVPT, std::int32_t) // 343  second vessel's NUWVPT: wave-drift-table count; reserved
+  HARLOX_SAME(BUQQPT, v2.NUQQPT, std::int32_t) // 344  second vessel's NUQQPT: fourth-table count; reserved
+  HARLOX_SAME(BWNANG, v2.UWNANG, FArray<float, 21>) // 345-365  second vessel's UWNANG: wind-table angles, degrees
+  HARLOX_SAME(BWNCX, v2.UWNCX, FArray<float, 21>) // 366-386  second vessel's UWNCX: wind Cx
+  HARLOX_SAME(BWNCY, v2.UWNCY, FArray<float, 21>) // 387-407  second vessel's UWNCY: wind Cy
+  HARLOX_SAME(BWNCZ, v2.UWNCZ, FArray<float, 21>) // 408-428  second vessel's UWNCZ: wind Cz
+  HARLOX_SAME(BCRANG, v2.UCRANG, FArray<float, 21>) // 429-449  second vessel's UCRANG: current-table angles, degrees
+  HARLOX_SAME(BCRCX, v2.UCRCX, FArray<float, 21>) // 450-470  second vessel's UCRCX: current Cx
+  HARLOX_SAME(BCRCY, v2.UCRCY, FArray<float, 21>) // 471-491  second vessel's UCRCY: current Cy
+  HARLOX_SAME(BCRCZ, v2.UCRCZ, FArray<float, 21>) // 492-512  second vessel's UCRCZ: current Cz
+  HARLOX_SAME(BWVANG, v2.UWVANG, FArray<float, 21>) // 513-533  second vessel's UWVANG: wave-drift angles; reserved
+  HARLOX_SAME(BWVCX, v2.UWVCX, FArray<float, 21>) // 534-554  second vessel's UWVCX: wave-drift Cx; reserved
+  HARLOX_SAME(BWVCY, v2.UWVCY, FArray<float, 21>) // 555-575  second vessel's UWVCY: wave-drift Cy; reserved
+  HARLOX_SAME(BWVCZ, v2.UWVCZ, FArray<float, 21>) // 576-596  second vessel's UWVCZ: wave-drift Cz; reserved
+  HARLOX_SAME(BQQANG, v2.UQQANG, FArray<float, 21>) // 597-617  second vessel's UQQANG: fourth-table angles; reserved
+  HARLOX_SAME(BQQCX, v2.UQQCX, FArray<float, 21>) // 618-638  second vessel's UQQCX: fourth-table Cx; reserved
+  HARLOX_SAME(BQQCY, v2.UQQCY, FArray<float, 21>) // 639-659  second vessel's UQQCY: fourth-table Cy; reserved
+  HARLOX_SAME(BQQCZ, v2.UQQCZ, FArray<float, 21>) // 660-680  second vessel's UQQCZ: fourth-table Cz; reserved
 
   // The whole record as words, for reading, writing and comparing (ILOWCF).
   std::span<std::byte, 4 * kLowcofWords> ILOWCF() { return record_bytes(*this); }
