@@ -40,7 +40,7 @@ class Report {
   explicit Report(std::int32_t screen) : screen_(screen) {}
 
   template <class... A>
-  void say(std::string_view layout, const A&... args) {
+  void say(fmt::LayoutText layout, const A&... args) {
     write_fmt(screen_, layout, args...);
     if (open_) write_fmt(kReportUnit, layout, args...);
   }
@@ -50,7 +50,7 @@ class Report {
     if (open_) write_text(kReportUnit, "");
   }
   template <class... A>
-  void to_report(std::string_view layout, const A&... args) {
+  void to_report(fmt::LayoutText layout, const A&... args) {
     if (open_) write_fmt(kReportUnit, layout, args...);
   }
 

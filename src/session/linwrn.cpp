@@ -50,7 +50,7 @@ struct Pass {
   }
   // A message with fields, through its layout (which starts the empty line).
   template <class... A>
-  void layout(bool fatal, std::string_view fmt, const A&... args) {
+  void layout(bool fatal, fmt::LayoutText fmt, const A&... args) {
     write_fmt(EDUNIT, fmt, args...);
     count(fatal);
   }

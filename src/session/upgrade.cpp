@@ -105,7 +105,7 @@ void clear_elements(FArray<T, kNewElems, 150>& a) {
 
 // One text, to the screen unit and then to the report.
 template <class... A>
-void write_both(std::int32_t edunit, std::string_view layout, const A&... args) {
+void write_both(std::int32_t edunit, fmt::LayoutText layout, const A&... args) {
   write_fmt(edunit, layout, args...);
   write_fmt(kUpgradeReportUnit, layout, args...);
 }
@@ -113,7 +113,7 @@ void write_both(std::int32_t edunit, std::string_view layout, const A&... args) 
 // A counted change note: the count goes up and may pause the screen (after
 // every fifth note) before the note is written.
 template <class... A>
-void counted_note(std::int32_t& NWARN, std::int32_t edunit, std::string_view layout, const A&... args) {
+void counted_note(std::int32_t& NWARN, std::int32_t edunit, fmt::LayoutText layout, const A&... args) {
   NWARN += 1;
   WRNFUL(NWARN, edunit, kKeyboard);
   write_both(edunit, layout, args...);

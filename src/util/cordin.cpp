@@ -469,7 +469,7 @@ void CRDHLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE, std::int32
   const std::string layout = built.lines.empty() ? std::string() : built.lines.front();
 
   CLEAR(IOSCRN);
-  write_fmt(IOSCRN, layout, kStars, kCaption, kStars);
+  write_fmt(IOSCRN, fmt::runtime(layout), kStars, kCaption, kStars);
   LINES(IOSCRN, 1);
   std::int32_t lback = 0;
   if (LINE == 0) {
@@ -481,7 +481,11 @@ void CRDHLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE, std::int32
     CLEAR(IOSCRN);
     return;
   }
-  write_fmt(IOSCRN, LINE < 10 ? "(/,' ++> Item Number ',I2)" : "(/,' ++> Item Number ',I3)", LINE);
+  if (LINE < 10) {
+    write_fmt(IOSCRN, "(/,' ++> Item Number ',I2)", LINE);
+  } else {
+    write_fmt(IOSCRN, "(/,' ++> Item Number ',I3)", LINE);
+  }
   const std::int64_t k = static_cast<std::int64_t>(LINE) - HLPFLG;
   if (k >= 1 && k <= 9) {
     write_note(IOSCRN, static_cast<std::int32_t>(k));

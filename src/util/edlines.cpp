@@ -28,28 +28,28 @@ void OUTCFU(std::int32_t& I, std::string_view TEXT, float VAL, std::string_view 
             std::int32_t EDUNIT, std::int32_t LINLEN) {
   FText<79> label = EDLNOT(I, TEXT, LINLEN);
   FText<11> caption = EUNIT(IUNTS);
-  write_fmt(EDUNIT, FRMT, label.view(), VAL, caption.view());
+  write_fmt(EDUNIT, fmt::runtime(FRMT), label.view(), VAL, caption.view());
   I = I + 1;
 }
 
 void OUTCF0(std::int32_t& I, std::string_view TEXT, float VAL, std::string_view FRMT, std::int32_t EDUNIT,
             std::int32_t LINLEN) {
   FText<79> label = EDLNOT(I, TEXT, LINLEN);
-  write_fmt(EDUNIT, FRMT, label.view(), VAL);
+  write_fmt(EDUNIT, fmt::runtime(FRMT), label.view(), VAL);
   I = I + 1;
 }
 
 void OUTCI0(std::int32_t& I, std::string_view TEXT, std::int32_t IVAL, std::string_view FRMT,
             std::int32_t EDUNIT, std::int32_t LINLEN) {
   FText<79> label = EDLNOT(I, TEXT, LINLEN);
-  write_fmt(EDUNIT, FRMT, label.view(), IVAL);
+  write_fmt(EDUNIT, fmt::runtime(FRMT), label.view(), IVAL);
   I = I + 1;
 }
 
 void OUTCC0(std::int32_t& I, std::string_view TEXT1, std::string_view TEXT2, std::string_view FRMT,
             std::int32_t EDUNIT, std::int32_t LINLEN) {
   FText<79> label = EDLNOT(I, TEXT1, LINLEN);
-  write_fmt(EDUNIT, FRMT, label.view(), TEXT2);
+  write_fmt(EDUNIT, fmt::runtime(FRMT), label.view(), TEXT2);
   I = I + 1;
 }
 

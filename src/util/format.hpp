@@ -37,7 +37,10 @@
 //    the start of the layout when it has no group.
 //
 // Bad layout text, and a layout that cannot take its items, is a programming
-// error: std::logic_error naming the layout.
+// error: std::logic_error naming the layout. A layout written as a literal (or
+// a constexpr text) is parsed while the program is built, so bad text there
+// fails the build; one made at run time goes through runtime() and is checked
+// at its first use.
 #pragma once
 
 #include <array>
@@ -53,6 +56,7 @@
 #include <variant>
 #include <vector>
 
+#include "util/format_layout.hpp"
 #include "util/ftext.hpp"
 
 namespace harlox::fmt {
@@ -83,6 +87,28 @@ void clear_layout_cache();
 // How many layout texts this thread has parsed since the cache was last
 // cleared (a diagnostic for tests).
 std::size_t layouts_parsed();
+
+// The layout of a formatted write. Built from a constant text it is checked
+// at compile time; runtime() takes a text made while the program runs.
+class LayoutText {
+ public:
+  template <class T>
+    requires std::is_convertible_v<const T&, std::string_view>
+  consteval LayoutText(const T& text) : text_(text) {  // NOLINT: implicit on purpose
+    detail::check_layout(text_);
+  }
+  friend constexpr LayoutText runtime(std::string_view text);
+  constexpr std::string_view view() const { return text_; }
+
+ private:
+  struct Unchecked {};
+  constexpr LayoutText(std::string_view text, Unchecked) : text_(text) {}
+  std::string_view text_;
+};
+
+// A layout made at run time (a format chosen by a code, say), checked when it
+// is first parsed.
+constexpr LayoutText runtime(std::string_view text) { return LayoutText(text, LayoutText::Unchecked{}); }
 
 namespace detail {
 
@@ -163,14 +189,14 @@ void append(std::vector<Item>& out, const T& v) {
 // (trailing blanks included), and a range (vector, span, C array, FArray) is
 // written element by element.
 template <class... A>
-Record format_v(std::string_view layout, const A&... args) {
+Record format_v(LayoutText layout, const A&... args) {
   if constexpr ((detail::is_scalar_arg<A>() && ...)) {
     const std::array<Item, sizeof...(A)> items{detail::to_item(args)...};
-    return format(layout, std::span<const Item>(items.data(), items.size()));
+    return format(layout.view(), std::span<const Item>(items.data(), items.size()));
   } else {
     std::vector<Item> items;
     (detail::append(items, args), ...);
-    return format(layout, items);
+    return format(layout.view(), items);
   }
 }
 

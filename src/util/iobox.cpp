@@ -155,34 +155,34 @@ void IOBOX(std::int32_t TABTYP, float ANGVAR, std::span<const float> DIRVEC, std
   const std::string border(static_cast<std::size_t>(lenbox), ':');
   const std::string empty_layout = "(" + blanks(tab1) + "'::',T" + std::to_string(tab2) + ",'::')";
 
-  write_fmt(IUNIT, border_layout, border);
-  write_fmt(IUNIT, empty_layout);
-  write_fmt(IUNIT, lead + blanks(space(len1)) + "A" + tail, title);
-  write_fmt(IUNIT, empty_layout);
+  write_fmt(IUNIT, fmt::runtime(border_layout), border);
+  write_fmt(IUNIT, fmt::runtime(empty_layout));
+  write_fmt(IUNIT, fmt::runtime(lead + blanks(space(len1)) + "A" + tail), title);
+  write_fmt(IUNIT, fmt::runtime(empty_layout));
   for (const BoxLine& l : lines) {
     const std::string head = lead + blanks(space(l.width)) + "A,";
     switch (l.kind) {
       case Kind::Lateral:
-        write_fmt(IUNIT, head + "F7.2,' deg'" + tail, l.caption, ANGVAR);
+        write_fmt(IUNIT, fmt::runtime(head + "F7.2,' deg'" + tail), l.caption, ANGVAR);
         break;
       case Kind::Sense:
-        write_fmt(IUNIT, head + "F3.0,A" + tail, l.caption, ANGVAR, l.suffix);
+        write_fmt(IUNIT, fmt::runtime(head + "F3.0,A" + tail), l.caption, ANGVAR, l.suffix);
         break;
       case Kind::Vector:
-        write_fmt(IUNIT, head + "F5.2,',',F5.2,',',F5.2,')'" + tail, l.caption, l.values[0], l.values[1],
+        write_fmt(IUNIT, fmt::runtime(head + "F5.2,',',F5.2,',',F5.2,')'" + tail), l.caption, l.values[0], l.values[1],
                   l.values[2]);
         break;
       case Kind::WideVector:
-        write_fmt(IUNIT, head + "F8.2,',',F8.2,',',F8.2,')'" + tail, l.caption, l.values[0], l.values[1],
+        write_fmt(IUNIT, fmt::runtime(head + "F8.2,',',F8.2,',',F8.2,')'" + tail), l.caption, l.values[0], l.values[1],
                   l.values[2]);
         break;
       case Kind::Blank:
-        write_fmt(IUNIT, empty_layout);
+        write_fmt(IUNIT, fmt::runtime(empty_layout));
         break;
     }
   }
-  write_fmt(IUNIT, empty_layout);
-  write_fmt(IUNIT, border_layout, border);
+  write_fmt(IUNIT, fmt::runtime(empty_layout));
+  write_fmt(IUNIT, fmt::runtime(border_layout), border);
 }
 
 }  // namespace harlox

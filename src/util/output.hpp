@@ -19,7 +19,7 @@ inline void write_record_set(int unit, const fmt::Record& rec) {
 }
 
 template <class... A>
-void write_fmt(int unit, std::string_view layout, const A&... args) {
+void write_fmt(int unit, fmt::LayoutText layout, const A&... args) {
   write_record_set(unit, fmt::format_v(layout, args...));
 }
 

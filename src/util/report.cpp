@@ -49,7 +49,7 @@ void CENTER(std::string_view STRNG1, std::int32_t LEN1, std::string_view STRNG2,
   std::string layout = "(";
   if (margin > 0) layout += std::to_string(margin) + "X,";
   layout += "A,A)";
-  write_fmt(IUNIT, layout, fit(STRNG1, n1), fit(STRNG2, n2));
+  write_fmt(IUNIT, fmt::runtime(layout), fit(STRNG1, n1), fit(STRNG2, n2));
 }
 
 void ONELIN(std::string_view STRNG, std::int32_t LEN, float VAL, CaptionFn16 units_fn, std::int32_t NUNT,
@@ -69,7 +69,7 @@ FText<17> VERSION_STRING(float VERNO) {
 
 FText<17> VERSION_STRING2(float VERNO, std::int32_t IVERS_SUFX) {
   std::string_view layout = IVERS_SUFX < 10 ? "(F4.2,'.0',I1,A1)" : "(F4.2,'.',I2,A1)";
-  auto rec = fmt::format_v(layout, std::fabs(VERNO), IVERS_SUFX, version_mark(VERNO));
+  auto rec = fmt::format_v(fmt::runtime(layout), std::fabs(VERNO), IVERS_SUFX, version_mark(VERNO));
   return FText<17>(rec.lines.empty() ? std::string_view() : std::string_view(rec.lines.front()));
 }
 

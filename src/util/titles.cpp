@@ -73,7 +73,7 @@ void TITLPG(std::int32_t CREATR, std::string_view CLIN1, std::int32_t LEN1, std:
   const std::string layout = "(5X,'Executed at '," + run_field(hours, true) + ",':'," + run_field(minutes, true) +
                              ",' on '," + run_field(month, false) + ",'/'," + run_field(day, false) + ",'/'," +
                              run_field(year, true) + ")";
-  write_fmt(IUNIT, layout, hours, minutes, month, day, year);
+  write_fmt(IUNIT, fmt::runtime(layout), hours, minutes, month, day, year);
 }
 
 void TITLE(std::int32_t CREATR, std::string_view NAME, float VER, std::int32_t IOSCRN, std::int32_t KBD,

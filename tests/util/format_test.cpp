@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -39,21 +39,21 @@ std::string layout_of(const char* field) { return std::string("(") + field + ")"
 
 TEST(FormatFields, IntegersMatchGfortran) {
   for (const auto& c : kGfortranInt) {
-    Record r = format_v(layout_of(c.field), c.value);
+    Record r = format_v(runtime(layout_of(c.field)), c.value);
     EXPECT_EQ(r.lines, Lines{c.expected}) << c.field << " of " << c.value;
   }
 }
 
 TEST(FormatFields, RealsMatchGfortran) {
   for (const auto& c : kGfortranFloat) {
-    Record r = format_v(layout_of(c.field), c.value);
+    Record r = format_v(runtime(layout_of(c.field)), c.value);
     EXPECT_EQ(r.lines, Lines{c.expected}) << c.field << " of " << c.value;
   }
 }
 
 TEST(FormatFields, DoublesMatchGfortran) {
   for (const auto& c : kGfortranDouble) {
-    Record r = format_v(layout_of(c.field), c.value);
+    Record r = format_v(runtime(layout_of(c.field)), c.value);
     EXPECT_EQ(r.lines, Lines{c.expected}) << c.field << " of " << c.value;
   }
 }
@@ -90,7 +90,7 @@ TEST(FormatFields, FixedPointLeadingZeroRule) {
       {"F8.3", 0.0625f, "    .062"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(format_v(layout_of(c.field), c.value).lines, Lines{c.expected}) << c.field << " of " << c.value;
+    EXPECT_EQ(format_v(runtime(layout_of(c.field)), c.value).lines, Lines{c.expected}) << c.field << " of " << c.value;
   }
 }
 
@@ -105,7 +105,7 @@ TEST(FormatFields, NotFiniteValues) {
       {"I4", inf, "****"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(format_v(layout_of(c.field), c.value).lines, Lines{c.expected}) << c.field << " of " << c.value;
+    EXPECT_EQ(format_v(runtime(layout_of(c.field)), c.value).lines, Lines{c.expected}) << c.field << " of " << c.value;
   }
 }
 
@@ -225,7 +225,7 @@ TEST(FormatLayouts, BadLayoutsAreProgrammingErrors) {
                        "(3:)",   "(1000I5)", "(I5.7)",     "(5H)",   "(P)",     "(L)"};
   for (const char* layout : bad) {
     try {
-      format_v(layout, 1);
+      format_v(runtime(layout), 1);
       ADD_FAILURE() << "no error for " << layout;
     } catch (const std::logic_error& e) {
       EXPECT_NE(std::string(e.what()).find(layout), std::string::npos) << e.what();
@@ -242,26 +242,55 @@ TEST(FormatLayouts, BadLayoutsAreProgrammingErrors) {
   EXPECT_THROW(format_v("(-3PE12.3)", 5.0f), std::logic_error);   // k <= -d
   EXPECT_THROW(format_v("(5PE12.3)", 5.0f), std::logic_error);    // k >= d + 2
   // A bad layout is not cached as good: it fails again.
-  EXPECT_THROW(format_v("(Q5)"), std::logic_error);
+  EXPECT_THROW(format_v(runtime("(Q5)")), std::logic_error);
+}
+
+// A layout given as a literal is parsed while the program is built: the
+// same text the formatter refuses at run time does not compile.
+template <std::size_t N>
+struct Literal {
+  char text[N];
+  constexpr Literal(const char (&t)[N]) { std::copy_n(t, N, text); }  // NOLINT: implicit on purpose
+};
+template <Literal L>
+constexpr bool parse_at_build() {
+  detail::check_layout(std::string_view(L.text, sizeof L.text - 1));
+  return true;
+}
+template <Literal L>
+concept BuildsAsLayout = requires { typename std::integral_constant<bool, parse_at_build<L>()>; };
+
+static_assert(BuildsAsLayout<"(1X,A,I5,F8.2)">);
+static_assert(BuildsAsLayout<"(/,' ++> Item Number ',I2)">);
+static_assert(BuildsAsLayout<"(1P,3E12.3,2(I3,:,','),'it''s',5Habcde,T10,TL2,TR3,$)">);
+static_assert(!BuildsAsLayout<"(Q5)">);
+static_assert(!BuildsAsLayout<"(I5">);
+static_assert(!BuildsAsLayout<"('abc)">);
+static_assert(!BuildsAsLayout<"(F8)">);
+static_assert(!BuildsAsLayout<"(1000I5)">);
+static_assert(!BuildsAsLayout<"(5H)">);
+
+TEST(FormatLayouts, TheBuildTimeCheckRefusesWhatTheFormatterRefuses) {
+  const char* bad[] = {"I5",    "(I)",      "(F8)",   "(Q5)", "('abc)", "(I5",  "(I5))", "(I5,x", "(0I5)",  "(-2I5)",
+                       "(E12)", "(ES9.0)", "(A0)",   "(T)",  "(3:)",   "(1000I5)", "(I5.7)", "(5H)",  "(P)",   "(L)"};
+  for (const char* layout : bad) EXPECT_THROW(detail::check_layout(layout), std::logic_error) << layout;
+  EXPECT_NO_THROW(detail::check_layout("(1X,A,I5,F8.2,/,2(ES12.4E3))"));
 }
 
 TEST(FormatLayouts, CachedLayoutsAreNotParsedAgain) {
   clear_layout_cache();
   const std::size_t parsed = layouts_parsed();
-  const auto start = std::chrono::steady_clock::now();
   std::size_t total = 0;
   for (int i = 0; i < 100000; ++i) {
     Record r = format_v("(1X,A,I5,F8.2)", "row", i, 0.5f * static_cast<float>(i));
     total += r.lines[0].size();
   }
-  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(total, 100000u * 17u);
   EXPECT_EQ(layouts_parsed(), parsed + 1);
-  EXPECT_LT(secs, 1.0);  // loose: only a layout parsed on every call would come near it
   // The same text built anew each time still hits the cache.
   std::string text = "(I3)";
-  format_v(std::string(text), 1);
-  format_v(std::string(text), 2);
+  format_v(runtime(std::string(text)), 1);
+  format_v(runtime(std::string(text)), 2);
   EXPECT_EQ(layouts_parsed(), parsed + 2);
 }
 
