@@ -18,6 +18,16 @@ int64_t trunc_i32(double v) {
   return static_cast<int64_t>(std::trunc(std::clamp(v, lo, hi)));
 }
 
+// Arguments from which BESJ runs no trial of its recurrence. The backward
+// recurrence has to start well above the turning order N = X, where J_N
+// starts to fall off; the first starting order INT(1.4 X + 60/X) does, but
+// the order limit INT(90 + X/2) leaves no room for it from X = 100.45 on
+// (0.9 X + 60/X - 90 >= 1 there), so the result is 0 with status 3, here
+// given at once. That also keeps an infinite or huge X out of the
+// recurrence: there the 32-bit order limit saturates, equals the starting
+// order, and one trial of 2**31 steps ran to a meaningless value.
+constexpr double kBesjNoTrialArgument = 100.5;
+
 }  // namespace
 
 void BESJ(const float& X, const int32_t& N, float& BJ, const float& D, int32_t& IER) {
@@ -25,15 +35,24 @@ void BESJ(const float& X, const int32_t& N, float& BJ, const float& D, int32_t& 
     IER = 1;
     return;
   }
-  if (X <= 0.0f) {
+  // Not a number is refused with the arguments that are not positive.
+  if (!(X > 0.0f)) {
     IER = 2;
     return;
   }
   const double x = X;
   const double d = D;
+  // The highest order the recurrence may start from, and so the limit of N.
   const int64_t NTEST = x <= 15.0 ? trunc_i32(20.0 + 10.0 * x - x * x / 3.0) : trunc_i32(90.0 + x / 2.0);
   if (N >= NTEST) {
     IER = 4;
+    return;
+  }
+  if (x >= kBesjNoTrialArgument) {
+    // No starting order fits below the order limit: the answer of a run
+    // without a trial, given at once.
+    IER = 3;
+    BJ = 0.0f;
     return;
   }
   IER = 0;
@@ -53,7 +72,7 @@ void BESJ(const float& X, const int32_t& N, float& BJ, const float& D, int32_t& 
     // F(M-1) = 1e-28; the even orders 2..M-2 feed the normalising sum
     // J0 + 2 (J2 + J4 + ...) = 1.
     double fk1 = 0.0;    // F(k+1)
-    double fk = 1e-28;   // F(k)
+    double fk = 1e-28;   // F(k); any small start will do, the sum rescales it
     double fn = N == M - 1 ? fk : 0.0;
     double even_sum = 0.0;
     for (int64_t k = M - 1; k >= 1; --k) {
@@ -95,7 +114,8 @@ void BESY(const float& X, const int32_t& N, float& BY, int32_t& IER) {
   float Y0 = 0.0f;
   float Y1 = 0.0f;
   if (X > 4.0f) {
-    // Asymptotic form: polynomials in (4/X)**2.
+    // Asymptotic form: polynomials in (4/X)**2; 0.3989423 = 1/sqrt(2 pi)
+    // leads P0 and P1.
     const float T1 = 4.0f / X;
     const float T2 = T1 * T1;
     const float P0 = 0.3989423f +
@@ -112,11 +132,11 @@ void BESY(const float& X, const int32_t& N, float& BY, int32_t& IER) {
                            T2 * (0.0001064741f + T2 * (-0.0000398708f + T2 * (0.00001622f + T2 * -0.0000036594f))));
     const float A = 2.0f / std::sqrt(X);
     const float B = A * T1;
-    const float C = X - 0.7853982f;
+    const float C = X - 0.7853982f;  // X - pi/4, the phase of Y0 far out
     Y0 = A * P0 * std::sin(C) + B * Q0 * std::cos(C);
     Y1 = -A * P1 * std::cos(C) + B * Q1 * std::sin(C);
   } else {
-    // Series about zero.
+    // Series about zero; 0.5772157 is Euler's constant.
     const float XX = X / 2.0f;
     const float X2 = XX * XX;
     const float T = std::log(XX) + 0.5772157f;
@@ -141,7 +161,7 @@ void BESY(const float& X, const int32_t& N, float& BY, int32_t& IER) {
       TERM = (TERM * (-X2) / static_cast<float>((L - 1) * L)) * ((TS - 0.5f / FL) / (TS + 0.5f / FL1));
       Y1 = Y1 + TERM;
     }
-    const float PI2 = 0.6366198f;
+    const float PI2 = 0.6366198f;  // 2/pi
     Y0 = PI2 * Y0;
     Y1 = -PI2 / X + PI2 * Y1;
   }
@@ -195,7 +215,7 @@ void BESI(const float& X, const int32_t& N, float& BI, int32_t& IER) {
     BI = 1.0f;
     for (int32_t K = 1; K <= 30; ++K) {
       if (std::fabs(TERM) <= std::fabs(TOL * BI)) {
-        BI = BI * std::exp(X) / std::sqrt(6.2831855f * X);
+        BI = BI * std::exp(X) / std::sqrt(6.2831855f * X);  // 2 pi
         return;
       }
       const float odd = static_cast<float>(2 * K - 1);
@@ -245,7 +265,8 @@ void BESK(const float& X, const int32_t& N, float& BK, int32_t& IER) {
   float G0 = 0.0f;
   float G1 = 0.0f;
   if (X > 1.0f) {
-    // Polynomial in 1/X times e**(-X) / sqrt(X).
+    // Polynomial in 1/X times e**(-X) / sqrt(X); both lead with
+    // 1.2533141 = sqrt(pi/2).
     static constexpr float K0C[13] = {1.2533141f,  -0.1566642f, 0.08811128f, -0.09139095f, 0.1344596f,
                                       -0.2299850f, 0.3792410f,  -0.5247277f, 0.5575368f,   -0.4262633f,
                                       0.2184518f,  -0.06680977f, 0.009189383f};
@@ -276,7 +297,7 @@ void BESK(const float& X, const int32_t& N, float& BK, int32_t& IER) {
       return;
     }
   } else {
-    // Series about zero.
+    // Series about zero; 0.5772157 is Euler's constant.
     const float B = X / 2.0f;
     const float A = 0.5772157f + std::log(B);
     const float C = B * B;
@@ -329,6 +350,8 @@ void BESK(const float& X, const int32_t& N, float& BK, int32_t& IER) {
 }
 
 void GAMMA(const float& XX, float& GX, int32_t& IER) {
+  // Gamma passes the largest float (3.4e38) just above 35.04; 34.5 keeps a
+  // margin below that.
   if (XX > 34.5f) {
     IER = 2;
     GX = 1.0e38f;

@@ -26,9 +26,11 @@ extern LOCALJ localj;
 void reset_localj();
 
 // Non-dimensional wave number WVVEC = k*h for the non-dimensional frequency
-// OMEGA = omega*sqrt(h/g) >= 0, the root of x*tanh(x) = OMEGA**2. Uses word 1
-// of LOCALCS. Should the root finder fail, says so on the console (even in a
-// silent run), waits for an answer and stops the program.
+// OMEGA = omega*sqrt(h/g) >= 0, the root of x*tanh(x) = OMEGA**2, to an
+// abscissa tolerance of 1e-5 (relative above 1). Below OMEGA = 0.002 the
+// shallow-water value OMEGA*(1 + OMEGA**2/6) is taken instead of the search.
+// Uses word 1 of LOCALCS. Should the root finder fail, says so on the console
+// (even in a silent run), waits for an answer and stops the program.
 void WAVVEC(const float& OMEGA, float& WVVEC);
 
 // OMEGA2 - X*tanh(X), with OMEGA2 from LOCALCS.
@@ -39,18 +41,47 @@ float DISPRS(const float& X);
 // the length unit of DEPTH and TMPHT).
 void CNHTSP(float& TMPHT, const float& PKPRD, const float& DEPTH, const float& G);
 
+// Outcomes of the JONSWAP shape area, returned by jonsval_no_stop.
+inline constexpr std::int32_t kJonsvalOk = 0;  // JONVAL holds the area
+// Rounding prevents the accuracy and the tolerance cannot be relaxed further.
+inline constexpr std::int32_t kJonsvalRoundoff = 1;
+// The accuracy is not met with the most trapezoid levels allowed.
+inline constexpr std::int32_t kJonsvalTooManyLevels = 2;
+// A pass limit was exceeded and the user answered "A" (or the run is silent
+// and nobody could answer).
+inline constexpr std::int32_t kJonsvalAbandoned = 3;
+// gamma_peak not finite and positive, or a width not finite.
+inline constexpr std::int32_t kJonsvalBadShape = 4;
+
 // Area of the non-dimensional JONSWAP shape
 //   integral over x > 0 of x**-5 * exp(-1.25/x**4) * gamma_peak**r(x),
 //   r(x) = exp(-(x-1)**2 / (2 sigma**2)), sigma = PL below the peak, PG above,
-// for a positive peak enhancement factor gamma_peak (0.2 when it is 1).
-// Messages and their pauses go to the screen unit IOSCRN; an integration
-// that cannot be completed stops the program.
+// for a finite positive peak enhancement factor gamma_peak and finite widths
+// (0.2 when gamma_peak is 1). A spectrum of this shape with significant
+// height Hs and peak frequency wp has the Phillips constant
+// alpha = (Hs/4)**2 * wp**4 / (JONVAL * g**2).
+// Failures are reported on the screen unit IOSCRN as whole lines, each
+// followed by a pause (PRSRET), except the pass limit, which asks whether to
+// abort (ABORT0) and goes on unless the answer is "A" or the run is silent.
+// The refusal of a shape says " ++> Invalid JONSWAP shape in JONSVAL: gamma
+// must be positive, sigmas finite".
+//
+// Two forms, differing only in what follows a failure:
+// - jonsval_no_stop returns the kJonsval status and leaves JONVAL unchanged.
+//   The editor's wave and swell pages (the JONSWAP calculator) call this
+//   form: a failure there must not end the program and lose the unsaved case.
+// - JONSVAL stops the program after the report: with status 0 when the user
+//   answered "A" at the pass limit, else 1. The analysis (the spectrum routine
+//   of the vessel-motion library) calls this form.
+std::int32_t jonsval_no_stop(const float& PL, const float& PG, const float& gamma_peak, float& JONVAL,
+                             const std::int32_t& IOSCRN);
 void JONSVAL(const float& PL, const float& PG, const float& gamma_peak, float& JONVAL,
              const std::int32_t& IOSCRN);
 
 // Integrand of JONSVAL in the variable Z = r(x), 0 <= Z <= 1, on the side
 // and with the parameters held in LOCALJ. At Z = 0 the shift from the peak is
-// taken as 0, which gives exp(-1.25) on either side.
+// taken as 0, which gives exp(-1.25) on either side; a Z above 1 (rounding of
+// the integrator's abscissae) is the peak.
 float JONINT(const float& Z);
 
 // Integral of cos**n over -pi/2..pi/2 for n = COSEXP,

@@ -66,6 +66,19 @@ TEST(Besj, StatusCodesAndTheResultArgument) {
       {15.0f, 94, 3, 0.0f},
       {15.5f, 96, 3, 0.0f},
       {101.0f, 0, 3, 0.0f},    // 1.4 X + 60/X beyond 90 + X/2: no trial
+      // Not a number is refused like X <= 0. An infinite or huge X used to
+      // run one trial of 2**31 recurrence steps (15 s) to a meaningless value
+      // (1 at infinity); from X = 100.5 on the answer without a trial comes
+      // at once.
+      {std::numeric_limits<float>::quiet_NaN(), 0, 2, -99.0f},
+      {-std::numeric_limits<float>::infinity(), 3, 2, -99.0f},
+      {std::numeric_limits<float>::infinity(), 0, 3, 0.0f},
+      {std::numeric_limits<float>::infinity(), 1000, 3, 0.0f},
+      {std::numeric_limits<float>::max(), 2, 3, 0.0f},
+      {5e9f, 0, 3, 0.0f},       // the 32-bit order limit saturates from 4.3e9
+      {1e6f, 7, 3, 0.0f},
+      {100.5f, 0, 3, 0.0f},
+      {200.0f, 190, 4, -99.0f},  // INT(90 + 100) orders allowed
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "X " << c.x << " N " << c.n);
@@ -109,6 +122,41 @@ TEST(Besj, AccuracyTestsOnTheChangeBetweenStartingOrders) {
   BESJ(99.5f, 0, bj, 1e-6f, ier);
   EXPECT_EQ(ier, 3);
   EXPECT_TRUE(close_to(bj, -0.01954306641, 1e-6));
+}
+
+TEST(Besj, LargeArgumentLimitsOfTheStartingOrders) {
+  // Checked against the standard library's J in long double. Up to
+  // X = 96.6996536 two starting orders fit and confirm each other; just above
+  // only one fits: the value is as good, but comes with IER 3. From
+  // X = 99.5695801 the first starting order can already lie beyond the limit,
+  // and then no trial runs at all.
+  struct Case {
+    float x;
+    int32_t ier;
+    bool computed;  // false: no trial, BJ = 0
+  };
+  const Case cases[] = {
+      {96.6996536f, 0, true},
+      {std::nextafter(96.6996536f, 100.0f), 3, true},
+      {99.5f, 3, true},
+      {99.5695801f, 3, false},
+      {100.29f, 3, false},
+  };
+  for (const auto& c : cases) {
+    for (int32_t n : {0, 1, 40, 90}) {
+      SCOPED_TRACE(::testing::Message() << "J" << n << "(" << c.x << ")");
+      float bj = -99.0f;
+      int32_t ier = -1;
+      BESJ(c.x, n, bj, 1e-6f, ier);
+      EXPECT_EQ(ier, c.ier);
+      const double ref = static_cast<double>(std::cyl_bessel_j(static_cast<long double>(n), c.x));
+      if (c.computed) {
+        EXPECT_NEAR(bj, ref, 2e-8);
+      } else {
+        EXPECT_EQ(bj, 0.0f);
+      }
+    }
+  }
 }
 
 TEST(Besy, MatchesReferenceValuesOnBothFormsAndTheRecurrence) {
@@ -175,6 +223,31 @@ TEST(Besi, MatchesReferenceValuesOnSeriesAndAsymptoticForms) {
     EXPECT_EQ(ier, 0);
     EXPECT_TRUE(close_to(bi, c.ref, 1e-6));
   }
+}
+
+TEST(Besi, AsymptoticFormHoldsUpToAboutTwoAndAHalfRootX) {
+  // Checked against the standard library's I in long double over the whole
+  // range of the asymptotic form (12 < X < 60, N < X).
+  for (float x = 12.25f; x < 60.0f; x += 0.25f) {
+    const int32_t last = static_cast<int32_t>(2.5f * std::sqrt(x));
+    for (int32_t n = 0; n <= last; ++n) {
+      SCOPED_TRACE(::testing::Message() << "I" << n << "(" << x << ")");
+      float bi = -99.0f;
+      int32_t ier = -1;
+      BESI(x, n, bi, ier);
+      EXPECT_EQ(ier, 0);
+      const double ref = static_cast<double>(std::cyl_bessel_i(static_cast<long double>(n), x));
+      EXPECT_TRUE(close_to(bi, ref, 1e-5));
+    }
+  }
+  // Beyond that the float sum cancels: near N = X the result is wrong even in
+  // sign, with IER 0 (a known limit of the method).
+  float bi = 0.0f;
+  int32_t ier = -1;
+  BESI(25.0f, 24, bi, ier);
+  EXPECT_EQ(ier, 0);
+  EXPECT_LT(bi, 0.0f);  // -2.4e6
+  EXPECT_GT(std::cyl_bessel_i(24.0L, 25.0L), 9.8e4L);
 }
 
 TEST(Besi, StatusCodesAndValuesAtZero) {

@@ -63,6 +63,35 @@ TEST(Dispersion, WaveNumberSolvesTheFiniteDepthRelation) {
   EXPECT_EQ(kh, 100.0f);
 }
 
+// The root of x*tanh(x) = omega**2 by bisection in long double.
+long double dispersion_root(long double omega) {
+  long double lo = 0.0L;
+  long double hi = omega * omega + 1.0L;
+  for (int i = 0; i < 200; ++i) {
+    const long double mid = 0.5L * (lo + hi);
+    (mid * std::tanh(mid) < omega * omega ? lo : hi) = mid;
+  }
+  return 0.5L * (lo + hi);
+}
+
+TEST(Dispersion, WaveNumberFromShallowToDeepWater) {
+  // Down to omega = 0.00145 the search used to accept its first short step
+  // as the root, 0.173/omega times too small (124 times at 0.0014). The
+  // search's tolerance of 1e-5 on kh leaves up to 6e-5 relative near
+  // kh = 0.003; the shallow-water value below 0.002 is exact to rounding.
+  const float omegas[] = {1e-6f,   1e-5f,    1e-4f,  5e-4f, 1e-3f, 0.0014f, 0.00144f, 0.001447f, 0.00145f,
+                          0.0015f, 0.00199f, 0.002f, 0.0021f, 0.0033f, 0.01f, 0.05f,   0.2f,     0.6f,
+                          1.3f,    2.2f,     3.0f,   5.0f};
+  for (const float omega : omegas) {
+    SCOPED_TRACE(omega);
+    float kh = -1.0f;
+    WAVVEC(omega, kh);
+    const long double root = dispersion_root(omega);
+    EXPECT_LE(std::fabs(static_cast<double>((kh - root) / root)), 1e-4)
+        << "kh " << kh << ", root " << static_cast<double>(root);
+  }
+}
+
 TEST(Dispersion, FunctionReadsWordOneUnderEveryName) {
   reset_localcs();
   localcs.OMEGA2 = 4.0f;
@@ -150,6 +179,53 @@ TEST(Jonswap, ShapeAreaMatchesDirectIntegration) {
   EXPECT_EQ(s.screen(), "");
 }
 
+// The JONSWAP shape area straight from its definition, by Simpson's rule in
+// long double: x from 0.2 to 1 below the peak (below 0.2 the integrand is
+// under e**-780), and t = 1/x from 0 to 1 above it, where the integrand
+// becomes t**3 * exp(-1.25 t**4) * gamma**r(1/t).
+long double jonswap_area_by_simpson(long double sigma_a, long double sigma_b, long double gamma) {
+  auto enhancement = [&](long double x, long double sigma) {
+    return std::exp(std::log(gamma) * std::exp(-(x - 1.0L) * (x - 1.0L) / (2.0L * sigma * sigma)));
+  };
+  auto below = [&](long double x) {
+    return std::pow(x, -5.0L) * std::exp(-1.25L / std::pow(x, 4.0L)) * enhancement(x, sigma_a);
+  };
+  auto above = [&](long double t) {
+    if (t == 0.0L) return 0.0L;
+    return t * t * t * std::exp(-1.25L * std::pow(t, 4.0L)) * enhancement(1.0L / t, sigma_b);
+  };
+  auto simpson = [](auto f, long double a, long double b) {
+    constexpr int n = 20000;
+    const long double h = (b - a) / n;
+    long double sum = f(a) + f(b);
+    for (int i = 1; i < n; ++i) sum += (i % 2 != 0 ? 4.0L : 2.0L) * f(a + i * h);
+    return sum * h / 3.0L;
+  };
+  return simpson(below, 0.2L, 1.0L) + simpson(above, 0.0L, 1.0L);
+}
+
+TEST(Jonswap, ShapeAreaMatchesAnIndependentIntegration) {
+  // Without enhancement the area is 1/5, the integral of d/dx exp(-1.25/x^4)/5:
+  // the reference integration itself is right.
+  EXPECT_NEAR(static_cast<double>(jonswap_area_by_simpson(0.07L, 0.09L, 1.0L)), 0.2, 1e-12);
+  struct Case {
+    float pl, pg, gamma;
+  };
+  const Case cases[] = {
+      {0.07f, 0.09f, 3.3f}, {0.07f, 0.09f, 7.0f}, {0.05f, 0.07f, 4.2f},  {0.68f, 0.123f, 7.0f},
+      {0.1f, 0.1f, 0.5f},   {0.08f, 0.08f, 1.5f}, {0.3f, 0.5f, 20.0f},   {0.02f, 0.04f, 2.0f},
+  };
+  ConsoleSession s;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.pl << " " << c.pg << " " << c.gamma);
+    const double reference = static_cast<double>(jonswap_area_by_simpson(c.pl, c.pg, c.gamma));
+    float area = -1.0f;
+    EXPECT_EQ(jonsval_no_stop(c.pl, c.pg, c.gamma, area, kScreen), kJonsvalOk);
+    EXPECT_NEAR(area, reference, 1e-4);
+  }
+  EXPECT_EQ(s.screen(), "");
+}
+
 TEST(Jonswap, IntegrandInThePeakVariable) {
   // exp(Z ln gamma - 1.25/x^4), x = 1 -+ sqrt(-2 sigma^2 ln Z) (mpmath).
   struct Case {
@@ -175,6 +251,13 @@ TEST(Jonswap, IntegrandInThePeakVariable) {
   // The lower end below the peak is x = 0, where the value is exp(-inf) = 0.
   localj = LOCALJ{0.07f, 3.3f, 1};
   EXPECT_EQ(JONINT(std::exp(-0.5f / (0.07f * 0.07f))), 0.0f);
+  // An abscissa rounded a hair above Z = 1 is the peak, not a logarithm's
+  // NaN, on either side and for any width.
+  const float above_peak = std::nextafter(1.0f, 2.0f);
+  for (const LOCALJ& shape : {LOCALJ{0.07f, 3.3f, 1}, LOCALJ{0.09f, 3.3f, 2}, LOCALJ{1000.0f, 7.0f, 1}}) {
+    localj = shape;
+    EXPECT_NEAR(JONINT(above_peak), shape.GAM * std::exp(-1.25), 1e-6);
+  }
   reset_localj();
   EXPECT_EQ(localj.BRANCH, 0);
 }
@@ -229,6 +312,100 @@ TEST(Jonswap, PassLimitAsksWhetherToAbort) {
     EXPECT_EQ(diag.text(), "  ++> Possible iteration failure in JONSVAL\n");
     EXPECT_EQ(s.screen(), "");
     EXPECT_EQ(s.keys_left(), 1u);
+  }
+}
+
+TEST(Jonswap, RefusesAShapeThatIsNotFiniteAndPositive) {
+  // A gamma of 0 or below (its logarithm is not finite) or not a number used
+  // to run each side for about 2**39 evaluations.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::string message = "  ++> Invalid JONSWAP shape in JONSVAL: gamma must be positive, sigmas finite\n";
+  struct Case {
+    float pl, pg, gamma;
+  };
+  const Case cases[] = {
+      {0.07f, 0.09f, 0.0f}, {0.07f, 0.09f, -3.3f}, {0.07f, 0.09f, -0.0f}, {0.07f, 0.09f, nan},
+      {0.07f, 0.09f, inf},  {0.07f, 0.09f, -inf},  {nan, 0.09f, 3.3f},    {0.07f, inf, 3.3f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.pl << " " << c.pg << " " << c.gamma);
+    {
+      // The editor's form: reported, paused for, returned; the area untouched.
+      ConsoleSession s({"", "spare"});
+      float area = -1.0f;
+      EXPECT_EQ(jonsval_no_stop(c.pl, c.pg, c.gamma, area, kScreen), kJonsvalBadShape);
+      EXPECT_EQ(area, -1.0f);
+      EXPECT_EQ(s.screen(), message + kPause + "\n");
+      EXPECT_EQ(s.keys_left(), 1u);
+    }
+    {
+      // The analysis form stops after the same report.
+      ConsoleSession s({"", "spare"});
+      float area = -1.0f;
+      EXPECT_EQ(stop_status([&] { JONSVAL(c.pl, c.pg, c.gamma, area, kScreen); }), 1);
+      EXPECT_EQ(s.screen(), message + kPause + "\n");
+    }
+  }
+  // A silent run writes the report to the diagnostics file and goes on.
+  ConsoleSession s({"spare"});
+  CapturedUnit diag(kSilent);
+  float area = -1.0f;
+  EXPECT_EQ(jonsval_no_stop(0.07f, 0.09f, 0.0f, area, kSilent), kJonsvalBadShape);
+  EXPECT_EQ(diag.text(), message);
+  EXPECT_EQ(s.keys_left(), 1u);
+}
+
+TEST(Jonswap, EditorFormReportsEveryFailureAndReturns) {
+  // Each failure of the analysis form, met by the editor's form: the same
+  // report, then back to the caller with the area untouched.
+  const std::string question =
+      "  ++> Possible iteration failure in JONSVAL\n\a\n Enter \"A\" to abort or Press <RETURN> to continue: ";
+  {
+    ConsoleSession s({"", "spare"});
+    float area = -1.0f;
+    EXPECT_EQ(jonsval_no_stop(0.07f, 0.09f, 1e-30f, area, kScreen), kJonsvalRoundoff);
+    EXPECT_EQ(area, -1.0f);
+    EXPECT_EQ(s.screen(), "  ++> FATAL error: unfixable roundoff error in JONSVAL\n" + kPause + "\n");
+    EXPECT_EQ(s.keys_left(), 1u);
+  }
+  {
+    // "A" at the pass limit gives the integration up instead of the run.
+    ConsoleSession s({"A", "spare"});
+    float area = -1.0f;
+    EXPECT_EQ(jonsval_no_stop(0.07f, 0.09f, 1e30f, area, kScreen), kJonsvalAbandoned);
+    EXPECT_EQ(area, -1.0f);
+    EXPECT_EQ(s.screen(), question + "A\n");
+    EXPECT_EQ(s.keys_left(), 1u);
+  }
+  {
+    // A silent run cannot ask: given up without waiting.
+    ConsoleSession s({"spare"});
+    CapturedUnit diag(kSilent);
+    float area = -1.0f;
+    EXPECT_EQ(jonsval_no_stop(0.07f, 0.09f, 1e30f, area, kSilent), kJonsvalAbandoned);
+    EXPECT_EQ(diag.text(), "  ++> Possible iteration failure in JONSVAL\n");
+    EXPECT_EQ(s.keys_left(), 1u);
+  }
+}
+
+TEST(Jonswap, PointCountStopsGrowingAtTwentyLevels) {
+  // A width of 1000 squeezes the side below the peak into Z from 0.9999995 to
+  // 1, a few float steps, where the integrator runs out of levels. It used to
+  // double them to 40 (2**39 evaluations) and then 80; it now ends after 20.
+  const std::string message = "++> FATAL error: NDIM > NDMSUP in JONSVAL\n";
+  {
+    ConsoleSession s({"", "spare"});
+    float area = -1.0f;
+    EXPECT_EQ(jonsval_no_stop(1000.0f, 0.09f, 3.3f, area, kScreen), kJonsvalTooManyLevels);
+    EXPECT_EQ(area, -1.0f);
+    EXPECT_EQ(s.screen(), " " + message + kPause + "\n");
+  }
+  {
+    ConsoleSession s({""});
+    float area = -1.0f;
+    EXPECT_EQ(stop_status([&] { JONSVAL(1000.0f, 0.09f, 3.3f, area, kScreen); }), 1);
+    EXPECT_EQ(s.screen(), " " + message + kPause + "\n");
   }
 }
 
