@@ -5,6 +5,7 @@
 #include <complex>
 
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "util/dialogue.hpp"
 #include "util/hullshape.hpp"
@@ -14,21 +15,34 @@
 
 namespace harlox {
 
-TEMPCM tempcm{};
-
-void reset_tempcm() { tempcm = TEMPCM{}; }
-
 namespace {
 
-constexpr std::int32_t kKeyboard = 5;
 constexpr std::int32_t kMaxMembers = 50;
 constexpr float kPi = 3.14159265f;
 
+// Where WPCHEK finds a member against the waterline (PIERCE).
+constexpr std::int32_t kSubmerged = 0;   // both ends at or below it
+constexpr std::int32_t kCrossing = 1;    // base below, top above
+constexpr std::int32_t kInverted = -1;   // base above, top below
+constexpr std::int32_t kDry = 99;        // wholly above it
 // A waterline code WPCHEK never gives: a member whose geometry cannot be
 // classified (no length, or coordinates that are not numbers) keeps it.
 constexpr std::int32_t kUnclassified = -999;
 
-// Surface-correction option of MASCMP.
+// Termination of a member's end (BOTTYP, TOPTYP): 0 free and submerged,
+// 1 through the waterline, 2 against a wall.
+constexpr std::int32_t kEndFree = 0;
+constexpr std::int32_t kEndWaterPiercing = 1;
+
+// Member kind (MEMTYP): a member with an axis from base to top.
+constexpr std::int32_t kAxialMember = 0;
+
+// Cross-section profile (NCYLTP); 1 is circular or elliptic.
+constexpr std::int32_t kRectangular = 0;
+constexpr std::int32_t kIntermediate = 2;  // between rectangular and elliptic
+
+// Added-mass option (MASCMP): 0 the user's coefficients, else computed.
+constexpr std::int32_t kUserAddedMass = 0;
 constexpr std::int32_t kDeepWater = 1;
 constexpr std::int32_t kSurfaceCorrected = 2;
 
@@ -49,7 +63,7 @@ bool integrable(float ABRAT2, float ACRAT2) {
 void wait_for_line(std::int32_t IOSCRN) {
   if (IOSCRN == platform::kDiagnosticsUnit) return;
   char answer = ' ';
-  READC(answer, kKeyboard);
+  READC(answer, platform::kKeyboardUnit);
 }
 
 void root_not_found(std::int32_t IOSCRN) {
@@ -84,7 +98,7 @@ bool surface_correction(std::int32_t ICYL, logical& WRNFLG) {
               ICYL);
     WRNFLG = 0;
     std::int32_t LBACK = 0;
-    ABORT0(EDUNIT, kKeyboard, LBACK);
+    ABORT0(EDUNIT, platform::kKeyboardUnit, LBACK);
     if (LBACK < 0) {
       p.MASCMP(i) = kDeepWater;
       return true;
@@ -139,24 +153,24 @@ void CHKPAK(const std::int32_t& ICYL, std::int32_t& WARNEM, std::int32_t& FWARN,
               ICYL);
   }
 
-  if (p.RCYLB(3, i) > p.RCYLT(3, i) || PIERCE == -1) {
+  if (p.RCYLB(3, i) > p.RCYLT(3, i) || PIERCE == kInverted) {
     WARNEM = 1;
     FWARN = 1;
     WRNFLG = 1;
     PRCFLG = 1;
     write_fmt(EDUNIT, "(/,' ++> Fatal Warning: Top of member ',I2,' is below the base!')", ICYL);
-  } else if (PIERCE == 99) {
+  } else if (PIERCE == kDry) {
     WARNEM = 1;
     WRNFLG = 1;
     write_fmt(EDUNIT, "(/,' ++> Warning: Member number ',I2,' is completely dry!')", ICYL);
-  } else if (PIERCE == 1) {
+  } else if (PIERCE == kCrossing) {
     PRCFLG = 1;
-    if (p.BOTTYP(i) != 1 && p.TOPTYP(i) != 1) {
+    if (p.BOTTYP(i) != kEndWaterPiercing && p.TOPTYP(i) != kEndWaterPiercing) {
       WARNEM = 1;
       WRNFLG = 1;
       write_fmt(EDUNIT, "(/,' ++> Warning: Member number ',I2,' top/bottom types should be checked!')", ICYL);
     }
-  } else if (PIERCE != 0) {
+  } else if (PIERCE != kSubmerged) {
     write_fmt(EDUNIT, "(/,' ++> Fatal Warning: SOMETHING is seriously amiss with Member ',I2)", ICYL);
     WRNFLG = 1;
     WARNEM = 1;
@@ -164,14 +178,14 @@ void CHKPAK(const std::int32_t& ICYL, std::int32_t& WARNEM, std::int32_t& FWARN,
     PRCFLG = 1;
   }
 
-  if (p.MEMTYP(i) == 0) {
+  if (p.MEMTYP(i) == kAxialMember) {
     float ALNGTH = 0.0f;
     std::int32_t IDIR = 0;
     VECLEN(p.RCYLT.at(1, i), p.RCYLB.at(1, i), ALNGTH, IDIR);
     p.MEMDIR(i) = IDIR;
   }
 
-  if (p.MASCMP(i) != 0) {
+  if (p.MASCMP(i) != kUserAddedMass) {
     logical NUMFAIL = 0;
     MSCALC(ICYL, WRNFLG, NUMFAIL);
     if (NUMFAIL) {
@@ -198,8 +212,8 @@ void MSCALC(const std::int32_t& ICYL, logical& WRNFLG, logical& NUMFAIL) {
   VECLEN(p.RCYLT.at(1, i), p.RCYLB.at(1, i), TMPL, IDIR);
 
   // Ends: 0 free; any other termination is taken as a wall.
-  const bool base_wall = p.BOTTYP(i) != 0;
-  const bool top_wall = p.TOPTYP(i) != 0;
+  const bool base_wall = p.BOTTYP(i) != kEndFree;
+  const bool top_wall = p.TOPTYP(i) != kEndFree;
   const bool WALWAL = base_wall && top_wall;
   const bool FREWAL = base_wall != top_wall;
   float EFF_DIA = 0.0f;
@@ -209,7 +223,7 @@ void MSCALC(const std::int32_t& ICYL, logical& WRNFLG, logical& NUMFAIL) {
               "(/,' ++> All member dimension data and member endpoint data must be',/,"
               "'     specified before mass/damping coefficients can be computed.',/,"
               "'     Check for missing or incorrect data...')");
-    p.MASCMP(i) = 0;
+    p.MASCMP(i) = kUserAddedMass;
     WRNFLG = 1;
     return;
   }
@@ -221,10 +235,10 @@ void MSCALC(const std::int32_t& ICYL, logical& WRNFLG, logical& NUMFAIL) {
   float TILTFC = 0.0f;
   std::int32_t PIERCE = kUnclassified;
   WPCHEK(p.RCYLB.at(1, i), p.RCYLT.at(1, i), TDRAFT, MEMVEC, DIRVEC, MEMLEN, WETLEN, TILTFC, PIERCE);
-  if (PIERCE == 1) {
+  if (PIERCE == kCrossing) {
     // Only the wetted part carries added mass along the axis.
     D[3] = WETLEN;
-    EFF_DIA = VESTYP == 6 ? 2.0f * std::sqrt(p.v1.AWP / kPi) : 2.0f * std::sqrt(p.XAREA(i) / kPi);
+    EFF_DIA = VESTYP == kHullSpar ? 2.0f * std::sqrt(p.v1.AWP / kPi) : 2.0f * std::sqrt(p.XAREA(i) / kPi);
   }
 
   float CM[4] = {0.0f, 0.0f, 0.0f, 0.0f};
@@ -252,7 +266,7 @@ void MSCALC(const std::int32_t& ICYL, logical& WRNFLG, logical& NUMFAIL) {
         // A caisson spar piercing the waterline is as wide as its waterplane;
         // without a positive equivalent diameter the member's own section
         // stands, as for any other hull.
-        if (VESTYP == 6 && EFF_DIA > 0.0f) {
+        if (VESTYP == kHullSpar && EFF_DIA > 0.0f) {
           ABRAT2 = 2.0f * D[3] / EFF_DIA;
           ACRAT2 = ABRAT2;
         } else {
@@ -270,11 +284,11 @@ void MSCALC(const std::int32_t& ICYL, logical& WRNFLG, logical& NUMFAIL) {
     float CORMOM = 1.0f;
     if (IA != 3) {
       switch (p.NCYLTP(i)) {
-        case 0:
+        case kRectangular:
           CORMAS = RECTCM(RCTMAS);
           CORMOM = RECTCM(RCTMOM);
           break;
-        case 2:
+        case kIntermediate:
           CORMAS = (1.0f + RECTCM(RCTMAS)) / 2.0f;
           CORMOM = (1.0f + RECTCM(RCTMOM)) / 2.0f;
           break;
@@ -308,16 +322,16 @@ void MSCALC(const std::int32_t& ICYL, logical& WRNFLG, logical& NUMFAIL) {
         return;
       }
       float ELPSCF = 0.0f;
-      ELPCOF(AB2, AC2, 0, 1, ELPSCF, EDUNIT, kKeyboard, ONEWRN, ICYL);
+      ELPCOF(AB2, AC2, 0, 1, ELPSCF, EDUNIT, platform::kKeyboardUnit, ONEWRN, ICYL);
       TMPMAS = COFCLC(1, ELPSCF, AB2, AC2);
-      ELPCOF(AB2, AC2, 0, 2, ELPSCF, EDUNIT, kKeyboard, ONEWRN, ICYL);
+      ELPCOF(AB2, AC2, 0, 2, ELPSCF, EDUNIT, platform::kKeyboardUnit, ONEWRN, ICYL);
       TMPMOM = COFCLC(2, ELPSCF, AB2, AC2);
       if (FREWAL && IA == 3) {
-        if (VESTYP == 5) {
+        if (VESTYP == kHullTlp) {
           // The column's contribution through the waterplane (nothing when
           // the member does not reach it).
           if (EFF_DIA > 0.0f) TMPMAS = TMPMAS + 0.125f * EFF_DIA / WETLEN;
-        } else if (VESTYP != 6) {
+        } else if (VESTYP != kHullSpar) {
           const float TMPMASQ = 0.849f * EFF_DIA / TDRAFT;
           if (TMPMASQ > TMPMAS) TMPMAS = TMPMASQ;
         }
@@ -350,7 +364,7 @@ void DGCALC(const std::int32_t& ICYL) {
   p.CYLCDI(1, i) = 1.0f;
   p.CYLCDI(2, i) = 1.0f;
   p.CYLCDI(3, i) = 0.0f;
-  p.CYLCD(3, i) = (p.BOTTYP(i) != 0 && p.TOPTYP(i) != 0) ? 0.0f : 1.0f;
+  p.CYLCD(3, i) = (p.BOTTYP(i) != kEndFree && p.TOPTYP(i) != kEndFree) ? 0.0f : 1.0f;
 }
 
 void CEL1(float& RES, const float& AK, std::int32_t& IER) {
@@ -528,7 +542,7 @@ void SRFCOR(float& MASFAC, const std::int32_t& ICYL, const std::int32_t& IOSCRN,
   if (std::abs(ZPLUS) > 1.0f || std::abs(ZMINUS) > 1.0f) {
     write_fmt(IOSCRN, "(/,' ++> Warning: conformal map failure in surface added-mass ','correction algorithm;')");
     std::int32_t LBACK = 0;
-    ABORT0(IOSCRN, kKeyboard, LBACK);
+    ABORT0(IOSCRN, platform::kKeyboardUnit, LBACK);
     if (LBACK < 0) {
       IER = 3;
       return;

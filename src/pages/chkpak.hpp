@@ -6,7 +6,7 @@
 //
 // Everything works on one member, addressed by its number, in the member
 // arrays of the case record. Messages go to the editor's screen unit EDUNIT
-// (41 in a silent run, where nothing waits for the keyboard; keyboard unit 5).
+// (the diagnostics file in a silent run, where nothing waits for the keyboard).
 //
 // A numeric failure of the coefficient computation (the surface correction's
 // root search, a conformal map the user rejects, a member too eccentric to
@@ -15,25 +15,12 @@
 // until the member is mended.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
+#include "records/tempcm.hpp"
 #include "util/logical.hpp"
 
 namespace harlox {
-
-// The member in work, handed from the coefficient computation to the
-// free-surface correction and, through it, to the root function BAFUN.
-struct TEMPCM {
-  float DCNTR;  // 4 x depth of the member centre below the waterline / its Mx section dimension
-  float BOVRA;  // section dimension along Mx over the one along My
-};
-static_assert(std::is_standard_layout_v<TEMPCM> && sizeof(TEMPCM) == 8);
-static_assert(offsetof(TEMPCM, DCNTR) == 0 && offsetof(TEMPCM, BOVRA) == 4);
-
-extern TEMPCM tempcm;
-void reset_tempcm();
 
 // Checks member ICYL. WARNEM, FWARN and WRNFLG are cleared first; a number
 // above NCYL returns with nothing more done. Otherwise:

@@ -32,7 +32,6 @@ void no_help(std::int32_t item, std::int32_t unit, std::int32_t kbd) {
 }  // namespace
 
 void placeholder_page(std::string_view title_line) {
-  const std::int32_t kbd = platform::kKeyboardUnit;
   for (;;) {
     if (tpcm.LCOPY == 0) CLEAR(tpcm.EDUNIT);
     draw(title_line, tpcm.EDUNIT);
@@ -41,9 +40,9 @@ void placeholder_page(std::string_view title_line) {
       tpcm.LBACK = 0;
       return;
     }
-    ENTSEL(tpcm.LBACK, tpcm.EDUNIT, kbd, tpcm.IPAG);
+    ENTSEL(tpcm.LBACK, tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.IPAG);
     if (tpcm.LBACK == kNavHelp) {
-      no_help(tpcm.IPAG, tpcm.EDUNIT, kbd);
+      no_help(tpcm.IPAG, tpcm.EDUNIT, platform::kKeyboardUnit);
       continue;
     }
     // A number that names an item shows the page again: nothing can be edited.

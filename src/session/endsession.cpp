@@ -6,10 +6,12 @@
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/datafile.hpp"
 #include "records/tpcm.hpp"
 #include "session/import.hpp"
 #include "session/linwrn.hpp"
 #include "session/veswrn.hpp"
+#include "session/warnings.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
@@ -18,19 +20,49 @@ namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kConsole = platform::kScreenUnit;
-constexpr std::int32_t kKeyboard = platform::kKeyboardUnit;
-constexpr std::int32_t kSilent = platform::kDiagnosticsUnit;
+using platform::kDiagnosticsUnit;
+using platform::kKeyboardUnit;
+using platform::kScreenUnit;
 constexpr std::int32_t kListingUnit = 1;
-// The checks pause every this many messages; the page does not pause again then.
-constexpr std::int32_t kWarningScreen = 7;
 
+// Codes the page leaves in LBACK besides the navigation codes.
 constexpr std::int32_t kSaveAndExit = -2;
 constexpr std::int32_t kExitWithoutSaving = 101;
 
+// What FINTOP asks of TOWFIN (LRETRN).
 constexpr std::int32_t kRunChecks = 0;
 constexpr std::int32_t kLeave = 1;
 constexpr std::int32_t kChain = 999;
+
+// Items of the menu.
+enum MenuItem : std::int32_t {
+  kItemSave = 1,
+  kItemExitWithoutSaving = 2,
+  kItemExecute = 3,
+  kItemExecuteSilently = 4,
+  kItemTextCopy = 5,
+  kItemWaveKinematics = 6,
+  kItemImportVessel = 7,
+  kItemImportMooring = 8,
+  kItemImportSecondVessel = 9,
+  kItemChain = 10,
+};
+
+// Products whose menu offers the regular-wave kinematics report: the vessel
+// simulations below the static mooring analysis, and the mooring family.
+bool offers_wave_kinematics(std::int32_t CREATR) {
+  return CREATR < kCreatorStaticMooring || mooring_family(CREATR);
+}
+
+// Products with a mooring system to import; the slow-drift product accepts
+// the choice without listing it.
+bool accepts_mooring_import(std::int32_t CREATR) { return CREATR >= kCreatorStaticMooring; }
+bool lists_mooring_import(std::int32_t CREATR) {
+  return accepts_mooring_import(CREATR) && CREATR != kCreatorSlowDrift;
+}
+
+// Products that can chain to the time-domain program.
+bool can_chain(std::int32_t CREATR) { return CREATR == kCreatorSpreadMooring || CREATR == kCreatorSpm; }
 
 constexpr std::string_view kListingFile = "VAVEV.ktxt";
 constexpr std::string_view kDiagnosticsFile = "Diagnostics.ktxt";
@@ -52,7 +84,7 @@ std::string_view trimmed(std::string_view s) {
 
 void pause(std::int32_t unit) {
   std::int32_t ignored = 0;
-  PRSRET(unit, kKeyboard, ignored);
+  PRSRET(unit, kKeyboardUnit, ignored);
 }
 
 // One checking pass: the vessels and the environment, then the lines and the
@@ -109,32 +141,34 @@ void start_listing(std::string_view INDUMP, std::string_view EDPRG, std::int32_t
 }
 
 void show_menu(std::string_view PAGE, std::int32_t CREATR, bool bristalon_ok) {
-  CLEAR(kConsole);
-  write_fmt(kConsole, "(20X,A,A,A,/)", std::string_view("****  Page "), trimmed(PAGE),
+  const std::int32_t screen = kScreenUnit;
+  CLEAR(screen);
+  write_fmt(screen, "(20X,A,A,A,/)", std::string_view("****  Page "), trimmed(PAGE),
             std::string_view(": End of Session  ****"));
-  write_fmt(kConsole, "(/,A,/,A,/)", std::string_view(" 1) Exit to operating system and update data file"),
+  write_fmt(screen, "(/,A,/,A,/)", std::string_view(" 1) Exit to operating system and update data file"),
             std::string_view(" 2) Exit to operating system WITHOUT updating data file"));
-  write_fmt(kConsole, "(A,/,A,/)", std::string_view(" 3) Execute simulation in interactive mode"),
+  write_fmt(screen, "(A,/,A,/)", std::string_view(" 3) Execute simulation in interactive mode"),
             std::string_view(" 4) Execute simulation in silent mode"));
-  write_text(kConsole, " 5) Produce diskfile of input data");
-  if (CREATR <= 6 || CREATR >= 10) {
-    write_text(kConsole, " 6) Produce \"WAVEOUT\" file containing regular wave kinematics data");
+  write_text(screen, " 5) Produce diskfile of input data");
+  if (offers_wave_kinematics(CREATR)) {
+    write_text(screen, " 6) Produce \"WAVEOUT\" file containing regular wave kinematics data");
   }
-  std::string_view vessel = CREATR == 10 ? "Barge" : CREATR == 13 ? "Tanker" : "Vessel";
-  write_fmt(kConsole, "(/,A,A,A)", std::string_view(" 7) Import "), vessel,
+  std::string_view vessel = CREATR == kCreatorHarlox ? "Barge" : CREATR == kCreatorCalmBuoy ? "Tanker" : "Vessel";
+  write_fmt(screen, "(/,A,A,A)", std::string_view(" 7) Import "), vessel,
             std::string_view(" and environment data from an external file"));
-  if (CREATR >= 7 && CREATR != 16) write_text(kConsole, " 8) Import mooring system data from an external file");
-  if (CREATR == 10 || CREATR == 13) {
-    write_fmt(kConsole, "(A,A,A)", std::string_view(" 9) Import "), std::string_view(CREATR == 10 ? "Tug" : "Buoy"),
+  if (lists_mooring_import(CREATR)) write_text(screen, " 8) Import mooring system data from an external file");
+  if (two_vessels(CREATR)) {
+    write_fmt(screen, "(A,A,A)", std::string_view(" 9) Import "),
+              std::string_view(CREATR == kCreatorHarlox ? "Tug" : "Buoy"),
               std::string_view(" data from an external file"));
   }
-  if (bristalon_ok) write_fmt(kConsole, "(/,A)", std::string_view("10) Chain to Bristalon"));
-  write_fmt(kConsole, "(/,A)", std::string_view("  (Press <RETURN> to review data)"));
+  if (bristalon_ok) write_fmt(screen, "(/,A)", std::string_view("10) Chain to Bristalon"));
+  write_fmt(screen, "(/,A)", std::string_view("  (Press <RETURN> to review data)"));
 }
 
 // ----- Help notes -----
 
-constexpr std::array kItem1 = {
+constexpr std::array kNoteSave = {
     "     Saves the current *DAT data file, making *BAK and LASTBAK backups as",
     "     needed, and exits to the operating system. Useful for saving partly",
     "     finished data. No error checking is involved: the save and the exit",
@@ -144,39 +178,39 @@ constexpr std::array kItem1 = {
     "     version of the file off the end of the chain. Work on a copy of any",
     "     important data file.",
 };
-constexpr std::array kItem2 = {
+constexpr std::array kNoteExitWithoutSaving = {
     "     Ends the program, after a warning, without writing the data buffers.",
     "     Useful for discarding an unwanted global change: no existing *DAT,",
     "     *BAK or LASTBAK file is updated.",
 };
-constexpr std::array kItem3 = {
+constexpr std::array kNoteExecute = {
     "     Executes the simulation with a comprehensive stream of information",
     "     on the console, for troubleshooting. The same as the execution",
     "     letter \"E\" on any editor page or on the opening screen.",
 };
-constexpr std::array kItem4 = {
+constexpr std::array kNoteExecuteSilently = {
     "     Executes the simulation with its console messages written to the",
     "     file \"Diagnostics.ktxt\" instead of the screen. Runs, batch runs above",
     "     all, finish much faster. There is no way for the user to intervene,",
     "     so a problem run may end early: re-run it in interactive mode.",
 };
-constexpr std::array kItem5 = {
+constexpr std::array kNoteTextCopy = {
     "     Writes a text file mirroring the editor screens with the current",
     "     state of the data.",
     "     NOTE: this does NOT update the *DAT, *BAK and LASTBAK files; the only",
     "     intermediate save is option #1.",
 };
-constexpr std::array kItem6 = {
+constexpr std::array kNoteWaveKinematics = {
     "     Writes the file \"WAVEOUT.ktxt\" with tables of regular wave properties",
     "     (group and phase speeds, horizontal and vertical particle",
     "     accelerations, velocities and amplitudes) at each user-specified",
     "     wave period.",
 };
-constexpr std::array kItem7 = {
+constexpr std::array kNoteImportVessel = {
     "     Imports vessel and environmental data from any Kelvane data file.",
     "     Particularly useful for complex vessels such as Semisubmersibles.",
 };
-constexpr std::array kFileNote = {
+constexpr std::array kNoteImportFile = {
     "     The file may come from any simulation, but it should have the same",
     "     version number as the importing application, else the import may be",
     "     corrupted. A \"legacy\" file must first be updated with the current",
@@ -189,10 +223,10 @@ constexpr std::array kFileNote = {
     "     The recommended way is to copy the file into the working directory",
     "     under a short name such as \"ND\" (for New Data) and type that name.",
 };
-constexpr std::array kItem8 = {
+constexpr std::array kNoteImportMooring = {
     "     Imports an entire mooring system from any Kelvane data file.",
 };
-constexpr std::array kItem10 = {
+constexpr std::array kNoteChain = {
     "     Chains directly to Bristalon for the time-domain analysis when the",
     "     parent application's data (vessels, moorings, environment) did not",
     "     change in this session: a quick turnaround for changes on the",
@@ -229,23 +263,23 @@ void FINHLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE, std::int32
     CLEAR(IOSCRN);
   };
   if (LINE == 0) {
-    note(IOSCRN, "1", kItem1);
-    note(IOSCRN, "2", kItem2);
+    note(IOSCRN, "1", kNoteSave);
+    note(IOSCRN, "2", kNoteExitWithoutSaving);
     next_screen();
-    note(IOSCRN, "3", kItem3);
-    note(IOSCRN, "4", kItem4);
+    note(IOSCRN, "3", kNoteExecute);
+    note(IOSCRN, "4", kNoteExecuteSilently);
     next_screen();
-    note(IOSCRN, "5", kItem5);
-    note(IOSCRN, "6", kItem6);
+    note(IOSCRN, "5", kNoteTextCopy);
+    note(IOSCRN, "6", kNoteWaveKinematics);
     next_screen();
-    note(IOSCRN, "7", kItem7);
-    lines(IOSCRN, kFileNote);
+    note(IOSCRN, "7", kNoteImportVessel);
+    lines(IOSCRN, kNoteImportFile);
     next_screen();
-    note(IOSCRN, "8", kItem8);
-    lines(IOSCRN, kFileNote);
+    note(IOSCRN, "8", kNoteImportMooring);
+    lines(IOSCRN, kNoteImportFile);
     if (Bristalon_OK != 0) {
       next_screen();
-      note(IOSCRN, "10", kItem10);
+      note(IOSCRN, "10", kNoteChain);
     }
     PRSRET(IOSCRN, KBD, ignored);
     return;
@@ -253,24 +287,24 @@ void FINHLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE, std::int32
   // One note: its number line follows the title directly.
   write_fmt(IOSCRN, "(A,I2)", std::string_view(" ++> Item Number  "), LINE);
   switch (LINE) {
-    case 1: lines(IOSCRN, kItem1); break;
-    case 2: lines(IOSCRN, kItem2); break;
-    case 3: lines(IOSCRN, kItem3); break;
-    case 4: lines(IOSCRN, kItem4); break;
-    case 5: lines(IOSCRN, kItem5); break;
-    case 6: lines(IOSCRN, kItem6); break;
-    case 7:
-    case 9:
-      lines(IOSCRN, kItem7);
-      lines(IOSCRN, kFileNote);
+    case kItemSave: lines(IOSCRN, kNoteSave); break;
+    case kItemExitWithoutSaving: lines(IOSCRN, kNoteExitWithoutSaving); break;
+    case kItemExecute: lines(IOSCRN, kNoteExecute); break;
+    case kItemExecuteSilently: lines(IOSCRN, kNoteExecuteSilently); break;
+    case kItemTextCopy: lines(IOSCRN, kNoteTextCopy); break;
+    case kItemWaveKinematics: lines(IOSCRN, kNoteWaveKinematics); break;
+    case kItemImportVessel:
+    case kItemImportSecondVessel:
+      lines(IOSCRN, kNoteImportVessel);
+      lines(IOSCRN, kNoteImportFile);
       break;
-    case 8:
-      lines(IOSCRN, kItem8);
-      lines(IOSCRN, kFileNote);
+    case kItemImportMooring:
+      lines(IOSCRN, kNoteImportMooring);
+      lines(IOSCRN, kNoteImportFile);
       break;
     default:
-      if (LINE == 10 && Bristalon_OK != 0) {
-        lines(IOSCRN, kItem10);
+      if (LINE == kItemChain && Bristalon_OK != 0) {
+        lines(IOSCRN, kNoteChain);
       } else {
         write_fmt(IOSCRN, "(A,/)", std::string_view(" ++> Sorry, no help for this line..."));
       }
@@ -284,7 +318,7 @@ void FINTOP(std::string_view PAGE, std::int32_t CREATR, std::int32_t& LRETRN, st
             std::int32_t& UNTSAV, std::int32_t& LBACK, std::int32_t& WARNEM, std::int32_t& FWARN,
             std::int32_t CMPUTR, std::int32_t WriteAuxDatFiles) {
   LRETRN = kRunChecks;
-  const bool bristalon_ok = (CREATR == 12 || CREATR == 15) && WriteAuxDatFiles != 0;
+  const bool bristalon_ok = can_chain(CREATR) && WriteAuxDatFiles != 0;
 
   if (WARNEM == 0 && FWARN == 0) {
     if (LCOPY != 0 && !state.listing_open) {
@@ -296,7 +330,7 @@ void FINTOP(std::string_view PAGE, std::int32_t CREATR, std::int32_t& LRETRN, st
       // A listing pass has just reached this slot.
       LCOPY = 0;
       state.listing_open = false;
-      if (EDUNIT == kListingUnit) HCLOSE(kListingUnit, INDUMP, EDPRG, kConsole);
+      if (EDUNIT == kListingUnit) HCLOSE(kListingUnit, INDUMP, EDPRG, kScreenUnit);
       EDUNIT = UNTSAV;
       if (state.USRHCP) {
         state.USRHCP = false;
@@ -317,57 +351,58 @@ void FINTOP(std::string_view PAGE, std::int32_t CREATR, std::int32_t& LRETRN, st
   for (;;) {
     show_menu(PAGE, CREATR, bristalon_ok);
     std::int32_t isel = 0;
-    ENTSEL(isel, kConsole, kKeyboard, IPAG);
+    ENTSEL(isel, kScreenUnit, kKeyboardUnit, IPAG);
     if (isel == kNavHelp) {
-      FINHLP(kConsole, kKeyboard, IPAG, CREATR, bristalon_ok ? 1 : 0);
+      FINHLP(kScreenUnit, kKeyboardUnit, IPAG, CREATR, bristalon_ok ? 1 : 0);
       continue;
     }
     switch (isel) {
-      case 1:
+      case kItemSave:
         LBACK = kSaveAndExit;
         LRETRN = kLeave;
         return;
-      case 2:
+      case kItemExitWithoutSaving:
         LBACK = kExitWithoutSaving;
         LRETRN = kLeave;
         return;
-      case 3:
+      case kItemExecute:
       case kNavExecute:
+        // Warnings of the last pass were seen: executing again confirms them.
         LBACK = kNavExecute;
         LRETRN = FWARN != 0 ? kRunChecks : WARNEM != 0 ? kLeave : kRunChecks;
         return;
-      case 4:
-        CLEAR(kConsole);
-        EDUNIT = kSilent;
+      case kItemExecuteSilently:
+        CLEAR(kScreenUnit);
+        EDUNIT = kDiagnosticsUnit;
         FWARN = 0;
         WARNEM = 0;
-        QZOPEN(kDiagnosticsFile, 1, 0, 0, kSilent, "Fintop", kConsole, CMPUTR);
+        QZOPEN(kDiagnosticsFile, 1, 0, 0, kDiagnosticsUnit, "Fintop", kScreenUnit, CMPUTR);
         LBACK = kNavExecute;
         LRETRN = kRunChecks;
         return;
-      case 5:
+      case kItemTextCopy:
         start_listing(INDUMP, EDPRG, LCOPY, EDUNIT, UNTSAV, LBACK, CMPUTR);
         state.USRHCP = true;
         LRETRN = kLeave;
         return;
-      case 6:
-        if (CREATR <= 6 || CREATR >= 10) {
+      case kItemWaveKinematics:
+        if (offers_wave_kinematics(CREATR)) {
           // The regular-wave kinematics report is not part of this build.
-          write_fmt(kConsole, "(/,A)",
+          write_fmt(kScreenUnit, "(/,A)",
                     std::string_view(" ++> The regular wave kinematics report is not available in this build."));
-          pause(kConsole);
+          pause(kScreenUnit);
         }
         continue;
-      case 7:
+      case kItemImportVessel:
         DATLOAD(kImportVesselEnvironment);
         continue;
-      case 8:
-        if (CREATR >= 7) DATLOAD(kImportMooringSystem);
+      case kItemImportMooring:
+        if (accepts_mooring_import(CREATR)) DATLOAD(kImportMooringSystem);
         continue;
-      case 9:
-        if (CREATR == 10 || CREATR == 13) DATLOAD(kImportSecondVessel);
+      case kItemImportSecondVessel:
+        if (two_vessels(CREATR)) DATLOAD(kImportSecondVessel);
         continue;
-      case 10:
+      case kItemChain:
         if (bristalon_ok) {
           state.BRISTALON_GO = true;
           LBACK = kNavExecute;
@@ -405,19 +440,21 @@ void TOWFIN(std::string_view PAGE) {
     FWARN = 0;
     run_prerun_checks(WARNEM, FWARN);
 
-    if (t.EDUNIT == kSilent) {
+    if (t.EDUNIT == kDiagnosticsUnit) {
       // Nobody watches a silent run: it goes on with plain warnings and ends,
       // as failed, on a fatal one.
       t.NBUG = 0;
       t.NBUG0 = 0;
       t.IUNIT = 1;
       if (FWARN != 0) {
-        HCLOSE(kSilent, kDiagnosticsFile, "???FIN", kSilent);
+        HCLOSE(kDiagnosticsUnit, kDiagnosticsFile, "???FIN", kDiagnosticsUnit);
         platform::stop_program(platform::kExitError);
       }
       break;
     }
     if (WARNEM == 0 && FWARN == 0) break;
+    // The checks paused after every whole screen of messages; the page
+    // pauses after a part screen.
     if ((WARNEM + FWARN) % kWarningScreen != 0) {
       pause(t.EDUNIT);
       CLEAR(t.EDUNIT);

@@ -44,7 +44,7 @@ std::string_view name_of(const std::array<std::string_view, N>& names, std::int3
 }
 
 // The current Cx code as names and classes see it.
-std::int32_t current_class_code(std::int32_t code) { return code == kCurrentNsmbMeanCx ? 4 : code; }
+std::int32_t current_class_code(std::int32_t code) { return code == kCurrentNsmbMeanCx ? kCurrentNsmbTanker : code; }
 
 struct Codes {
   std::int32_t c[3];
@@ -52,16 +52,23 @@ struct Codes {
 };
 
 Codes codes_of(std::int32_t word, std::int32_t IOSCRN) {
-  return {{NIBVAL(word, 1, IOSCRN), NIBVAL(word, 2, IOSCRN), NIBVAL(word, 3, IOSCRN)}};
+  return {{NIBVAL(word, kCx, IOSCRN), NIBVAL(word, kCy, IOSCRN), NIBVAL(word, kCz, IOSCRN)}};
 }
 
 // Cy and Cz take the value V.
 void follow(std::int32_t& word, std::int32_t v, std::int32_t IOSCRN) {
-  NIBSET(word, 2, v, IOSCRN);
-  NIBSET(word, 3, v, IOSCRN);
+  NIBSET(word, kCy, v, IOSCRN);
+  NIBSET(word, kCz, v, IOSCRN);
 }
 
-std::int32_t user_class(const Codes& k) { return k.any(1) ? 1 : (k.any(2) ? 2 : 0); }
+// The user-data class of a wind or current word: 1 a table in "LOWDAT", 2 a
+// text file, 0 neither. Both loads number these codes alike, and the classes
+// take the codes' numbers.
+static_assert(kWindUserTable == kCurrentUserTable && kWindUserFile == kCurrentUserFile);
+std::int32_t user_class(const Codes& k) {
+  if (k.any(kWindUserTable)) return kWindUserTable;
+  return k.any(kWindUserFile) ? kWindUserFile : 0;
+}
 
 }  // namespace
 
@@ -86,30 +93,30 @@ void TNKRID(std::int32_t& LWBARG, std::int32_t SWNFM, std::int32_t& WNDUSR, std:
             std::int32_t SCRFM, std::int32_t& CURUSR, std::int32_t& LWVCOF, std::int32_t SWVFM,
             std::int32_t& WAVUSR, std::int32_t& LCTNKR, std::int32_t& LWTNKR, std::int32_t& LWNBRG,
             std::int32_t& LCRBRG, std::int32_t IOSCRN) {
-  if (SWNFM == 1) follow(LWBARG, NIBVAL(LWBARG, 1, IOSCRN), IOSCRN);
+  if (SWNFM == 1) follow(LWBARG, NIBVAL(LWBARG, kCx, IOSCRN), IOSCRN);
   const Codes w = codes_of(LWBARG, IOSCRN);
   WNDUSR = user_class(w);
-  LWNBRG = (w.any(3) || w.any(5)) ? 1 : 0;
+  LWNBRG = (w.any(kWindBarge) || w.any(kWindCylinder)) ? 1 : 0;
 
   // The barge-model flag of the current sees the codes before Cy and Cz follow Cx.
   const Codes c0 = codes_of(LCBARG, IOSCRN);
-  LCRBRG = (c0.any(3) || c0.any(7)) ? 1 : 0;
+  LCRBRG = (c0.any(kCurrentBarge) || c0.any(kCurrentCylinder)) ? 1 : 0;
   if (SCRFM == 1) follow(LCBARG, current_class_code(c0.c[0]), IOSCRN);
   const Codes c = codes_of(LCBARG, IOSCRN);
   CURUSR = user_class(c);
 
-  if (SWVFM == 1) follow(LWVCOF, NIBVAL(LWVCOF, 1, IOSCRN), IOSCRN);
+  if (SWVFM == 1) follow(LWVCOF, NIBVAL(LWVCOF, kCx, IOSCRN), IOSCRN);
   const Codes d = codes_of(LWVCOF, IOSCRN);
-  WAVUSR = d.any(1) ? 1 : 0;
+  WAVUSR = d.any(kDriftUserFile) ? 1 : 0;
 
   LCTNKR = 0;
-  if (c.any(6)) LCTNKR = 1;
-  if (c.c[0] == kCurrentNsmbMeanCx || c.any(4)) LCTNKR = 2;
-  LWTNKR = w.any(4) ? 1 : 0;
+  if (c.any(kCurrentOcimfTanker)) LCTNKR = 1;
+  if (c.c[0] == kCurrentNsmbMeanCx || c.any(kCurrentNsmbTanker)) LCTNKR = 2;
+  LWTNKR = w.any(kWindOcimfTanker) ? 1 : 0;
 }
 
 void replace_model_code(std::int32_t& WORD, std::int32_t FROM, std::int32_t TO, std::int32_t IOSCRN) {
-  for (std::int32_t k = 1; k <= 3; ++k) {
+  for (std::int32_t k = kCx; k <= kCz; ++k) {
     if (NIBVAL(WORD, k, IOSCRN) == FROM) NIBSET(WORD, k, TO, IOSCRN);
   }
 }

@@ -22,8 +22,37 @@
 
 namespace harlox {
 
+// Components of a model word, by nibble position.
+inline constexpr std::int32_t kCx = 1;  // longitudinal force
+inline constexpr std::int32_t kCy = 2;  // lateral force
+inline constexpr std::int32_t kCz = 3;  // yaw moment
+
+// Wind model codes (LWBARG, BLWBRG).
+inline constexpr std::int32_t kWindUserTable = 1;  // the vessel's table in "LOWDAT"
+inline constexpr std::int32_t kWindUserFile = 2;   // "WINDCOFS.txt"
+inline constexpr std::int32_t kWindBarge = 3;
+inline constexpr std::int32_t kWindOcimfTanker = 4;
+inline constexpr std::int32_t kWindCylinder = 5;
+
+// Current model codes (LCBARG, BLCBRG).
+inline constexpr std::int32_t kCurrentUserTable = 1;  // the vessel's table in "LOWDAT"
+inline constexpr std::int32_t kCurrentUserFile = 2;   // "CRNTCOFS.txt"
+inline constexpr std::int32_t kCurrentBarge = 3;
+inline constexpr std::int32_t kCurrentNsmbTanker = 4;
+inline constexpr std::int32_t kCurrentCylindricalBow = 5;
+inline constexpr std::int32_t kCurrentOcimfTanker = 6;
+inline constexpr std::int32_t kCurrentCylinder = 7;
 // The current Cx code of the NSMB tanker model with its 40 % mean curves.
 inline constexpr std::int32_t kCurrentNsmbMeanCx = 15;
+
+// Wave-drift model codes (LWVCOF, BWVCOF).
+inline constexpr std::int32_t kDriftUserFile = 1;  // "DRFTCOFS.txt"
+inline constexpr std::int32_t kDriftTankerLegacy = 2;
+inline constexpr std::int32_t kDriftSemiLegacy = 3;
+inline constexpr std::int32_t kDriftRoundHull = 4;  // buoy or round ship
+inline constexpr std::int32_t kDriftCaissonSpar = 5;
+inline constexpr std::int32_t kDriftTanker2001 = 6;
+inline constexpr std::int32_t kDriftSemi2001 = 7;  // semisubmersible or tension-leg platform
 
 // The name of a model code as the pages and reports print it (29 characters,
 // blank-padded); 29 blanks for a code without a name. Current code 15 is

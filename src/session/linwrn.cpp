@@ -2,180 +2,209 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <map>
 #include <string_view>
 
-#include "records/tpcm.hpp"
+#include "records/codes.hpp"
+#include "session/warnings.hpp"
 #include "util/bits.hpp"
-#include "util/edlines.hpp"
-#include "util/output.hpp"
 
 namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kKeyboard = 5;
-constexpr std::int32_t kWarningScreen = 7;  // messages of both kinds held per screen
-
 // Sizes of the line arrays of the case record.
-constexpr std::int32_t kTypes = 150;        // line types (149 in use)
-constexpr std::int32_t kLines = 150;        // lines (149 in use)
-constexpr std::int32_t kListEntries = 151;  // entries of a type's line list
-constexpr std::int32_t kElements = 25;      // elements of a line type
-constexpr std::int32_t kAttachments = 149;  // attachment points of a vessel
-constexpr std::int32_t kLargestCount = 149;
+constexpr std::int32_t kTypes = 150;         // line types (149 in use)
+constexpr std::int32_t kLines = 150;         // lines (149 in use)
+constexpr std::int32_t kListEntries = 151;   // entries of a type's line list
+constexpr std::int32_t kElements = 25;       // elements of a line type
+constexpr std::int32_t kAttachments = 149;   // attachment points of a vessel
+constexpr std::int32_t kLargestCount = 149;  // lines or types the analysis accepts
 
-// Creator codes the tests single out.
-constexpr std::int32_t kStatic = 7;
-constexpr std::int32_t kCatenary = 8;
-constexpr std::int32_t kTowing = 10;
-constexpr std::int32_t kBuoy = 13;
-constexpr std::int32_t kTensionLeg = 14;
-constexpr std::int32_t kTurret = 15;
-constexpr std::int32_t kSpar = 17;
+// Rows of the line tables the analysis builds at the most, and at best.
+constexpr std::int32_t kOptimumTableRows = 90;
 
-struct Pass {
-  std::int32_t& WARNEM;
-  std::int32_t& FWARN;
-  std::int32_t EDUNIT;
+// Mean line profile mode (LODTYP) set by the tension at the fairlead.
+constexpr std::int32_t kProfileByFairleadTension = 2;
 
-  void count(bool fatal) { WRNINC(fatal ? FWARN : WARNEM, WARNEM, FWARN, EDUNIT, kKeyboard, kWarningScreen); }
-
-  // An empty line, the message lines, and the count.
-  void text(bool fatal, std::initializer_list<std::string_view> lines) {
-    write_text(EDUNIT, "");
-    for (std::string_view line : lines) write_text(EDUNIT, line);
-    count(fatal);
-  }
-  // A message with fields, through its layout (which starts the empty line).
-  template <class... A>
-  void layout(bool fatal, fmt::LayoutText fmt, const A&... args) {
-    write_fmt(EDUNIT, fmt, args...);
-    count(fatal);
-  }
-};
-
-constexpr bool kWarning = false;
-constexpr bool kFatal = true;
-
+// A flag word is on when it is not 0.
 bool on(std::int32_t flag) { return flag != 0; }
 
-}  // namespace
+// What every step of one pass works on, and what the two surveys find. A
+// towline or hawser joins the two vessels where there are two: it runs from
+// the barge's first attachment point to a fairlead (line 1's) on the tug,
+// whose attachment points take copies of the fairleads.
+struct LineCase : CheckedCase {
+  LineCase(TPCM& record, std::int32_t& WARNEM, std::int32_t& FWARN)
+      : CheckedCase(record, WARNEM, FWARN),
+        single_point(on(record.v1.LSPM)),
+        towline(two_vessels),
+        HAWSTP(record.HAWSTP),
+        HAWSLN(record.HAWSLN),
+        hawser_type(record.HAWSTP >= 1 && record.HAWSTP <= kTypes),
+        ntyp(std::clamp(record.NTYP, 0, kTypes)),
+        nlin(std::clamp(record.NLIN, 0, kLines)) {}
 
-void LINWRN(std::int32_t& WARNEM, std::int32_t& FWARN) {
-  TPCM& p = tpcm;
-  VesselBlock& a = p.v1;  // the barge: towline attachment, draft, options
-  VesselBlock& b = p.v2;  // the tug
-  const std::int32_t C = p.CREATR;
-  Pass pass{WARNEM, FWARN, p.EDUNIT};
-  const bool LSPM = on(a.LSPM);
-  const bool towline = C == kTowing || C == kBuoy;
+  bool single_point;    // LSPM: a single-point (turret) mooring
+  bool towline;         // a towline or hawser joins two vessels
+  std::int32_t HAWSTP;  // the hawser's line type
+  std::int32_t HAWSLN;  // the hawser's line number
+  bool hawser_type;     // HAWSTP names a type of the arrays
 
-  // Counts as far as the arrays reach; the counts themselves are tested below.
-  const std::int32_t ntyp = std::clamp(p.NTYP, 0, kTypes);
-  const std::int32_t nlin = std::clamp(p.NLIN, 0, kLines);
-  auto nline = [&p](std::int32_t ityp) { return std::clamp(p.NLINE(ityp), 0, kListEntries); };
-  auto nelem = [&p](std::int32_t ityp) { return std::clamp(p.NELEM(ityp), 0, kElements); };
-  auto is_line = [](std::int32_t l) { return l >= 1 && l <= kLines; };
-  const std::int32_t HAWSTP = p.HAWSTP;
-  const std::int32_t HAWSLN = p.HAWSLN;
-  const bool hawser_type = HAWSTP >= 1 && HAWSTP <= kTypes;
+  // Counts as far as the arrays reach; the counts themselves are checked by
+  // the count steps.
+  std::int32_t ntyp;
+  std::int32_t nlin;
+  std::int32_t nline(std::int32_t ityp) const { return std::clamp(rec.NLINE(ityp), 0, kListEntries); }
+  std::int32_t nelem(std::int32_t ityp) const { return std::clamp(rec.NELEM(ityp), 0, kElements); }
+  static bool is_line(std::int32_t l) { return l >= 1 && l <= kLines; }
 
-  // 1 to 6: derived settings.
-  p.BTOUCH = 0;
-  if (C == kTensionLeg) {
-    p.NLWVFG = 0;
-    p.TENDON_FLG = 1;
-    if (p.LODTYP == 2) {
-      pass.text(kWarning, {" ++> Zandro generally performs best if you specify",
-                           "     \"Mean line profile determined by distance to anchor\" or",
-                           "     \"Mean line profile determined by horizontal tension\" or",
-                           "     \"Mean line profile determined by fairlead line angle\"",
-                           "     after *first* setting tendon length to achieve the desired",
-                           "     top tension. (Typically, distance to anchor = 0,",
-                           "     horizontal tension = 0 or fairlead line angle = 90.)"});
-    }
-  }
-  if (C != kTensionLeg && C != kCatenary) p.TENDON_FLG = 0;
-  p.PRNRAO = (on(p.LSTDYN()) || on(p.LFLDLN()) || on(p.LANCLN())) ? 1 : 0;
-  if (C == kTowing) {
-    // The towline leaves the tug at its attachment point, on its centre line.
-    p.RFLD(1, 1) = b.RACC(1, 1);
-    p.RFLD(2, 1) = 0.0f;
-    p.RFLD(3, 1) = b.RACC(3, 1);
-  }
-  p.SHORTY = 1.0E30f;
-  p.LONGIE = 0.0f;
-
-  // 7: table size.
-  if (a.NTAB < 90) {
-    pass.layout(kWarning,
-                "(/,' ++> Warning: Specified table size (',I2,') is less ','than optimum.',/,"
-                "'     Consider increasing table size to the maximum ','value of ',I2,'.')",
-                a.NTAB, 90);
-  }
-
-  // 8: the type pass.
+  // Found by the type survey (the last offending type of each finding).
   bool fairleads_differ = false;
   std::int32_t nonpositive_type = 0;
   std::int32_t short_type = 0;
-  for (std::int32_t ITYP = 1; ITYP <= ntyp; ++ITYP) {
-    if (hawser_type && (C == kTowing || ((C == kBuoy || C == kCatenary) && ITYP == HAWSTP && a.IARCO == 1))) {
+
+  // Found by the fairlead survey.
+  float hawser_free_x = 0.0f;    // sum of the fairlead x of the lines but the hawser
+  bool have_fairleads = false;   // some fairlead coordinate is nonzero
+  bool have_angles = false;      // some departure angle is nonzero
+  float spread2 = 0.0f;          // largest squared horizontal distance from line 1's fairlead
+  float centroid_offset = 0.0f;  // sum of the fairleads' x distances from the turret centroid
+};
+
+// ---- Derived settings ----
+
+// The tension-leg product takes its lines as tendons, without the
+// large-amplitude line load model, and works better with a profile set by
+// the distance to the anchor, the horizontal tension or the fairlead angle
+// than by the fairlead tension.
+void set_tension_leg_mode(LineCase& c) {
+  TPCM& rec = c.rec;
+  if (c.creator != kCreatorTlp) return;
+  rec.NLWVFG = 0;
+  rec.TENDON_FLG = 1;
+  if (rec.LODTYP == kProfileByFairleadTension) {
+    c.pass.warning({" ++> Zandro generally performs best if you specify",
+                    "     \"Mean line profile determined by distance to anchor\" or",
+                    "     \"Mean line profile determined by horizontal tension\" or",
+                    "     \"Mean line profile determined by fairlead line angle\"",
+                    "     after *first* setting tendon length to achieve the desired",
+                    "     top tension. (Typically, distance to anchor = 0,",
+                    "     horizontal tension = 0 or fairlead line angle = 90.)"});
+  }
+}
+
+// Tendons belong to the tension-leg and catenary products only; the
+// transfer functions are printed when any line-load output asks for them.
+void derive_tendon_and_output_flags(LineCase& c) {
+  TPCM& rec = c.rec;
+  if (c.creator != kCreatorTlp && c.creator != kCreatorCatenaryMooring) rec.TENDON_FLG = 0;
+  rec.PRNRAO = (on(rec.LSTDYN()) || on(rec.LFLDLN()) || on(rec.LANCLN())) ? 1 : 0;
+}
+
+// The towline leaves the tug at its attachment point, on its centre line.
+void derive_towline_fairlead(LineCase& c) {
+  if (c.creator != kCreatorHarlox) return;
+  c.rec.RFLD(1, 1) = c.tug.RACC(1, 1);
+  c.rec.RFLD(2, 1) = 0.0f;
+  c.rec.RFLD(3, 1) = c.tug.RACC(3, 1);
+}
+
+// ---- Line types ----
+
+void check_table_size(LineCase& c) {
+  if (c.barge.NTAB < kOptimumTableRows) {
+    c.pass.layout(Severity::Warning,
+                  "(/,' ++> Warning: Specified table size (',I2,') is less ','than optimum.',/,"
+                  "'     Consider increasing table size to the maximum ','value of ',I2,'.')",
+                  c.barge.NTAB, kOptimumTableRows);
+  }
+}
+
+// One pass over the types: the towline's or hawser's far end, the bottom
+// contact, the shortest and longest type, and the types the next three
+// checks report.
+void survey_line_types(LineCase& c) {
+  TPCM& rec = c.rec;
+  const VesselBlock& barge = c.barge;
+  rec.BTOUCH = 0;
+  rec.SHORTY = 1.0E30f;
+  rec.LONGIE = 0.0f;
+  for (std::int32_t ITYP = 1; ITYP <= c.ntyp; ++ITYP) {
+    const bool hawser_mode_type = (c.creator == kCreatorCalmBuoy || c.creator == kCreatorCatenaryMooring) &&
+                                  ITYP == c.HAWSTP && barge.IARCO == 1;
+    if (c.hawser_type && (c.creator == kCreatorHarlox || hawser_mode_type)) {
       // The far end of the towline or hawser hangs at the first vessel's
       // first attachment point, off the bottom.
-      p.ANCTYP(HAWSTP) = 0;
-      p.ANCHGT(HAWSTP) = a.DRAFT - a.RACC(3, 1);
+      rec.ANCTYP(c.HAWSTP) = 0;
+      rec.ANCHGT(c.HAWSTP) = barge.DRAFT - barge.RACC(3, 1);
     }
-    if (p.ANCTYP(ITYP) != 0) p.BTOUCH = 1;
-    for (std::int32_t I = 1; I < nline(ITYP); ++I) {
-      const std::int32_t l1 = p.LINTYP(I, ITYP);
-      const std::int32_t l2 = p.LINTYP(I + 1, ITYP);
-      if (is_line(l1) && is_line(l2) && p.RFLD(3, l1) != p.RFLD(3, l2)) fairleads_differ = true;
+    if (rec.ANCTYP(ITYP) != 0) rec.BTOUCH = 1;
+    for (std::int32_t I = 1; I < c.nline(ITYP); ++I) {
+      const std::int32_t l1 = rec.LINTYP(I, ITYP);
+      const std::int32_t l2 = rec.LINTYP(I + 1, ITYP);
+      if (LineCase::is_line(l1) && LineCase::is_line(l2) && rec.RFLD(3, l1) != rec.RFLD(3, l2)) {
+        c.fairleads_differ = true;
+      }
     }
     float total = 0.0f;
-    for (std::int32_t IELEM = 1; IELEM <= nelem(ITYP); ++IELEM) {
-      total = total + p.SLEN(IELEM, ITYP);
-      if (!(p.SLEN(IELEM, ITYP) > 0.0f)) nonpositive_type = ITYP;
+    for (std::int32_t IELEM = 1; IELEM <= c.nelem(ITYP); ++IELEM) {
+      total = total + rec.SLEN(IELEM, ITYP);
+      if (!(rec.SLEN(IELEM, ITYP) > 0.0f)) c.nonpositive_type = ITYP;
     }
-    if (total < p.SHORTY) p.SHORTY = total;
-    if (total > p.LONGIE) p.LONGIE = total;
+    if (total < rec.SHORTY) rec.SHORTY = total;
+    if (total > rec.LONGIE) rec.LONGIE = total;
     // Reach: the length against the height from the anchor to the fairlead
     // of the type's first line (a type without a valid first line has none).
-    const std::int32_t first = p.LINTYP(1, ITYP);
-    if (is_line(first)) {
-      const float margin = total - (p.ANCHGT(ITYP) + p.RFLD(3, first) - a.DRAFT);
-      if (margin < 0.0f && (C != kTensionLeg || std::fabs(margin / total) > 0.02f)) short_type = ITYP;
+    // Tendons stretch: up to 2 % short is no finding for them.
+    const std::int32_t first = rec.LINTYP(1, ITYP);
+    if (LineCase::is_line(first)) {
+      const float margin = total - (rec.ANCHGT(ITYP) + rec.RFLD(3, first) - barge.DRAFT);
+      if (margin < 0.0f && (c.creator != kCreatorTlp || std::fabs(margin / total) > 0.02f)) c.short_type = ITYP;
     }
   }
+}
 
-  // 9 to 11: findings of the type pass.
-  if (fairleads_differ) {
-    pass.text(kWarning, {" ++> Warning: Vertical positions of fairleads inconsistent",
-                         "     with the specified number of distinct line types."});
+// The lines of one type share a fairlead height.
+void check_fairlead_heights_of_types(LineCase& c) {
+  if (c.fairleads_differ) {
+    c.pass.warning({" ++> Warning: Vertical positions of fairleads inconsistent",
+                    "     with the specified number of distinct line types."});
   }
-  if (nonpositive_type != 0) {
-    pass.layout(kFatal,
-                "(/,' ++> Fatal Warning: The line length for line type ',I2,', ',/,"
-                "'     and possibly others, is non-positive.')",
-                nonpositive_type);
-  }
-  if (p.BTOUCH == 1 && short_type != 0 && C != kSpar && p.TENDON_FLG == 0) {
-    pass.layout(kWarning,
-                "(/,' ++> Warning: The line length for line type ',I2,', and possibly others,',/,"
-                "'     is insufficient to reach the anchor.')",
-                short_type);
-  }
+}
 
-  // 12, 13: the strain curve must rise with the tension (elements whose
-  // elasticity comes from the stress-strain file are not tested).
+void check_line_lengths(LineCase& c) {
+  if (c.nonpositive_type != 0) {
+    c.pass.layout(Severity::Fatal,
+                  "(/,' ++> Fatal Warning: The line length for line type ',I2,', ',/,"
+                  "'     and possibly others, is non-positive.')",
+                  c.nonpositive_type);
+  }
+}
+
+// Anchored lines that cannot reach the bottom (spars and tendons excepted).
+void check_reach_to_anchor(LineCase& c) {
+  if (c.rec.BTOUCH == 1 && c.short_type != 0 && c.creator != kCreatorSpar && c.rec.TENDON_FLG == 0) {
+    c.pass.layout(Severity::Warning,
+                  "(/,' ++> Warning: The line length for line type ',I2,', and possibly others,',/,"
+                  "'     is insufficient to reach the anchor.')",
+                  c.short_type);
+  }
+}
+
+// The strain A1 T + A2 T^2 + A3 T^3 must rise with the tension T: its slope
+// A1 + 2 A2 T + 3 A3 T^2 has no real root when A2^2 <= 3 A1 A3. Elements
+// whose elasticity comes from the stress-strain file are not tested. One
+// message a failing element, and one piece of advice after them all.
+void check_elastic_curves(LineCase& c) {
+  const TPCM& rec = c.rec;
   bool unrealizable = false;
-  for (std::int32_t ITYP = 1; ITYP <= ntyp; ++ITYP) {
-    for (std::int32_t IELEM = 1; IELEM <= nelem(ITYP); ++IELEM) {
-      if (BITVAL(p.STRESS_STRAIN_FILE(ITYP), IELEM) == 1) continue;
-      const float A1 = p.ALPHA(1, IELEM, ITYP);
-      const float A2 = p.ALPHA(2, IELEM, ITYP);
-      const float A3 = p.ALPHA(3, IELEM, ITYP);
+  for (std::int32_t ITYP = 1; ITYP <= c.ntyp; ++ITYP) {
+    for (std::int32_t IELEM = 1; IELEM <= c.nelem(ITYP); ++IELEM) {
+      if (BITVAL(rec.STRESS_STRAIN_FILE(ITYP), IELEM) == 1) continue;
+      const float A1 = rec.ALPHA(1, IELEM, ITYP);
+      const float A2 = rec.ALPHA(2, IELEM, ITYP);
+      const float A3 = rec.ALPHA(3, IELEM, ITYP);
       bool fails = false;
       if (A1 < 0.0f || A3 < 0.0f) {
         fails = true;
@@ -186,333 +215,491 @@ void LINWRN(std::int32_t& WARNEM, std::int32_t& FWARN) {
       }
       if (fails) {
         unrealizable = true;
-        pass.layout(kWarning,
-                    "(/,' ++> Warning: Physically unrealizable elastic ','characteristics or',/,"
-                    "'     multi-valued stress-elongation curve detected for ',/,"
-                    "'     (type,element) = (',I2,',',I2,').')",
-                    ITYP, IELEM);
+        c.pass.layout(Severity::Warning,
+                      "(/,' ++> Warning: Physically unrealizable elastic ','characteristics or',/,"
+                      "'     multi-valued stress-elongation curve detected for ',/,"
+                      "'     (type,element) = (',I2,',',I2,').')",
+                      ITYP, IELEM);
       }
     }
   }
   if (unrealizable) {
-    pass.text(kWarning, {"     The simulation may run to completion but the interpolation tables will",
-                         "     possibly be meaningless. You should re-check your Alpha coefficients."});
+    c.pass.warning({"     The simulation may run to completion but the interpolation tables will",
+                    "     possibly be meaningless. You should re-check your Alpha coefficients."});
   }
+}
 
-  // 14: the weakest element against the largest table load.
+// The weakest element against the largest load of the tables.
+void check_breaking_strength(LineCase& c) {
+  const TPCM& rec = c.rec;
   float weakest = 1.0E22f;
-  for (std::int32_t ITYP = 1; ITYP <= ntyp; ++ITYP) {
-    for (std::int32_t IELEM = 1; IELEM <= nelem(ITYP); ++IELEM) {
-      if (p.TBRK(IELEM, ITYP) < weakest) weakest = p.TBRK(IELEM, ITYP);
+  for (std::int32_t ITYP = 1; ITYP <= c.ntyp; ++ITYP) {
+    for (std::int32_t IELEM = 1; IELEM <= c.nelem(ITYP); ++IELEM) {
+      if (rec.TBRK(IELEM, ITYP) < weakest) weakest = rec.TBRK(IELEM, ITYP);
     }
   }
-  if (weakest < 0.5f * a.TLOAD) {
-    pass.text(kWarning, {" ++> Warning: Maximum horizontal load is greater than",
-                         "     TWICE the breaking strength of the weakest line."});
+  if (weakest < 0.5f * c.barge.TLOAD) {
+    c.pass.warning({" ++> Warning: Maximum horizontal load is greater than",
+                    "     TWICE the breaking strength of the weakest line."});
   }
+}
 
-  // 15: dry weights (the first offender is named).
-  {
-    std::int32_t wtyp = 0;
-    std::int32_t welem = 0;
-    for (std::int32_t ITYP = 1; ITYP <= ntyp && wtyp == 0; ++ITYP) {
-      for (std::int32_t IELEM = 1; IELEM <= nelem(ITYP); ++IELEM) {
-        if (!(p.DRYWT(IELEM, ITYP) > 0.0f)) {
-          wtyp = ITYP;
-          welem = IELEM;
-          break;
-        }
+// The first element without a dry weight is named.
+void check_dry_weights(LineCase& c) {
+  const TPCM& rec = c.rec;
+  for (std::int32_t ITYP = 1; ITYP <= c.ntyp; ++ITYP) {
+    for (std::int32_t IELEM = 1; IELEM <= c.nelem(ITYP); ++IELEM) {
+      if (!(rec.DRYWT(IELEM, ITYP) > 0.0f)) {
+        c.pass.layout(Severity::Warning,
+                      "(/,' ++> Warning: Nonpositive dry weight detected for',/,"
+                      "'     (type,element) = (',I2,',',I2,'), and ','possibly others.',/,"
+                      "'     Default estimates will be applied.')",
+                      ITYP, IELEM);
+        return;
       }
     }
-    if (wtyp != 0) {
-      pass.layout(kWarning,
-                  "(/,' ++> Warning: Nonpositive dry weight detected for',/,"
-                  "'     (type,element) = (',I2,',',I2,'), and ','possibly others.',/,"
-                  "'     Default estimates will be applied.')",
-                  wtyp, welem);
-    }
   }
+}
 
-  // 16: spectral line-load estimates at element end points.
-  if (p.RMSFLG == 1 && p.GETNODE == 1) {
-    pass.text(kWarning,
-              {" ++> Warning: The option \"Spectral estimates for line load WF standard deviations\"",
-               "              is untested at nodes other than fairlead and anchor with",
-               "              \"Line loads and motions at element end points\" requested;",
-               "              consider disabling one or the other if possible."});
+// ---- Options of the line loads ----
+
+void check_spectral_estimates_at_nodes(LineCase& c) {
+  if (c.rec.RMSFLG == 1 && c.rec.GETNODE == 1) {
+    c.pass.warning({" ++> Warning: The option \"Spectral estimates for line load WF standard deviations\"",
+                    "              is untested at nodes other than fairlead and anchor with",
+                    "              \"Line loads and motions at element end points\" requested;",
+                    "              consider disabling one or the other if possible."});
   }
+}
 
-  // 17: steep waves over anchored lines suggest the large-amplitude model.
-  {
-    float ratio = 0.0f;
-    if (C != kCatenary && p.LRANDM == 0 && p.LSWELL == 0) {
-      if (p.LSLPHT == 0) {
-        ratio = p.SLPHT / p.DEPTH;
-      } else {
-        const std::int32_t mid = std::clamp(std::min(p.NWP, 100) / 2, 1, 100);
-        const float T = p.T(mid);
-        const float g = p.NUNTS == 1 ? 9.8f : 32.152f;
-        ratio = T * T * g * p.SLPHT / (2261.95f * p.DEPTH);
-      }
-    } else {
-      float H = 0.0f;
-      if (p.LRANDM == 0) {
-        H = p.SWELHT;
-      } else if (p.LSWELL == 0) {
-        H = p.SWHT(1);
-      } else {
-        H = std::sqrt(p.SWHT(1) * p.SWHT(1) + p.SWELHT * p.SWELHT);
-      }
-      ratio = 1.86f * H / p.DEPTH;
-    }
-    if (p.TENDON_FLG == 0 && C != kCatenary && ratio > 0.05f && p.NLWVFG == 0 && p.BTOUCH == 1) {
-      pass.text(kWarning, {" ++> Warning: [Wave Height]/[Water Depth] ratio suggests use of",
-                           "     \"large-amplitude\" wave-frequency line load algorithm."});
-    }
+// The wave height against the water depth. A regular wave given as a height
+// counts as it is. One given as a maximum slope SLPHT in degrees, at the
+// middle period T of the period list, is turned into T^2 g SLPHT / 720 pi
+// (2261.95): in deep water, where the wavelength is g T^2 / 2 pi and the
+// slope is the amplitude times the wave number, that is the amplitude of
+// the wave, half its height. The check is defined with this amplitude, so a
+// wave given by its slope warns only at twice the height of one given as a
+// height; it is kept so. Irregular waves and swells count with the most
+// probable largest wave of a storm of about 1000 waves, 1.86 Hs (of the sea
+// and the swell together, the root of the sum of their squares).
+float wave_to_depth_ratio(const LineCase& c) {
+  const TPCM& rec = c.rec;
+  if (c.creator != kCreatorCatenaryMooring && rec.LRANDM == 0 && rec.LSWELL == 0) {
+    if (rec.LSLPHT == 0) return rec.SLPHT / rec.DEPTH;
+    const std::int32_t mid = std::clamp(std::min(rec.NWP, 100) / 2, 1, 100);
+    const float T = rec.T(mid);
+    return T * T * gravity(rec.NUNTS) * rec.SLPHT / (2261.95f * rec.DEPTH);
   }
-
-  // 18: the large-amplitude model needs interpolation layers.
-  if (p.NLWVFG != 0 && C != kCatenary && (p.NLAYER <= 1 || !(p.ZSPAN > 0.0f))) {
-    pass.text(kWarning, {" ++> Warning: Large-amplitude wave-frequency line load algorithm selected and",
-                         "     no interpolation layers or zero vertical interpolation span."});
+  float H = 0.0f;
+  if (rec.LRANDM == 0) {
+    H = rec.SWELHT;
+  } else if (rec.LSWELL == 0) {
+    H = rec.SWHT(1);
+  } else {
+    H = std::sqrt(rec.SWHT(1) * rec.SWHT(1) + rec.SWELHT * rec.SWELHT);
   }
+  return 1.86f * H / rec.DEPTH;
+}
 
-  // 19, 20: line and type counts.
-  {
-    long long lines_of_types = 0;
-    for (std::int32_t ITYP = 1; ITYP <= ntyp; ++ITYP) lines_of_types += p.NLINE(ITYP);
-    if (lines_of_types != p.NLIN) {
-      pass.layout(kFatal,
+// Steep waves over anchored lines suggest the large-amplitude model.
+void check_wave_to_depth_ratio(LineCase& c) {
+  const TPCM& rec = c.rec;
+  const float ratio = wave_to_depth_ratio(c);
+  if (rec.TENDON_FLG == 0 && c.creator != kCreatorCatenaryMooring && ratio > 0.05f && rec.NLWVFG == 0 &&
+      rec.BTOUCH == 1) {
+    c.pass.warning({" ++> Warning: [Wave Height]/[Water Depth] ratio suggests use of",
+                    "     \"large-amplitude\" wave-frequency line load algorithm."});
+  }
+}
+
+// The large-amplitude model interpolates between fairlead-height layers.
+void check_large_amplitude_layers(LineCase& c) {
+  const TPCM& rec = c.rec;
+  if (rec.NLWVFG != 0 && c.creator != kCreatorCatenaryMooring && (rec.NLAYER <= 1 || !(rec.ZSPAN > 0.0f))) {
+    c.pass.warning({" ++> Warning: Large-amplitude wave-frequency line load algorithm selected and",
+                    "     no interpolation layers or zero vertical interpolation span."});
+  }
+}
+
+// ---- Line numbers ----
+
+// The lines of all types make up the lines; more types than lines is
+// suspicious.
+void check_line_counts(LineCase& c) {
+  const TPCM& rec = c.rec;
+  long long lines_of_types = 0;
+  for (std::int32_t ITYP = 1; ITYP <= c.ntyp; ++ITYP) lines_of_types += rec.NLINE(ITYP);
+  if (lines_of_types != rec.NLIN) {
+    c.pass.layout(Severity::Fatal,
                   "(/,' ++> Fatal Warning: Incorrect total line number.',/,"
                   "'     total line number = ',I2,/,'     total line types  = ',I2)",
-                  p.NLIN, p.NTYP);
-    } else if (p.NTYP > p.NLIN) {
-      pass.layout(kWarning,
+                  rec.NLIN, rec.NTYP);
+  } else if (rec.NTYP > rec.NLIN) {
+    c.pass.layout(Severity::Warning,
                   "(/,' ++> Warning: Incorrect total line number.',/,"
                   "'     total line number = ',I2,/,'     total line types  = ',I2)",
-                  p.NLIN, p.NTYP);
-    }
+                  rec.NLIN, rec.NTYP);
   }
+}
 
-  // 21: the static analysis takes three sublines at most.
-  if (C == kStatic) {
-    std::int32_t crowded = 0;
-    for (std::int32_t ITYP = 1; ITYP <= ntyp; ++ITYP) {
-      if (p.NELEM(ITYP) > 3) crowded = ITYP;
-    }
-    if (crowded != 0) {
-      pass.layout(kFatal,
+// The static analysis takes three sublines at most; the last crowded type is
+// named.
+void check_static_sublines(LineCase& c) {
+  if (c.creator != kCreatorStaticMooring) return;
+  std::int32_t crowded = 0;
+  for (std::int32_t ITYP = 1; ITYP <= c.ntyp; ++ITYP) {
+    if (c.rec.NELEM(ITYP) > 3) crowded = ITYP;
+  }
+  if (crowded != 0) {
+    c.pass.layout(Severity::Fatal,
                   "(/,' ++> Fatal Warning: More than three sublines in type ',I2,', and possibly others.',/,"
                   "'     Consolidate sublines or use clump weight/spring ','buoy options.')",
                   crowded);
+  }
+}
+
+// Every listed line number is a line, and listed once; the type in which the
+// first error is met is named.
+void check_line_identification(LineCase& c) {
+  const TPCM& rec = c.rec;
+  std::map<std::int32_t, std::int32_t> listed;
+  for (std::int32_t ITYP = 1; ITYP <= c.ntyp; ++ITYP) {
+    for (std::int32_t I = 1; I <= c.nline(ITYP); ++I) {
+      if (rec.LINTYP(I, ITYP) > 0) ++listed[rec.LINTYP(I, ITYP)];
     }
   }
-
-  // 22: every listed line number is a line, and listed once.
-  {
-    std::map<std::int32_t, std::int32_t> listed;
-    for (std::int32_t ITYP = 1; ITYP <= ntyp; ++ITYP) {
-      for (std::int32_t I = 1; I <= nline(ITYP); ++I) {
-        if (p.LINTYP(I, ITYP) > 0) ++listed[p.LINTYP(I, ITYP)];
+  for (std::int32_t ITYP = 1; ITYP <= c.ntyp; ++ITYP) {
+    for (std::int32_t I = 1; I <= c.nline(ITYP); ++I) {
+      const std::int32_t L = rec.LINTYP(I, ITYP);
+      if (L > 0 && (L > rec.NLIN || listed[L] > 1)) {
+        c.pass.layout(Severity::Fatal,
+                      "(/,' ++> Fatal Warning: Line identification number error',/,"
+                      "'     or line number duplication in line type ',I2)",
+                      ITYP);
+        return;
       }
-    }
-    std::int32_t bad_type = 0;
-    for (std::int32_t ITYP = 1; ITYP <= ntyp && bad_type == 0; ++ITYP) {
-      for (std::int32_t I = 1; I <= nline(ITYP); ++I) {
-        const std::int32_t L = p.LINTYP(I, ITYP);
-        if (L <= 0) continue;
-        if (L > p.NLIN || listed[L] > 1) {
-          bad_type = ITYP;
-          break;
-        }
-      }
-    }
-    if (bad_type != 0) {
-      pass.layout(kFatal,
-                  "(/,' ++> Fatal Warning: Line identification number error',/,"
-                  "'     or line number duplication in line type ',I2)",
-                  bad_type);
     }
   }
+}
 
-  // 23: the fairlead pass.
-  float hawser_free_x = 0.0f;
-  bool have_fairleads = false;
-  bool have_angles = false;
-  float R2 = 0.0f;
-  float centroid_offset = 0.0f;
-  for (std::int32_t I = 1; I <= nlin; ++I) {
-    const float x = p.RFLD(1, I);
-    const float y = p.RFLD(2, I);
-    const float z = p.RFLD(3, I);
-    if (towline) {
+// ---- Fairleads ----
+
+// One pass over the lines: the second vessel's copies of the fairleads where
+// a towline joins two vessels, and the sums and flags of the fairlead checks.
+void survey_fairleads(LineCase& c) {
+  const TPCM& rec = c.rec;
+  for (std::int32_t I = 1; I <= c.nlin; ++I) {
+    const float x = rec.RFLD(1, I);
+    const float y = rec.RFLD(2, I);
+    const float z = rec.RFLD(3, I);
+    if (c.towline) {
       if (I <= kAttachments) {
-        b.RACC(1, I) = x;
-        b.RACC(2, I) = y;
-        b.RACC(3, I) = z;
+        c.tug.RACC(1, I) = x;
+        c.tug.RACC(2, I) = y;
+        c.tug.RACC(3, I) = z;
       }
-      if (I != HAWSLN && a.IARCO == 1) hawser_free_x = hawser_free_x + x;
+      if (I != c.HAWSLN && c.barge.IARCO == 1) c.hawser_free_x = c.hawser_free_x + x;
     }
-    if (x != 0.0f || y != 0.0f || z != 0.0f) have_fairleads = true;
-    if (p.ANGDEP(I) != 0.0f) have_angles = true;
-    const float dx = x - p.RFLD(1, 1);
-    const float dy = y - p.RFLD(2, 1);
-    R2 = std::max(R2, dx * dx + dy * dy);
-    centroid_offset = centroid_offset + (x - a.XSALM);
+    if (x != 0.0f || y != 0.0f || z != 0.0f) c.have_fairleads = true;
+    if (rec.ANGDEP(I) != 0.0f) c.have_angles = true;
+    const float dx = x - rec.RFLD(1, 1);
+    const float dy = y - rec.RFLD(2, 1);
+    c.spread2 = std::max(c.spread2, dx * dx + dy * dy);
+    c.centroid_offset = c.centroid_offset + (x - c.barge.XSALM);
   }
+}
 
-  // 24, 25: the second vessel's reference points.
-  if (C == kBuoy) {
+// The second vessel's reference points: the CALM buoy's mean fairlead x of
+// the lines but the hawser, and the hawser's fairlead height; the tug's
+// towline attachment point (the barge's second attachment point is its
+// first).
+void derive_second_vessel_reference(LineCase& c) {
+  const TPCM& rec = c.rec;
+  VesselBlock& barge = c.barge;
+  VesselBlock& tug = c.tug;
+  if (c.creator == kCreatorCalmBuoy) {
     // With the hawser the only line there are no others to average.
-    b.XSALM = p.NLIN > 1 ? hawser_free_x / static_cast<float>(p.NLIN - 1) : 0.0f;
-    if (HAWSLN >= 1 && HAWSLN <= kLines) b.TLNHT = p.RFLD(3, HAWSLN);
+    tug.XSALM = rec.NLIN > 1 ? c.hawser_free_x / static_cast<float>(rec.NLIN - 1) : 0.0f;
+    if (c.HAWSLN >= 1 && c.HAWSLN <= kLines) tug.TLNHT = rec.RFLD(3, c.HAWSLN);
   }
-  if (C == kTowing) {
-    a.RACC(1, 2) = a.RACC(1, 1);
-    a.RACC(2, 2) = a.RACC(2, 1);
-    a.RACC(3, 2) = a.RACC(3, 1);
-    b.XSALM = b.RACC(1, 1);
-    b.TLNHT = b.RACC(3, 1);
+  if (c.creator == kCreatorHarlox) {
+    barge.RACC(1, 2) = barge.RACC(1, 1);
+    barge.RACC(2, 2) = barge.RACC(2, 1);
+    barge.RACC(3, 2) = barge.RACC(3, 1);
+    tug.XSALM = tug.RACC(1, 1);
+    tug.TLNHT = tug.RACC(3, 1);
   }
+}
 
-  // 26 to 29: the fairlead pattern against the mooring kind, external forces.
-  {
-    const float L = 0.2f * a.LWL;
-    const float L2 = L * L;
-    if ((!LSPM && R2 < L2) || (LSPM && R2 > L2)) {
-      if (C == kTurret) {
-        pass.text(kWarning, {" ++> Warning: Fairlead positions appear to be",
-                             "     inconsistent with a turret mooring system."});
-      } else {
-        const std::string_view inserted = C == kCatenary ? " " : " Pelkor with ";
-        pass.layout(kWarning,
-                    "(/,' ++> Warning: Fairlead positions appear to be inconsistent with',"
-                    "' a spread mooring system.',/,"
-                    "'     If your mooring centroid is displaced longitudinally ','from your vessel centroid,',/,"
-                    "'     consider using',A,'the \"locked turret\" option.')",
-                    inserted);
-      }
-    }
+// Fairleads within a fifth of the waterline length of line 1's gather at one
+// point: a single-point mooring; spread wider, a spread mooring.
+void check_fairlead_pattern(LineCase& c) {
+  const float L = 0.2f * c.barge.LWL;
+  const float L2 = L * L;
+  if (!((!c.single_point && c.spread2 < L2) || (c.single_point && c.spread2 > L2))) return;
+  if (c.creator == kCreatorSpm) {
+    c.pass.warning({" ++> Warning: Fairlead positions appear to be",
+                    "     inconsistent with a turret mooring system."});
+  } else {
+    const std::string_view inserted = c.creator == kCreatorCatenaryMooring ? " " : " Pelkor with ";
+    c.pass.layout(Severity::Warning,
+                  "(/,' ++> Warning: Fairlead positions appear to be inconsistent with',"
+                  "' a spread mooring system.',/,"
+                  "'     If your mooring centroid is displaced longitudinally ','from your vessel centroid,',/,"
+                  "'     consider using',A,'the \"locked turret\" option.')",
+                  inserted);
   }
-  if (LSPM && p.LOCK_TRT == 1 && p.MS3DOF == 0) {
-    pass.text(kWarning, {" ++> Warning: With a locked turret, you probably want to use",
-                         "     the \"Quilmar-style 3-DOF equilibrium search\" option."});
-  }
-  if (LSPM) {
-    auto off_turret = [&](std::int32_t force_on, std::int32_t mooring, float xloc, float yloc) {
-      return force_on == 1 && mooring == 1 && (a.XSALM != xloc || yloc != 0.0f);
-    };
-    if (off_turret(a.AUXFRC, a.LVMR1, a.XVLOC, a.YVLOC) || off_turret(a.AXFC2, a.LVMR2, a.XVLOC2, a.YVLOC2) ||
-        off_turret(a.AXFC3, a.LVMR3, a.XVLOC3, a.YVLOC3)) {
-      pass.text(kWarning, {" ++> Warning: An external mooring force application point appears",
-                           "     inconsistent with fairlead centroid."});
-    }
-  }
-  if (a.AUXFRC == 1 && ((a.SPECF1 != 0.0f && a.XVFRC == 0.0f && a.YVFRC == 0.0f) ||
-                        (a.AXFC2 == 1 && a.SPECF2 != 0.0f && a.XVFRC2 == 0.0f && a.YVFRC2 == 0.0f) ||
-                        (a.AXFC3 == 1 && a.SPECF3 != 0.0f && a.XVFRC3 == 0.0f && a.YVFRC3 == 0.0f))) {
-    pass.text(kFatal, {" ++> Fatal Warning: A nonzero auxiliary force spectrum has no assigned direction."});
-  }
+}
 
-  // 30 to 32: the towline or hawser.
-  if (towline) {
-    a.XSALM = a.RACC(1, 1);
-    a.TLNHT = a.RACC(3, 1);
-    if (a.IARCO == 1) {
-      if (hawser_type) p.ANCTYP(HAWSTP) = 0;
-      if (!hawser_type || p.NLINE(HAWSTP) != 1 || p.LINTYP(1, HAWSTP) != HAWSLN) {
-        pass.layout(kFatal,
-                    "(/,' ++> Fatal Warning: Hawser line type has more than ','a single line',/,"
-                    "'     OR hawser-associated line number is not equal to ',I2)",
-                    HAWSLN);
-      }
-    }
-    if (a.RACC(1, 1) == 0.0f && a.RACC(2, 1) == 0.0f && a.RACC(3, 1) == 0.0f) {
-      pass.layout(kWarning, "(/,' ++> Warning: Missing',A,'fairlead data?')",
-                  std::string_view(C == kBuoy ? " tanker " : " barge "));
-    }
+void check_locked_turret_search(LineCase& c) {
+  if (c.single_point && c.rec.LOCK_TRT == 1 && c.rec.MS3DOF == 0) {
+    c.pass.warning({" ++> Warning: With a locked turret, you probably want to use",
+                    "     the \"Quilmar-style 3-DOF equilibrium search\" option."});
   }
+}
 
-  // 33 to 37: fairleads, departure angles and reference points.
-  if (LSPM && !towline && C != kCatenary && std::fabs(centroid_offset) > 0.02f * a.BWL) {
-    pass.text(kWarning, {" ++> Warning: Fairlead locations appear inconsistent",
-                         "     with specified turret centroid x-coordinate."});
+// A mooring force of a single-point mooring acts at the turret centroid.
+void check_mooring_force_points(LineCase& c) {
+  if (!c.single_point) return;
+  const VesselBlock& barge = c.barge;
+  auto off_turret = [&barge](std::int32_t force_on, std::int32_t mooring, float xloc, float yloc) {
+    return force_on == 1 && mooring == 1 && (barge.XSALM != xloc || yloc != 0.0f);
+  };
+  if (off_turret(barge.AUXFRC, barge.LVMR1, barge.XVLOC, barge.YVLOC) ||
+      off_turret(barge.AXFC2, barge.LVMR2, barge.XVLOC2, barge.YVLOC2) ||
+      off_turret(barge.AXFC3, barge.LVMR3, barge.XVLOC3, barge.YVLOC3)) {
+    c.pass.warning({" ++> Warning: An external mooring force application point appears",
+                    "     inconsistent with fairlead centroid."});
   }
-  if (!have_fairleads) {
-    if (LSPM) {
-      pass.layout(kWarning, "(/,' ++> Warning: Missing',A,'fairlead data?')", std::string_view(" "));
-    } else {
-      pass.text(kFatal, {" ++> Fatal Warning: Missing fairlead data."});
-    }
-  }
-  if (!have_angles) {
-    if ((p.NLIN > 1 && LSPM) || C == kCatenary) {
-      pass.text(kWarning, {" ++> Warning: Missing line departure angle data?"});
-    } else if (!LSPM && p.TENDON_FLG == 0) {
-      pass.text(kFatal, {" ++> Fatal Warning: Missing line departure angle data."});
-    }
-  }
-  if (LSPM && C != kCatenary && a.XSALM == 0.0f) {
-    pass.layout(kWarning, "(/,' ++> Warning: Missing ',A)",
-                std::string_view(towline ? "barge or tanker bow fairlead?" : "turret centroid data?"));
-  }
-  if (a.XSALM != p.RMCTR(1) && !towline && a.IARCO != 1) {
-    pass.layout(kWarning,
-                "(/,' ++> Warning: Differing x values for {turret centroid, ','moment reporting center}:',/,/,"
-                "'              {',F8.1,', ',F8.1,'}.',/,/,'     Is that what you really want?')",
-                a.XSALM, p.RMCTR(1));
-  }
+}
 
-  // 38 to 40: line counts of the products with dynamic line evaluation.
-  if (C >= 10) {
-    if (p.NLIN <= 1 && !LSPM) {
-      pass.text(kFatal, {" ++> Fatal Warning: Single line systems MUST use Pelkor."});
-    }
-    bool beyond = p.NDYNEV > p.NLIN;
-    const std::int32_t ndynev = std::clamp(p.NDYNEV, 0, static_cast<std::int32_t>(p.IDYNEV.size()));
-    for (std::int32_t J = 1; J <= ndynev; ++J) beyond = beyond || p.IDYNEV(J) > p.NLIN;
-    if (beyond) {
-      pass.text(kFatal, {" ++> Fatal Warning: A line number for dynamic evaluation",
-                         "    exceeds the total line number."});
-    }
-    if (p.NLIN >= kLargestCount + 1 || p.NTYP >= kLargestCount + 1) {
-      pass.layout(kFatal, "(/,' ++> Fatal Warning: This simulation supports a maximum',' of ',I3,' lines.')",
+void check_force_spectrum_directions(LineCase& c) {
+  const VesselBlock& b = c.barge;
+  if (b.AUXFRC == 1 && ((b.SPECF1 != 0.0f && b.XVFRC == 0.0f && b.YVFRC == 0.0f) ||
+                        (b.AXFC2 == 1 && b.SPECF2 != 0.0f && b.XVFRC2 == 0.0f && b.YVFRC2 == 0.0f) ||
+                        (b.AXFC3 == 1 && b.SPECF3 != 0.0f && b.XVFRC3 == 0.0f && b.YVFRC3 == 0.0f))) {
+    c.pass.fatal({" ++> Fatal Warning: A nonzero auxiliary force spectrum has no assigned direction."});
+  }
+}
+
+// ---- The towline or hawser ----
+
+// The first vessel's reference point is its towline attachment point.
+void derive_towline_attachment(LineCase& c) {
+  if (!c.towline) return;
+  c.barge.XSALM = c.barge.RACC(1, 1);
+  c.barge.TLNHT = c.barge.RACC(3, 1);
+}
+
+// The hawser type holds the hawser line alone; its end stays off the bottom.
+void check_hawser_type(LineCase& c) {
+  TPCM& rec = c.rec;
+  if (!c.towline || c.barge.IARCO != 1) return;
+  if (c.hawser_type) rec.ANCTYP(c.HAWSTP) = 0;
+  if (!c.hawser_type || rec.NLINE(c.HAWSTP) != 1 || rec.LINTYP(1, c.HAWSTP) != c.HAWSLN) {
+    c.pass.layout(Severity::Fatal,
+                  "(/,' ++> Fatal Warning: Hawser line type has more than ','a single line',/,"
+                  "'     OR hawser-associated line number is not equal to ',I2)",
+                  c.HAWSLN);
+  }
+}
+
+void check_towline_attachment_given(LineCase& c) {
+  const VesselBlock& barge = c.barge;
+  if (c.towline && barge.RACC(1, 1) == 0.0f && barge.RACC(2, 1) == 0.0f && barge.RACC(3, 1) == 0.0f) {
+    c.pass.layout(Severity::Warning, "(/,' ++> Warning: Missing',A,'fairlead data?')",
+                  std::string_view(c.creator == kCreatorCalmBuoy ? " tanker " : " barge "));
+  }
+}
+
+// ---- Fairleads, departure angles and reference points given ----
+
+// The fairleads of a turret gather about its centroid (to 2 % of the beam).
+void check_turret_centroid(LineCase& c) {
+  if (c.single_point && !c.towline && c.creator != kCreatorCatenaryMooring &&
+      std::fabs(c.centroid_offset) > 0.02f * c.barge.BWL) {
+    c.pass.warning({" ++> Warning: Fairlead locations appear inconsistent",
+                    "     with specified turret centroid x-coordinate."});
+  }
+}
+
+void check_fairleads_given(LineCase& c) {
+  if (c.have_fairleads) return;
+  if (c.single_point) {
+    c.pass.layout(Severity::Warning, "(/,' ++> Warning: Missing',A,'fairlead data?')", std::string_view(" "));
+  } else {
+    c.pass.fatal({" ++> Fatal Warning: Missing fairlead data."});
+  }
+}
+
+void check_departure_angles_given(LineCase& c) {
+  if (c.have_angles) return;
+  if ((c.rec.NLIN > 1 && c.single_point) || c.creator == kCreatorCatenaryMooring) {
+    c.pass.warning({" ++> Warning: Missing line departure angle data?"});
+  } else if (!c.single_point && c.rec.TENDON_FLG == 0) {
+    c.pass.fatal({" ++> Fatal Warning: Missing line departure angle data."});
+  }
+}
+
+void check_centroid_given(LineCase& c) {
+  if (c.single_point && c.creator != kCreatorCatenaryMooring && c.barge.XSALM == 0.0f) {
+    c.pass.layout(Severity::Warning, "(/,' ++> Warning: Missing ',A)",
+                  std::string_view(c.towline ? "barge or tanker bow fairlead?" : "turret centroid data?"));
+  }
+}
+
+// Moments are usually reported about the turret centroid.
+void check_moment_centre(LineCase& c) {
+  if (c.barge.XSALM != c.rec.RMCTR(1) && !c.towline && c.barge.IARCO != 1) {
+    c.pass.layout(Severity::Warning,
+                  "(/,' ++> Warning: Differing x values for {turret centroid, ','moment reporting center}:',/,/,"
+                  "'              {',F8.1,', ',F8.1,'}.',/,/,'     Is that what you really want?')",
+                  c.barge.XSALM, c.rec.RMCTR(1));
+  }
+}
+
+// ---- Counts of the products with dynamic line evaluation ----
+
+void check_single_line_system(LineCase& c) {
+  if (mooring_family(c.creator) && c.rec.NLIN <= 1 && !c.single_point) {
+    c.pass.fatal({" ++> Fatal Warning: Single line systems MUST use Pelkor."});
+  }
+}
+
+void check_dynamic_lines(LineCase& c) {
+  if (!mooring_family(c.creator)) return;
+  const TPCM& rec = c.rec;
+  bool beyond = rec.NDYNEV > rec.NLIN;
+  const std::int32_t ndynev = std::clamp(rec.NDYNEV, 0, static_cast<std::int32_t>(rec.IDYNEV.size()));
+  for (std::int32_t J = 1; J <= ndynev; ++J) beyond = beyond || rec.IDYNEV(J) > rec.NLIN;
+  if (beyond) {
+    c.pass.fatal({" ++> Fatal Warning: A line number for dynamic evaluation",
+                  "    exceeds the total line number."});
+  }
+}
+
+void check_largest_counts(LineCase& c) {
+  if (mooring_family(c.creator) && (c.rec.NLIN > kLargestCount || c.rec.NTYP > kLargestCount)) {
+    c.pass.layout(Severity::Fatal, "(/,' ++> Fatal Warning: This simulation supports a maximum',' of ',I3,' lines.')",
                   kLargestCount);
-    }
   }
+}
 
-  // 41, 42: interpolation layers of spar and tendon systems.
-  if (C == kSpar || p.TENDON_FLG == 1) {
-    if (p.NLAYER < 3 || !(p.ZSPAN > 0.0f)) {
-      pass.text(kFatal, {" ++> Fatal Warning: This simulation requires a minimum of three interpolation",
-                         "     layers and a positive-definite vertical interpolation span"});
-    }
-    if ((p.NLAYER <= 1 && p.ZSPAN > 0.0f) || (p.NLAYER > 1 && !(p.ZSPAN > 0.0f))) {
-      pass.text(kWarning, {" ++> Warning: Logical inconsistency between the number of interpolation layers",
-                           "     and the specified vertical interpolation span."});
-    }
-  }
+// ---- Interpolation layers of spar and tendon systems ----
 
-  // 43 to 47: user damping, periods, time-domain options.
-  if ((on(a.LSGLFD) && a.SGLFDP < 0.0f) || (on(a.LSWLFD) && a.SWLFDP < 0.0f) ||
-      (on(a.LYWLFD) && a.YWLFDP < 0.0f)) {
-    pass.text(kFatal, {" ++> Fatal Warning: Nonpositive user-specified low-frequency damping coefficient."});
+bool needs_layers(const LineCase& c) { return c.creator == kCreatorSpar || c.rec.TENDON_FLG == 1; }
+
+void check_three_layers(LineCase& c) {
+  if (needs_layers(c) && (c.rec.NLAYER < 3 || !(c.rec.ZSPAN > 0.0f))) {
+    c.pass.fatal({" ++> Fatal Warning: This simulation requires a minimum of three interpolation",
+                  "     layers and a positive-definite vertical interpolation span"});
   }
-  if (on(a.MORFBK) && ((on(a.LSGDMP) && a.SGMDMP < 0.0f) || (on(a.LSWDMP) && a.SWMDMP < 0.0f) ||
-                       (on(a.LYWDMP) && a.YWMDMP < 0.0f))) {
-    pass.text(kFatal, {" ++> Fatal Warning: Nonpositive user-specified moor-modified damping coefficient."});
+}
+
+// Several layers need a span between them, and a span several layers.
+void check_layer_span(LineCase& c) {
+  const TPCM& rec = c.rec;
+  if (needs_layers(c) && ((rec.NLAYER <= 1 && rec.ZSPAN > 0.0f) || (rec.NLAYER > 1 && !(rec.ZSPAN > 0.0f)))) {
+    c.pass.warning({" ++> Warning: Logical inconsistency between the number of interpolation layers",
+                    "     and the specified vertical interpolation span."});
   }
-  if (on(a.MORFBK) &&
-      ((on(a.LSGPRD) && a.SGK < 0.0f) || (on(a.LSWPRD) && a.SWK < 0.0f) || (on(a.LYWPRD) && a.YWK < 0.0f))) {
-    pass.text(kFatal, {" ++> Fatal Warning: Nonpositive user-specified moor-modified natural period."});
+}
+
+// ---- User damping, periods and time-domain options ----
+
+// Surge, sway and yaw values the user specified (their switch on).
+void check_low_frequency_damping(LineCase& c) {
+  const VesselBlock& b = c.barge;
+  if ((on(b.LSGLFD) && b.SGLFDP < 0.0f) || (on(b.LSWLFD) && b.SWLFDP < 0.0f) || (on(b.LYWLFD) && b.YWLFDP < 0.0f)) {
+    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified low-frequency damping coefficient."});
   }
-  if (on(a.LQUAS) && ((on(a.LSGLFD) && !(a.SGLFDP > 0.0f)) || (on(a.LSWLFD) && !(a.SWLFDP > 0.0f)) ||
-                      (on(a.LYWLFD) && !(a.YWLFDP > 0.0f)))) {
-    pass.text(kFatal, {" ++> Fatal Warning: A user-specified low-frequency damping is nonpositive."});
+}
+
+void check_moor_modified_damping(LineCase& c) {
+  const VesselBlock& b = c.barge;
+  if (on(b.MORFBK) &&
+      ((on(b.LSGDMP) && b.SGMDMP < 0.0f) || (on(b.LSWDMP) && b.SWMDMP < 0.0f) || (on(b.LYWDMP) && b.YWMDMP < 0.0f))) {
+    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified moor-modified damping coefficient."});
   }
-  if (p.LEGACY_ID == 1 && a.WriteAuxDatFiles == 1) {
-    pass.text(kFatal, {" ++> Fatal Warning: Legacy modal treatment untested with time-domain analysis."});
+}
+
+void check_moor_modified_periods(LineCase& c) {
+  const VesselBlock& b = c.barge;
+  if (on(b.MORFBK) &&
+      ((on(b.LSGPRD) && b.SGK < 0.0f) || (on(b.LSWPRD) && b.SWK < 0.0f) || (on(b.LYWPRD) && b.YWK < 0.0f))) {
+    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified moor-modified natural period."});
   }
+}
+
+// Low-frequency dynamics need the user's damping positive, not only not
+// negative.
+void check_damping_for_low_frequency_dynamics(LineCase& c) {
+  const VesselBlock& b = c.barge;
+  if (on(b.LQUAS) && ((on(b.LSGLFD) && !(b.SGLFDP > 0.0f)) || (on(b.LSWLFD) && !(b.SWLFDP > 0.0f)) ||
+                      (on(b.LYWLFD) && !(b.YWLFDP > 0.0f)))) {
+    c.pass.fatal({" ++> Fatal Warning: A user-specified low-frequency damping is nonpositive."});
+  }
+}
+
+void check_legacy_modal_time_domain(LineCase& c) {
+  if (c.rec.LEGACY_ID == 1 && c.barge.WriteAuxDatFiles == 1) {
+    c.pass.fatal({" ++> Fatal Warning: Legacy modal treatment untested with time-domain analysis."});
+  }
+}
+
+using Step = void (*)(LineCase&);
+
+// The steps in the order they run: derived fields come before the checks
+// that read them, and the messages appear in this order.
+constexpr Step kSteps[] = {
+    set_tension_leg_mode,
+    derive_tendon_and_output_flags,
+    derive_towline_fairlead,
+    check_table_size,
+    survey_line_types,
+    check_fairlead_heights_of_types,
+    check_line_lengths,
+    check_reach_to_anchor,
+    check_elastic_curves,
+    check_breaking_strength,
+    check_dry_weights,
+    check_spectral_estimates_at_nodes,
+    check_wave_to_depth_ratio,
+    check_large_amplitude_layers,
+    check_line_counts,
+    check_static_sublines,
+    check_line_identification,
+    survey_fairleads,
+    derive_second_vessel_reference,
+    check_fairlead_pattern,
+    check_locked_turret_search,
+    check_mooring_force_points,
+    check_force_spectrum_directions,
+    derive_towline_attachment,
+    check_hawser_type,
+    check_towline_attachment_given,
+    check_turret_centroid,
+    check_fairleads_given,
+    check_departure_angles_given,
+    check_centroid_given,
+    check_moment_centre,
+    check_single_line_system,
+    check_dynamic_lines,
+    check_largest_counts,
+    check_three_layers,
+    check_layer_span,
+    check_low_frequency_damping,
+    check_moor_modified_damping,
+    check_moor_modified_periods,
+    check_damping_for_low_frequency_dynamics,
+    check_legacy_modal_time_domain,
+};
+
+}  // namespace
+
+void LINWRN(std::int32_t& WARNEM, std::int32_t& FWARN) {
+  LineCase c(tpcm, WARNEM, FWARN);
+  for (Step step : kSteps) step(c);
 }
 
 }  // namespace harlox

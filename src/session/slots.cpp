@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pages/placeholder.hpp"
+#include "records/datafile.hpp"
 #include "records/tpcm.hpp"
 #include "session/endsession.hpp"
 
@@ -55,7 +56,7 @@ std::string areas(std::string_view page, std::string_view vessel) {
 // extension option is on.
 std::string regular_waves() {
   if (tpcm.v1.LEXTND == 0) return at_column(14, "****  Page 25: Regular Wave Characteristics  ****");
-  std::string_view word = tpcm.CREATR == 11 ? "Viza" : "Line";
+  std::string_view word = tpcm.CREATR == kCreatorViza ? "Viza" : "Line";
   return at_column(13, cat({"****  Page 25: ", word, " Extension ", "Characteristics  ****"}));
 }
 

@@ -58,7 +58,8 @@ constexpr std::array<Step, kPageSlots + 1> kJumpTarget = {
     S16, S17, S18, S19, S20, S21, S22, S23, S24, S25, S26, S27, S28, S29, S30,
 };
 
-constexpr std::int32_t kKbd = platform::kKeyboardUnit;
+// FINISH returned: the user aborted the exit; back to the End of Session page.
+constexpr std::int32_t kSaveAborted = 1;
 
 Step jump_target() {
   const std::int32_t n = tpcm.IPAG;
@@ -101,8 +102,6 @@ int after_end_of_session() {
     default: return kSave;
   }
 }
-
-bool semi_like(std::int32_t flag) { return flag != 0; }
 
 // Slot 13 with both vessels semisubmersible-like: the hull-member page serves
 // one vessel only. Interactively the message is shown with a pause and the
@@ -160,11 +159,11 @@ void TOWED() {
       tpcm.IVERS_SUFX = 0;
       const std::int32_t EDUNIT_TMP = tpcm.EDUNIT;
       tpcm.EDUNIT = 0;
-      FINISH(CMPUTQ, kKbd, tpcm.EDUNIT, tpcm.LBACK, JMPLOC, image_words(tpcm), IOBUF, image_words(lowcof),
+      FINISH(CMPUTQ, platform::kKeyboardUnit, tpcm.EDUNIT, tpcm.LBACK, JMPLOC, image_words(tpcm), IOBUF, image_words(lowcof),
              ILOBUF, tpcm.IPAG, CREATQ, EDUNIT_TMP, IERR0, IERR1, kLowcofWords, NTOGOQ, DATFIL.trimmed(),
              BAKFIL.trimmed(), LOWFIL.trimmed(), LOWBAK.trimmed(), EDPRG.trimmed(), BRISTALON_GO);
       tpcm.EDUNIT = EDUNIT_TMP;
-      if (JMPLOC != 1) return;
+      if (JMPLOC != kSaveAborted) return;
       next = S30;
       continue;
     }
@@ -188,14 +187,14 @@ void TOWED() {
     }
 
     if (s == S13) {
-      const bool barge = semi_like(tpcm.v1.SEMI_LIKE), tug = semi_like(tpcm.B_SEMI_LIKE());
+      const bool barge = tpcm.v1.SEMI_LIKE != 0, tug = tpcm.B_SEMI_LIKE() != 0;
       if (!barge && !tug) {
         if (tpcm.LBACK != kNavBack) tpcm.LBACK = 0;
       } else if (barge && tug) {
         both_semi_like_message(tpcm.EDUNIT);
         if (tpcm.LCOPY == 0) {
           std::int32_t ignored = 0;
-          PRSRET(tpcm.EDUNIT, kKbd, ignored);
+          PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, ignored);
           tpcm.IPAG = 2;
           next = jump_target();
           continue;

@@ -2,77 +2,115 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <span>
-#include <string_view>
 
 #include "pages/chkpak.hpp"
+#include "records/codes.hpp"
 #include "records/lowcof.hpp"
-#include "records/tpcm.hpp"
+#include "session/forcemodel.hpp"
+#include "session/warnings.hpp"
 #include "util/bits.hpp"
 #include "util/dialogue.hpp"
-#include "util/edlines.hpp"
-#include "util/output.hpp"
 #include "util/waves.hpp"
 
 namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kKeyboard = 5;
-constexpr std::int32_t kWarningScreen = 7;  // messages of both kinds held per screen
-constexpr std::int32_t kMaxMembers = 50;
-constexpr std::int32_t kMaxSeaStates = 6;
-constexpr std::int32_t kMaxPeriods = 100;
+constexpr std::int32_t kMaxMembers = 50;   // hull members of the record
+constexpr std::int32_t kMaxSeaStates = 6;  // sea states of the record
+constexpr std::int32_t kMaxPeriods = 100;  // regular-wave periods of the record
 
-// The running pass: where messages go and what they are counted in.
-struct Pass {
-  std::int32_t& WARNEM;
-  std::int32_t& FWARN;
-  std::int32_t EDUNIT;
+// What every check of one pass works on.
+struct VesselCase : CheckedCase {
+  using CheckedCase::CheckedCase;
 
-  // An empty line, the message lines, and the count.
-  void report(bool fatal, std::initializer_list<std::string_view> lines) {
-    write_text(EDUNIT, "");
-    for (std::string_view line : lines) write_text(EDUNIT, line);
-    WRNINC(fatal ? FWARN : WARNEM, WARNEM, FWARN, EDUNIT, kKeyboard, kWarningScreen);
-  }
-  void warning(std::initializer_list<std::string_view> lines) { report(false, lines); }
-  void fatal(std::initializer_list<std::string_view> lines) { report(true, lines); }
+  // Set by the preparation.
+  bool barge_semi_like = false;
+  bool tug_semi_like = false;
+  bool got_waves = false;   // irregular waves or a swell
+  std::int32_t nseaht = 0;  // sea states, held to the table
+  std::int32_t nwp = 0;     // regular-wave periods, held to the table
+
+  // Set by the hull-member check.
+  bool members_checked = false;
+  logical members_cross = 0;  // some member crosses the waterline (PRCFLG)
 };
 
-bool holds(std::int32_t word, std::int32_t code, std::int32_t unit) { return ONEON(word, code, unit) != 0; }
+bool holds(const VesselCase& c, std::int32_t word, std::int32_t code) { return ONEON(word, code, c.pass.unit()) != 0; }
+
+// ---- Preparation ----
+
+// Dependent switches the pages may have left stale; kept in the case, and
+// settled after one pass, so a second pass changes nothing further.
+void normalise_dependent_switches(VesselCase& c) {
+  TPCM& rec = c.rec;
+  if (rec.LCOPY == 0) CLEAR(c.pass.unit());
+  c.got_waves = rec.LRANDM == 1 || rec.LSWELL == 1;
+  if (rec.LSWELL == 0) rec.LSWEL2 = 0;
+  if (c.barge.VFWD == 0.0f) c.barge.VGLDIR = 0.0f;
+  if (c.tug.VFWD == 0.0f) c.tug.VGLDIR = 0.0f;
+  if (c.barge.AUXFRC == 0) {
+    c.barge.AXFC2 = 0;
+    c.barge.AXFC3 = 0;
+  } else if (c.barge.AXFC2 == 0) {
+    c.barge.AXFC3 = 0;
+  }
+  c.barge.SEMI_LIKE = semi_like(c.barge.VESTYP) ? 1 : 0;
+  rec.IVERS_SUFX = 0;
+  c.barge_semi_like = c.barge.SEMI_LIKE != 0;
+  c.tug_semi_like = c.tug.SEMI_LIKE != 0;  // as the tug's pages stored it
+  // Counts from a data file may exceed the tables they count.
+  c.nseaht = std::clamp(rec.NSEAHT(), 0, kMaxSeaStates);
+  c.nwp = std::clamp(rec.NWP, 0, kMaxPeriods);
+}
+
+// ---- Helpers of the checks ----
+
+// Whether a metacentric height (KM - KG, transverse or longitudinal) of a
+// tested vessel passes `test`. The tension-leg product has no such test: its
+// platform is held upright by its tendons.
+bool any_metacentric_height(const VesselCase& c, bool (*test)(float)) {
+  const VesselBlock& a = c.barge;
+  const VesselBlock& b = c.tug;
+  if (c.two_vessels) {
+    return test(a.VKMT - a.VKG) || test(b.VKMT - b.VKG) || test(a.VKML - a.VKG) || test(b.VKML - b.VKG);
+  }
+  if (c.creator == kCreatorTlp) return false;
+  return test(a.VKMT - a.VKG) || test(a.VKML - a.VKG);
+}
 
 // Whether each of the three codes of a wave-drift model word suits the hull
 // type; hull types without a rule (the floating jack-up) always pass.
-bool drift_model_suits_hull(std::int32_t vestyp, bool semi_like, std::int32_t word, std::int32_t unit) {
-  static constexpr std::int32_t kDisplacement[] = {1, 2, 6};
-  static constexpr std::int32_t kSemisubmersible[] = {1, 3, 5, 7};
-  static constexpr std::int32_t kDisc[] = {1, 4};
+bool drift_model_suits_hull(const VesselCase& c, const VesselBlock& v, bool semi) {
+  static constexpr std::int32_t kShip[] = {kDriftUserFile, kDriftTankerLegacy, kDriftTanker2001};
+  static constexpr std::int32_t kSemisubmersible[] = {kDriftUserFile, kDriftSemiLegacy, kDriftCaissonSpar,
+                                                      kDriftSemi2001};
+  static constexpr std::int32_t kDisc[] = {kDriftUserFile, kDriftRoundHull};
   std::span<const std::int32_t> allowed;
-  if (vestyp == 1) {
-    allowed = kDisplacement;
-  } else if (semi_like) {
+  if (v.VESTYP == kHullShip) {
+    allowed = kShip;
+  } else if (semi) {
     allowed = kSemisubmersible;
-  } else if (vestyp == 4) {
+  } else if (v.VESTYP == kHullDiscBuoy) {
     allowed = kDisc;
   } else {
     return true;
   }
-  for (std::int32_t n = 1; n <= 3; ++n) {
-    const std::int32_t code = NIBVAL(word, n, unit);
+  for (std::int32_t n = kCx; n <= kCz; ++n) {
+    const std::int32_t code = NIBVAL(v.LWVCOF, n, c.pass.unit());
     if (std::find(allowed.begin(), allowed.end(), code) == allowed.end()) return false;
   }
   return true;
 }
 
-// A user table (code 1) for Cy or Cz whose first tabulated value is not 0.
-bool discontinuous_at_zero(std::int32_t wind_word, std::int32_t current_word, const LowcofVessel& tables,
-                           std::int32_t unit) {
-  return (NIBVAL(wind_word, 2, unit) == 1 && tables.UWNCY(1) != 0.0f) ||
-         (NIBVAL(wind_word, 3, unit) == 1 && tables.UWNCZ(1) != 0.0f) ||
-         (NIBVAL(current_word, 2, unit) == 1 && tables.UCRCY(1) != 0.0f) ||
-         (NIBVAL(current_word, 3, unit) == 1 && tables.UCRCZ(1) != 0.0f);
+// A "LOWDAT" table (code 1) for Cy or Cz whose first tabulated value is not
+// 0: a curve that jumps at zero degrees, since Cy and Cz are odd about it.
+bool discontinuous_at_zero(const VesselCase& c, const VesselBlock& v, const LowcofVessel& tables) {
+  return (NIBVAL(v.LWBARG, kCy, c.pass.unit()) == kWindUserTable && tables.UWNCY(1) != 0.0f) ||
+         (NIBVAL(v.LWBARG, kCz, c.pass.unit()) == kWindUserTable && tables.UWNCZ(1) != 0.0f) ||
+         (NIBVAL(v.LCBARG, kCy, c.pass.unit()) == kCurrentUserTable && tables.UCRCY(1) != 0.0f) ||
+         (NIBVAL(v.LCBARG, kCz, c.pass.unit()) == kCurrentUserTable && tables.UCRCZ(1) != 0.0f);
 }
 
 bool nonpositive_damping(const VesselBlock& v) {
@@ -85,299 +123,408 @@ bool nonpositive_period(const VesselBlock& v) {
          (v.LRLPRD != 0 && v.ROLPRD <= 0.0f);
 }
 
-bool azimuthally_asymmetric(const VesselBlock& v) { return v.VESTYP == 4 && (v.LWL != v.BWL || v.VKMT != v.VKML); }
+bool azimuthally_asymmetric(const VesselBlock& v) {
+  return v.VESTYP == kHullDiscBuoy && (v.LWL != v.BWL || v.VKMT != v.VKML);
+}
 
-// Whether a regular wave of SLPHT (a height, or a slope in degrees when
-// LSLPHT is 1) is within 20 % of 0.707 times the significant height SIGHT at
-// the peak period PKPRD. A slope needs a positive period and depth; without
-// them nothing matches.
-bool regular_height_matches(float SIGHT, float PKPRD, const TPCM& p, float G) {
+// Whether the regular wave SLPHT (a height, or a slope in degrees when
+// LSLPHT is 1) is within 20 % of the regular wave equivalent to an irregular
+// sea of significant height SIGHT at its peak period PKPRD: a height of
+// Hs / sqrt(2), taken as 0.707 Hs, or the maximum slope of that wave. A
+// slope needs a positive period and depth; without them nothing matches.
+bool regular_height_matches(float SIGHT, float PKPRD, const TPCM& rec, float G) {
   float TMPHT = 0.707f * SIGHT;
-  if (p.LSLPHT == 1) {
-    if (!(PKPRD > 0.0f && std::isfinite(PKPRD) && p.DEPTH > 0.0f && std::isfinite(p.DEPTH))) return false;
-    CNHTSP(TMPHT, PKPRD, p.DEPTH, G);
+  if (rec.LSLPHT == 1) {
+    if (!(PKPRD > 0.0f && std::isfinite(PKPRD) && rec.DEPTH > 0.0f && std::isfinite(rec.DEPTH))) return false;
+    CNHTSP(TMPHT, PKPRD, rec.DEPTH, G);
   }
   // Zero against zero is a match (the ratio is no number); a height against
   // a zero regular wave is not.
-  const float RATIO = TMPHT / p.SLPHT;
+  const float RATIO = TMPHT / rec.SLPHT;
   const float DIFF = std::fabs(RATIO - 1.0f);
   return !(DIFF > 0.2f);
 }
 
-// Classification of the legacy option switches: 0 none legacy, 1 all legacy,
-// 2 a mixture among them.
-std::int32_t legacy_state(const TPCM& p) {
-  if (p.LEGPKF == 0 && p.LEGDRG == 0) return (p.LCURNT == 1 && p.LEGDFC != 0) ? 2 : 0;
-  if (p.LEGPKF == 1 && p.LEGDRG == 1) return (p.LCURNT == 1 && p.LEGDFC != 1) ? 2 : 1;
-  return 0;
+// The legacy option switches taken together.
+enum LegacyState : std::int32_t {
+  kNoLegacy = 0,     // none of them legacy
+  kAllLegacy = 1,    // all of them legacy
+  kMixedLegacy = 2,  // a mixture among them
+};
+
+// The peak-load and drag switches decide; the current-wave interaction
+// switch counts only with current on. One of the first two legacy without
+// the other counts as none.
+LegacyState legacy_state(const TPCM& rec) {
+  if (rec.LEGPKF == 0 && rec.LEGDRG == 0) return (rec.LCURNT == 1 && rec.LEGDFC != 0) ? kMixedLegacy : kNoLegacy;
+  if (rec.LEGPKF == 1 && rec.LEGDRG == 1) return (rec.LCURNT == 1 && rec.LEGDFC != 1) ? kMixedLegacy : kAllLegacy;
+  return kNoLegacy;
 }
 
-}  // namespace
+// ---- The checks, in the order they run ----
 
-void VESWRN(std::int32_t& WARNEM, std::int32_t& FWARN) {
-  TPCM& p = tpcm;
-  VesselBlock& a = p.v1;  // the barge (tanker for creator 13; the only vessel of the others)
-  VesselBlock& b = p.v2;  // the tug (buoy for creator 13)
-  const std::int32_t C = p.CREATR;
-  const std::int32_t U = p.EDUNIT;
-  const bool two = C == 10 || C == 13;
-  Pass pass{WARNEM, FWARN, U};
-
-  // ---- Preparation ----
-  if (p.LCOPY == 0) CLEAR(U);
-  const bool GOTWAVES = p.LRANDM == 1 || p.LSWELL == 1;
-  if (p.LSWELL == 0) p.LSWEL2 = 0;
-  if (a.VFWD == 0.0f) a.VGLDIR = 0.0f;
-  if (b.VFWD == 0.0f) b.VGLDIR = 0.0f;
-  if (a.AUXFRC == 0) {
-    a.AXFC2 = 0;
-    a.AXFC3 = 0;
-  } else if (a.AXFC2 == 0) {
-    a.AXFC3 = 0;
+void check_speed_with_user_motions(VesselCase& c) {
+  if ((c.barge.VFWD != 0.0f && c.barge.AUXVSH != 0) || (c.two_vessels && c.tug.VFWD != 0.0f && c.tug.AUXVSH != 0)) {
+    c.pass.warning({" ++> Warning: Nonzero forward speed with User-specified vessel RAOs."});
   }
-  a.SEMI_LIKE = (a.VESTYP == 3 || a.VESTYP == 5 || a.VESTYP == 6) ? 1 : 0;
-  p.IVERS_SUFX = 0;
-  const bool SEMI_LIKE = a.SEMI_LIKE != 0;
-  const bool B_SEMI_LIKE = b.SEMI_LIKE != 0;
+}
 
-  // Counts from a data file may exceed the tables they count.
-  const std::int32_t nseaht = std::clamp(p.NSEAHT(), 0, kMaxSeaStates);
-  const std::int32_t nwp = std::clamp(p.NWP, 0, kMaxPeriods);
-
-  // 1: speed with user-supplied motions.
-  if ((a.VFWD != 0.0f && a.AUXVSH != 0) || (two && b.VFWD != 0.0f && b.AUXVSH != 0)) {
-    pass.warning({" ++> Warning: Nonzero forward speed with User-specified vessel RAOs."});
+void check_zero_metacentric_heights(VesselCase& c) {
+  if (any_metacentric_height(c, [](float gm) { return gm == 0.0f; })) {
+    c.pass.warning({" ++> Warning: A vessel GM is zero."});
   }
+}
 
-  // 2: metacentric heights of exactly zero.
-  auto gm_any = [&](auto test) {
-    if (two) {
-      return test(a.VKMT - a.VKG) || test(b.VKMT - b.VKG) || test(a.VKML - a.VKG) || test(b.VKML - b.VKG);
-    }
-    if (C == 14) return false;
-    return test(a.VKMT - a.VKG) || test(a.VKML - a.VKG);
-  };
-  if (gm_any([](float gm) { return gm == 0.0f; })) pass.warning({" ++> Warning: A vessel GM is zero."});
-
-  // 3: gyradii.
+void check_gyradii(VesselCase& c) {
+  const VesselBlock& a = c.barge;
+  const VesselBlock& b = c.tug;
   if (a.YGYR <= 0.0f || a.RGYR <= 0.0f || a.PGYR <= 0.0f ||
-      (two && (b.YGYR <= 0.0f || b.RGYR <= 0.0f || b.PGYR <= 0.0f))) {
-    pass.fatal({" ++> Fatal Warning: A vessel gyradii is nonpositive."});
+      (c.two_vessels && (b.YGYR <= 0.0f || b.RGYR <= 0.0f || b.PGYR <= 0.0f))) {
+    c.pass.fatal({" ++> Fatal Warning: A vessel gyradii is nonpositive."});
   }
+}
 
-  // 4: one semisubmersible at most.
-  if (two && SEMI_LIKE && B_SEMI_LIKE) {
-    pass.fatal({" ++> Fatal Warning: Only *ONE* vessel can be type \"Semisubmersible\"."});
+// The hull-member page describes one vessel only.
+void check_one_semisubmersible(VesselCase& c) {
+  if (c.two_vessels && c.barge_semi_like && c.tug_semi_like) {
+    c.pass.fatal({" ++> Fatal Warning: Only *ONE* vessel can be type \"Semisubmersible\"."});
   }
+}
 
-  // 5, 6: the hull members of the semisubmersible-like vessel.
-  const bool members_checked = two ? (SEMI_LIKE || B_SEMI_LIKE) : SEMI_LIKE;
-  if (members_checked) {
-    // For two vessels the waterline test below is not made: the flag starts set.
-    logical PRCFLG = two ? 1 : 0;
-    for (std::int32_t ICYL = 1; ICYL <= kMaxMembers; ++ICYL) {
-      std::int32_t WRNTMP = 0;
-      std::int32_t FWTMP = 0;
-      logical TMPFLG = 0;
-      CHKPAK(ICYL, WRNTMP, FWTMP, TMPFLG, PRCFLG);
-      if (FWTMP != 0) WRNINC(FWARN, WARNEM, FWARN, U, kKeyboard, kWarningScreen);
-      if (WRNTMP != 0) WRNINC(WARNEM, WARNEM, FWARN, U, kKeyboard, kWarningScreen);
-    }
-    if (!two && PRCFLG == 0 && a.AWP != 0.0f) {
-      pass.warning({" ++> Warning: No member crosses the waterline."});
+// The members of the semisubmersible-like vessel: CHKPAK writes its own
+// messages; each member counts one fatal warning and then one warning as
+// CHKPAK flags them (a fatally wrong member counts both).
+void check_hull_members(VesselCase& c) {
+  c.members_checked = c.two_vessels ? (c.barge_semi_like || c.tug_semi_like) : c.barge_semi_like;
+  if (!c.members_checked) return;
+  // With two vessels the crossing is taken as found, so the waterline check
+  // below never fires for them.
+  c.members_cross = c.two_vessels ? 1 : 0;
+  for (std::int32_t ICYL = 1; ICYL <= kMaxMembers; ++ICYL) {
+    std::int32_t WRNTMP = 0;
+    std::int32_t FWTMP = 0;
+    logical TMPFLG = 0;
+    CHKPAK(ICYL, WRNTMP, FWTMP, TMPFLG, c.members_cross);
+    if (FWTMP != 0) c.pass.count(Severity::Fatal);
+    if (WRNTMP != 0) c.pass.count(Severity::Warning);
+  }
+}
+
+void check_waterline_crossing(VesselCase& c) {
+  if (c.members_checked && !c.two_vessels && c.members_cross == 0 && c.barge.AWP != 0.0f) {
+    c.pass.warning({" ++> Warning: No member crosses the waterline."});
+  }
+}
+
+// The shadowing and geometry factors of the semisubmersible-like vessel (of
+// two vessels, of whichever of them is semisubmersible-like).
+void check_shadowing_factors(VesselCase& c) {
+  if (!c.members_checked || !mooring_family(c.creator)) return;
+  const bool bad_barge = c.barge_semi_like && (c.barge.XSHDOW <= 0.0f || c.barge.YSHDOW <= 0.0f);
+  const bool bad_tug = c.two_vessels && c.tug_semi_like && (c.tug.XSHDOW <= 0.0f || c.tug.YSHDOW <= 0.0f);
+  if (bad_barge || bad_tug) {
+    c.pass.warning({" ++> Warning: Nonpositive semisubmersible geometry & shadowing factors detected."});
+  }
+}
+
+// Products with wind and current loads: the two-vessel ones and those above
+// the towing program.
+bool has_environmental_loads(const VesselCase& c) { return c.two_vessels || c.creator > kCreatorHarlox; }
+
+void check_wind_areas(VesselCase& c) {
+  const VesselBlock& a = c.barge;
+  const VesselBlock& b = c.tug;
+  if (has_environmental_loads(c) && c.rec.LWIND != 0 &&
+      (a.XWNDAR <= 0.0f || a.YWNDAR <= 0.0f || a.WNDFAC <= 0.0f ||
+       (c.two_vessels && (b.XWNDAR <= 0.0f || b.YWNDAR <= 0.0f || b.WNDFAC <= 0.0f)))) {
+    c.pass.warning({" ++> Warning: A wind area or coefficient is nonpositive."});
+  }
+}
+
+void check_current_areas(VesselCase& c) {
+  const VesselBlock& a = c.barge;
+  const VesselBlock& b = c.tug;
+  if (has_environmental_loads(c) && c.rec.LCURNT != 0 &&
+      (a.XCURAR <= 0.0f || a.YCURAR <= 0.0f || (c.two_vessels && (b.XCURAR <= 0.0f || b.YCURAR <= 0.0f)))) {
+    c.pass.warning({" ++> Warning: A current area or coefficient is nonpositive."});
+  }
+}
+
+// Worded as a warning, and counted as one.
+void check_storm_duration(VesselCase& c) {
+  if (!c.two_vessels && c.creator > kCreatorHarlox && c.rec.DURATN <= 0.0f) {
+    c.pass.warning({" ++> Warning: Nonpositive storm duration detected."});
+  }
+}
+
+// Heights of every sea state and swell, and peak periods where the spectrum
+// takes one (Pierson-Moskowitz derives it from the height; a spectrum from
+// the file or the legacy custom one has none): one message for all.
+void check_irregular_waves(VesselCase& c) {
+  const TPCM& rec = c.rec;
+  bool problem = false;
+  if (rec.LRANDM != 0) {
+    for (std::int32_t I = 1; I <= c.nseaht; ++I) problem = problem || rec.SWHT(I) <= 0.0f;
+    if (rec.WAVTYP != kSpectrumPiersonMoskowitz && rec.WAVTYP != kSpectrumUserFile &&
+        rec.WAVTYP != kSpectrumLegacyCustom) {
+      for (std::int32_t J = 1; J <= c.nseaht; ++J) problem = problem || rec.SIGPD(J) <= 0.0f;
     }
   }
-
-  // 7: shadowing and geometry factors of the semisubmersible-like vessel
-  // (for two vessels, of whichever of them is semisubmersible-like).
-  if (members_checked && C >= 10) {
-    const bool bad_a = SEMI_LIKE && (a.XSHDOW <= 0.0f || a.YSHDOW <= 0.0f);
-    const bool bad_b = two && B_SEMI_LIKE && (b.XSHDOW <= 0.0f || b.YSHDOW <= 0.0f);
-    if (bad_a || bad_b) {
-      pass.warning({" ++> Warning: Nonpositive semisubmersible geometry & shadowing factors detected."});
-    }
-  }
-
-  // 8, 9: wind and current areas.
-  if (two || C > 10) {
-    if (p.LWIND != 0 && (a.XWNDAR <= 0.0f || a.YWNDAR <= 0.0f || a.WNDFAC <= 0.0f ||
-                         (two && (b.XWNDAR <= 0.0f || b.YWNDAR <= 0.0f || b.WNDFAC <= 0.0f)))) {
-      pass.warning({" ++> Warning: A wind area or coefficient is nonpositive."});
-    }
-    if (p.LCURNT != 0 &&
-        (a.XCURAR <= 0.0f || a.YCURAR <= 0.0f || (two && (b.XCURAR <= 0.0f || b.YCURAR <= 0.0f)))) {
-      pass.warning({" ++> Warning: A current area or coefficient is nonpositive."});
-    }
-  }
-
-  // 10: storm duration (a warning, counted as one).
-  if (!two && C > 10 && p.DURATN <= 0.0f) {
-    pass.warning({" ++> Warning: Nonpositive storm duration detected."});
-  }
-
-  // 11: irregular waves and swells.
-  {
-    bool problem = false;
-    if (p.LRANDM != 0) {
-      for (std::int32_t I = 1; I <= nseaht; ++I) problem = problem || p.SWHT(I) <= 0.0f;
-      if (p.WAVTYP != 1 && p.WAVTYP != 7 && p.WAVTYP != 8) {
-        for (std::int32_t J = 1; J <= nseaht; ++J) problem = problem || p.SIGPD(J) <= 0.0f;
-      }
-    }
-    if (p.LSWELL != 0 && (p.SWELHT <= 0.0f || p.SWELPD <= 0.0f)) problem = true;
-    if (p.LSWEL2 != 0 && (p.SWELHT2 <= 0.0f || p.SWELPD2 <= 0.0f)) problem = true;
-    if (problem) {
-      pass.fatal({" ++> Fatal Warning: Irregular wave specification problem. Check for:",
+  if (rec.LSWELL != 0 && (rec.SWELHT <= 0.0f || rec.SWELPD <= 0.0f)) problem = true;
+  if (rec.LSWEL2 != 0 && (rec.SWELHT2 <= 0.0f || rec.SWELPD2 <= 0.0f)) problem = true;
+  if (problem) {
+    c.pass.fatal({" ++> Fatal Warning: Irregular wave specification problem. Check for:",
                   "                  - A nonpositive significant wave height.",
                   "                  - A nonpositive peak period."});
+  }
+}
+
+// The regular wave should stand for one of the sea states or the first
+// swell; spectra from the file or the legacy custom one are not compared.
+void check_regular_against_irregular_heights(VesselCase& c) {
+  const TPCM& rec = c.rec;
+  const bool comparable_sea =
+      rec.LRANDM == 1 && rec.WAVTYP != kSpectrumUserFile && rec.WAVTYP != kSpectrumLegacyCustom;
+  if (!comparable_sea && rec.LSWELL != 1) return;
+  const float G = gravity(rec.NUNTS);
+  bool matched = false;
+  if (rec.LRANDM != 0) {
+    for (std::int32_t I = 1; I <= c.nseaht; ++I) {
+      float PKPRD = rec.SIGPD(I);
+      // The peak period of a fully developed Pierson-Moskowitz sea of
+      // significant height Hs: 15.66 sqrt(Hs / g), about 5 sqrt(Hs) seconds
+      // with Hs in metres.
+      if (rec.WAVTYP == kSpectrumPiersonMoskowitz) PKPRD = 15.66f * std::sqrt(rec.SWHT(I) / G);
+      if (regular_height_matches(rec.SWHT(I), PKPRD, rec, G)) matched = true;
     }
   }
-
-  // 12: the regular wave against the irregular ones.
-  if ((p.LRANDM == 1 && p.WAVTYP != 7 && p.WAVTYP != 8) || p.LSWELL == 1) {
-    const float G = p.NUNTS == 1 ? 9.8f : 32.152f;
-    bool matched = false;
-    if (p.LRANDM != 0) {
-      for (std::int32_t I = 1; I <= nseaht; ++I) {
-        float PKPRD = p.SIGPD(I);
-        if (p.WAVTYP == 1) PKPRD = 15.66f * std::sqrt(p.SWHT(I) / G);
-        if (regular_height_matches(p.SWHT(I), PKPRD, p, G)) matched = true;
-      }
-    }
-    if (p.LSWELL != 0 && regular_height_matches(p.SWELHT, p.SWELPD, p, G)) matched = true;
-    if (!matched) {
-      pass.warning({" ++> Warning: discrepancy between regular and irregular wave heights.",
+  if (rec.LSWELL != 0 && regular_height_matches(rec.SWELHT, rec.SWELPD, rec, G)) matched = true;
+  if (!matched) {
+    c.pass.warning({" ++> Warning: discrepancy between regular and irregular wave heights.",
                     "     To disable warning, use regular ht. = (irregular ht.)/sqrt(2)."});
-    }
   }
+}
 
-  // 13: depth.
-  if (p.DEPTH <= 0.0f) pass.fatal({" ++> Fatal Warning: The water depth is nonpositive."});
+void check_depth(VesselCase& c) {
+  if (c.rec.DEPTH <= 0.0f) c.pass.fatal({" ++> Fatal Warning: The water depth is nonpositive."});
+}
 
-  // 14: negative metacentric heights.
-  if (gm_any([](float gm) { return gm < 0.0f; })) pass.warning({" ++> Warning: A vessel GM is negative."});
+void check_negative_metacentric_heights(VesselCase& c) {
+  if (any_metacentric_height(c, [](float gm) { return gm < 0.0f; })) {
+    c.pass.warning({" ++> Warning: A vessel GM is negative."});
+  }
+}
 
-  // 15: main dimensions.
+void check_main_dimensions(VesselCase& c) {
+  const VesselBlock& a = c.barge;
+  const VesselBlock& b = c.tug;
   if (a.DISPL <= 0.0f || a.DRAFT <= 0.0f || a.LWL <= 0.0f || a.BWL <= 0.0f ||
-      (two && (b.DISPL <= 0.0f || b.DRAFT <= 0.0f || b.LWL <= 0.0f || b.BWL <= 0.0f))) {
-    pass.warning({" ++> Warning: A vessel beam, length, draft,", "     or displacement is nonpositive."});
+      (c.two_vessels && (b.DISPL <= 0.0f || b.DRAFT <= 0.0f || b.LWL <= 0.0f || b.BWL <= 0.0f))) {
+    c.pass.warning({" ++> Warning: A vessel beam, length, draft,", "     or displacement is nonpositive."});
   }
+}
 
-  // 16: water plane area (not for a hull described by members).
-  if ((a.AWP <= 0.0f && !SEMI_LIKE) || (two && b.AWP <= 0.0f && !B_SEMI_LIKE)) {
-    pass.fatal({" ++> Fatal Warning: A vessel water plane area is nonpositive."});
+// A hull described by members has no water plane area of its own.
+void check_waterplane_areas(VesselCase& c) {
+  if ((c.barge.AWP <= 0.0f && !c.barge_semi_like) || (c.two_vessels && c.tug.AWP <= 0.0f && !c.tug_semi_like)) {
+    c.pass.fatal({" ++> Fatal Warning: A vessel water plane area is nonpositive."});
   }
+}
 
-  // 17: draft against depth.
-  if (a.DRAFT >= p.DEPTH || (two && b.DRAFT >= p.DEPTH)) {
-    pass.fatal({" ++> Fatal Warning: A vessel draft exceeds water depth."});
+void check_draft_against_depth(VesselCase& c) {
+  if (c.barge.DRAFT >= c.rec.DEPTH || (c.two_vessels && c.tug.DRAFT >= c.rec.DEPTH)) {
+    c.pass.fatal({" ++> Fatal Warning: A vessel draft exceeds water depth."});
   }
+}
 
-  // 18, 19: the two vessels move together, towards global 0.
-  if (two) {
-    if (a.VFWD != b.VFWD) {
-      pass.warning({" ++> Warning: Unequal buoy/tug, tanker/barge speed values."});
-    } else if (a.VFWD != 0.0f && a.VGLDIR != b.VGLDIR) {
-      pass.warning({" ++> Warning: Unequal buoy/tug, tanker/barge motion direction."});
-    }
+// Two vessels move together: the same speed, and the same direction when
+// they move.
+void check_vessels_move_together(VesselCase& c) {
+  if (!c.two_vessels) return;
+  if (c.barge.VFWD != c.tug.VFWD) {
+    c.pass.warning({" ++> Warning: Unequal buoy/tug, tanker/barge speed values."});
+  } else if (c.barge.VFWD != 0.0f && c.barge.VGLDIR != c.tug.VGLDIR) {
+    c.pass.warning({" ++> Warning: Unequal buoy/tug, tanker/barge motion direction."});
   }
-  if (C == 10 && (a.VGLDIR != 0.0f || b.VGLDIR != 0.0f)) {
-    pass.warning({" ++> Warning: Harlox rigorously supports only forward speed towards Golbal 0."});
-  }
+}
 
-  // 20: wave drift factors of the tanker drift models (2 legacy, 6 of 2001).
-  if (C >= 10) {
-    auto tanker_model = [&](std::int32_t word) { return holds(word, 2, U) || holds(word, 6, U); };
-    const bool bad = (tanker_model(a.LWVCOF) && (a.BOWFAC < 0.0f || a.VWDFAC < 0.0f)) ||
-                     (two && tanker_model(b.LWVCOF) && (b.BOWFAC < 0.0f || b.VWDFAC < 0.0f)) ||
-                     (holds(a.LWVCOF, 6, U) &&
-                      (a.STRNFC < 0.0f || a.WVFCX < 0.0f || a.WVFCY < 0.0f || a.WVFCM < 0.0f)) ||
-                     (two && holds(b.LWVCOF, 6, U) &&
-                      (b.STRNFC < 0.0f || b.WVFCX < 0.0f || b.WVFCY < 0.0f || b.WVFCM < 0.0f));
-    if (bad) pass.fatal({" ++> Fatal Warning: A wave drift factor is nonpositive."});
+void check_heading_towards_global_zero(VesselCase& c) {
+  if (c.creator == kCreatorHarlox && (c.barge.VGLDIR != 0.0f || c.tug.VGLDIR != 0.0f)) {
+    c.pass.warning({" ++> Warning: Harlox rigorously supports only forward speed towards Golbal 0."});
   }
+}
 
-  // 21, 22: legacy and newer drift models.
-  if (C >= 10 && C != 16) {
-    if (GOTWAVES) {
-      const std::int32_t LEGFLG = legacy_state(p);
-      const bool newer = holds(a.LWVCOF, 5, U) || holds(a.LWVCOF, 6, U) || holds(a.LWVCOF, 7, U);
-      if ((LEGFLG != 1 && holds(a.LWVCOF, 2, U)) || (LEGFLG != 0 && newer) || LEGFLG == 2) {
-        pass.warning({" ++> Warning: Mixed \"legacy\" flags detected for tanker, wave-current,",
-                      "     wave dissipation and wave reflection peak load models;",
-                      "     this is not generally recommended..."});
-      }
-    }
-    if (holds(a.LWVCOF, 5, U) && holds(a.LWVCOF, 7, U)) {
-      pass.fatal({" ++> Fatal Warning: Mixing \"spar\" and \"Semi (2001) wave force\" models",
-                  "                    is not permitted."});
-    }
-  }
-
-  // 23, 24: user-specified damping and natural periods (of both vessels
-  // where there are two).
-  if (nonpositive_damping(a) || (two && nonpositive_damping(b))) {
-    pass.fatal({" ++> Fatal Warning: Nonpositive user-specified damping coefficient."});
-  }
-  if (nonpositive_period(a) || (two && nonpositive_period(b))) {
-    pass.fatal({" ++> Fatal Warning: Nonpositive user-specified natural period."});
-  }
-
-  // 25: wave-drift model against hull type: the first vessel from creator 10
-  // up, the second of the two-vessel codes.
-  if (C >= 10) {
-    const bool bad = !drift_model_suits_hull(a.VESTYP, SEMI_LIKE, a.LWVCOF, U) ||
-                     (two && !drift_model_suits_hull(b.VESTYP, B_SEMI_LIKE, b.LWVCOF, U));
-    if (bad) pass.warning({" ++> Warning: Possible vessel type/wave drift force type mismatch."});
-  }
-
-  // 26: user coefficient tables discontinuous about zero degrees (of both
-  // vessels where there are two).
-  if (discontinuous_at_zero(a.LWBARG, a.LCBARG, lowcof.v1, U) ||
-      (two && discontinuous_at_zero(b.LWBARG, b.LCBARG, lowcof.v2, U))) {
-    pass.warning({" ++> Warning: Discontinuous user-specified wind/current coefficients about",
-                  "              zero degrees can be very problematic. Be sure you have a",
-                  "              second coefficient near zero (e.g., at 0.1 degree) to",
-                  "              properly simulate your discontinuity using a LOWDAT file.", "",
-                  "              That said, discontinuous coefficients are best represented",
-                  "              using a user-supplied *text* file (e.g., WINDCOFS.txt)."});
-  }
-
-  // 27: a disc-shaped first vessel must be symmetric.
-  auto asymmetry = [&pass] {
-    pass.fatal({" ++> Fatal Warning: Azimuthal ASSYMMETRY detected in vessel of",
-                "     \"Azimuthally Symmetric\" type."});
+// The factors of the tanker drift models (legacy and 2001) may be 0, not
+// negative, although the message says "nonpositive".
+void check_drift_factors(VesselCase& c) {
+  if (!mooring_family(c.creator)) return;
+  const VesselBlock& a = c.barge;
+  const VesselBlock& b = c.tug;
+  auto tanker_model = [&c](std::int32_t word) {
+    return holds(c, word, kDriftTankerLegacy) || holds(c, word, kDriftTanker2001);
   };
-  if (azimuthally_asymmetric(a)) asymmetry();
+  const bool bad = (tanker_model(a.LWVCOF) && (a.BOWFAC < 0.0f || a.VWDFAC < 0.0f)) ||
+                   (c.two_vessels && tanker_model(b.LWVCOF) && (b.BOWFAC < 0.0f || b.VWDFAC < 0.0f)) ||
+                   (holds(c, a.LWVCOF, kDriftTanker2001) &&
+                    (a.STRNFC < 0.0f || a.WVFCX < 0.0f || a.WVFCY < 0.0f || a.WVFCM < 0.0f)) ||
+                   (c.two_vessels && holds(c, b.LWVCOF, kDriftTanker2001) &&
+                    (b.STRNFC < 0.0f || b.WVFCX < 0.0f || b.WVFCY < 0.0f || b.WVFCM < 0.0f));
+  if (bad) c.pass.fatal({" ++> Fatal Warning: A wave drift factor is nonpositive."});
+}
 
-  // 28: swell locked to irregular waves that are not there.
-  if (p.LSWELL == 1 && p.LSWLOK == 1 && p.LRANDM == 0) {
-    pass.fatal({" ++> Fatal Warning: Swell direction locked to irregular waves ",
-                "     but no irregular waves are specified."});
+// Products with the newer drift models and the legacy switches: the mooring
+// family but the slow-drift product.
+bool has_legacy_switches(const VesselCase& c) {
+  return mooring_family(c.creator) && c.creator != kCreatorSlowDrift;
+}
+
+// The legacy tanker drift model while the switches are not all legacy, a
+// newer drift model while some switch is legacy, or a mixture among the
+// switches.
+void check_mixed_legacy_flags(VesselCase& c) {
+  if (!has_legacy_switches(c) || !c.got_waves) return;
+  const std::int32_t word = c.barge.LWVCOF;
+  const LegacyState state = legacy_state(c.rec);
+  const bool newer = holds(c, word, kDriftCaissonSpar) || holds(c, word, kDriftTanker2001) ||
+                     holds(c, word, kDriftSemi2001);
+  if ((state != kAllLegacy && holds(c, word, kDriftTankerLegacy)) || (state != kNoLegacy && newer) ||
+      state == kMixedLegacy) {
+    c.pass.warning({" ++> Warning: Mixed \"legacy\" flags detected for tanker, wave-current,",
+                    "     wave dissipation and wave reflection peak load models;",
+                    "     this is not generally recommended..."});
   }
+}
 
-  // 29: a disc-shaped second vessel.
-  if (two && azimuthally_asymmetric(b)) asymmetry();
+void check_spar_and_semi_models(VesselCase& c) {
+  if (!has_legacy_switches(c)) return;
+  if (holds(c, c.barge.LWVCOF, kDriftCaissonSpar) && holds(c, c.barge.LWVCOF, kDriftSemi2001)) {
+    c.pass.fatal({" ++> Fatal Warning: Mixing \"spar\" and \"Semi (2001) wave force\" models",
+                  "                    is not permitted."});
+  }
+}
 
-  // 30: the wave period table: positive, evenly spaced, more than one.
-  {
-    const float EPSLN = 0.001f;
-    const float DELTA1 = std::fabs(p.T(2) - p.T(1));
-    bool bad = false;
-    for (std::int32_t I = 1; I <= nwp && !bad; ++I) bad = p.T(I) <= 0.0f;
-    for (std::int32_t I = 2; I <= nwp && !bad; ++I) {
-      const float DELTA = std::fabs(p.T(I) - p.T(I - 1));
-      bad = std::fabs(DELTA - DELTA1) > EPSLN;
-    }
-    if (p.NWP <= 1 || ((p.LRANDM != 0 || p.LSWELL != 0) && bad)) {
-      pass.fatal({" ++> Fatal Warning: Wave period array problem. Check for:",
+// User-specified heave, pitch and roll damping and natural periods (of both
+// vessels where there are two).
+void check_user_damping(VesselCase& c) {
+  if (nonpositive_damping(c.barge) || (c.two_vessels && nonpositive_damping(c.tug))) {
+    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified damping coefficient."});
+  }
+}
+
+void check_user_periods(VesselCase& c) {
+  if (nonpositive_period(c.barge) || (c.two_vessels && nonpositive_period(c.tug))) {
+    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified natural period."});
+  }
+}
+
+// The wave-drift model against the hull type, for both vessels where there
+// are two.
+void check_drift_model_against_hull(VesselCase& c) {
+  if (!mooring_family(c.creator)) return;
+  const bool bad = !drift_model_suits_hull(c, c.barge, c.barge_semi_like) ||
+                   (c.two_vessels && !drift_model_suits_hull(c, c.tug, c.tug_semi_like));
+  if (bad) c.pass.warning({" ++> Warning: Possible vessel type/wave drift force type mismatch."});
+}
+
+// User coefficient tables of both vessels where there are two.
+void check_tables_continuous_at_zero(VesselCase& c) {
+  if (discontinuous_at_zero(c, c.barge, lowcof.v1) || (c.two_vessels && discontinuous_at_zero(c, c.tug, lowcof.v2))) {
+    c.pass.warning({" ++> Warning: Discontinuous user-specified wind/current coefficients about",
+                    "              zero degrees can be very problematic. Be sure you have a",
+                    "              second coefficient near zero (e.g., at 0.1 degree) to",
+                    "              properly simulate your discontinuity using a LOWDAT file.", "",
+                    "              That said, discontinuous coefficients are best represented",
+                    "              using a user-supplied *text* file (e.g., WINDCOFS.txt)."});
+  }
+}
+
+void report_asymmetry(VesselCase& c) {
+  c.pass.fatal({" ++> Fatal Warning: Azimuthal ASSYMMETRY detected in vessel of",
+                "     \"Azimuthally Symmetric\" type."});
+}
+
+// A disc-shaped vessel is the same all round: length and beam, and both
+// metacentre heights.
+void check_barge_symmetry(VesselCase& c) {
+  if (azimuthally_asymmetric(c.barge)) report_asymmetry(c);
+}
+
+void check_swell_lock(VesselCase& c) {
+  const TPCM& rec = c.rec;
+  if (rec.LSWELL == 1 && rec.LSWLOK == 1 && rec.LRANDM == 0) {
+    c.pass.fatal({" ++> Fatal Warning: Swell direction locked to irregular waves ",
+                  "     but no irregular waves are specified."});
+  }
+}
+
+void check_tug_symmetry(VesselCase& c) {
+  if (c.two_vessels && azimuthally_asymmetric(c.tug)) report_asymmetry(c);
+}
+
+// The regular-wave periods also serve the spectra, which need them positive,
+// evenly spaced (to 0.001 s) and more than one.
+void check_wave_periods(VesselCase& c) {
+  const TPCM& rec = c.rec;
+  const float EPSLN = 0.001f;
+  const float DELTA1 = std::fabs(rec.T(2) - rec.T(1));
+  bool bad = false;
+  for (std::int32_t I = 1; I <= c.nwp && !bad; ++I) bad = rec.T(I) <= 0.0f;
+  for (std::int32_t I = 2; I <= c.nwp && !bad; ++I) {
+    const float DELTA = std::fabs(rec.T(I) - rec.T(I - 1));
+    bad = std::fabs(DELTA - DELTA1) > EPSLN;
+  }
+  if (rec.NWP <= 1 || ((rec.LRANDM != 0 || rec.LSWELL != 0) && bad)) {
+    c.pass.fatal({" ++> Fatal Warning: Wave period array problem. Check for:",
                   "                  - Unequal RAO period intervals.",
                   "                  - A nonpositive wave period.",
                   "                  - A period array of only one value.", "",
                   "     Either deselect random wave option, or go back to the",
                   "     RAO period table and correct the problem."});
-    }
   }
+}
+
+using Check = void (*)(VesselCase&);
+
+// The checks in the order their messages appear.
+constexpr Check kChecks[] = {
+    check_speed_with_user_motions,
+    check_zero_metacentric_heights,
+    check_gyradii,
+    check_one_semisubmersible,
+    check_hull_members,
+    check_waterline_crossing,
+    check_shadowing_factors,
+    check_wind_areas,
+    check_current_areas,
+    check_storm_duration,
+    check_irregular_waves,
+    check_regular_against_irregular_heights,
+    check_depth,
+    check_negative_metacentric_heights,
+    check_main_dimensions,
+    check_waterplane_areas,
+    check_draft_against_depth,
+    check_vessels_move_together,
+    check_heading_towards_global_zero,
+    check_drift_factors,
+    check_mixed_legacy_flags,
+    check_spar_and_semi_models,
+    check_user_damping,
+    check_user_periods,
+    check_drift_model_against_hull,
+    check_tables_continuous_at_zero,
+    check_barge_symmetry,
+    check_swell_lock,
+    check_tug_symmetry,
+    check_wave_periods,
+};
+
+}  // namespace
+
+void VESWRN(std::int32_t& WARNEM, std::int32_t& FWARN) {
+  VesselCase c(tpcm, WARNEM, FWARN);
+  normalise_dependent_switches(c);
+  for (Check check : kChecks) check(c);
 }
 
 }  // namespace harlox

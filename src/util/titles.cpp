@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "records/datafile.hpp"
 #include "util/datetime.hpp"
 #include "util/dialogue.hpp"
 #include "util/ftext.hpp"
@@ -22,8 +23,8 @@ struct Capacity {
 };
 
 Capacity capacity_of(std::int32_t CREATR) {
-  if (CREATR < 10) return {"Motion Evaluations: ", 149, " points"};
-  if (CREATR == 10) return {"  Subline Capacity: ", 25, " items "};
+  if (!mooring_family(CREATR)) return {"Motion Evaluations: ", 149, " points"};
+  if (CREATR == kCreatorHarlox) return {"  Subline Capacity: ", 25, " items "};
   return {"  Mooring Capacity: ", 149, " lines "};
 }
 

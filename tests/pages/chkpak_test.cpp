@@ -17,13 +17,15 @@
 
 #include "platform/process.hpp"
 #include "records/tpcm.hpp"
+#include "support/capture_unit.hpp"
+#include "support/check_messages.hpp"
 #include "support/console_session.hpp"
-#include "util/capture_unit.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::CapturedUnit;
+using testing::CaseName;
 using testing::ConsoleSession;
 
 constexpr float kPi = 3.14159265f;
@@ -352,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                  4 * kPi,
                  {kTransverse10, kTransverse10, kLongitudinal5},
                  {kRotation10, kRotation10, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(MemberTest, MissingDimensionsLeaveCoefficientsAndSwitchToUserValues) {
   ConsoleSession s;
@@ -591,7 +593,7 @@ INSTANTIATE_TEST_SUITE_P(
                   4,
                   "\n ++> Warning: Mz-dimension inconsistent with top/base locations for member 12\n"
                   "\n ++> Fatal Warning: SOMETHING is seriously amiss with Member 12\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(MemberTest, MembersBeyondTheCountAreIgnored) {
   ConsoleSession s;

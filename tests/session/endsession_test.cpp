@@ -7,28 +7,28 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/datafile.hpp"
 #include "records/tpcm.hpp"
 #include "session/endsession.hpp"
 #include "session/newcase.hpp"
+#include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "util/dialogue.hpp"
 #include "util/output.hpp"
 
 using namespace harlox;
+using harlox::testing::CaseName;
 using harlox::testing::ConsoleSession;
+using harlox::testing::count_of;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::size_t count_of(const std::string& text, const std::string& piece) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
-  return n;
-}
 
 class EndOfSession : public ::testing::Test {
  protected:
@@ -36,10 +36,10 @@ class EndOfSession : public ::testing::Test {
     reset_tpcm();
     reset_endsession();
     tpcm.NTOGO = 78635;
-    tpcm.CREATR = 10;
+    tpcm.CREATR = kCreatorHarlox;
     tpcm.CMPUTR = 5;
     tpcm.VERNO = 6.8f;
-    tpcm.EDUNIT = 6;
+    tpcm.EDUNIT = platform::kScreenUnit;
   }
   void TearDown() override {
     reset_tpcm();
@@ -99,6 +99,10 @@ struct MenuCase {
   const char* item9;  // "" when not shown
   bool item10;
 };
+std::string name_of(const MenuCase& m) {
+  return "Creator" + std::to_string(m.creator) + (m.aux_files != 0 ? "WithSupportFiles" : "");
+}
+void PrintTo(const MenuCase& m, std::ostream* os) { *os << name_of(m); }
 
 class MenuVariants : public EndOfSession, public ::testing::WithParamInterface<MenuCase> {};
 
@@ -129,13 +133,20 @@ INSTANTIATE_TEST_SUITE_P(Creators, MenuVariants,
                                            MenuCase{12, 1, true, "Vessel", true, "", true},
                                            MenuCase{13, 0, true, "Tanker", true, "Buoy", false},
                                            MenuCase{15, 3, true, "Vessel", true, "", true},
-                                           MenuCase{16, 1, true, "Vessel", false, "", false}));
+                                           MenuCase{16, 1, true, "Vessel", false, "", false}),
+                         [](const auto& info) { return name_of(info.param); });
 
 struct NavCase {
   const char* typed;
   std::int32_t lback;
   std::int32_t ipag;
 };
+std::string name_of(const NavCase& n) {
+  const std::string typed = n.typed;
+  if (typed.empty()) return "Return";
+  return typed == "!" ? "Bang" : typed;
+}
+void PrintTo(const NavCase& n, std::ostream* os) { *os << '"' << n.typed << '"'; }
 
 class Navigation : public EndOfSession, public ::testing::WithParamInterface<NavCase> {};
 
@@ -148,14 +159,15 @@ TEST_P(Navigation, CodesOfZeroAndBelowArePassedOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Letters, Navigation,
-                         ::testing::Values(NavCase{"", 0, -5}, NavCase{"0", 0, 0}, NavCase{"B", -1, 0},
-                                           NavCase{"F", -1980, 0}, NavCase{"L", -1981, 0}, NavCase{"S", -1982, 0},
-                                           NavCase{"J7", -1984, 7}, NavCase{"j12", -1984, 12},
-                                           NavCase{"!", -1979, -5}, NavCase{"M", -1985, 0},
-                                           NavCase{"X", -1989, 0}));
+                         ::testing::Values(NavCase{"", 0, -5}, NavCase{"0", 0, 0}, NavCase{"B", kNavBack, 0},
+                                           NavCase{"F", kNavFirst, 0}, NavCase{"L", kNavLast, 0},
+                                           NavCase{"S", kNavSkip, 0}, NavCase{"J7", kNavJump, 7},
+                                           NavCase{"j12", kNavJump, 12}, NavCase{"!", kNavSame, -5},
+                                           NavCase{"M", kNavM, 0}, NavCase{"X", kNavX, 0}),
+                         [](const auto& info) { return name_of(info.param); });
 
 TEST_F(EndOfSession, ChoicesNotOfferedShowTheMenuAgain) {
-  tpcm.CREATR = 11;
+  tpcm.CREATR = kCreatorViza;
   ASSERT_EQ(page({"9", "10", "12", "99", "2"}), std::nullopt);
   EXPECT_EQ(menus(), 5u);
   EXPECT_EQ(tpcm.LBACK, 101);
@@ -194,7 +206,7 @@ TEST_F(EndOfSession, AllHelpNotesScreenByScreen) {
 }
 
 TEST_F(EndOfSession, AllHelpNotesWithChaining) {
-  tpcm.CREATR = 15;
+  tpcm.CREATR = kCreatorSpm;
   tpcm.v1.WriteAuxDatFiles = 1;
   ASSERT_EQ(page({"?", "", "", "", "", "", "", "1"}), std::nullopt);
   EXPECT_NE(screen().find("\n\n ++> Item Number  10\n     Chains directly to Bristalon"), std::string::npos);
@@ -206,6 +218,9 @@ struct HelpCase {
   const char* first_line;  // the item-number line and what follows it
   bool file_note;
 };
+// "?7" is the note of item 7.
+std::string name_of(const HelpCase& h) { return "Item" + std::string(h.typed + 1); }
+void PrintTo(const HelpCase& h, std::ostream* os) { *os << '"' << h.typed << '"'; }
 
 // The notes title, which the item-number line of a single note follows
 // directly.
@@ -231,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"?9", " ++> Item Number   9\n     Imports vessel and environmental data", true},
         HelpCase{"?8", " ++> Item Number   8\n     Imports an entire mooring system", true},
         HelpCase{"?10", " ++> Item Number  10\n ++> Sorry, no help for this line...\n\n", false},
-        HelpCase{"?11", " ++> Item Number  11\n ++> Sorry, no help for this line...\n\n", false}));
+        HelpCase{"?11", " ++> Item Number  11\n ++> Sorry, no help for this line...\n\n", false}),
+    [](const auto& info) { return name_of(info.param); });
 
 // ----- The forced settings of an execution -----
 
@@ -309,6 +325,7 @@ struct ConditionalCase {
   float wavhdg;         // expected
   bool wind_kept, current_kept, ldyn_kept;
 };
+void PrintTo(const ConditionalCase& c, std::ostream* os) { *os << c.name; }
 
 class ForcedConditions : public EndOfSession, public ::testing::WithParamInterface<ConditionalCase> {};
 
@@ -347,13 +364,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ConditionalCase{"WindType3", 2.0f, 1, 0, 0, 3, 1, 1, 1, 30.0f, false, true, true},
                       ConditionalCase{"NoCurrentType", 2.0f, 1, 0, 0, 1, 0, 1, 1, 30.0f, true, false, true},
                       ConditionalCase{"NoLowFrequency", 2.0f, 1, 0, 0, 1, 1, 0, 1, 30.0f, true, true, false}),
-    [](const auto& i) { return std::string(i.param.name); });
+    CaseName());
 
 // ----- The text copy -----
 
 TEST_F(EndOfSession, TextCopyStartsAListingPassAndBringsTheMenuBack) {
   ASSERT_EQ(page({"5"}), std::nullopt);
-  EXPECT_EQ(tpcm.LBACK, -1980);
+  EXPECT_EQ(tpcm.LBACK, kNavFirst);
   EXPECT_EQ(tpcm.LCOPY, 1);
   EXPECT_EQ(tpcm.EDUNIT, 1);
   ASSERT_TRUE(platform::units().connected(1));
@@ -365,7 +382,7 @@ TEST_F(EndOfSession, TextCopyStartsAListingPassAndBringsTheMenuBack) {
   ASSERT_EQ(page({"1"}), std::nullopt);
   EXPECT_FALSE(platform::units().connected(1));
   EXPECT_EQ(tpcm.LCOPY, 0);
-  EXPECT_EQ(tpcm.EDUNIT, 6);
+  EXPECT_EQ(tpcm.EDUNIT, platform::kScreenUnit);
   EXPECT_EQ(tpcm.LBACK, -2);
   EXPECT_EQ(menus(), 1u);  // the menu again, on the console
   EXPECT_EQ(ConsoleSession::read_file("VAVEV.ktxt"), " ****  Page 1: Site conditions  ****\n");
@@ -387,7 +404,7 @@ TEST_F(EndOfSession, AListingCounterFromTheFileIsNoListingPass) {
   ASSERT_EQ(page({"2"}), std::nullopt);
   EXPECT_EQ(menus(), 1u);
   EXPECT_EQ(tpcm.LCOPY, 0);
-  EXPECT_EQ(tpcm.EDUNIT, 6);
+  EXPECT_EQ(tpcm.EDUNIT, platform::kScreenUnit);
   EXPECT_EQ(tpcm.LBACK, 101);
 }
 
@@ -399,14 +416,14 @@ namespace exec {
 // every fatal warning of the checks answered. With `clean`, also no plain
 // warning.
 void make_case(bool clean) {
-  blank_case(78635, 10);
-  MRINIT('C', 10);
+  blank_case(78635, kCreatorHarlox);
+  MRINIT('C', kCreatorHarlox);
   // The header words the loader stamps at the end of every creation.
   tpcm.NTOGO = 78635;
-  tpcm.CREATR = 10;
+  tpcm.CREATR = kCreatorHarlox;
   tpcm.CMPUTR = 5;
   tpcm.VERNO = 6.8f;
-  tpcm.EDUNIT = 6;
+  tpcm.EDUNIT = platform::kScreenUnit;
   tpcm.DEPTH = 100.0f;
   tpcm.SLEN(1, 1) = 500.0f;
   for (VesselBlock* b : {&tpcm.v1, &tpcm.v2}) {
@@ -434,7 +451,7 @@ TEST_F(EndOfSession, ExecutionListsOnceAndThenHandsOverToTheSave) {
   exec::make_case(true);
   ASSERT_EQ(page({"3"}), std::nullopt);
   EXPECT_EQ(screen().find("Warning"), std::string::npos) << screen();
-  EXPECT_EQ(tpcm.LBACK, -1980);
+  EXPECT_EQ(tpcm.LBACK, kNavFirst);
   EXPECT_EQ(tpcm.LCOPY, 1);
   EXPECT_EQ(tpcm.EDUNIT, 1);
   ASSERT_TRUE(platform::units().connected(1));
@@ -445,15 +462,15 @@ TEST_F(EndOfSession, ExecutionListsOnceAndThenHandsOverToTheSave) {
   tpcm.LBACK = 0;
   ASSERT_EQ(page({}), std::nullopt);
   EXPECT_EQ(menus(), 0u);
-  EXPECT_EQ(tpcm.LBACK, -1983);
+  EXPECT_EQ(tpcm.LBACK, kNavExecute);
   EXPECT_EQ(tpcm.LCOPY, 0);
-  EXPECT_EQ(tpcm.EDUNIT, 6);
+  EXPECT_EQ(tpcm.EDUNIT, platform::kScreenUnit);
   EXPECT_FALSE(platform::units().connected(1));
 
   // Should the page be entered for an execution again, the listing is not
   // started a second time.
   ASSERT_EQ(page({}), std::nullopt);
-  EXPECT_EQ(tpcm.LBACK, -1983);
+  EXPECT_EQ(tpcm.LBACK, kNavExecute);
   EXPECT_EQ(tpcm.LCOPY, 0);
   EXPECT_FALSE(platform::units().connected(1));
   EXPECT_EQ(ConsoleSession::read_file("VAVEV.ktxt"), "listed pages\n");
@@ -461,10 +478,10 @@ TEST_F(EndOfSession, ExecutionListsOnceAndThenHandsOverToTheSave) {
 
 TEST_F(EndOfSession, ExecuteFromAnotherPageRunsTheChecksWithoutTheMenu) {
   exec::make_case(true);
-  tpcm.LBACK = -1983;
+  tpcm.LBACK = kNavExecute;
   ASSERT_EQ(page({}), std::nullopt);
   EXPECT_EQ(menus(), 0u);
-  EXPECT_EQ(tpcm.LBACK, -1980);
+  EXPECT_EQ(tpcm.LBACK, kNavFirst);
   EXPECT_EQ(tpcm.LCOPY, 1);
 }
 
@@ -476,7 +493,7 @@ TEST_F(EndOfSession, PlainWarningsMustBeConfirmedByExecutingAgain) {
   EXPECT_EQ(count_of(screen(), " ++> Warning: "), 6u) << screen();
   EXPECT_EQ(count_of(screen(), "Press <RETURN> to continue"), 1u);
   EXPECT_EQ(menus(), 2u);
-  EXPECT_EQ(tpcm.LBACK, -1980);
+  EXPECT_EQ(tpcm.LBACK, kNavFirst);
   EXPECT_EQ(tpcm.EDUNIT, 1);
 }
 
@@ -487,6 +504,7 @@ struct PauseCase {
   std::size_t warnings;
   std::size_t pauses;  // by the page, after the checks
 };
+void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
 
 class WarningPause : public EndOfSession, public ::testing::WithParamInterface<PauseCase> {};
 
@@ -512,7 +530,7 @@ TEST_P(WarningPause, OnlyAfterAPartScreenOfWarnings) {
 INSTANTIATE_TEST_SUITE_P(Counts, WarningPause,
                          ::testing::Values(PauseCase{"Six", false, false, 6, 1}, PauseCase{"Seven", true, false, 7, 0},
                                            PauseCase{"Eight", true, true, 8, 1}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         CaseName());
 
 TEST_F(EndOfSession, FatalWarningsRefuseAnInteractiveExecution) {
   // The blank record of the fixture draws fatal warnings; choosing 3 again
@@ -527,7 +545,7 @@ TEST_F(EndOfSession, FatalWarningsRefuseAnInteractiveExecution) {
 
 TEST_F(EndOfSession, SilentRunWithFatalWarningsEndsAsFailed) {
   EXPECT_EQ(page({"4"}), 1);
-  EXPECT_FALSE(platform::units().connected(41));
+  EXPECT_FALSE(platform::units().connected(platform::kDiagnosticsUnit));
   const std::string diagnostics = ConsoleSession::read_file("Diagnostics.ktxt");
   EXPECT_NE(diagnostics.find(" ++> Fatal Warning: "), std::string::npos);
   EXPECT_EQ(diagnostics.find("Press <RETURN>"), std::string::npos);
@@ -544,16 +562,16 @@ TEST_F(EndOfSession, SilentRunWithPlainWarningsGoesOnToTheListing) {
   EXPECT_EQ(tpcm.NBUG, 0);
   EXPECT_EQ(tpcm.NBUG0, 0);
   EXPECT_EQ(tpcm.IUNIT, 1);
-  EXPECT_EQ(tpcm.LBACK, -1980);
+  EXPECT_EQ(tpcm.LBACK, kNavFirst);
   EXPECT_EQ(tpcm.EDUNIT, 1);
-  EXPECT_TRUE(platform::units().connected(41));
+  EXPECT_TRUE(platform::units().connected(platform::kDiagnosticsUnit));
 
   tpcm.LCOPY = 30;
   tpcm.LBACK = 0;
   ASSERT_EQ(page({}), std::nullopt);
-  EXPECT_EQ(tpcm.EDUNIT, 41);  // silent to the end of the program
-  EXPECT_EQ(tpcm.LBACK, -1983);
-  platform::units().close(41);
+  EXPECT_EQ(tpcm.EDUNIT, platform::kDiagnosticsUnit);  // silent to the end of the program
+  EXPECT_EQ(tpcm.LBACK, kNavExecute);
+  platform::units().close(platform::kDiagnosticsUnit);
   EXPECT_NE(ConsoleSession::read_file("Diagnostics.ktxt").find(" ++> Warning: A vessel GM is zero."),
             std::string::npos);
 }

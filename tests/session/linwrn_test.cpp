@@ -6,23 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "records/codes.hpp"
+#include "records/datafile.hpp"
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
-#include "session/newcase.hpp"
 #include "session/identity.hpp"
+#include "session/newcase.hpp"
 #include "session/veswrn.hpp"
+#include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 
 namespace harlox {
 namespace {
 
+using testing::CaseName;
+using testing::CheckCase;
 using testing::ConsoleSession;
+using testing::shown;
 
-using Lines = std::vector<std::string>;
+using Lines = testing::MessageLines;
 const Lines kTendonProfile = {" ++> Zandro generally performs best if you specify",
                               "     \"Mean line profile determined by distance to anchor\" or",
                               "     \"Mean line profile determined by horizontal tension\" or",
@@ -126,15 +131,6 @@ const Lines kLfDampingUser = {" ++> Fatal Warning: A user-specified low-frequenc
 const Lines kLegacyModal = {
     " ++> Fatal Warning: Legacy modal treatment untested with time-domain analysis."};
 
-std::string shown(const std::vector<Lines>& messages) {
-  std::string s;
-  for (const Lines& m : messages) {
-    s += "\n";
-    for (const std::string& line : m) s += line + "\n";
-  }
-  return s;
-}
-
 // One line type of one element: 500 long, a linear stretch, strong enough,
 // with weight.
 void line_type(int t, float length) {
@@ -146,14 +142,7 @@ void line_type(int t, float length) {
 }
 
 void common_case() {
-  reset_tpcm();
-  reset_lowcof();
-  tpcm.EDUNIT = 6;
-  tpcm.NUNTS = 1;
-  tpcm.DEPTH = 100.0f;
-  tpcm.SLPHT = 2.0f;
-  tpcm.NWP = 30;
-  for (int i = 1; i <= 100; ++i) tpcm.T(i) = 5.0f + 0.5f * static_cast<float>(i - 1);
+  testing::start_check_site();
   tpcm.NLAYER = 1;
   tpcm.LODTYP = 1;
   tpcm.LSTDYN() = 1;
@@ -170,7 +159,7 @@ void common_case() {
 // the barge's (-50, 0, 8); single-point mode, hawser mode.
 void towing_case() {
   common_case();
-  tpcm.CREATR = 10;
+  tpcm.CREATR = kCreatorHarlox;
   VesselBlock& a = tpcm.v1;
   VesselBlock& b = tpcm.v2;
   a.LSPM = 1;
@@ -207,7 +196,7 @@ void second_anchored_type() {
   tpcm.RFLD(3, 2) = 6.0f;
 }
 
-// A spread mooring of another product (12): four lines of one type from the
+// A spread mooring of another product (the spread-mooring one): four lines of one type from the
 // corners (+-40, +-10, 6), 500 long, anchored 95 down; not single-point.
 void spread_case(std::int32_t creator) {
   common_case();
@@ -241,465 +230,446 @@ std::function<void()> slope_given(std::int32_t nunts, std::int32_t nwp, float sl
   };
 }
 
-struct LinCase {
-  const char* name;
-  std::function<void()> setup;
-  std::vector<Lines> messages;
-  std::int32_t warnem;
-  std::int32_t fwarn;
-  std::function<void()> after = [] {};
-};
-void PrintTo(const LinCase& c, std::ostream* os) { *os << c.name; }
+// Each case sets itself up from one of the cases above.
+class LinwrnCases : public ::testing::TestWithParam<CheckCase> {};
 
-class LinwrnCases : public ::testing::TestWithParam<LinCase> {};
-
-TEST_P(LinwrnCases, MessagesCountsAndDerivedFields) {
-  const LinCase& c = GetParam();
-  ConsoleSession s;
-  c.setup();
-  std::int32_t warnem = 0, fwarn = 0;
-  LINWRN(warnem, fwarn);
-  EXPECT_EQ(s.screen(), shown(c.messages));
-  EXPECT_EQ(warnem, c.warnem);
-  EXPECT_EQ(fwarn, c.fwarn);
-  c.after();
-}
+TEST_P(LinwrnCases, MessagesCountsAndDerivedFields) { testing::expect_check_case(GetParam(), LINWRN); }
 
 INSTANTIATE_TEST_SUITE_P(
     Towing, LinwrnCases,
     ::testing::Values(
-        LinCase{"consistent", towing_case, {}, 0, 0,
-                [] {
-                  const TPCM& p = tpcm;
-                  EXPECT_EQ(p.BTOUCH, 0) << "the towline's end is off the bottom";
-                  EXPECT_EQ(p.ANCTYP(1), 0);
-                  EXPECT_EQ(p.ANCHGT(1), -3.0f);  // draft 5 - attachment height 8
-                  EXPECT_EQ(p.SHORTY, 500.0f);
-                  EXPECT_EQ(p.LONGIE, 500.0f);
-                  EXPECT_EQ(p.PRNRAO, 1);
-                  EXPECT_EQ(p.TENDON_FLG, 0);
-                  // The fairlead is the tug's attachment point on its centre line.
-                  EXPECT_EQ(p.RFLD(1, 1), 30.0f);
-                  EXPECT_EQ(p.RFLD(2, 1), 0.0f);
-                  EXPECT_EQ(p.RFLD(3, 1), 6.0f);
-                  EXPECT_EQ(p.v2.RACC(1, 1), 30.0f);
-                  EXPECT_EQ(p.v2.RACC(2, 1), 0.0f);
-                  EXPECT_EQ(p.v2.RACC(3, 1), 6.0f);
-                  EXPECT_EQ(p.BXSALM(), 30.0f);
-                  EXPECT_EQ(p.BLNHT(), 6.0f);
-                  EXPECT_EQ(p.v1.RACC(1, 2), -50.0f);
-                  EXPECT_EQ(p.v1.RACC(2, 2), 0.0f);
-                  EXPECT_EQ(p.v1.RACC(3, 2), 8.0f);
-                  EXPECT_EQ(p.v1.XSALM, -50.0f);
-                  EXPECT_EQ(p.v1.TLNHT, 8.0f);
-                }},
-        LinCase{"no_transfer_function_output",
-                [] {
-                  towing_case();
-                  tpcm.LSTDYN() = 0;
-                  tpcm.TENDON_FLG = 1;
-                },
-                {}, 0, 0,
-                [] {
-                  EXPECT_EQ(tpcm.PRNRAO, 0);
-                  EXPECT_EQ(tpcm.TENDON_FLG, 0);
-                }},
-        LinCase{"table_89",
-                [] {
-                  towing_case();
-                  tpcm.v1.NTAB = 89;
-                },
-                {kTable89}, 1, 0},
-        LinCase{"zero_element_in_first_of_two_types",
-                [] {
-                  towing_case();
-                  second_anchored_type();
-                  tpcm.SLEN(1, 1) = 0.0f;
-                },
-                {length_nonpositive(" 1")}, 0, 1,
-                [] {
-                  EXPECT_EQ(tpcm.SHORTY, 0.0f);
-                  EXPECT_EQ(tpcm.LONGIE, 300.0f);
-                  EXPECT_EQ(tpcm.BTOUCH, 1);
-                }},
-        LinCase{"zero_elements_in_both_types",
-                [] {
-                  towing_case();
-                  second_anchored_type();
-                  tpcm.SLEN(1, 1) = 0.0f;
-                  tpcm.SLEN(1, 2) = 0.0f;
-                },
-                {length_nonpositive(" 2"), too_short(" 2")}, 1, 1},
-        LinCase{"anchored_type_too_short",
-                [] {
-                  towing_case();
-                  second_anchored_type();
-                  tpcm.SLEN(1, 2) = 95.0f;  // 95 + 6 - 5 = 96 needed
-                },
-                {too_short(" 2")}, 1, 0},
-        LinCase{"fairleads_of_one_type_at_two_heights",
-                [] {
-                  towing_case();
-                  second_anchored_type();
-                  tpcm.NLIN = 3;
-                  tpcm.NLINE(2) = 2;
-                  tpcm.LINTYP(2, 2) = 3;
-                  tpcm.RFLD(1, 3) = 30.0f;
-                  tpcm.RFLD(3, 3) = 7.0f;
-                },
-                {kFairleadHeights}, 1, 0},
-        LinCase{"elastic_curve_with_real_roots",
-                [] {
-                  towing_case();
-                  tpcm.ALPHA(1, 1, 1) = 1.0f;  // 1 > 3 * 1 * 0.3
-                  tpcm.ALPHA(2, 1, 1) = 1.0f;
-                  tpcm.ALPHA(3, 1, 1) = 0.3f;
-                },
-                {elastic(" 1", " 1"), kElasticAdvice}, 2, 0},
-        LinCase{"elastic_curve_from_the_file_is_not_tested",
-                [] {
-                  towing_case();
-                  tpcm.ALPHA(1, 1, 1) = -1.0f;
-                  tpcm.STRESS_STRAIN_FILE(1) = 1;
-                },
-                {}, 0, 0},
-        LinCase{"no_compliance_passes",
-                [] {
-                  towing_case();
-                  tpcm.ALPHA(1, 1, 1) = 0.0f;
-                },
-                {}, 0, 0},
-        LinCase{"two_failing_elements",
-                [] {
-                  towing_case();
-                  tpcm.NELEM(1) = 2;
-                  tpcm.SLEN(2, 1) = 10.0f;
-                  tpcm.TBRK(2, 1) = 1000.0f;
-                  tpcm.DRYWT(2, 1) = 0.05f;
-                  tpcm.ALPHA(2, 1, 1) = -1.0f;  // no cubic term: a falling slope
-                  tpcm.ALPHA(3, 2, 1) = -1.0f;
-                },
-                {elastic(" 1", " 1"), elastic(" 1", " 2"), kElasticAdvice}, 3, 0},
-        LinCase{"table_load_exactly_twice_the_weakest",
-                [] {
-                  towing_case();
-                  tpcm.v1.TLOAD = 2000.0f;
-                },
-                {}, 0, 0},
-        LinCase{"table_load_above_twice_the_weakest",
-                [] {
-                  towing_case();
-                  tpcm.v1.TLOAD = 2001.0f;
-                },
-                {kBreaking}, 1, 0},
-        LinCase{"no_dry_weight",
-                [] {
-                  towing_case();
-                  second_anchored_type();
-                  tpcm.DRYWT(1, 2) = 0.0f;
-                },
-                {dry_weight(" 2", " 1")}, 1, 0},
-        LinCase{"spectral_estimates_at_element_ends",
-                [] {
-                  towing_case();
-                  tpcm.RMSFLG = 1;
-                  tpcm.GETNODE = 1;
-                },
-                {kSpectralNodes}, 1, 0},
-        LinCase{"wave_to_depth_exactly_0_05",
-                [] {
-                  towing_case();
-                  second_anchored_type();
-                  tpcm.SLPHT = 5.0f;
-                },
-                {}, 0, 0},
-        LinCase{"wave_to_depth_above_0_05",
-                [] {
-                  towing_case();
-                  second_anchored_type();
-                  tpcm.SLPHT = 5.1f;
-                },
-                {kLargeAmplitude}, 1, 0},
+        CheckCase{"consistent", towing_case, {}, 0, 0,
+                  [] {
+                    const TPCM& p = tpcm;
+                    EXPECT_EQ(p.BTOUCH, 0) << "the towline's end is off the bottom";
+                    EXPECT_EQ(p.ANCTYP(1), 0);
+                    EXPECT_EQ(p.ANCHGT(1), -3.0f);  // draft 5 - attachment height 8
+                    EXPECT_EQ(p.SHORTY, 500.0f);
+                    EXPECT_EQ(p.LONGIE, 500.0f);
+                    EXPECT_EQ(p.PRNRAO, 1);
+                    EXPECT_EQ(p.TENDON_FLG, 0);
+                    // The fairlead is the tug's attachment point on its centre line.
+                    EXPECT_EQ(p.RFLD(1, 1), 30.0f);
+                    EXPECT_EQ(p.RFLD(2, 1), 0.0f);
+                    EXPECT_EQ(p.RFLD(3, 1), 6.0f);
+                    EXPECT_EQ(p.v2.RACC(1, 1), 30.0f);
+                    EXPECT_EQ(p.v2.RACC(2, 1), 0.0f);
+                    EXPECT_EQ(p.v2.RACC(3, 1), 6.0f);
+                    EXPECT_EQ(p.BXSALM(), 30.0f);
+                    EXPECT_EQ(p.BLNHT(), 6.0f);
+                    EXPECT_EQ(p.v1.RACC(1, 2), -50.0f);
+                    EXPECT_EQ(p.v1.RACC(2, 2), 0.0f);
+                    EXPECT_EQ(p.v1.RACC(3, 2), 8.0f);
+                    EXPECT_EQ(p.v1.XSALM, -50.0f);
+                    EXPECT_EQ(p.v1.TLNHT, 8.0f);
+                  }},
+        CheckCase{"no_transfer_function_output",
+                  [] {
+                    towing_case();
+                    tpcm.LSTDYN() = 0;
+                    tpcm.TENDON_FLG = 1;
+                  },
+                  {}, 0, 0,
+                  [] {
+                    EXPECT_EQ(tpcm.PRNRAO, 0);
+                    EXPECT_EQ(tpcm.TENDON_FLG, 0);
+                  }},
+        CheckCase{"table_89",
+                  [] {
+                    towing_case();
+                    tpcm.v1.NTAB = 89;
+                  },
+                  {kTable89}, 1, 0},
+        CheckCase{"zero_element_in_first_of_two_types",
+                  [] {
+                    towing_case();
+                    second_anchored_type();
+                    tpcm.SLEN(1, 1) = 0.0f;
+                  },
+                  {length_nonpositive(" 1")}, 0, 1,
+                  [] {
+                    EXPECT_EQ(tpcm.SHORTY, 0.0f);
+                    EXPECT_EQ(tpcm.LONGIE, 300.0f);
+                    EXPECT_EQ(tpcm.BTOUCH, 1);
+                  }},
+        CheckCase{"zero_elements_in_both_types",
+                  [] {
+                    towing_case();
+                    second_anchored_type();
+                    tpcm.SLEN(1, 1) = 0.0f;
+                    tpcm.SLEN(1, 2) = 0.0f;
+                  },
+                  {length_nonpositive(" 2"), too_short(" 2")}, 1, 1},
+        CheckCase{"anchored_type_too_short",
+                  [] {
+                    towing_case();
+                    second_anchored_type();
+                    tpcm.SLEN(1, 2) = 95.0f;  // 95 + 6 - 5 = 96 needed
+                  },
+                  {too_short(" 2")}, 1, 0},
+        CheckCase{"fairleads_of_one_type_at_two_heights",
+                  [] {
+                    towing_case();
+                    second_anchored_type();
+                    tpcm.NLIN = 3;
+                    tpcm.NLINE(2) = 2;
+                    tpcm.LINTYP(2, 2) = 3;
+                    tpcm.RFLD(1, 3) = 30.0f;
+                    tpcm.RFLD(3, 3) = 7.0f;
+                  },
+                  {kFairleadHeights}, 1, 0},
+        CheckCase{"elastic_curve_with_real_roots",
+                  [] {
+                    towing_case();
+                    tpcm.ALPHA(1, 1, 1) = 1.0f;  // 1 > 3 * 1 * 0.3
+                    tpcm.ALPHA(2, 1, 1) = 1.0f;
+                    tpcm.ALPHA(3, 1, 1) = 0.3f;
+                  },
+                  {elastic(" 1", " 1"), kElasticAdvice}, 2, 0},
+        CheckCase{"elastic_curve_from_the_file_is_not_tested",
+                  [] {
+                    towing_case();
+                    tpcm.ALPHA(1, 1, 1) = -1.0f;
+                    tpcm.STRESS_STRAIN_FILE(1) = 1;
+                  },
+                  {}, 0, 0},
+        CheckCase{"no_compliance_passes",
+                  [] {
+                    towing_case();
+                    tpcm.ALPHA(1, 1, 1) = 0.0f;
+                  },
+                  {}, 0, 0},
+        CheckCase{"two_failing_elements",
+                  [] {
+                    towing_case();
+                    tpcm.NELEM(1) = 2;
+                    tpcm.SLEN(2, 1) = 10.0f;
+                    tpcm.TBRK(2, 1) = 1000.0f;
+                    tpcm.DRYWT(2, 1) = 0.05f;
+                    tpcm.ALPHA(2, 1, 1) = -1.0f;  // no cubic term: a falling slope
+                    tpcm.ALPHA(3, 2, 1) = -1.0f;
+                  },
+                  {elastic(" 1", " 1"), elastic(" 1", " 2"), kElasticAdvice}, 3, 0},
+        CheckCase{"table_load_exactly_twice_the_weakest",
+                  [] {
+                    towing_case();
+                    tpcm.v1.TLOAD = 2000.0f;
+                  },
+                  {}, 0, 0},
+        CheckCase{"table_load_above_twice_the_weakest",
+                  [] {
+                    towing_case();
+                    tpcm.v1.TLOAD = 2001.0f;
+                  },
+                  {kBreaking}, 1, 0},
+        CheckCase{"no_dry_weight",
+                  [] {
+                    towing_case();
+                    second_anchored_type();
+                    tpcm.DRYWT(1, 2) = 0.0f;
+                  },
+                  {dry_weight(" 2", " 1")}, 1, 0},
+        CheckCase{"spectral_estimates_at_element_ends",
+                  [] {
+                    towing_case();
+                    tpcm.RMSFLG = 1;
+                    tpcm.GETNODE = 1;
+                  },
+                  {kSpectralNodes}, 1, 0},
+        CheckCase{"wave_to_depth_exactly_0_05",
+                  [] {
+                    towing_case();
+                    second_anchored_type();
+                    tpcm.SLPHT = 5.0f;
+                  },
+                  {}, 0, 0},
+        CheckCase{"wave_to_depth_above_0_05",
+                  [] {
+                    towing_case();
+                    second_anchored_type();
+                    tpcm.SLPHT = 5.1f;
+                  },
+                  {kLargeAmplitude}, 1, 0},
         // A slope of 2 degrees at the middle period (T(15) = 12 s):
         // 144 * 9.8 * 2 / (2261.95 * 100) = 0.0125; irregular waves: 1.86 Hs / d.
-        LinCase{"slope_given_ratio_small",
-                [] {
-                  towing_case();
-                  second_anchored_type();
-                  tpcm.LSLPHT = 1;
-                },
-                {}, 0, 0},
+        CheckCase{"slope_given_ratio_small",
+                  [] {
+                    towing_case();
+                    second_anchored_type();
+                    tpcm.LSLPHT = 1;
+                  },
+                  {}, 0, 0},
         // Around the 0.05 limit the ratio pins the period taken, T(NWP/2), and
         // the gravity: 8.0 degrees give 0.04991 at T(15) (T(16) would give
         // 0.0542), 8.1 give 0.05053 (T(14): 0.0464). In feet, g = 32.152:
         // 2.442 degrees give 0.049984 (32.174 would give 0.050018), 2.4435
         // give 0.050015. One period: T(1) = 5 s, 46.1 degrees give 0.04993
         // (T(2) would give 0.0604).
-        LinCase{"slope_at_the_middle_period_8_0", slope_given(1, 30, 8.0f), {}, 0, 0},
-        LinCase{"slope_at_the_middle_period_8_1", slope_given(1, 30, 8.1f), {kLargeAmplitude}, 1, 0},
-        LinCase{"slope_in_feet_2_442", slope_given(0, 30, 2.442f), {}, 0, 0},
-        LinCase{"slope_in_feet_2_4435", slope_given(0, 30, 2.4435f), {kLargeAmplitude}, 1, 0},
-        LinCase{"slope_with_one_period_46_1", slope_given(1, 1, 46.1f), {}, 0, 0},
-        LinCase{"slope_with_one_period_46_2", slope_given(1, 1, 46.2f), {kLargeAmplitude}, 1, 0},
-        LinCase{"irregular_sea_steep",
-                [] {
-                  towing_case();
-                  second_anchored_type();
-                  tpcm.LRANDM = 1;
-                  tpcm.SWHT(1) = 3.0f;  // 1.86 * 3 / 100 = 0.0558
-                },
-                {kLargeAmplitude}, 1, 0},
-        LinCase{"large_amplitude_without_layers",
-                [] {
-                  towing_case();
-                  tpcm.NLWVFG = 1;
-                },
-                {kNoLayers}, 1, 0},
-        LinCase{"line_count_differs",
-                [] {
-                  towing_case();
-                  tpcm.NLIN = 2;
-                  tpcm.RFLD(1, 2) = 30.0f;
-                  tpcm.ANGDEP(2) = 1.0f;
-                },
-                {total_lines(true, " 2", " 1")}, 0, 1},
-        LinCase{"more_types_than_lines",
-                [] {
-                  towing_case();
-                  tpcm.NTYP = 2;
-                  line_type(2, 300.0f);
-                },
-                {total_lines(false, " 1", " 2")}, 1, 0},
-        LinCase{"line_3_in_two_types",
-                [] {
-                  towing_case();
-                  tpcm.NTYP = 3;
-                  tpcm.NLIN = 4;
-                  tpcm.NLINE(2) = 2;
-                  tpcm.LINTYP(1, 2) = 3;
-                  tpcm.LINTYP(2, 2) = 2;
-                  tpcm.NLINE(3) = 1;
-                  tpcm.LINTYP(1, 3) = 3;
-                  line_type(2, 300.0f);
-                  line_type(3, 300.0f);
-                  for (int i = 2; i <= 4; ++i) {
-                    tpcm.RFLD(1, i) = 30.0f;
-                    tpcm.RFLD(3, i) = 6.0f;
-                  }
-                },
-                {identification(" 2")}, 0, 1},
-        LinCase{"line_number_beyond_the_count",
-                [] {
-                  towing_case();
-                  tpcm.NTYP = 2;
-                  tpcm.NLIN = 3;
-                  tpcm.NLINE(2) = 2;
-                  tpcm.LINTYP(1, 2) = 2;
-                  tpcm.LINTYP(2, 2) = 7;
-                  line_type(2, 300.0f);
-                  for (int i : {2, 3, 7}) {
-                    tpcm.RFLD(1, i) = 30.0f;
-                    tpcm.RFLD(3, i) = 6.0f;
-                  }
-                },
-                {identification(" 2")}, 0, 1},
+        CheckCase{"slope_at_the_middle_period_8_0", slope_given(kUnitsMetric, 30, 8.0f), {}, 0, 0},
+        CheckCase{"slope_at_the_middle_period_8_1", slope_given(kUnitsMetric, 30, 8.1f), {kLargeAmplitude}, 1, 0},
+        CheckCase{"slope_in_feet_2_442", slope_given(kUnitsEnglish, 30, 2.442f), {}, 0, 0},
+        CheckCase{"slope_in_feet_2_4435", slope_given(kUnitsEnglish, 30, 2.4435f), {kLargeAmplitude}, 1, 0},
+        CheckCase{"slope_with_one_period_46_1", slope_given(kUnitsMetric, 1, 46.1f), {}, 0, 0},
+        CheckCase{"slope_with_one_period_46_2", slope_given(kUnitsMetric, 1, 46.2f), {kLargeAmplitude}, 1, 0},
+        CheckCase{"irregular_sea_steep",
+                  [] {
+                    towing_case();
+                    second_anchored_type();
+                    tpcm.LRANDM = 1;
+                    tpcm.SWHT(1) = 3.0f;  // 1.86 * 3 / 100 = 0.0558
+                  },
+                  {kLargeAmplitude}, 1, 0},
+        CheckCase{"large_amplitude_without_layers",
+                  [] {
+                    towing_case();
+                    tpcm.NLWVFG = 1;
+                  },
+                  {kNoLayers}, 1, 0},
+        CheckCase{"line_count_differs",
+                  [] {
+                    towing_case();
+                    tpcm.NLIN = 2;
+                    tpcm.RFLD(1, 2) = 30.0f;
+                    tpcm.ANGDEP(2) = 1.0f;
+                  },
+                  {total_lines(true, " 2", " 1")}, 0, 1},
+        CheckCase{"more_types_than_lines",
+                  [] {
+                    towing_case();
+                    tpcm.NTYP = 2;
+                    line_type(2, 300.0f);
+                  },
+                  {total_lines(false, " 1", " 2")}, 1, 0},
+        CheckCase{"line_3_in_two_types",
+                  [] {
+                    towing_case();
+                    tpcm.NTYP = 3;
+                    tpcm.NLIN = 4;
+                    tpcm.NLINE(2) = 2;
+                    tpcm.LINTYP(1, 2) = 3;
+                    tpcm.LINTYP(2, 2) = 2;
+                    tpcm.NLINE(3) = 1;
+                    tpcm.LINTYP(1, 3) = 3;
+                    line_type(2, 300.0f);
+                    line_type(3, 300.0f);
+                    for (int i = 2; i <= 4; ++i) {
+                      tpcm.RFLD(1, i) = 30.0f;
+                      tpcm.RFLD(3, i) = 6.0f;
+                    }
+                  },
+                  {identification(" 2")}, 0, 1},
+        CheckCase{"line_number_beyond_the_count",
+                  [] {
+                    towing_case();
+                    tpcm.NTYP = 2;
+                    tpcm.NLIN = 3;
+                    tpcm.NLINE(2) = 2;
+                    tpcm.LINTYP(1, 2) = 2;
+                    tpcm.LINTYP(2, 2) = 7;
+                    line_type(2, 300.0f);
+                    for (int i : {2, 3, 7}) {
+                      tpcm.RFLD(1, i) = 30.0f;
+                      tpcm.RFLD(3, i) = 6.0f;
+                    }
+                  },
+                  {identification(" 2")}, 0, 1},
         // Both attachment points at the origin: three warnings, in this order.
-        LinCase{"attachments_missing",
-                [] {
-                  towing_case();
-                  for (int k = 1; k <= 3; ++k) tpcm.v1.RACC(k, 1) = tpcm.v2.RACC(k, 1) = 0.0f;
-                },
-                {missing_fairleads(" barge "), missing_fairleads(" "), missing("barge or tanker bow fairlead?")},
-                3, 0},
-        LinCase{"single_line_not_single_point",
-                [] {
-                  towing_case();
-                  tpcm.v1.LSPM = 0;
-                },
-                {spread_pattern(" Pelkor with "), kSingleLine}, 1, 1},
-        LinCase{"locked_turret",
-                [] {
-                  towing_case();
-                  tpcm.LOCK_TRT = 1;
-                },
-                {kLockedTurret}, 1, 0},
-        LinCase{"mooring_force_off_the_bow_and_spectrum_without_direction",
-                [] {
-                  towing_case();
-                  tpcm.v1.AUXFRC = 1;
-                  tpcm.v1.LVMR1 = 1;
-                  tpcm.v1.XVLOC = 10.0f;
-                  tpcm.v1.SPECF1 = 1.0f;
-                },
-                {kForcePoint, kSpectrumDirection}, 1, 1},
-        LinCase{"hawser_type_with_two_lines",
-                [] {
-                  towing_case();
-                  tpcm.NLIN = 2;
-                  tpcm.NLINE(1) = 2;
-                  tpcm.LINTYP(2, 1) = 2;
-                  tpcm.RFLD(1, 2) = 30.0f;
-                  tpcm.RFLD(3, 2) = 6.0f;
-                },
-                {hawser(" 1")}, 0, 1},
-        LinCase{"dynamic_line_beyond_the_count",
-                [] {
-                  towing_case();
-                  tpcm.IDYNEV(1) = 2;
-                },
-                {kDynamicLine}, 0, 1},
-        LinCase{"damping_and_periods",
-                [] {
-                  towing_case();
-                  VesselBlock& a = tpcm.v1;
-                  a.LSGLFD = 1;
-                  a.SGLFDP = -1.0f;
-                  a.LQUAS = 1;
-                  a.MORFBK = 1;
-                  a.LSWDMP = 1;
-                  a.SWMDMP = -1.0f;
-                  a.LYWPRD = 1;
-                  a.YWK = -1.0f;
-                  tpcm.LEGACY_ID = 1;
-                  a.WriteAuxDatFiles = 1;
-                },
-                {kLfDamping, kMoorDamping, kMoorPeriod, kLfDampingUser, kLegacyModal}, 0, 5},
-        LinCase{"zero_damping_with_low_frequency_dynamics",
-                [] {
-                  towing_case();
-                  tpcm.v1.LYWLFD = 1;
-                  tpcm.v1.LQUAS = 1;
-                },
-                {kLfDampingUser}, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+        CheckCase{"attachments_missing",
+                  [] {
+                    towing_case();
+                    for (int k = 1; k <= 3; ++k) tpcm.v1.RACC(k, 1) = tpcm.v2.RACC(k, 1) = 0.0f;
+                  },
+                  {missing_fairleads(" barge "), missing_fairleads(" "), missing("barge or tanker bow fairlead?")},
+                  3, 0},
+        CheckCase{"single_line_not_single_point",
+                  [] {
+                    towing_case();
+                    tpcm.v1.LSPM = 0;
+                  },
+                  {spread_pattern(" Pelkor with "), kSingleLine}, 1, 1},
+        CheckCase{"locked_turret",
+                  [] {
+                    towing_case();
+                    tpcm.LOCK_TRT = 1;
+                  },
+                  {kLockedTurret}, 1, 0},
+        CheckCase{"mooring_force_off_the_bow_and_spectrum_without_direction",
+                  [] {
+                    towing_case();
+                    tpcm.v1.AUXFRC = 1;
+                    tpcm.v1.LVMR1 = 1;
+                    tpcm.v1.XVLOC = 10.0f;
+                    tpcm.v1.SPECF1 = 1.0f;
+                  },
+                  {kForcePoint, kSpectrumDirection}, 1, 1},
+        CheckCase{"hawser_type_with_two_lines",
+                  [] {
+                    towing_case();
+                    tpcm.NLIN = 2;
+                    tpcm.NLINE(1) = 2;
+                    tpcm.LINTYP(2, 1) = 2;
+                    tpcm.RFLD(1, 2) = 30.0f;
+                    tpcm.RFLD(3, 2) = 6.0f;
+                  },
+                  {hawser(" 1")}, 0, 1},
+        CheckCase{"dynamic_line_beyond_the_count",
+                  [] {
+                    towing_case();
+                    tpcm.IDYNEV(1) = 2;
+                  },
+                  {kDynamicLine}, 0, 1},
+        CheckCase{"damping_and_periods",
+                  [] {
+                    towing_case();
+                    VesselBlock& a = tpcm.v1;
+                    a.LSGLFD = 1;
+                    a.SGLFDP = -1.0f;
+                    a.LQUAS = 1;
+                    a.MORFBK = 1;
+                    a.LSWDMP = 1;
+                    a.SWMDMP = -1.0f;
+                    a.LYWPRD = 1;
+                    a.YWK = -1.0f;
+                    tpcm.LEGACY_ID = 1;
+                    a.WriteAuxDatFiles = 1;
+                  },
+                  {kLfDamping, kMoorDamping, kMoorPeriod, kLfDampingUser, kLegacyModal}, 0, 5},
+        CheckCase{"zero_damping_with_low_frequency_dynamics",
+                  [] {
+                    towing_case();
+                    tpcm.v1.LYWLFD = 1;
+                    tpcm.v1.LQUAS = 1;
+                  },
+                  {kLfDampingUser}, 0, 1}),
+    CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     OtherProducts, LinwrnCases,
     ::testing::Values(
-        LinCase{"spread_consistent", [] { spread_case(12); }, {}, 0, 0,
-                [] {
-                  EXPECT_EQ(tpcm.BTOUCH, 1);
-                  EXPECT_EQ(tpcm.RFLD(1, 1), 40.0f) << "fairleads stay as given";
-                }},
-        LinCase{"spread_without_angles_or_fairleads",
-                [] {
-                  spread_case(12);
-                  for (int i = 1; i <= 4; ++i) {
-                    tpcm.ANGDEP(i) = 0.0f;
-                    for (int k = 1; k <= 3; ++k) tpcm.RFLD(k, i) = 0.0f;
-                  }
-                },
-                {spread_pattern(" Pelkor with "), kNoFairleads, kAnglesFatal}, 1, 2},
-        LinCase{"spread_moment_centre_elsewhere",
-                [] {
-                  spread_case(12);
-                  tpcm.RMCTR(1) = 12.5f;
-                },
-                {differing_x("      .0,     12.5")}, 1, 0},
-        LinCase{"turret_centroid_off",
-                [] {
-                  spread_case(15);
-                  tpcm.v1.LSPM = 1;
-                  tpcm.v1.XSALM = 5.0f;
-                  tpcm.RMCTR(1) = 5.0f;
-                },
-                {kTurretPattern, kCentroidX}, 2, 0},
-        LinCase{"catenary_single_point",
-                [] {
-                  spread_case(8);
-                  tpcm.v1.LSPM = 1;
-                  tpcm.ANGDEP(1) = tpcm.ANGDEP(2) = tpcm.ANGDEP(3) = tpcm.ANGDEP(4) = 0.0f;
-                  tpcm.TENDON_FLG = 1;
-                },
-                // The catenary product keeps its tendon mode, which needs layers.
-                {spread_pattern(" "), kAnglesWarning, kThreeLayers}, 2, 1,
-                [] { EXPECT_EQ(tpcm.TENDON_FLG, 1); }},
-        LinCase{"turret_without_centroid",
-                [] {
-                  spread_case(16);
-                  tpcm.v1.LSPM = 1;
-                  for (int i = 1; i <= 4; ++i) tpcm.RFLD(1, i) = tpcm.RFLD(1, i) / 100.0f;
-                  tpcm.RFLD(2, 2) = tpcm.RFLD(2, 4) = 10.0f;  // all fairleads near the centroid
-                },
-                {missing("turret centroid data?")}, 1, 0},
-        LinCase{"static_with_four_sublines",
-                [] {
-                  spread_case(7);
-                  tpcm.NELEM(1) = 4;
-                  for (int e = 2; e <= 4; ++e) {
-                    tpcm.SLEN(e, 1) = 10.0f;
-                    tpcm.TBRK(e, 1) = 1000.0f;
-                    tpcm.DRYWT(e, 1) = 0.1f;
-                  }
-                },
-                {sublines(" 1")}, 0, 1},
-        LinCase{"tension_leg_with_profile_by_distance",
-                [] {
-                  spread_case(14);
-                  tpcm.LODTYP = 2;
-                  tpcm.NLWVFG = 1;
-                  tpcm.NLAYER = 3;
-                  tpcm.ZSPAN = 10.0f;
-                },
-                {kTendonProfile}, 1, 0,
-                [] {
-                  EXPECT_EQ(tpcm.TENDON_FLG, 1);
-                  EXPECT_EQ(tpcm.NLWVFG, 0);
-                }},
-        LinCase{"spar_two_layers",
-                [] {
-                  spread_case(17);
-                  tpcm.NLAYER = 2;
-                  tpcm.ZSPAN = 10.0f;
-                },
-                {kThreeLayers}, 0, 1},
-        LinCase{"spar_three_layers_no_span",
-                [] {
-                  spread_case(17);
-                  tpcm.NLAYER = 3;
-                },
-                {kThreeLayers, kLayerSpan}, 1, 1},
-        LinCase{"buoy_hawser_and_its_mean_fairlead",
-                [] {
-                  spread_case(13);
-                  tpcm.v1.IARCO = 1;
-                  tpcm.v1.LSPM = 1;
-                  tpcm.v1.RACC(1, 1) = -120.0f;
-                  tpcm.v1.RACC(3, 1) = 9.0f;
-                  tpcm.HAWSTP = 1;
-                  tpcm.HAWSLN = 1;
-                  // Type 1 holds the hawser alone, type 2 the other three lines.
-                  tpcm.NTYP = 2;
-                  tpcm.NLINE(1) = 1;
-                  tpcm.NLINE(2) = 3;
-                  for (int i = 1; i <= 3; ++i) tpcm.LINTYP(i, 2) = i + 1;
-                  line_type(2, 500.0f);
-                  tpcm.ANCTYP(2) = 1;
-                  tpcm.ANCHGT(2) = 95.0f;
-                  // All fairleads on the buoy, within a fifth of its length.
-                  const float x[4] = {0.0f, 6.0f, 3.0f, -3.0f};
-                  for (int i = 1; i <= 4; ++i) {
-                    tpcm.RFLD(1, i) = x[i - 1];
-                    tpcm.RFLD(2, i) = 1.0f;
-                  }
-                  tpcm.RFLD(3, 1) = 4.0f;
-                  tpcm.LINTYP(2, 1) = 0;
-                  tpcm.LINTYP(3, 1) = 0;
-                  tpcm.LINTYP(4, 1) = 0;
-                },
-                {}, 0, 0,
-                [] {
-                  const TPCM& p = tpcm;
-                  EXPECT_EQ(p.BXSALM(), 2.0f);  // (6 + 3 - 3) / 3, the hawser left out
-                  EXPECT_EQ(p.BLNHT(), 4.0f);
-                  EXPECT_EQ(p.ANCTYP(1), 0);
-                  EXPECT_EQ(p.ANCHGT(1), 5.0f - 9.0f);
-                  EXPECT_EQ(p.v1.XSALM, -120.0f);
-                  EXPECT_EQ(p.v1.TLNHT, 9.0f);
-                  EXPECT_EQ(p.v2.RACC(1, 4), -3.0f);
-                  EXPECT_EQ(p.RFLD(3, 1), 4.0f) << "only the towing product moves line 1's fairlead";
-                }}),
-    [](const auto& info) { return std::string(info.param.name); });
+        CheckCase{"spread_consistent", [] { spread_case(kCreatorSpreadMooring); }, {}, 0, 0,
+                  [] {
+                    EXPECT_EQ(tpcm.BTOUCH, 1);
+                    EXPECT_EQ(tpcm.RFLD(1, 1), 40.0f) << "fairleads stay as given";
+                  }},
+        CheckCase{"spread_without_angles_or_fairleads",
+                  [] {
+                    spread_case(kCreatorSpreadMooring);
+                    for (int i = 1; i <= 4; ++i) {
+                      tpcm.ANGDEP(i) = 0.0f;
+                      for (int k = 1; k <= 3; ++k) tpcm.RFLD(k, i) = 0.0f;
+                    }
+                  },
+                  {spread_pattern(" Pelkor with "), kNoFairleads, kAnglesFatal}, 1, 2},
+        CheckCase{"spread_moment_centre_elsewhere",
+                  [] {
+                    spread_case(kCreatorSpreadMooring);
+                    tpcm.RMCTR(1) = 12.5f;
+                  },
+                  {differing_x("      .0,     12.5")}, 1, 0},
+        CheckCase{"turret_centroid_off",
+                  [] {
+                    spread_case(kCreatorSpm);
+                    tpcm.v1.LSPM = 1;
+                    tpcm.v1.XSALM = 5.0f;
+                    tpcm.RMCTR(1) = 5.0f;
+                  },
+                  {kTurretPattern, kCentroidX}, 2, 0},
+        CheckCase{"catenary_single_point",
+                  [] {
+                    spread_case(kCreatorCatenaryMooring);
+                    tpcm.v1.LSPM = 1;
+                    tpcm.ANGDEP(1) = tpcm.ANGDEP(2) = tpcm.ANGDEP(3) = tpcm.ANGDEP(4) = 0.0f;
+                    tpcm.TENDON_FLG = 1;
+                  },
+                  // The catenary product keeps its tendon mode, which needs layers.
+                  {spread_pattern(" "), kAnglesWarning, kThreeLayers}, 2, 1,
+                  [] { EXPECT_EQ(tpcm.TENDON_FLG, 1); }},
+        CheckCase{"turret_without_centroid",
+                  [] {
+                    spread_case(kCreatorSlowDrift);
+                    tpcm.v1.LSPM = 1;
+                    for (int i = 1; i <= 4; ++i) tpcm.RFLD(1, i) = tpcm.RFLD(1, i) / 100.0f;
+                    tpcm.RFLD(2, 2) = tpcm.RFLD(2, 4) = 10.0f;  // all fairleads near the centroid
+                  },
+                  {missing("turret centroid data?")}, 1, 0},
+        CheckCase{"static_with_four_sublines",
+                  [] {
+                    spread_case(kCreatorStaticMooring);
+                    tpcm.NELEM(1) = 4;
+                    for (int e = 2; e <= 4; ++e) {
+                      tpcm.SLEN(e, 1) = 10.0f;
+                      tpcm.TBRK(e, 1) = 1000.0f;
+                      tpcm.DRYWT(e, 1) = 0.1f;
+                    }
+                  },
+                  {sublines(" 1")}, 0, 1},
+        CheckCase{"tension_leg_with_profile_by_distance",
+                  [] {
+                    spread_case(kCreatorTlp);
+                    tpcm.LODTYP = 2;
+                    tpcm.NLWVFG = 1;
+                    tpcm.NLAYER = 3;
+                    tpcm.ZSPAN = 10.0f;
+                  },
+                  {kTendonProfile}, 1, 0,
+                  [] {
+                    EXPECT_EQ(tpcm.TENDON_FLG, 1);
+                    EXPECT_EQ(tpcm.NLWVFG, 0);
+                  }},
+        CheckCase{"spar_two_layers",
+                  [] {
+                    spread_case(kCreatorSpar);
+                    tpcm.NLAYER = 2;
+                    tpcm.ZSPAN = 10.0f;
+                  },
+                  {kThreeLayers}, 0, 1},
+        CheckCase{"spar_three_layers_no_span",
+                  [] {
+                    spread_case(kCreatorSpar);
+                    tpcm.NLAYER = 3;
+                  },
+                  {kThreeLayers, kLayerSpan}, 1, 1},
+        CheckCase{"buoy_hawser_and_its_mean_fairlead",
+                  [] {
+                    spread_case(kCreatorCalmBuoy);
+                    tpcm.v1.IARCO = 1;
+                    tpcm.v1.LSPM = 1;
+                    tpcm.v1.RACC(1, 1) = -120.0f;
+                    tpcm.v1.RACC(3, 1) = 9.0f;
+                    tpcm.HAWSTP = 1;
+                    tpcm.HAWSLN = 1;
+                    // Type 1 holds the hawser alone, type 2 the other three lines.
+                    tpcm.NTYP = 2;
+                    tpcm.NLINE(1) = 1;
+                    tpcm.NLINE(2) = 3;
+                    for (int i = 1; i <= 3; ++i) tpcm.LINTYP(i, 2) = i + 1;
+                    line_type(2, 500.0f);
+                    tpcm.ANCTYP(2) = 1;
+                    tpcm.ANCHGT(2) = 95.0f;
+                    // All fairleads on the buoy, within a fifth of its length.
+                    const float x[4] = {0.0f, 6.0f, 3.0f, -3.0f};
+                    for (int i = 1; i <= 4; ++i) {
+                      tpcm.RFLD(1, i) = x[i - 1];
+                      tpcm.RFLD(2, i) = 1.0f;
+                    }
+                    tpcm.RFLD(3, 1) = 4.0f;
+                    tpcm.LINTYP(2, 1) = 0;
+                    tpcm.LINTYP(3, 1) = 0;
+                    tpcm.LINTYP(4, 1) = 0;
+                  },
+                  {}, 0, 0,
+                  [] {
+                    const TPCM& p = tpcm;
+                    EXPECT_EQ(p.BXSALM(), 2.0f);  // (6 + 3 - 3) / 3, the hawser left out
+                    EXPECT_EQ(p.BLNHT(), 4.0f);
+                    EXPECT_EQ(p.ANCTYP(1), 0);
+                    EXPECT_EQ(p.ANCHGT(1), 5.0f - 9.0f);
+                    EXPECT_EQ(p.v1.XSALM, -120.0f);
+                    EXPECT_EQ(p.v1.TLNHT, 9.0f);
+                    EXPECT_EQ(p.v2.RACC(1, 4), -3.0f);
+                    EXPECT_EQ(p.RFLD(3, 1), 4.0f) << "only the towing product moves line 1's fairlead";
+                  }}),
+    CaseName());
 
 // 149 lines and types pass; 150 of either is reported, and the passes stay
 // inside the arrays (which hold 150 lines but 149 attachment points).
@@ -791,7 +761,7 @@ TEST(PreRunChecks, DefaultNewTowingCase) {
   MRINIT('C', identity::CREATQ);
   TPCM& p = tpcm;
   p.CREATR = identity::CREATQ;  // the loader stamps the identity at the end of a creation
-  p.EDUNIT = 6;
+  p.EDUNIT = platform::kScreenUnit;
   p.v1.LSPM = p.v2.LSPM = 1;
   p.v1.IARCO = p.v2.IARCO = 1;
   p.NLAYER = 1;

@@ -11,6 +11,7 @@
 #include "pages/placeholder.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/datafile.hpp"
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "session/endsession.hpp"
@@ -18,6 +19,7 @@
 #include "session/slots.hpp"
 #include "session/towed.hpp"
 #include "session/towtop.hpp"
+#include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "util/dialogue.hpp"
 
@@ -25,15 +27,11 @@ namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
+using testing::count_of;
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string stars(int n) { return std::string(static_cast<std::size_t>(n), '*'); }
 
-int count_of(const std::string& text, const std::string& piece) {
-  int n = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
-  return n;
-}
 
 // ---- The edition's identity --------------------------------------------------
 
@@ -116,9 +114,9 @@ TEST(SlotTable, EverySlotNamesItsPageAndTitle) {
 TEST(SlotTable, RegularWavePageBecomesTheExtensionPage) {
   reset_tpcm();
   tpcm.v1.LEXTND = 1;
-  tpcm.CREATR = 10;
+  tpcm.CREATR = kCreatorHarlox;
   EXPECT_EQ(slot_title(25), blanks(12) + "****  Page 25: Line Extension Characteristics  ****");
-  tpcm.CREATR = 11;
+  tpcm.CREATR = kCreatorViza;
   EXPECT_EQ(slot_title(25), blanks(12) + "****  Page 25: Viza Extension Characteristics  ****");
   reset_tpcm();
 }
@@ -158,7 +156,7 @@ TEST_F(Placeholder, ListingWritesTheTitleOnceAndMovesOn) {
   EXPECT_EQ(tpcm.LBACK, 0);
   EXPECT_EQ(tpcm.LCOPY, 4);
   const std::string listing = ConsoleSession::read_file(s.dir() / "VAVEV.ktxt");
-  EXPECT_EQ(count_of(listing, title), 1);
+  EXPECT_EQ(count_of(listing, title), 1u);
   EXPECT_NE(listing.find("cannot be edited yet"), std::string::npos);
   EXPECT_EQ(listing.find("Enter number of selection"), std::string::npos);
   EXPECT_EQ(s.screen(), "");
@@ -171,11 +169,11 @@ TEST_F(Placeholder, HelpAndItemNumbersShowThePageAgain) {
   EXPECT_EQ(tpcm.LBACK, kNavSkip);
   EXPECT_EQ(s.keys_left(), 0u);
   const std::string& sc = s.screen();
-  EXPECT_EQ(count_of(sc, title), 4);
-  EXPECT_EQ(count_of(sc, " ++> Sorry, no help for this line..."), 2);
-  EXPECT_EQ(count_of(sc, " ++> Item Number   3"), 1);
-  EXPECT_EQ(count_of(sc, "Press <RETURN> to continue: "), 2);
-  EXPECT_EQ(count_of(sc, std::string(platform::kClearMark)), 6);  // 4 pages, 2 help screens
+  EXPECT_EQ(count_of(sc, title), 4u);
+  EXPECT_EQ(count_of(sc, " ++> Sorry, no help for this line..."), 2u);
+  EXPECT_EQ(count_of(sc, " ++> Item Number   3"), 1u);
+  EXPECT_EQ(count_of(sc, "Press <RETURN> to continue: "), 2u);
+  EXPECT_EQ(count_of(sc, platform::kClearMark), 6u);  // 4 pages, 2 help screens
 }
 
 struct NavRow {

@@ -6,25 +6,29 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "pages/chkpak.hpp"
+#include "platform/units.hpp"
+#include "records/codes.hpp"
+#include "records/datafile.hpp"
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
+#include "support/capture_unit.hpp"
+#include "support/check_messages.hpp"
 #include "support/console_session.hpp"
-#include "util/capture_unit.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::CapturedUnit;
+using testing::CaseName;
+using testing::CheckCase;
 using testing::ConsoleSession;
+using testing::shown;
 
 // Messages, line by line.
-using Lines = std::vector<std::string>;
+using Lines = testing::MessageLines;
 const Lines kSpeedWithRaos = {" ++> Warning: Nonzero forward speed with User-specified vessel RAOs."};
 const Lines kGmZero = {" ++> Warning: A vessel GM is zero."};
 const Lines kGyradii = {" ++> Fatal Warning: A vessel gyradii is nonpositive."};
@@ -75,18 +79,8 @@ const Lines kPeriods = {" ++> Fatal Warning: Wave period array problem. Check fo
                         "     Either deselect random wave option, or go back to the",
                         "     RAO period table and correct the problem."};
 
-// What the screen shows for these messages: each after an empty line.
-std::string shown(const std::vector<Lines>& messages) {
-  std::string s;
-  for (const Lines& m : messages) {
-    s += "\n";
-    for (const std::string& line : m) s += line + "\n";
-  }
-  return s;
-}
-
 void vessel(VesselBlock& v, float scale) {
-  v.VESTYP = 1;
+  v.VESTYP = kHullShip;
   v.DISPL = 1000.0f * scale;
   v.DRAFT = 5.0f * scale;
   v.LWL = 100.0f * scale;
@@ -107,18 +101,10 @@ void vessel(VesselBlock& v, float scale) {
 // A towing case that passes every test: barge and tug of displacement type,
 // metric, 100 m of water, regular waves only, 30 periods 5 to 19.5 s.
 void consistent_case() {
-  reset_tpcm();
-  reset_lowcof();
-  reset_tempcm();
-  tpcm.CREATR = 10;
-  tpcm.EDUNIT = 6;
-  tpcm.NUNTS = 1;
-  tpcm.DEPTH = 100.0f;
+  testing::start_check_site();
+  tpcm.CREATR = kCreatorHarlox;
   tpcm.DURATN = 3.0f;
-  tpcm.NWP = 30;
-  for (int i = 1; i <= 100; ++i) tpcm.T(i) = 5.0f + 0.5f * static_cast<float>(i - 1);
-  tpcm.SLPHT = 2.0f;
-  tpcm.WAVTYP = 2;
+  tpcm.WAVTYP = kSpectrumMeanJonswap;
   tpcm.NSEAHT() = 1;
   vessel(tpcm.v1, 1.0f);
   vessel(tpcm.v2, 0.4f);
@@ -132,319 +118,301 @@ void irregular_sea() {
   tpcm.SLPHT = 7.07f;
 }
 
-struct VesCase {
-  const char* name;
-  std::function<void()> change;
-  std::vector<Lines> messages;
-  std::int32_t warnem;
-  std::int32_t fwarn;
-  std::function<void()> after = [] {};
-};
-void PrintTo(const VesCase& c, std::ostream* os) { *os << c.name; }
-
-class VeswrnCases : public ::testing::TestWithParam<VesCase> {};
+// Each case changes the consistent case; the check clears the screen first.
+class VeswrnCases : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(VeswrnCases, MessagesCountsAndNormalisedSwitches) {
-  const VesCase& c = GetParam();
-  ConsoleSession s;
-  consistent_case();
-  c.change();
-  std::int32_t warnem = 0, fwarn = 0;
-  VESWRN(warnem, fwarn);
-  EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown(c.messages));
-  EXPECT_EQ(warnem, c.warnem);
-  EXPECT_EQ(fwarn, c.fwarn);
-  c.after();
+  testing::expect_check_case(GetParam(), VESWRN, consistent_case, "<<CLS>>\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TowingCase, VeswrnCases,
     ::testing::Values(
-        VesCase{"consistent", [] {}, {}, 0, 0,
-                [] {
-                  EXPECT_EQ(tpcm.v1.SEMI_LIKE, 0);
-                  EXPECT_EQ(tpcm.IVERS_SUFX, 0);
-                }},
-        VesCase{"draft_equal_to_depth", [] { tpcm.v1.DRAFT = 100.0f; }, {kDraft}, 0, 1},
-        VesCase{"tug_draft_above_depth", [] { tpcm.v2.DRAFT = 101.0f; }, {kDraft}, 0, 1},
-        VesCase{"no_depth", [] { tpcm.DEPTH = 0.0f; }, {kDepth, kDraft}, 0, 2},
-        VesCase{"kmt_equal_to_kg", [] { tpcm.v1.VKMT = tpcm.v1.VKG; }, {kGmZero}, 1, 0},
-        VesCase{"tug_kml_below_kg", [] { tpcm.v2.VKML = 3.0f; }, {kGmNegative}, 1, 0},
-        VesCase{"tug_without_pitch_gyradius", [] { tpcm.v2.PGYR = 0.0f; }, {kGyradii}, 0, 1},
-        VesCase{"tug_without_beam", [] { tpcm.v2.BWL = 0.0f; }, {kDimensions}, 1, 0},
-        VesCase{"tug_without_waterplane", [] { tpcm.v2.AWP = 0.0f; }, {kWaterplane}, 0, 1},
-        VesCase{"speed_with_user_raos",
-                [] {
-                  tpcm.v1.VFWD = tpcm.v2.VFWD = 2.0f;
-                  tpcm.v1.AUXVSH = 1;
-                },
-                {kSpeedWithRaos}, 1, 0},
-        VesCase{"speeds_3_and_4",
-                [] {
-                  tpcm.v1.VFWD = 3.0f;
-                  tpcm.v2.VFWD = 4.0f;
-                },
-                {kSpeeds}, 1, 0},
-        VesCase{"equal_speeds_directions_0_and_10",
-                [] {
-                  tpcm.v1.VFWD = tpcm.v2.VFWD = 2.0f;
-                  tpcm.v2.VGLDIR = 10.0f;
-                },
-                {kDirections, kGolbal}, 2, 0},
-        VesCase{"at_rest_directions_45",
-                [] {
-                  tpcm.v1.VGLDIR = tpcm.v2.VGLDIR = 45.0f;
-                },
-                {}, 0, 0,
-                [] {
-                  EXPECT_EQ(tpcm.v1.VGLDIR, 0.0f);
-                  EXPECT_EQ(tpcm.v2.VGLDIR, 0.0f);
-                }},
-        VesCase{"drift_factor_zero_accepted",
-                [] {
-                  tpcm.v1.LWVCOF = 546;  // legacy tanker drift model
-                  tpcm.v1.BOWFAC = 0.0f;
-                },
-                {}, 0, 0},
-        VesCase{"drift_factor_negative",
-                [] {
-                  tpcm.v1.LWVCOF = 546;
-                  tpcm.v1.BOWFAC = -0.01f;
-                },
-                {kDriftFactor}, 0, 1},
-        VesCase{"tug_stern_factor_negative_2001_model",
-                [] {
-                  tpcm.v2.LWVCOF = 6 * 273;
-                  tpcm.v2.STRNFC = -0.01f;
-                },
-                {kDriftFactor}, 0, 1},
-        VesCase{"drift_factor_negative_model_not_selected", [] { tpcm.v1.BOWFAC = -0.01f; }, {}, 0, 0},
-        VesCase{"second_swell_off_with_the_first",
-                [] {
-                  tpcm.LSWEL2 = 1;
-                  tpcm.SWELHT2 = -1.0f;
-                },
-                {}, 0, 0, [] { EXPECT_EQ(tpcm.LSWEL2, 0); }},
-        VesCase{"user_forces_off_with_the_first",
-                [] {
-                  tpcm.v1.AXFC2 = 1;
-                  tpcm.v1.AXFC3 = 1;
-                },
-                {}, 0, 0,
-                [] {
-                  EXPECT_EQ(tpcm.v1.AXFC2, 0);
-                  EXPECT_EQ(tpcm.v1.AXFC3, 0);
-                }},
-        VesCase{"third_force_off_with_the_second",
-                [] {
-                  tpcm.v1.AUXFRC = 1;
-                  tpcm.v1.AXFC3 = 1;
-                },
-                {}, 0, 0, [] { EXPECT_EQ(tpcm.v1.AXFC3, 0); }},
-        VesCase{"regular_height_7_07", [] { irregular_sea(); }, {}, 0, 0},
-        VesCase{"regular_height_5_9",
-                [] {
-                  irregular_sea();
-                  tpcm.SLPHT = 5.9f;  // 7.07 / 5.9 - 1 = 0.198
-                },
-                {}, 0, 0},
-        VesCase{"regular_height_5_8",
-                [] {
-                  irregular_sea();
-                  tpcm.SLPHT = 5.8f;  // 0.219
-                },
-                {kDiscrepancy}, 1, 0},
-        VesCase{"regular_height_zero",
-                [] {
-                  irregular_sea();
-                  tpcm.SLPHT = 0.0f;
-                },
-                {kDiscrepancy}, 1, 0},
+        CheckCase{"consistent", [] {}, {}, 0, 0,
+                  [] {
+                    EXPECT_EQ(tpcm.v1.SEMI_LIKE, 0);
+                    EXPECT_EQ(tpcm.IVERS_SUFX, 0);
+                  }},
+        CheckCase{"draft_equal_to_depth", [] { tpcm.v1.DRAFT = 100.0f; }, {kDraft}, 0, 1},
+        CheckCase{"tug_draft_above_depth", [] { tpcm.v2.DRAFT = 101.0f; }, {kDraft}, 0, 1},
+        CheckCase{"no_depth", [] { tpcm.DEPTH = 0.0f; }, {kDepth, kDraft}, 0, 2},
+        CheckCase{"kmt_equal_to_kg", [] { tpcm.v1.VKMT = tpcm.v1.VKG; }, {kGmZero}, 1, 0},
+        CheckCase{"tug_kml_below_kg", [] { tpcm.v2.VKML = 3.0f; }, {kGmNegative}, 1, 0},
+        CheckCase{"tug_without_pitch_gyradius", [] { tpcm.v2.PGYR = 0.0f; }, {kGyradii}, 0, 1},
+        CheckCase{"tug_without_beam", [] { tpcm.v2.BWL = 0.0f; }, {kDimensions}, 1, 0},
+        CheckCase{"tug_without_waterplane", [] { tpcm.v2.AWP = 0.0f; }, {kWaterplane}, 0, 1},
+        CheckCase{"speed_with_user_raos",
+                  [] {
+                    tpcm.v1.VFWD = tpcm.v2.VFWD = 2.0f;
+                    tpcm.v1.AUXVSH = 1;
+                  },
+                  {kSpeedWithRaos}, 1, 0},
+        CheckCase{"speeds_3_and_4",
+                  [] {
+                    tpcm.v1.VFWD = 3.0f;
+                    tpcm.v2.VFWD = 4.0f;
+                  },
+                  {kSpeeds}, 1, 0},
+        CheckCase{"equal_speeds_directions_0_and_10",
+                  [] {
+                    tpcm.v1.VFWD = tpcm.v2.VFWD = 2.0f;
+                    tpcm.v2.VGLDIR = 10.0f;
+                  },
+                  {kDirections, kGolbal}, 2, 0},
+        CheckCase{"at_rest_directions_45",
+                  [] {
+                    tpcm.v1.VGLDIR = tpcm.v2.VGLDIR = 45.0f;
+                  },
+                  {}, 0, 0,
+                  [] {
+                    EXPECT_EQ(tpcm.v1.VGLDIR, 0.0f);
+                    EXPECT_EQ(tpcm.v2.VGLDIR, 0.0f);
+                  }},
+        CheckCase{"drift_factor_zero_accepted",
+                  [] {
+                    tpcm.v1.LWVCOF = 546;  // legacy tanker drift model
+                    tpcm.v1.BOWFAC = 0.0f;
+                  },
+                  {}, 0, 0},
+        CheckCase{"drift_factor_negative",
+                  [] {
+                    tpcm.v1.LWVCOF = 546;
+                    tpcm.v1.BOWFAC = -0.01f;
+                  },
+                  {kDriftFactor}, 0, 1},
+        CheckCase{"tug_stern_factor_negative_2001_model",
+                  [] {
+                    tpcm.v2.LWVCOF = 6 * 273;
+                    tpcm.v2.STRNFC = -0.01f;
+                  },
+                  {kDriftFactor}, 0, 1},
+        CheckCase{"drift_factor_negative_model_not_selected", [] { tpcm.v1.BOWFAC = -0.01f; }, {}, 0, 0},
+        CheckCase{"second_swell_off_with_the_first",
+                  [] {
+                    tpcm.LSWEL2 = 1;
+                    tpcm.SWELHT2 = -1.0f;
+                  },
+                  {}, 0, 0, [] { EXPECT_EQ(tpcm.LSWEL2, 0); }},
+        CheckCase{"user_forces_off_with_the_first",
+                  [] {
+                    tpcm.v1.AXFC2 = 1;
+                    tpcm.v1.AXFC3 = 1;
+                  },
+                  {}, 0, 0,
+                  [] {
+                    EXPECT_EQ(tpcm.v1.AXFC2, 0);
+                    EXPECT_EQ(tpcm.v1.AXFC3, 0);
+                  }},
+        CheckCase{"third_force_off_with_the_second",
+                  [] {
+                    tpcm.v1.AUXFRC = 1;
+                    tpcm.v1.AXFC3 = 1;
+                  },
+                  {}, 0, 0, [] { EXPECT_EQ(tpcm.v1.AXFC3, 0); }},
+        CheckCase{"regular_height_7_07", [] { irregular_sea(); }, {}, 0, 0},
+        CheckCase{"regular_height_5_9",
+                  [] {
+                    irregular_sea();
+                    tpcm.SLPHT = 5.9f;  // 7.07 / 5.9 - 1 = 0.198
+                  },
+                  {}, 0, 0},
+        CheckCase{"regular_height_5_8",
+                  [] {
+                    irregular_sea();
+                    tpcm.SLPHT = 5.8f;  // 0.219
+                  },
+                  {kDiscrepancy}, 1, 0},
+        CheckCase{"regular_height_zero",
+                  [] {
+                    irregular_sea();
+                    tpcm.SLPHT = 0.0f;
+                  },
+                  {kDiscrepancy}, 1, 0},
         // Pierson-Moskowitz, Hs 4 m: peak period 15.66 sqrt(4/9.8) = 10.0 s,
         // whatever SIGPD says; 0.707 Hs at 10 s in 100 m is a 3.2626 degree slope.
-        VesCase{"pierson_moskowitz_slope_matches",
-                [] {
-                  irregular_sea();
-                  tpcm.WAVTYP = 1;
-                  tpcm.SWHT(1) = 4.0f;
-                  tpcm.SIGPD(1) = 5.0f;
-                  tpcm.LSLPHT = 1;
-                  tpcm.SLPHT = 3.26f;
-                },
-                {}, 0, 0},
-        VesCase{"pierson_moskowitz_slope_too_small",
-                [] {
-                  irregular_sea();
-                  tpcm.WAVTYP = 1;
-                  tpcm.SWHT(1) = 4.0f;
-                  tpcm.SIGPD(1) = 5.0f;
-                  tpcm.LSLPHT = 1;
-                  tpcm.SLPHT = 2.6f;
-                },
-                {kDiscrepancy}, 1, 0},
+        CheckCase{"pierson_moskowitz_slope_matches",
+                  [] {
+                    irregular_sea();
+                    tpcm.WAVTYP = kSpectrumPiersonMoskowitz;
+                    tpcm.SWHT(1) = 4.0f;
+                    tpcm.SIGPD(1) = 5.0f;
+                    tpcm.LSLPHT = 1;
+                    tpcm.SLPHT = 3.26f;
+                  },
+                  {}, 0, 0},
+        CheckCase{"pierson_moskowitz_slope_too_small",
+                  [] {
+                    irregular_sea();
+                    tpcm.WAVTYP = kSpectrumPiersonMoskowitz;
+                    tpcm.SWHT(1) = 4.0f;
+                    tpcm.SIGPD(1) = 5.0f;
+                    tpcm.LSLPHT = 1;
+                    tpcm.SLPHT = 2.6f;
+                  },
+                  {kDiscrepancy}, 1, 0},
         // A spectrum from a file does not test its peak period, and without a
         // positive one the swell alone is compared.
-        VesCase{"file_spectrum_without_period_swell_matches",
-                [] {
-                  irregular_sea();
-                  tpcm.WAVTYP = 7;
-                  tpcm.SIGPD(1) = 0.0f;
-                  tpcm.LSLPHT = 1;
-                  tpcm.LSWELL = 1;
-                  tpcm.SWELHT = 4.0f;
-                  tpcm.SWELPD = 10.0048f;
-                  tpcm.SLPHT = 3.26f;
-                },
-                {}, 0, 0},
-        VesCase{"nonpositive_sea_and_swell",
-                [] {
-                  irregular_sea();
-                  tpcm.SWHT(1) = 0.0f;
-                  tpcm.SLPHT = 0.0f;
-                  tpcm.LSWELL = 1;
-                  tpcm.SWELHT = 1.0f;
-                  tpcm.SWELPD = 0.0f;
-                },
-                {kIrregular}, 0, 1},  // a zero height against a zero regular wave matches
-        VesCase{"swell_locked_without_irregular_waves",
-                [] {
-                  tpcm.LSWELL = 1;
-                  tpcm.LSWLOK = 1;
-                  tpcm.SWELHT = 2.0f;
-                  tpcm.SWELPD = 10.0f;
-                  tpcm.SLPHT = 1.414f;
-                },
-                {kSwellLocked}, 0, 1},
-        VesCase{"periods_5_6_7_0005",
-                [] {
-                  irregular_sea();
-                  tpcm.NWP = 3;
-                  tpcm.T(1) = 5.0f;
-                  tpcm.T(2) = 6.0f;
-                  tpcm.T(3) = 7.0005f;
-                },
-                {}, 0, 0},
-        VesCase{"periods_5_6_7_002",
-                [] {
-                  irregular_sea();
-                  tpcm.NWP = 3;
-                  tpcm.T(1) = 5.0f;
-                  tpcm.T(2) = 6.0f;
-                  tpcm.T(3) = 7.002f;
-                },
-                {kPeriods}, 0, 1},
-        VesCase{"uneven_periods_without_waves",
-                [] {
-                  tpcm.NWP = 3;
-                  tpcm.T(3) = 9.0f;
-                },
-                {}, 0, 0},
-        VesCase{"one_period", [] { tpcm.NWP = 1; }, {kPeriods}, 0, 1},
-        VesCase{"periods_from_zero_with_swell",
-                [] {
-                  tpcm.LSWELL = 1;
-                  tpcm.SWELHT = 2.0f;
-                  tpcm.SWELPD = 10.0f;
-                  tpcm.SLPHT = 1.414f;
-                  for (int i = 1; i <= 100; ++i) tpcm.T(i) = 0.5f * static_cast<float>(i - 1);
-                },
-                {kPeriods}, 0, 1},
-        VesCase{"period_count_beyond_the_table",
-                [] {
-                  irregular_sea();
-                  tpcm.NWP = 5000;
-                  tpcm.NSEAHT() = 5000;
-                  for (int i = 2; i <= 6; ++i) tpcm.SWHT(i) = tpcm.SIGPD(i) = 1.0f;
-                },
-                {}, 0, 0},
-        VesCase{"two_semisubmersibles",
-                [] {
-                  tpcm.v1.VESTYP = 3;
-                  tpcm.v2.VESTYP = 5;
-                  tpcm.v2.SEMI_LIKE = 1;
-                },
-                {kOneSemi}, 0, 1, [] { EXPECT_EQ(tpcm.v1.SEMI_LIKE, 1); }},
-        VesCase{"semisubmersible_tug_without_shadowing",
-                [] {
-                  tpcm.v2.VESTYP = 3;
-                  tpcm.v2.SEMI_LIKE = 1;
-                  tpcm.v2.AWP = 0.0f;  // a hull of members has no waterplane of its own
-                  tpcm.v2.YSHDOW = 0.0f;
-                  tpcm.v1.XSHDOW = 0.0f;  // a displacement barge's factor is not looked at
-                },
-                {kShadowing}, 1, 0},
-        VesCase{"disc_barge_and_tug_asymmetric",
-                [] {
-                  tpcm.v1.VESTYP = 4;
-                  tpcm.v2.VESTYP = 4;
-                  tpcm.v2.VKML = tpcm.v2.VKMT;
-                },
-                {kAsymmetry, kAsymmetry}, 0, 2},
-        VesCase{"areas_with_wind_and_current_on",
-                [] {
-                  tpcm.LWIND = 1;
-                  tpcm.LCURNT = 1;
-                  tpcm.v2.WNDFAC = 0.0f;
-                  tpcm.v1.YCURAR = -1.0f;
-                },
-                {kWindArea, kCurrentArea}, 2, 0},
-        VesCase{"user_damping_and_periods",
-                [] {
-                  tpcm.v1.LHVDMP = 1;  // HVDAMP 0
-                  tpcm.v2.LRLPRD = 1;  // the tug's roll period 0
-                },
-                {kDamping, kPeriod}, 0, 2},
-        VesCase{"legacy_tanker_drift_with_newer_switches",
-                [] {
-                  irregular_sea();
-                  tpcm.v1.LWVCOF = 546;
-                },
-                {kLegacy}, 1, 0},
-        VesCase{"legacy_switches_with_newer_drift_model",
-                [] {
-                  irregular_sea();
-                  tpcm.LEGPKF = tpcm.LEGDRG = 1;
-                  tpcm.v1.LWVCOF = 6 * 273;
-                },
-                {kLegacy}, 1, 0},
-        VesCase{"all_legacy_with_legacy_model",
-                [] {
-                  irregular_sea();
-                  tpcm.LEGPKF = tpcm.LEGDRG = tpcm.LEGDFC = 1;
-                  tpcm.LCURNT = 1;
-                  tpcm.v1.LWVCOF = 546;
-                },
-                {}, 0, 0},
-        VesCase{"mixed_switches_without_waves_pass",
-                [] {
-                  tpcm.LCURNT = 1;
-                  tpcm.LEGDFC = 1;
-                },
-                {}, 0, 0},
-        VesCase{"spar_and_semi_models_on_a_barge",
-                [] { tpcm.v1.LWVCOF = 5 + 16 * 7 + 256 * 7; },
-                {kSparSemi, kMismatch}, 1, 1},
-        VesCase{"tug_with_semisubmersible_drift_model", [] { tpcm.v2.LWVCOF = 3 * 273; }, {kMismatch}, 1, 0},
-        VesCase{"jack_up_not_tested",
-                [] {
-                  tpcm.v2.VESTYP = 2;
-                  tpcm.v2.LWVCOF = 9 * 273;
-                },
-                {}, 0, 0},
-        VesCase{"user_tables_discontinuous_at_zero",
-                [] {
-                  tpcm.v1.LWBARG = 16;  // Cy from the user table
-                  lowcof.v1.UWNCY(1) = 0.3f;
-                },
-                {kDiscontinuous}, 1, 0},
-        VesCase{"tug_user_table_discontinuous_at_zero",
-                [] {
-                  tpcm.v2.LCBARG = 256;  // Cz from the user table
-                  lowcof.v2.UCRCZ(1) = 0.1f;
-                  lowcof.v1.UCRCZ(1) = 0.1f;  // the barge does not use its table
-                },
-                {kDiscontinuous}, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+        CheckCase{"file_spectrum_without_period_swell_matches",
+                  [] {
+                    irregular_sea();
+                    tpcm.WAVTYP = kSpectrumUserFile;
+                    tpcm.SIGPD(1) = 0.0f;
+                    tpcm.LSLPHT = 1;
+                    tpcm.LSWELL = 1;
+                    tpcm.SWELHT = 4.0f;
+                    tpcm.SWELPD = 10.0048f;
+                    tpcm.SLPHT = 3.26f;
+                  },
+                  {}, 0, 0},
+        CheckCase{"nonpositive_sea_and_swell",
+                  [] {
+                    irregular_sea();
+                    tpcm.SWHT(1) = 0.0f;
+                    tpcm.SLPHT = 0.0f;
+                    tpcm.LSWELL = 1;
+                    tpcm.SWELHT = 1.0f;
+                    tpcm.SWELPD = 0.0f;
+                  },
+                  {kIrregular}, 0, 1},  // a zero height against a zero regular wave matches
+        CheckCase{"swell_locked_without_irregular_waves",
+                  [] {
+                    tpcm.LSWELL = 1;
+                    tpcm.LSWLOK = 1;
+                    tpcm.SWELHT = 2.0f;
+                    tpcm.SWELPD = 10.0f;
+                    tpcm.SLPHT = 1.414f;
+                  },
+                  {kSwellLocked}, 0, 1},
+        CheckCase{"periods_5_6_7_0005",
+                  [] {
+                    irregular_sea();
+                    tpcm.NWP = 3;
+                    tpcm.T(1) = 5.0f;
+                    tpcm.T(2) = 6.0f;
+                    tpcm.T(3) = 7.0005f;
+                  },
+                  {}, 0, 0},
+        CheckCase{"periods_5_6_7_002",
+                  [] {
+                    irregular_sea();
+                    tpcm.NWP = 3;
+                    tpcm.T(1) = 5.0f;
+                    tpcm.T(2) = 6.0f;
+                    tpcm.T(3) = 7.002f;
+                  },
+                  {kPeriods}, 0, 1},
+        CheckCase{"uneven_periods_without_waves",
+                  [] {
+                    tpcm.NWP = 3;
+                    tpcm.T(3) = 9.0f;
+                  },
+                  {}, 0, 0},
+        CheckCase{"one_period", [] { tpcm.NWP = 1; }, {kPeriods}, 0, 1},
+        CheckCase{"periods_from_zero_with_swell",
+                  [] {
+                    tpcm.LSWELL = 1;
+                    tpcm.SWELHT = 2.0f;
+                    tpcm.SWELPD = 10.0f;
+                    tpcm.SLPHT = 1.414f;
+                    for (int i = 1; i <= 100; ++i) tpcm.T(i) = 0.5f * static_cast<float>(i - 1);
+                  },
+                  {kPeriods}, 0, 1},
+        CheckCase{"period_count_beyond_the_table",
+                  [] {
+                    irregular_sea();
+                    tpcm.NWP = 5000;
+                    tpcm.NSEAHT() = 5000;
+                    for (int i = 2; i <= 6; ++i) tpcm.SWHT(i) = tpcm.SIGPD(i) = 1.0f;
+                  },
+                  {}, 0, 0},
+        CheckCase{"two_semisubmersibles",
+                  [] {
+                    tpcm.v1.VESTYP = kHullSemi;
+                    tpcm.v2.VESTYP = kHullTlp;
+                    tpcm.v2.SEMI_LIKE = 1;
+                  },
+                  {kOneSemi}, 0, 1, [] { EXPECT_EQ(tpcm.v1.SEMI_LIKE, 1); }},
+        CheckCase{"semisubmersible_tug_without_shadowing",
+                  [] {
+                    tpcm.v2.VESTYP = kHullSemi;
+                    tpcm.v2.SEMI_LIKE = 1;
+                    tpcm.v2.AWP = 0.0f;  // a hull of members has no waterplane of its own
+                    tpcm.v2.YSHDOW = 0.0f;
+                    tpcm.v1.XSHDOW = 0.0f;  // a displacement barge's factor is not looked at
+                  },
+                  {kShadowing}, 1, 0},
+        CheckCase{"disc_barge_and_tug_asymmetric",
+                  [] {
+                    tpcm.v1.VESTYP = kHullDiscBuoy;
+                    tpcm.v2.VESTYP = kHullDiscBuoy;
+                    tpcm.v2.VKML = tpcm.v2.VKMT;
+                  },
+                  {kAsymmetry, kAsymmetry}, 0, 2},
+        CheckCase{"areas_with_wind_and_current_on",
+                  [] {
+                    tpcm.LWIND = 1;
+                    tpcm.LCURNT = 1;
+                    tpcm.v2.WNDFAC = 0.0f;
+                    tpcm.v1.YCURAR = -1.0f;
+                  },
+                  {kWindArea, kCurrentArea}, 2, 0},
+        CheckCase{"user_damping_and_periods",
+                  [] {
+                    tpcm.v1.LHVDMP = 1;  // HVDAMP 0
+                    tpcm.v2.LRLPRD = 1;  // the tug's roll period 0
+                  },
+                  {kDamping, kPeriod}, 0, 2},
+        CheckCase{"legacy_tanker_drift_with_newer_switches",
+                  [] {
+                    irregular_sea();
+                    tpcm.v1.LWVCOF = 546;
+                  },
+                  {kLegacy}, 1, 0},
+        CheckCase{"legacy_switches_with_newer_drift_model",
+                  [] {
+                    irregular_sea();
+                    tpcm.LEGPKF = tpcm.LEGDRG = 1;
+                    tpcm.v1.LWVCOF = 6 * 273;
+                  },
+                  {kLegacy}, 1, 0},
+        CheckCase{"all_legacy_with_legacy_model",
+                  [] {
+                    irregular_sea();
+                    tpcm.LEGPKF = tpcm.LEGDRG = tpcm.LEGDFC = 1;
+                    tpcm.LCURNT = 1;
+                    tpcm.v1.LWVCOF = 546;
+                  },
+                  {}, 0, 0},
+        CheckCase{"mixed_switches_without_waves_pass",
+                  [] {
+                    tpcm.LCURNT = 1;
+                    tpcm.LEGDFC = 1;
+                  },
+                  {}, 0, 0},
+        CheckCase{"spar_and_semi_models_on_a_barge",
+                  [] { tpcm.v1.LWVCOF = 5 + 16 * 7 + 256 * 7; },
+                  {kSparSemi, kMismatch}, 1, 1},
+        CheckCase{"tug_with_semisubmersible_drift_model", [] { tpcm.v2.LWVCOF = 3 * 273; }, {kMismatch}, 1, 0},
+        CheckCase{"jack_up_not_tested",
+                  [] {
+                    tpcm.v2.VESTYP = kHullJackup;
+                    tpcm.v2.LWVCOF = 9 * 273;
+                  },
+                  {}, 0, 0},
+        CheckCase{"user_tables_discontinuous_at_zero",
+                  [] {
+                    tpcm.v1.LWBARG = 16;  // Cy from the user table
+                    lowcof.v1.UWNCY(1) = 0.3f;
+                  },
+                  {kDiscontinuous}, 1, 0},
+        CheckCase{"tug_user_table_discontinuous_at_zero",
+                  [] {
+                    tpcm.v2.LCBARG = 256;  // Cz from the user table
+                    lowcof.v2.UCRCZ(1) = 0.1f;
+                    lowcof.v1.UCRCZ(1) = 0.1f;  // the barge does not use its table
+                  },
+                  {kDiscontinuous}, 1, 0}),
+    CaseName());
 
 TEST(Veswrn, AddsToTheCountsAndChangesNothingFurtherOnARepeat) {
   ConsoleSession s;
@@ -474,9 +442,9 @@ TEST(Veswrn, ListingPassKeepsTheScreenAndSilentRunWritesTheFile) {
   }
   {
     ConsoleSession s;
-    CapturedUnit diag(41);
+    CapturedUnit diag(platform::kDiagnosticsUnit);
     consistent_case();
-    tpcm.EDUNIT = 41;
+    tpcm.EDUNIT = platform::kDiagnosticsUnit;
     tpcm.DEPTH = -1.0f;
     std::int32_t warnem = 0, fwarn = 0;
     VESWRN(warnem, fwarn);
@@ -491,7 +459,7 @@ TEST(Veswrn, ListingPassKeepsTheScreenAndSilentRunWritesTheFile) {
 TEST(Veswrn, MemberFindingsAreCountedPerMember) {
   ConsoleSession s;
   consistent_case();
-  tpcm.v1.VESTYP = 3;
+  tpcm.v1.VESTYP = kHullSemi;
   tpcm.NCYL = 3;
   auto member = [](int i, float zb, float zt, float dz) {
     tpcm.RCYLB(1, i) = tpcm.RCYLT(1, i) = static_cast<float>(10 * i);
@@ -516,8 +484,8 @@ TEST(Veswrn, MemberFindingsAreCountedPerMember) {
 TEST(Veswrn, OneVesselProductsTestTheWaterlineCrossingAndTheirOwnRules) {
   ConsoleSession s;
   consistent_case();
-  tpcm.CREATR = 12;
-  tpcm.v1.VESTYP = 3;
+  tpcm.CREATR = kCreatorSpreadMooring;
+  tpcm.v1.VESTYP = kHullSemi;
   tpcm.v1.AWP = 100.0f;
   tpcm.NCYL = 1;
   tpcm.RCYLT(1, 1) = 10.0f;  // a pontoon under water
@@ -528,7 +496,7 @@ TEST(Veswrn, OneVesselProductsTestTheWaterlineCrossingAndTheirOwnRules) {
   // The second vessel's words are not looked at.
   tpcm.v2.PGYR = -1.0f;
   tpcm.v2.DRAFT = 500.0f;
-  tpcm.v2.VESTYP = 4;
+  tpcm.v2.VESTYP = kHullDiscBuoy;
   std::int32_t warnem = 0, fwarn = 0;
   VESWRN(warnem, fwarn);
   EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown({kNoCrossing, kDuration}));
@@ -539,7 +507,7 @@ TEST(Veswrn, OneVesselProductsTestTheWaterlineCrossingAndTheirOwnRules) {
 TEST(Veswrn, ProductsBelowTenSkipTheLoadModelTests) {
   ConsoleSession s;
   consistent_case();
-  tpcm.CREATR = 8;
+  tpcm.CREATR = kCreatorCatenaryMooring;
   tpcm.LWIND = 1;
   tpcm.v1.XWNDAR = 0.0f;
   tpcm.v1.LWVCOF = 5 + 16 * 7 + 256 * 7;
@@ -548,7 +516,7 @@ TEST(Veswrn, ProductsBelowTenSkipTheLoadModelTests) {
   std::int32_t warnem = 0, fwarn = 0;
   VESWRN(warnem, fwarn);
   EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown({kGmZero}));
-  tpcm.CREATR = 14;  // the tension-leg product has no metacentric tests
+  tpcm.CREATR = kCreatorTlp;  // the tension-leg product has no metacentric tests
   s.keyboard({});
   VESWRN(warnem, fwarn);
   EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown({kWindArea, kSparSemi, kMismatch}));

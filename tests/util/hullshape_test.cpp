@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
-#include "util/capture_unit.hpp"
 #include "util/hullshape.hpp"
 
 using namespace harlox;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/process.hpp"
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
-#include "util/capture_unit.hpp"
 
 namespace harlox {
 namespace {

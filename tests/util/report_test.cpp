@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "util/captions.hpp"
-#include "util/capture_unit.hpp"
 #include "util/output.hpp"
 
 using namespace harlox;

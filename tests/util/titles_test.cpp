@@ -8,8 +8,8 @@
 
 #include "platform/clock.hpp"
 #include "platform/process.hpp"
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
-#include "util/capture_unit.hpp"
 #include "util/report.hpp"
 
 using namespace harlox;

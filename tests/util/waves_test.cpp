@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/process.hpp"
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
-#include "util/capture_unit.hpp"
 #include "util/localcs.hpp"
 #include "util/waves.hpp"
 
