@@ -17,34 +17,12 @@ namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kMaxMembers = 50;
 constexpr float kPi = 3.14159265f;
 
-// Where WPCHEK finds a member against the waterline (PIERCE).
-constexpr std::int32_t kSubmerged = 0;   // both ends at or below it
-constexpr std::int32_t kCrossing = 1;    // base below, top above
-constexpr std::int32_t kInverted = -1;   // base above, top below
-constexpr std::int32_t kDry = 99;        // wholly above it
 // A waterline code WPCHEK never gives: a member whose geometry cannot be
 // classified (no length, or coordinates that are not numbers) keeps it.
 constexpr std::int32_t kUnclassified = -999;
 
-// Termination of a member's end (BOTTYP, TOPTYP): 0 free and submerged,
-// 1 through the waterline, 2 against a wall.
-constexpr std::int32_t kEndFree = 0;
-constexpr std::int32_t kEndWaterPiercing = 1;
-
-// Member kind (MEMTYP): a member with an axis from base to top.
-constexpr std::int32_t kAxialMember = 0;
-
-// Cross-section profile (NCYLTP); 1 is circular or elliptic.
-constexpr std::int32_t kRectangular = 0;
-constexpr std::int32_t kIntermediate = 2;  // between rectangular and elliptic
-
-// Added-mass option (MASCMP): 0 the user's coefficients, else computed.
-constexpr std::int32_t kUserAddedMass = 0;
-constexpr std::int32_t kDeepWater = 1;
-constexpr std::int32_t kSurfaceCorrected = 2;
 
 // ELPCOF steps Simpson's rule in 32-bit reals; beyond 2**24 intervals the
 // abscissa no longer advances by the step, so such a body cannot be
@@ -131,7 +109,7 @@ void CHKPAK(const std::int32_t& ICYL, std::int32_t& WARNEM, std::int32_t& FWARN,
   WARNEM = 0;
   TPCM& p = tpcm;
   // A member count from a data file may exceed the 50 members the record holds.
-  if (ICYL < 1 || ICYL > p.NCYL || ICYL > kMaxMembers) return;
+  if (ICYL < 1 || ICYL > p.NCYL || ICYL > kMaxHullMembers) return;
   const std::int32_t i = ICYL;
   const std::int32_t EDUNIT = p.EDUNIT;
 
@@ -199,7 +177,7 @@ void CHKPAK(const std::int32_t& ICYL, std::int32_t& WARNEM, std::int32_t& FWARN,
 void MSCALC(const std::int32_t& ICYL, logical& WRNFLG, logical& NUMFAIL) {
   NUMFAIL = 0;
   TPCM& p = tpcm;
-  if (ICYL < 1 || ICYL > kMaxMembers) return;
+  if (ICYL < 1 || ICYL > kMaxHullMembers) return;
   const std::int32_t i = ICYL;
   const std::int32_t EDUNIT = p.EDUNIT;
   const std::int32_t VESTYP = p.v1.VESTYP;
@@ -357,7 +335,7 @@ void MSCALC(const std::int32_t& ICYL, logical& WRNFLG, logical& NUMFAIL) {
 
 void DGCALC(const std::int32_t& ICYL) {
   TPCM& p = tpcm;
-  if (ICYL < 1 || ICYL > kMaxMembers) return;
+  if (ICYL < 1 || ICYL > kMaxHullMembers) return;
   const std::int32_t i = ICYL;
   p.CYLCD(1, i) = 1.0f;
   p.CYLCD(2, i) = 1.0f;

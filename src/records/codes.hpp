@@ -50,4 +50,21 @@ inline constexpr std::int32_t kSpectrumLegacyCustom = 8;     // user densities a
 inline constexpr std::int32_t kSpectrumOchiHubble = 9;       // irregular waves only
 inline constexpr std::int32_t kSpectrumTmaShallowWater = 10;
 
+// Hull members of the case record (the semisubmersible hull).
+inline constexpr std::int32_t kMaxHullMembers = 50;  // room in the member arrays
+// Termination of a member's end (BOTTYP, TOPTYP).
+inline constexpr std::int32_t kEndFree = 0;           // free and submerged
+inline constexpr std::int32_t kEndWaterPiercing = 1;  // through the waterline
+inline constexpr std::int32_t kEndWall = 2;           // against a wall
+// Member kind (MEMTYP): a member with an axis from base to top.
+inline constexpr std::int32_t kAxialMember = 0;
+// Cross-section profile (NCYLTP).
+inline constexpr std::int32_t kRectangular = 0;
+inline constexpr std::int32_t kCircularOrElliptic = 1;
+inline constexpr std::int32_t kIntermediate = 2;  // between rectangular and elliptic
+// Added-mass option (MASCMP).
+inline constexpr std::int32_t kUserAddedMass = 0;     // the user's coefficients
+inline constexpr std::int32_t kDeepWater = 1;         // computed for deep water
+inline constexpr std::int32_t kSurfaceCorrected = 2;  // computed with the free-surface correction
+
 }  // namespace harlox

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "util/creator_codes.hpp"
+
 namespace harlox {
 
 // A product that writes data files of this layout, by its creator code (word 2).
@@ -36,30 +38,6 @@ inline constexpr std::array<CreatorCode, 17> kCreatorCodes{{
     {"GANTREL", 4975},   // 16 slow-drift simulation: through the hull members
     {"FENNICK", 78635},  // 17 spar simulation
 }};
-
-// Creator codes by product.
-inline constexpr std::int32_t kCreatorShipMotion = 1;        // CORLITH
-inline constexpr std::int32_t kCreatorJackup = 2;            // PLOVENT
-inline constexpr std::int32_t kCreatorSemi = 3;              // DRAVENT
-inline constexpr std::int32_t kCreatorDiscBuoy = 4;          // MARNOTH
-inline constexpr std::int32_t kCreatorStaticMooring = 7;     // NEMBREL
-inline constexpr std::int32_t kCreatorCatenaryMooring = 8;   // DRUVIK
-inline constexpr std::int32_t kCreatorUnknown9 = 9;          // UNKNOWN
-inline constexpr std::int32_t kCreatorHarlox = 10;           // this towing program
-inline constexpr std::int32_t kCreatorViza = 11;             // WOBRINT
-inline constexpr std::int32_t kCreatorSpreadMooring = 12;    // QUILMAR
-inline constexpr std::int32_t kCreatorCalmBuoy = 13;         // YESTRIN
-inline constexpr std::int32_t kCreatorTlp = 14;              // ZANDRO
-inline constexpr std::int32_t kCreatorSpm = 15;              // PELKOR
-inline constexpr std::int32_t kCreatorSlowDrift = 16;        // GANTREL
-inline constexpr std::int32_t kCreatorSpar = 17;             // FENNICK
-// Codes from this one up are the mooring family: their files carry the
-// mooring and towline section, and they keep a coefficient file "LOWDAT".
-inline constexpr std::int32_t kCreatorMooringFamily = kCreatorHarlox;
-// Codes above this one also save the coefficient file with backups.
-inline constexpr std::int32_t kCreatorSavesCoefficients = kCreatorHarlox;
-
-inline constexpr bool mooring_family(std::int32_t code) { return code >= kCreatorMooringFamily; }
 
 inline constexpr bool valid_creator(std::int32_t code) { return code >= 1 && code <= 17; }
 

@@ -17,7 +17,6 @@ namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kMaxMembers = 50;   // hull members of the record
 constexpr std::int32_t kMaxSeaStates = 6;  // sea states of the record
 constexpr std::int32_t kMaxPeriods = 100;  // regular-wave periods of the record
 
@@ -200,7 +199,7 @@ void check_hull_members(VesselCase& c) {
   // With two vessels the crossing is taken as found, so the waterline check
   // below never fires for them.
   c.members_cross = c.two_vessels ? 1 : 0;
-  for (std::int32_t ICYL = 1; ICYL <= kMaxMembers; ++ICYL) {
+  for (std::int32_t ICYL = 1; ICYL <= kMaxHullMembers; ++ICYL) {
     std::int32_t WRNTMP = 0;
     std::int32_t FWTMP = 0;
     logical TMPFLG = 0;

@@ -59,12 +59,6 @@ class WarningPass {
   std::int32_t EDUNIT_;
 };
 
-// Products of two vessels: this towing program (barge and tug) and the CALM
-// buoy product (tanker and buoy); every other product has the first only.
-inline constexpr bool two_vessels(std::int32_t creator) {
-  return creator == kCreatorHarlox || creator == kCreatorCalmBuoy;
-}
-
 // What every pre-run check works on. The vessels carry this program's names.
 struct CheckedCase {
   CheckedCase(TPCM& record, std::int32_t& WARNEM, std::int32_t& FWARN)

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "pages/chkpak.hpp"
 #include "platform/units.hpp"
 #include "records/lowcof.hpp"
+#include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
 #include "session/endsession.hpp"
 #include "session/ioinit.hpp"

@@ -110,22 +110,22 @@ void WPCHEK(const float* RBASE, const float* RTOP, const float& DRAFT, float* ME
   const float TOP = MEMLEN * DIRVEC[2] + BASE;
 
   if (TOP > 0.0f && BASE > 0.0f) {
-    PIERCE = 99;
+    PIERCE = kDry;
   } else if (TOP <= 0.0f && BASE <= 0.0f) {
-    PIERCE = 0;
+    PIERCE = kSubmerged;
   } else if (TOP > 0.0f && BASE < 0.0f) {
-    PIERCE = 1;
+    PIERCE = kCrossing;
   } else if (TOP < 0.0f && BASE > 0.0f) {
-    PIERCE = -1;
+    PIERCE = kInverted;
   } else if ((BASE == 0.0f && TOP > 0.0f) || (TOP == 0.0f && BASE > 0.0f)) {
     // Touching the waterline at one end only: nothing of it is under water.
-    PIERCE = 99;
+    PIERCE = kDry;
   }
 
-  if (PIERCE == 0) {
+  if (PIERCE == kSubmerged) {
     WETLEN = MEMLEN;
     TILTFC = 1.0f;
-  } else if (PIERCE == 99) {
+  } else if (PIERCE == kDry) {
     WETLEN = 0.0f;
     TILTFC = 1.0f;
   } else {

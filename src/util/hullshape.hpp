@@ -45,6 +45,12 @@ float RECTCM(const float& ABRAT);
 // 1 base below and top above, -1 base above and top below. WETLEN: the whole
 // length for 0, nothing for 99, else the length from the base to the
 // waterline; TILTFC: member length per unit height (1 for 0 and 99).
+// Where WPCHEK finds a member against the waterline (PIERCE).
+inline constexpr std::int32_t kSubmerged = 0;   // both ends at or below it
+inline constexpr std::int32_t kCrossing = 1;    // base below, top above
+inline constexpr std::int32_t kInverted = -1;   // base above, top below
+inline constexpr std::int32_t kDry = 99;        // wholly above it
+
 void WPCHEK(const float* RBASE, const float* RTOP, const float& DRAFT, float* MEMVEC, float* DIRVEC,
             float& MEMLEN, float& WETLEN, float& TILTFC, std::int32_t& PIERCE);
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "records/datafile.hpp"
+#include "util/creator_codes.hpp"
 #include "util/datetime.hpp"
 #include "util/dialogue.hpp"
 #include "util/ftext.hpp"
