@@ -56,6 +56,14 @@ void copy_words(const std::int32_t* from, std::span<std::int32_t> image, std::in
   std::memcpy(image.data(), from, static_cast<std::size_t>(n) * kWordBytes);
 }
 
+// A count beyond the image is a fault of the caller, never a file's.
+void check_image_size(std::int32_t NTOGO, std::size_t words) {
+  if (NTOGO > 0 && static_cast<std::size_t>(NTOGO) > words) {
+    platform::internal_error("DISKIO: " + std::to_string(NTOGO) + " words asked of an image of " +
+                             std::to_string(words));
+  }
+}
+
 // Writes the words to a new file on `unit`, through to the disk, and closes
 // it. Returns the status and, when a file was created, its name in `made`.
 std::int32_t write_temporary(std::int32_t NTOGO, const std::string& target, int unit,
@@ -166,10 +174,7 @@ std::int32_t read_image(std::int32_t& NTOGO, const std::string& name, int unit,
 
 void DISKIO(std::int32_t IORW, std::int32_t& NTOGO, std::string_view DATFIL, std::int32_t IOUNIT,
             std::int32_t& IERR, std::span<std::int32_t> IDUM, std::int32_t CMPUTR) {
-  if (NTOGO > 0 && static_cast<std::size_t>(NTOGO) > IDUM.size()) {
-    platform::internal_error("DISKIO: " + std::to_string(NTOGO) + " words asked of an image of " +
-                             std::to_string(IDUM.size()));
-  }
+  check_image_size(NTOGO, IDUM.size());
   if (IORW == 0) {
     StagedWrites write;
     IERR = write.stage(NTOGO, DATFIL, IOUNIT, IDUM);
@@ -192,10 +197,7 @@ StagedWrites::~StagedWrites() { abandon(); }
 
 std::int32_t StagedWrites::stage(std::int32_t NTOGO, std::string_view DATFIL, std::int32_t IOUNIT,
                                  std::span<const std::int32_t> IDUM, std::int32_t GENERATION) {
-  if (NTOGO > 0 && static_cast<std::size_t>(NTOGO) > IDUM.size()) {
-    platform::internal_error("DISKIO: " + std::to_string(NTOGO) + " words asked of an image of " +
-                             std::to_string(IDUM.size()));
-  }
+  check_image_size(NTOGO, IDUM.size());
   Staged s{{}, file_name(DATFIL), std::string(DATFIL), GENERATION};
   const std::int32_t code = write_temporary(NTOGO, s.target, IOUNIT, IDUM, s.temporary);
   if (code != kDiskioOk) {
