@@ -1,5 +1,6 @@
 #include "platform/units.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,50 @@ struct Units::File {
   }
 };
 
+namespace {
+
+// The error of a name that exists but is not a regular file.
+int not_regular(mode_t mode) { return S_ISDIR(mode) ? EISDIR : ENXIO; }
+
+// Opens an existing regular file for reading (and writing when asked and
+// allowed). Nothing that is not a regular file is opened in earnest: the name
+// is looked at first, and the open itself does not wait (a FIFO would block
+// it until a writer came) and is checked again on what it opened, so that a
+// name replaced in between cannot hang the program either.
+int open_existing(const std::string& path, bool for_writing, std::FILE*& fp, bool& read_only) {
+  struct stat named{};
+  if (::stat(path.c_str(), &named) != 0) return errno ? errno : EIO;
+  if (!S_ISREG(named.st_mode)) return not_regular(named.st_mode);
+  int fd = -1;
+  read_only = !for_writing;
+  if (for_writing) {
+    fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) read_only = true;
+  }
+  if (read_only) fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno ? errno : EIO;
+  struct stat opened{};
+  int rc = 0;
+  if (::fstat(fd, &opened) != 0) {
+    rc = errno ? errno : EIO;
+  } else if (!S_ISREG(opened.st_mode)) {
+    rc = not_regular(opened.st_mode);
+  }
+  if (rc != 0) {
+    ::close(fd);
+    return rc;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) fp = ::fdopen(fd, read_only ? "rb" : "r+b");
+  if (fp == nullptr) {
+    rc = errno ? errno : EIO;
+    ::close(fd);
+  }
+  return rc;
+}
+
+}  // namespace
+
 Units::Units() = default;
 Units::~Units() {
   for (auto& [u, f] : files_) {
@@ -82,16 +127,11 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   errno = 0;
   switch (disp) {
     case Disp::Old:
-      fp = std::fopen(path.c_str(), "r+b");
-      if (fp == nullptr && errno != ENOENT) {
-        fp = std::fopen(path.c_str(), "rb");
-        read_only = fp != nullptr;
-      }
+    case Disp::ReadOnly: {
+      const int rc = open_existing(path, disp == Disp::Old, fp, read_only);
+      if (rc != 0) return rc;
       break;
-    case Disp::ReadOnly:
-      fp = std::fopen(path.c_str(), "rb");
-      read_only = fp != nullptr;
-      break;
+    }
     case Disp::New:
       fp = std::fopen(path.c_str(), "w+bx");
       break;
@@ -107,9 +147,9 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   }
   if (fp == nullptr) return errno ? errno : EIO;
   struct stat st{};
-  if (::fstat(::fileno(fp), &st) == 0 && S_ISDIR(st.st_mode)) {
+  if (::fstat(::fileno(fp), &st) == 0 && !S_ISREG(st.st_mode)) {
     std::fclose(fp);
-    return EISDIR;
+    return not_regular(st.st_mode);
   }
   auto f = std::make_unique<File>();
   f->path = path;
@@ -118,6 +158,18 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   f->read_only = read_only;
   files_[unit] = std::move(f);
   return 0;
+}
+
+int Units::open_temporary(int unit, const std::string& beside, Form form, std::string& made) {
+  static unsigned serial = 0;
+  made.clear();
+  int rc = EEXIST;
+  for (int attempt = 0; attempt < 100 && rc == EEXIST; ++attempt) {
+    const std::string name = beside + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".part";
+    rc = open(unit, name, form, Disp::New);
+    if (rc == 0) made = name;
+  }
+  return rc;
 }
 
 int Units::close(int unit, bool keep) {
@@ -240,6 +292,14 @@ std::int64_t Units::size_bytes(int unit) {
   return static_cast<std::int64_t>(st.st_size);
 }
 
+int Units::sync(int unit) {
+  File* f = file(unit);
+  if (f == nullptr) return 0;
+  if (std::fflush(f->fp) != 0) return errno ? errno : EIO;
+  if (::fsync(::fileno(f->fp)) != 0) return errno ? errno : EIO;
+  return 0;
+}
+
 void Units::close_all() {
   for (auto& [u, f] : files_) f->close_file();
   files_.clear();
@@ -254,5 +314,39 @@ bool file_exists(const std::string& path) {
   struct stat st{};
   return ::stat(path.c_str(), &st) == 0;
 }
+
+FileKind file_kind(const std::string& path) {
+  struct stat st{};
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? FileKind::Missing : FileKind::Other;
+  if (S_ISREG(st.st_mode)) return FileKind::Regular;
+  return S_ISDIR(st.st_mode) ? FileKind::Folder : FileKind::Other;
+}
+
+namespace {
+// The folder of a path, for syncing its entries.
+std::string folder_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+}  // namespace
+
+int replace_file(const std::string& from, const std::string& to) {
+  struct stat target{};
+  if (::stat(to.c_str(), &target) == 0 && S_ISREG(target.st_mode)) {
+    if (::chmod(from.c_str(), target.st_mode & 07777) != 0) return errno ? errno : EIO;
+  }
+  if (std::rename(from.c_str(), to.c_str()) != 0) return errno ? errno : EIO;
+  // The new entry itself must reach the disk, or a crash could bring back the
+  // old file after the save was reported done.
+  const int dir = ::open(folder_of(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return 0;
+}
+
+int remove_file(const std::string& path) { return std::remove(path.c_str()) == 0 ? 0 : (errno ? errno : EIO); }
 
 }  // namespace harlox::platform

@@ -18,11 +18,14 @@ inline constexpr int kDiagnosticsUnit = 41;  // replaces the screen in silent ru
 
 enum class Form : std::uint8_t { Formatted, Unformatted };
 enum class Disp : std::uint8_t {
-  Old,      // the file must exist; positioned at its start
+  Old,      // the file must exist and be a regular file; positioned at its start
   ReadOnly, // as Old, and the file is only ever read
   New,      // the file must not exist; created empty
   Replace,  // an existing file is deleted; created empty
 };
+
+// What a name stands for in the file system (links followed).
+enum class FileKind : std::uint8_t { Missing, Regular, Folder, Other };
 enum class IoResult : std::uint8_t { Ok, End, Error };
 
 class Units {
@@ -32,8 +35,16 @@ class Units {
   Units(const Units&) = delete;
   Units& operator=(const Units&) = delete;
 
-  // Connects `unit` to the file `path`. Returns 0, or the system's error code.
+  // Connects `unit` to the file `path`. Returns 0, or the system's error code:
+  // ENOENT only when nothing of that name exists. An existing name that is
+  // not a regular file is never opened as one (a FIFO or a device would
+  // block the open or the reads): EISDIR for a folder, ENXIO for anything
+  // else.
   int open(int unit, const std::string& path, Form form, Disp disp);
+  // Connects `unit` to a new, empty file in the folder of `beside`, under a
+  // name no other file has (`beside` followed by a serial number and
+  // ".part"), which `made` receives. Returns 0, or the system's error code.
+  int open_temporary(int unit, const std::string& beside, Form form, std::string& made);
   // Disconnects `unit`, keeping or deleting its file. An unconnected unit is no
   // error. Returns 0, or the system's error code.
   int close(int unit, bool keep = true);
@@ -59,6 +70,9 @@ class Units {
   IoResult read_bytes(int unit, void* data, std::size_t n, std::size_t* got = nullptr);
   // Length of the connected file in bytes, -1 when unknown.
   std::int64_t size_bytes(int unit);
+  // Writes what the unit holds through to the disk (the file's data, not
+  // only the stream's buffer). Returns 0 or the system's error code.
+  int sync(int unit);
 
   // Closes every file unit, keeping the files.
   void close_all();
@@ -73,5 +87,16 @@ Units& units();
 
 // A file's existence, for the callers that test before they open.
 bool file_exists(const std::string& path);
+
+FileKind file_kind(const std::string& path);
+
+// Puts the file `from` in the place of `to` in one step (a rename in the same
+// folder): `to` keeps its permissions, and the folder's entry is written
+// through to the disk. Returns 0 or the system's error code; on failure both
+// files are as they were.
+int replace_file(const std::string& from, const std::string& to);
+
+// Deletes a file. Returns 0 or the system's error code.
+int remove_file(const std::string& path);
 
 }  // namespace harlox::platform

@@ -25,6 +25,12 @@ inline constexpr bool semi_like(std::int32_t vestyp) {
 // Vessel role in the analysis (ISPM).
 inline constexpr std::int32_t kRoleTug = 2;
 inline constexpr std::int32_t kRoleBarge = 3;
+// The roles of the other products of the family, as their new cases set them.
+inline constexpr std::int32_t kRoleSpreadMoored = 4;  // spread-mooring simulation
+inline constexpr std::int32_t kRoleSinglePoint = 5;   // single-point mooring simulation
+inline constexpr std::int32_t kRoleTlp = 6;           // tension-leg platform simulation
+inline constexpr std::int32_t kRoleCalmBuoy = 7;      // CALM buoy simulation
+inline constexpr std::int32_t kRoleSpar = 8;          // spar simulation
 
 // Unit system of a case (NUNTS).
 inline constexpr std::int32_t kUnitsEnglish = 0;  // feet, kips, long tons

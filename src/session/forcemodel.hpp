@@ -54,6 +54,10 @@ inline constexpr std::int32_t kDriftCaissonSpar = 5;
 inline constexpr std::int32_t kDriftTanker2001 = 6;
 inline constexpr std::int32_t kDriftSemi2001 = 7;  // semisubmersible or tension-leg platform
 
+// An option word with the same model code in all three components
+// (Cx + 16 Cy + 256 Cz): 273, 546, 819 and 1092 for the codes 1 to 4.
+inline constexpr std::int32_t all_three(std::int32_t code) { return code * (1 + 16 + 256); }
+
 // The name of a model code as the pages and reports print it (29 characters,
 // blank-padded); 29 blanks for a code without a name. Current code 15 is
 // named as 4.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "records/datafile.hpp"
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "util/diskio.hpp"
@@ -17,11 +18,11 @@ namespace harlox::identity {
 // Version 6.8 (the single-precision value, bit pattern 0x40D9999A).
 inline constexpr float VERNQ = 6.8f;
 // Creator code (program type) of the towing program.
-inline constexpr std::int32_t CREATQ = 10;
+inline constexpr std::int32_t CREATQ = kCreatorHarlox;
 // Release year, stamped into IYEAR.
 inline constexpr std::int32_t IYEARQ = 2020;
-// Platform code: 5 is little-endian Intel; codes 4 and below are big-endian.
-inline constexpr std::int32_t CMPUTQ = 5;
+// Platform code: Windows on little-endian Intel (codes 4 and below are big-endian).
+inline constexpr std::int32_t CMPUTQ = kComputerWindows;
 // Words of this program's data image: through the mooring and towline section.
 inline constexpr std::int32_t NTOGOQ = kMorcomWords.last;
 // Words of the coefficient image.

@@ -11,6 +11,8 @@
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
+#include "records/datafile.hpp"
 #include "records/tpcm.hpp"
 #include "util/arraymove.hpp"
 #include "util/bits.hpp"
@@ -75,8 +77,8 @@ void refuse(std::string_view line) {
 }
 
 std::string_view unit_system(std::int32_t nunts) {
-  if (nunts == 0) return "English";
-  if (nunts == 1) return "metric";
+  if (nunts == kUnitsEnglish) return "English";
+  if (nunts == kUnitsMetric) return "metric";
   return "unknown";
 }
 
@@ -127,7 +129,8 @@ void DATLOAD(std::int32_t DAT_TYP) {
   std::int32_t asked = kMorcomWords.last;
   switch (DAT_TYP) {
     case kImportVesselEnvironment:
-      if (case_creator == 3 || case_creator >= 10) section.last = kSemcomWords.last;
+      // Products whose files carry hull members take them with the vessels.
+      if (case_creator == kCreatorSemi || mooring_family(case_creator)) section.last = kSemcomWords.last;
       asked = section.last;
       break;
     case kImportMooringSystem:
@@ -167,6 +170,8 @@ void DATLOAD(std::int32_t DAT_TYP) {
   std::int32_t status = 0;
   DISKIO(1, count, path, kImportUnit, status, import_buffer, case_computer);
   if (status == kDiskioNoFile) return refuse(" >>> INPUT file not found!");
+  // There, but not to be opened (no permission, or no longer a regular file).
+  if (status == kDiskioNoAccess) return refuse(" >>> Import target cannot be opened for reading!");
   const std::int32_t nread = words_read(status, count, asked);
   if (nread < kShortestDataFile) return refuse(" >>> Import file is too short to be a data file!");
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/process.hpp"
+#include "platform/units.hpp"
 #include "records/datafile.hpp"
+#include "session/datafile_reports.hpp"
 #include "session/identity.hpp"
 #include "session/lowdat.hpp"
 #include "session/newcase.hpp"
@@ -13,25 +15,31 @@
 #include "util/dialogue.hpp"
 #include "util/diskio.hpp"
 #include "util/files.hpp"
+#include "util/format.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/titles.hpp"
 
 namespace harlox {
 
-LoadedFiles loaded_files;
-
-void reset_loaded_files() { std::memset(&loaded_files, 0, sizeof loaded_files); }
-
 namespace {
 
-constexpr std::int32_t kKeyboard = 5;
-constexpr std::int32_t kScreen = 6;
-constexpr std::int32_t kReportUnit = 21;
+constexpr std::int32_t kKeyboard = platform::kKeyboardUnit;
+constexpr std::int32_t kScreen = platform::kScreenUnit;
+constexpr std::int32_t kReportUnit = kUpgradeReportUnit;
 constexpr std::string_view kReportFile = "DATUPWRN.ktxt";
 constexpr std::string_view kCaller = "IoInit";
 // Versions closer than this count as the same.
 constexpr float kVersionTolerance = 0.001f;
+// A file of another length from this version on (or of another creator) gets
+// the size message; older files of this program's own were of other lengths.
+constexpr float kSizeMessageFromVersion = 4.9f;
+// The relative-motion gap option (LGAP) runs from 0 to this.
+constexpr std::int32_t kLastGapOption = 2;
+// Report output units (IUNIT) a load keeps: 1 the disk file, 99 and the
+// editor's own screen unit; any other becomes 1.
+constexpr std::int32_t kReportsToFile = 1;
+constexpr std::int32_t kReportsUnit99 = 99;
 
 // The messages of the checks: each goes to the screen and, while the report
 // file is open, with the same text to the report.
@@ -65,7 +73,6 @@ class Report {
     HCLOSE(kReportUnit, kReportFile, kCaller, screen_);
     open_ = false;
   }
-  bool is_open() const { return open_; }
   std::int32_t screen() const { return screen_; }
 
  private:
@@ -85,24 +92,22 @@ constexpr std::string_view kHeading = "(/,/,18X,' >>> Input File Characteristics
   platform::stop_program(platform::kExitError);
 }
 
-// The file service folds a failed read into the count-difference status 4 and
-// then leaves the count as asked; a count that differs always comes back
-// changed. Any status but 0, 1 (no file) and a genuine count difference is a
-// fault of reading.
-bool read_fault(std::int32_t status, std::int32_t found, std::int32_t asked) {
-  if (status == kDiskioOk || status == kDiskioNoFile) return false;
-  if (status == kDiskioCountOrRead) return found == asked;
-  return true;
-}
+// What a read of a binary file came to.
+enum class ReadOutcome {
+  Whole,        // the words asked for
+  Missing,      // nothing of that name
+  OtherLength,  // a file of another length: the words it held
+  Unreadable,   // a name that cannot be opened as a file, or a fault of reading
+};
 
-// The version updater of the session creator code for an older file of the
-// same creator; a code without one cannot take the file.
-void version_update(std::int32_t CREATQ, float VERNQ, std::int32_t& FTLSRV, Report& rep,
-                    const WordsAsRead& as_read) {
-  if (!run_version_updater(CREATQ, VERNQ, FTLSRV, as_read)) {
-    rep.say("(/,' ++> Unknown file type...')");
-    refuse(rep.screen());
-  }
+// The file service folds a failed read into the count-difference status and
+// then leaves the count as asked, while a count that differs always comes
+// back changed: a count-difference status with the count as asked is a fault.
+ReadOutcome read_outcome(std::int32_t status, std::int32_t found, std::int32_t asked) {
+  if (status == kDiskioOk) return ReadOutcome::Whole;
+  if (status == kDiskioNoFile) return ReadOutcome::Missing;
+  if (status == kDiskioCountOrRead && found != asked) return ReadOutcome::OtherLength;
+  return ReadOutcome::Unreadable;
 }
 
 // Words FIRST to LAST (from 1) of an image to 0.
@@ -111,14 +116,426 @@ void zero_words(std::int32_t* image, std::int32_t first, std::int32_t last) {
   std::memset(image + (first - 1), 0, 4u * static_cast<std::size_t>(last - first + 1));
 }
 
-// Words 1 to N of the case record into IOBUF, with the screen unit as 0 so
-// that the unit in use never counts as a change.
-void take_untouched_copy(std::span<std::int32_t> IOBUF, std::int32_t N) {
-  const std::int32_t edunit = tpcm.EDUNIT;
-  tpcm.EDUNIT = 0;
-  std::memcpy(IOBUF.data(), &tpcm, 4u * static_cast<std::size_t>(N));
-  tpcm.EDUNIT = edunit;
+// The product a creator message names: its name from the table, and for a
+// code outside the table "unknown (code" with the code in three columns.
+std::string creator_label(std::int32_t code) {
+  if (valid_creator(code)) return std::string(creator_name(code));
+  return fmt::format_v("('unknown (code',I3,')')", code).lines.front();
 }
+
+// The session words of the case record: the loader sets them while it loads
+// and no word the file lacks may clear them.
+struct SessionWords {
+  std::int32_t LBACK, IPAG, LCOPY, EDUNIT;
+
+  static SessionWords of(const TPCM& rec) { return {rec.LBACK, rec.IPAG, rec.LCOPY, rec.EDUNIT}; }
+  void restore(TPCM& rec) const {
+    rec.LBACK = LBACK;
+    rec.IPAG = IPAG;
+    rec.LCOPY = LCOPY;
+    rec.EDUNIT = EDUNIT;
+  }
+};
+constexpr std::int32_t kFirstSessionWord = 700;  // LBACK; IPAG, LCOPY and EDUNIT follow it
+
+// One call of the loader: its arguments and the findings carried from one
+// step to the next. The steps run in the order of run().
+class Load {
+ public:
+  Load(std::string_view NAME, std::span<std::int32_t> IOBUF, std::span<std::int32_t, kLowcofWords> ILOBUF,
+       char& ANSWER, std::int32_t& JMPLOC, std::string_view DATFIL, std::int32_t& IERR0, std::int32_t& IERR1,
+       float VERNQ, std::int32_t IYEARQ, std::int32_t CREATQ, std::string_view EDPRG, std::int32_t CMPUTQ,
+       std::int32_t NTOGOQ)
+      : NAME(NAME), IOBUF(IOBUF), ILOBUF(ILOBUF), ANSWER(ANSWER), JMPLOC(JMPLOC), DATFIL(DATFIL), IERR0(IERR0),
+        IERR1(IERR1), VERNQ(VERNQ), IYEARQ(IYEARQ), CREATQ(CREATQ), EDPRG(EDPRG), CMPUTQ(CMPUTQ), NTOGOQ(NTOGOQ) {}
+
+  void run() {
+    JMPLOC = kLoadEdit;
+    show_title_and_menu();
+    if (rec.LCOPY != 0) return write_listing_title();
+    take_batch_letter();
+    read_coefficient_file_of_the_family();
+    read_data_file();
+    recover_version_word();
+    use_the_console_as_screen();
+    stop_on_files_that_cannot_be_read();
+    if (creating()) {
+      start_new_case();
+    } else {
+      test_word_count();
+      refuse_version_that_is_no_number();
+      take_untouched_copy();
+      repair_byte_order();
+      version_delta = std::fabs(VERNQ) - std::fabs(rec.VERNO);
+      if (anything_to_report()) report_file_characteristics();
+      replace_models_of_missing_coefficient_file();
+    }
+    report.close();
+    stamp_header_words();
+  }
+
+ private:
+  // ---- The arguments.
+  std::string_view NAME;
+  std::span<std::int32_t> IOBUF;
+  std::span<std::int32_t, kLowcofWords> ILOBUF;
+  char& ANSWER;
+  std::int32_t& JMPLOC;
+  std::string_view DATFIL;
+  std::int32_t& IERR0;
+  std::int32_t& IERR1;
+  float VERNQ;
+  std::int32_t IYEARQ;
+  std::int32_t CREATQ;
+  std::string_view EDPRG;
+  std::int32_t CMPUTQ;
+  std::int32_t NTOGOQ;
+
+  // ---- Findings.
+  TPCM& rec = tpcm;
+  char answer_given = ' ';      // the letter as passed in
+  std::int32_t IBATCH_LOC = 0;  // 1: the user chose "B"
+  std::int32_t NLOW = 0;        // words found in the coefficient file
+  std::int32_t NTOGO1 = 0;      // words found in the data file
+  std::int32_t FTLSRV = kCountAsExpected;
+  std::int32_t ICHSWP = 0;      // 1: the file was written with the other byte order
+  float version_delta = 0.0f;   // |VERNQ| - |VERNO|: positive for an older file
+  WordsAsRead as_read{};
+  std::int32_t LOCLUN = kScreen;  // the screen unit of the messages
+  Report report{kScreen};
+
+  bool creating() const { return ANSWER == 'C'; }
+  bool file_found() const { return IERR1 != kDiskioNoFile; }
+  bool other_version() const { return std::fabs(version_delta) > kVersionTolerance; }
+  bool older_version() const { return version_delta > kVersionTolerance; }
+  bool newer_version() const { return version_delta < -kVersionTolerance; }
+  bool other_length() const { return IERR1 == kDiskioCountOrRead; }
+
+  void stop_if_aborted() const {
+    if (rec.LBACK < 0) user_abort();
+  }
+
+  // ---- Title, menu and listing pass.
+
+  void show_title_and_menu() {
+    if (rec.LCOPY == 0) rec.EDUNIT = kScreen;
+    answer_given = ANSWER;
+    TITLE(CREATQ, NAME, VERNQ, rec.EDUNIT, kKeyboard, ANSWER, rec.LCOPY);
+  }
+
+  // A listing pass only writes the title block: nothing is read or checked.
+  void write_listing_title() {
+    ANSWER = answer_given;
+    TWOPG(rec.LCOPY, rec.EDUNIT);
+    JMPLOC = kLoadListing;
+  }
+
+  void take_batch_letter() {
+    if (ANSWER != 'B') return;
+    IBATCH_LOC = 1;
+    ANSWER = 'M';
+  }
+
+  // ---- Reading the files.
+
+  // Only the products of the mooring family keep a coefficient file.
+  void read_coefficient_file_of_the_family() {
+    NLOW = kLowcofWords;
+    IERR0 = kDiskioOk;
+    if (mooring_family(CREATQ)) read_coefficient_file(IERR0, NLOW, ILOBUF);
+  }
+
+  // The data file is read for every answer: a new case replaces it, and its
+  // first save backs up the case it replaces.
+  void read_data_file() {
+    NTOGO1 = NTOGOQ;
+    DISKIO(1, NTOGO1, DATFIL, kDataFileUnit, IERR1, image_words(rec), CMPUTQ);
+    keep_words_as_read();
+  }
+
+  // The session words set below overwrite words 700 to 703, which an older
+  // layout uses for data: the file's own are kept for the widening (0 where
+  // the file ends before them).
+  void keep_words_as_read() {
+    as_read.held = true;
+    for (std::int32_t k = 0; k < 4; ++k) {
+      const std::int32_t word = kFirstSessionWord + k;
+      as_read.words[static_cast<std::size_t>(k)] = word <= NTOGO1 ? record_word(rec, word) : 0;
+    }
+  }
+
+  // Early versions kept the version number only in the integer word.
+  void recover_version_word() {
+    if (rec.VERNO == 0.0f) VRCVRT(rec.IVERSN, rec.VERNO);
+  }
+
+  void use_the_console_as_screen() {
+    rec.EDUNIT = kScreen;
+    LOCLUN = kScreen;
+  }
+
+  // A missing data file is an error unless a case is being created. A name
+  // that exists but cannot be read as a file, or a file that could not be
+  // read, is reported whatever the answer: editing it, or saving a new case
+  // in its place, would replace the original with whatever part of it was
+  // read, or fail only at the save. Nothing has been written yet.
+  void stop_on_files_that_cannot_be_read() {
+    const ReadOutcome data = read_outcome(IERR1, NTOGO1, NTOGOQ);
+    if (data == ReadOutcome::Unreadable || (data == ReadOutcome::Missing && !creating())) {
+      ACERR(EDPRG, DATFIL, LOCLUN);
+    }
+    // A short coefficient file is read as far as it goes; a missing one is
+    // dealt with below.
+    if (mooring_family(CREATQ) && read_outcome(IERR0, NLOW, kLowcofWords) == ReadOutcome::Unreadable) {
+      ACERR(EDPRG, identity::LOWFIL, LOCLUN);
+    }
+  }
+
+  // ---- Checks of a loaded file.
+
+  // The word count against the count of the creator code the file names.
+  void test_word_count() {
+    FTLSRV = word_count_class(rec.NTOGO, rec.CREATR, CREATQ);
+    if (FTLSRV != kCountInvalidCreator && FTLSRV != kCountLargerOwn) return;
+    DATCRPT(LOCLUN, FTLSRV == kCountInvalidCreator ? kCorruptWillCrash : kCorruptOrVeryEarly);
+    SERV_ABORT(LOCLUN, kKeyboard, rec.LBACK);
+    stop_if_aborted();
+  }
+
+  // A version word that is no number is no version of any program: a NaN
+  // compares as neither older nor newer and would be taken for this version,
+  // an infinity for a newer one, and either would then be restamped. The
+  // file is corrupt; nothing of it is taken.
+  void refuse_version_that_is_no_number() {
+    if (std::isfinite(rec.VERNO)) return;
+    DATCRPT(LOCLUN, kCorrupt);
+    refuse(LOCLUN);
+  }
+
+  // A new case. The file it replaces is kept as the untouched copy, so that
+  // the first save backs up the old case rather than an empty image.
+  void start_new_case() {
+    if (file_found()) {
+      take_untouched_copy();
+      if (NTOGO1 < NTOGOQ) zero_words(IOBUF.data(), NTOGO1 + 1, NTOGOQ);
+    }
+    blank_case(NTOGOQ, CREATQ);
+    if (mooring_family(CREATQ)) new_case_table_counts();
+  }
+
+  // Words 1 to NTOGOQ of the case record into IOBUF, with the screen unit as
+  // 0 so that the unit in use never counts as a change.
+  void take_untouched_copy() {
+    const std::int32_t edunit = rec.EDUNIT;
+    rec.EDUNIT = 0;
+    std::memcpy(IOBUF.data(), &rec, 4u * static_cast<std::size_t>(NTOGOQ));
+    rec.EDUNIT = edunit;
+  }
+
+  // Character fields of a file written with the other byte order.
+  void repair_byte_order() {
+    if (rec.CMPUTR == CMPUTQ || big_endian_computer(rec.CMPUTR) == big_endian_computer(CMPUTQ)) return;
+    ICHSWP = 1;
+    constexpr std::int32_t kTitleBytes = 80;
+    constexpr std::int32_t kNameBytes = 8;
+    CHSWAP(rec.CID1P().data(), kTitleBytes, LOCLUN, kKeyboard);
+    CHSWAP(rec.CID2P().data(), kTitleBytes, LOCLUN, kKeyboard);
+    if (!has_composition_names(rec.CREATR)) return;
+    auto& names = rec.SCOMP();
+    constexpr int kElements = 25, kLineTypes = 150;  // the shape of SCOMP
+    for (int element = 1; element <= kElements; ++element) {
+      for (int type = 1; type <= kLineTypes; ++type) {
+        CHSWAP(names(element, type).data(), kNameBytes, LOCLUN, kKeyboard);
+      }
+    }
+  }
+
+  // ---- The "Input File Characteristics" report.
+
+  bool anything_to_report() const {
+    return other_length() || other_version() || rec.CREATR != CREATQ || rec.DP_FLAG == kDoublePrecision ||
+           ICHSWP == 1 || rec.IVERS_SUFX != 0;
+  }
+
+  void report_file_characteristics() {
+    report.open();
+    CLEAR(LOCLUN);
+    report.say(kHeading);
+    refuse_double_precision();
+    if (other_length()) report_length();
+    if (ICHSWP == 1) report_byte_order();
+    if (rec.CREATR != CREATQ) report_other_creator();
+    if (rec.CREATR == CREATQ && (older_version() || rec.DAT_ID == kOldLayoutId)) {
+      update_older_file();
+    } else if (newer_version()) {
+      report_newer_file();
+    } else if (rec.IVERS_SUFX != 0) {
+      report_version_increment();
+    }
+    ABORT0(LOCLUN, kKeyboard, rec.LBACK);
+    stop_if_aborted();
+    // A case whose load found anything is opened for editing, never run directly.
+    if (ANSWER == 'E') ANSWER = 'M';
+  }
+
+  // This program works in single precision: a file of a double-precision
+  // build is foreign to it.
+  void refuse_double_precision() {
+    if (rec.DP_FLAG != kDoublePrecision) return;
+    report.say("(/,' ++> Fatal Warning: The precision specification of the loaded',"
+               "/,'     DAT_file and the executable are not the same!')");
+    refuse(LOCLUN);
+  }
+
+  void report_length() {
+    if (rec.CREATR != CREATQ || std::fabs(rec.VERNO) >= kSizeMessageFromVersion) {
+      report.say("(/,' ++> Input Data File ',A,' than expected:',/,'     Expected ',I6,' I*4s, found ',I6,"
+                 "' I*4s... CAUTION!')",
+                 std::string_view(NTOGO1 > NTOGOQ ? "larger" : "smaller"), NTOGOQ, NTOGO1);
+    }
+    clear_words_beyond_the_file();
+  }
+
+  // Words the file did not hold are 0, in the record and in the copy. The
+  // session words the loader has set keep their values: above all the screen
+  // unit, which every later message of the load and the updater writes to.
+  void clear_words_beyond_the_file() {
+    const SessionWords kept = SessionWords::of(rec);
+    zero_words(image_words(rec).data(), NTOGO1 + 1, NTOGOQ);
+    kept.restore(rec);
+    zero_words(IOBUF.data(), NTOGO1 + 1, NTOGOQ);
+  }
+
+  void report_byte_order() {
+    report.say("(/,' ++> File was produced on a ',A,' computer.')",
+               std::string_view(big_endian_computer(rec.CMPUTR) ? "Macintosh PPC" : "Intel"));
+    if (!other_version()) return;
+    report.say("('     Importing datafiles between chip architectures can be problematic;',"
+               "/,'     proceed with caution; carefully inspect all data screens after import.')");
+    ABORT0(LOCLUN, kKeyboard, rec.LBACK);
+    stop_if_aborted();
+  }
+
+  // A file of another product is taken over only when its version is this
+  // program's.
+  void report_other_creator() {
+    const std::string creator = creator_label(rec.CREATR);
+    report.say("(/,' ++> Input Data File Creator was ',A)", creator);
+    if (other_version()) {
+      report.say("('     Before importing this data file, you MUST first update it',"
+                 "/,'     with version ',F5.2,' of ',A,' on the originating computer platform.')",
+                 std::fabs(VERNQ), creator);
+      refuse(LOCLUN);
+    }
+    // A file of a product without mooring data gets the mooring part of a
+    // new case, unless the session's product takes its own import steps.
+    if (!import_steps_before_note(CREATQ, rec.CREATR, LOCLUN) && mooring_family(CREATQ) &&
+        !mooring_family(rec.CREATR) && rec.v1.NTAB == 0) {
+      MRINIT('C', CREATQ);
+    }
+    report.say("(/,'     Although a reasonable effort has been made to achieve cross-compatibility',"
+               "/,'     between data files of different simulations, this cannot be guaranteed.',"
+               "/,'     Carefully inspect each editor screen before proceeding...')");
+    report.blank();
+    import_steps_after_note(CREATQ, rec.CREATR, VERNQ, FTLSRV);
+  }
+
+  // An older file of this product, or one of the older layout: the version
+  // updater of the session's creator code brings it up to date; a code
+  // without one cannot take the file.
+  void update_older_file() {
+    if (older_version()) {
+      report.say("(/,' ++> Version mismatch: Data (version ',F5.2,') predates simulation (version ',F5.2,')',"
+                 "/,/,'     Although a reasonable effort has been made to insure forward',"
+                 "/,'     compatibility of data files, this cannot be guaranteed.',"
+                 "/,'     Carefully inspect each editor screen before proceeding...')",
+                 std::fabs(rec.VERNO), std::fabs(VERNQ));
+      report.blank();
+    }
+    if (!run_version_updater(CREATQ, VERNQ, FTLSRV, as_read)) {
+      report.say("(/,' ++> Unknown file type...')");
+      refuse(LOCLUN);
+    }
+  }
+
+  void report_newer_file() {
+    report.say("(/,' ++> Version mismatch: Data (version ',F5.2,') POSTDATES simulation (version ',F5.2,')',"
+               "/,/,'     Data files are NOT generally backwards-compatible!',"
+               "/,'     Carefully inspect each editor screen before proceeding...')",
+               std::fabs(rec.VERNO), std::fabs(VERNQ));
+  }
+
+  void report_version_increment() {
+    report.say("(/,' ++> Version increment mismatch: ',/,'     DATfile  version  increment  = ',I2,"
+               "/,'     Simulation version increment = ',I2)",
+               rec.IVERS_SUFX, identity::kVersionIncrement);
+  }
+
+  // ---- A missing coefficient file.
+
+  // While a vessel's wind or current model takes its coefficients from the
+  // missing file, its table models become built-in ones. Both vessels are
+  // decided on: a tug with table models would otherwise be run with empty
+  // tables without a word.
+  void replace_models_of_missing_coefficient_file() {
+    if (IERR0 != kDiskioNoFile || !mooring_family(CREATQ)) return;
+    VesselBlock& barge = rec.v1;
+    const bool first = uses_coefficient_tables(barge.LWBARG, barge.LCBARG, barge.LWVCOF, LOCLUN);
+    const bool second = second_vessel_has_tables(CREATQ) &&
+                        uses_coefficient_tables(rec.BLWBRG(), rec.BLCBRG(), rec.BWVCOF(), LOCLUN);
+    if (!first && !second) return;
+    constexpr std::string_view kMissing =
+        "(/,' ++> LOWDAT file not found. User-specified environmental coefficients ',"
+        "/,'     will be missing.')";
+    CLEAR(LOCLUN);
+    write_fmt(LOCLUN, kHeading);
+    write_fmt(LOCLUN, kMissing);
+    report.open();
+    report.to_report(kHeading);
+    report.to_report(kMissing);
+    SERV_ABORT(LOCLUN, kKeyboard, rec.LBACK);
+    stop_if_aborted();
+    ANSWER = 'M';
+    // As the barge's tables go, so go the tug's; a tug alone loses only its own.
+    if (first) replace_table_models(1, CREATQ, LOCLUN);
+    replace_table_models(2, CREATQ, LOCLUN);
+  }
+
+  // ---- The outcome.
+
+  // The session words never come from the file: a stored listing counter
+  // would turn the editing session into an unchecked listing and save.
+  void stamp_header_words() {
+    rec.IPAG = 0;
+    rec.LCOPY = 0;
+    if (ANSWER == 'E') {
+      rec.LBACK = kNavExecute;
+      JMPLOC = kLoadExecute;
+      return;
+    }
+    rec.LBACK = 0;
+    rec.VERNO = VERNQ;
+    rec.IYEAR = IYEARQ;
+    rec.CREATR = CREATQ;
+    rec.EDUNIT = kScreen;
+    rec.IBATCH = IBATCH_LOC;
+    rec.SRCDAT = creating() ? identity::kRunMode : rec.LEASTP;
+    rec.LEASTP = identity::kRunMode;
+    rec.CMPUTR = CMPUTQ;
+    rec.NTOGO = NTOGOQ;
+    if (rec.LGAP < 0 || rec.LGAP > kLastGapOption || mooring_family(CREATQ)) rec.LGAP = 0;
+    if (!mooring_family(CREATQ)) {
+      rec.v1.CATFBK = 0;
+      rec.v1.MORFBK = 0;
+      rec.BCTFBK() = 0;
+      rec.BMRFBK() = 0;
+    }
+    if (rec.IUNIT != kReportsToFile && rec.IUNIT != rec.EDUNIT && rec.IUNIT != kReportsUnit99) {
+      rec.IUNIT = kReportsToFile;
+    }
+    JMPLOC = kLoadEdit;
+  }
+};
 
 }  // namespace
 
@@ -126,250 +543,11 @@ void IOINIT(std::string_view NAME, std::span<std::int32_t> IOBUF, std::span<std:
             char& ANSWER, std::int32_t& JMPLOC, std::string_view DATFIL, std::int32_t& IERR0,
             std::int32_t& IERR1, float VERNQ, std::int32_t IYEARQ, std::int32_t CREATQ,
             std::string_view EDPRG, std::int32_t CMPUTQ, std::int32_t NTOGOQ) {
-  auto& r = tpcm;
   if (NTOGOQ < 1 || NTOGOQ > kTpcmWords || IOBUF.size() < static_cast<std::size_t>(NTOGOQ)) {
     platform::internal_error("IOINIT: data image of " + std::to_string(NTOGOQ) + " words");
   }
-
-  // 1-2. Title and menu.
-  JMPLOC = kLoadEdit;
-  std::int32_t ICHSWP = 0;
-  std::int32_t FTLSRV = 0;
-  if (r.LCOPY == 0) r.EDUNIT = kScreen;
-  const char answer_in = ANSWER;
-  TITLE(CREATQ, NAME, VERNQ, r.EDUNIT, kKeyboard, ANSWER, r.LCOPY);
-
-  // 3. A listing pass only writes the title block.
-  if (r.LCOPY != 0) {
-    ANSWER = answer_in;
-    TWOPG(r.LCOPY, r.EDUNIT);
-    JMPLOC = kLoadListing;
-    return;
-  }
-  std::int32_t IBATCH_LOC = 0;
-  if (ANSWER == 'B') {
-    IBATCH_LOC = 1;
-    ANSWER = 'M';
-  }
-
-  // 4. The coefficient file, for the products that have one.
-  std::int32_t nlow = kLowcofWords;
-  IERR0 = 0;
-  if (CREATQ >= 10) read_coefficient_file(IERR0, nlow, ILOBUF);
-
-  // 5-6. The data file, read for every answer.
-  std::int32_t NTOGO1 = NTOGOQ;
-  DISKIO(1, NTOGO1, DATFIL, 1, IERR1, image_words(r), CMPUTQ);
-  if (r.VERNO == 0.0f) VRCVRT(r.IVERSN, r.VERNO);
-  // The session words set below overwrite words 700 to 703, which an older
-  // layout uses for data: keep the file's own for the widening.
-  WordsAsRead as_read{true, {}};
-  for (std::int32_t k = 0; k < 4; ++k) as_read.words[static_cast<std::size_t>(k)] = record_word(r, 700 + k);
-
-  // 7.
-  r.EDUNIT = kScreen;
-  const std::int32_t LOCLUN = kScreen;
-  Report rep(LOCLUN);
-
-  // 8. A missing file is an error unless a case is being created. A file that
-  // could not be read whole is never edited: saving it would replace the
-  // original with whatever part of it was read.
-  if (IERR1 == kDiskioNoFile && ANSWER != 'C') ACERR(EDPRG, DATFIL, LOCLUN);
-  if (read_fault(IERR1, NTOGO1, NTOGOQ)) ACERR(EDPRG, DATFIL, LOCLUN);
-  if (CREATQ >= 10 && read_fault(IERR0, nlow, kLowcofWords)) ACERR(EDPRG, identity::LOWFIL, LOCLUN);
-
-  const bool file_found = IERR1 != kDiskioNoFile;
-  const bool creating = ANSWER == 'C';
-
-  // 9. Word-count test against the stored creator code.
-  if (file_found && !creating) {
-    FTLSRV = word_count_class(r.NTOGO, r.CREATR, CREATQ);
-    if (FTLSRV == -1 || FTLSRV == 1) {
-      DATCRPT(LOCLUN, FTLSRV == -1 ? 4 : 2);
-      SERV_ABORT(LOCLUN, kKeyboard, r.LBACK);
-      if (r.LBACK < 0) user_abort();
-    }
-  }
-
-  if (creating) {
-    // 10. A new case. The file it replaces is kept as the untouched copy, so
-    // that the first save backs up the old case rather than an empty image.
-    if (file_found) {
-      take_untouched_copy(IOBUF, NTOGOQ);
-      if (NTOGO1 < NTOGOQ) zero_words(IOBUF.data(), NTOGO1 + 1, NTOGOQ);
-    }
-    blank_case(NTOGOQ, CREATQ);
-    if (CREATQ >= 10) new_case_table_counts();
-  } else {
-    // 11. Untouched copy.
-    take_untouched_copy(IOBUF, NTOGOQ);
-
-    // 12. Character fields of a file written with the other byte order.
-    if (r.CMPUTR != CMPUTQ && ((r.CMPUTR <= 4 && CMPUTQ > 4) || (r.CMPUTR > 4 && CMPUTQ <= 4))) {
-      ICHSWP = 1;
-      CHSWAP(r.CID1P().data(), 80, LOCLUN, kKeyboard);
-      CHSWAP(r.CID2P().data(), 80, LOCLUN, kKeyboard);
-      switch (r.CREATR) {
-        case 7: case 8: case 10: case 12: case 13: case 14: case 15: case 17:
-          for (int e = 1; e <= 25; ++e) {
-            for (int t = 1; t <= 150; ++t) CHSWAP(r.SCOMP()(e, t).data(), 8, LOCLUN, kKeyboard);
-          }
-          break;
-        default:
-          break;
-      }
-    }
-
-    // 13.
-    const float VERSN_DELTA = std::fabs(VERNQ) - std::fabs(r.VERNO);
-    const bool other_version = std::fabs(VERSN_DELTA) > kVersionTolerance;
-
-    // 14. The "Input File Characteristics" report.
-    if (IERR1 == kDiskioCountOrRead || other_version || r.CREATR != CREATQ || r.DP_FLAG == 1 ||
-        ICHSWP == 1 || r.IVERS_SUFX != 0) {
-      rep.open();
-      CLEAR(LOCLUN);
-      rep.say(kHeading);
-
-      if (r.DP_FLAG == 1) {
-        rep.say("(/,' ++> Fatal Warning: The precision specification of the loaded',"
-                "/,'     DAT_file and the executable are not the same!')");
-        refuse(LOCLUN);
-      }
-
-      if (IERR1 == kDiskioCountOrRead) {
-        if (r.CREATR != CREATQ || std::fabs(r.VERNO) >= 4.9f) {
-          rep.say("(/,' ++> Input Data File ',A,' than expected:',/,'     Expected ',I6,' I*4s, found ',I6,"
-                  "' I*4s... CAUTION!')",
-                  std::string_view(NTOGO1 > NTOGOQ ? "larger" : "smaller"), NTOGOQ, NTOGO1);
-        }
-        // Words the file did not hold are 0, in the record and in the copy.
-        zero_words(reinterpret_cast<std::int32_t*>(&r), NTOGO1 + 1, NTOGOQ);
-        zero_words(IOBUF.data(), NTOGO1 + 1, NTOGOQ);
-      }
-
-      if (ICHSWP == 1) {
-        rep.say("(/,' ++> File was produced on a ',A,' computer.')",
-                std::string_view(r.CMPUTR > 4 ? "Intel" : "Macintosh PPC"));
-        if (other_version) {
-          rep.say("('     Importing datafiles between chip architectures can be problematic;',"
-                  "/,'     proceed with caution; carefully inspect all data screens after import.')");
-          ABORT0(LOCLUN, kKeyboard, r.LBACK);
-          if (r.LBACK < 0) user_abort();
-        }
-      }
-
-      if (r.CREATR != CREATQ) {
-        const std::string_view creator = creator_name(r.CREATR);
-        rep.say("(/,' ++> Input Data File Creator was ',A)", creator);
-        if (other_version) {
-          rep.say("('     Before importing this data file, you MUST first update it',"
-                  "/,'     with version ',F5.2,' of ',A,' on the originating computer platform.')",
-                  std::fabs(VERNQ), creator);
-          refuse(LOCLUN);
-        }
-        // A file of a product without mooring data gets the mooring part of
-        // a new case, unless the session's product takes its own import steps.
-        if (!import_steps_before_note(CREATQ, r.CREATR, LOCLUN) && CREATQ >= 10 && r.CREATR < 10 &&
-            r.v1.NTAB == 0) {
-          MRINIT('C', CREATQ);
-        }
-        rep.say("(/,'     Although a reasonable effort has been made to achieve cross-compatibility',"
-                "/,'     between data files of different simulations, this cannot be guaranteed.',"
-                "/,'     Carefully inspect each editor screen before proceeding...')");
-        rep.blank();
-        import_steps_after_note(CREATQ, r.CREATR, VERNQ, FTLSRV);
-      }
-
-      if (r.CREATR == CREATQ && (VERSN_DELTA > kVersionTolerance || r.DAT_ID == 49)) {
-        if (VERSN_DELTA > kVersionTolerance) {
-          rep.say("(/,' ++> Version mismatch: Data (version ',F5.2,') predates simulation (version ',F5.2,')',"
-                  "/,/,'     Although a reasonable effort has been made to insure forward',"
-                  "/,'     compatibility of data files, this cannot be guaranteed.',"
-                  "/,'     Carefully inspect each editor screen before proceeding...')",
-                  std::fabs(r.VERNO), std::fabs(VERNQ));
-          rep.blank();
-        }
-        version_update(CREATQ, VERNQ, FTLSRV, rep, as_read);
-      } else if (VERSN_DELTA < -kVersionTolerance) {
-        rep.say("(/,' ++> Version mismatch: Data (version ',F5.2,') POSTDATES simulation (version ',F5.2,')',"
-                "/,/,'     Data files are NOT generally backwards-compatible!',"
-                "/,'     Carefully inspect each editor screen before proceeding...')",
-                std::fabs(r.VERNO), std::fabs(VERNQ));
-      } else if (r.IVERS_SUFX != 0) {
-        rep.say("(/,' ++> Version increment mismatch: ',/,'     DATfile  version  increment  = ',I2,"
-                "/,'     Simulation version increment = ',I2)",
-                r.IVERS_SUFX, identity::kVersionIncrement);
-      }
-
-      ABORT0(LOCLUN, kKeyboard, r.LBACK);
-      if (r.LBACK < 0) user_abort();
-      // A case whose load found anything is opened for editing, never run directly.
-      if (ANSWER == 'E') ANSWER = 'M';
-    }
-
-    // 15. A missing coefficient file while a vessel's wind or current model
-    // takes its coefficients from it. Both vessels are decided on: a tug with
-    // table models would otherwise be run with empty tables without a word.
-    if (IERR0 == kDiskioNoFile && CREATQ >= 10) {
-      const bool first = uses_coefficient_tables(r.v1.LWBARG, r.v1.LCBARG, r.v1.LWVCOF, LOCLUN);
-      const bool tug_rule = CREATQ == 10 || CREATQ == 13;
-      const bool second = tug_rule && uses_coefficient_tables(r.BLWBRG(), r.BLCBRG(), r.BWVCOF(), LOCLUN);
-      if (first || second) {
-        constexpr std::string_view kMissing =
-            "(/,' ++> LOWDAT file not found. User-specified environmental coefficients ',"
-            "/,'     will be missing.')";
-        CLEAR(LOCLUN);
-        write_fmt(LOCLUN, kHeading);
-        write_fmt(LOCLUN, kMissing);
-        rep.open();
-        rep.to_report(kHeading);
-        rep.to_report(kMissing);
-        SERV_ABORT(LOCLUN, kKeyboard, r.LBACK);
-        if (r.LBACK < 0) user_abort();
-        ANSWER = 'M';
-        // As the barge's tables go, so go the tug's; a tug alone loses only its own.
-        if (first) replace_table_models(1, CREATQ, LOCLUN);
-        replace_table_models(2, CREATQ, LOCLUN);
-      }
-    }
-  }
-  rep.close();
-
-  // 16. Outcome. The session words never come from the file: a stored listing
-  // counter would turn the editing session into an unchecked listing and save.
-  r.IPAG = 0;
-  r.LCOPY = 0;
-  if (ANSWER == 'E') {
-    r.LBACK = kNavExecute;
-    JMPLOC = kLoadExecute;
-    return;
-  }
-  r.LBACK = 0;
-  r.VERNO = VERNQ;
-  r.IYEAR = IYEARQ;
-  r.CREATR = CREATQ;
-  r.EDUNIT = kScreen;
-  r.IBATCH = IBATCH_LOC;
-  r.SRCDAT = creating ? identity::kRunMode : r.LEASTP;
-  r.LEASTP = identity::kRunMode;
-  r.CMPUTR = CMPUTQ;
-  r.NTOGO = NTOGOQ;
-  if (r.LGAP < 0 || r.LGAP > 2 || CREATQ >= 10) r.LGAP = 0;
-  if (CREATQ < 10) {
-    r.v1.CATFBK = 0;
-    r.v1.MORFBK = 0;
-    r.BCTFBK() = 0;
-    r.BMRFBK() = 0;
-  }
-  if (r.IUNIT != 1 && r.IUNIT != r.EDUNIT && r.IUNIT != 99) r.IUNIT = 1;
-  JMPLOC = kLoadEdit;
-}
-
-void IOINIT(char& ANSWER, std::int32_t& JMPLOC) {
-  namespace id = identity;
-  IOINIT(id::NAME, loaded_files.IOBUF, loaded_files.ILOBUF, ANSWER, JMPLOC, id::DATFIL, loaded_files.IERR0,
-         loaded_files.IERR1, id::VERNQ, id::IYEARQ, id::CREATQ, id::EDPRG, id::CMPUTQ, id::NTOGOQ);
+  Load(NAME, IOBUF, ILOBUF, ANSWER, JMPLOC, DATFIL, IERR0, IERR1, VERNQ, IYEARQ, CREATQ, EDPRG, CMPUTQ, NTOGOQ)
+      .run();
 }
 
 }  // namespace harlox

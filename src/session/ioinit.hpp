@@ -6,7 +6,6 @@
 // identity.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -21,22 +20,6 @@ inline constexpr std::int32_t kLoadEdit = 0;        // MRINIT, then the pages fr
 inline constexpr std::int32_t kLoadListing = 200;   // a listing pass from page 1, no MRINIT
 inline constexpr std::int32_t kLoadExecute = 3000;  // straight to the End of Session page
 
-// What the load leaves for the end of the session: the untouched copies of the
-// two records as loaded (the save compares against them to decide which files
-// changed and backs up the loaded data file from IOBUF), and the read statuses
-// (1: the file did not exist when the session began).
-struct LoadedFiles {
-  std::array<std::int32_t, kTpcmWords> IOBUF;
-  std::array<std::int32_t, kLowcofWords> ILOBUF;
-  std::int32_t IERR0;  // "LOWDAT"
-  std::int32_t IERR1;  // the data file
-};
-
-extern LoadedFiles loaded_files;
-
-// Every word of the copies and both statuses to 0.
-void reset_loaded_files();
-
 // Loads or creates the case (first call of a session), or writes the title
 // block into the listing (LCOPY != 0 on entry: JMPLOC 200, nothing else).
 //   NAME      program name for the title screen (8 characters)
@@ -48,17 +31,16 @@ void reset_loaded_files();
 //   JMPLOC    kLoadEdit, kLoadListing or kLoadExecute
 //   IERR0     status of the "LOWDAT" read: 0 read, 1 not found, 4 short
 //   IERR1     status of the data-file read: 0 read, 1 not found, 4 of another length
-// A file that cannot be read (other than missing or of another length) is
-// reported and ends the program, as do the refusals of the checks; an "A" to
-// an abort prompt ends it with status 0. Nothing is ever written to the data
-// file or the coefficient file here.
+// A file that cannot be read (other than missing or of another length), and a
+// name of either file that exists but cannot be opened as a file (a folder, a
+// FIFO, no permission), is reported through ACERR whatever the answer, "C"
+// included, and ends the program; so do the refusals of the checks, a version
+// word that is no number among them. An "A" to an abort prompt ends it with
+// status 0. Nothing is ever written to the data file or the coefficient file
+// here.
 void IOINIT(std::string_view NAME, std::span<std::int32_t> IOBUF, std::span<std::int32_t, kLowcofWords> ILOBUF,
             char& ANSWER, std::int32_t& JMPLOC, std::string_view DATFIL, std::int32_t& IERR0,
             std::int32_t& IERR1, float VERNQ, std::int32_t IYEARQ, std::int32_t CREATQ,
             std::string_view EDPRG, std::int32_t CMPUTQ, std::int32_t NTOGOQ);
-
-// IOINIT with this edition's identity and files, keeping the copies and
-// statuses in loaded_files.
-void IOINIT(char& ANSWER, std::int32_t& JMPLOC);
 
 }  // namespace harlox

@@ -7,6 +7,7 @@
 #include "records/tpcm.hpp"
 #include "session/forcemodel.hpp"
 #include "session/identity.hpp"
+#include "session/forcemodel.hpp"
 #include "util/diskio.hpp"
 #include "util/tables.hpp"
 
@@ -14,7 +15,7 @@ namespace harlox {
 
 void read_coefficient_file(std::int32_t& IERR0, std::int32_t& NFOUND, std::span<std::int32_t, kLowcofWords> ILOBUF) {
   NFOUND = kLowcofWords;
-  DISKIO(1, NFOUND, identity::LOWFIL, 1, IERR0, image_words(lowcof), identity::CMPUTQ);
+  DISKIO(1, NFOUND, identity::LOWFIL, kDataFileUnit, IERR0, image_words(lowcof), identity::CMPUTQ);
   // The copy is taken whether or not the file was there: the save compares
   // the record with it to decide whether the file must be written.
   std::memcpy(ILOBUF.data(), &lowcof, sizeof lowcof);
@@ -27,18 +28,19 @@ bool uses_coefficient_tables(std::int32_t& LWBARG, std::int32_t& LCBARG, std::in
   std::int32_t wndusr = 0, curusr = 0, wavusr = 0, lctnkr = 0, lwtnkr = 0, lwnbrg = 0, lcrbrg = 0;
   TNKRID(LWBARG, swnfm, wndusr, LCBARG, scrfm, curusr, LWVCOF, swvfm, wavusr, lctnkr, lwtnkr, lwnbrg,
          lcrbrg, IOSCRN);
-  return wndusr == 1 || curusr == 1;
+  return wndusr == kWindUserTable || curusr == kCurrentUserTable;
 }
 
 void replace_table_models(std::int32_t VESSEL, std::int32_t CREATQ, std::int32_t IOSCRN) {
   if (VESSEL == 1) {
-    replace_model_code(tpcm.v1.LWBARG, 1, 4, IOSCRN);
-    replace_model_code(tpcm.v1.LCBARG, 1, 6, IOSCRN);
-    replace_model_code(tpcm.v1.LWVCOF, 1, 2, IOSCRN);
-  } else if (CREATQ == 10 || CREATQ == 13) {
-    replace_model_code(tpcm.BLWBRG(), 1, 3, IOSCRN);
-    replace_model_code(tpcm.BLCBRG(), 1, 3, IOSCRN);
-    replace_model_code(tpcm.BWVCOF(), 1, CREATQ == 13 ? 4 : 2, IOSCRN);
+    replace_model_code(tpcm.v1.LWBARG, kWindUserTable, kWindOcimfTanker, IOSCRN);
+    replace_model_code(tpcm.v1.LCBARG, kCurrentUserTable, kCurrentOcimfTanker, IOSCRN);
+    replace_model_code(tpcm.v1.LWVCOF, kDriftUserFile, kDriftTankerLegacy, IOSCRN);
+  } else if (second_vessel_has_tables(CREATQ)) {
+    replace_model_code(tpcm.BLWBRG(), kWindUserTable, kWindBarge, IOSCRN);
+    replace_model_code(tpcm.BLCBRG(), kCurrentUserTable, kCurrentBarge, IOSCRN);
+    replace_model_code(tpcm.BWVCOF(), kDriftUserFile,
+                       CREATQ == kCreatorCalmBuoy ? kDriftRoundHull : kDriftTankerLegacy, IOSCRN);
   }
 }
 

@@ -11,14 +11,23 @@
 #include <cstdint>
 #include <span>
 
+#include "records/datafile.hpp"
 #include "records/lowcof.hpp"
 
 namespace harlox {
 
+// Products whose second vessel has force models of its own: this program's
+// tug and the CALM buoy simulation's buoy.
+inline constexpr bool second_vessel_has_tables(std::int32_t CREATQ) {
+  return CREATQ == kCreatorHarlox || CREATQ == kCreatorCalmBuoy;
+}
+
 // Reads "LOWDAT" (680 words, unit 1) into the coefficient record and copies the
-// record, as read, into ILOBUF. IERR0: 0 read whole, 1 no file (the record is
-// left as it was), 4 a file of fewer words (the words held, zeros after them)
-// or a fault, else a fault of the file service; NFOUND the words found.
+// record, as read, into ILOBUF. IERR0: 0 read whole; 1 no file (the record is
+// left as it was); 4 a file of fewer words, however few (the words held, zeros
+// after them, NFOUND the count held), or a fault of reading (NFOUND left at
+// 680); kDiskioNoAccess a name that cannot be opened as a file; else a fault
+// of the file service.
 void read_coefficient_file(std::int32_t& IERR0, std::int32_t& NFOUND, std::span<std::int32_t, kLowcofWords> ILOBUF);
 
 // Decodes one vessel's force-model words (INITFM, then TNKRID, which may

@@ -2,118 +2,144 @@
 
 #include <cstring>
 
+#include "records/codes.hpp"
+#include "records/datafile.hpp"
 #include "records/tpcm.hpp"
+#include "session/forcemodel.hpp"
 
 namespace harlox {
 
-void blank_case(std::int32_t NTOGOQ, std::int32_t CREATQ) {
-  auto& r = tpcm;
-  auto& v = r.v1;
-  std::memset(&r, 0, 4u * static_cast<std::size_t>(NTOGOQ));
-  for (int i = 1; i <= 6; ++i) r.MOTION(i) = 1;
-  r.CID1P() = "";
-  r.CID2P() = "";
-  r.IVERS_SUFX = 0;
+namespace {
 
-  r.IUNIT = 1;
-  r.WAVTYP = 1;
-  r.DWATR = 64.0f;
-  r.WNDTYP = 1;
-  r.NWP = 30;
-  r.NDIR = 1;
-  v.NACC = 1;
-  r.NCURNT = 2;
-  r.LFORCE = 1;
-  r.LMOTN = 1;
-  v.BOWFAC = 1.0f;
-  v.STRNFC = 1.25f;
-  v.VWDFAC = 1.0f;
-  v.WVFCM = 1.0f;
-  v.WVFCX = 1.0f;
-  v.WVFCY = 1.0f;
-  v.WVDGCX = 1.0f;
-  v.WVDGCY = 1.0f;
-  v.WVDGCM = 1.0f;
-  v.VWDRGFC = 1.0f;
-  v.XCURNTDN = 1.0f;
-  v.XCURNTUP = 1.0f;
-  v.YCURNTDN = 1.0f;
-  v.YCURNTUP = 1.0f;
-  v.WNDFAC = 1.0f;
-  v.CURFAC = 1.0f;
-  r.NA = 6;
-  v.ROLTYP = 1;
-  r.NEGSUM = 0;
-  r.COSEXP = 2.0f;
-  r.SWLWID = 0.1f;
-  r.WAVWID = 0.1f;
-  r.ANGSEC = 180.0f;
-  r.DURATN = 1.0f;
-  v.LOADED = 100.0f;
-  v.DFTPCT = 100.0f;
-  v.LCBARG = 273;
-  v.LWBARG = 273;
-  v.LWVCOF = 273;
-  r.LRANDM = 0;
-  r.LSWELL = 0;
-  r.LSWEL2 = 0;
-  v.LDYN = 1;
-  v.LQUAS = 1;
-  r.PRNRAO = 0;
-  r.NSEAHG = 1;
-  r.NSEAHT() = 1;
-  r.N_OCHI_COMP = 2;
-  v.XSHDOW = 1.0f;
-  v.YSHDOW = 1.0f;
-  v.VESTYP = 1;
+// Shape of the case's tables.
+constexpr int kMotionComponents = 6;
+constexpr int kWavePeriods = 100;
+constexpr float kFirstWavePeriod = 5.0f;  // s
+constexpr float kWavePeriodStep = 0.5f;   // s
+constexpr int kMemberComponents = 3;
+
+// Limits of the multi-line products and of the towing program.
+constexpr std::int32_t kMultiLineLimit = 149;
+constexpr std::int32_t kElementsPerType = 25;
+constexpr std::int32_t kPointsPerLineTable = 90;
+// Seabed of a line type (ANCTYP): solid exactly when 1.
+constexpr std::int32_t kSeabedNotSolid = 0;
+constexpr std::int32_t kSeabedSolid = 1;
+
+}  // namespace
+
+void blank_case(std::int32_t NTOGOQ, std::int32_t CREATQ) {
+  TPCM& rec = tpcm;
+  VesselBlock& barge = rec.v1;
+  std::memset(&rec, 0, 4u * static_cast<std::size_t>(NTOGOQ));
+  for (int i = 1; i <= kMotionComponents; ++i) rec.MOTION(i) = 1;
+  rec.CID1P() = "";
+  rec.CID2P() = "";
+  rec.IVERS_SUFX = 0;
+
+  rec.IUNIT = 1;
+  rec.WAVTYP = kSpectrumPiersonMoskowitz;
+  rec.DWATR = 64.0f;
+  rec.WNDTYP = 1;
+  rec.NWP = 30;
+  rec.NDIR = 1;
+  barge.NACC = 1;
+  rec.NCURNT = 2;
+  rec.LFORCE = 1;
+  rec.LMOTN = 1;
+  barge.BOWFAC = 1.0f;
+  barge.STRNFC = 1.25f;
+  barge.VWDFAC = 1.0f;
+  barge.WVFCM = 1.0f;
+  barge.WVFCX = 1.0f;
+  barge.WVFCY = 1.0f;
+  barge.WVDGCX = 1.0f;
+  barge.WVDGCY = 1.0f;
+  barge.WVDGCM = 1.0f;
+  barge.VWDRGFC = 1.0f;
+  barge.XCURNTDN = 1.0f;
+  barge.XCURNTUP = 1.0f;
+  barge.YCURNTDN = 1.0f;
+  barge.YCURNTUP = 1.0f;
+  barge.WNDFAC = 1.0f;
+  barge.CURFAC = 1.0f;
+  rec.NA = 6;
+  barge.ROLTYP = 1;
+  rec.NEGSUM = 0;
+  rec.COSEXP = 2.0f;
+  rec.SWLWID = 0.1f;
+  rec.WAVWID = 0.1f;
+  rec.ANGSEC = 180.0f;
+  rec.DURATN = 1.0f;
+  barge.LOADED = 100.0f;
+  barge.DFTPCT = 100.0f;
+  barge.LCBARG = all_three(kCurrentUserTable);
+  barge.LWBARG = all_three(kWindUserTable);
+  barge.LWVCOF = all_three(kDriftUserFile);
+  rec.LRANDM = 0;
+  rec.LSWELL = 0;
+  rec.LSWEL2 = 0;
+  barge.LDYN = 1;
+  barge.LQUAS = 1;
+  rec.PRNRAO = 0;
+  rec.NSEAHG = 1;
+  rec.NSEAHT() = 1;
+  rec.N_OCHI_COMP = 2;
+  barge.XSHDOW = 1.0f;
+  barge.YSHDOW = 1.0f;
+  barge.VESTYP = kHullShip;
 
   // Wave periods 5.0 s in steps of 0.5 s; the first NWP are in use.
-  r.T(1) = 5.0f;
-  for (int i = 2; i <= 100; ++i) r.T(i) = r.T(i - 1) + 0.5f;
+  rec.T(1) = kFirstWavePeriod;
+  for (int i = 2; i <= kWavePeriods; ++i) rec.T(i) = rec.T(i - 1) + kWavePeriodStep;
 
   switch (CREATQ) {
-    case 10:
-    case 13:
-      r.BRLTYP() = 1;
-      for (float* f : {&r.BBOWCF(), &r.BVWDFC(), &r.BWVFCX(), &r.BWVFCY(), &r.BWVFCM(), &r.BWVDGCX(),
-                       &r.BWVDGCY(), &r.BWVDGCM(), &r.BVWDRGFC(), &r.BXCURNTDN(), &r.BXCURNTUP(),
-                       &r.BYCURNTDN(), &r.BYCURNTUP(), &r.BWNDCF(), &r.BCURCF(), &r.BXSHDW(), &r.BYSHDW()}) {
+    case kCreatorHarlox:
+    case kCreatorCalmBuoy: {
+      // Products with a second vessel of their own: the tug (the buoy).
+      const bool buoy = CREATQ == kCreatorCalmBuoy;
+      rec.BRLTYP() = 1;
+      for (float* f : {&rec.BBOWCF(), &rec.BVWDFC(), &rec.BWVFCX(), &rec.BWVFCY(), &rec.BWVFCM(), &rec.BWVDGCX(),
+                       &rec.BWVDGCY(), &rec.BWVDGCM(), &rec.BVWDRGFC(), &rec.BXCURNTDN(), &rec.BXCURNTUP(),
+                       &rec.BYCURNTDN(), &rec.BYCURNTUP(), &rec.BWNDCF(), &rec.BCURCF(), &rec.BXSHDW(),
+                       &rec.BYSHDW()}) {
         *f = 1.0f;
       }
-      r.BLCBRG() = 1092;
-      r.BLWBRG() = 546;
-      r.BWVCOF() = CREATQ == 13 ? 1092 : 273;
-      r.BVSTYP() = CREATQ == 13 ? 4 : 1;
-      v.IARCO = CREATQ == 13 ? 1 : 0;
-      r.BLODED() = 100.0f;
-      r.BDFTPC() = 100.0f;
+      rec.BLCBRG() = all_three(kCurrentNsmbTanker);
+      rec.BLWBRG() = all_three(kWindUserFile);
+      rec.BWVCOF() = all_three(buoy ? kDriftRoundHull : kDriftUserFile);
+      rec.BVSTYP() = buoy ? kHullDiscBuoy : kHullShip;
+      barge.IARCO = buoy ? 1 : 0;
+      rec.BLODED() = 100.0f;
+      rec.BDFTPC() = 100.0f;
       break;
-    case 1:
-    case 7:
-    case 8:
-    case 11:
-    case 12:
-    case 15:
-    case 16:
-      v.VESTYP = 1;
-      v.LWVCOF = 273;
+    }
+    case kCreatorShipMotion:
+    case kCreatorStaticMooring:
+    case kCreatorCatenaryMooring:
+    case kCreatorViza:
+    case kCreatorSpreadMooring:
+    case kCreatorSpm:
+    case kCreatorSlowDrift:
+      barge.VESTYP = kHullShip;
+      barge.LWVCOF = all_three(kDriftUserFile);
       break;
-    case 2:
-      v.VESTYP = 2;
-      v.LWVCOF = 273;
+    case kCreatorJackup:
+      barge.VESTYP = kHullJackup;
+      barge.LWVCOF = all_three(kDriftUserFile);
       break;
-    case 3:
-    case 14:
-      v.VESTYP = 3;
-      v.LWVCOF = 546;
+    case kCreatorSemi:
+    case kCreatorTlp:
+      barge.VESTYP = kHullSemi;
+      barge.LWVCOF = all_three(kDriftTankerLegacy);
       break;
-    case 4:
-      v.VESTYP = 4;
-      v.LWVCOF = 1092;
+    case kCreatorDiscBuoy:
+      barge.VESTYP = kHullDiscBuoy;
+      barge.LWVCOF = all_three(kDriftRoundHull);
       break;
-    case 17:
-      v.VESTYP = 3;
-      v.LWVCOF = 819;
+    case kCreatorSpar:
+      barge.VESTYP = kHullSemi;
+      barge.LWVCOF = all_three(kDriftSemiLegacy);
       break;
     default:
       break;
@@ -121,54 +147,56 @@ void blank_case(std::int32_t NTOGOQ, std::int32_t CREATQ) {
 }
 
 void MRINIT(char ANSWER, std::int32_t CREATP) {
-  auto& r = tpcm;
+  TPCM& rec = tpcm;
+  const bool towing = CREATP == kCreatorHarlox;
 
   // Stage 1: limits and fixed settings of the product.
-  r.NEWFLG = 0;
-  r.MAXSEA = 1;
-  r.MAXPRM = 1;
-  r.MAXANG = 36;
-  r.MAXDIR = 1;
-  r.MAXELM = 25;
-  r.IPLOTS = 0;
-  if (CREATP == 10) {
-    r.ISPM = 3;
-    r.MAXDYN = 1;
-    r.MAXLIN = 1;
-    r.MAXTYP = 1;
-    r.NTYP = 1;
-    r.NLIN = 1;
-    r.NDYNEV = 1;
-    r.NLINE(1) = 1;
-    r.IDYNEV(1) = 1;
-    r.LINTYP(1, 1) = 1;
+  rec.NEWFLG = 0;
+  rec.MAXSEA = 1;
+  rec.MAXPRM = 1;
+  rec.MAXANG = 36;
+  rec.MAXDIR = 1;
+  rec.MAXELM = kElementsPerType;
+  rec.IPLOTS = 0;
+  if (towing) {
+    // One towline: one line of one type, the one line of wave-frequency dynamics.
+    rec.ISPM = kRoleBarge;
+    rec.MAXDYN = 1;
+    rec.MAXLIN = 1;
+    rec.MAXTYP = 1;
+    rec.NTYP = 1;
+    rec.NLIN = 1;
+    rec.NDYNEV = 1;
+    rec.NLINE(1) = 1;
+    rec.IDYNEV(1) = 1;
+    rec.LINTYP(1, 1) = 1;
   } else {
-    r.MAXDYN = 149;
-    r.MAXLIN = 149;
-    r.MAXTYP = 149;
-    r.MAXMEM = 50;
-    r.MAXEND = 100;
-    r.MAXCYL = 50;
-    r.MAXPOD = 16;
-    if (CREATP != 8) {
-      r.LRESET = 1;
+    rec.MAXDYN = kMultiLineLimit;
+    rec.MAXLIN = kMultiLineLimit;
+    rec.MAXTYP = kMultiLineLimit;
+    rec.MAXMEM = 50;
+    rec.MAXEND = 100;
+    rec.MAXCYL = 50;
+    rec.MAXPOD = 16;
+    if (CREATP != kCreatorCatenaryMooring) {
+      rec.LRESET = 1;
       switch (CREATP) {
-        case 12:
-          r.ISPM = 4;
+        case kCreatorSpreadMooring:
+          rec.ISPM = kRoleSpreadMoored;
           break;
-        case 15:
-          r.ISPM = 5;
+        case kCreatorSpm:
+          rec.ISPM = kRoleSinglePoint;
           break;
-        case 14:
-          r.ISPM = 6;
-          r.v1.VESTYP = 5;
+        case kCreatorTlp:
+          rec.ISPM = kRoleTlp;
+          rec.v1.VESTYP = kHullTlp;
           break;
-        case 17:
-          r.ISPM = 8;
-          r.v1.VESTYP = 6;
+        case kCreatorSpar:
+          rec.ISPM = kRoleSpar;
+          rec.v1.VESTYP = kHullSpar;
           break;
-        case 13:
-          r.ISPM = 7;
+        case kCreatorCalmBuoy:
+          rec.ISPM = kRoleCalmBuoy;
           break;
         default:
           break;
@@ -177,52 +205,53 @@ void MRINIT(char ANSWER, std::int32_t CREATP) {
   }
   if (ANSWER != 'C') return;
 
-  // Stage 2: one consistent single-line configuration.
-  if (CREATP == 10 || CREATP == 13) {
-    r.MOORTP = 0;
+  // Stage 2: one consistent single-line configuration. The towing program and
+  // the CALM buoy simulation have no hull members of their own to default.
+  if (towing || CREATP == kCreatorCalmBuoy) {
+    rec.MOORTP = 0;
   } else {
-    r.MOORTP = 1;
-    r.CCOFDX = 1.0f;
-    r.CCOFDY = 1.0f;
-    r.CCOFDZ = 1.0f;
-    r.NCYL = 1;
-    for (int m = 1; m <= r.MAXCYL; ++m) {
-      for (int k = 1; k <= 3; ++k) {
-        r.CYLCM(k, m) = 1.0f;
-        r.CYLCMI(k, m) = 1.0f;
-        r.CYLCD(k, m) = 1.0f;
-        r.CYLCDI(k, m) = 1.0f;
+    rec.MOORTP = 1;
+    rec.CCOFDX = 1.0f;
+    rec.CCOFDY = 1.0f;
+    rec.CCOFDZ = 1.0f;
+    rec.NCYL = 1;
+    for (int m = 1; m <= rec.MAXCYL; ++m) {
+      for (int k = 1; k <= kMemberComponents; ++k) {
+        rec.CYLCM(k, m) = 1.0f;
+        rec.CYLCMI(k, m) = 1.0f;
+        rec.CYLCD(k, m) = 1.0f;
+        rec.CYLCDI(k, m) = 1.0f;
       }
     }
   }
 
-  r.NTYP = 1;
-  r.NLIN = 1;
-  r.HAWSTP = 1;
-  r.HAWSLN = 1;
-  r.NLAYER = 1;
-  r.IDYNEV(1) = 1;
-  r.NDYNEV = 1;
-  r.COFMAS = 1.0f;
-  r.COFDMP = 1.0f;
-  r.v1.NTAB = 90;
-  r.WLFLAG = 0;
-  r.LBOUND = 1;
-  r.STAMOT = 1;
-  r.LRESET = 1;
-  r.LEQCND = 1;
-  r.LOWMOT = 1;
+  rec.NTYP = 1;
+  rec.NLIN = 1;
+  rec.HAWSTP = 1;
+  rec.HAWSLN = 1;
+  rec.NLAYER = 1;
+  rec.IDYNEV(1) = 1;
+  rec.NDYNEV = 1;
+  rec.COFMAS = 1.0f;
+  rec.COFDMP = 1.0f;
+  rec.v1.NTAB = kPointsPerLineTable;
+  rec.WLFLAG = 0;
+  rec.LBOUND = 1;
+  rec.STAMOT = 1;
+  rec.LRESET = 1;
+  rec.LEQCND = 1;
+  rec.LOWMOT = 1;
 
   // The loops run to the limits stage 1 has just set.
-  for (int l = 1; l <= r.MAXLIN; ++l) r.LINTYP(l, 1) = l;
-  for (int t = 1; t <= r.MAXTYP; ++t) {
-    r.NELEM(t) = 1;
-    r.NLINE(t) = 1;
-    r.ANCTYP(t) = CREATP == 10 ? 0 : 1;
-    for (int e = 1; e <= r.MAXELM; ++e) {
-      r.SCOMP()(e, t) = "";
-      r.COFMST(e, t) = 1.0f;
-      r.COFDMT(e, t) = 1.0f;
+  for (int l = 1; l <= rec.MAXLIN; ++l) rec.LINTYP(l, 1) = l;
+  for (int t = 1; t <= rec.MAXTYP; ++t) {
+    rec.NELEM(t) = 1;
+    rec.NLINE(t) = 1;
+    rec.ANCTYP(t) = towing ? kSeabedNotSolid : kSeabedSolid;
+    for (int e = 1; e <= rec.MAXELM; ++e) {
+      rec.SCOMP()(e, t) = "";
+      rec.COFMST(e, t) = 1.0f;
+      rec.COFDMT(e, t) = 1.0f;
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/datafile.hpp"
 #include "records/tpcm.hpp"
 #include "session/identity.hpp"
 #include "util/dialogue.hpp"
@@ -18,16 +19,20 @@ namespace harlox {
 
 namespace {
 
-// Every image goes through this unit.
-constexpr std::int32_t kFileUnit = 1;
+// Generations of a file, in the order they are put in place: the oldest first,
+// so that a save that fails part way never leaves a generation newer than the
+// one after it.
+constexpr std::int32_t kSecondBackup = 2;
+constexpr std::int32_t kFirstBackup = 1;
+constexpr std::int32_t kTheFile = 0;
 
 // The word of the image that holds SRCDAT, the run-mode code of the previous
 // generation; the save stamps this program's code before comparing.
 constexpr std::int32_t kSrcdatWord = static_cast<std::int32_t>(offsetof(TPCM, SRCDAT) / 4 + 1);
 
-// Closing codes of the session.
+// Closing codes of the session besides execute (kNavExecute) and save and
+// exit (any other).
 constexpr std::int32_t kExitWithoutSaving = 101;
-constexpr std::int32_t kExecute = -1983;
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -53,12 +58,28 @@ std::int32_t words_held(std::int32_t status, std::int32_t count, std::int32_t as
   return before;
 }
 
-void write_or_stop(std::int32_t words, std::span<std::int32_t> image, std::string_view file, std::int32_t EDUNIT,
-                   std::string_view EDPROG, std::int32_t CMPUTR) {
-  std::int32_t n = words;
-  std::int32_t st = 0;
-  DISKIO(0, n, file, kFileUnit, st, image, CMPUTR);
-  if (st != kDiskioOk) ACERR(EDPROG, file, EDUNIT);
+// Names in file-error reports fill the loader's 12-character fields, so that
+// both reports read alike.
+constexpr std::size_t kNameField = 12;
+std::string name_field(std::string_view name) {
+  std::string s(name);
+  if (s.size() < kNameField) s.resize(kNameField, ' ');
+  return s;
+}
+
+[[noreturn]] void file_error(std::string_view EDPROG, std::string_view file, std::int32_t EDUNIT) {
+  ACERR(name_field(EDPROG), name_field(file), EDUNIT);
+}
+
+// One generation, written to its temporary file (put in place by the commit).
+void stage_or_stop(StagedWrites& save, std::int32_t generation, std::int32_t words, std::span<std::int32_t> image,
+                   std::string_view file, std::int32_t EDUNIT, std::string_view EDPROG) {
+  if (save.stage(words, file, kDataFileUnit, image, generation) != kDiskioOk) file_error(EDPROG, file, EDUNIT);
+}
+
+void commit_or_stop(StagedWrites& save, std::int32_t EDUNIT, std::string_view EDPROG) {
+  std::string failed;
+  if (save.commit(failed) != kDiskioOk) file_error(EDPROG, failed, EDUNIT);
 }
 
 // The warning before changes are thrown away.
@@ -97,7 +118,7 @@ CommandRunner set_chain_runner(CommandRunner runner) { return std::exchange(chai
 void reset_chain_runner() { chain_runner() = default_chain_runner; }
 
 void CHAIN_SQUAL(std::int32_t CMPUTQ) {
-  if (CMPUTQ != 5 && CMPUTQ != 21) {
+  if (CMPUTQ != kComputerWindows && CMPUTQ != kComputerMacOsX) {
     write_text(platform::kScreenUnit, "++> Undefined OS type! Aborting out of CHAIN_SQUAL");
     platform::stop_program(platform::kExitError);
   }
@@ -111,31 +132,38 @@ void CHAIN_SQUAL(std::int32_t CMPUTQ) {
 
 void BACKIT(std::int32_t EDUNIT, std::string_view EDPROG, std::int32_t CMPUTR, std::int32_t NTOGOQ,
             std::span<std::int32_t> IDUM, std::span<std::int32_t> IOBUF, std::string_view DATFIL,
-            std::int32_t& IERR1, std::string_view BAKFIL, std::string_view BAKFL2) {
+            std::int32_t& IERR1, std::string_view BAKFIL, std::string_view BAKFL2, StagedWrites* SAVE) {
+  StagedWrites own;
+  StagedWrites& save = SAVE != nullptr ? *SAVE : own;
   if (IERR1 != kDiskioNoFile) {
     // Counts are local: a read reports the words it found in its count.
     std::int32_t count = NTOGOQ;
     std::int32_t st = 0;
-    DISKIO(1, count, BAKFIL, kFileUnit, st, IOBUF, CMPUTR);
+    DISKIO(1, count, BAKFIL, kDataFileUnit, st, IOBUF, CMPUTR);
+    // A first backup that exists but cannot be read (a folder of that name)
+    // could be neither kept nor replaced.
+    if (st == kDiskioNoAccess) file_error(EDPROG, BAKFIL, EDUNIT);
     if (st == kDiskioNoFile) {
       // No first backup yet: it receives the data file as it is on disk (the
       // file about to be replaced), or, when that cannot be read, the
       // untouched copy of the file as it was loaded.
       count = NTOGOQ;
       std::int32_t sd = 0;
-      DISKIO(1, count, DATFIL, kFileUnit, sd, IOBUF, CMPUTR);
-      write_or_stop(words_held(sd, count, NTOGOQ, NTOGOQ), IOBUF, BAKFIL, EDUNIT, EDPROG, CMPUTR);
+      DISKIO(1, count, DATFIL, kDataFileUnit, sd, IOBUF, CMPUTR);
+      stage_or_stop(save, kFirstBackup, words_held(sd, count, NTOGOQ, NTOGOQ), IOBUF, BAKFIL, EDUNIT, EDPROG);
     } else {
       const std::int32_t backup_words = words_held(st, count, NTOGOQ, NTOGOQ);
-      write_or_stop(backup_words, IOBUF, BAKFL2, EDUNIT, EDPROG, CMPUTR);
+      stage_or_stop(save, kSecondBackup, backup_words, IOBUF, BAKFL2, EDUNIT, EDPROG);
       // The file itself as it is on disk; when it cannot be read the buffer
       // still holds the old first backup, which is written again.
       count = NTOGOQ;
-      DISKIO(1, count, DATFIL, kFileUnit, IERR1, IOBUF, CMPUTR);
-      write_or_stop(words_held(IERR1, count, NTOGOQ, backup_words), IOBUF, BAKFIL, EDUNIT, EDPROG, CMPUTR);
+      DISKIO(1, count, DATFIL, kDataFileUnit, IERR1, IOBUF, CMPUTR);
+      stage_or_stop(save, kFirstBackup, words_held(IERR1, count, NTOGOQ, backup_words), IOBUF, BAKFIL, EDUNIT,
+                    EDPROG);
     }
   }
-  write_or_stop(NTOGOQ, IDUM, DATFIL, EDUNIT, EDPROG, CMPUTR);
+  stage_or_stop(save, kTheFile, NTOGOQ, IDUM, DATFIL, EDUNIT, EDPROG);
+  if (SAVE == nullptr) commit_or_stop(own, EDUNIT, EDPROG);
 }
 
 void FINISH(std::int32_t CMPUTQ, std::int32_t KBD, std::int32_t IOSCRN, std::int32_t& LBACK,
@@ -156,7 +184,7 @@ void FINISH(std::int32_t CMPUTQ, std::int32_t KBD, std::int32_t IOSCRN, std::int
   NOCHNG(same, IDUM.data(), IOBUF.data(), NTOGOQ);
   const bool data_changed = same == 0;
   bool coefficients_changed = false;
-  if (CREATQ >= 10) {
+  if (saves_coefficients(CREATQ)) {
     NOCHNG(same, ILOWCF.data(), ILOBUF.data(), NLOCOF);
     coefficients_changed = same == 0;
   }
@@ -178,14 +206,18 @@ void FINISH(std::int32_t CMPUTQ, std::int32_t KBD, std::int32_t IOSCRN, std::int
     if (BRISTALON_GO) chain_and_stop(CMPUTQ);
   }
 
+  // Both files and their backups are one save: nothing is put in place
+  // before every generation of both has been written.
+  StagedWrites save;
   if (coefficients_changed) {
-    BACKIT(EDUNIT, EDPRG, CMPUTQ, NLOCOF, ILOWCF, ILOBUF, LOWFIL, IERR0, LOWBAK, identity::LASTLOW);
+    BACKIT(EDUNIT, EDPRG, CMPUTQ, NLOCOF, ILOWCF, ILOBUF, LOWFIL, IERR0, LOWBAK, identity::LASTLOW, &save);
   }
   if (data_changed) {
-    BACKIT(EDUNIT, EDPRG, CMPUTQ, NTOGOQ, IDUM, IOBUF, DATFIL, IERR1, BAKFIL, identity::LASTBAK);
+    BACKIT(EDUNIT, EDPRG, CMPUTQ, NTOGOQ, IDUM, IOBUF, DATFIL, IERR1, BAKFIL, identity::LASTBAK, &save);
   }
+  commit_or_stop(save, EDUNIT, EDPRG);
 
-  if (closing != kExecute) platform::stop_program(platform::kExitOk);
+  if (closing != kNavExecute) platform::stop_program(platform::kExitOk);
 
   // The closing notice of an execution goes to the console (unit 0 is the
   // console). A silent run has nobody at the keyboard: it does not wait.

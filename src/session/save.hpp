@@ -3,9 +3,11 @@
 // away, saving changed files with two generations of backups, the closing
 // notice of an execution, and the hand-over to the squall time-domain program.
 //
-// Backups need no rename or delete: each generation is read and written again
-// through the data-file service, oldest first, so that a failure part way
-// leaves the data file on disk as it was.
+// A save is one transaction: every generation of both files (second backup,
+// first backup, the file itself) is read and written again to a temporary
+// file first, and only when all are written are they put in place, the oldest
+// generation first. A save that fails (a full disk, a file-size limit, a
+// folder in a file's place) is reported and leaves every file as it was.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "util/diskio.hpp"
 #include "util/logical.hpp"
 
 namespace harlox {
@@ -31,8 +34,8 @@ namespace harlox {
 //   ILOWCF   the coefficient record's image
 //   ILOBUF   the untouched copy of the coefficient record; scratch as well
 //   IPAG     set to 0 (part of the image)
-//   CREATQ   the program's creator code; 10 and above compare and save the
-//            coefficient record too
+//   CREATQ   the program's creator code; 10 and above (saves_coefficients)
+//            compare and save the coefficient record too
 //   EDUNIT   the session's screen unit (6, or 41 in a silent run): warnings,
 //            abort question and file-error reports
 //   IERR0, IERR1  load statuses of the coefficient and data file (1: the
@@ -42,7 +45,8 @@ namespace harlox {
 //   EDPRG    caller name in file-error reports
 //   BRISTALON_GO  chain to the squall program at the end
 // Returns only with JMPLOC 1, after the user aborted an exit without saving;
-// every other path stops the program (status 0; file errors status 1).
+// every other path stops the program (status 0; file errors status 1, with
+// every file as it was before the save).
 void FINISH(std::int32_t CMPUTQ, std::int32_t KBD, std::int32_t IOSCRN, std::int32_t& LBACK,
             std::int32_t& JMPLOC, std::span<std::int32_t> IDUM, std::span<std::int32_t> IOBUF,
             std::span<std::int32_t> ILOWCF, std::span<std::int32_t> ILOBUF, std::int32_t& IPAG,
@@ -56,12 +60,15 @@ void FINISH(std::int32_t CMPUTQ, std::int32_t KBD, std::int32_t IOSCRN, std::int
 // IERR1 is the load status of DATFIL: 1 when it did not exist when the session
 // began (nothing to back up); updated by the read of the file on disk.
 // Backups receive the words their source file holds, so a generation is a
-// faithful copy even when it is of another length than the case. A failed
-// write is reported through ACERR (caller EDPROG, screen unit EDUNIT), which
-// ends the program before any later file is touched.
+// faithful copy even when it is of another length than the case. The
+// generations are staged in SAVE, which the caller commits; without one
+// BACKIT commits its own. A failed write, or a BAKFIL that exists but cannot
+// be read, is reported through ACERR (caller EDPROG, screen unit EDUNIT; both
+// names in 12-character fields as the loader gives them), which ends the
+// program before any file is touched.
 void BACKIT(std::int32_t EDUNIT, std::string_view EDPROG, std::int32_t CMPUTR, std::int32_t NTOGOQ,
             std::span<std::int32_t> IDUM, std::span<std::int32_t> IOBUF, std::string_view DATFIL,
-            std::int32_t& IERR1, std::string_view BAKFIL, std::string_view BAKFL2);
+            std::int32_t& IERR1, std::string_view BAKFIL, std::string_view BAKFL2, StagedWrites* SAVE = nullptr);
 
 // Runs the squall time-domain program and waits for it: computer code 5
 // (Windows) and 21 (Mac OS X) run it by its fixed name, without a shell. Any

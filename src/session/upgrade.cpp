@@ -6,6 +6,8 @@
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
+#include "records/datafile.hpp"
 #include "records/tpcm.hpp"
 #include "util/arraymove.hpp"
 #include "util/dialogue.hpp"
@@ -119,8 +121,6 @@ void counted_note(std::int32_t& NWARN, std::int32_t edunit, fmt::LayoutText layo
   write_both(edunit, layout, args...);
 }
 
-bool semi_like_hull(std::int32_t vestyp) { return vestyp == 3 || vestyp == 5 || vestyp == 6; }
-
 [[noreturn]] void inoperative_updater() {
   write_free(platform::kScreenUnit, std::string_view(" ++> You are in an inoperative ???UPD file!"));
   write_free(platform::kScreenUnit, std::string_view("     Press <Return> to quit"));
@@ -133,97 +133,97 @@ bool semi_like_hull(std::int32_t vestyp) { return vestyp == 3 || vestyp == 5 || 
 
 void UPDATE_TO_149(float /*DATVER*/, std::int32_t SIZ_DAT, std::int32_t Ntop, std::int32_t Nbottom) {
   Widening w(SIZ_DAT, Ntop, Nbottom);
-  TPCM& r = tpcm;
-  VesselBlock& b1 = r.v1;
-  VesselBlock& b2 = r.v2;
+  TPCM& rec = tpcm;
+  VesselBlock& barge = rec.v1;
+  VesselBlock& tug = rec.v2;
 
   // Top-level section: real spare block, the first vessel's spare block and
   // points, and the section's end marker.
-  w.shift(&r.RTPCM2(1), 200);
-  w.shift(&b1.ITPCM6(5), 100);
-  w.shift(&b1.RACC(1, 50), 300);
+  w.shift(&rec.RTPCM2(1), 200);
+  w.shift(&barge.ITPCM6(5), 100);
+  w.shift(&barge.RACC(1, 50), 300);
   // The end marker is the one new word that is not zeroed: it keeps the copy
   // of the word that moved on from it, the second vessel's first word.
-  w.shift(&r.TOPCOM_LAST, 1);
-  CLEAR_1D(r.RTPCM2.data(), 200, 1, 200);
-  CLEAR_1D(b1.ITPCM6.data(), 104, 5, 104);
-  CLEAR_2D(b1.RACC.data(), 3, 149, 1, 3, 50, 149);
+  w.shift(&rec.TOPCOM_LAST, 1);
+  CLEAR_1D(rec.RTPCM2.data(), 200, 1, 200);
+  CLEAR_1D(barge.ITPCM6.data(), 104, 5, 104);
+  CLEAR_2D(barge.RACC.data(), 3, 149, 1, 3, 50, 149);
 
   // Second vessel.
-  w.shift(&b2.ITPCM6(5), 100);
-  w.shift(&b2.RACC(1, 50), 300);
-  CLEAR_1D(b2.ITPCM6.data(), 104, 5, 104);
-  CLEAR_2D(b2.RACC.data(), 3, 149, 1, 3, 50, 149);
+  w.shift(&tug.ITPCM6(5), 100);
+  w.shift(&tug.RACC(1, 50), 300);
+  CLEAR_1D(tug.ITPCM6.data(), 104, 5, 104);
+  CLEAR_2D(tug.RACC.data(), 3, 149, 1, 3, 50, 149);
 
   // Mooring and towline section, member by member in layout order.
-  w.shift(&r.IDUM0(10), 100);
-  w.shift(&r.STRESS_STRAIN_FILE(kOldTypes + 1), kAddedTypes);
-  w.shift(&r.ANCTYP(kOldTypes + 1), kAddedTypes);
+  w.shift(&rec.IDUM0(10), 100);
+  w.shift(&rec.STRESS_STRAIN_FILE(kOldTypes + 1), kAddedTypes);
+  w.shift(&rec.ANCTYP(kOldTypes + 1), kAddedTypes);
   // LINTYP: 51 rows become 151 in every line type.
   widen_columns(
-      w, [&](std::int32_t i) { return &r.LINTYP(52, i); }, [&](std::int32_t i) { return &r.LINTYP(1, i); },
+      w, [&](std::int32_t i) { return &rec.LINTYP(52, i); }, [&](std::int32_t i) { return &rec.LINTYP(1, i); },
       51, 151, 1);
-  w.shift(&r.NLINE(kOldTypes + 1), kAddedTypes);
-  w.shift(&r.NELEM(kOldTypes + 1), kAddedTypes);
-  w.shift(&r.IDYNEV(kOldTypes + 1), kAddedTypes);
+  w.shift(&rec.NLINE(kOldTypes + 1), kAddedTypes);
+  w.shift(&rec.NELEM(kOldTypes + 1), kAddedTypes);
+  w.shift(&rec.IDYNEV(kOldTypes + 1), kAddedTypes);
   // ISCOMP: one composition name (two words) per element.
   widen_columns(
-      w, [&](std::int32_t i) { return &r.ISCOMP(1, kOldElems + 1, i); },
-      [&](std::int32_t i) { return &r.ISCOMP(1, 1, i); }, 2 * kOldElems, 2 * kNewElems, 2);
-  widen_elements(w, r.SLEN);
-  widen_elements(w, r.DIAM);
-  widen_elements(w, r.WETWT);
+      w, [&](std::int32_t i) { return &rec.ISCOMP(1, kOldElems + 1, i); },
+      [&](std::int32_t i) { return &rec.ISCOMP(1, 1, i); }, 2 * kOldElems, 2 * kNewElems, 2);
+  widen_elements(w, rec.SLEN);
+  widen_elements(w, rec.DIAM);
+  widen_elements(w, rec.WETWT);
   // ALPHA: three coefficients per element.
   widen_columns(
-      w, [&](std::int32_t i) { return &r.ALPHA(1, kOldElems + 1, i); },
-      [&](std::int32_t i) { return &r.ALPHA(1, 1, i); }, 3 * kOldElems, 3 * kNewElems, 3);
-  widen_elements(w, r.TBRK);
-  w.shift(&r.HTENS(kOldTypes + 1), kAddedTypes);
-  w.shift(&r.RFLD(1, kOldTypes + 1), 3 * kAddedTypes, 3);
-  widen_elements(w, r.COFMST);
-  widen_elements(w, r.COFDMT);
-  widen_elements(w, r.DRYWT);
-  widen_elements(w, r.MOORDUMMY);
-  w.shift(&r.ANGDEP(kOldTypes + 1), kAddedTypes);
-  w.shift(&r.ANCHGT(kOldTypes + 1), kAddedTypes);
-  w.shift(&r.BOTFRC(kOldTypes + 1), kAddedTypes);
-  w.shift(&r.DUMCOM(18), 200);
+      w, [&](std::int32_t i) { return &rec.ALPHA(1, kOldElems + 1, i); },
+      [&](std::int32_t i) { return &rec.ALPHA(1, 1, i); }, 3 * kOldElems, 3 * kNewElems, 3);
+  widen_elements(w, rec.TBRK);
+  w.shift(&rec.HTENS(kOldTypes + 1), kAddedTypes);
+  w.shift(&rec.RFLD(1, kOldTypes + 1), 3 * kAddedTypes, 3);
+  widen_elements(w, rec.COFMST);
+  widen_elements(w, rec.COFDMT);
+  widen_elements(w, rec.DRYWT);
+  widen_elements(w, rec.MOORDUMMY);
+  w.shift(&rec.ANGDEP(kOldTypes + 1), kAddedTypes);
+  w.shift(&rec.ANCHGT(kOldTypes + 1), kAddedTypes);
+  w.shift(&rec.BOTFRC(kOldTypes + 1), kAddedTypes);
+  w.shift(&rec.DUMCOM(18), 200);
 
-  CLEAR_1D(r.IDUM0.data(), 109, 10, 109);
-  CLEAR_1D(r.STRESS_STRAIN_FILE.data(), 150, kOldTypes + 1, 150);
-  CLEAR_1D(r.ANCTYP.data(), 150, kOldTypes + 1, 150);
-  CLEAR_2D(r.LINTYP.data(), 151, 150, 52, 151, 1, kOldTypes);
-  CLEAR_2D(r.LINTYP.data(), 151, 150, 1, 151, kOldTypes + 1, 150);
-  CLEAR_1D(r.NLINE.data(), 150, kOldTypes + 1, 150);
-  CLEAR_1D(r.NELEM.data(), 150, kOldTypes + 1, 150);
-  CLEAR_1D(r.IDYNEV.data(), 150, kOldTypes + 1, 150);
+  CLEAR_1D(rec.IDUM0.data(), 109, 10, 109);
+  CLEAR_1D(rec.STRESS_STRAIN_FILE.data(), 150, kOldTypes + 1, 150);
+  CLEAR_1D(rec.ANCTYP.data(), 150, kOldTypes + 1, 150);
+  CLEAR_2D(rec.LINTYP.data(), 151, 150, 52, 151, 1, kOldTypes);
+  CLEAR_2D(rec.LINTYP.data(), 151, 150, 1, 151, kOldTypes + 1, 150);
+  CLEAR_1D(rec.NLINE.data(), 150, kOldTypes + 1, 150);
+  CLEAR_1D(rec.NELEM.data(), 150, kOldTypes + 1, 150);
+  CLEAR_1D(rec.IDYNEV.data(), 150, kOldTypes + 1, 150);
   // New composition names are eight zero bytes, not blanks.
-  CLEAR_3D(r.ISCOMP.data(), 2, kNewElems, 150, 1, 2, kOldElems + 1, kNewElems, 1, kOldTypes);
-  CLEAR_3D(r.ISCOMP.data(), 2, kNewElems, 150, 1, 2, 1, kNewElems, kOldTypes + 1, 150);
-  clear_elements(r.SLEN);
-  clear_elements(r.DIAM);
-  clear_elements(r.WETWT);
-  CLEAR_3D(r.ALPHA.data(), 3, kNewElems, 150, 1, 3, kOldElems + 1, kNewElems, 1, kOldTypes);
-  CLEAR_3D(r.ALPHA.data(), 3, kNewElems, 150, 1, 3, 1, kNewElems, kOldTypes + 1, 150);
-  clear_elements(r.TBRK);
-  CLEAR_1D(r.HTENS.data(), 150, kOldTypes + 1, 150);
-  CLEAR_2D(r.RFLD.data(), 3, 150, 1, 3, kOldTypes + 1, 150);
-  clear_elements(r.COFMST);
-  clear_elements(r.COFDMT);
-  clear_elements(r.DRYWT);
-  clear_elements(r.MOORDUMMY);
-  CLEAR_1D(r.ANGDEP.data(), 150, kOldTypes + 1, 150);
-  CLEAR_1D(r.ANCHGT.data(), 150, kOldTypes + 1, 150);
-  CLEAR_1D(r.BOTFRC.data(), 150, kOldTypes + 1, 150);
-  CLEAR_1D(r.DUMCOM.data(), 217, 18, 217);
+  CLEAR_3D(rec.ISCOMP.data(), 2, kNewElems, 150, 1, 2, kOldElems + 1, kNewElems, 1, kOldTypes);
+  CLEAR_3D(rec.ISCOMP.data(), 2, kNewElems, 150, 1, 2, 1, kNewElems, kOldTypes + 1, 150);
+  clear_elements(rec.SLEN);
+  clear_elements(rec.DIAM);
+  clear_elements(rec.WETWT);
+  CLEAR_3D(rec.ALPHA.data(), 3, kNewElems, 150, 1, 3, kOldElems + 1, kNewElems, 1, kOldTypes);
+  CLEAR_3D(rec.ALPHA.data(), 3, kNewElems, 150, 1, 3, 1, kNewElems, kOldTypes + 1, 150);
+  clear_elements(rec.TBRK);
+  CLEAR_1D(rec.HTENS.data(), 150, kOldTypes + 1, 150);
+  CLEAR_2D(rec.RFLD.data(), 3, 150, 1, 3, kOldTypes + 1, 150);
+  clear_elements(rec.COFMST);
+  clear_elements(rec.COFDMT);
+  clear_elements(rec.DRYWT);
+  clear_elements(rec.MOORDUMMY);
+  CLEAR_1D(rec.ANGDEP.data(), 150, kOldTypes + 1, 150);
+  CLEAR_1D(rec.ANCHGT.data(), 150, kOldTypes + 1, 150);
+  CLEAR_1D(rec.BOTFRC.data(), 150, kOldTypes + 1, 150);
+  CLEAR_1D(rec.DUMCOM.data(), 217, 18, 217);
 }
 
 void TOWUPD(float APPVR, std::int32_t& ISRVFG, const WordsAsRead& AS_READ) {
-  TPCM& r = tpcm;
+  TPCM& rec = tpcm;
   ISRVFG = 1;
-  const float DATVER = r.VERNO < 0.0f ? -r.VERNO : r.VERNO;
+  const float DATVER = rec.VERNO < 0.0f ? -rec.VERNO : rec.VERNO;
   const float APPVER = APPVR < 0.0f ? -APPVR : APPVR;
-  const std::int32_t edunit = r.EDUNIT;
+  const std::int32_t edunit = rec.EDUNIT;
 
   if (DATVER < 5.0f && APPVER > 6.0f) {
     write_both(edunit, "(/,/,A,F6.2,A,A,F6.2,A,/,A,/,/)",
@@ -271,29 +271,29 @@ void TOWUPD(float APPVR, std::int32_t& ISRVFG, const WordsAsRead& AS_READ) {
     WRNFUL(NWARN, edunit, kKeyboard);
   }
 
-  if (r.DAT_ID == kOldLayoutId || DATVER < 6.00999f) {
+  if (rec.DAT_ID == kOldLayoutId || DATVER < 6.00999f) {
     counted_note(NWARN, edunit, "(/,A)", std::string_view(" ++> Data file resized for 149 fairleads"));
     const std::int32_t SIZ_DAT = kCurrentLayoutWords;
-    const std::int32_t Ntop = LQZLOC(&r.NTOGO, &tpcm) / 4;
-    const std::int32_t Nbottom = LQZLOC(&r.catn, &tpcm) / 4;
+    const std::int32_t Ntop = LQZLOC(&rec.NTOGO, &tpcm) / 4;
+    const std::int32_t Nbottom = LQZLOC(&rec.catn, &tpcm) / 4;
     if (AS_READ.held) {
-      for (std::int32_t k = 0; k < 4; ++k) set_record_word(r, 700 + k, AS_READ.words[static_cast<std::size_t>(k)]);
+      for (std::int32_t k = 0; k < 4; ++k) set_record_word(rec, 700 + k, AS_READ.words[static_cast<std::size_t>(k)]);
     }
     UPDATE_TO_149(DATVER, SIZ_DAT, Ntop, Nbottom);
   }
-  r.DAT_ID = kCurrentLayoutId;
+  rec.DAT_ID = kCurrentLayoutId;
 
   if (clear_exclusions) {
-    r.NEXCLD_I = 0;
-    r.IDEXCLD1_I = 0;
-    r.IDEXCLD2_I = 0;
-    r.IDEXCLD3_I = 0;
-    r.IDEXCLD4_I = 0;
+    rec.NEXCLD_I = 0;
+    rec.IDEXCLD1_I = 0;
+    rec.IDEXCLD2_I = 0;
+    rec.IDEXCLD3_I = 0;
+    rec.IDEXCLD4_I = 0;
   }
-  if (set_legacy) r.LEGACY_ID = 1;
+  if (set_legacy) rec.LEGACY_ID = 1;
   if (set_semi_like) {
-    r.v1.SEMI_LIKE = semi_like_hull(r.v1.VESTYP) ? 1 : 0;
-    r.B_SEMI_LIKE() = semi_like_hull(r.BVSTYP()) ? 1 : 0;
+    rec.v1.SEMI_LIKE = semi_like(rec.v1.VESTYP) ? 1 : 0;
+    rec.B_SEMI_LIKE() = semi_like(rec.BVSTYP()) ? 1 : 0;
   }
 
   if (NWARN == -1) {
@@ -326,28 +326,29 @@ void IMP16(std::int32_t /*CREATR*/) {}
 
 bool run_version_updater(std::int32_t CREATQ, float VERNQ, std::int32_t& FTLSRV, const WordsAsRead& AS_READ) {
   switch (CREATQ) {
-    case 10: TOWUPD(VERNQ, FTLSRV, AS_READ); return true;
-    case 1: UPD01(VERNQ, FTLSRV);
-    case 2: UPD02(VERNQ, FTLSRV);
-    case 3: UPD03(VERNQ, FTLSRV);
-    case 4: UPD04(VERNQ, FTLSRV);
-    case 7: UPD07(VERNQ, FTLSRV);
-    case 8: UPD08(VERNQ, FTLSRV);
-    case 11: UPD11(VERNQ, FTLSRV);
-    case 12:
-    case 14:
-    case 15:
-    case 17: UPD12(VERNQ, FTLSRV);
-    case 13: UPD13(VERNQ, FTLSRV);
-    case 16: UPD16(VERNQ, FTLSRV);
+    case kCreatorHarlox: TOWUPD(VERNQ, FTLSRV, AS_READ); return true;
+    case kCreatorShipMotion: UPD01(VERNQ, FTLSRV);
+    case kCreatorJackup: UPD02(VERNQ, FTLSRV);
+    case kCreatorSemi: UPD03(VERNQ, FTLSRV);
+    case kCreatorDiscBuoy: UPD04(VERNQ, FTLSRV);
+    case kCreatorStaticMooring: UPD07(VERNQ, FTLSRV);
+    case kCreatorCatenaryMooring: UPD08(VERNQ, FTLSRV);
+    case kCreatorViza: UPD11(VERNQ, FTLSRV);
+    // The spread-mooring family shares one updater.
+    case kCreatorSpreadMooring:
+    case kCreatorTlp:
+    case kCreatorSpm:
+    case kCreatorSpar: UPD12(VERNQ, FTLSRV);
+    case kCreatorCalmBuoy: UPD13(VERNQ, FTLSRV);
+    case kCreatorSlowDrift: UPD16(VERNQ, FTLSRV);
     default: return false;
   }
 }
 
 bool import_steps_before_note(std::int32_t CREATQ, std::int32_t CREATR, std::int32_t LOCLUN) {
-  if (CREATQ == 16) {
+  if (CREATQ == kCreatorSlowDrift) {
     IMP16(CREATR);
-    if (CREATR == 14) {
+    if (CREATR == kCreatorTlp) {
       write_both(LOCLUN, "(/,A,A,/,A,A,/,A,A,/,A,A)",
                  std::string_view("     Note: Due to missing tendon information, imports into"),
                  std::string_view(" Gantrel from Zandro"),
@@ -360,7 +361,7 @@ bool import_steps_before_note(std::int32_t CREATQ, std::int32_t CREATR, std::int
     }
     return true;
   }
-  if (CREATQ == 8) {
+  if (CREATQ == kCreatorCatenaryMooring) {
     IMP08(CREATR);
     return true;
   }
@@ -368,9 +369,9 @@ bool import_steps_before_note(std::int32_t CREATQ, std::int32_t CREATR, std::int
 }
 
 void import_steps_after_note(std::int32_t CREATQ, std::int32_t CREATR, float VERNQ, std::int32_t& FTLSRV) {
-  if (CREATR == 12 && CREATQ == 15) UPD12(VERNQ, FTLSRV);
-  if (CREATR == 9 && CREATQ == 16) UPD16(VERNQ, FTLSRV);
-  if (CREATQ == 17) tpcm.v1.VESTYP = 6;
+  if (CREATR == kCreatorSpreadMooring && CREATQ == kCreatorSpm) UPD12(VERNQ, FTLSRV);
+  if (CREATR == kCreatorUnknown9 && CREATQ == kCreatorSlowDrift) UPD16(VERNQ, FTLSRV);
+  if (CREATQ == kCreatorSpar) tpcm.v1.VESTYP = kHullSpar;
 }
 
 }  // namespace harlox

@@ -7,7 +7,6 @@
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
 #include "session/endsession.hpp"
-#include "session/ioinit.hpp"
 #include "session/save.hpp"
 #include "util/format.hpp"
 #include "util/localcs.hpp"
@@ -28,7 +27,6 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::tempcm", reset_tempcm},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
-    GlobalState{"harlox::loaded_files", reset_loaded_files},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
     GlobalState{"harlox::fmt::(anonymous namespace)::cache()::c", fmt::clear_layout_cache},
@@ -38,6 +36,10 @@ constexpr std::array kGlobalState{
 constexpr std::array kKeptAsIs{
     KeptAsIs{"harlox::platform::(anonymous namespace)::slot()::c",
              "the console in use and the clock in use: services, not state; a test installs its own"},
+    KeptAsIs{"harlox::platform::Units::open_temporary(int, std::__cxx11::basic_string<char, std::char_traits<char>, "
+             "std::allocator<char> > const&, harlox::platform::Form, std::__cxx11::basic_string<char, "
+             "std::char_traits<char>, std::allocator<char> >&)::serial",
+             "a counter that keeps temporary file names apart within the run; its value never matters"},
     KeptAsIs{"harlox::(anonymous namespace)::import_buffer",
              "work area of one import: each import reads the file into it before using it"},
 };

@@ -27,7 +27,8 @@ inline constexpr std::int32_t kCreatorSpar = 17;             // FENNICK
 // Codes from this one up are the mooring family: their files carry the
 // mooring and towline section, and they keep a coefficient file "LOWDAT".
 inline constexpr std::int32_t kCreatorMooringFamily = kCreatorHarlox;
-// Codes above this one also save the coefficient file with backups.
+// Codes from this one up also compare the coefficient file at the end of a
+// session and save it with backups.
 inline constexpr std::int32_t kCreatorSavesCoefficients = kCreatorHarlox;
 
 inline constexpr bool mooring_family(std::int32_t code) { return code >= kCreatorMooringFamily; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -55,25 +56,36 @@ void copy_words(const std::int32_t* from, std::span<std::int32_t> image, std::in
   std::memcpy(image.data(), from, static_cast<std::size_t>(n) * kWordBytes);
 }
 
-std::int32_t write_image(std::int32_t NTOGO, const std::string& name, int unit,
-                         std::span<std::int32_t> image) {
+// A count beyond the image is a fault of the caller, never a file's.
+void check_image_size(std::int32_t NTOGO, std::size_t words) {
+  if (NTOGO > 0 && static_cast<std::size_t>(NTOGO) > words) {
+    platform::internal_error("DISKIO: " + std::to_string(NTOGO) + " words asked of an image of " +
+                             std::to_string(words));
+  }
+}
+
+// Writes the words to a new file on `unit`, through to the disk, and closes
+// it. Returns the status and, when a file was created, its name in `made`.
+std::int32_t write_temporary(std::int32_t NTOGO, const std::string& target, int unit,
+                             std::span<const std::int32_t> image, std::string& made) {
   auto& u = platform::units();
-  if (u.open(unit, name, platform::Form::Unformatted, platform::Disp::Old) != 0 &&
-      u.open(unit, name, platform::Form::Unformatted, platform::Disp::New) != 0) {
+  made.clear();
+  // A folder, a FIFO or a device of that name is never replaced by a file.
+  const platform::FileKind kind = platform::file_kind(target);
+  if (kind == platform::FileKind::Folder || kind == platform::FileKind::Other) {
+    return kDiskioNoFile + kDiskioCannotWrite;
+  }
+  if (u.open_temporary(unit, target, platform::Form::Unformatted, made) != 0) {
     return kDiskioNoFile + kDiskioCannotWrite;
   }
   std::int32_t code = kDiskioOk;
-  if (u.rewind(unit) != 0) {
-    code = kDiskioCountOrRead;
-  } else {
-    // Even an empty image is written, so that the file ends at its start.
-    const std::int32_t none = 0;
-    const void* from = NTOGO > 0 ? static_cast<const void*>(image.data()) : &none;
-    const std::size_t bytes = NTOGO > 0 ? static_cast<std::size_t>(NTOGO) * kWordBytes : 0;
-    if (u.write_bytes(unit, from, bytes) != 0) code = kDiskioCannotWrite;
-  }
-  // The close cuts the file after the words written.
-  return u.close(unit) != 0 ? kDiskioCloseFailed : code;
+  // Even an empty image is written, so that the file ends at its start.
+  const std::int32_t none = 0;
+  const void* from = NTOGO > 0 ? static_cast<const void*>(image.data()) : &none;
+  const std::size_t bytes = NTOGO > 0 ? static_cast<std::size_t>(NTOGO) * kWordBytes : 0;
+  if (u.write_bytes(unit, from, bytes) != 0 || u.sync(unit) != 0) code = kDiskioCannotWrite;
+  if (u.close(unit) != 0 && code == kDiskioOk) code = kDiskioCloseFailed;
+  return code;
 }
 
 // The read proper, on a unit already connected to the file. Returns the
@@ -83,8 +95,10 @@ std::int32_t read_image(std::int32_t& NTOGO, const std::string& name, int unit,
   auto& u = platform::units();
   const std::int64_t size = u.size_bytes(unit);
 
+  // A file too short for two words is read like any short file: the framing
+  // test below needs a length it cannot have.
   std::int32_t head[2] = {0, 0};
-  if (u.read_bytes(unit, head, sizeof head) != IoResult::Ok) return kDiskioCountOrRead;
+  if (u.read_bytes(unit, head, sizeof head) == IoResult::Error) return kDiskioCountOrRead;
   if (u.rewind(unit) != 0) return kDiskioCountOrRead;
 
   std::vector<std::int32_t> work(kDiskioWorkWords, 0);
@@ -160,23 +174,58 @@ std::int32_t read_image(std::int32_t& NTOGO, const std::string& name, int unit,
 
 void DISKIO(std::int32_t IORW, std::int32_t& NTOGO, std::string_view DATFIL, std::int32_t IOUNIT,
             std::int32_t& IERR, std::span<std::int32_t> IDUM, std::int32_t CMPUTR) {
-  if (NTOGO > 0 && static_cast<std::size_t>(NTOGO) > IDUM.size()) {
-    platform::internal_error("DISKIO: " + std::to_string(NTOGO) + " words asked of an image of " +
-                             std::to_string(IDUM.size()));
-  }
-  const std::string name = file_name(DATFIL);
+  check_image_size(NTOGO, IDUM.size());
   if (IORW == 0) {
-    IERR = write_image(NTOGO, name, IOUNIT, IDUM);
+    StagedWrites write;
+    IERR = write.stage(NTOGO, DATFIL, IOUNIT, IDUM);
+    std::string failed;
+    if (IERR == kDiskioOk) IERR = write.commit(failed);
     return;
   }
+  const std::string name = file_name(DATFIL);
   auto& u = platform::units();
   // Reading never opens a file for writing: an import names a file of the user's.
-  if (u.open(IOUNIT, name, platform::Form::Unformatted, platform::Disp::ReadOnly) != 0) {
-    IERR = kDiskioNoFile;
+  if (const int rc = u.open(IOUNIT, name, platform::Form::Unformatted, platform::Disp::ReadOnly); rc != 0) {
+    IERR = rc == ENOENT ? kDiskioNoFile : kDiskioNoAccess;
     return;
   }
   const std::int32_t code = read_image(NTOGO, name, IOUNIT, IDUM, CMPUTR);
   IERR = u.close(IOUNIT) != 0 ? kDiskioCloseFailed : code;
+}
+
+StagedWrites::~StagedWrites() { abandon(); }
+
+std::int32_t StagedWrites::stage(std::int32_t NTOGO, std::string_view DATFIL, std::int32_t IOUNIT,
+                                 std::span<const std::int32_t> IDUM, std::int32_t GENERATION) {
+  check_image_size(NTOGO, IDUM.size());
+  Staged s{{}, file_name(DATFIL), std::string(DATFIL), GENERATION};
+  const std::int32_t code = write_temporary(NTOGO, s.target, IOUNIT, IDUM, s.temporary);
+  if (code != kDiskioOk) {
+    if (!s.temporary.empty()) platform::remove_file(s.temporary);
+    return code;
+  }
+  staged_.push_back(std::move(s));
+  return kDiskioOk;
+}
+
+std::int32_t StagedWrites::commit(std::string& FAILED) {
+  std::stable_sort(staged_.begin(), staged_.end(),
+                   [](const Staged& a, const Staged& b) { return a.generation > b.generation; });
+  for (std::size_t i = 0; i < staged_.size(); ++i) {
+    if (platform::replace_file(staged_[i].temporary, staged_[i].target) != 0) {
+      FAILED = staged_[i].given;
+      staged_.erase(staged_.begin(), staged_.begin() + static_cast<std::ptrdiff_t>(i));
+      abandon();
+      return kDiskioCannotWrite;
+    }
+  }
+  staged_.clear();
+  return kDiskioOk;
+}
+
+void StagedWrites::abandon() {
+  for (const Staged& s : staged_) platform::remove_file(s.temporary);
+  staged_.clear();
 }
 
 void NOCHNG(std::int32_t& NOCHG, const std::int32_t* ARRAY1, const std::int32_t* ARRAY2,

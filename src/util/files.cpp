@@ -1,5 +1,6 @@
 #include "util/files.hpp"
 
+#include <cerrno>
 #include <string>
 
 #include "platform/console.hpp"
@@ -30,8 +31,9 @@ void QZOPEN(std::string_view HFILE, std::int32_t IFORM, std::int32_t IOREWR, std
     return;
   }
   int rc = u.open(IUNIT, name, form, Disp::Old);
-  // Other IOREWR values: a missing file is quietly left unconnected.
-  if (rc != 0 && IOREWR == 1) ACERR(CALFIL, HFILE, IOSCRN);
+  // Other IOREWR values: a missing file is quietly left unconnected; a name
+  // that exists but cannot be opened as a file is reported all the same.
+  if (rc != 0 && (IOREWR == 1 || rc != ENOENT)) ACERR(CALFIL, HFILE, IOSCRN);
 }
 
 void HCLOSE(std::int32_t IUNIT, std::string_view HFILE, std::string_view CALFIL, std::int32_t IOSCRN) {

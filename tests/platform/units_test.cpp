@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/console.hpp"
@@ -77,6 +80,62 @@ TEST(Units, OpenDispositionsAndClose) {
   EXPECT_EQ(units().close(21), 0);
   EXPECT_EQ(ConsoleSession::read_file("theirs"), "abcd");
   EXPECT_NE(units().open(21, "missing", Form::Unformatted, Disp::ReadOnly), 0);
+}
+
+// Only regular files are opened as existing files: a FIFO would block the open
+// until a writer came, a device would feed the reads for ever. Neither is
+// reported as missing, and neither waits.
+TEST(Units, ExistingNamesThatAreNoRegularFiles) {
+  ConsoleSession s;
+  std::filesystem::create_directory("folder");
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  struct Case {
+    const char* name;
+    int error;
+    FileKind kind;
+  };
+  const Case cases[] = {
+      {"missing", ENOENT, FileKind::Missing},
+      {"folder", EISDIR, FileKind::Folder},
+      {"pipe", ENXIO, FileKind::Other},
+      {"/dev/null", ENXIO, FileKind::Other},
+  };
+  for (const Case& c : cases) {
+    for (Disp d : {Disp::Old, Disp::ReadOnly}) {
+      EXPECT_EQ(units().open(21, c.name, Form::Unformatted, d), c.error) << c.name;
+      EXPECT_FALSE(units().connected(21)) << c.name;
+    }
+    EXPECT_EQ(file_kind(c.name), c.kind) << c.name;
+  }
+  ConsoleSession::write_file("plain", "x");
+  EXPECT_EQ(file_kind("plain"), FileKind::Regular);
+}
+
+TEST(Units, TemporaryFilesAreNewAndTakeTheirPlaceInOneStep) {
+  ConsoleSession s;
+  ConsoleSession::write_file("HARDAT", "old");
+  std::string a, b;
+  ASSERT_EQ(units().open_temporary(1, "HARDAT", Form::Unformatted, a), 0);
+  ASSERT_EQ(units().open_temporary(2, "HARDAT", Form::Unformatted, b), 0);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(a.starts_with("HARDAT.") && a.ends_with(".part")) << a;
+  ASSERT_EQ(units().write_bytes(1, "new", 3), 0);
+  EXPECT_EQ(units().sync(1), 0);
+  EXPECT_EQ(units().close(1), 0);
+  EXPECT_EQ(units().close(2, /*keep=*/false), 0);
+  EXPECT_EQ(ConsoleSession::read_file("HARDAT"), "old");
+  EXPECT_EQ(replace_file(a, "HARDAT"), 0);
+  EXPECT_EQ(ConsoleSession::read_file("HARDAT"), "new");
+  EXPECT_FALSE(file_exists(a));
+  EXPECT_FALSE(file_exists(b));
+  // A failed replacement leaves both as they were.
+  ConsoleSession::write_file("extra", "more");
+  std::filesystem::create_directories("folder/inside");
+  EXPECT_NE(replace_file("extra", "folder"), 0);
+  EXPECT_EQ(ConsoleSession::read_file("extra"), "more");
+  EXPECT_TRUE(std::filesystem::is_directory("folder/inside"));
+  EXPECT_EQ(remove_file("extra"), 0);
+  EXPECT_NE(remove_file("extra"), 0);
 }
 
 TEST(Units, ConsoleUnitsAndStops) {

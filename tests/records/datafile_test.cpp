@@ -1,5 +1,5 @@
 // The data-file frame: the creator-code table, the word-count test of a loaded
-// file, the byte-order repair of character fields and the corrupt-size reports.
+// file, the header codes and the byte-order repair of character fields.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,12 +8,9 @@
 
 #include "records/datafile.hpp"
 #include "records/tpcm.hpp"
-#include "support/console_session.hpp"
 
 namespace harlox {
 namespace {
-
-using testing::ConsoleSession;
 
 TEST(CreatorCodes, NamesAndExpectedCounts) {
   for (const auto& c : kCreatorCodes) EXPECT_EQ(c.name.size(), 7u);
@@ -64,8 +61,7 @@ TEST(WordCountTest, Classes) {
         << "NTOGO " << c.ntogo << " CREATR " << c.creatr << " CREATQ " << c.creatq;
 }
 
-TEST(Chswap, ReversesEachGroupOfFour) {
-  ConsoleSession s;
+TEST(SwapByteGroups, ReversesEachGroupOfFour) {
   struct Case {
     std::string in;
     std::string out;
@@ -79,84 +75,61 @@ TEST(Chswap, ReversesEachGroupOfFour) {
   };
   for (const auto& c : cases) {
     std::string f = c.in;
-    CHSWAP(f.data(), static_cast<std::int32_t>(f.size()), 6, 5);
+    EXPECT_TRUE(swap_byte_groups(f.data(), static_cast<std::int32_t>(f.size())));
     EXPECT_EQ(f, c.out) << c.in;
   }
   std::string f = "ABCDEFGH";
-  CHSWAP(f.data(), 8, 6, 5);
-  CHSWAP(f.data(), 8, 6, 5);
+  swap_byte_groups(f.data(), 8);
+  swap_byte_groups(f.data(), 8);
   EXPECT_EQ(f, "ABCDEFGH");
-  EXPECT_EQ(s.screen(), "");
 }
 
-TEST(Chswap, TitleLineAndSublineNamesOfTheRecord) {
-  ConsoleSession s;
+TEST(SwapByteGroups, TitleLineAndSublineNamesOfTheRecord) {
   auto rec = std::make_unique<TPCM>();
   TPCM& r = *rec;
   r.CID1P() = "Tow of barge ABC-12 across the North Sea";
   const std::string before(r.CID1P().view());
-  CHSWAP(r.CID1P().data(), 80, 6, 5);
+  swap_byte_groups(r.CID1P().data(), 80);
   const std::string swapped(r.CID1P().view());
   for (std::size_t i = 0; i < 80; ++i) EXPECT_EQ(swapped[i], before[(i / 4) * 4 + 3 - i % 4]) << i;
-  CHSWAP(r.CID1P().data(), 80, 6, 5);
+  swap_byte_groups(r.CID1P().data(), 80);
   EXPECT_EQ(r.CID1P().view(), before);
 
   r.SCOMP()(25, 150) = "WIRE6x36";
   r.SCOMP()(24, 150) = "KEEPME  ";
-  CHSWAP(r.SCOMP()(25, 150).data(), 8, 6, 5);
+  swap_byte_groups(r.SCOMP()(25, 150).data(), 8);
   EXPECT_EQ(r.SCOMP()(25, 150).view(), "ERIW63x6");
   EXPECT_EQ(r.SCOMP()(24, 150).view(), "KEEPME  ");
 }
 
-TEST(Chswap, LongestFieldIsSwappedWhole) {
-  ConsoleSession s;
+TEST(SwapByteGroups, LongestFieldIsSwappedWholeALongerOneNotAtAll) {
   std::string f(200, 'x');
   for (int i = 0; i < 200; ++i) f[static_cast<std::size_t>(i)] = static_cast<char>('!' + i % 90);
   std::string expect = f;
   for (std::size_t g = 0; g < 200; g += 4) std::reverse(expect.begin() + g, expect.begin() + g + 4);
-  CHSWAP(f.data(), 200, 6, 5);
+  EXPECT_TRUE(swap_byte_groups(f.data(), kLongestSwappedField));
   EXPECT_EQ(f, expect);
-  EXPECT_EQ(s.screen(), "");
+
+  // Beyond the 200-byte work area nothing of the field or past it is touched.
+  std::string longer(260, 'a');
+  for (std::size_t i = 0; i < longer.size(); ++i) longer[i] = static_cast<char>('a' + i % 26);
+  const std::string untouched = longer;
+  EXPECT_FALSE(swap_byte_groups(longer.data(), kLongestSwappedField + 1));
+  EXPECT_EQ(longer, untouched);
 }
 
-// A field longer than the 200-byte work area is refused after the message and
-// the pause, and nothing of it or beyond it is touched.
-TEST(Chswap, OverlongFieldIsRefused) {
-  ConsoleSession s({""});
-  std::string f(260, 'a');
-  for (std::size_t i = 0; i < f.size(); ++i) f[i] = static_cast<char>('a' + i % 26);
-  const std::string before = f;
-  CHSWAP(f.data(), 201, 6, 5);
-  EXPECT_EQ(f, before);
-  EXPECT_NE(s.screen().find(" ++> LEN overflow in chswap!\n"), std::string::npos) << s.screen();
-  EXPECT_EQ(s.keys_left(), 0u);
-}
-
-TEST(Datcrpt, ReportsByCode) {
-  const std::string cls = std::string(platform::kClearMark) + "\n";
-  struct Case {
-    std::int32_t code;
-    std::string lines;
-  };
-  const Case cases[] = {
-      {1, " ++> Warning: Data file is corrupt.\n"},
-      {2,
-       " ++> Warning: Data file is seriously corrupt or from a very early version.\n"
-       "              Inspect all editor pages with particular care...\n"},
-      {3,
-       " ++> Warning: Data file is seriously corrupt.\n"
-       "              Some versions of Internet Explorer can cause this problem.\n"},
-      {4,
-       " ++> Warning: Data file is seriously corrupt.\n"
-       "              It will very probably crash the simulation if you continue...\n"},
-      {0, ""},
-      {5, ""},
-  };
-  for (const auto& c : cases) {
-    ConsoleSession s;
-    DATCRPT(6, c.code);
-    EXPECT_EQ(s.screen(), cls + "\n" + c.lines + "\n") << "code " << c.code;
+TEST(HeaderCodes, ProductsPlatformsAndPrecision) {
+  // The products whose files carry the composition names of the mooring section.
+  for (std::int32_t code = -1; code <= 18; ++code) {
+    const bool names = code == 7 || code == 8 || code == 10 || code == 12 || code == 13 || code == 14 ||
+                       code == 15 || code == 17;
+    EXPECT_EQ(has_composition_names(code), names) << code;
+    EXPECT_EQ(mooring_family(code), code >= 10) << code;
   }
+  EXPECT_TRUE(big_endian_computer(1));
+  EXPECT_TRUE(big_endian_computer(4));
+  EXPECT_FALSE(big_endian_computer(kComputerWindows));
+  EXPECT_FALSE(big_endian_computer(kComputerMacOsX));
 }
 
 }  // namespace

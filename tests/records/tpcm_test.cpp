@@ -595,30 +595,6 @@ TEST(TpcmLayout, BlocksOfWords) {
 
 // The data file is the image of the leading words: this program's files carry
 // words 1 to 78635, a file of the top-level section alone words 1 to 1987.
-TEST(TpcmImage, RoundTripOfTheLeadingWords) {
-  auto rec = numbered_record();
-  constexpr std::int32_t kFileWords = 78635;
-  std::vector<std::byte> image(4 * kFileWords);
-  std::memcpy(image.data(), rec.get(), image.size());
-  EXPECT_EQ(image.size(), 314540u);
-
-  auto back = std::make_unique<TPCM>();
-  std::memset(back.get(), 0, sizeof(TPCM));
-  std::memcpy(back.get(), image.data(), image.size());
-  EXPECT_EQ(std::memcmp(back.get(), rec.get(), image.size()), 0);
-  EXPECT_EQ(back->MORCOM_LAST, 78635);
-  // The catenary-system section is not in the file and keeps what it held.
-  EXPECT_EQ(back->catn.NULNET, 0);
-  EXPECT_EQ(back->catn.LAST_CATNCOM, 0);
-
-  // A shorter image fills the top-level section only.
-  std::memset(back.get(), 0x55, sizeof(TPCM));
-  std::memcpy(back.get(), image.data(), 4 * 1987);
-  EXPECT_EQ(back->TOPCOM_LAST, 1987);
-  EXPECT_EQ(back->BNACC(), 0x55555555);
-  EXPECT_EQ(back->MORCOM_LAST, 0x55555555);
-}
-
 TEST(TpcmGlobal, ResetZeroesEveryWord) {
   std::memset(&tpcm, 0xA5, sizeof tpcm);
   reset_tpcm();

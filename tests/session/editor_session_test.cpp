@@ -8,6 +8,8 @@
 // scenario, add a row.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -73,9 +75,15 @@ const std::int32_t kLODTYP = w(tpcm.LODTYP);  // set to 1 on every visit of page
 
 // How a file before the run is made.
 using Maker = std::function<std::string()>;
+// What a name stands for: a regular file, or something a data file's name
+// should not be (the runner records those by these marks instead of bytes).
+enum class Made { File, Folder, Fifo };
+const std::string kFolderMark = "<folder>";
+const std::string kFifoMark = "<fifo>";
 struct FileBefore {
   std::string name;
   Maker bytes;
+  Made made = Made::File;
 };
 
 inline constexpr long kAbsent = -1;  // the file must not exist after the run
@@ -105,6 +113,7 @@ struct Scenario {
   std::vector<std::string> not_screen = {};  // never appear
   std::string error = "";                    // on standard error ("" : nothing there)
   std::vector<std::pair<std::string, int>> screen_counts = {};  // text and how often the screen shows it
+  long file_size_limit = 0;  // bytes a file of the run may reach (a full disk); 0: no limit
 };
 
 // The default case as the editor creates and saves it (made once by the
@@ -128,6 +137,11 @@ Maker its_lowdat() {
 }
 FileBefore Case(std::vector<WordSet> changes = {}) { return {"HARDAT", the_case(std::move(changes))}; }
 FileBefore Lowdat() { return {"LOWDAT", its_lowdat()}; }
+FileBefore Folder(std::string name) { return {std::move(name), [] { return kFolderMark; }, Made::Folder}; }
+FileBefore Fifo(std::string name) { return {std::move(name), [] { return kFifoMark; }, Made::Fifo}; }
+FileBefore Bytes(std::string name, std::string bytes) {
+  return {std::move(name), [bytes] { return bytes; }};
+}
 // The two files of a case, left as they were.
 std::vector<FileAfter> Untouched() { return {{"HARDAT", kAnySize, true}, {"LOWDAT", kAnySize, true}}; }
 std::vector<FileAfter> Nothing() { return {}; }
@@ -140,6 +154,7 @@ const std::vector<WordIs> kSavedHeader = {
     I(kLBACK, 0),     I(kIPAG, 0),     I(kLCOPY, 0),     I(kEDUNIT, 0),
 };
 
+const std::string kAccessError = "\n ++> File not found or file access error in VOSTREL     \n";
 const std::string kBothSemi1 = " ++> Only *one* of the \"tug\" and \"barge\" vessels may be";
 const std::string kBothSemi2 = "     of type \"Semisubmersible\".";
 const std::string kInputEnded = "keyboard input ended";
@@ -857,6 +872,121 @@ const std::vector<Scenario>& scenarios() {
        "1 30 30",
        {" >>> Import refused: the file is in metric units, this case in English units."},
        {"Import successful", ">>> WARNING <<<"}},
+
+      // ---- Damaged and foreign files: each reported at the load, before
+      // anything is written, or loaded as far as it goes.
+      {"a FIFO named HARDAT is reported as a file-access error, never waited on",
+       {Fifo("HARDAT"), Lowdat()},
+       {"M", ""},
+       1,
+       {{"HARDAT", kAnySize, true}, {"LOWDAT", 2720, true}},
+       "",
+       {kAccessError, "     File name: HARDAT      \n"},
+       {"Page 1"}},
+      {"a FIFO named LOWDAT stops a new case at the load",
+       {Case(), Fifo("LOWDAT")},
+       {"C", ""},
+       1,
+       {{"HARDAT", 314540, true}, {"LOWDAT", kAnySize, true}},
+       "",
+       {kAccessError, "     File name: LOWDAT      \n"},
+       {"Page 1"}},
+      {"a folder named HARDAT is reported at the load of a new case, before LOWDAT is written",
+       {Folder("HARDAT")},
+       {"C", ""},
+       1,
+       {{"HARDAT", kAnySize, true}, {"LOWDAT", kAbsent}},
+       "",
+       {kAccessError, "     File name: HARDAT      \n"},
+       {"Page 1"}},
+      {"an empty HARDAT does not block a new case; the save keeps it as HARBAK",
+       {Bytes("HARDAT", ""), Lowdat()},
+       {"C", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = kSavedHeader},
+        {.name = "HARBAK", .size = 0},
+        {"LOWDAT", 2720, true}},
+       "1 30",
+       {},
+       {"file access error"}},
+      {"a LOWDAT of 5 bytes does not stop a new case; the save keeps its whole word as LOWBAK",
+       {Bytes("LOWDAT", std::string("\x01\x00\x00\x00\x07", 5))},
+       {"C", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = kSavedHeader},
+        {.name = "LOWDAT", .size = 2720, .words = {I(1, 2), I(2, 2), I(3, 2), I(341, 2), I(680, 0)}},
+        {.name = "LOWBAK", .size = 4, .words = {I(1, 1)}}},
+       "1 30",
+       {},
+       {"file access error"}},
+      {"a LOWDAT of 3 bytes under M: the load goes on, and leaving writes nothing",
+       {Case(), Bytes("LOWDAT", "abc")},
+       {"M", "L", "2"},
+       0,
+       {{"HARDAT", 314540, true}, {"LOWDAT", 3, true}},
+       "1 30",
+       {},
+       {"file access error", ">>> WARNING <<<"}},
+      {"a version-5.00 file cut to 600 words: updated, not an internal error, and saved",
+       {{"HARDAT", [] { return old_layout_case(5.0f, 0)().substr(0, 2400); }}, ZeroLowdat()},
+       {"M", "", "", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = kSavedHeader + std::vector<WordIs>{I(kDAT_ID, 149)}},
+        {.name = "HARBAK", .size = 2400, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true},
+        {.name = "DATUPWRN.ktxt",
+         .texts = {kReportHeading +
+                       "\n ++> Input Data File smaller than expected:\n"
+                       "     Expected  78635 I*4s, found    600 I*4s... CAUTION!\n" +
+                       predates("5.00") + changes_since("5.00") + kNotesFiveOn + kResizedNote}}},
+       "1 30",
+       {changes_since("5.00"), kNotePause, kResizedNote, kAbortPrompt, "****  Page 30: End of Session  ****"},
+       {"internal error"}},
+      {"an 8-byte file of an older version is too old to update, not an internal error; nothing is written",
+       {{"HARDAT", [] { return old_layout_case(5.0f, 0)().substr(0, 8); }}, ZeroLowdat()},
+       {"M", "", ""},
+       1,
+       {{"HARDAT", 8, true},
+        {"LOWDAT", 2720, true},
+        {.name = "DATUPWRN.ktxt", .texts = {"is too old to update using version  6.80."}}},
+       "",
+       {"\n ++> This Kelvane data file, from version   .00, is too old to update using version  6.80.\n"},
+       {"internal error", "Page 1"}},
+      {"creator code 18 is named by its number in the report",
+       {Case({{kCREATR, 18}}), Lowdat()},
+       {"M", "", "", "L", "2", ""},
+       0,
+       {{"HARDAT", 314540, true},
+        {"LOWDAT", 2720, true},
+        {.name = "DATUPWRN.ktxt",
+         .texts = {kReportHeading + "\n ++> Input Data File Creator was unknown (code 18)\n"}}},
+       "1 30",
+       {" ++> Warning: Data file is seriously corrupt.\n",
+        "\n ++> Input Data File Creator was unknown (code 18)\n", ">>> WARNING <<<"}},
+      {"a version word that is no number is a corrupt file: reported, nothing written",
+       {Case({{kVERNO, 0x7FC00000}}), Lowdat()},
+       {"E", ""},
+       1,
+       {{"HARDAT", 314540, true}, {"LOWDAT", 2720, true}},
+       "",
+       {"\n ++> Warning: Data file is corrupt.\n\n", "Press <RETURN> to continue: "},
+       {"Page 30", "Input File Characteristics"}},
+
+      // ---- A save that fails part way: a new case over an existing one
+      // changes both files, and the data file's generations cannot be
+      // written in full (a file-size limit, as on a full disk).
+      {"a save that fails part way leaves every file as it was and ends with status 1",
+       {Case({Real(w(tpcm.DEPTH), 100.0f)}), ZeroLowdat(), {"HARBAK", the_case({{kLODTYP, 7}})},
+        {"LASTBAK", the_case({{kLODTYP, 8}})}},
+       {"C", "L", "1", ""},
+       1,
+       {{"HARDAT", 314540, true}, {"LOWDAT", 2720, true}, {"HARBAK", 314540, true}, {"LASTBAK", 314540, true}},
+       "1 30",
+       {kAccessError, "     File name: LASTBAK     \n"},
+       {},
+       "",
+       {},
+       100000},
   };
   return table;
 }
@@ -889,9 +1019,10 @@ struct Outcome {
   std::map<std::string, std::string> files;  // the folder after the run
 };
 
-// Runs the editor in `folder` with the keyboard lines on its standard input.
-// A session that has not ended after 60 seconds is killed and reported hung.
-Outcome run_editor(const fs::path& folder, const std::vector<std::string>& keys) {
+// Runs the editor in `folder` with the keyboard lines on its standard input
+// (and, with a limit, files that may not grow beyond it). A session that has
+// not ended after 60 seconds is killed and reported hung.
+Outcome run_editor(const fs::path& folder, const std::vector<std::string>& keys, long file_size_limit = 0) {
   const fs::path io = fresh_folder("io");
   std::string script;
   for (const std::string& k : keys) script += k + "\n";
@@ -908,6 +1039,12 @@ Outcome run_editor(const fs::path& folder, const std::vector<std::string>& keys)
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
+    if (file_size_limit > 0) {
+      // A write beyond the limit then fails (EFBIG) instead of killing the editor.
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
+    }
     ::execl(VOSTREL_PATH, "vostrel", static_cast<char*>(nullptr));
     ::_exit(127);
   }
@@ -927,7 +1064,17 @@ Outcome run_editor(const fs::path& folder, const std::vector<std::string>& keys)
   if (!r.hung && WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
   r.out = read_file(io / "out");
   r.err = read_file(io / "err");
-  for (const auto& e : fs::directory_iterator(folder)) r.files[e.path().filename().string()] = read_file(e.path());
+  // A FIFO is never opened here: the open would wait for a writer.
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (e.is_directory()) {
+      r.files[name] = kFolderMark;
+    } else if (e.is_fifo()) {
+      r.files[name] = kFifoMark;
+    } else {
+      r.files[name] = read_file(e.path());
+    }
+  }
   std::error_code ec;
   fs::remove_all(io, ec);
   return r;
@@ -990,10 +1137,20 @@ TEST_P(EditorSession, Runs) {
   std::map<std::string, std::string> before;
   for (const FileBefore& f : sc.before) {
     before[f.name] = f.bytes();
-    write_file(dir / f.name, before[f.name]);
+    switch (f.made) {
+      case Made::File:
+        write_file(dir / f.name, before[f.name]);
+        break;
+      case Made::Folder:
+        fs::create_directory(dir / f.name);
+        break;
+      case Made::Fifo:
+        ASSERT_EQ(::mkfifo((dir / f.name).c_str(), 0600), 0);
+        break;
+    }
   }
 
-  const Outcome r = run_editor(dir, sc.keys);
+  const Outcome r = run_editor(dir, sc.keys, sc.file_size_limit);
   std::error_code ec;
   fs::remove_all(dir, ec);
 

@@ -1,10 +1,13 @@
 // Importing a section of another data file into the case being edited.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -156,6 +159,7 @@ struct AbortCase {
   std::int32_t computer;
   const char* warning;
 };
+void PrintTo(const AbortCase& c, std::ostream* os) { *os << c.name; }
 
 class ImportAbort : public Import, public ::testing::WithParamInterface<AbortCase> {};
 
@@ -233,6 +237,7 @@ struct PathCase {
   std::string typed;
   const char* message;
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class ImportPath : public Import, public ::testing::WithParamInterface<PathCase> {};
 
@@ -240,6 +245,7 @@ TEST_P(ImportPath, RefusedPathsLeaveTheCase) {
   fs::create_directory("folder");
   put_file("ND", *file_, kCaseWords);
   put_file("short", *file_, 100);
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
   run(3, {GetParam().typed, ""}, 0);
   EXPECT_TRUE(shows(GetParam().message)) << s_.screen();
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
@@ -254,6 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"Missing", "NOSUCH", " >>> INPUT file not found!\n"},
                       PathCase{"Folder", "folder", " >>> Import target is not a regular file!\n"},
                       PathCase{"Device", "'/dev/null'", " >>> Import target is not a regular file!\n"},
+                      PathCase{"Fifo", "pipe", " >>> Import target is not a regular file!\n"},
                       PathCase{"TooLong", "'" + std::string(158, 'x') + "/ND'",
                                " >>> Path is longer than 160 characters!\n"},
                       PathCase{"Variable", "'$HOME/ND'", " >>> INPUT file not found!\n"},
@@ -272,6 +279,15 @@ TEST_F(Import, PathsAreTakenAsTyped) {
     EXPECT_TRUE(shows(" >>> Import successful!")) << name;
     EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1988, 4975)), 0) << name;
   }
+}
+
+TEST_F(Import, AFileThatCannotBeOpenedIsNoMissingFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  put_file("ND", *file_, kCaseWords);
+  fs::permissions("ND", fs::perms::none);
+  run(3, {"ND", ""}, 0);
+  EXPECT_TRUE(shows(" >>> Import target cannot be opened for reading!\n")) << s_.screen();
+  EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
 }
 
 TEST_F(Import, FileIsOnlyRead) {

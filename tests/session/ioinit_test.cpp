@@ -2,8 +2,13 @@
 // loaded through the title menu with a scripted keyboard; the outcome, the
 // exact "DATUPWRN.ktxt" report and the record words after the load.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -18,12 +23,16 @@
 #include "session/identity.hpp"
 #include "session/ioinit.hpp"
 #include "support/console_session.hpp"
+#include "support/loaded_files.hpp"
+#include "support/old_layout.hpp"
+#include "util/diskio.hpp"
 #include "util/dialogue.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
+using testing::loaded_files;
 namespace fs = std::filesystem;
 
 constexpr std::int32_t kWords = identity::NTOGOQ;
@@ -130,22 +139,24 @@ class Loader : public ::testing::Test {
   void SetUp() override {
     reset_tpcm();
     reset_lowcof();
-    reset_loaded_files();
+    testing::reset_loaded_files();
   }
 
   // Writes the files, then runs the loader with the keyboard lines given.
   // CREATQ other than this program's runs the loader as another product's session.
+  // `prepare` runs in the fresh folder before the files are written (for
+  // files that are empty or are no files at all).
   Outcome load(const std::string& hardat, const std::string& lowdat, std::vector<std::string> keys,
-               char answer = ' ', std::int32_t CREATQ = identity::CREATQ) {
+               char answer = ' ', std::int32_t CREATQ = identity::CREATQ,
+               const std::function<void()>& prepare = {}) {
     ConsoleSession s(std::move(keys));
+    if (prepare) prepare();
     if (!hardat.empty()) ConsoleSession::write_file("HARDAT", hardat);
     if (!lowdat.empty()) ConsoleSession::write_file("LOWDAT", lowdat);
     Outcome o;
     o.ANSWER = answer;
     try {
-      namespace id = identity;
-      IOINIT(id::NAME, loaded_files.IOBUF, loaded_files.ILOBUF, o.ANSWER, o.JMPLOC, id::DATFIL, loaded_files.IERR0,
-             loaded_files.IERR1, id::VERNQ, id::IYEARQ, CREATQ, id::EDPRG, id::CMPUTQ, id::NTOGOQ);
+      testing::load_case(o.ANSWER, o.JMPLOC, CREATQ);
     } catch (const platform::ProgramStop& stop) {
       o.stop = stop.status;
     }
@@ -154,12 +165,16 @@ class Loader : public ::testing::Test {
     keys_left_ = s.keys_left();
     o.report_exists = fs::exists("DATUPWRN.ktxt");
     if (o.report_exists) o.report = ConsoleSession::read_file("DATUPWRN.ktxt");
-    hardat_after_ = fs::exists("HARDAT") ? ConsoleSession::read_file("HARDAT") : std::string();
+    hardat_after_ = fs::is_regular_file("HARDAT") ? ConsoleSession::read_file("HARDAT") : std::string();
+    hardat_kind_ = platform::file_kind("HARDAT");
+    lowdat_kind_ = platform::file_kind("LOWDAT");
     return o;
   }
 
   std::size_t keys_left_ = 0;
   std::string hardat_after_;
+  platform::FileKind hardat_kind_ = platform::FileKind::Missing;
+  platform::FileKind lowdat_kind_ = platform::FileKind::Missing;
 };
 
 // ---- Expected report texts -------------------------------------------------
@@ -304,6 +319,26 @@ const FixtureCase kFixtures[] = {
      kHead + "\n ++> Input Data File Creator was QUILMAR\n"
              "     Before importing this data file, you MUST first update it\n"
              "     with version  6.80 of QUILMAR on the originating computer platform.\n",
+     nullptr},
+    // A code outside the table is named by its number; codes 5 and 6 have no
+    // product name and show the table's blanks.
+    {"creator 18, same version", [] { return file_with([](TPCM& c) { c.CREATR = 18; }); }, true, {"M", "", ""},
+     kNoStop, kLoadEdit, 'M', kHead + "\n ++> Input Data File Creator was unknown (code 18)\n" + kCrossNote,
+     [](const TPCM& r) { expect_stamped(r); }},
+    {"creator 5, same version", [] { return file_with([](TPCM& c) { c.CREATR = 5; }); }, true, {"M", ""}, kNoStop,
+     kLoadEdit, 'M', kHead + "\n ++> Input Data File Creator was        \n" + kCrossNote,
+     [](const TPCM& r) { expect_stamped(r); }},
+    {"creator 0, version 6.5",
+     [] {
+       return file_with([](TPCM& c) {
+         c.CREATR = 0;
+         c.VERNO = 6.5f;
+       });
+     },
+     true, {"M", "", ""}, platform::kExitError, -1, 'M',
+     kHead + "\n ++> Input Data File Creator was unknown (code  0)\n"
+             "     Before importing this data file, you MUST first update it\n"
+             "     with version  6.80 of unknown (code  0) on the originating computer platform.\n",
      nullptr},
     {"big-endian build", [] { return file_with([](TPCM& c) { as_big_endian_build(c); }); }, true, {"M", ""},
      kNoStop, kLoadEdit, 'M', kHead + "\n ++> File was produced on a Macintosh PPC computer.\n",
@@ -568,6 +603,41 @@ TEST_F(Loader, SessionsOfOtherCreatorCodes) {
   }
 }
 
+// A version word that is no number compares as neither older nor newer: it
+// would be taken for this version and restamped. The file is corrupt.
+TEST_F(Loader, AVersionWordThatIsNoNumberIsACorruptFile) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    float verno;
+    std::int32_t iversn;
+  };
+  const Case cases[] = {
+      {"NaN", nan, 0},
+      {"infinity", inf, 0},
+      {"minus infinity", -inf, 0},
+      {"NaN in the old version word", 0.0f, std::bit_cast<std::int32_t>(nan)},
+  };
+  for (const Case& c : cases) {
+    for (const char* key : {"M", "E"}) {
+      SCOPED_TRACE(::testing::Message() << c.what << ", answer " << key);
+      SetUp();
+      const std::string file = file_with([&](TPCM& f) {
+        f.VERNO = c.verno;
+        f.IVERSN = c.iversn;
+      });
+      const Outcome o = load(file, coefficient_file(), {key, ""});
+      EXPECT_EQ(o.stop, platform::kExitError);
+      EXPECT_EQ(keys_left_, 0u);
+      EXPECT_TRUE(screen_has(o, "\n ++> Warning: Data file is corrupt.\n\n")) << o.screen;
+      EXPECT_FALSE(o.report_exists);
+      EXPECT_FALSE(std::isfinite(tpcm.VERNO));  // never restamped
+      EXPECT_EQ(hardat_after_, file);
+    }
+  }
+}
+
 TEST_F(Loader, AbortAtTheClosingPromptEndsTheRun) {
   Outcome o = load(file_with([](TPCM& c) { c.IVERS_SUFX = 3; }), coefficient_file(), {"M", "A"});
   EXPECT_EQ(o.stop, platform::kExitOk);
@@ -643,21 +713,119 @@ TEST_F(Loader, MissingDataFile) {
   EXPECT_FALSE(o.report_exists);
 }
 
-TEST_F(Loader, ReadFaultsStopBeforeAnythingCanBeSaved) {
-  // A data file too short to hold its first two words cannot be read at all:
-  // with "C" the new case would later be saved over it.
-  for (const char* key : {"C", "M"}) {
-    SetUp();
-    Outcome o = load(std::string("\x01\x02\x03\x04", 4), coefficient_file(), {key, ""});
-    EXPECT_EQ(o.stop, platform::kExitError) << key;
-    EXPECT_TRUE(screen_has(o, "     File name: HARDAT")) << key;
-    EXPECT_EQ(hardat_after_, std::string("\x01\x02\x03\x04", 4));
+// A name of either file that exists but cannot be opened as a file is
+// reported as a file-access error whatever the answer, before anything could
+// be saved in its place: a new case would otherwise run to its save and fail
+// there, or replace the coefficient file's folder. A FIFO is never waited on.
+TEST_F(Loader, NamesThatAreNoFilesStopTheLoadWhateverTheAnswer) {
+  using Kind = platform::FileKind;
+  const auto folder = [](const char* name) { return [name] { fs::create_directory(name); }; };
+  const auto fifo = [](const char* name) { return [name] { ASSERT_EQ(::mkfifo(name, 0600), 0); }; };
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    bool hardat, lowdat;  // which regular files to write beside it
+    const char* reported;
+  };
+  const Case cases[] = {
+      {"HARDAT a folder", folder("HARDAT"), false, true, "     File name: HARDAT      \n"},
+      {"HARDAT a FIFO", fifo("HARDAT"), false, true, "     File name: HARDAT      \n"},
+      {"LOWDAT a folder", folder("LOWDAT"), true, false, "     File name: LOWDAT      \n"},
+      {"LOWDAT a FIFO", fifo("LOWDAT"), true, false, "     File name: LOWDAT      \n"},
+  };
+  for (const Case& c : cases) {
+    for (const char* key : {"C", "M", "E"}) {
+      SCOPED_TRACE(::testing::Message() << c.what << ", answer " << key);
+      SetUp();
+      const Outcome o = load(c.hardat ? file_with([](TPCM&) {}) : std::string(),
+                             c.lowdat ? coefficient_file() : std::string(), {key, ""}, ' ', identity::CREATQ,
+                             c.prepare);
+      EXPECT_EQ(o.stop, platform::kExitError);
+      EXPECT_TRUE(screen_has(o, "\n ++> File not found or file access error in VOSTREL     \n")) << o.screen;
+      EXPECT_TRUE(screen_has(o, c.reported)) << o.screen;
+      EXPECT_EQ(keys_left_, 0u);
+      EXPECT_FALSE(o.report_exists);
+      EXPECT_NE(hardat_kind_, Kind::Missing);
+      EXPECT_NE(lowdat_kind_, Kind::Missing);
+    }
   }
-  // The same for the coefficient file.
-  SetUp();
-  Outcome o = load(file_with([](TPCM&) {}), std::string(4, '\0'), {"M", ""});
+}
+
+TEST_F(Loader, ADataFileWithoutReadPermissionIsNoMissingFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  const Outcome o = load(file_with([](TPCM&) {}), coefficient_file(), {"C", ""}, ' ', identity::CREATQ, [] {
+    ConsoleSession::write_file("HARDAT", "x");
+    fs::permissions("HARDAT", fs::perms::none);
+  });
   EXPECT_EQ(o.stop, platform::kExitError);
-  EXPECT_TRUE(screen_has(o, "     File name: LOWDAT"));
+  EXPECT_TRUE(screen_has(o, "     File name: HARDAT")) << o.screen;
+}
+
+// A file too short for its first two words is a short file, not a fault: a
+// new case over it goes on (it is backed up as it is at the first save), a
+// coefficient file of 0 to 7 bytes reads as the words it holds and zeros.
+TEST_F(Loader, FilesShorterThanTwoWordsAreShortFiles) {
+  for (std::size_t bytes : {0u, 4u, 7u}) {
+    SCOPED_TRACE(bytes);
+    const std::string tiny(bytes, '\x01');
+    SetUp();
+    Outcome o = load("", coefficient_file(), {"C"}, ' ', identity::CREATQ,
+                     [&] { ConsoleSession::write_file("HARDAT", tiny); });
+    EXPECT_EQ(o.stop, kNoStop) << o.screen;
+    EXPECT_EQ(o.JMPLOC, kLoadEdit);
+    EXPECT_EQ(loaded_files.IERR1, kDiskioCountOrRead);
+    // The copy holds the words the file held, zeros after them.
+    EXPECT_EQ(loaded_files.IOBUF[0], bytes >= 4 ? 0x01010101 : 0);
+    EXPECT_EQ(loaded_files.IOBUF[1], 0);
+    EXPECT_EQ(loaded_files.IOBUF[78635 - 1], 0);
+    EXPECT_EQ(hardat_after_, tiny);
+
+    for (const char* key : {"C", "E"}) {
+      SetUp();
+      o = load(key == std::string("C") ? std::string() : file_with([](TPCM&) {}), "", {key}, ' ',
+               identity::CREATQ, [&] { ConsoleSession::write_file("LOWDAT", tiny); });
+      EXPECT_EQ(o.stop, kNoStop) << key << o.screen;
+      EXPECT_EQ(loaded_files.IERR0, kDiskioCountOrRead) << key;
+      // A new case raises the counts below 2 to 2.
+      const std::int32_t held = bytes >= 4 ? 0x01010101 : 0;
+      EXPECT_EQ(lowcof.v1.NUWNPT, *key == 'C' ? std::max(held, 2) : held) << key;
+      EXPECT_EQ(lowcof.v1.NUCRPT, *key == 'C' ? 2 : 0) << key;
+    }
+  }
+}
+
+// Zeroing the words a short file lacks once cleared the screen unit as well,
+// and the next message ended in an internal error (a write to unit 0). The
+// loader's session words survive: an older file cut short is updated, or is
+// too old to update.
+TEST_F(Loader, ShortOlderFilesKeepTheScreenUnit) {
+  const std::string cut = file_with(
+      [](TPCM& c) {
+        c.NTOGO = 13784;
+        c.VERNO = 5.0f;
+        c.DAT_ID = 49;
+      },
+      600);
+  Outcome o = load(cut, coefficient_file(), {"M", "", ""});
+  EXPECT_EQ(o.stop, kNoStop) << o.screen;
+  EXPECT_EQ(keys_left_, 0u);
+  EXPECT_EQ(tpcm.EDUNIT, 6);
+  EXPECT_EQ(tpcm.DAT_ID, 149);
+  EXPECT_TRUE(screen_has(o, size_message("smaller", 600))) << o.screen;
+  EXPECT_NE(o.report.find("**** Data File Changes Since Version  5.00: ****"), std::string::npos) << o.report;
+  EXPECT_NE(o.report.find(" ++> Data file resized for 149 fairleads"), std::string::npos);
+  // Words 700 to 703, beyond the file, reach the widening as zeros, not as
+  // the loader's session words.
+  for (std::int32_t w = 700; w <= 703; ++w) EXPECT_EQ(record_word(tpcm, testing::new_place_of_old(w)), 0) << w;
+  EXPECT_EQ(hardat_after_, cut);
+
+  // Eight bytes: the word count and the creator, nothing of a version.
+  SetUp();
+  std::int32_t head[2] = {13784, 10};
+  o = load(std::string(reinterpret_cast<const char*>(head), 8), coefficient_file(), {"M", "", ""});
+  EXPECT_EQ(o.stop, platform::kExitError);
+  EXPECT_EQ(keys_left_, 0u);
+  EXPECT_TRUE(screen_has(o, "from version   .00, is too old to update using version  6.80.")) << o.screen;
 }
 
 TEST_F(Loader, ShortCoefficientFileIsNoFault) {
@@ -733,7 +901,7 @@ TEST_F(Loader, ListingPassOnlyWritesTheTitle) {
   loaded_files.IOBUF[0] = 12345;
   char answer = 'M';
   std::int32_t jmploc = -1;
-  IOINIT(answer, jmploc);
+  testing::load_case(answer, jmploc);
   platform::units().close_all();
   EXPECT_EQ(jmploc, kLoadListing);
   EXPECT_EQ(answer, 'M');

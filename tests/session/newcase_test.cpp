@@ -13,6 +13,7 @@
 #include "session/ioinit.hpp"
 #include "session/newcase.hpp"
 #include "support/console_session.hpp"
+#include "support/loaded_files.hpp"
 
 namespace harlox {
 namespace {
@@ -102,13 +103,13 @@ TEST(NewCase, EveryWordOfANewTowingCase) {
   // The record holds an old case (and words past the image) before the menu's "C".
   reset_tpcm();
   reset_lowcof();
-  reset_loaded_files();
+  testing::reset_loaded_files();
   std::memset(&tpcm, 0x5A, sizeof tpcm);
   tpcm.LCOPY = 0;
   testing::ConsoleSession s({"C"});
   char answer = ' ';
   std::int32_t jmploc = -1;
-  IOINIT(answer, jmploc);
+  testing::load_case(answer, jmploc);
   ASSERT_EQ(jmploc, kLoadEdit);
   ASSERT_EQ(answer, 'C');
   MRINIT(answer, tpcm.CREATR);  // as the session goes on

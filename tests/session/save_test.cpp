@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "session/save.hpp"
 #include "support/word_images.hpp"
 #include "support/console_session.hpp"
+#include "support/file_size_limit.hpp"
 
 using namespace harlox;
 using harlox::testing::ConsoleSession;
@@ -190,19 +193,91 @@ TEST(Finish, BackupsOfAnotherLengthRotateUnchanged) {
   EXPECT_EQ(file("HARBAK"), bytes_of(c.iobuf, kCaseWords));
 }
 
-TEST(Finish, AFailedBackupWriteStopsBeforeTheDataFileIsTouched) {
-  ConsoleSession s({""});  // the RETURN of the file-error report
+// Every file a save may touch: both families and their two backups each.
+const char* const kSaveFiles[] = {"HARDAT", "HARBAK", "LASTBAK", "LOWDAT", "LOWBAK", "LASTLOW"};
+
+// The folder's files, by name (regular files only).
+std::map<std::string, std::string> files_on_disk() {
+  std::map<std::string, std::string> m;
+  for (const auto& e : fs::directory_iterator(".")) {
+    if (e.is_regular_file()) m[e.path().filename().string()] = file(e.path().filename().c_str());
+  }
+  return m;
+}
+
+// Both families on disk with both backups, and changes to both records.
+SaveCase two_generations_on_disk() {
   SaveCase c;
   c.on_disk();
   ConsoleSession::write_file("HARBAK", bytes_of(generation(7), kCaseWords));
-  fs::create_directory("LASTBAK");  // cannot be written
-  const std::string old_case = file("HARDAT");
+  ConsoleSession::write_file("LASTBAK", bytes_of(generation(8), kCaseWords));
+  ConsoleSession::write_file("LOWBAK", bytes_of(pattern(kCoefWords, 61), kCoefWords));
+  ConsoleSession::write_file("LASTLOW", bytes_of(pattern(kCoefWords, 62), kCoefWords));
   c.image = generation(5);
+  c.low[4] = 99;
+  return c;
+}
+
+// The save is one transaction over both files and their backups: a file that
+// cannot be written stops the program before any file is replaced, the
+// coefficient file included, although its own rotation came first.
+TEST(Finish, AFailedBackupWriteLeavesEveryFileAsItWas) {
+  ConsoleSession s({""});  // the RETURN of the file-error report
+  SaveCase c = two_generations_on_disk();
+  fs::remove("LASTBAK");
+  fs::create_directory("LASTBAK");  // cannot be written
+  const auto before = files_on_disk();
   EXPECT_EQ(c.run(-2), 1);
-  EXPECT_NE(s.screen().find(" ++> File not found or file access error in VOSTREL"), std::string::npos);
-  EXPECT_NE(s.screen().find("     File name: LASTBAK"), std::string::npos);
-  EXPECT_EQ(file("HARDAT"), old_case);
-  EXPECT_EQ(file("HARBAK"), bytes_of(generation(7), kCaseWords));
+  // The names fill the loader's 12-character fields.
+  EXPECT_NE(s.screen().find("\n ++> File not found or file access error in VOSTREL     \n"
+                            "     File name: LASTBAK     \n"),
+            std::string::npos)
+      << s.screen();
+  EXPECT_EQ(files_on_disk(), before);
+  EXPECT_TRUE(fs::is_directory("LASTBAK"));
+}
+
+// A first backup that is a folder: reported before anything is written.
+TEST(Finish, AFirstBackupThatIsAFolderIsReported) {
+  ConsoleSession s({""});
+  SaveCase c = two_generations_on_disk();
+  fs::remove("HARBAK");
+  fs::create_directory("HARBAK");
+  const auto before = files_on_disk();
+  EXPECT_EQ(c.run(-2), 1);
+  EXPECT_NE(s.screen().find("     File name: HARBAK      \n"), std::string::npos) << s.screen();
+  EXPECT_EQ(files_on_disk(), before);
+}
+
+// A full disk or a file-size limit: the writing of a generation fails part
+// way. Every file stays byte for byte as it was and no temporary is left.
+TEST(Finish, AWriteThatFailsPartWayLeavesEveryFileAsItWas) {
+  // Below the data file's size, above the coefficient file's: the coefficient
+  // file and its backups are written whole before the data file fails.
+  for (rlim_t limit : {rlim_t{100000}, rlim_t{314539}, rlim_t{2000}}) {
+    SCOPED_TRACE(limit);
+    ConsoleSession s({""});
+    SaveCase c = two_generations_on_disk();
+    const auto before = files_on_disk();
+    const int status = harlox::testing::with_file_size_limit(limit, [&] { return c.run(-2).value_or(99); });
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(files_on_disk(), before);
+    for (const char* name : kSaveFiles) EXPECT_EQ(file(name), before.at(name)) << name;
+  }
+}
+
+TEST(Finish, BothFamiliesAreSavedWithTheirBackups) {
+  ConsoleSession s;
+  SaveCase c = two_generations_on_disk();
+  const auto before = files_on_disk();
+  EXPECT_EQ(c.run(-2), 0);
+  EXPECT_EQ(file("LASTBAK"), before.at("HARBAK"));
+  EXPECT_EQ(file("HARBAK"), before.at("HARDAT"));
+  EXPECT_EQ(file("HARDAT"), bytes_of(c.image, kCaseWords));
+  EXPECT_EQ(file("LASTLOW"), before.at("LOWBAK"));
+  EXPECT_EQ(file("LOWBAK"), before.at("LOWDAT"));
+  EXPECT_EQ(file("LOWDAT"), bytes_of(c.low, kCoefWords));
+  EXPECT_EQ(files_on_disk().size(), 6u);  // no temporary left
 }
 
 struct ExitCase {
@@ -212,6 +287,7 @@ struct ExitCase {
   std::optional<int> stopped;  // nothing: FINISH returned
   bool warned;
 };
+void PrintTo(const ExitCase& e, std::ostream* os) { *os << e.name; }
 
 class ExitWithoutSaving : public ::testing::TestWithParam<ExitCase> {};
 

@@ -16,6 +16,7 @@
 #include "session/identity.hpp"
 #include "session/ioinit.hpp"
 #include "support/console_session.hpp"
+#include "support/loaded_files.hpp"
 #include "support/old_layout.hpp"
 #include "util/files.hpp"
 
@@ -370,7 +371,7 @@ class LoaderUpgrade : public ::testing::Test {
   void SetUp() override {
     reset_tpcm();
     reset_lowcof();
-    reset_loaded_files();
+    testing::reset_loaded_files();
   }
   // Runs the loader on the files; the status of a program stop, or -1.
   int load(const std::string& hardat, char& answer, std::int32_t& jmploc) {
@@ -378,7 +379,7 @@ class LoaderUpgrade : public ::testing::Test {
     ConsoleSession::write_file("LOWDAT", std::string(4u * kLowcofWords, '\0'));
     int status = -1;
     try {
-      IOINIT(answer, jmploc);
+      testing::load_case(answer, jmploc);
     } catch (const platform::ProgramStop& stop) {
       status = stop.status;
     }
@@ -441,9 +442,9 @@ TEST_F(LoaderUpgrade, AVersionFiveFileIsConvertedOnLoading) {
   }
   EXPECT_EQ(word_number(tpcm, &r.v1.RACC(3, 33)), testing::new_place_of_old(703));
   // The untouched copy is the file as read: the older layout, zeros after it.
-  EXPECT_EQ(loaded_files.IERR1, kDiskioCountOrRead);
-  EXPECT_EQ(loaded_files.IOBUF[kOld - 1], kOld);
-  EXPECT_EQ(loaded_files.IOBUF[kOld], 0);
+  EXPECT_EQ(testing::loaded_files.IERR1, kDiskioCountOrRead);
+  EXPECT_EQ(testing::loaded_files.IOBUF[kOld - 1], kOld);
+  EXPECT_EQ(testing::loaded_files.IOBUF[kOld], 0);
   // Loading writes nothing to the data file.
   EXPECT_EQ(ConsoleSession::read_file("HARDAT"), file);
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include "platform/units.hpp"
 #include "support/word_images.hpp"
 #include "support/console_session.hpp"
+#include "support/file_size_limit.hpp"
 #include "util/diskio.hpp"
 
 using namespace harlox;
@@ -163,21 +166,57 @@ TEST_F(Diskio, TheWorkAreaCeilingItselfIsWhole) {
   EXPECT_EQ(r.image, data);
 }
 
-TEST_F(Diskio, MissingAndTooShortFilesCopyNothing) {
+TEST_F(Diskio, MissingFilesAndNamesThatAreNoFilesCopyNothing) {
   Read missing = read_file("NOSUCH", 680, 680);
-  EXPECT_EQ(missing.ierr, 1);
+  EXPECT_EQ(missing.ierr, kDiskioNoFile);
   EXPECT_EQ(missing.ntogo, 680);
   expect_image(missing.image, {}, 0);
 
-  // Fewer than two words: the framing cannot be judged and nothing is read.
+  // A name that exists but is no regular file is never taken for a missing
+  // one (a caller would create the file in its place), and a FIFO is never
+  // opened in earnest: the open would wait for a writer for ever.
+  std::filesystem::create_directory("FOLDER");
+  ASSERT_EQ(::mkfifo("PIPE", 0600), 0);
+  for (const char* name : {"FOLDER", "PIPE", "/dev/null"}) {
+    SCOPED_TRACE(name);
+    Read r = read_file(name, 680, 680);
+    EXPECT_EQ(r.ierr, kDiskioNoAccess);
+    EXPECT_NE(r.ierr, kDiskioNoFile);
+    EXPECT_EQ(r.ntogo, 680);
+    expect_image(r.image, {}, 0);
+  }
+}
+
+TEST_F(Diskio, AFileWithoutReadPermissionIsNoMissingFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+  put_file("HARDAT", pattern(10, 20));
+  std::filesystem::permissions("HARDAT", std::filesystem::perms::none);
+  Read r = read_file("HARDAT", 10, 10);
+  EXPECT_EQ(r.ierr, kDiskioNoAccess);
+  expect_image(r.image, {}, 0);
+}
+
+// Fewer than two words: no framing to judge, and a short file like any other:
+// the whole words it holds, its count and the short-read status; a
+// coefficient file gets zeros after them.
+TEST_F(Diskio, FilesShorterThanTwoWordsAreShortFiles) {
   for (std::size_t bytes : {0u, 4u, 7u}) {
+    const std::int32_t held = static_cast<std::int32_t>(bytes / 4);
+    const std::vector<std::int32_t> words(2, 0x11111111);
     SCOPED_TRACE(bytes);
-    for (const char* name : {"HARDAT", "LOWDAT"}) {
-      ConsoleSession::write_file(name, std::string(bytes, '\x11'));
-      Read r = read_file(name, 680, 700);
-      EXPECT_EQ(r.ierr, 4);
-      EXPECT_EQ(r.ntogo, 680);
-      expect_image(r.image, {}, 0);
+    ConsoleSession::write_file("HARDAT", std::string(bytes, '\x11'));
+    Read data = read_file("HARDAT", 680, 700);
+    EXPECT_EQ(data.ierr, kDiskioCountOrRead);
+    EXPECT_EQ(data.ntogo, held);
+    expect_image(data.image, words, static_cast<std::size_t>(held));
+
+    ConsoleSession::write_file("LOWDAT", std::string(bytes, '\x11'));
+    Read low = read_file("LOWDAT", 680, 700);
+    EXPECT_EQ(low.ierr, kDiskioCountOrRead);
+    EXPECT_EQ(low.ntogo, held);
+    for (std::int32_t i = 0; i < 700; ++i) {
+      const std::int32_t want = i < held ? 0x11111111 : i < 680 ? 0 : kSentinel;
+      ASSERT_EQ(low.image[static_cast<std::size_t>(i)], want) << "word " << i + 1;
     }
   }
 }
@@ -287,27 +326,112 @@ TEST_F(Diskio, WritingReplacesTheWholeFile) {
   EXPECT_EQ(ConsoleSession::read_file("HARDAT"), "");
 }
 
-TEST_F(Diskio, WriteFailuresAreNeverReportedAsSuccess) {
+// Files in the folder whose names end in ".part": temporaries left behind.
+int temporaries_left() {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(".")) n += e.path().extension() == ".part";
+  return n;
+}
+
+TEST_F(Diskio, NamesThatAreNoFilesAreNeverWritten) {
   std::vector<std::int32_t> image = pattern(10, 13);
-  std::int32_t ntogo = 10;
-  std::int32_t ierr = -99;
-
-  // A name that can be neither opened as a file nor created.
   std::filesystem::create_directory("HARDAT");
-  DISKIO(0, ntogo, "HARDAT", 1, ierr, image, kComputerCode);
-  EXPECT_EQ(ierr, 3);
-  EXPECT_EQ(ntogo, 10);
-  EXPECT_FALSE(platform::units().connected(1));
-
-  // The words fit the stream buffer and the failure only shows when the unit
-  // is closed: a fixed code that no composed status can be confused with
-  // ("file missing" in particular).
-  if (std::filesystem::exists("/dev/full")) {
-    DISKIO(0, ntogo, "/dev/full", 1, ierr, image, kComputerCode);
-    EXPECT_EQ(ierr, kDiskioCloseFailed);
-    EXPECT_NE(ierr, kDiskioNoFile);
+  ASSERT_EQ(::mkfifo("PIPE", 0600), 0);
+  for (const char* name : {"HARDAT", "PIPE", "/dev/full", "/dev/null"}) {
+    SCOPED_TRACE(name);
+    std::int32_t ntogo = 10;
+    std::int32_t ierr = -99;
+    DISKIO(0, ntogo, name, 1, ierr, image, kComputerCode);
+    EXPECT_EQ(ierr, kDiskioNoFile + kDiskioCannotWrite);
+    EXPECT_EQ(ntogo, 10);
     EXPECT_FALSE(platform::units().connected(1));
   }
+  EXPECT_TRUE(std::filesystem::is_directory("HARDAT"));
+  EXPECT_TRUE(std::filesystem::is_fifo("PIPE"));
+  EXPECT_EQ(temporaries_left(), 0);
+}
+
+// A write that fails part way (here a file-size limit, as a full disk would)
+// leaves the file as it was and no temporary behind: the words go to a new
+// file, which takes the file's place only once it is whole and on disk.
+TEST_F(Diskio, AFailedWriteLeavesTheFileAsItWas) {
+  put_file("HARDAT", pattern(kCaseWords, 21));
+  const std::string before = ConsoleSession::read_file("HARDAT");
+  std::vector<std::int32_t> image = pattern(kCaseWords, 22);
+  for (rlim_t limit : {rlim_t{0}, rlim_t{5000}, rlim_t{4 * kCaseWords - 1}}) {
+    SCOPED_TRACE(limit);
+    const int status = harlox::testing::with_file_size_limit(limit, [&] {
+      std::int32_t ntogo = kCaseWords;
+      std::int32_t ierr = -99;
+      DISKIO(0, ntogo, "HARDAT", 1, ierr, image, kComputerCode);
+      return ierr;
+    });
+    EXPECT_NE(status, kDiskioOk);
+    EXPECT_NE(status, harlox::testing::kChildFailed);
+    EXPECT_EQ(ConsoleSession::read_file("HARDAT"), before);
+    EXPECT_EQ(temporaries_left(), 0);
+  }
+}
+
+TEST_F(Diskio, AReplacedFileKeepsItsPermissions) {
+  namespace fs = std::filesystem;
+  put_file("HARDAT", pattern(10, 23));
+  fs::permissions("HARDAT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  std::vector<std::int32_t> image = pattern(10, 24);
+  std::int32_t ntogo = 10;
+  std::int32_t ierr = -99;
+  DISKIO(0, ntogo, "HARDAT", 1, ierr, image, kComputerCode);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(ConsoleSession::read_file("HARDAT"), bytes_of(image));
+  EXPECT_EQ(fs::status("HARDAT").permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A save with backups: every generation is written before any takes its
+// place, and they take their places oldest first.
+TEST_F(Diskio, StagedWritesTakeEffectTogetherOldestFirst) {
+  const auto old_second = pattern(20, 30), old_first = pattern(20, 31), old_file = pattern(20, 32);
+  put_file("LASTBAK", old_second);
+  put_file("HARBAK", old_first);
+  put_file("HARDAT", old_file);
+  const auto second = pattern(20, 33), first = pattern(20, 34), file = pattern(20, 35);
+  {
+    // Nothing changes before the commit, and nothing at all without one.
+    StagedWrites save;
+    ASSERT_EQ(save.stage(20, "HARDAT      ", 1, file, 0), kDiskioOk);
+    ASSERT_EQ(save.stage(20, "HARBAK", 1, first, 1), kDiskioOk);
+    ASSERT_EQ(save.stage(20, "LASTBAK", 1, second, 2), kDiskioOk);
+    EXPECT_EQ(temporaries_left(), 3);
+    EXPECT_EQ(ConsoleSession::read_file("HARDAT"), bytes_of(old_file));
+  }
+  EXPECT_EQ(temporaries_left(), 0);
+  EXPECT_EQ(ConsoleSession::read_file("LASTBAK"), bytes_of(old_second));
+  EXPECT_EQ(ConsoleSession::read_file("HARBAK"), bytes_of(old_first));
+  EXPECT_EQ(ConsoleSession::read_file("HARDAT"), bytes_of(old_file));
+
+  // The first backup cannot take its place (a folder appeared there): the
+  // second backup, older, is already in place; the file itself is untouched.
+  StagedWrites save;
+  ASSERT_EQ(save.stage(20, "HARDAT", 1, file, 0), kDiskioOk);
+  ASSERT_EQ(save.stage(20, "HARBAK", 1, first, 1), kDiskioOk);
+  ASSERT_EQ(save.stage(20, "LASTBAK", 1, second, 2), kDiskioOk);
+  std::filesystem::remove("HARBAK");
+  std::filesystem::create_directories("HARBAK/inside");
+  std::string failed;
+  EXPECT_EQ(save.commit(failed), kDiskioCannotWrite);
+  EXPECT_EQ(failed, "HARBAK");
+  EXPECT_EQ(ConsoleSession::read_file("LASTBAK"), bytes_of(second));
+  EXPECT_EQ(ConsoleSession::read_file("HARDAT"), bytes_of(old_file));
+  EXPECT_EQ(temporaries_left(), 0);
+
+  // Committed whole.
+  std::filesystem::remove_all("HARBAK");
+  StagedWrites again;
+  ASSERT_EQ(again.stage(20, "HARDAT", 1, file, 0), kDiskioOk);
+  ASSERT_EQ(again.stage(20, "HARBAK", 1, first, 1), kDiskioOk);
+  EXPECT_EQ(again.commit(failed), kDiskioOk);
+  EXPECT_EQ(ConsoleSession::read_file("HARBAK"), bytes_of(first));
+  EXPECT_EQ(ConsoleSession::read_file("HARDAT"), bytes_of(file));
+  EXPECT_EQ(temporaries_left(), 0);
 }
 
 TEST_F(Diskio, CountBeyondTheImageIsAProgramFault) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/clock.hpp"
 #include "platform/process.hpp"
@@ -44,6 +47,24 @@ TEST(Qzopen, MissingFileIsReportedThenStops) {
             "\n ++> File not found or file access error in RDTABL\n     File name: NOFILE.txt  \n \n"
             " Press <RETURN> to continue: \n");
   EXPECT_EQ(s.keys_left(), 0u);
+}
+
+// A name that exists but is no regular file is reported, whatever IOREWR
+// says of a missing one: a FIFO is never waited on, a folder never replaced.
+TEST(Qzopen, NamesThatAreNoFilesAreReportedWithoutWaiting) {
+  ConsoleSession s;
+  std::filesystem::create_directory("folder");
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  for (const char* name : {"folder", "pipe"}) {
+    for (std::int32_t iorewr : {0, 1, 7}) {
+      if (iorewr == 0 && std::string_view(name) == "pipe") continue;  // a FIFO is replaced like any file
+      s.keyboard({""});
+      EXPECT_EQ(stop_status([&] { QZOPEN(name, 1, iorewr, 0, 31, "RDTABL", 6, 5); }), 1) << name << iorewr;
+      EXPECT_NE(s.screen().find("     File name: " + std::string(name)), std::string::npos) << s.screen();
+      EXPECT_FALSE(platform::units().connected(31));
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_directory("folder"));
 }
 
 TEST(Qzopen, SilentRunReportGoesToDiagnosticsWithoutWaiting) {
