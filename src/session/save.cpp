@@ -196,7 +196,7 @@ void FINISH(std::int32_t CMPUTQ, std::int32_t KBD, std::int32_t IOSCRN, std::int
       std::int32_t answer = 0;
       ABORT0(EDUNIT, KBD, answer);
       if (answer < 0) {
-        JMPLOC = 1;
+        JMPLOC = kSaveAborted;
         return;
       }
       if (!BRISTALON_GO) platform::stop_program(platform::kExitOk);

@@ -22,6 +22,10 @@
 
 namespace harlox {
 
+// FINISH's JMPLOC on return: the user aborted an exit without saving; the
+// session goes back to the End of Session page.
+inline constexpr std::int32_t kSaveAborted = 1;
+
 // Ends the session with the closing code in LBACK (-2 save and exit, 101 exit
 // without saving, -1983 execute, any other code save and exit).
 //   CMPUTQ   the program's computer code, handed to the file service

@@ -58,9 +58,6 @@ constexpr std::array<Step, kPageSlots + 1> kJumpTarget = {
     S16, S17, S18, S19, S20, S21, S22, S23, S24, S25, S26, S27, S28, S29, S30,
 };
 
-// FINISH returned: the user aborted the exit; back to the End of Session page.
-constexpr std::int32_t kSaveAborted = 1;
-
 Step jump_target() {
   const std::int32_t n = tpcm.IPAG;
   return n >= 1 && n <= kPageSlots ? kJumpTarget[static_cast<std::size_t>(n)] : S1;
