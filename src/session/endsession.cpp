@@ -12,6 +12,7 @@
 #include "session/linwrn.hpp"
 #include "session/veswrn.hpp"
 #include "session/warnings.hpp"
+#include "spectra/wavout.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
@@ -386,12 +387,8 @@ void FINTOP(std::string_view PAGE, std::int32_t CREATR, std::int32_t& LRETRN, st
         LRETRN = kLeave;
         return;
       case kItemWaveKinematics:
-        if (offers_wave_kinematics(CREATR)) {
-          // The regular-wave kinematics report is not part of this build.
-          write_fmt(kScreenUnit, "(/,A)",
-                    std::string_view(" ++> The regular wave kinematics report is not available in this build."));
-          pause(kScreenUnit);
-        }
+        // The report tells of its own failures; the menu comes back either way.
+        if (offers_wave_kinematics(CREATR)) WAVOUT();
         continue;
       case kItemImportVessel:
         DATLOAD(kImportVesselEnvironment);

@@ -3,11 +3,17 @@
 #include <array>
 
 #include "platform/units.hpp"
+#include "records/himem.hpp"
+#include "records/localwave.hpp"
 #include "records/lowcof.hpp"
+#include "records/pascom.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
 #include "session/endsession.hpp"
 #include "session/save.hpp"
+#include "spectra/usrrao.hpp"
+#include "spectra/wvspec.hpp"
 #include "util/format.hpp"
 #include "util/localcs.hpp"
 #include "util/waves.hpp"
@@ -25,6 +31,12 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::tpcm", reset_tpcm},
     GlobalState{"harlox::lowcof", reset_lowcof},
     GlobalState{"harlox::tempcm", reset_tempcm},
+    GlobalState{"harlox::himem", reset_himem},
+    GlobalState{"harlox::wavcom", reset_wavcom},
+    GlobalState{"harlox::pascom", reset_pascom},
+    GlobalState{"harlox::localwave", reset_localwave},
+    GlobalState{"harlox::(anonymous namespace)::user_wave_spectrum", reset_user_wave_spectrum},
+    GlobalState{"harlox::(anonymous namespace)::user_raos", reset_user_raos},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},

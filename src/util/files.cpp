@@ -40,7 +40,7 @@ void HCLOSE(std::int32_t IUNIT, std::string_view HFILE, std::string_view CALFIL,
   if (platform::units().close(IUNIT, true) != 0) ACERR(CALFIL, HFILE, IOSCRN);
 }
 
-void ACERR(std::string_view WHERE, std::string_view WHO, std::int32_t IOSCRN) {
+void report_access_error(std::string_view WHERE, std::string_view WHO, std::int32_t IOSCRN) {
   write_fmt(IOSCRN, "(/,' ++> File not found or file access error in ',A,/,'     File name: ',A)", WHERE, WHO);
   write_fmt(IOSCRN, "(1X)");
   WRTLIN("Press <RETURN> to continue: ", 28, IOSCRN);
@@ -48,14 +48,22 @@ void ACERR(std::string_view WHERE, std::string_view WHO, std::int32_t IOSCRN) {
     char a = ' ';
     READCP(a);
   }
+}
+
+void ACERR(std::string_view WHERE, std::string_view WHO, std::int32_t IOSCRN) {
+  report_access_error(WHERE, WHO, IOSCRN);
   platform::stop_program(platform::kExitError);
 }
 
-void FILERR(std::string_view FILNM, std::string_view MAINPG, std::int32_t IOSCRN, std::int32_t KBD) {
+void report_file_error(std::string_view FILNM, std::string_view MAINPG, std::int32_t IOSCRN, std::int32_t KBD) {
   write_fmt(IOSCRN, "(/,' ++> End of file or related file error in routine ',A,/,'     file name ',A)", MAINPG,
             FILNM);
   std::int32_t lback = 0;
   PRSRET(IOSCRN, KBD, lback);
+}
+
+void FILERR(std::string_view FILNM, std::string_view MAINPG, std::int32_t IOSCRN, std::int32_t KBD) {
+  report_file_error(FILNM, MAINPG, IOSCRN, KBD);
   platform::stop_program(platform::kExitError);
 }
 

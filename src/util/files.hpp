@@ -19,6 +19,12 @@ void QZOPEN(std::string_view HFILE, std::int32_t IFORM, std::int32_t IOREWR, std
             std::int32_t IUNIT, std::string_view CALFIL, std::int32_t IOSCRN, std::int32_t CMPUTR);
 // Disconnects IUNIT keeping its file; a failed close is reported through ACERR.
 void HCLOSE(std::int32_t IUNIT, std::string_view HFILE, std::string_view CALFIL, std::int32_t IOSCRN);
+// The reports of ACERR and FILERR without the stop (the message and the
+// pause), for a caller that must go on: the editor's kinematics report,
+// whose failures return to the End of Session page.
+void report_access_error(std::string_view WHERE, std::string_view WHO, std::int32_t IOSCRN);
+void report_file_error(std::string_view FILNM, std::string_view MAINPG, std::int32_t IOSCRN, std::int32_t KBD);
+
 // The report of a file that cannot be opened, closed or transferred: the
 // routine WHERE and the file WHO at their full lengths, a pause (none on the
 // diagnostics unit 41), then the error stop.

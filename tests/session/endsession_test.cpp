@@ -173,14 +173,31 @@ TEST_F(EndOfSession, ChoicesNotOfferedShowTheMenuAgain) {
   EXPECT_EQ(tpcm.LBACK, 101);
 }
 
-TEST_F(EndOfSession, TheKinematicsReportIsNotInThisBuild) {
-  ASSERT_EQ(page({"6", "", "1"}), std::nullopt);
-  EXPECT_NE(screen().find("\n ++> The regular wave kinematics report is not available in this build.\n \n"
-                          " Press <RETURN> to continue: \n"),
+TEST_F(EndOfSession, TheKinematicsReportIsWrittenAndTheMenuComesBack) {
+  tpcm.IUNIT = 1;
+  tpcm.DEPTH = 100.0f;
+  tpcm.SLPHT = 10.0f;
+  tpcm.NWP = 1;
+  tpcm.T(1) = 10.0f;
+  ASSERT_EQ(page({"6", "1"}), std::nullopt);
+  EXPECT_NE(screen().find(" >>> Outputting wave kinematics data..."), std::string::npos);
+  EXPECT_EQ(menus(), 2u);
+  ASSERT_TRUE(fs::exists("WAVEOUT.ktxt"));
+  EXPECT_NE(ConsoleSession::read_file("WAVEOUT.ktxt").find("    10.00     451.96       3.98      45.20      30.42"),
             std::string::npos);
+  EXPECT_EQ(tpcm.LBACK, -2);
+}
+
+TEST_F(EndOfSession, AFailedKinematicsReportReturnsToTheMenu) {
+  // No water depth: the report refuses, the editor goes on.
+  ASSERT_EQ(page({"6", "", "2"}), std::nullopt);
+  EXPECT_NE(screen().find("\n ++> Wave kinematics need positive depth and periods.\n\n \n"
+                          " Press <RETURN> to continue: \n"),
+            std::string::npos)
+      << screen();
   EXPECT_EQ(menus(), 2u);
   EXPECT_FALSE(fs::exists("WAVEOUT.ktxt"));
-  EXPECT_EQ(tpcm.LBACK, -2);
+  EXPECT_EQ(tpcm.LBACK, 101);
 }
 
 TEST_F(EndOfSession, ImportChoicesAskForAPathAndComeBack) {

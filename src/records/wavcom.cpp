@@ -1,0 +1,9 @@
+#include "records/wavcom.hpp"
+
+namespace harlox {
+
+WAVCOM wavcom{};
+
+void reset_wavcom() { wavcom = WAVCOM{}; }
+
+}  // namespace harlox

@@ -1,0 +1,19 @@
+// Constants and counts every routine on the wave-frequency grid shares.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "records/himem.hpp"
+#include "records/tpcm.hpp"
+
+namespace harlox {
+
+inline constexpr float kTwoPi = 6.2831855f;       // 2 pi in single precision
+inline constexpr float kDegPerRad = 57.295776f;   // 180/pi as the vessel-motion routines write it
+
+// Points of the wave grid in use: the case's period count within the room of
+// the frequency arrays.
+inline std::int32_t grid_points() { return std::clamp(tpcm.NWP, 0, kNarray); }
+
+}  // namespace harlox

@@ -1,0 +1,42 @@
+// The per-frequency locations of the response store, the list of wave
+// headings a vessel pass computes transfer functions for, and the placement
+// of a natural frequency on the wave-period grid.
+#pragma once
+
+#include <cstdint>
+
+namespace harlox {
+
+// From the store's current grid point IW: IWM = IW - 1 and the locations LW,
+// LW2, LWK (real) and LHV, LSG, LSW, LPT, LRL, LYA (complex) of that point.
+void INDXUP();
+
+// Builds the heading table of the vessel pass in the response store: the
+// user's regular-wave headings (entered as they are), the first and second
+// swell headings (absolute, or offsets from every sea heading when the swell
+// is locked), then the sea headings or, with spreading (LEXP), the NA + 1
+// spread angles of every sea heading from half the sector below it in steps
+// of DADEG. Every heading is reduced to [0, 360); one within 0.05 degrees of
+// an entry already listed reuses it. Sets NRAO, RAOANG, LRAO, ISWELL, ISWEL2,
+// IRAN, ISWL, ISWL2 and INTGFL. Reads LEXP and DADEG, which the
+// characteristics pass sets first.
+// Nothing is stored beyond the tables: a case with more than 37 sea headings,
+// or whose list would pass 498 entries, is told so on the screen unit, and
+// after a pause the program stops (status 1).
+void LOADN();
+
+// MATCH: the last entry K of RAOANG(1..NRAO) with |HEADG - RAOANG(K)| < 0.05
+// degrees, or 0. A plain difference: 359.99 and 0.01 do not match.
+void LOGFIL(std::int32_t& MATCH, const float& HEADG, const float* RAOANG, const std::int32_t& NRAO);
+
+// The report of a heading table longer than the pass accepts (NRAO entries):
+// an empty line, the count and the limit on IOSCRN, a pause, and a stop.
+[[noreturn]] void too_many_headings(std::int32_t NRAO, std::int32_t IOSCRN);
+
+// JJ: the grid point (1..NWP) whose period T is nearest 2 pi/OMEGA; a period
+// beyond either end of the grid gets that end, and one exactly half-way
+// between two grid periods the lower index. A grid of one period places
+// everything on it; with no period JJ is 0.
+void GRIDPT(const float& OMEGA, std::int32_t& JJ);
+
+}  // namespace harlox
