@@ -3,6 +3,8 @@
 #include <array>
 
 #include "platform/units.hpp"
+#include "pages/fitcrv.hpp"
+#include "records/dummy2.hpp"
 #include "records/lowcof.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
@@ -26,6 +28,8 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::tpcm", reset_tpcm},
     GlobalState{"harlox::lowcof", reset_lowcof},
     GlobalState{"harlox::tempcm", reset_tempcm},
+    GlobalState{"harlox::dummy2", reset_dummy2},
+    GlobalState{"harlox::fitcrv_points", reset_fitcrv_points},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::loaded_files", reset_loaded_files},
