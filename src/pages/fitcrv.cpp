@@ -1,5 +1,7 @@
 #include "pages/fitcrv.hpp"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/units.hpp"
@@ -105,6 +107,13 @@ void enter_values(std::int32_t n, std::int32_t NWP, std::int32_t EDUNIT, std::in
   }
 }
 
+void report_out_of_range(std::int32_t EDUNIT, std::int32_t KBD) {
+  write_fmt(EDUNIT, "(/,A,/,A)", std::string_view(" ++> The curve fit failed: the values are out of range;"),
+            std::string_view("     the compliance coefficients are not changed."));
+  std::int32_t ignored = 0;
+  PRSRET(EDUNIT, KBD, ignored);
+}
+
 // Weight of a point: 1, or by the reciprocal of the size of its value.
 float weight(std::int32_t MODE, float y) {
   if (MODE != kByReciprocal) return 1.0f;
@@ -128,8 +137,15 @@ void FITCRV(float* A, std::int32_t EDUNIT, std::int32_t KBD) {
     if (quotients(YP, EDUNIT)) break;
   }
   choose_weighting(EDUNIT);
+  float fitted[kFitTerms] = {};
   float chisqr = 0.0f;
-  POLFIT(p.X.data(), YP, nullptr, p.NPTS, kFitTerms, p.MODE, A, chisqr);
+  POLFIT(p.X.data(), YP, nullptr, p.NPTS, kFitTerms, p.MODE, fitted, chisqr);
+  // Tensions so large that the normal equations leave the range of a real
+  // give no coefficients at all: say so and change nothing.
+  for (float a : fitted) {
+    if (!std::isfinite(a)) return report_out_of_range(EDUNIT, KBD);
+  }
+  for (std::int32_t k = 0; k < kFitTerms; ++k) A[k] = fitted[k];
 }
 
 void ARAYIN(std::int32_t NWP, std::int32_t /*NUMPRD*/, std::int32_t EDUNIT, std::int32_t KBD, float* USRPSD,
@@ -179,6 +195,11 @@ void POLFIT(const float* X, const float* Y, const float* /*SIGMAY*/, std::int32_
   };
   fill();
   const float DELTA = DETRM(ARRAY, NTERMS);
+  // Normal equations beyond the range of a real have no solution to give.
+  if (!std::isfinite(DELTA)) {
+    for (std::int32_t l = 0; l < NTERMS; ++l) A[l] = std::numeric_limits<float>::quiet_NaN();
+    return;
+  }
   if (DELTA == 0.0f) {
     for (std::int32_t l = 0; l < NTERMS; ++l) A[l] = 0.0f;
     return;

@@ -30,7 +30,8 @@ extern FitcrvPoints fitcrv_points;
 void reset_fitcrv_points();
 
 // The dialogue: point count, tensions, elongations, weighting; writes A(1..3)
-// only when a fit is made.
+// only when a fit is made (a fit whose coefficients leave the range of a
+// real is reported and writes nothing).
 void FITCRV(float* A, std::int32_t EDUNIT, std::int32_t KBD);
 
 // Shows the first NWP values of USRPSD under " -->> Array input for "
@@ -42,7 +43,8 @@ void ARAYIN(std::int32_t NWP, std::int32_t NUMPRD, std::int32_t EDUNIT, std::int
 // Fits y = A(1) + A(2) x + ... + A(NTERMS) x^(NTERMS-1) to NPTS points,
 // NTERMS at most 20. MODE -1 weights each point by 1/|y| (1 when y is 0);
 // any other MODE weights them equally. A determinant of exactly 0 gives all
-// coefficients 0. SIGMAY is not read and CHISQR not written.
+// coefficients 0, one beyond the range of a real NaN. SIGMAY is not read and
+// CHISQR not written.
 void POLFIT(const float* X, const float* Y, const float* SIGMAY, std::int32_t NPTS, std::int32_t NTERMS,
             std::int32_t MODE, float* A, float& CHISQR);
 

@@ -86,9 +86,11 @@ TEST(Polfit, WeightingByTheReciprocalQuotientChangesAScatteredFit) {
   EXPECT_GT(std::fabs(u[2] - w[2]), 0.05 * std::fabs(u[2]));
 }
 
-TEST(Polfit, EqualTensionsGiveZeros) {
+TEST(Polfit, EqualTensionsGiveZerosAndAnOverflowNoNumbers) {
   const auto a = polfit({100, 100, 100, 100}, {0.01f, 0.02f, 0.03f, 0.04f}, 0);
   EXPECT_EQ(a, (std::array<float, 3>{0.0f, 0.0f, 0.0f}));
+  // The determinant of tensions near 1e7 overflows a 32-bit real.
+  for (float c : polfit({1e7f, 2e7f, 3e7f, 4e7f}, {0.1f, 0.2f, 0.3f, 0.4f}, 0)) EXPECT_TRUE(std::isnan(c));
 }
 
 TEST(Detrm, ExchangesColumnsOnAZeroPivotAndChangesTheSign) {
@@ -259,6 +261,20 @@ TEST(Fitcrv, AZeroTensionOrElongationIsRefusedAndNothingIsWritten) {
   // The arrays keep what was typed.
   EXPECT_EQ(fitcrv_points.X(3), 300.0f);
   EXPECT_EQ(fitcrv_points.Y(4), 4.0f);
+}
+
+TEST(Fitcrv, TensionsBeyondTheRangeOfTheFitAreReportedAndChangeNothing) {
+  // The determinant of the normal equations of tensions near 1e7 overflows a
+  // 32-bit real.
+  ConsoleSession s(std::vector<std::string>{"4"} + array_keys({"1e7", "2e7", "3e7", "4e7"}, 4) +
+                   array_keys({"0.1", "0.2", "0.3", "0.4"}, 4) + std::vector<std::string>{"", ""});
+  std::array<float, 3> a = {1, 2, 3};
+  FITCRV(a.data(), 6, 5);
+  EXPECT_EQ(s.keys_left(), 0u);
+  EXPECT_EQ(a, (std::array<float, 3>{1, 2, 3}));
+  EXPECT_EQ(count_of(s.screen(), "\n ++> The curve fit failed: the values are out of range;\n     the compliance "
+                                 "coefficients are not changed.\n \n Press <RETURN> to continue: "),
+            1u);
 }
 
 TEST(Fitcrv, ASilentRunFitsWithoutAskingForTheWeighting) {
