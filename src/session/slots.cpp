@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "pages/oneleg.hpp"
 #include "pages/placeholder.hpp"
+#include "pages/towlin.hpp"
 #include "records/datafile.hpp"
 #include "records/tpcm.hpp"
 #include "session/endsession.hpp"
@@ -92,10 +94,10 @@ const std::array<Slot, kPageSlots + 1> kSlots = {{
     {"LOWVES", [] { return low_frequency("14", kTug); }, nullptr},
     {},
     {"AREAS", [] { return areas("16", kTug); }, nullptr},
-    {"TOWLIN", [] { return at_column(18, "****  Page 17: Towline Information ****"); }, nullptr},
+    {"TOWLIN", nullptr, [] { TOWLIN("17"); }},
     {},
     {},
-    {"ONELEG", [] { return at_column(17, " ****** Page 20A:  Subline Specifics *****"); }, nullptr},
+    {"ONELEG", nullptr, [] { ONELEG("20"); }},
     {"QUASCK", [] { return at_column(13, "****  Page 21: Low-frequency dynamics selection  ****"); }, nullptr},
     {"WIND", [] { return at_column(20, "****  Page 22: Wind Conditions  ****"); }, nullptr},
     {"CURENT", [] { return at_column(18, "****  Page 23: Current Conditions  ****"); }, nullptr},

@@ -5,6 +5,8 @@
 #include "platform/units.hpp"
 #include "records/himem.hpp"
 #include "records/localwave.hpp"
+#include "pages/fitcrv.hpp"
+#include "records/dummy2.hpp"
 #include "records/lowcof.hpp"
 #include "records/pascom.hpp"
 #include "records/tempcm.hpp"
@@ -37,6 +39,8 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::localwave", reset_localwave},
     GlobalState{"harlox::(anonymous namespace)::user_wave_spectrum", reset_user_wave_spectrum},
     GlobalState{"harlox::(anonymous namespace)::user_raos", reset_user_raos},
+    GlobalState{"harlox::dummy2", reset_dummy2},
+    GlobalState{"harlox::fitcrv_points", reset_fitcrv_points},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},

@@ -709,6 +709,77 @@ const std::vector<Scenario>& scenarios() {
        "1 30 30",
        {">>> WARNING <<<", "****  Page 30: End of Session  ****", ">>> WARNING <<<"}},
 
+      // ---- The towline and subline pages.
+      {"a new towline: page 17 items, three sublines, a chain from the property help, copy and insert",
+       {},
+       {"C",    "J17", "1", "3", "2",  "1500", "5", "1.2", "7", "1", "2.5,0,12", "",  "11", "12",
+        "",     "3",   "CHAIN", "4", "300", "5", "3", "21", "1", "3", "1",        "2", "1",  "3",
+        "2",    "1",   "4",  "1", "",  "",   "C", "1", "I", "E", "L", "5",        "1"},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         .words = [] {
+           std::vector<WordIs> v = {I(w(tpcm.NELEM(1)), 3), F(w(tpcm.v1.TLOAD), 1500.0f),
+                                    F(w(tpcm.v1.XSALM), 2.5f),   F(w(tpcm.v1.TLNHT), 12.0f),
+                                    I(w(tpcm.v1.IANC), 1),       I(w(tpcm.MOORTP), 1),
+                                    F(w(tpcm.COFMAS), 1.2f)};
+           for (int e = 1; e <= 25; ++e) v.push_back(F(w(tpcm.COFMST(e, 1)), 1.2f));
+           // Sublines 1 and 3 hold the chain (3 was copied onto 2, then pushed
+           // down by the insert), subline 2 is cleared.
+           for (int e : {1, 3}) {
+             v.push_back(I(w(tpcm.ISCOMP(1, e, 1)), 0x49414843));  // "CHAI"
+             v.push_back(I(w(tpcm.ISCOMP(2, e, 1)), 0x2020204E));  // "N   "
+             v.push_back(F(w(tpcm.SLEN(e, 1)), 300.0f));
+             v.push_back(F(w(tpcm.DIAM(e, 1)), 3.0f));
+             v.push_back(F(w(tpcm.WETWT(e, 1)), 0.0782033205f));
+             v.push_back(F(w(tpcm.TBRK(e, 1)), 970.2f));
+             v.push_back(F(w(tpcm.ALPHA(1, e, 1)), 9.7711809e-6f));
+             v.push_back(F(w(tpcm.ALPHA(2, e, 1)), 0.0f));
+             v.push_back(F(w(tpcm.DRYWT(e, 1)), 0.09f));
+           }
+           v.push_back(I(w(tpcm.ISCOMP(1, 2, 1)), 0x20202020));
+           for (const float* x : {&tpcm.SLEN(2, 1), &tpcm.DIAM(2, 1), &tpcm.WETWT(2, 1), &tpcm.TBRK(2, 1),
+                                  &tpcm.ALPHA(1, 2, 1), &tpcm.DRYWT(2, 1)}) {
+             v.push_back(F(w(*x), 0.0f));
+           }
+           return v;
+         }()},
+        {.name = "LOWDAT", .size = 2720},
+        {"HARBAK", kAbsent},
+        {.name = "VAVEV.ktxt",
+         .texts = {"****  Page 17: Towline Information ****", " 2) Subline number:  1 of  3",
+                   " 2) Subline number:  2 of  3", " 2) Subline number:  3 of  3"},
+         .counts = {{"Page 17: Towline Information", 1}, {"Page 20A:  Subline Specifics", 3}}}},
+       "",
+       {"  1) Number of subline segments (Max 25) ...............       3",
+        "  7) Towline attachment point on Barge (x,y,z):  [    2.50,     .00,   12.00]",
+        "  6) Immersed weight/unit length ..................      78.20 lbs/foot",
+        " 12) Compliance coefficient #1  (alpha1) ..........  0.977E-05 (k.lbs)**-1",
+        " Copy data from which element number?",
+        " Insert a single \"E\"lement or an entire \"T\"ype?: "}},
+      {"the fairlead subline length of a taut vertical line from the property help",
+       {Case({{kLODTYP, 2},
+              Real(w(tpcm.HTENS(1)), 500.0f),
+              Real(w(tpcm.DIAM(1, 1)), 3.0f),
+              {w(tpcm.NELEM(1)), 1},
+              Real(w(tpcm.WETWT(1, 1)), 0.05f),
+              Real(w(tpcm.ALPHA(1, 1, 1)), 1e-4f),
+              {w(tpcm.LINTYP(1, 1)), 1},
+              Real(w(tpcm.ANCHGT(1)), 1000.0f),
+              Real(w(tpcm.v1.DRAFT), 0.0f),
+              Real(w(tpcm.RFLD(3, 1)), 0.0f)}),
+        Lowdat()},
+       {"M", "J20", "21", "5", "", "", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = {F(w(tpcm.SLEN(1, 1)), 954.5504150390625f)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true}},
+       "",
+       {" ++> The requested computation REQUIRES the following data:",
+        "Enter \"A\" to abort or Press <RETURN> to continue: ", " ****  Simulation Help Facility  ****",
+        "****  Page 30: End of Session  ****"},
+       {"WARNING", "Bounds error", "Iteration overflow"}},
+
       // ---- End of Session: the text copy and the kinematics report.
       {"text copy: every page once into VAVEV.ktxt, page 30 not, then the menu again",
        {Case(), Lowdat()},
@@ -718,7 +789,8 @@ const std::vector<Scenario>& scenarios() {
         {"LOWDAT", 2720, true},
         {.name = "VAVEV.ktxt",
          .texts = {"Welcome to Harlox", "Page 1: Site conditions", "Page 2: Barge Hydrostatic Characteristics",
-                   "Page 9: Tug Hydrostatic Characteristics", "Page 17", "Page 29: Output options 2"},
+                   "Page 9: Tug Hydrostatic Characteristics", "Page 17: Towline Information",
+                   "Page 20A:  Subline Specifics", "Page 29: Output options 2"},
          .counts = {{"Page 1: Site conditions", 1}, {"Page 30", 0}, {"Enter number of selection", 0}}}},
        "1 30 30",
        {},

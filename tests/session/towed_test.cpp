@@ -77,10 +77,10 @@ const std::vector<SlotRow> kSlotRows = {
     {14, "LOWVES", blanks(3) + "****  Page 14: Tug Low-Frequency Dynamics Characteristics  ****"},
     {15, "", ""},
     {16, "AREAS", " ****  Page 16: Tug Environmental Area, Moment and Enhancement Data  ****"},
-    {17, "TOWLIN", blanks(17) + "****  Page 17: Towline Information ****"},
+    {17, "TOWLIN", ""},  // the towline page itself
     {18, "", ""},
     {19, "", ""},
-    {20, "ONELEG", blanks(16) + " ****** Page 20A:  Subline Specifics *****"},
+    {20, "ONELEG", ""},  // the subline page itself
     {21, "QUASCK", blanks(12) + "****  Page 21: Low-frequency dynamics selection  ****"},
     {22, "WIND", blanks(19) + "****  Page 22: Wind Conditions  ****"},
     {23, "CURENT", blanks(17) + "****  Page 23: Current Conditions  ****"},
