@@ -2,10 +2,17 @@
 
 #include <array>
 
+#include "lines/solve.hpp"
+#include "lines/vrtlin.hpp"
 #include "platform/units.hpp"
+#include "records/catcom.hpp"
+#include "records/lincom.hpp"
 #include "records/lowcof.hpp"
+#include "records/outcom.hpp"
+#include "records/pascom.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
 #include "session/endsession.hpp"
 #include "session/ioinit.hpp"
 #include "session/save.hpp"
@@ -26,6 +33,13 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::tpcm", reset_tpcm},
     GlobalState{"harlox::lowcof", reset_lowcof},
     GlobalState{"harlox::tempcm", reset_tempcm},
+    GlobalState{"harlox::lincom", reset_lincom},
+    GlobalState{"harlox::catcom", reset_catcom},
+    GlobalState{"harlox::wavcom", reset_wavcom},
+    GlobalState{"harlox::outcom", reset_outcom},
+    GlobalState{"harlox::pascom", reset_pascom},
+    GlobalState{"harlox::locitr", reset_locitr},
+    GlobalState{"harlox::dummy1", reset_dummy1},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::loaded_files", reset_loaded_files},
