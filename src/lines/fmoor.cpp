@@ -45,7 +45,7 @@ struct PlanarArgs {
 float vertical_force(float H, float T, float A) {
   if (std::fabs(H / T) >= kShallowRatio) return -H * std::tan(A);
   const float v = T * T - H * H;
-  if (v < 0.0f) return 0.0f;
+  if (v <= 0.0f) return 0.0f;
   return -(A >= 0.0f ? 1.0f : -1.0f) * std::sqrt(v);
 }
 
