@@ -5,6 +5,7 @@
 
 #include "lines/catenary.hpp"
 #include "lines/compliance.hpp"
+#include "lines/shared.hpp"
 #include "lines/solve.hpp"
 #include "lines/spline.hpp"
 #include "lines/stage.hpp"
@@ -37,21 +38,13 @@ constexpr float kDefaultMinLoad = 0.05f;
 // Bracket of the upper-end slope before row 2, as factors of the load ratio.
 constexpr float kBracketLow = 0.01f;
 constexpr float kBracketHigh = 100.0f;
-// LODTYP/HTENS pairs and the creator that take the doubling rows.
-constexpr std::int32_t kAngleGiven = 0;
-constexpr std::int32_t kDistanceGiven = 1;
-constexpr std::int32_t kLoadGiven = 3;
+// A vertical upper end: with it, or with a zero end distance or load, the
+// rows double.
 constexpr float kVerticalPretension = 90.0f;
 // Solutions of one row before a curve element that keeps changing its curve
 // interval stops the run.
 constexpr std::int32_t kMaxRowPasses = 10;
 constexpr std::int32_t kOutcomMeanCase = 4;
-
-[[noreturn]] void pause_and_stop() {
-  std::int32_t answer = 0;
-  PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, answer);
-  platform::stop_program(platform::kExitError);
-}
 
 char table_letter(std::int32_t t) { return static_cast<char>('A' + t - 1); }
 
@@ -87,8 +80,9 @@ void row_scheme(LineStage& stage) {
   lincom.HLOD(1) = 0.0f;
   const std::int32_t lodtyp = tpcm.LODTYP;
   const float h1 = tpcm.HTENS(1);
-  stage.doubling = tpcm.CREATR == kCreatorTlp || (lodtyp == kAngleGiven && h1 == kVerticalPretension) ||
-                   (lodtyp == kDistanceGiven && h1 == 0.0f) || (lodtyp == kLoadGiven && h1 == 0.0f) ||
+  stage.doubling = tpcm.CREATR == kCreatorTlp || (lodtyp == kPretensionTopAngle && h1 == kVerticalPretension) ||
+                   (lodtyp == kPretensionEndDistance && h1 == 0.0f) ||
+                   (lodtyp == kPretensionHorizontalLoad && h1 == 0.0f) ||
                    !stage.hmin_given;
   stage.load_ratio = v1.TLOAD / v1.HMIN;
   stage.crossover = static_cast<std::int32_t>(std::trunc(std::log(0.1f * v1.TLOAD / v1.HMIN) / std::log(2.0f))) + 1;
@@ -314,9 +308,7 @@ void taut_to_limp_check() {
                 "'     If possible, you should decrease ','layer thickness until '/"
                 "'     this condition is remedied.'/)",
                 table_letter(t));
-      std::int32_t answer = 0;
-      ABORT0(tpcm.EDUNIT, platform::kKeyboardUnit, answer);
-      if (answer == -1) platform::stop_program(platform::kExitOk);
+      abort_if_asked(tpcm.EDUNIT, platform::kKeyboardUnit);
       return;
     }
   }

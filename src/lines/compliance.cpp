@@ -1,6 +1,7 @@
 #include "lines/compliance.hpp"
 
 #include "lines/catenary.hpp"
+#include "lines/shared.hpp"
 #include "lines/solve.hpp"
 #include "lines/spline.hpp"
 #include "platform/process.hpp"
@@ -18,12 +19,6 @@ namespace {
 
 // Factor from the bracket's lower slope to its upper one on the first row.
 constexpr float kFirstRowBracket = 100.0f;
-
-[[noreturn]] void pause_and_stop() {
-  std::int32_t answer = 0;
-  PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, answer);
-  platform::stop_program(platform::kExitError);
-}
 
 // The curve interval of element e's tension at the present shape; outside
 // the curve the run stops, naming the step (item) that asked.

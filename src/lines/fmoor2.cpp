@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lines/loadup.hpp"
+#include "lines/shared.hpp"
 #include "platform/process.hpp"
 #include "records/tpcm.hpp"
 #include "util/dialogue.hpp"
@@ -126,9 +127,7 @@ void span_warning(const MooringPose& pose, const Vec3& axis, std::int32_t line, 
               "'     the vertical interpolation span.'/)",
               pose.ZVES, pose.ROTVAL_DEG, a1, a2, a3, line);
   }
-  std::int32_t answer = 0;
-  ABORT0(u, warn.KBD, answer);
-  if (answer == -1) platform::stop_program(platform::kExitOk);
+  abort_if_asked(u, warn.KBD);
 }
 
 // Horizontal load and top angle of row segment m of one layer's column at

@@ -6,6 +6,7 @@
 #include "lines/catenary.hpp"
 #include "lines/compliance.hpp"
 #include "lines/layers.hpp"
+#include "lines/shared.hpp"
 #include "lines/solve.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -124,9 +125,7 @@ Positions positions(std::int32_t t, const double* SCLWT, const double* R, const 
 
 [[noreturn]] void no_span_change(std::int32_t line) {
   write_fmt(tpcm.EDUNIT, "(/' ++> Line',I3,': no span change in LINDRV.'/)", line);
-  std::int32_t answer = 0;
-  PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, answer);
-  platform::stop_program(platform::kExitError);
+  pause_and_stop();
 }
 
 void line_derivatives(std::int32_t line, const float* RANCHR, const float* ZANCHR) {
@@ -154,16 +153,8 @@ void line_derivatives(std::int32_t line, const float* RANCHR, const float* ZANCH
   prompt();
   for (std::int32_t j = 1; j <= n + 1; ++j) C.TANARR(j, line) = static_cast<float>(L.TMPTAN(j));
   const double DQF0 = L.TMPTAN(1);
-  L.QF = static_cast<float>(L.TMPTAN(1));
-  L.QB = static_cast<float>(L.TMPTAN(n + 1));
-  L.FXCOMP = COSPHT(L.QF);
-  L.FZCOMP = SINPHT(L.QF);
-  L.BXCOMP = COSPHT(L.QB);
-  L.BZCOMP = SINPHT(L.QB);
-  L.TPTEN0 = L.DPHLD * L.SECARR(1);
-  L.BTTEN0 = L.DPHLD * L.SECARR(n + 1);
+  store_end_state(n);
   const double TZTEN0 = -L.DPHLD * L.TMPTAN(1);
-  L.BOTLNM = L.BOTLN;
   if (trace()) {
     write_fmt(tpcm.EDUNIT, "('HMEAN,RANCHR,TPTEN0,BTTEN0,BOTLNM,BXCOMP,BZCOMP,FXCOMP,FZCOMP'/(6E12.4))", L.HMEAN,
               RANCHR[line - 1], L.TPTEN0, L.BTTEN0, L.BOTLNM, L.BXCOMP, L.BZCOMP, L.FXCOMP, L.FZCOMP);

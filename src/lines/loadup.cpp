@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lines/layers.hpp"
+#include "lines/shared.hpp"
 #include "lines/spline.hpp"
 #include "lines/vrtlin.hpp"
 #include "platform/process.hpp"
@@ -66,9 +67,7 @@ void vertical_state(float DELZ, std::int32_t ITYP, const float* TOTWT, float& TT
   FGZTMP = -s * std::fabs(TTTMP);
   if (std::fabs(distance - BTLENQ) > kVerticalMismatch) {
     write_text(IOSCRN, "Bottom length mismatch in LOADUP:VRTLIN");
-    std::int32_t answer = 0;
-    ABORT0(IOSCRN, KBD, answer);
-    if (answer == -1) platform::stop_program(platform::kExitOk);
+    abort_if_asked(IOSCRN, KBD);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "lines/shared.hpp"
 #include "lines/stage.hpp"
 #include "lines/strain_file.hpp"
 #include "platform/process.hpp"
@@ -69,12 +70,6 @@ const Product& product_of(std::int32_t creator) {
     if (p.creator == creator) return p;
   }
   return kNoProduct;
-}
-
-[[noreturn]] void pause_and_stop() {
-  std::int32_t answer = 0;
-  PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, answer);
-  platform::stop_program(platform::kExitError);
 }
 
 // A count of the case outside what the tables can hold.

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "lines/catenary.hpp"
+#include "lines/shared.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/lincom.hpp"
@@ -28,16 +29,6 @@ constexpr float kWaterLineTolerance = 0.001f;
 constexpr std::int32_t kIterationLimit = 100;
 // Load units (kips or metric tons) per weight unit of the water density.
 constexpr double kLoadPerDensityUnit = 1000.0;
-
-// A failed search: the wait for Return (nobody answers a silent run), then the
-// error stop.
-[[noreturn]] void wait_and_stop(std::int32_t EDUNIT) {
-  if (EDUNIT != platform::kDiagnosticsUnit) {
-    char answer = ' ';
-    READCP(answer);
-  }
-  platform::stop_program(platform::kExitError);
-}
 
 // The first element with a negative scaled weight, 0 when none.
 std::int32_t first_buoyant(std::int32_t NELEM) {

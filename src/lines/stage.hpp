@@ -9,6 +9,13 @@
 
 namespace harlox {
 
+// How a line's pretension value HTENS is given (LODTYP); any other code is
+// taken as an angle.
+inline constexpr std::int32_t kPretensionTopAngle = 0;       // upper-end angle, degrees
+inline constexpr std::int32_t kPretensionEndDistance = 1;    // horizontal end distance
+inline constexpr std::int32_t kPretensionTopTension = 2;     // upper-end tension
+inline constexpr std::int32_t kPretensionHorizontalLoad = 3; // horizontal load
+
 struct LineStage {
   float diameter_factor = 0.0f;                      // inches or millimetres to length: 0.0833 or 0.001
   FArray<float, 3, kMaxLines> fairlead{};            // working fairleads: x, y and the height of layer 1; the first line of each table steps up with the layers

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "lines/shared.hpp"
 #include "lines/spline.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -22,13 +23,6 @@ namespace {
 // A curve's last tension should reach 1.5 times the largest table load; it is
 // tested against this factor.
 constexpr float kTensionReach = 1.49f;
-
-// The pause after a fatal message, then the error stop.
-[[noreturn]] void pause_and_stop() {
-  std::int32_t answer = 0;
-  PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, answer);
-  platform::stop_program(platform::kExitError);
-}
 
 // Reads the next values free-form, over as many records as they need.
 void read_values(std::span<const fmt::Target> targets) {
@@ -88,9 +82,7 @@ void non_monotone(std::int32_t t, std::int32_t e) {
             "(/' ++>  Non-monotone tension or elongation array detected in ',A,' at'/"
             "'     (ityp,ielem) = (',I2,',',I2,'). This will likely',' result in a compromised simulation.')",
             kStrainFileName, t, e);
-  std::int32_t answer = 0;
-  ABORT0(tpcm.EDUNIT, platform::kKeyboardUnit, answer);
-  if (answer == -1) platform::stop_program(platform::kExitOk);
+  abort_if_asked(tpcm.EDUNIT, platform::kKeyboardUnit);
 }
 
 void short_range(std::int32_t t, std::int32_t e) {

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "lines/catenary.hpp"
+#include "lines/shared.hpp"
 #include "lines/solve.hpp"
 #include "lines/stage.hpp"
 #include "lines/strain_file.hpp"
@@ -34,11 +35,6 @@ constexpr float kHalfPi = 0.5f * std::numbers::pi_v<float>;
 constexpr float kTendonAreaFactor = 0.0007853982f;
 // Load units per weight unit of the water density.
 constexpr float kLoadPerDensityUnit = 1000.0f;
-// How the pretension of a line is given (LODTYP).
-constexpr std::int32_t kTopAngle = 0;
-constexpr std::int32_t kEndDistance = 1;
-constexpr std::int32_t kTopTension = 2;
-constexpr std::int32_t kHorizontalLoad = 3;
 constexpr std::int32_t kLetterA = 'A';
 
 void element_masses(const LineStage& stage, std::int32_t t) {
@@ -103,13 +99,13 @@ float mean_load(std::int32_t t, std::int32_t line, std::int32_t& MIN) {
   const float* column = nullptr;
   float target = value;
   switch (tpcm.LODTYP) {
-    case kEndDistance:
+    case kPretensionEndDistance:
       column = L.ANCDST.at(1, L.MIDLYR, t);
       break;
-    case kTopTension:
+    case kPretensionTopTension:
       column = L.TOPTEN.at(1, L.MIDLYR, t);
       break;
-    case kHorizontalLoad:
+    case kPretensionHorizontalLoad:
       column = L.HLOD.data();
       break;
     default:  // the upper-end angle, also for codes outside 0..3
@@ -119,10 +115,10 @@ float mean_load(std::int32_t t, std::int32_t line, std::int32_t& MIN) {
   }
   std::int32_t ier = 0;
   BSRCH(column, target, ier, MIN, tpcm.v1.NUMTAB());
-  if (tpcm.LODTYP == kTopTension && tpcm.NBUG == 1) {
+  if (tpcm.LODTYP == kPretensionTopTension && tpcm.NBUG == 1) {
     write_fmt(tpcm.EDUNIT, "(' TENSION SPEC: MIN+1,MIN,NTAB'/3I6)", MIN + 1, MIN, tpcm.v1.NUMTAB());
   }
-  if (tpcm.LODTYP == kHorizontalLoad) return value;
+  if (tpcm.LODTYP == kPretensionHorizontalLoad) return value;
   float H = 0.0f;
   INTERP(column, L.HLOD.data(), target, H, MIN);
   return H;
@@ -167,15 +163,7 @@ void loaded_state(std::int32_t t, std::int32_t line, std::int32_t MIN) {
     INBUG(tpcm.NBUG, tpcm.EDUNIT, platform::kKeyboardUnit);
   }
   ITER8P(lower, upper);
-  L.QF = static_cast<float>(L.TMPTAN(1));
-  L.QB = static_cast<float>(L.TMPTAN(n + 1));
-  L.FXCOMP = COSPHT(L.QF);
-  L.FZCOMP = SINPHT(L.QF);
-  L.BXCOMP = COSPHT(L.QB);
-  L.BZCOMP = SINPHT(L.QB);
-  L.TPTEN0 = L.DPHLD * L.SECARR(1);
-  L.BTTEN0 = L.DPHLD * L.SECARR(n + 1);
-  L.BOTLNM = L.BOTLN;
+  store_end_state(n);
   // The table's distance at the mean load, not the exact solution's.
   std::int32_t ier = 0;
   std::int32_t row = 1;
@@ -234,9 +222,7 @@ void tendon_stiffness(LineStage& stage, std::int32_t t) {
   pascom.TLPWGHT = tpcm.v1.TDISPL() - pascom.NET_TNDN_FRC;
   if (pascom.TLPWGHT < 0.0f) {
     write_fmt(tpcm.EDUNIT, "(/' ###>>> Displacement less than vertical mooring load!.'/'        Inspect input file and re-submit.'/)");
-    std::int32_t answer = 0;
-    PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, answer);
-    platform::stop_program(platform::kExitError);
+    pause_and_stop();
   }
 }
 

@@ -1,6 +1,6 @@
 #include "lines/tnswrn.hpp"
 
-#include "platform/process.hpp"
+#include "lines/shared.hpp"
 #include "util/bits.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
@@ -27,9 +27,7 @@ void TNSWRN(std::int32_t EDUNIT, std::int32_t KBD, std::int32_t ITYP1, std::int3
               TENTYP, ILINE, letter);
   }
   BITSWP(WRNFLG, LWARN);
-  std::int32_t answer = 0;
-  ABORT0(EDUNIT, KBD, answer);
-  if (answer == -1) platform::stop_program(platform::kExitOk);
+  abort_if_asked(EDUNIT, KBD);
 }
 
 }  // namespace harlox

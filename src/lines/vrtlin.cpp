@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "lines/shared.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
@@ -108,14 +109,6 @@ double buoyant_loops(std::int32_t I, std::int32_t n) {
   return LOOPLN;
 }
 
-[[noreturn]] void wait_and_stop() {
-  if (tpcm.EDUNIT != platform::kDiagnosticsUnit) {
-    char answer = ' ';
-    READCP(answer);
-  }
-  platform::stop_program(platform::kExitError);
-}
-
 // The tension TN at the lower end of element LSTFRE, with the retries of the
 // search.
 double solve_tension(float TOTWT) {
@@ -134,7 +127,7 @@ double solve_tension(float TOTWT) {
     if (IER == 1) {
       if (retry == kMaxRetries) {
         write_fmt(tpcm.EDUNIT, "(/' ++> Iteration overflow in VRTLIN'//' Press <Return> to Continue...')");
-        wait_and_stop();
+        wait_and_stop(tpcm.EDUNIT);
       }
       EPS = 5.0 * EPS;
       lower = TN / 2.0;
@@ -142,7 +135,7 @@ double solve_tension(float TOTWT) {
     } else {
       if (retry == kMaxRetries) {
         write_fmt(tpcm.EDUNIT, "(1X,' ++> Bounds error in VRTLIN '//' Press <Return> to Continue...')");
-        wait_and_stop();
+        wait_and_stop(tpcm.EDUNIT);
       }
       upper = upper * std::pow(2.0, retry);
       lower = -static_cast<double>(retry) * TLOAD;
