@@ -18,6 +18,13 @@ void select_layer(std::int32_t NLAYER, std::int32_t MIDLYR, Real DLAYER, Real ZS
     DELLAY = 0;
     return;
   }
+  if (DLAYER == 0) {
+    // Layers of no spacing all lie at the nominal height: its layer holds,
+    // as the upper member of the last pair when it is the top one.
+    ILAYER = MIDLYR < NLAYER ? MIDLYR : NLAYER - 1;
+    DELLAY = MIDLYR < NLAYER ? 0 : 1;
+    return;
+  }
   if (OUTWRN == 0) {
     const Real t = (DFLZG - ZBOT) / DLAYER;
     const Real whole = std::trunc(t);

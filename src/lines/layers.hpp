@@ -6,8 +6,9 @@
 // entry as (1 - DELLAY) A(row, ILAYER) + DELLAY A(row, ILAYER + 1). The pair
 // returned always names computed layers: at the exact top of the span it is
 // (NLAYER - 1, 1), and a single layer gives (1, 0) whatever the offset, with
-// OUTWRN 1 for an offset other than 0. Outside the span of several layers the
-// fraction leaves 0..1 and the blend extrapolates.
+// OUTWRN 1 for an offset other than 0 (so do layers of no spacing, at their
+// middle layer). Outside the span of several layers the fraction leaves 0..1
+// and the blend extrapolates.
 #pragma once
 
 #include <cstdint>

@@ -93,7 +93,8 @@ void check_counts() {
   check_count("NTYP", tpcm.NTYP, 0, kMaxTables);
   check_count("NLIN", tpcm.NLIN, 0, kMaxLines);
   for (std::int32_t t = 1; t <= tpcm.NTYP; ++t) {
-    check_count("NELEM", tpcm.NELEM(t), 0, kMaxElements);
+    // A type with lines needs an element to solve.
+    check_count("NELEM", tpcm.NELEM(t), tpcm.NLINE(t) > 0 ? 1 : 0, kMaxElements);
     check_count("NLINE", tpcm.NLINE(t), 0, kMaxLines);
     for (std::int32_t i = 1; i <= tpcm.NLINE(t); ++i) check_count("LINTYP", tpcm.LINTYP(i, t), 1, kMaxLines);
   }

@@ -36,6 +36,8 @@ TEST(Setlyr, LayerPairAndFraction) {
       {5, 3, 10, 40, 20, 4, 1, 0},
       // One layer: its own values, whatever the offset.
       {1, 1, 0, 0, 0, 1, 0, 0}, {1, 1, 0, 0, 3, 1, 0, 1}, {1, 1, 0, 0, -3, 1, 0, 1},
+      // Layers of no spacing: the middle one, never a fraction of nothing.
+      {3, 2, 0, 0, 0, 2, 0, 0}, {3, 2, 0, 0, 1, 2, 0, 1},
   };
   for (const LayerCase& c : cases) {
     std::int32_t layer = -1, outside = -1;

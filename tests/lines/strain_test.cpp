@@ -11,6 +11,7 @@
 #include "lines/line_case.hpp"
 #include "lines/mrstat.hpp"
 #include "lines/spline.hpp"
+#include "platform/units.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "support/check_messages.hpp"
@@ -131,6 +132,33 @@ TEST(StrainCurves, LoadAlphasSettlesTheFit) {
   EXPECT_EQ(session.screen(),
             "\n ++> MIN2 evaluation produced a nonzero IER in LOAD_ALPHAS.\n     (ITYP,IELEM) = ( 1, 1).\n\n \n"
             " Press <RETURN> to continue: \n");
+}
+
+// The fit settles within eleven line solutions: one to start, and at most
+// ten passes of one. Each solution is one successful slope search; the
+// traces of the searches show them (a failed search is a widening).
+TEST(StrainCurves, LoadAlphasSettlesWithinElevenSolutions) {
+  testing::ConsoleSession session;
+  curve_case(session, rope_curve());
+  tpcm.EDUNIT = platform::kDiagnosticsUnit;
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
+  platform::units().close(platform::kDiagnosticsUnit);
+  platform::units().open(platform::kDiagnosticsUnit, "trace.ktxt", platform::Form::Formatted,
+                         platform::Disp::Replace);
+  LINCOM& L = lincom;
+  L.ITYP = 1;
+  L.DELTAZ = 890.0f;
+  L.DPHLD = 240.0;
+  tpcm.NBUG = 1;
+  LOAD_ALPHAS(L.DPHLD, L.MIDLYR);
+  tpcm.NBUG = 0;
+  platform::units().close(platform::kDiagnosticsUnit);
+  const std::string trace = testing::ConsoleSession::read_file(session.dir() / "trace.ktxt");
+  const std::size_t searches = testing::count_of(trace, "  ALEVER,TOPT1,TOPT2\n");
+  const std::size_t widenings = testing::count_of(trace, " ++> RTMI ERROR # ");
+  const std::size_t solutions = searches - widenings;
+  EXPECT_GE(solutions, 2u);
+  EXPECT_LE(solutions, 11u);
 }
 
 struct FileCase {
