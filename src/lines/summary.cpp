@@ -226,9 +226,6 @@ void tendon_stiffness(LineStage& stage, std::int32_t t) {
   }
 }
 
-}  // namespace harlox
-
-namespace harlox {
 
 void mean_states(std::int32_t t) {
   LINCOM& L = lincom;

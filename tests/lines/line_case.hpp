@@ -9,8 +9,11 @@
 
 #include "lines/catenary.hpp"
 #include "lines/solve.hpp"
+#include "platform/units.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "util/creator_codes.hpp"
 
 namespace harlox::testing {
 
@@ -92,13 +95,7 @@ inline Catenary touchdown_catenary(double w, double L, double h, double H, doubl
   return k;
 }
 
-}  // namespace harlox::testing
 
-#include "platform/units.hpp"
-#include "records/wavcom.hpp"
-#include "util/creator_codes.hpp"
-
-namespace harlox::testing {
 
 // A spread mooring of four chain lines of type 1 at the corners of a 200 x
 // 60 vessel, one toward each quarter (45, 135, 225, 315 degrees), in 900 of
