@@ -99,4 +99,9 @@ extern WAVCOM wavcom;
 // Every member to 0.
 void reset_wavcom();
 
+// Gravity and water mass density of the case's unit system (NUNTS) and water
+// density (DWATR), set once before the first analysis stage: nothing else sets
+// them in time for the line tables and the static stage.
+void set_run_gravity();
+
 }  // namespace harlox

@@ -2,12 +2,17 @@
 
 #include <array>
 
-#include "platform/units.hpp"
-#include "records/himem.hpp"
-#include "records/localwave.hpp"
+#include "lines/solve.hpp"
+#include "lines/vrtlin.hpp"
 #include "pages/fitcrv.hpp"
+#include "platform/units.hpp"
+#include "records/catcom.hpp"
 #include "records/dummy2.hpp"
+#include "records/himem.hpp"
+#include "records/lincom.hpp"
+#include "records/localwave.hpp"
 #include "records/lowcof.hpp"
+#include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
@@ -41,6 +46,11 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::(anonymous namespace)::user_raos", reset_user_raos},
     GlobalState{"harlox::dummy2", reset_dummy2},
     GlobalState{"harlox::fitcrv_points", reset_fitcrv_points},
+    GlobalState{"harlox::lincom", reset_lincom},
+    GlobalState{"harlox::catcom", reset_catcom},
+    GlobalState{"harlox::outcom", reset_outcom},
+    GlobalState{"harlox::locitr", reset_locitr},
+    GlobalState{"harlox::dummy1", reset_dummy1},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},

@@ -1,0 +1,26 @@
+// The first analysis stage, MRSTAT: the catenary interpolation tables of every
+// line table and fairlead-height layer, the per-table masses, every line's
+// mean state, and report section I (with Ib, Ic and III on request) in the
+// main report "HAROUT.ktxt" with the plot file "STATPLT.plt".
+//
+// Called once per run, before every other stage, with the case record loaded
+// and the run's gravity set (set_run_gravity). It changes the case record in
+// memory: the working moment centre, and under a static trim or heel the
+// fairleads and the line types, renumbered one table per line.
+#pragma once
+
+#include <cstdint>
+
+namespace harlox {
+
+// The whole first stage.
+void MRSTAT();
+
+// Copies element IELFRM of line type ITPFRM of the case record to element
+// IELTO of type ITPTO (name, length, diameter, weights, spare value,
+// coefficients, strength, compliances), and the type's clump weight and
+// spring buoy for the types 1 to 12 that have them.
+void COPY2(const std::int32_t& IELTO, const std::int32_t& IELFRM, const std::int32_t& ITPTO,
+           const std::int32_t& ITPFRM);
+
+}  // namespace harlox

@@ -1,0 +1,217 @@
+#include "lines/solve.hpp"
+
+#include <array>
+#include <span>
+
+#include "lines/catenary.hpp"
+#include "lines/shared.hpp"
+#include "platform/process.hpp"
+#include "platform/units.hpp"
+#include "records/lincom.hpp"
+#include "records/tpcm.hpp"
+#include "util/dialogue.hpp"
+#include "util/output.hpp"
+#include "util/roots.hpp"
+
+namespace harlox {
+
+LOCITR locitr{};
+
+void reset_locitr() { locitr = LOCITR{}; }
+
+namespace {
+
+// Tolerances and limits of the two searches.
+constexpr float kSlopeTolerance = 1.0e-5f;
+constexpr float kHeightTolerance = 0.01f;
+constexpr float kWeightTolerance = 1.0e-5f;
+constexpr float kWaterLineTolerance = 0.001f;
+constexpr std::int32_t kIterationLimit = 100;
+// Load units (kips or metric tons) per weight unit of the water density.
+constexpr double kLoadPerDensityUnit = 1000.0;
+
+// The first element with a negative scaled weight, 0 when none.
+std::int32_t first_buoyant(std::int32_t NELEM) {
+  for (std::int32_t i = 1; i <= NELEM; ++i) {
+    if (lincom.SCLWT(i) < 0.0) return i;
+  }
+  return 0;
+}
+
+// The target height: DELTAZ, less the vessel's sinkage under the extra
+// vertical pull of its lines when pull-down is on.
+double target_height(double TOPTAN) {
+  const LINCOM& L = lincom;
+  if (tpcm.PULLDN == 0) return L.DELTAZ;
+  const double extra = L.DPHLD * TOPTAN - L.TOPTEN(1, L.MIDLYR, L.ITYP);
+  return L.DELTAZ - kLoadPerDensityUnit * tpcm.NLINE(1) * extra / (static_cast<double>(tpcm.v1.AWP) * tpcm.DWATR);
+}
+
+// The slopes down the line from TOPTAN, clamped where an element reaches a
+// solid seabed below the last buoyant element, with the grounded length.
+void slope_pass(double TOPTAN) {
+  LINCOM& L = lincom;
+  const std::int32_t t = L.ITYP;
+  const std::int32_t n = tpcm.NELEM(t);
+  const float* SLEN = tpcm.SLEN.at(1, t);
+  const bool solid = tpcm.ANCTYP(t) == 1;
+  std::int32_t last_buoy = 0;
+  for (std::int32_t i = n; i >= 1 && last_buoy == 0; --i) {
+    if (L.SCLWT(i) < 0.0) last_buoy = i;
+  }
+  L.BOTLN = 0.0;
+  L.TMPTAN(1) = TOPTAN;
+  const double ds = L.DSLOPE;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    const double w = L.SCLWT(i);
+    L.TMPTAN(i + 1) = L.TMPTAN(i) - w * SLEN[i - 1];
+    if (solid && i >= last_buoy && ds <= L.TMPTAN(i) && L.TMPTAN(i + 1) <= ds) {
+      if (w != 0.0) {
+        L.BOTLN += (ds - L.TMPTAN(i + 1)) * STRECH(ds, L.BETA.data(), i) / w;
+      } else {
+        L.BOTLN += SLEN[i - 1] * STRECH(ds, L.BETA.data(), i);
+      }
+      L.TMPTAN(i + 1) = ds;
+    }
+  }
+  for (std::int32_t i = 1; i <= n + 1; ++i) L.SECARR(i) = SECFCN(L.TMPTAN(i));
+}
+
+void trace_slopes(float TOPTAN) {
+  const LINCOM& L = lincom;
+  const std::int32_t n = tpcm.NELEM(L.ITYP);
+  std::array<double, kMaxNodes + 3> values{};
+  values[0] = TOPTAN;
+  values[1] = L.SCLWT(1);
+  for (std::int32_t i = 1; i <= n + 1; ++i) values[static_cast<std::size_t>(i + 1)] = L.TMPTAN(i);
+  values[static_cast<std::size_t>(n + 3)] = L.BOTLN;
+  write_fmt(tpcm.EDUNIT, "(' IN HTERR; ITYP, NELEM,TOPTAN,SCLWT(1),','TMPTAN(1->NELEM+1),BOTLN'/2I5)",
+            L.ITYP, n);
+  write_fmt(tpcm.EDUNIT, "(6F12.4)", std::span<const double>(values.data(), static_cast<std::size_t>(n + 4)));
+  for (std::int32_t i = 1; i <= n + 1; ++i) {
+    write_fmt(tpcm.EDUNIT, "('  IELEM,SECARR(IELEM)'/I6,F10.4)", i, L.SECARR(i));
+  }
+}
+
+double height_residual(float TOPTAN) {
+  const LINCOM& L = lincom;
+  slope_pass(TOPTAN);
+  const bool trace = tpcm.NBUG == 1;
+  if (trace) trace_slopes(TOPTAN);
+  const std::int32_t n = tpcm.NELEM(L.ITYP);
+  const double z = ZDIST(L.SCLWT.data(), L.SECARR.data(), L.BETA.data(), n, tpcm.SLEN.at(1, L.ITYP),
+                         L.TMPTAN.data());
+  const double target = target_height(TOPTAN);
+  if (trace) write_fmt(tpcm.EDUNIT, "(' ZDIST,DELTZP,DHTERR'/3F12.4)", z, target, z - target);
+  return z - target;
+}
+
+double water_line_residual(float TMPWT) {
+  LINCOM& L = lincom;
+  const std::int32_t k = L.KELEM;
+  L.SCLWT(k) = TMPWT;
+  ITER8(locitr.TOPT1C, locitr.TOPT2C, L.ITYP, tpcm.NBUG, tpcm.EDUNIT);
+  const float* SLEN = tpcm.SLEN.at(1, L.ITYP);
+  const double above =
+      k == 1 ? 0.0 : ZDIST(L.SCLWT.data(), L.SECARR.data(), L.BETA.data(), k - 1, SLEN, L.TMPTAN.data());
+  double across = 0.0;
+  if (TMPWT != 0.0f) {
+    across = (ZFCN(L.SECARR(k), k, L.BETA.data()) - ZFCN(L.SECARR(k + 1), k, L.BETA.data())) / L.SCLWT(k);
+  } else {
+    across = SLEN[k - 1] * STRECH(L.TMPTAN(k), L.BETA.data(), k) * L.TMPTAN(k) / L.SECARR(k);
+  }
+  return 0.5 * across + above - L.WTRLEV;
+}
+
+}  // namespace
+
+float HTERR(float& TOPTAN) { return static_cast<float>(height_residual(TOPTAN)); }
+double HTERR2(float& TOPTAN) { return height_residual(TOPTAN); }
+float WLERR(float& TMPWT) { return static_cast<float>(water_line_residual(TMPWT)); }
+double WLERR2(float& TMPWT) { return water_line_residual(TMPWT); }
+
+void ITER8(float& TOPT1, float& TOPT2, const std::int32_t& ITYP, const std::int32_t& NBUG,
+           const std::int32_t& EDUNIT) {
+  // The first widening step; an interval at slope 0 still has to grow.
+  float ALEVER = 0.5f * TOPT2;
+  if (ALEVER == 0.0f) ALEVER = 0.5f * TOPT1;
+  if (ALEVER == 0.0f) ALEVER = 0.5f;
+  std::int32_t widenings = 0;
+  for (;;) {
+    if (NBUG == 1) write_fmt(EDUNIT, "('  ALEVER,TOPT1,TOPT2'/3E10.4)", ALEVER, TOPT1, TOPT2);
+    float X = 0.0f;
+    float F = 0.0f;
+    std::int32_t IER = 0;
+    RTMI1(X, F, HTERR, TOPT2, TOPT1, kSlopeTolerance, kHeightTolerance, kIterationLimit, IER);
+    if (IER == 0) {
+      // The work arrays must describe the root, whichever end the search
+      // kept (HTERR leaves its slope in TMPTAN(1)).
+      if (lincom.TMPTAN(1) != static_cast<double>(X)) HTERR(X);
+      TOPT2 = X;
+      TOPT1 = 0.25f * TOPT2;
+      if (NBUG == 1) {
+        write_fmt(EDUNIT, "(' LOOP DONE:ICOUNT,TOPT1,TOPT2,FUNC,TOPTAN'/I5,4F12.3)", widenings, TOPT1, TOPT2, F, X);
+      }
+      return;
+    }
+    if (NBUG == 1) write_fmt(EDUNIT, "(1X,' ++> RTMI ERROR # ',I2)", IER);
+    if (IER == 1) {
+      write_fmt(EDUNIT, "(/' ++> Iteration overflow in ITER8P:ITER8; line type',I3/'     Press <Return> to Continue...')",
+                ITYP);
+      wait_and_stop(EDUNIT);
+    }
+    if (widenings == kMaxWidenings) {
+      write_fmt(EDUNIT,
+                "(/' ++> Search interval widening failed in ITER8P:ITER8; line type',I3/"
+                "'     Press <Return> to Continue...')",
+                ITYP);
+      wait_and_stop(EDUNIT);
+    }
+    ++widenings;
+    TOPT2 = TOPT2 + ALEVER;
+    TOPT1 = TOPT1 - ALEVER;
+    ALEVER = 2.0f * ALEVER;
+    if (NBUG == 1) {
+      write_fmt(EDUNIT, "(' LOOP DONE:ICOUNT,TOPT1,TOPT2,FUNC,TOPTAN'/I5,4F12.3)", widenings, TOPT1, TOPT2, F, X);
+    }
+  }
+}
+
+void ITER8P(float& TOPT1, float& TOPT2) {
+  LINCOM& L = lincom;
+  locitr.TOPT1C = TOPT1;
+  locitr.TOPT2C = TOPT2;
+  const std::int32_t t = L.ITYP;
+  auto plain = [&] { ITER8(TOPT1, TOPT2, t, tpcm.NBUG, tpcm.EDUNIT); };
+  if (tpcm.WLFLAG == 0) return plain();
+  L.KELEM = first_buoyant(tpcm.NELEM(t));
+  if (L.KELEM == 0) return plain();
+  const std::int32_t k = L.KELEM;
+  float WETVAL = static_cast<float>(L.SCLWT(k));
+  if (WLERR(WETVAL) >= 0.0f) return;  // submerged at its full buoyancy
+  const float DRYVAL = static_cast<float>(tpcm.DRYWT(k, t) / L.DPHLD);
+  float X = 0.0f;
+  float F = 0.0f;
+  std::int32_t IER = 0;
+  RTMI2(X, F, WLERR, WETVAL, DRYVAL, kWeightTolerance, kWaterLineTolerance, kIterationLimit, IER);
+  if (IER == 0) {
+    // The line must be left solved at the effective weight found (WLERR
+    // leaves it in SCLWT(KELEM)).
+    if (L.SCLWT(k) != static_cast<double>(X)) WLERR(X);
+    return;
+  }
+  if (IER == 2) {
+    // Above the water surface even at its weight in air: wholly emerged.
+    L.SCLWT(k) = DRYVAL;
+    locitr.TOPT1C = TOPT1;
+    locitr.TOPT2C = TOPT2;
+    return plain();
+  }
+  write_fmt(tpcm.EDUNIT,
+            "(/' ++> Iteration overflow in RTMI2 (WLERR) at Htens = ',F8.2,'; '/'     Check data file and retry'//"
+            "' Press <Return> to Continue...')",
+            L.DPHLD);
+  wait_and_stop(tpcm.EDUNIT);
+}
+
+}  // namespace harlox

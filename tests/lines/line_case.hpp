@@ -1,0 +1,142 @@
+// Test helpers of the line mechanics: line types put into the case record,
+// one line solved, and the closed forms of the uniform catenary the solver is
+// checked against.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+#include "lines/catenary.hpp"
+#include "lines/solve.hpp"
+#include "platform/units.hpp"
+#include "records/lincom.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "util/creator_codes.hpp"
+
+namespace harlox::testing {
+
+// One element (subline) of a test line type, from the upper end.
+struct Element {
+  float length;
+  float wet;         // wet weight per length; negative for a buoy
+  float alpha1 = 0;  // compliance coefficients
+  float alpha2 = 0;
+  float alpha3 = 0;
+  float dry = 0;     // dry weight per length
+};
+
+// Line type t of the case record: its elements and seabed (1 solid).
+inline void set_line_type(std::int32_t t, std::initializer_list<Element> elements, std::int32_t anctyp = 1) {
+  std::int32_t e = 0;
+  for (const Element& el : elements) {
+    ++e;
+    tpcm.SLEN(e, t) = el.length;
+    tpcm.WETWT(e, t) = el.wet;
+    tpcm.DRYWT(e, t) = el.dry;
+    tpcm.ALPHA(1, e, t) = el.alpha1;
+    tpcm.ALPHA(2, e, t) = el.alpha2;
+    tpcm.ALPHA(3, e, t) = el.alpha3;
+  }
+  tpcm.NELEM(t) = e;
+  tpcm.ANCTYP(t) = anctyp;
+}
+
+// Solves type t at horizontal load H for the height h, from a wide bracket;
+// LINCOM holds the solution.
+inline void solve_line(std::int32_t t, double H, float h, float lower = 0.01f, float upper = 100.0f) {
+  LINCOM& L = lincom;
+  L.ITYP = t;
+  L.DPHLD = H;
+  L.DELTAZ = h;
+  SCLWLD(L.SCLWT.data(), tpcm.WETWT.at(1, t), H, tpcm.NELEM(t));
+  BETALD(tpcm.ALPHA.at(1, 1, t), L.BETA.data(), H, tpcm.NELEM(t));
+  ITER8P(lower, upper);
+}
+
+// End distance of the solved line of type t.
+inline double solved_distance(std::int32_t t) {
+  const LINCOM& L = lincom;
+  const std::int32_t n = tpcm.NELEM(t);
+  return XDIST(L.SCLWT.data(), L.SECARR.data(), L.TMPTAN.data(), L.BETA.data(), n, n, tpcm.ANCTYP(t),
+               tpcm.SLEN.at(1, t), L.DSLOPE);
+}
+
+// The uniform elastic catenary (weight w per length, length L, axial
+// stiffness EA, EA = 0 for an inextensible line) under horizontal load H
+// spanning the height h, touching a flat seabed: Irvine's solution.
+struct Catenary {
+  double V;         // vertical force at the top
+  double X;         // end distance
+  double top_slope; // V / H
+  double T;         // top tension
+  double grounded;  // stretched length on the seabed
+};
+
+inline Catenary touchdown_catenary(double w, double L, double h, double H, double EA) {
+  const double a = H / w;
+  const double c = EA > 0 ? 1.0 / EA : 0.0;
+  // h(V) rises monotonically in V: bisection on [0, wL].
+  auto height = [&](double V) { return a * (std::sqrt(1.0 + (V / H) * (V / H)) - 1.0) + V * V * c / (2.0 * w); };
+  double lo = 0.0, hi = w * L;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (height(mid) < h ? lo : hi) = mid;
+  }
+  const double V = 0.5 * (lo + hi);
+  const double hanging = V / w;
+  Catenary k{};
+  k.V = V;
+  k.top_slope = V / H;
+  k.T = std::sqrt(H * H + V * V);
+  k.grounded = (L - hanging) * (1.0 + H * c);
+  k.X = k.grounded + a * std::asinh(V / H) + H * hanging * c;
+  return k;
+}
+
+
+
+// A spread mooring of four chain lines of type 1 at the corners of a 200 x
+// 60 vessel, one toward each quarter (45, 135, 225, 315 degrees), in 900 of
+// water; 90 geometric rows up to 600 kips, pretension given as a horizontal
+// load of 100; reports to the file, none requested; a silent run.
+inline void spread_case(std::int32_t layers = 1, float span = 0.0f) {
+  reset_tpcm();
+  tpcm.CREATR = kCreatorSpreadMooring;
+  tpcm.NUNTS = 0;
+  tpcm.DWATR = 64.0f;
+  tpcm.DEPTH = 900.0f;
+  tpcm.EDUNIT = platform::kDiagnosticsUnit;
+  tpcm.IUNIT = 1;
+  tpcm.STAMOT = 0;
+  tpcm.IPLOTS = 0;
+  tpcm.v1.DRAFT = 40.0f;
+  tpcm.v1.TLOAD = 600.0f;
+  tpcm.v1.HMIN = 1.0f;
+  tpcm.v1.NTAB = 90;
+  tpcm.NLAYER = layers;
+  tpcm.ZSPAN = span;
+  tpcm.LODTYP = 3;
+  tpcm.NTYP = 1;
+  tpcm.NLIN = 4;
+  tpcm.NLINE(1) = 4;
+  set_line_type(1, {Element{3000, 0.1f, 1e-5f}});
+  tpcm.ANCHGT(1) = 900.0f;
+  const float x[4] = {100, -100, -100, 100};
+  const float y[4] = {30, 30, -30, -30};
+  const float dir[4] = {45, 135, 225, 315};
+  for (int L = 1; L <= 4; ++L) {
+    tpcm.LINTYP(L, 1) = L;
+    tpcm.RFLD(1, L) = x[L - 1];
+    tpcm.RFLD(2, L) = y[L - 1];
+    tpcm.RFLD(3, L) = 30.0f;
+    tpcm.ANGDEP(L) = dir[L - 1];
+    tpcm.HTENS(L) = 100.0f;
+  }
+  set_run_gravity();
+  platform::units().open(platform::kDiagnosticsUnit, "Diagnostics.ktxt", platform::Form::Formatted,
+                         platform::Disp::Replace);
+}
+
+}  // namespace harlox::testing

@@ -1,0 +1,116 @@
+// The line characteristics report: whole report and plot files of a towline
+// of one layer and of an eleven-element towline on three layers (pages of 10
+// and 1 positions, 10 and 2 angles) against reviewed goldens, and the screen
+// pauses with their going back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "lines/mrstat.hpp"
+#include "lines/report_case.hpp"
+#include "platform/console.hpp"
+#include "platform/units.hpp"
+#include "support/check_messages.hpp"
+#include "support/console_session.hpp"
+#include "support/stops.hpp"
+
+namespace harlox {
+namespace {
+
+std::string golden(const std::string& name) {
+  return testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
+}
+
+struct GoldenCase {
+  const char* name;
+  void (*setup)();
+  const char* report;
+  const char* plot;
+};
+void PrintTo(const GoldenCase& c, std::ostream* os) { *os << c.name; }
+
+class ReportFiles : public ::testing::TestWithParam<GoldenCase> {};
+
+// A silent run: nothing read, the report and the plot file written whole.
+TEST_P(ReportFiles, MatchTheGoldens) {
+  testing::ConsoleSession session;
+  GetParam().setup();
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
+  EXPECT_EQ(testing::ConsoleSession::read_file(session.dir() / "HAROUT.ktxt"), golden(GetParam().report));
+  EXPECT_EQ(testing::ConsoleSession::read_file(session.dir() / "STATPLT.plt"), golden(GetParam().plot));
+  EXPECT_EQ(session.screen(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportFiles,
+                         ::testing::Values(GoldenCase{"Towline", testing::towline_case, "harout_towline.ktxt",
+                                                      "statplt_towline.plt"},
+                                           GoldenCase{"ElevenElementsThreeLayers", testing::eleven_element_case,
+                                                      "harout_eleven_elements.ktxt", "statplt_eleven_elements.plt"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The report on the screen, one page at a time.
+void on_screen() {
+  tpcm.EDUNIT = platform::kScreenUnit;
+  tpcm.IUNIT = platform::kScreenUnit;
+  tpcm.IPLOTS = 0;
+}
+
+constexpr const char* kSectionOne = "*  I.  Line Characteristics Summary  *";
+constexpr const char* kTable = "  Index  Tension   Tension    Tension";
+constexpr const char* kPositionsX = "  Index    X 1";
+constexpr const char* kPositionsZ = "  Index    Z 1";
+constexpr const char* kAngles = "  Index    T 1";
+constexpr const char* kSummary = "*  III.  Mean Condition Summary  *";
+
+// -1 at the title page shows it again; at section I it starts the section
+// again; at section III it goes back to the table, without section I.
+TEST(ReportOnScreen, GoingBackFromTheTitleSectionOneAndTheSummary) {
+  testing::ConsoleSession session({"-1", "", "-1", "", "", "", "", "", "-1", "", "", "", "", ""});
+  testing::towline_case();
+  on_screen();
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop) << session.screen();
+  EXPECT_EQ(session.keys_left(), 0u);
+  const std::string& s = session.screen();
+  EXPECT_EQ(testing::count_of(s, "Tugboat, Barge and Towline Simulation"), 2u);
+  EXPECT_EQ(testing::count_of(s, kSectionOne), 2u);
+  EXPECT_EQ(testing::count_of(s, kTable), 2u);
+  EXPECT_EQ(testing::count_of(s, kPositionsX), 2u);
+  EXPECT_EQ(testing::count_of(s, kPositionsZ), 2u);
+  EXPECT_EQ(testing::count_of(s, kAngles), 2u);
+  EXPECT_EQ(testing::count_of(s, kSummary), 2u);
+  // The table after the summary follows its pause directly: no clear, no
+  // section I.
+  const std::size_t back = s.find(kTable, s.find(kSummary));
+  const std::size_t pause = s.rfind("Press <RETURN> to continue: -1", back);
+  EXPECT_EQ(s.find(kSectionOne, pause), std::string::npos);
+  EXPECT_GT(s.find(platform::kClearMark, pause), back);
+}
+
+// With pages of 10 and 1 positions: -1 on the first X page is forgotten when
+// the second is answered with RETURN; -1 on the last angle page, and on the
+// last X page, start section I again before anything else.
+TEST(ReportOnScreen, GoingBackFromPagesOfElements) {
+  std::vector<std::string> keys = {""};                                       // title page
+  for (const char* k : {"", "", "-1", "", "", "", "", "-1"}) keys.push_back(k);  // I, table, X, X, Z, Z, angles, angles
+  for (const char* k : {"", "", "", "-1"}) keys.push_back(k);                  // I, table, X, X
+  for (int i = 0; i < 9; ++i) keys.push_back("");                                // I .. angles, summary
+  testing::ConsoleSession session(keys);
+  testing::eleven_element_case();
+  tpcm.NLAYER = 1;
+  on_screen();
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop) << session.screen();
+  EXPECT_EQ(session.keys_left(), 0u);
+  const std::string& s = session.screen();
+  EXPECT_EQ(testing::count_of(s, kSectionOne), 3u);
+  EXPECT_EQ(testing::count_of(s, "  Index    X 1 "), 3u);
+  EXPECT_EQ(testing::count_of(s, "  Index    X11 "), 3u);
+  EXPECT_EQ(testing::count_of(s, "  Index    Z 1 "), 2u);
+  EXPECT_EQ(testing::count_of(s, "  Index    Z11 "), 2u);
+  EXPECT_EQ(testing::count_of(s, "  Index    T 1 "), 2u);
+  EXPECT_EQ(testing::count_of(s, "  Index    T11     T12 "), 2u);
+  EXPECT_EQ(testing::count_of(s, kSummary), 1u);
+}
+
+}  // namespace
+}  // namespace harlox
