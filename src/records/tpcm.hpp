@@ -553,7 +553,7 @@ struct TPCM {
   HARLOX_SAME(BWVDGCM, v2.WVDGCM, float)      // 2895  wave absorption moment enhancement factor
   HARLOX_SAME(BVWDRGFC, v2.VWDRGFC, float)    // 2896  variable wave absorption enhancement factor
   HARLOX_SAME(BLNHT, v2.TLNHT, float)         // 2897  towline end height on the tug, z of BRACC point 1, ft or m
-  HARLOX_SAME(BLNANG, v2.TLNANG, float)       // 2898  towline angle at the tug, degrees; written by the line tables
+  HARLOX_SAME(BLNANG, v2.TLNANG, float)       // 2898  mean towline angle from the vertical at the tug, radians; written by the line tables
   HARLOX_SAME(BCNTSP, v2.CNTSEP, float)       // 2899  centre separation of the static equilibrium
   HARLOX_SAME(BDWTNS, v2.DWTONS, float)       // 2900  deadweight, kips or metric tons
   // From word 2901 on the second block holds no tug data: the case keeps
