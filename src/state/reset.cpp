@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "pages/tanker.hpp"
 #include "platform/units.hpp"
+#include "records/epscom.hpp"
 #include "records/lowcof.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
@@ -25,6 +27,8 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::tpcm", reset_tpcm},
     GlobalState{"harlox::lowcof", reset_lowcof},
     GlobalState{"harlox::tempcm", reset_tempcm},
+    GlobalState{"harlox::epscom", reset_epscom},
+    GlobalState{"harlox::(anonymous namespace)::tanker_work", reset_tanker_working_set},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
