@@ -78,7 +78,8 @@ class HydrostaticsPage final : public FramedPage {
     for (const Value& v : values_) write_value(LINUM, v);
     if (shown(kItemHullType)) {
       LINES(w_.EDUNIT, 1);
-      OUTCC0(LINUM, "Vessel type for simulation", hull_type_name(VESTYP_), kTextLayout, w_.EDUNIT, kLabelWidth);
+      const FText<26> ATTYPE(hull_type_name(VESTYP_));
+      OUTCC0(LINUM, "Vessel type for simulation", ATTYPE.view(), kTextLayout, w_.EDUNIT, kLabelWidth);
     } else {
       ++LINUM;
     }
