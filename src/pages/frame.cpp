@@ -90,6 +90,13 @@ void write_at_column(std::int32_t unit, std::int32_t column, std::string_view te
   write_text(unit, line);
 }
 
+void vessel_notes_title(std::int32_t unit, std::int32_t stars) {
+  CLEAR(unit);
+  const std::string run(static_cast<std::size_t>(stars), '*');
+  write_text(unit, " " + run + "  Vessel Definition Notes  " + run);
+  write_text(unit, "");
+}
+
 void help_title(std::int32_t unit, std::int32_t column, std::string_view text) {
   CLEAR(unit);
   write_at_column(unit, column, text);

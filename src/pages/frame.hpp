@@ -102,6 +102,10 @@ void write_note(std::int32_t unit, std::initializer_list<std::string_view> lines
 // A blank line, the "no help" line and a blank line.
 void write_sorry(std::int32_t unit, std::string_view sorry);
 
+// The title of the vessel particulars pages' notes on a cleared screen: a
+// blank, runs of `stars` stars around "Vessel Definition Notes", a blank line.
+void vessel_notes_title(std::int32_t unit, std::int32_t stars);
+
 // Clears the screen and writes text starting in the given column.
 void help_title(std::int32_t unit, std::int32_t column, std::string_view text);
 

@@ -270,10 +270,7 @@ void V1HLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t& LINE, std::int32
     }
   };
 
-  CLEAR(IOSCRN);
-  const std::string stars(20, '*');
-  write_text(IOSCRN, " " + stars + "  Vessel Definition Notes  " + stars);
-  write_text(IOSCRN, "");
+  vessel_notes_title(IOSCRN, 20);
   if (LINE == 0) {
     note(1);
     note(2);

@@ -263,10 +263,7 @@ void V2HELP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE, std::int32
     }
   };
 
-  CLEAR(IOSCRN);
-  const std::string stars(21, '*');
-  write_text(IOSCRN, " " + stars + "  Vessel Definition Notes  " + stars);
-  write_text(IOSCRN, "");
+  vessel_notes_title(IOSCRN, 21);
   std::int32_t answer = 0;
   if (LINE == 0) {
     constexpr std::array<std::array<std::int32_t, 4>, 5> kScreens = {
