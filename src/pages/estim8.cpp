@@ -116,9 +116,11 @@ void report_root_failure(std::int32_t EDUNIT, std::int32_t IER) {
   write_fmt(EDUNIT, "(A,I2)", std::string_view("     Error Index = "), IER);
 }
 
+// A deadweight whose hull overflows single precision, or so large that the
+// empirical full-load draft is no longer positive.
 void report_overflow(std::int32_t EDUNIT) {
   write_text(EDUNIT, "");
-  write_text(EDUNIT, " ++> Numeric overflow in the tanker estimate for this deadweight;");
+  write_text(EDUNIT, " ++> The tanker estimate fails for this deadweight (numeric overflow);");
   write_text(EDUNIT, "     nothing is changed.");
 }
 

@@ -260,13 +260,16 @@ TEST(Estim8, AbortAtAWarningChangesNothing) {
 // never gives a value that is not finite: the message, the pause, and the
 // return of an abort with nothing changed.
 TEST(Estim8, OverflowingDeadweightIsReportedAndChangesNothing) {
+  const std::string kOverflow =
+      " ++> The tanker estimate fails for this deadweight (numeric overflow);\n     nothing is changed.\n";
   struct Row {
     float dwt;
     std::string message;
   };
   const std::vector<Row> rows = {
       {3.0E+38f, " ++> RTMI failure in minimum draft determination (subroutine ESTIM8)\n     Error Index =  2\n"},
-      {1.0E+38f, " ++> Numeric overflow in the tanker estimate for this deadweight;\n     nothing is changed.\n"},
+      {1.0E+38f, kOverflow},
+      {1.0E+9f, kOverflow},  // the full-load draft law turns negative
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.dwt);
