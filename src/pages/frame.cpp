@@ -28,6 +28,13 @@ bool names_shown_item(const FramedPage& page, std::int32_t n) {
   return n >= 1 && n <= page.last_item() && page.shown(n);
 }
 
+void vessel_notes_title(std::int32_t unit, std::int32_t stars) {
+  CLEAR(unit);
+  const std::string run(static_cast<std::size_t>(stars), '*');
+  write_text(unit, " " + run + "  Vessel Definition Notes  " + run);
+  write_text(unit, "");
+}
+
 }  // namespace
 
 void run_page(FramedPage& page, PageWords& w) {
@@ -90,11 +97,22 @@ void write_at_column(std::int32_t unit, std::int32_t column, std::string_view te
   write_text(unit, line);
 }
 
-void vessel_notes_title(std::int32_t unit, std::int32_t stars) {
-  CLEAR(unit);
-  const std::string run(static_cast<std::size_t>(stars), '*');
-  write_text(unit, " " + run + "  Vessel Definition Notes  " + run);
-  write_text(unit, "");
+void vessel_notes(std::int32_t unit, std::int32_t kbd, std::int32_t stars, std::int32_t& LINE, std::int32_t IDENT,
+                  std::initializer_list<std::initializer_list<std::int32_t>> screens,
+                  FuncRef<bool(std::int32_t)> note, std::string_view sorry) {
+  vessel_notes_title(unit, stars);
+  if (LINE == 0) {
+    bool first = true;
+    for (const auto& screen : screens) {
+      if (!first) next_help_screen(unit, kbd, LINE);
+      first = false;
+      for (std::int32_t id : screen) note(id);
+    }
+  } else {
+    ITEMNO(unit, LINE);
+    if (!note(IDENT)) write_sorry(unit, sorry);
+  }
+  help_pause(unit, kbd, LINE);
 }
 
 void help_title(std::int32_t unit, std::int32_t column, std::string_view text) {

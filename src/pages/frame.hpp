@@ -28,6 +28,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "util/func_ref.hpp"
+
 namespace harlox {
 
 // The page-loop words a page works with. The vessel pages are handed them as
@@ -102,9 +104,16 @@ void write_note(std::int32_t unit, std::initializer_list<std::string_view> lines
 // A blank line, the "no help" line and a blank line.
 void write_sorry(std::int32_t unit, std::string_view sorry);
 
-// The title of the vessel particulars pages' notes on a cleared screen: a
-// blank, runs of `stars` stars around "Vessel Definition Notes", a blank line.
-void vessel_notes_title(std::int32_t unit, std::int32_t stars);
+// The notes of a vessel particulars page on a cleared screen under the title
+// " ", `stars` stars, "  Vessel Definition Notes  ", `stars` stars, and a
+// blank line. LINE 0: every note, screen by screen as
+// `screens` groups them, each screen ended by the pause; otherwise the heading
+// of item LINE (ITEMNO) and note IDENT, or `sorry` when `note` has no text for
+// it, then the pause. `note(id)` writes note id and tells whether it has one.
+// The number typed at the last pause comes back in LINE.
+void vessel_notes(std::int32_t unit, std::int32_t kbd, std::int32_t stars, std::int32_t& LINE, std::int32_t IDENT,
+                  std::initializer_list<std::initializer_list<std::int32_t>> screens,
+                  FuncRef<bool(std::int32_t)> note, std::string_view sorry);
 
 // Clears the screen and writes text starting in the given column.
 void help_title(std::int32_t unit, std::int32_t column, std::string_view text);

@@ -270,32 +270,11 @@ void V1HLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t& LINE, std::int32
     }
   };
 
-  vessel_notes_title(IOSCRN, 20);
-  if (LINE == 0) {
-    note(1);
-    note(2);
-    next_help_screen(IOSCRN, KBD, LINE);
-    note(4);
-    note(5);
-    note(15);
-    next_help_screen(IOSCRN, KBD, LINE);
-    note(6);
-    note(7);
-    next_help_screen(IOSCRN, KBD, LINE);
-    if (HLPFLG == kHelpWithHullType) {
-      note(9);
-      next_help_screen(IOSCRN, KBD, LINE);
-      note(10);
-      note(11);
-    } else {
-      note(9);
-      note(11);
-    }
+  if (HLPFLG == kHelpWithHullType) {
+    vessel_notes(IOSCRN, KBD, 20, LINE, IDENT, {{1, 2}, {4, 5, 15}, {6, 7}, {9}, {10, 11}}, note, kSorryItem);
   } else {
-    ITEMNO(IOSCRN, LINE);
-    if (!note(IDENT)) write_sorry(IOSCRN, kSorryItem);
+    vessel_notes(IOSCRN, KBD, 20, LINE, IDENT, {{1, 2}, {4, 5, 15}, {6, 7}, {9, 11}}, note, kSorryItem);
   }
-  help_pause(IOSCRN, KBD, LINE);
 }
 
 void MRHP3B(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t& LINE, std::int32_t /*CREATR*/) {

@@ -263,22 +263,8 @@ void V2HELP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE, std::int32
     }
   };
 
-  vessel_notes_title(IOSCRN, 21);
-  std::int32_t answer = 0;
-  if (LINE == 0) {
-    constexpr std::array<std::array<std::int32_t, 4>, 5> kScreens = {
-        {{1, 2, 3, 0}, {5, 6, 7, 8}, {9, 14, 0, 0}, {10, 0, 0, 0}, {12, 13, 0, 0}}};
-    for (std::size_t s = 0; s < kScreens.size(); ++s) {
-      if (s > 0) next_help_screen(IOSCRN, KBD, answer);
-      for (std::int32_t id : kScreens[s]) {
-        if (id != 0) note(id);
-      }
-    }
-  } else {
-    ITEMNO(IOSCRN, LINE);
-    if (!note(IDENT)) write_sorry(IOSCRN, kSorryItemClose);
-  }
-  help_pause(IOSCRN, KBD, answer);
+  vessel_notes(IOSCRN, KBD, 21, LINE, IDENT, {{1, 2, 3}, {5, 6, 7, 8}, {9, 14}, {10}, {12, 13}}, note,
+               kSorryItemClose);
 }
 
 }  // namespace harlox

@@ -199,22 +199,11 @@ void V3HLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE, std::int32_
     }
   };
 
-  vessel_notes_title(IOSCRN, 21);
-  std::int32_t answer = 0;
-  if (LINE == 0) {
-    note(1);
-    note(2);
-    if (HLPFLG == kHelpWithDiscItems) {
-      next_help_screen(IOSCRN, KBD, answer);
-      note(3);
-      next_help_screen(IOSCRN, KBD, answer);
-      note(4);
-    }
+  if (HLPFLG == kHelpWithDiscItems) {
+    vessel_notes(IOSCRN, KBD, 21, LINE, IDENT, {{1, 2}, {3}, {4}}, note, kSorryItem);
   } else {
-    ITEMNO(IOSCRN, LINE);
-    if (!note(IDENT)) write_sorry(IOSCRN, kSorryItem);
+    vessel_notes(IOSCRN, KBD, 21, LINE, IDENT, {{1, 2}}, note, kSorryItem);
   }
-  help_pause(IOSCRN, KBD, answer);
 }
 
 }  // namespace harlox
