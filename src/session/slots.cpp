@@ -2,9 +2,15 @@
 
 #include <array>
 
+#include "pages/cylndr.hpp"
+#include "pages/extfrc.hpp"
 #include "pages/oneleg.hpp"
 #include "pages/placeholder.hpp"
 #include "pages/towlin.hpp"
+#include "pages/vesel1.hpp"
+#include "pages/vesel2.hpp"
+#include "pages/vesel3.hpp"
+#include "platform/units.hpp"
 #include "records/datafile.hpp"
 #include "records/tpcm.hpp"
 #include "session/endsession.hpp"
@@ -15,6 +21,8 @@ namespace {
 
 constexpr std::string_view kBarge = "Barge";
 constexpr std::string_view kTug = "Tug";
+// The keyboard unit the vessel pages are handed.
+constexpr std::int32_t kKbd = platform::kKeyboardUnit;
 
 // A title line that starts in column `col`.
 std::string at_column(int col, std::string_view text) {
@@ -27,25 +35,55 @@ std::string cat(std::initializer_list<std::string_view> parts) {
   return s;
 }
 
-// The centred title of the three vessel particulars pages: "Page <page>:
-// <vessel><title>" between two equal runs of stars, 74 columns in all (a
-// single blank instead of a run too short to show).
-std::string vessel_title(std::string_view page, std::string_view vessel, std::string_view title) {
-  std::string text = cat({"Page ", page, ": ", vessel, title});
-  int len = static_cast<int>(page.size() + vessel.size() + title.size()) + 7;
-  int stars = (74 - len - 4) / 2;
-  std::string run = stars <= 1 ? std::string(" ") : std::string(static_cast<std::size_t>(stars), '*');
-  return " " + run + "  " + text + "  " + run;
+// The vessel pages with the members of the barge's block (plain names) or of
+// the tug's (B names), and the session words.
+void hydrostatics_of_barge() {
+  TPCM& t = tpcm;
+  VesselBlock& b = t.v1;
+  VESEL1("2", kBarge, b.VESTYP, b.SEMI_LIKE, t.CREATR, b.AUXVSH, b.DISPL, b.VKB, b.VKG, b.DRAFT, b.AWP, b.VKMT,
+         b.VKML, b.LWL, b.BWL, b.CG_to_Midship, b.XWNDAR, b.YWNDAR, b.XCURAR, b.YCURAR, b.PGYR, b.RGYR, b.YGYR,
+         b.BILGR, b.LKEEL, b.TKEEL, b.RKEEL, b.DKEEL, b.LROLL, b.ROLTYP, b.VFWD, b.DWTONS, b.LOADED, b.DFTPCT,
+         b.DSPPCT, t.LCOPY, t.EDUNIT, kKbd, t.LBACK, t.NUNTS, t.IPAG, t.IBATCH);
 }
-
-std::string hydrostatics(std::string_view page, std::string_view vessel) {
-  return vessel_title(page, vessel, " Hydrostatic Characteristics");
+void hydrostatics_of_tug() {
+  TPCM& t = tpcm;
+  VESEL1("9", kTug, t.BVSTYP(), t.B_SEMI_LIKE(), t.CREATR, t.BAXVSH(), t.BDISPL(), t.BVKB(), t.BVKG(), t.BDRAFT(),
+         t.BAWP(), t.BVKMT(), t.BVKML(), t.BLWL(), t.BBWL(), t.BCG_to_Midship(), t.BXWNDA(), t.BYWNDA(),
+         t.BXCURA(), t.BYCURA(), t.BPGYR(), t.BRGYR(), t.BYGYR(), t.BBILGR(), t.BLKEEL(), t.BTKEEL(), t.BRKEEL(),
+         t.BDKEEL(), t.BLROLL(), t.BRLTYP(), t.BVFWD(), t.BDWTNS(), t.BLODED(), t.BDFTPC(), t.BDSPPC(), t.LCOPY,
+         t.EDUNIT, kKbd, t.LBACK, t.NUNTS, t.IPAG, t.IBATCH);
 }
-std::string gyradii(std::string_view page, std::string_view vessel) {
-  return vessel_title(page, vessel, " Gyradii and Bilge Specifications");
+void gyradii_of_barge() {
+  TPCM& t = tpcm;
+  VesselBlock& b = t.v1;
+  VESEL2("3", kBarge, b.PGYR, b.RGYR, b.YGYR, b.BILGR, b.LKEEL, b.TKEEL, b.RKEEL, b.DKEEL, b.LROLL, b.ROLTYP,
+         b.VFWD, b.VGLDIR, b.TRIMDG, b.HEELDG, b.AUXVSH, b.DECKUP, t.CREATR, t.LCOPY, t.EDUNIT, kKbd, t.LBACK,
+         t.NUNTS, t.IPAG, t.IBATCH);
 }
-std::string damping(std::string_view page, std::string_view vessel) {
-  return vessel_title(page, vessel, " Period and Damping Specifications");
+void gyradii_of_tug() {
+  TPCM& t = tpcm;
+  VESEL2("10", kTug, t.BPGYR(), t.BRGYR(), t.BYGYR(), t.BBILGR(), t.BLKEEL(), t.BTKEEL(), t.BRKEEL(), t.BDKEEL(),
+         t.BLROLL(), t.BRLTYP(), t.BVFWD(), t.BVGLDR(), t.BTRMDG(), t.BHELDG(), t.BAXVSH(), t.BDEKUP(), t.CREATR,
+         t.LCOPY, t.EDUNIT, kKbd, t.LBACK, t.NUNTS, t.IPAG, t.IBATCH);
+}
+void damping_of_barge() {
+  TPCM& t = tpcm;
+  VesselBlock& b = t.v1;
+  VESEL3("4", kBarge, b.LPTDMP, b.LRLDMP, b.LHVDMP, b.LPTPRD, b.LRLPRD, b.LHVPRD, b.PTDAMP, b.RLDAMP, b.HVDAMP,
+         b.PITPRD, b.ROLPRD, b.HEVPRD, b.MORFBK, b.CATFBK, t.CREATR, b.VESTYP, t.LCOPY, t.EDUNIT, kKbd, t.LBACK,
+         t.NUNTS, t.IPAG, t.IBATCH);
+}
+void damping_of_tug() {
+  TPCM& t = tpcm;
+  VESEL3("11", kTug, t.BPTDMP(), t.BRLDMP(), t.BHVDMP(), t.BPTPRD(), t.BRLPRD(), t.BHVPRD(), t.BPITDM(),
+         t.BROLDM(), t.BHEVDM(), t.BPITPD(), t.BROLPD(), t.BHEVPD(), t.BMRFBK(), t.BCTFBK(), t.CREATR, t.BVSTYP(),
+         t.LCOPY, t.EDUNIT, kKbd, t.LBACK, t.NUNTS, t.IPAG, t.IBATCH);
+}
+void external_force() {
+  TPCM& t = tpcm;
+  VesselBlock& b = t.v1;
+  EXTFRC("7", kBarge, b.AUXFRC, b.XVFRC, b.YVFRC, b.XVLOC, b.YVLOC, b.VESMOM, b.CRDSYS, t.LCOPY, t.EDUNIT, kKbd,
+         t.LBACK, t.NUNTS, t.IPAG, t.IBATCH);
 }
 std::string low_frequency(std::string_view page, std::string_view vessel) {
   return at_column(4, cat({"****  Page ", page, ": ", vessel, " Low-Frequency ", "Dynamics Characteristics  ****"}));
@@ -77,20 +115,18 @@ struct Slot {
 const std::array<Slot, kPageSlots + 1> kSlots = {{
     {},
     {"STATIC", [] { return at_column(20, " ****  Page 1: Site conditions  ****"); }, nullptr},
-    {"VESEL1", [] { return hydrostatics("2", kBarge); }, nullptr},
-    {"VESEL2", [] { return gyradii("3", kBarge); }, nullptr},
-    {"VESEL3", [] { return damping("4", kBarge); }, nullptr},
+    {"VESEL1", nullptr, hydrostatics_of_barge},
+    {"VESEL2", nullptr, gyradii_of_barge},
+    {"VESEL3", nullptr, damping_of_barge},
     {"LOWVES", [] { return low_frequency("5", kBarge); }, nullptr},
     {},
-    {"EXTFRC",
-     [] { return at_column(4, cat({"****  Page 7: ", kBarge, " External Force/Moment ", "Specification  ****"})); },
-     nullptr},
+    {"EXTFRC", nullptr, external_force},
     {"AREAS", [] { return areas("8", kBarge); }, nullptr},
-    {"VESEL1", [] { return hydrostatics("9", kTug); }, nullptr},
-    {"VESEL2", [] { return gyradii("10", kTug); }, nullptr},
-    {"VESEL3", [] { return damping("11", kTug); }, nullptr},
+    {"VESEL1", nullptr, hydrostatics_of_tug},
+    {"VESEL2", nullptr, gyradii_of_tug},
+    {"VESEL3", nullptr, damping_of_tug},
     {},
-    {"CYLNDR", [] { return at_column(18, " ****  Page 13: Member Particulars  ****"); }, nullptr},
+    {"CYLNDR", nullptr, [] { CYLNDR("13"); }},
     {"LOWVES", [] { return low_frequency("14", kTug); }, nullptr},
     {},
     {"AREAS", [] { return areas("16", kTug); }, nullptr},

@@ -5,9 +5,11 @@
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
 #include "pages/fitcrv.hpp"
+#include "pages/tanker.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
 #include "records/dummy2.hpp"
+#include "records/epscom.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
 #include "records/localwave.hpp"
@@ -51,6 +53,8 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::outcom", reset_outcom},
     GlobalState{"harlox::locitr", reset_locitr},
     GlobalState{"harlox::dummy1", reset_dummy1},
+    GlobalState{"harlox::epscom", reset_epscom},
+    GlobalState{"harlox::(anonymous namespace)::tanker_work", reset_tanker_working_set},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},

@@ -45,16 +45,23 @@ namespace fs = std::filesystem;
 // ---------------------------------------------------------------------------
 // Vocabulary of the table.
 
-// Word n (from 1) of a binary image and the 32 bits it must hold.
+// Word n (from 1) of a binary image and the 32 bits it must hold (or, with
+// `within` above 0, a real within that of the real those bits hold).
 struct WordIs {
   std::int32_t word;
   std::uint32_t bits;
+  float within = 0.0f;
 };
 WordIs I(std::int32_t word, std::int32_t v) { return {word, static_cast<std::uint32_t>(v)}; }
 WordIs F(std::int32_t word, float v) {
   std::uint32_t b;
   std::memcpy(&b, &v, 4);
   return {word, b};
+}
+WordIs FNear(std::int32_t word, float v, float within) {
+  WordIs w = F(word, v);
+  w.within = within;
+  return w;
 }
 
 // Word numbers of the case record's members.
@@ -97,6 +104,9 @@ struct FileAfter {
   std::vector<std::string> texts = {};  // appear in this order
   std::vector<std::pair<std::string, int>> counts = {};  // text and how often it appears
   std::string same_as = "";  // the same bytes as this file before the run
+  // The bytes of the default case's file of this name but for the words
+  // named in `words`.
+  bool default_but_words = false;
 };
 
 struct Scenario {
@@ -630,6 +640,131 @@ const std::vector<Scenario>& scenarios() {
        "1 30 30",
        {},
        {"Press <RETURN> to continue"}},
+
+      // ---- The vessel pages.
+      {"tanker estimate on page 2: 100,000 LT, past the draft warning, then 40 ft; AGQ takes three values",
+       {},
+       {"C", "J2", "12", "1", "100000", "", "2", "40", "AGQ", "L", "1"},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         .words = {FNear(w(tpcm.v1.DISPL), 223822.0f, 0.1f), FNear(w(tpcm.v1.PGYR), 209.00f, 0.005f),
+                   FNear(w(tpcm.v1.VKG), 32.97f, 0.005f)},
+         .default_but_words = true},
+        {"LOWDAT", 2720}},
+       "1 2 2 30",
+       {" ++> Requested draft is less than the minimum", "Enter \"A\" to abort or Press <RETURN> to continue: ",
+        "  1) Vessel displacement ................................  223822.06 k.lbs ",
+        "  5) Vertical center of gravity (VKG) ...................      32.97 ft    "}},
+      {"tanker estimate left without replacement; the tug's page 9 finds the barge's working set, Z takes it all",
+       {},
+       {"C", "J2", "12", "1", "100000", "", "2", "40", "", "J9", "12", "Z", "L", "1"},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         .words = {F(w(tpcm.v2.DWTONS), 224000.0f), FNear(w(tpcm.v2.DISPL), 223822.0f, 0.1f),
+                   F(w(tpcm.v2.DRAFT), 40.0f), FNear(w(tpcm.v2.LWL), 796.80f, 0.005f),
+                   FNear(w(tpcm.v2.BWL), 138.11f, 0.005f), FNear(w(tpcm.v2.VKB), 20.63f, 0.005f),
+                   FNear(w(tpcm.v2.VKG), 32.97f, 0.005f), FNear(w(tpcm.v2.VKMT), 60.87f, 0.005f),
+                   FNear(w(tpcm.v2.VKML), 1140.41f, 0.005f), FNear(w(tpcm.v2.AWP), 95708.0f, 0.5f),
+                   FNear(w(tpcm.v2.PGYR), 209.00f, 0.005f), FNear(w(tpcm.v2.RGYR), 46.36f, 0.005f),
+                   FNear(w(tpcm.v2.YGYR), 212.11f, 0.005f), FNear(w(tpcm.v2.BILGR), 9.67f, 0.005f),
+                   FNear(w(tpcm.v2.XWNDAR), 9032.0f, 0.5f), FNear(w(tpcm.v2.YWNDAR), 25456.0f, 0.5f),
+                   FNear(w(tpcm.v2.XCURAR), 5524.0f, 0.5f), FNear(w(tpcm.v2.YCURAR), 31872.0f, 0.5f),
+                   FNear(w(tpcm.v2.LOADED), 72.7f, 0.05f), FNear(w(tpcm.v2.DFTPCT), 85.4f, 0.05f),
+                   FNear(w(tpcm.v2.DSPPCT), 84.1f, 0.05f)},
+         .default_but_words = true},
+        {"LOWDAT", 2720}},
+       "1 2 2 9 9 30",
+       {"Page 9: Tug Hydrostatic Characteristics", " >>> Independent variables for     1. Deadweight (DWT)....  100000."}},
+      {"hull type 7 on page 2 gives the caisson spar; the member page then has room for none",
+       {},
+       {"C", "J2", "11", "7", "J13", "L", "1"},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         .words = {I(w(tpcm.v1.VESTYP), 6), I(kSEMI_LIKE, 1)},
+         .default_but_words = true},
+        {"LOWDAT", 2720}},
+       "1 2 2 13 30",
+       {" +++   Vessel type for wave-frequency dynamics simulation  +++", " 6) Caisson Spar",
+        " 11) Vessel type for simulation ......................... Caisson Spar",
+        "                  ****  Page 13: Member Particulars  ****", "  1) Number of members (Max  0):  0"},
+       {" 12) Help for Tanker-Type Physical Characteristics\n \n Enter number of selection (\"H\" for help): J13"}},
+      {"speed in knots, a help without a note, damping asked at once, the external moment in exponent form",
+       {},
+       {"C", "J3", "9", "10", "?4", "", "J4", "5", "3.5", "J7", "1", "4", "125000", "L", "1"},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         .words = {F(w(tpcm.v1.VFWD), 10.0f * 1.687f), I(w(tpcm.v1.LRLDMP), 1), F(w(tpcm.v1.RLDAMP), 3.5f),
+                   I(w(tpcm.v1.AUXFRC), 1), F(w(tpcm.v1.VESMOM), 125000.0f)},
+         .default_but_words = true},
+        {"LOWDAT", 2720}},
+       "1 3 3 3 4 4 7 7 7 30",
+       {"  9) Vessel speed (knots) ...............................     10.00       \n",
+        " 10) Global direction of vessel motion (degrees) ........       .00       \n",
+        " ++> Item Number 4\n\n ++> Sorry, no help for this item...\n",
+        "  6) Roll damping (percent of critical) .................      .00\n Enter new value: ",
+        " 4) Applied moment (force couple) value ......  0.125E+06 k. ft-lbs \n"}},
+      {"members of a semisubmersible barge: three, a dimension warning, a reflected copy, a new default, insert, delete",
+       {Case({{w(tpcm.MAXCYL), 50}, {w(tpcm.v1.VESTYP), 3}, {kSEMI_LIKE, 1}, Real(w(tpcm.RCYLB(1, 1)), 10.0f),
+              Real(w(tpcm.RCYLB(2, 1)), 20.0f), Real(w(tpcm.RCYLB(3, 1)), -3.0f)}),
+        Lowdat()},
+       {"M", "J13", "1", "3", "2", "0.8", "", "4", "2,3,1", "", "", "C", "1", "1", "I", "D", "L", "1"},
+       0,
+       {{.name = "HARDAT",
+         .size = 314540,
+         .words = {I(w(tpcm.NCYL), 3), I(w(tpcm.NMEM), 3), I(w(tpcm.MAXCYL), 50), F(w(tpcm.CCOFDX), 0.8f),
+                   F(w(tpcm.CYLCD(1, 1)), 0.8f), F(w(tpcm.CYLCDI(1, 1)), 0.8f), F(w(tpcm.CYLCD(1, 2)), 0.8f),
+                   F(w(tpcm.CYLCD(1, 3)), 0.8f), F(w(tpcm.CYLCD(1, 4)), 0.0f), F(w(tpcm.DIAMS(1, 1)), 2.0f),
+                   F(w(tpcm.DIAMS(2, 1)), 3.0f), F(w(tpcm.DIAMS(3, 1)), 1.0f), F(w(tpcm.DIAMS(2, 2)), 3.0f),
+                   F(w(tpcm.RCYLB(1, 2)), 10.0f), F(w(tpcm.RCYLB(2, 2)), -20.0f), F(w(tpcm.RCYLB(3, 2)), -3.0f),
+                   F(w(tpcm.RCYLB(2, 1)), 20.0f), I(w(tpcm.MEMDIR(1)), 1), I(w(tpcm.MEMDIR(2)), 1)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true}},
+       "1 13 13 13 30",
+       {"  1) Number of members (Max 50):  0", " ++> NOTE: This will change the coefficient for ALL members;",
+        " +++ Member Specification +++", " ++> WARNING: The largest member dimension is NOT the axial dimension Mz.",
+        "  1) Member number:  2 of  3", "Copy data from which member? : ",
+        " +++   Coordinate Transformation Properties  +++",
+        " 10) (Vx,Vy,Vz) coordinate of member base:       10.00    -20.00     -3.00",
+        " 10) (Vx,Vy,Vz) coordinate of member base:         .00       .00       .00",
+        " 10) (Vx,Vy,Vz) coordinate of member base:       10.00    -20.00     -3.00"}},
+      {"batch modify: 5 keeps a toggle, y sets it to No; ?13, Back, B and M on page 2",
+       {Case({{w(tpcm.v1.AUXVSH), 1}}), Lowdat()},
+       {"B", "J3", "5", "5", "13", "y", "J2", "?13", "Back", "B", "M", "L", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = {I(w(tpcm.v1.AUXVSH), 0), I(w(tpcm.v1.LKEEL), 0)}},
+        {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
+        {"LOWDAT", 2720, true}},
+       "1 3 3 3 2 2 3 2 1 30",
+       {"Enter 1 for \"Yes\", 0 for \"No\": ", "Enter 1 for \"Yes\", 0 for \"No\": "},
+       {"Vessel Definition Notes"},
+       "",
+       {{"Enter 1 for \"Yes\", 0 for \"No\": ", 2}}},
+      {"text copy of a semisubmersible barge: the vessel pages, the member page and a sub-page per member",
+       {Case({{w(tpcm.MAXCYL), 50}, {w(tpcm.NCYL), 2}, {w(tpcm.NMEM), 2}, {w(tpcm.v1.VESTYP), 3}, {kSEMI_LIKE, 1},
+              {w(tpcm.MEMDIR(1)), 3}, {w(tpcm.MEMDIR(2)), 3}}),
+        Lowdat()},
+       {"M", "L", "5", "2"},
+       0,
+       {{"HARDAT", 314540, true},
+        {"LOWDAT", 2720, true},
+        {.name = "VAVEV.ktxt",
+         .texts = {"Page 2: Barge Hydrostatic Characteristics",
+                   " 11) Vessel type for simulation ......................... Semisubmersible",
+                   "Page 3: Barge Gyradii and Bilge Specifications", " 13) Utilize user-supplied vessel RAO data",
+                   "Page 4: Barge Period and Damping Specifications", " 11) Roll period is",
+                   "Page 7: Barge External Force/Moment Specification",
+                   " 1) Simulate constant force/moment on vessel:   No", "Page 9: Tug Hydrostatic Characteristics",
+                   " 12) Help for Tanker-Type Physical Characteristics", "Page 10: Tug Gyradii",
+                   "Page 11: Tug Period and Damping", "Page 13: Member Particulars", "  1) Member number:  1 of  2",
+                   "  1) Member number:  2 of  2", "Page 14"},
+         .counts = {{" 12) Help for Tanker", 1}, {"Enter number of selection", 0}, {"Member Specification", 2}}}},
+       "1 30 30",
+       {},
+       {"Press <RETURN> to continue", ">>> WARNING <<<"}},
 
       // ---- The end of the keyboard input ends the program, never a loop.
       {"input ends at the title menu", {}, {}, 2, Nothing(), "", {"Enter letter of selection: "}, {}, kInputEnded},
@@ -1300,7 +1435,26 @@ TEST_P(EditorSession, Runs) {
     }
     for (const WordIs& wd : f.words) {
       ASSERT_LE(4 * static_cast<std::size_t>(wd.word), bytes.size()) << f.name;
-      EXPECT_EQ(word_of(bytes, wd.word), wd.bits) << f.name << " word " << wd.word;
+      if (wd.within > 0.0f) {
+        float got, want;
+        const std::uint32_t got_bits = word_of(bytes, wd.word);
+        std::memcpy(&got, &got_bits, 4);
+        std::memcpy(&want, &wd.bits, 4);
+        EXPECT_NEAR(got, want, wd.within) << f.name << " word " << wd.word;
+      } else {
+        EXPECT_EQ(word_of(bytes, wd.word), wd.bits) << f.name << " word " << wd.word;
+      }
+    }
+    if (f.default_but_words) {
+      std::string expected = default_case_file(f.name);
+      ASSERT_EQ(expected.size(), bytes.size()) << f.name;
+      for (const WordIs& wd : f.words) {
+        std::memcpy(expected.data() + 4 * static_cast<std::size_t>(wd.word - 1),
+                    bytes.data() + 4 * static_cast<std::size_t>(wd.word - 1), 4);
+      }
+      for (std::int32_t n = 1; 4 * static_cast<std::size_t>(n) <= bytes.size(); ++n) {
+        EXPECT_EQ(word_of(bytes, n), word_of(expected, n)) << f.name << ": word " << n << " is not the default";
+      }
     }
     EXPECT_EQ(missing_in_order(bytes, f.texts), "") << f.name << ": text out of order or missing";
     for (const auto& [text, n] : f.counts) EXPECT_EQ(count_of(bytes, text), n) << f.name << ": \"" << text << "\"";

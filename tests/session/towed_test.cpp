@@ -56,24 +56,25 @@ TEST(Towtop, FillsTheIdentityBlankPadded) {
 struct SlotRow {
   std::int32_t slot;
   std::string routine;
-  std::string title;  // as the placeholder shows it; "" for a slot without one
+  std::string title;   // as the page (or its placeholder) shows it; "" for a slot without one
+  bool wired = false;  // the real page is called, not the placeholder
 };
 
 // Every page's title line, written out here from the page descriptions.
 const std::vector<SlotRow> kSlotRows = {
     {1, "STATIC", blanks(19) + " ****  Page 1: Site conditions  ****"},
-    {2, "VESEL1", " " + stars(14) + "  Page 2: Barge Hydrostatic Characteristics  " + stars(14)},
-    {3, "VESEL2", " " + stars(12) + "  Page 3: Barge Gyradii and Bilge Specifications  " + stars(12)},
-    {4, "VESEL3", " " + stars(11) + "  Page 4: Barge Period and Damping Specifications  " + stars(11)},
+    {2, "VESEL1", " " + stars(14) + "  Page 2: Barge Hydrostatic Characteristics  " + stars(14), true},
+    {3, "VESEL2", " " + stars(12) + "  Page 3: Barge Gyradii and Bilge Specifications  " + stars(12), true},
+    {4, "VESEL3", " " + stars(11) + "  Page 4: Barge Period and Damping Specifications  " + stars(11), true},
     {5, "LOWVES", blanks(3) + "****  Page 5: Barge Low-Frequency Dynamics Characteristics  ****"},
     {6, "", ""},
-    {7, "EXTFRC", blanks(3) + "****  Page 7: Barge External Force/Moment Specification  ****"},
+    {7, "EXTFRC", blanks(3) + "****  Page 7: Barge External Force/Moment Specification  ****", true},
     {8, "AREAS", " ****  Page 8: Barge Environmental Area, Moment and Enhancement Data  ****"},
-    {9, "VESEL1", " " + stars(15) + "  Page 9: Tug Hydrostatic Characteristics  " + stars(15)},
-    {10, "VESEL2", " " + stars(12) + "  Page 10: Tug Gyradii and Bilge Specifications  " + stars(12)},
-    {11, "VESEL3", " " + stars(12) + "  Page 11: Tug Period and Damping Specifications  " + stars(12)},
+    {9, "VESEL1", " " + stars(15) + "  Page 9: Tug Hydrostatic Characteristics  " + stars(15), true},
+    {10, "VESEL2", " " + stars(12) + "  Page 10: Tug Gyradii and Bilge Specifications  " + stars(12), true},
+    {11, "VESEL3", " " + stars(12) + "  Page 11: Tug Period and Damping Specifications  " + stars(12), true},
     {12, "", ""},
-    {13, "CYLNDR", blanks(17) + " ****  Page 13: Member Particulars  ****"},
+    {13, "CYLNDR", blanks(17) + " ****  Page 13: Member Particulars  ****", true},
     {14, "LOWVES", blanks(3) + "****  Page 14: Tug Low-Frequency Dynamics Characteristics  ****"},
     {15, "", ""},
     {16, "AREAS", " ****  Page 16: Tug Environmental Area, Moment and Enhancement Data  ****"},
@@ -99,16 +100,37 @@ TEST(SlotTable, EverySlotNamesItsPageAndTitle) {
     SCOPED_TRACE("slot " + std::to_string(r.slot));
     EXPECT_EQ(slot_routine(r.slot), r.routine);
     EXPECT_EQ(slot_has_page(r.slot), !r.routine.empty());
-    EXPECT_EQ(slot_is_placeholder(r.slot), !r.title.empty());
-    EXPECT_EQ(slot_title(r.slot), r.title);
+    EXPECT_EQ(slot_is_placeholder(r.slot), !r.title.empty() && !r.wired);
+    EXPECT_EQ(slot_title(r.slot), r.wired ? "" : r.title);
   }
-  // The hull-type pages' centred titles are 74 columns wide.
-  EXPECT_EQ(slot_title(2).size(), 74u);
-  EXPECT_EQ(slot_title(9).size(), 74u);
   for (std::int32_t outside : {0, -1, 31, 100}) {
     EXPECT_FALSE(slot_has_page(outside));
     EXPECT_EQ(slot_routine(outside), "");
   }
+}
+
+// A wired page, listed, writes its title line first; the hull-type pages'
+// centred titles are 74 columns wide.
+TEST(SlotTable, WiredPagesWriteTheirTitleFirst) {
+  for (const SlotRow& r : kSlotRows) {
+    if (!r.wired) continue;
+    SCOPED_TRACE("slot " + std::to_string(r.slot));
+    ConsoleSession s;  // a listed page reads nothing
+    reset_tpcm();
+    ASSERT_EQ(platform::units().open(1, "VAVEV.ktxt", platform::Form::Formatted, platform::Disp::Replace), 0);
+    tpcm.LCOPY = 1;
+    tpcm.EDUNIT = 1;
+    show_slot_page(r.slot);
+    platform::units().close(1);
+    const std::string listing = ConsoleSession::read_file(s.dir() / "VAVEV.ktxt");
+    EXPECT_EQ(listing.substr(0, listing.find('\n')), r.title);
+    EXPECT_EQ(tpcm.LBACK, 0);
+    EXPECT_EQ(tpcm.LCOPY, 2);
+    if (r.routine == "VESEL1") {
+      EXPECT_EQ(r.title.size(), 74u);
+    }
+  }
+  reset_tpcm();
 }
 
 TEST(SlotTable, RegularWavePageBecomesTheExtensionPage) {
