@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "pages/morln2.hpp"
 #include "platform/units.hpp"
 #include "records/lowcof.hpp"
 #include "records/tempcm.hpp"
@@ -28,6 +29,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
+    GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
     GlobalState{"harlox::fmt::(anonymous namespace)::cache()::c", fmt::clear_layout_cache},
     GlobalState{"harlox::fmt::(anonymous namespace)::parse_count", fmt::clear_layout_cache},
