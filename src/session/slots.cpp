@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "pages/morot1.hpp"
+#include "pages/morot2.hpp"
 #include "pages/placeholder.hpp"
+#include "pages/static.hpp"
 #include "records/datafile.hpp"
 #include "records/tpcm.hpp"
 #include "session/endsession.hpp"
@@ -74,7 +77,7 @@ struct Slot {
 // Slots 1 to 30 at indices 1 to 30.
 const std::array<Slot, kPageSlots + 1> kSlots = {{
     {},
-    {"STATIC", [] { return at_column(20, " ****  Page 1: Site conditions  ****"); }, nullptr},
+    {"STATIC", nullptr, [] { STATIC(); }},
     {"VESEL1", [] { return hydrostatics("2", kBarge); }, nullptr},
     {"VESEL2", [] { return gyradii("3", kBarge); }, nullptr},
     {"VESEL3", [] { return damping("4", kBarge); }, nullptr},
@@ -104,8 +107,8 @@ const std::array<Slot, kPageSlots + 1> kSlots = {{
     {"MORREG", regular_waves, nullptr},
     {"MORRAN", [] { return at_column(11, " ****  Page 26: Irregular wave specifications  ****"); }, nullptr},
     {"SWELL", [] { return at_column(16, " ****  Page 27: Background swell characteristics  ***"); }, nullptr},
-    {"MOROT1", [] { return at_column(20, " ****  Page 28: Output options 1 ****"); }, nullptr},
-    {"MOROT2", [] { return at_column(20, " ****  Page 29: Output options 2 ****"); }, nullptr},
+    {"MOROT1", nullptr, [] { MOROT1("28"); }},
+    {"MOROT2", nullptr, [] { MOROT2("29"); }},
     {"TOWFIN", nullptr, [] { TOWFIN("30"); }},
 }};
 
