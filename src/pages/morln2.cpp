@@ -8,6 +8,7 @@
 #include "pages/exclusion_list.hpp"
 #include "pages/helpnotes.hpp"
 #include "pages/loadexclude.hpp"
+#include "pages/pageloop.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
 #include "util/arraymove.hpp"
@@ -17,7 +18,6 @@
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
-#include "util/report.hpp"
 
 namespace harlox {
 
@@ -301,22 +301,10 @@ void MORLN2(std::string_view PAGE) {
     LOADEXCLUDE(t.NEXCLUDE, morln2_kept.IEXCLUDE.data(), t.IDEXCLUDE1, t.IDEXCLUDE2, t.IDEXCLUDE3, t.IDEXCLUDE4,
                 t.NLIN, kUnpack, t.EDUNIT);
   }
-  for (;;) {
-    draw_page(t, PAGE);
-    if (t.LCOPY != 0) {
-      TWOPG(t.LCOPY, t.EDUNIT);
-      t.LBACK = 0;
-      list_tables(t);
-      return;
-    }
-    ENTSEL(t.LBACK, t.EDUNIT, kKeyboardUnit, t.IPAG);
-    if (t.LBACK == kNavHelp) {
-      MORHP2(t.EDUNIT, kKeyboardUnit, t.IPAG, t.CREATR);
-      continue;
-    }
-    if (t.LBACK <= 0) return;
-    if (!act_on(t, t.LBACK)) return;
-  }
+  const bool listing = page_loop(
+      [&] { draw_page(t, PAGE); }, [&](std::int32_t& item) { MORHP2(t.EDUNIT, kKeyboardUnit, item, t.CREATR); },
+      [&](std::int32_t item) { return item > 0 && act_on(t, item); });
+  if (listing) list_tables(t);
 }
 
 void reset_morln2() { morln2_kept = Kept{}; }

@@ -7,6 +7,7 @@
 #include "pages/exclusion_list.hpp"
 #include "pages/helpnotes.hpp"
 #include "pages/loadexclude.hpp"
+#include "pages/pageloop.hpp"
 #include "pages/rotate_swap.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -15,7 +16,6 @@
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
-#include "util/report.hpp"
 
 namespace harlox {
 
@@ -340,21 +340,12 @@ void MOROT1(std::string_view PAGE) {
   }
   s.STATIC_TABLES = BITVAL(t.STAMOT, kStaticTablesBit);
   s.ENDPNT_TABLES = BITVAL(t.STAMOT, kEndpointTablesBit);
-  for (;;) {
-    draw_page(t, s);
-    if (t.LCOPY != 0) {
-      TWOPG(t.LCOPY, t.EDUNIT);
-      t.LBACK = 0;
-      return;
-    }
-    ENTSEL(t.LBACK, t.EDUNIT, kKeyboardUnit, t.IPAG);
-    if (t.LBACK == kNavHelp) {
-      MOTHP1(t.EDUNIT, kKeyboardUnit, t.IPAG, t.CREATR);
-      continue;
-    }
-    if (t.LBACK <= 0) return;
-    act_on(t, s, t.LBACK);
-  }
+  page_loop([&] { draw_page(t, s); }, [&](std::int32_t& item) { MOTHP1(t.EDUNIT, kKeyboardUnit, item, t.CREATR); },
+            [&](std::int32_t item) {
+              if (item <= 0) return false;
+              act_on(t, s, item);
+              return true;
+            });
 }
 
 // ---- Help notes ----------------------------------------------------------------

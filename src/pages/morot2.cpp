@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pages/helpnotes.hpp"
+#include "pages/pageloop.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
@@ -10,7 +11,6 @@
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
-#include "util/report.hpp"
 
 namespace harlox {
 
@@ -205,21 +205,12 @@ void MOROT2(std::string_view PAGE) {
   TPCM& t = tpcm;
   Tables tb = fill_tables();
   t.PRNRAO = (t.LSTDYN() != 0 || t.LFLDLN() != 0 || t.LANCLN() != 0) ? 1 : 0;
-  for (;;) {
-    draw_page(t, tb, PAGE);
-    if (t.LCOPY != 0) {
-      TWOPG(t.LCOPY, t.EDUNIT);
-      t.LBACK = 0;
-      return;
-    }
-    ENTSEL(t.LBACK, t.EDUNIT, kKeyboardUnit, t.IPAG);
-    if (t.LBACK == kNavHelp) {
-      MOTHP2(t.EDUNIT, kKeyboardUnit, t.IPAG);
-      continue;
-    }
-    if (t.LBACK <= 0 || t.LBACK > kLastItem) return;
-    act_on(t, tb, t.LBACK);
-  }
+  page_loop([&] { draw_page(t, tb, PAGE); }, [&](std::int32_t& item) { MOTHP2(t.EDUNIT, kKeyboardUnit, item); },
+            [&](std::int32_t item) {
+              if (item <= 0 || item > kLastItem) return false;
+              act_on(t, tb, item);
+              return true;
+            });
 }
 
 void square_law_menu(const std::array<OptionName, 3>& names) {

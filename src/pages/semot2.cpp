@@ -5,12 +5,12 @@
 
 #include "pages/helpnotes.hpp"
 #include "pages/morot2.hpp"
+#include "pages/pageloop.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
 #include "util/captions.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
-#include "util/report.hpp"
 
 namespace harlox {
 
@@ -111,21 +111,12 @@ void act_on(TPCM& t, std::int32_t item, const std::array<OptionName, 3>& SQLTYP)
 void SEMOT2(std::string_view PAGE) {
   TPCM& t = tpcm;
   const std::array<OptionName, 3> SQLTYP = square_law_names();
-  for (;;) {
-    draw_page(t, PAGE, SQLTYP);
-    if (t.LCOPY != 0) {
-      TWOPG(t.LCOPY, t.EDUNIT);
-      t.LBACK = 0;
-      return;
-    }
-    ENTSEL(t.LBACK, t.EDUNIT, kKeyboardUnit, t.IPAG);
-    if (t.LBACK == kNavHelp) {
-      SMO2HP(t.EDUNIT, kKeyboardUnit, t.IPAG);
-      continue;
-    }
-    if (t.LBACK <= 0 || t.LBACK > kLastItem) return;
-    act_on(t, t.LBACK, SQLTYP);
-  }
+  page_loop([&] { draw_page(t, PAGE, SQLTYP); }, [&](std::int32_t& item) { SMO2HP(t.EDUNIT, kKeyboardUnit, item); },
+            [&](std::int32_t item) {
+              if (item <= 0 || item > kLastItem) return false;
+              act_on(t, item, SQLTYP);
+              return true;
+            });
 }
 
 // ---- Help notes ----------------------------------------------------------------

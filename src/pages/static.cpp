@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "pages/helpnotes.hpp"
+#include "pages/pageloop.hpp"
 #include "pages/unitconvert.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -13,7 +14,6 @@
 #include "util/captions.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
-#include "util/report.hpp"
 
 namespace harlox {
 
@@ -239,40 +239,34 @@ void density_menu(TPCM& t) {
   }
 }
 
+// One selection; false for any that is no item of the page.
+bool act_on(TPCM& t, std::int32_t item) {
+  switch (item) {
+    case kItemFirstId:
+    case kItemSecondId:
+      edit_identification(t, item);
+      return true;
+    case kItemUnits:
+      conversion_menu(t);
+      return true;
+    case kItemDepth:
+      write_depth_line(t);
+      ENTERF(t.DEPTH, t.EDUNIT, kKeyboardUnit);
+      return true;
+    case kItemDensity:
+      density_menu(t);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void STATIC() {
   TPCM& t = tpcm;
-  for (;;) {
-    draw_page(t);
-    if (t.LCOPY != 0) {
-      TWOPG(t.LCOPY, t.EDUNIT);
-      t.LBACK = 0;
-      return;
-    }
-    ENTSEL(t.LBACK, t.EDUNIT, kKeyboardUnit, t.IPAG);
-    switch (t.LBACK) {
-      case kNavHelp:
-        STATHLP(t.EDUNIT, kKeyboardUnit, t.IPAG);
-        break;
-      case kItemFirstId:
-      case kItemSecondId:
-        edit_identification(t, t.LBACK);
-        break;
-      case kItemUnits:
-        conversion_menu(t);
-        break;
-      case kItemDepth:
-        write_depth_line(t);
-        ENTERF(t.DEPTH, t.EDUNIT, kKeyboardUnit);
-        break;
-      case kItemDensity:
-        density_menu(t);
-        break;
-      default:
-        return;
-    }
-  }
+  page_loop([&] { draw_page(t); }, [&](std::int32_t& item) { STATHLP(t.EDUNIT, kKeyboardUnit, item); },
+            [&](std::int32_t item) { return act_on(t, item); });
 }
 
 void STATHLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t& LINE) {

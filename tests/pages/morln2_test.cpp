@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "pages/page_run.hpp"
 #include "platform/console.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
@@ -24,6 +24,7 @@ namespace {
 using testing::CapturedUnit;
 using testing::ConsoleSession;
 using testing::count_of;
+using testing::items_of;
 
 // A spread of 3 lines in 2 line types.
 void mooring_case(std::int32_t creator, std::int32_t iarco) {
@@ -47,21 +48,8 @@ void mooring_case(std::int32_t creator, std::int32_t iarco) {
   tpcm.v1.XSALM = 12.0f;
 }
 
-std::string items_of(const std::string& text) {
-  static const std::regex item(R"((?:^|\n) ?\s?(\d{1,2})\) )");
-  std::string out;
-  for (std::sregex_iterator it(text.begin(), text.end(), item), end; it != end; ++it) {
-    if (!out.empty()) out += ' ';
-    out += (*it)[1].str();
-  }
-  return out;
-}
-
-std::string run(std::vector<std::string> keys, std::string_view page = "7") {
-  ConsoleSession s(std::move(keys));
-  MORLN2(page);
-  EXPECT_EQ(s.keys_left(), 0u);
-  return s.screen();
+std::string run(std::vector<std::string> keys) {
+  return testing::run_page([] { MORLN2("7"); }, std::move(keys));
 }
 
 struct LayoutCase {
@@ -104,8 +92,7 @@ TEST(MooringInformation, LayoutByCreatorAndHawser) {
     mooring_case(c.creator, c.iarco);
     const std::string sc = run({""});
     EXPECT_EQ(items_of(sc), c.items);
-    for (const std::string& l : c.lines) EXPECT_NE(sc.find(l), std::string::npos) << l;
-    for (const std::string& l : c.absent) EXPECT_EQ(sc.find(l), std::string::npos) << l;
+    testing::expect_pieces(sc, c.lines, c.absent);
     EXPECT_NE(sc.find("\n  1) Number of mooring legs associated with each type --\n\n"
                       "   2 in Type   1 {A}   1 in Type   2 {B}\n\n"
                       "  2) Number of sublines associated with each type (max 25) --\n\n"
@@ -335,14 +322,10 @@ TEST(MooringInformation, HelpNotes) {
   for (const HelpCase& c : cases) {
     SCOPED_TRACE(c.name);
     mooring_case(c.creator, c.iarco);
-    std::vector<std::string> keys = {c.key};
-    for (std::size_t i = 0; i < c.pauses; ++i) keys.push_back("");
-    keys.push_back("");
-    const std::string sc = run(keys);
+    const std::string sc = run(testing::help_keys(c.key, c.pauses));
     EXPECT_EQ(count_of(sc, "Press <RETURN> to continue: "), c.pauses);
     EXPECT_EQ(count_of(sc, std::string(19, ' ') + "****  Mooring Definition Notes  ****\n"), 1u);
-    for (const std::string& p : c.present) EXPECT_NE(sc.find(p), std::string::npos) << p;
-    for (const std::string& a : c.absent) EXPECT_EQ(sc.find(a), std::string::npos) << a;
+    testing::expect_pieces(sc, c.present, c.absent);
   }
 }
 

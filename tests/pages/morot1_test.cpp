@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "pages/page_run.hpp"
 #include "platform/console.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -25,6 +25,7 @@ namespace {
 using testing::CapturedUnit;
 using testing::ConsoleSession;
 using testing::count_of;
+using testing::items_of;
 
 const std::string kTitle = std::string(19, ' ') + " ****  Page 28: Output options 1 ****";
 
@@ -41,30 +42,9 @@ void towing_case() {
   tpcm.DURATN = 3.0f;
 }
 
-// The item numbers of a page image, in order ("1 2 4 ...").
-std::string items_of(const std::string& text) {
-  static const std::regex item(R"((?:^|\n) ?\s?(\d{1,2})\) )");
-  std::string out;
-  for (std::sregex_iterator it(text.begin(), text.end(), item), end; it != end; ++it) {
-    if (!out.empty()) out += ' ';
-    out += (*it)[1].str();
-  }
-  return out;
-}
-
-// The page once into the listing: its image.
-std::string listed() {
-  ConsoleSession s;  // no keyboard: a read would end the program
-  CapturedUnit listing(1);
-  tpcm.EDUNIT = 1;
-  tpcm.LCOPY = 1;
-  tpcm.LBACK = kNavJump;
-  MOROT1("28");
-  EXPECT_EQ(tpcm.LBACK, 0);
-  EXPECT_EQ(tpcm.LCOPY, 2);
-  EXPECT_EQ(s.screen(), "");
-  return listing.text();
-}
+void page() { MOROT1("28"); }
+std::string listed() { return testing::listed(page); }
+std::string run(std::vector<std::string> keys) { return testing::run_page(page, std::move(keys)); }
 
 struct DrawCase {
   const char* name;
@@ -201,14 +181,6 @@ TEST(OutputOptions1, DrawingClearsTheSwitchesThatCannotApply) {
     EXPECT_EQ(tpcm.GETNODE, r.getnode);
     EXPECT_EQ(tpcm.EXLOUT, r.exlout);
   }
-}
-
-// Runs the page interactively on the keys; its screen.
-std::string run(std::vector<std::string> keys) {
-  ConsoleSession s(std::move(keys));
-  MOROT1("28");
-  EXPECT_EQ(s.keys_left(), 0u);
-  return s.screen();
 }
 
 struct ToggleCase {
@@ -407,14 +379,10 @@ TEST(OutputOptions1, HelpNotes) {
     SCOPED_TRACE(c.name);
     towing_case();
     tpcm.CREATR = c.creator;
-    std::vector<std::string> keys = {c.key};
-    for (std::size_t i = 0; i < c.pauses; ++i) keys.push_back("");
-    keys.push_back("");
-    const std::string sc = run(keys);
+    const std::string sc = run(testing::help_keys(c.key, c.pauses));
     EXPECT_EQ(count_of(sc, "Press <RETURN> to continue: "), c.pauses);
     EXPECT_EQ(count_of(sc, std::string(21, ' ') + "****  Output Definition Notes  ****"), 1u);
-    for (const std::string& p : c.present) EXPECT_NE(sc.find(p), std::string::npos) << p;
-    for (const std::string& a : c.absent) EXPECT_EQ(sc.find(a), std::string::npos) << a;
+    testing::expect_pieces(sc, c.present, c.absent);
   }
 }
 

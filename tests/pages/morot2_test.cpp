@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "pages/page_run.hpp"
 #include "platform/console.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
-#include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "util/dialogue.hpp"
@@ -20,9 +19,9 @@
 namespace harlox {
 namespace {
 
-using testing::CapturedUnit;
 using testing::ConsoleSession;
 using testing::count_of;
+using testing::items_of;
 
 const std::string kTitle = std::string(19, ' ') + " ****  Page 29: Output options 2 ****";
 
@@ -36,35 +35,9 @@ void towing_case() {
   tpcm.IUNIT = 1;
 }
 
-std::string items_of(const std::string& text) {
-  static const std::regex item(R"((?:^|\n) ?\s?(\d{1,2})\) )");
-  std::string out;
-  for (std::sregex_iterator it(text.begin(), text.end(), item), end; it != end; ++it) {
-    if (!out.empty()) out += ' ';
-    out += (*it)[1].str();
-  }
-  return out;
-}
-
-std::string listed() {
-  ConsoleSession s;
-  CapturedUnit listing(1);
-  tpcm.EDUNIT = 1;
-  tpcm.LCOPY = 1;
-  tpcm.LBACK = kNavBack;
-  MOROT2("29");
-  EXPECT_EQ(tpcm.LBACK, 0);
-  EXPECT_EQ(tpcm.LCOPY, 2);
-  EXPECT_EQ(s.screen(), "");
-  return listing.text();
-}
-
-std::string run(std::vector<std::string> keys) {
-  ConsoleSession s(std::move(keys));
-  MOROT2("29");
-  EXPECT_EQ(s.keys_left(), 0u);
-  return s.screen();
-}
+void page() { MOROT2("29"); }
+std::string listed() { return testing::listed(page); }
+std::string run(std::vector<std::string> keys) { return testing::run_page(page, std::move(keys)); }
 
 struct DrawCase {
   const char* name;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/page_run.hpp"
 #include "platform/console.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
@@ -34,10 +35,7 @@ void semi_case() {
 }
 
 std::string run(std::vector<std::string> keys) {
-  ConsoleSession s(std::move(keys));
-  SEMOT2("5");
-  EXPECT_EQ(s.keys_left(), 0u);
-  return s.screen();
+  return testing::run_page([] { SEMOT2("5"); }, std::move(keys));
 }
 
 TEST(SemiOptions, PageLines) {
@@ -155,13 +153,10 @@ TEST(SemiOptions, HelpNotes) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.key);
     semi_case();
-    std::vector<std::string> keys = {r.key};
-    for (std::size_t i = 0; i < r.pauses; ++i) keys.push_back("");
-    keys.push_back("");
-    const std::string sc = run(keys);
+    const std::string sc = run(testing::help_keys(r.key, r.pauses));
     EXPECT_EQ(count_of(sc, "Press <RETURN> to continue: "), r.pauses);
     EXPECT_EQ(count_of(sc, std::string(21, ' ') + "****  Output Definition Notes  ****\n"), 1u);
-    for (const std::string& p : r.present) EXPECT_NE(sc.find(p), std::string::npos) << p;
+    testing::expect_pieces(sc, r.present, {});
     EXPECT_EQ(sc.find(" ++> Sorry, no help for this line...") != std::string::npos, r.sorry);
   }
 }
