@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,23 @@
 namespace harlox::testing {
 
 // The item numbers of a page image, in order ("1 2 4 ..."): a line that
-// starts with one to three blanks, a number of one or two digits and ") ".
+// starts with up to two blanks, a number of one or two digits and ") ".
 inline std::string items_of(const std::string& text) {
-  static const std::regex item(R"((?:^|\n) ?\s?(\d{1,2})\) )");
   std::string out;
-  for (std::sregex_iterator it(text.begin(), text.end(), item), end; it != end; ++it) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    start = end + 1;
+    const std::size_t first = line.find_first_not_of(' ');
+    const std::size_t close = line.find(") ");
+    if (first == std::string::npos || first > 2 || close == std::string::npos || close <= first ||
+        close - first > 2 || line.find_first_not_of("0123456789", first) != close) {
+      continue;
+    }
     if (!out.empty()) out += ' ';
-    out += (*it)[1].str();
+    out += line.substr(first, close - first);
   }
   return out;
 }
