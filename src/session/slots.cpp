@@ -4,8 +4,11 @@
 
 #include "pages/cylndr.hpp"
 #include "pages/extfrc.hpp"
+#include "pages/morot1.hpp"
+#include "pages/morot2.hpp"
 #include "pages/oneleg.hpp"
 #include "pages/placeholder.hpp"
+#include "pages/static.hpp"
 #include "pages/towlin.hpp"
 #include "pages/vesel1.hpp"
 #include "pages/vesel2.hpp"
@@ -114,7 +117,7 @@ struct Slot {
 // Slots 1 to 30 at indices 1 to 30.
 const std::array<Slot, kPageSlots + 1> kSlots = {{
     {},
-    {"STATIC", [] { return at_column(20, " ****  Page 1: Site conditions  ****"); }, nullptr},
+    {"STATIC", nullptr, [] { STATIC(); }},
     {"VESEL1", nullptr, hydrostatics_of_barge},
     {"VESEL2", nullptr, gyradii_of_barge},
     {"VESEL3", nullptr, damping_of_barge},
@@ -142,8 +145,8 @@ const std::array<Slot, kPageSlots + 1> kSlots = {{
     {"MORREG", regular_waves, nullptr},
     {"MORRAN", [] { return at_column(11, " ****  Page 26: Irregular wave specifications  ****"); }, nullptr},
     {"SWELL", [] { return at_column(16, " ****  Page 27: Background swell characteristics  ***"); }, nullptr},
-    {"MOROT1", [] { return at_column(20, " ****  Page 28: Output options 1 ****"); }, nullptr},
-    {"MOROT2", [] { return at_column(20, " ****  Page 29: Output options 2 ****"); }, nullptr},
+    {"MOROT1", nullptr, [] { MOROT1("28"); }},
+    {"MOROT2", nullptr, [] { MOROT2("29"); }},
     {"TOWFIN", nullptr, [] { TOWFIN("30"); }},
 }};
 

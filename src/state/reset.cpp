@@ -5,6 +5,7 @@
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
 #include "pages/fitcrv.hpp"
+#include "pages/morln2.hpp"
 #include "pages/tanker.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
@@ -58,6 +59,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
+    GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
     GlobalState{"harlox::fmt::(anonymous namespace)::cache()::c", fmt::clear_layout_cache},
     GlobalState{"harlox::fmt::(anonymous namespace)::parse_count", fmt::clear_layout_cache},

@@ -353,6 +353,46 @@ const std::string kDefaultCaseChecks =
     "\n ++> Warning: Missing barge or tanker bow fairlead?\n"
     " \n Press <RETURN> to continue: ";
 
+// The warning of the whole-case conversion on page 1, 26 lines.
+const std::string kConversionWarning =
+    "\n\n                >>> Warning <<<\n\n"
+    "     This option should be exercised with care.\n\n"
+    "     Several things to consider:\n\n"
+    "     1) Executing this option twice will not in general reproduce exactly\n"
+    "     the original data file due to floating-point roundoff errors. Thus,\n"
+    "     two \"equivalent\" data files (original and twice-converted) will in\n"
+    "     general produce slightly differing output streams.\n\n"
+    "     2) Using this option may compromise the usefulness of\n"
+    "     inter-simulation data file transfers since the converted variable\n"
+    "     sets differ between simulations. Conversions to an existing data\n"
+    "     file should in general be carried out in the originating simulation.\n\n"
+    "     For example, to transfer a data file from Quilmar (English) to\n"
+    "     Corlith (metric), you should do the conversion in Quilmar, then use\n"
+    "     the converted QUIDAT file as input to Corlith.\n\n"
+    "     3) Any user-supplied data that is dimensional must be converted by\n"
+    "     hand. For example, WINDSPEC.txt and CRNTSPEC.txt files contain\n"
+    "     dimensional data; if they are to be used they must be converted by\n"
+    "     the user to the new set of units.\n";
+
+// The case after pages 1, 28 and 29: metric, 100 ft of water in metres and
+// seawater by the conversion's density factor; line 1 excluded from the
+// inertial correction; every global direction turned by -90 degrees (the
+// tug's direction of motion too); the vessels' load models swapped; one
+// sigma; the peak-load algorithm 4.
+std::vector<WordIs> pages_1_28_29_words() {
+  const float length = 0.3048f;
+  const float force = 0.45359248f;
+  const float mass = force / length;
+  const float density = mass / (length * length);
+  const TPCM& t = tpcm;
+  return {I(w(t.NUNTS), 1),          F(w(t.DEPTH), 100.0f * length), F(w(t.DWATR), 64.0f * density),
+          I(w(t.INRLFG), 1),         I(w(t.NEXCLD_I), 1),            I(w(t.IDEXCLD1_I), 1),
+          F(w(t.WNDHDG), -90.0f),    F(w(t.CURHDG), -90.0f),         F(w(t.SEAHDG(1)), -90.0f),
+          F(w(t.v1.VESAN0), -90.0f), F(w(t.v2.VESAN0), -90.0f),      F(w(t.v1.VGLDIR), -90.0f),
+          F(w(t.v2.VGLDIR), -90.0f), I(w(t.v1.LCBARG), 1092),        I(w(t.v2.LCBARG), 273),
+          I(w(t.ONETWO), 1),         I(w(t.LBOUND), 3)};
+}
+
 // ---------------------------------------------------------------------------
 // The scenarios.
 //
@@ -374,7 +414,7 @@ const std::vector<Scenario>& scenarios() {
         {"LASTBAK", kAbsent}},
        "1 30",
        {"(M) Modify existing, (C) Create new", " ****  Page 1: Site conditions  ****",
-        "The items of this page cannot be edited yet", "                    ****  Page 30: End of Session  ****",
+        " 3) Units of measure: English", "                    ****  Page 30: End of Session  ****",
         " 1) Exit to operating system and update data file"}},
       {"an unchanged case is not written again",
        {Case(), Lowdat()},
@@ -930,6 +970,36 @@ const std::vector<Scenario>& scenarios() {
        "1 30 30",
        {},
        {"Press <RETURN> to continue"}},
+      // ---- Pages 1, 28 and 29: the whole case converted to metric, a line
+      // excluded from the inertial correction, the system rotated by 90
+      // degrees, the vessels swapped, the sigma and the peak-load algorithm
+      // chosen; then the listing and the save.
+      {"pages 1, 28 and 29: conversion, excluded line, rotation, swap, options; listing and save",
+       {},
+       {"C", "4", "100", "3", "2", "", "J28", "21", "22", "1", "23", "1", "1", "", "55", "90", "56", "", "1", "3",
+        "6", "", "4", "L", "5", "1"},
+       0,
+       {{.name = "HARDAT", .size = 314540, .words = kSavedHeader + pages_1_28_29_words()},
+        {"LOWDAT", 2720},
+        {"HARBAK", kAbsent},
+        {.name = "VAVEV.ktxt",
+         .texts = {"Page 1: Site conditions", " 3) Units of measure: Metric", "Page 28: Output options 1",
+                   " 21) Apply inertial correction to wave-frequency catenary loads  Yes",
+                   " 22) Total number of lines EXCLUDED from correction:  1\n"
+                   " 23) Line numbers selected for exclusion:\n      1,\n",
+                   "Page 29: Output options 2", "  1) Use <<one>> sigma values for statistical estimates"},
+         .counts = {{"Page 1: Site conditions", 1},
+                    {"Page 28: Output options 1", 1},
+                    {"Page 29: Output options 2", 1},
+                    {"Enter number of selection", 0}}}},
+       "1 1 1 28 28 28 28 28 28 29 29 29 30 30",
+       {kConversionWarning, " 3) Units of measure: Metric", " 4) Site water depth:           30.48 meters",
+        " 5) Water density:            1025.18 kgw/cubic meter",
+        " 22) Total number of lines EXCLUDED from correction:  1\n"
+                   " 23) Line numbers selected for exclusion:\n      1,\n",
+        "  1) Use <<one>> sigma values for statistical estimates",
+        " ++> This item not yet implemented; see help notes",
+        "     ++> Kelvane \"one-sigma LF, peak HF\" algorithm", "****  Page 30: End of Session  ****"}},
       {"choice 6 with no water depth: the report refuses, the menu again, nothing changes",
        {Case(), Lowdat()},
        {"M", "L", "6", "", "2"},

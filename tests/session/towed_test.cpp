@@ -62,7 +62,7 @@ struct SlotRow {
 
 // Every page's title line, written out here from the page descriptions.
 const std::vector<SlotRow> kSlotRows = {
-    {1, "STATIC", blanks(19) + " ****  Page 1: Site conditions  ****"},
+    {1, "STATIC", blanks(19) + " ****  Page 1: Site conditions  ****", true},
     {2, "VESEL1", " " + stars(14) + "  Page 2: Barge Hydrostatic Characteristics  " + stars(14), true},
     {3, "VESEL2", " " + stars(12) + "  Page 3: Barge Gyradii and Bilge Specifications  " + stars(12), true},
     {4, "VESEL3", " " + stars(11) + "  Page 4: Barge Period and Damping Specifications  " + stars(11), true},
@@ -89,8 +89,8 @@ const std::vector<SlotRow> kSlotRows = {
     {25, "MORREG", blanks(13) + "****  Page 25: Regular Wave Characteristics  ****"},
     {26, "MORRAN", blanks(10) + " ****  Page 26: Irregular wave specifications  ****"},
     {27, "SWELL", blanks(15) + " ****  Page 27: Background swell characteristics  ***"},
-    {28, "MOROT1", blanks(19) + " ****  Page 28: Output options 1 ****"},
-    {29, "MOROT2", blanks(19) + " ****  Page 29: Output options 2 ****"},
+    {28, "MOROT1", ""},  // the output options pages themselves
+    {29, "MOROT2", ""},
     {30, "TOWFIN", ""},  // the End of Session page itself
 };
 

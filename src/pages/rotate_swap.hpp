@@ -1,0 +1,28 @@
+// Two operations on the whole case that the first output options page offers:
+// the clockwise rotation of the global coordinate system and the exchange of
+// the two vessels' data.
+#pragma once
+
+#include <cstdint>
+
+namespace harlox {
+
+// Words of a vessel proper, NACC through DWTONS: what the swap exchanges and
+// the unit conversion treats as one vessel. The later words of the block type
+// belong to the case.
+inline constexpr std::int32_t kVesselProperWords = 913;
+
+// Turns the towing system clockwise, seen from above, by an angle the user
+// types (degrees; an empty or unreadable answer changes nothing): every
+// stored global direction is lowered by the angle, without wrapping, and the
+// plan components of the barge's external forces given in global axes turn
+// with it. With a current profile from "CRNTPROF.txt" the user is warned
+// first that the file is not rotated and may abort. Reads EDUNIT and the
+// keyboard.
+void rotate_global_system();
+
+// Exchanges the two vessels proper, word for word: the barge becomes the
+// tug and the reverse. Twice restores the case byte for byte.
+void swap_vessel_blocks();
+
+}  // namespace harlox
