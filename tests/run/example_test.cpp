@@ -10,10 +10,7 @@
 
 #include "run/options.hpp"
 #include "run/run_outcome.hpp"
-#include "session/towed.hpp"
-#include "state/reset.hpp"
 #include "support/console_session.hpp"
-#include "support/stops.hpp"
 
 namespace harlox {
 namespace {
@@ -41,12 +38,7 @@ TEST(Example, EditorMakesATowThatRuns) {
   const std::vector<std::string> keys = example_keys();
   ASSERT_FALSE(keys.empty());
   testing::ConsoleSession session(keys);
-  ASSERT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-  EXPECT_EQ(session.keys_left(), 0u);
-  reset_all_state();
-  session.keyboard({});
-
-  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  const testing::RunOutcome out = testing::edit_then_run(session, {"-s"});
 
   EXPECT_EQ(out.status, kExitNotBuilt);
   EXPECT_EQ(out.error, "harlox: QSTAT is not built yet\n");

@@ -19,7 +19,6 @@
 #include "run/options.hpp"
 #include "run/prepare.hpp"
 #include "run/run_outcome.hpp"
-#include "session/towed.hpp"
 #include "state/reset.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
@@ -230,10 +229,7 @@ TEST(Prepare, DerivesFieldsAfresh) {
 // warnings: a silent run lists them all in order, then refuses.
 TEST(DefaultCase, IsRefusedAfterItsWarnings) {
   testing::ConsoleSession session({"C", "L", "1"});
-  ASSERT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-  reset_all_state();
-  session.keyboard({});
-  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  const testing::RunOutcome out = testing::edit_then_run(session, {"-s"});
   EXPECT_EQ(out.status, kExitCaseNotRun);
   EXPECT_EQ(out.screen, "");
   EXPECT_EQ(out.error, "harlox: The case has fatal warnings and cannot be run.\n");

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "run/harlox.hpp"
+#include "session/towed.hpp"
+#include "state/reset.hpp"
 #include "support/console_session.hpp"
+#include "support/stops.hpp"
 
 namespace harlox::testing {
 
@@ -27,6 +30,17 @@ inline RunOutcome run_harlox(ConsoleSession& session, std::vector<std::string_vi
   const int status = harlox_main(args);
   std::string error = ::testing::internal::GetCapturedStderr();
   return {status, session.screen(), std::move(error)};
+}
+
+// An editor session on the session's keyboard, which must save and end
+// normally using every key; then, as in a process of its own, harlox with
+// these arguments and the keyboard closed.
+inline RunOutcome edit_then_run(ConsoleSession& session, std::vector<std::string_view> args) {
+  EXPECT_EQ(stop_status(TOWED), 0) << session.screen();
+  EXPECT_EQ(session.keys_left(), 0u);
+  reset_all_state();
+  session.keyboard({});
+  return run_harlox(session, std::move(args));
 }
 
 // The names in the session's folder, sorted.

@@ -30,46 +30,44 @@ void new_case() {
   t.NTOGO = id::NTOGOQ;
 }
 
+namespace {
+
+// A vessel's particulars: hydrostatics, gyradii, current areas and the
+// towline's attachment point (x from midships, z from the keel).
+struct Particulars {
+  float LWL, BWL, DRAFT, DISPL, VKG, VKMT, VKML, AWP;  // ft, kips, ft^2
+  float PGYR, RGYR, YGYR;                            // ft
+  float XCURAR, YCURAR;                              // ft^2
+  float towpoint_x, towpoint_z;                      // ft
+};
+
+void set_particulars(VesselBlock& v, const Particulars& p) {
+  v.LWL = p.LWL;
+  v.BWL = p.BWL;
+  v.DRAFT = p.DRAFT;
+  v.DISPL = p.DISPL;
+  v.VKG = p.VKG;
+  v.VKMT = p.VKMT;
+  v.VKML = p.VKML;
+  v.AWP = p.AWP;
+  v.PGYR = p.PGYR;
+  v.RGYR = p.RGYR;
+  v.YGYR = p.YGYR;
+  v.XCURAR = p.XCURAR;
+  v.YCURAR = p.YCURAR;
+  v.RACC(1, 1) = p.towpoint_x;
+  v.RACC(2, 1) = 0.0f;
+  v.RACC(3, 1) = p.towpoint_z;
+}
+
+}  // namespace
+
 void valid_tow() {
   TPCM& t = tpcm;
   t.DEPTH = 300.0f;
-
-  VesselBlock& barge = t.v1;
-  barge.LWL = 300.0f;
-  barge.BWL = 90.0f;
-  barge.DRAFT = 15.0f;
-  barge.DISPL = 23000.0f;
-  barge.VKG = 20.0f;
-  barge.VKMT = 50.0f;
-  barge.VKML = 470.0f;
-  barge.AWP = 24000.0f;
-  barge.PGYR = 75.0f;
-  barge.RGYR = 30.0f;
-  barge.YGYR = 78.0f;
-  barge.XCURAR = 1350.0f;
-  barge.YCURAR = 4500.0f;
-  barge.RACC(1, 1) = 150.0f;
-  barge.RACC(2, 1) = 0.0f;
-  barge.RACC(3, 1) = 25.0f;
-
-  VesselBlock& tug = t.v2;
-  tug.LWL = 120.0f;
-  tug.BWL = 36.0f;
-  tug.DRAFT = 14.0f;
-  tug.DISPL = 2100.0f;
-  tug.VKG = 15.0f;
-  tug.VKMT = 19.0f;
-  tug.VKML = 125.0f;
-  tug.AWP = 3400.0f;
-  tug.PGYR = 30.0f;
-  tug.RGYR = 13.0f;
-  tug.YGYR = 31.0f;
-  tug.XCURAR = 504.0f;
-  tug.YCURAR = 1680.0f;
-  tug.RACC(1, 1) = -55.0f;
-  tug.RACC(2, 1) = 0.0f;
-  tug.RACC(3, 1) = 20.0f;
-  tug.LCBARG = all_three(kCurrentBarge);
+  set_particulars(t.v1, {300, 90, 15, 23000, 20, 50, 470, 24000, 75, 30, 78, 1350, 4500, 150, 25});
+  set_particulars(t.v2, {120, 36, 14, 2100, 15, 19, 125, 3400, 30, 13, 31, 504, 1680, -55, 20});
+  t.v2.LCBARG = all_three(kCurrentBarge);
 
   // The towline: line 1 of type 1, one element of wire.
   t.SLEN(1, 1) = 1800.0f;
@@ -80,7 +78,7 @@ void valid_tow() {
   t.ALPHA(1, 1, 1) = 5.6e-6f;
   t.SCOMP()(1, 1) = "WIRE";
   t.NELEM(1) = 1;
-  barge.TLOAD = 100.0f;
+  t.v1.TLOAD = 100.0f;
 }
 
 void write_case_files(bool with_lowdat) {
