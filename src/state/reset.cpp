@@ -2,12 +2,19 @@
 
 #include <array>
 
+#include "lines/catstr.hpp"
+#include "lines/dyncod.hpp"
+#include "lines/foblq.hpp"
+#include "lines/kelast.hpp"
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
+#include "mooring/eqfnd2.hpp"
 #include "pages/fitcrv.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
 #include "records/dummy2.hpp"
+#include "records/equilb.hpp"
+#include "records/ergcom.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
 #include "records/localwave.hpp"
@@ -51,6 +58,14 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::outcom", reset_outcom},
     GlobalState{"harlox::locitr", reset_locitr},
     GlobalState{"harlox::dummy1", reset_dummy1},
+    GlobalState{"harlox::equilb", reset_equilb},
+    GlobalState{"harlox::ergcom", reset_ergcom},
+    GlobalState{"harlox::table_spans", reset_table_spans},
+    GlobalState{"harlox::kelast_warnings", reset_kelast_warnings},
+    GlobalState{"harlox::tmpcm2", reset_tmpcm2},
+    GlobalState{"harlox::foblq_flags", reset_foblq_flags},
+    GlobalState{"harlox::dyncod_flags", reset_dyncod_flags},
+    GlobalState{"harlox::eqfnd2_kept", reset_eqfnd2_kept},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
@@ -68,6 +83,8 @@ constexpr std::array kKeptAsIs{
              "a counter that keeps temporary file names apart within the run; its value never matters"},
     KeptAsIs{"harlox::(anonymous namespace)::import_buffer",
              "work area of one import: each import reads the file into it before using it"},
+    KeptAsIs{"harlox::(anonymous namespace)::double_copies",
+             "work area of the double-precision stiffness: each call refills it before using it"},
 };
 
 }  // namespace
