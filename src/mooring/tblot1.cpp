@@ -307,9 +307,11 @@ void TBLOT1(const RestoringTable& table, const RestoringOverflows& over, const R
     r.suffix = " deg";
   } else if (kind == restoring::kSpecifiedForce || kind == restoring::kSpecifiedTorque) {
     r.label = " Number ";
-  } else {
+  } else if (restoring::known_kind(kind)) {
     r.label = "  (" + r.L + ")  ";
     r.suffix = " " + r.L + " ";
+  } else {
+    r.label = "        ";
   }
   if (options.NOCUT == 0) {
     if (over.OVRFLO == 1) NROW = over.NOVFLO - 1;

@@ -288,3 +288,28 @@ TEST_F(Waves, ResonanceGivesFiniteForces) {
 
 }  // namespace
 }  // namespace harlox
+
+namespace harlox {
+namespace {
+
+// Held at the outer end of element 1 and driven at node N + 1 instead: the
+// mirror image of the same line, end forces and nodes swapped.
+TEST_F(Waves, ReversedLineIsTheMirrorImage) {
+  element(1, 300, 5e-5f, 0.004f);
+  element(2, 900, 2e-4f, 0.0012f);
+  run(cf(1, 0), top, bottom, nodes);
+  const auto forward = nodes;
+  reset_lincom();
+  element(1, 900, 2e-4f, 0.0012f);
+  element(2, 300, 5e-5f, 0.004f);
+  cf rtop, rbottom;
+  std::array<cf, kMaxNodes> reversed{};
+  LNGWAV(1.0f, cf(), cf(1, 0), 0.0f, 0.0f, 0.0f, 0.0f, 100.0f, rtop, rbottom, 0, 6, 0, tpcm.SLEN.at(1, 1),
+         tpcm.ALPHA.at(1, 1, 1), 2, reversed.data(), 1);
+  EXPECT_EQ(rtop, top);
+  EXPECT_EQ(rbottom, bottom);
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(reversed[2 - n], forward[n]) << n;
+}
+
+}  // namespace
+}  // namespace harlox
