@@ -83,6 +83,8 @@ void element_integrals(std::int32_t line, std::int32_t N, double& TX, float DIAM
   const cfloat DZFLD = C.CAFLD * L.FZCOMP;
   const cfloat DXBOT = C.CABOT * L.BXCOMP;
   const cfloat DZBOT = C.CABOT * L.BZCOMP;
+  // The derivative tables never hold a zero span change per load: LINDRV
+  // stops on one.
   const cfloat DELH1 = (DXFLD - C.DXSDZF(1, line) * DZFLD) / C.DXSDH(1, line);
   const cfloat DELH2 = (C.DXSDZF(1, line) * DZBOT - DXBOT) / C.DXSDH(1, line);
   const cfloat DH = DELH1 + DELH2;

@@ -1,6 +1,7 @@
 #include "lines/kelast.hpp"
 
 #include <cmath>
+#include <string_view>
 
 #include "lines/catenary.hpp"
 #include "lines/shared.hpp"
@@ -30,23 +31,16 @@ constexpr float kSectionFactor = 0.00078539824f;
 constexpr float kSquareInchToFoot = 1.0f / 144.0f;
 constexpr float kSquareMillimetreToMetre = 0.000001f;
 
-void negative_slope_warning(std::int32_t type, std::int32_t element) {
+// The once-per-type warning about element `element` of type `type`: a
+// negative `what`, to be replaced by `by` (the element then counts as `kind`).
+void element_warning(std::string_view what, std::string_view value, std::string_view by, std::string_view kind,
+                     std::int32_t type, std::int32_t element) {
   write_fmt(tpcm.EDUNIT,
-            "(/' ++> Warning: A negative stress-strain curve slope was ','encountered'/"
+            "(/' ++> Warning: A negative ',A,' was ','encountered'/"
             "'              in line (type,element) = (',I2,',',I2,').'/"
-            "'              The slope value will be replaced by infinity'/"
-            "'              (inextensible line) if you choose to continue'/)",
-            type, element);
-  abort_if_asked(tpcm.EDUNIT, platform::kKeyboardUnit);
-}
-
-void negative_weight_warning(std::int32_t type, std::int32_t element) {
-  write_fmt(tpcm.EDUNIT,
-            "(/' ++> Warning: A negative dry segment weight was ','encountered'/"
-            "'              in line (type,element) = (',I2,',',I2,').'/"
-            "'              The weight value will be replaced by zero'/"
-            "'              (weightless line) if you choose to continue'/)",
-            type, element);
+            "'              The ',A,' value will be replaced by ',A/"
+            "'              (',A,' line) if you choose to continue'/)",
+            what, type, element, value, by, kind);
   abort_if_asked(tpcm.EDUNIT, platform::kKeyboardUnit);
 }
 
@@ -159,7 +153,7 @@ void KELAST(float& KELAS, const std::int32_t& ITYP, float* WAVEK, const float& W
     if (TMPEAI < 0.0f) {
       if (w.EAWARN(ITYP) == 0) {
         EAFLG = true;
-        negative_slope_warning(ITYP, i);
+        element_warning("stress-strain curve slope", "slope", "infinity", "inextensible", ITYP, i);
       }
       TMPEAI = 0.0f;
     }
@@ -169,7 +163,7 @@ void KELAST(float& KELAS, const std::int32_t& ITYP, float* WAVEK, const float& W
       TMPWT = 0.0f;
       if (TMPEAI != 0.0f && w.WTWARN(ITYP) == 0) {
         WTFLG = true;
-        negative_weight_warning(ITYP, i);
+        element_warning("dry segment weight", "weight", "zero", "weightless", ITYP, i);
       }
     }
     WAVEK[i - 1] = WFREQ * std::sqrt(TMPEAI * TMPWT / G);

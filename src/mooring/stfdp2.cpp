@@ -287,11 +287,7 @@ void STFDP2(float* STFMXG, float* STFMXV, float* GSTF66, float* VSTF66, const fl
     const MooringPerturbationDP mode{DRVFLG, EPSROT, TRIMHLD, TRIMFL, EPS, ASMCOR};
     MooringLoadsDP m{};
     FMRDP2(m, pose, mode, tables, lines, centres, warn);
-    stiffness::Loads6<double> l{{m.FGXMOR, m.FGYMOR, m.FGZMOR}, {m.TGXMOR, m.TGYMOR, m.TGZMOR},
-                                {m.FVXMOR, m.FVYMOR, m.FVZMOR}, {m.TVXMOR, m.TVYMOR, m.TVZMOR}, {}, {}};
-    std::copy(m.ROTVO, m.ROTVO + 9, l.ROTVO);
-    std::copy(m.ZROTL, m.ZROTL + 9, l.ZROTL);
-    return l;
+    return stiffness::loads_of<double>(m);
   };
   const stiffness::Job<double> job{ZROTVD, TRIMHLD, TRIMFL, c.RFLD,      tpcm.NLIN,   EPSRAD,
                                    EPSDST, INCVAL,  NSTIFG, NSTIFV,      GSTSYM != 0, VSTSYM != 0,

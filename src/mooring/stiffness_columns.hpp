@@ -34,6 +34,17 @@ struct Loads6 {
   Real ROTVO[9], ZROTL[9];
 };
 
+// The loads of a mooring-force sweep of either precision (FMOOR2's or
+// FMRDP2's totals) as an evaluation returns them.
+template <class Real, class Sweep>
+Loads6<Real> loads_of(const Sweep& m) {
+  Loads6<Real> l{{m.FGXMOR, m.FGYMOR, m.FGZMOR}, {m.TGXMOR, m.TGYMOR, m.TGZMOR}, {m.FVXMOR, m.FVYMOR, m.FVZMOR},
+                 {m.TVXMOR, m.TVYMOR, m.TVZMOR}, {}, {}};
+  std::copy(m.ROTVO, m.ROTVO + 9, l.ROTVO);
+  std::copy(m.ZROTL, m.ZROTL + 9, l.ZROTL);
+  return l;
+}
+
 inline void mul(const float* A, const float* B, float* R, int n, int m, int l) { GMPRD(A, B, R, n, m, l); }
 inline void mul(const double* A, const double* B, double* R, int n, int m, int l) { DGMPRD(A, B, R, n, m, l); }
 inline void tmul(const float* A, const float* B, float* R, int n, int m, int l) { GTPRD(A, B, R, n, m, l); }

@@ -44,11 +44,7 @@ void STIFFY(float* STFMXG, float* STFMXV, float* GSTF66, float* VSTF66, const fl
     MooringPerturbation mode{DRVFLG, EPSROT, TRIMHL, TRIMFL, EPS, ASMCOR};
     MooringLoads m{};
     FMOOR2(m, pose, mode, tables, lines, centres, warn);
-    stiffness::Loads6<float> l{{m.FGXMOR, m.FGYMOR, m.FGZMOR}, {m.TGXMOR, m.TGYMOR, m.TGZMOR},
-                               {m.FVXMOR, m.FVYMOR, m.FVZMOR}, {m.TVXMOR, m.TVYMOR, m.TVZMOR}, {}, {}};
-    std::copy(m.ROTVO, m.ROTVO + 9, l.ROTVO);
-    std::copy(m.ZROTL, m.ZROTL + 9, l.ZROTL);
-    return l;
+    return stiffness::loads_of<float>(m);
   };
   const stiffness::Job<float> job{ZROTV,  TRIMHL, TRIMFL,      tpcm.RFLD.data(), tpcm.NLIN, EPSRAD,
                                   EPSDST, INCVAL, NSTIFG,      NSTIFV,           GSTSYM == 1, VSTSYM == 1,

@@ -24,8 +24,6 @@
 namespace harlox {
 namespace {
 
-constexpr float kDegPerRad = 57.29578f;
-
 struct PerLine {
   std::array<float, kMaxLines> TOPTH{}, TOPTZ{}, TOPTT{}, TOPAN{}, BOTLIN{}, BOTAN{}, BOTTZ{}, BOTTH{}, LINERG{};
   EquilibriumLines lines() {
@@ -72,20 +70,8 @@ class Equilibrium : public ::testing::Test {
     platform::units().close(platform::kDiagnosticsUnit);
     return testing::ConsoleSession::read_file(session.dir() / "Diagnostics.ktxt");
   }
-  // -sum[k e e' + (H/R)(I - e e')](1,1) of the spread, k the table slope.
-  double plan_stiffness() {
-    const LINCOM& L = lincom;
-    double K = 0;
-    for (int line = 1; line <= 4; ++line) {
-      const float R = L.RANC(line);
-      std::int32_t ier = 0, m = 1;
-      BSRCH(L.ANCDST.at(1, L.MIDLYR, 1), R, ier, m, 90);
-      const double k = (L.HLOD(m + 1) - L.HLOD(m)) / (L.ANCDST(m + 1, L.MIDLYR, 1) - L.ANCDST(m, L.MIDLYR, 1));
-      const double c = std::cos(tpcm.ANGDEP(line) / kDegPerRad);
-      K += k * c * c + 100.0 / R * (1 - c * c);
-    }
-    return K;
-  }
+  // The surge stiffness of the spread's lines.
+  double plan_stiffness() { return -testing::spread_plan_stiffness(lincom.MIDLYR).K[0][0]; }
   PerLine r;
   float force3 = 0;
   testing::ConsoleSession session;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mooring/nlncor.hpp"
+#include "records/ergcom.hpp"
 #include "platform/units.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
@@ -105,6 +106,23 @@ TEST(EnergyCorrection, EndOfTheTable) {
   // The equilibrium at the last point, an excursion toward it.
   const std::vector<float> last{25, 16, 9, 4, 1, 0};
   EXPECT_EQ(correct(last, 1.0f, 0.0f, kK).dx, 0.0f);
+}
+
+// The excursion stage's call: the surge table of ERGCOM with its step,
+// equilibrium energy, spring and static offset.
+TEST(EnergyCorrection, SurgeTableOfTheEnergyRecord) {
+  ERGCOM& e = ergcom;
+  for (int i = 1; i <= 40; ++i) e.SRGERG(i) = static_cast<float>(spring(-0.5 * (i - 1)));
+  e.DXSRG = -0.5f;
+  e.EQBSRG = 0;
+  e.SPRNGX = kK;
+  e.SRGOFF = -3.0f;
+  float dx = 0;
+  std::int32_t m = 0;
+  const float fenv = 0;
+  NLNCOR(e.SRGERG.data(), e.EQBSRG, &e.DXSRG, -6.0f, dx, e.SPRNGX, fenv, e.SRGOFF, 40, m, 0, platform::kScreenUnit);
+  EXPECT_NEAR(dx, -6.0f, 1e-4f);
+  EXPECT_EQ(m, 13);
 }
 
 // An energy beyond the table on its side: the message, a wait for a key

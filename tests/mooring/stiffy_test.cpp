@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "lines/line_case.hpp"
 #include "lines/mrstat.hpp"
@@ -24,7 +25,6 @@
 namespace harlox {
 namespace {
 
-constexpr float kDegPerRad = 57.29578f;
 using Matrix = std::array<float, 36>;
 using Archive = std::array<float, 150 * 4>;
 
@@ -68,19 +68,8 @@ class Stiffness : public ::testing::Test {
 // table segment each line sits in.
 TEST_F(Stiffness, PlanBlockMatchesTheClosedForm) {
   build();
-  const LINCOM& L = lincom;
-  double K[2][2] = {};
-  for (int line = 1; line <= 4; ++line) {
-    const float R = L.RANC(line);
-    std::int32_t ier = 0, m = 1;
-    BSRCH(L.ANCDST.at(1, 1, 1), R, ier, m, 90);
-    const double k = (L.HLOD(m + 1) - L.HLOD(m)) / (L.ANCDST(m + 1, 1, 1) - L.ANCDST(m, 1, 1));
-    const double a = tpcm.ANGDEP(line) / kDegPerRad;
-    const double e[2] = {std::cos(a), std::sin(a)};
-    for (int i = 0; i < 2; ++i) {
-      for (int j = 0; j < 2; ++j) K[i][j] -= k * e[i] * e[j] + 100.0 / R * ((i == j ? 1.0 : 0.0) - e[i] * e[j]);
-    }
-  }
+  const testing::PlanStiffness plan = testing::spread_plan_stiffness();
+  const auto& K = plan.K;
   Matrix V{};
   Request q;
   q.NSTIFV = 1;
@@ -260,6 +249,53 @@ TEST(Widening, NothingForNoCount) {
   EXPECT_EQ(y[0], 7.0);
   DOBLEP(x, y, 2);
   EXPECT_EQ(y[1], 2.5);
+}
+
+}  // namespace
+}  // namespace harlox
+
+namespace harlox {
+namespace {
+
+// FMRDP2 against FMOOR2 on the same pose: the same loads without a reference
+// heading; with one, FMOOR2 turns a plan rotation axis by it and FMRDP2 does
+// not, so a roll turns the two about different axes.
+TEST_F(Stiffness, DoubleSweepTakesTheAxisAsPassed) {
+  build(5, 40);
+  const LINCOM& L = lincom;
+  std::vector<double> anc(L.ANCDST.size()), ten(L.TOPTEN.size()), ang(L.TOPANG.size()), hl(90);
+  std::vector<double> dep(150), ranc(150), rancp(150), zancp(150), anglep(150), rfld(450);
+  DOBLEP(L.ANCDST.data(), anc.data(), static_cast<std::int32_t>(anc.size()));
+  DOBLEP(L.TOPTEN.data(), ten.data(), static_cast<std::int32_t>(ten.size()));
+  DOBLEP(L.TOPANG.data(), ang.data(), static_cast<std::int32_t>(ang.size()));
+  DOBLEP(L.HLOD.data(), hl.data(), 90);
+  DOBLEP(tpcm.ANGDEP.data(), dep.data(), 150);
+  DOBLEP(L.RANC.data(), ranc.data(), 150);
+  DOBLEP(tpcm.RFLD.data(), rfld.data(), 450);
+  const MooringTablesDP tdp{hl.data(), L.MIDLYR, L.DLAYER, tpcm.NLAYER, tpcm.ZSPAN, anc.data(), ten.data(), ang.data(),
+                            90};
+  const MooringLinesDP ldp{dep.data(), anglep.data(), ranc.data(), rancp.data(), zancp.data(), rfld.data(),
+                           L.LINEID.data(), 1, 4, 0, 0};
+  std::array<float, kMaxLines> th{}, tz{}, tt{}, ta{}, bl{}, ba{}, e{}, rp{}, zp{}, ap{};
+  const MooringLines lines{tpcm.ANGDEP.data(), ap.data(), L.RANC.data(), rp.data(), zp.data(), tpcm.RFLD.data(),
+                           L.LINEID.data(), 1, 4, 0, 0, th.data(), tz.data(), tt.data(), ta.data(), bl.data(),
+                           ba.data(), e.data()};
+  const MooringTables tables = run_mooring_tables();
+  auto compare = [&](float heading) {
+    MooringWarning w1{0, 0, platform::kDiagnosticsUnit, 5}, w2 = w1;
+    MooringLoads single{};
+    MooringLoadsDP twin{};
+    FMOOR2(single, MooringPose{{2, 1}, heading, heading, 0, {1, 0, 0}, 3, 1}, {}, tables, lines, {0, 0, 20, 0, 0, 20},
+           w1);
+    FMRDP2(twin, MooringPoseDP{{2, 1}, heading, heading, 0, {1, 0, 0}, 3, 1}, {}, tdp, ldp, {0, 0, 20, 0, 0, 20}, w2);
+    return std::array<double, 3>{single.TGXMOR - twin.TGXMOR, single.TGYMOR - twin.TGYMOR,
+                                 std::fabs(single.TGXMOR) + std::fabs(single.TGYMOR)};
+  };
+  const auto same = compare(0.0f);
+  EXPECT_NEAR(same[0], 0.0, 1e-4 * same[2]);
+  EXPECT_NEAR(same[1], 0.0, 1e-4 * same[2]);
+  const auto turned = compare(0.5f);
+  EXPECT_GT(std::fabs(turned[0]) + std::fabs(turned[1]), 0.05 * turned[2]);
 }
 
 }  // namespace
