@@ -90,6 +90,15 @@ class RestoringReport : public ::testing::Test {
     }
     return report.text();
   }
+  // One table of the synthetic sequence without overflows or failures.
+  void plain_table(std::int32_t ident, std::int32_t tabtyp, std::int32_t nrow, std::int32_t npag = 1,
+                   std::int32_t mtchft = 1) {
+    const RestoringOverflows over{0, 0, 0, 0, 0, 0};
+    const RestoringOptions options{0, mtchft, 0, 0, 1};
+    const ConvergenceFailures failures{0, 0, 0};
+    TBLOT1(RestoringTable{s.OFF.data(), s.ARRAY.data(), ident, tabtyp, 1, npag}, over, options, s.sequences(), failures,
+           nrow);
+  }
   Sequence s;
   testing::ConsoleSession session;
 };
@@ -152,24 +161,16 @@ TEST_F(RestoringReport, StiffnessTablesFromArchives) {
 // title, box or centre lines.
 TEST_F(RestoringReport, OutsideTheCatalogue) {
   testing::CapturedUnit report(1, "ODD.ktxt");
-  const RestoringOverflows over{0, 0, 0, 0, 0, 0};
-  const RestoringOptions options{0, 0, 0, 0, 1};
-  const ConvergenceFailures failures{0, 0, 0};
-  std::int32_t nrow = 2;
-  TBLOT1(RestoringTable{s.OFF.data(), s.ARRAY.data(), 50, 1, 1, 3}, over, options, s.sequences(), failures, nrow);
-  TBLOT1(RestoringTable{s.OFF.data(), s.ARRAY.data(), 21, 9, 1, 1}, over, options, s.sequences(), failures, nrow);
+  plain_table(50, 1, 2, 3, 0);
+  plain_table(21, 9, 2, 1, 0);
   EXPECT_EQ(report.text(), golden("outside_catalogue.ktxt"));
 }
 
 // Titles: k = (74 - length) / 2 asterisks a side.
 TEST_F(RestoringReport, TitleAsterisks) {
   testing::CapturedUnit report(1, "T.ktxt");
-  const RestoringOverflows over{0, 0, 0, 0, 0, 0};
-  const RestoringOptions options{0, 1, 0, 0, 1};
-  const ConvergenceFailures failures{0, 0, 0};
-  std::int32_t nrow = 0;
-  TBLOT1(RestoringTable{s.OFF.data(), s.ARRAY.data(), 22, 7, 1, 1}, over, options, s.sequences(), failures, nrow);
-  TBLOT1(RestoringTable{s.OFF.data(), s.ARRAY.data(), 1, 7, 1, 1}, over, options, s.sequences(), failures, nrow);
+  plain_table(22, 7, 0);
+  plain_table(1, 7, 0);
   const std::string text = report.text();
   const std::string eleven(11, '*'), twentythree(23, '*');
   EXPECT_NE(text.find(" " + eleven + "  VIII. Continuous Equilibrium Under Specified Forcing  " + eleven + "\n"),
@@ -182,11 +183,7 @@ TEST_F(RestoringReport, PauseOnTheScreen) {
   tpcm.EDUNIT = platform::kScreenUnit;
   tpcm.IUNIT = platform::kScreenUnit;
   session.keyboard({""});
-  const RestoringOverflows over{0, 0, 0, 0, 0, 0};
-  const RestoringOptions options{0, 1, 0, 0, 1};
-  const ConvergenceFailures failures{0, 0, 0};
-  std::int32_t nrow = 2;
-  TBLOT1(RestoringTable{s.OFF.data(), s.ARRAY.data(), 21, 1, 1, 1}, over, options, s.sequences(), failures, nrow);
+  plain_table(21, 1, 2);
   EXPECT_EQ(session.keys_left(), 0u);
   EXPECT_NE(session.screen().find("Press <RETURN> to continue: "), std::string::npos);
 }
