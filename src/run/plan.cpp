@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "records/equilb.hpp"
 #include "records/lincom.hpp"
 
 namespace harlox {
@@ -109,6 +110,7 @@ OffsetCaseArgs offset_case_args(std::int32_t L) {
       mean ? lincom.RANCP.data() : lincom.REXTRM.at(1, k, kMaximumLoadSide),
       mean ? lincom.ZANCP.data() : lincom.ZEXTRM.at(1, k, kMaximumLoadSide),
       lincom.ANGDPP.data(),
+      equilb.RVES(),
       kOffsetLabels[static_cast<std::size_t>(k - 1)],
   };
 }

@@ -59,12 +59,15 @@ std::int32_t report_case_of(std::int32_t LBOUND, std::int32_t ONETWO);
 // What S6 hands DYNLIN and RANLIN for offset case L (1 to 4): the horizontal
 // end distances and vertical fairlead offsets per line (the maximum-load side
 // of the low-frequency extremes for cases 1 to 3, the mean pose for case 4),
-// the mean plan directions of the lines, and the case's label.
+// the mean plan directions of the lines, the mean pose of the vessel, and
+// the case's label. Every case is evaluated in the frame of the mean pose,
+// where the motion files were written.
 struct OffsetCaseArgs {
   std::int32_t case_number;        // L
   const float* RANCPT;             // 150 floats: horizontal fairlead-to-anchor distance per line
   const float* ZANCPT;             // 150 floats: vertical fairlead offset per line
   const float* ANGDPT;             // 150 floats: plan direction fairlead to anchor per line, degrees
+  const float* VESLOC;             // 3 floats: mean pose x, y (length) and heading (radians)
   std::string_view LOWOFF;         // the label printed for the case
 };
 OffsetCaseArgs offset_case_args(std::int32_t L);

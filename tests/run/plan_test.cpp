@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "records/equilb.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "run/plan.hpp"
@@ -134,6 +135,7 @@ TEST(OffsetCases, TakeTheirDistancesAndLabels) {
     EXPECT_EQ(a.RANCPT[0], 100.0f * static_cast<float>(L)) << L;
     EXPECT_EQ(a.ZANCPT[0], 10.0f * static_cast<float>(L)) << L;
     EXPECT_EQ(a.ANGDPT, lincom.ANGDPP.data());
+    EXPECT_EQ(a.VESLOC, equilb.RVES());
     EXPECT_EQ(a.LOWOFF, labels[L - 1]);
   }
   EXPECT_EQ(offset_case_args(4).RANCPT, lincom.RANCP.data());

@@ -157,15 +157,48 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
   }
 }
 
-// A saved report unit that is neither the files (1) nor the console (6) is
-// connected to nothing in a run: the reports go to files, with a note.
-TEST(Interactive, ReportUnitOfNoUseGoesToFiles) {
-  testing::ConsoleSession session;
-  write_valid_tow([](TPCM& t) { t.IUNIT = 99; });
-  const testing::RunOutcome out = testing::run_harlox(session, {});
-  EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.screen, "\n >>> Reports go to files.\n<<CLS>>\n" + kPreparing + kNotBuilt);
-  EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
+// The report unit of a saved case: an interactive run keeps the files (1) or
+// the console (6); any other unit is connected to nothing in a run and gives
+// the files, with a note; a silent run always writes files.
+TEST(ReportUnit, KeptOrSentToFiles) {
+  struct Row {
+    const char* name;
+    std::int32_t IUNIT;       // as saved
+    bool silent;
+    int status;
+    bool report_file;         // "HAROUT.ktxt" written
+    const char* screen_head;  // start of the console (screen or "Diagnostics.ktxt")
+  };
+  const Row rows[] = {
+      {"files kept", 1, false, kExitNotBuilt, true, "<<CLS>>\n\n >>> Preparing interpolation table"},
+      {"unit of no use", 99, false, kExitNotBuilt, true, "\n >>> Reports go to files.\n<<CLS>>\n"},
+      {"unit of no use, silent", 99, true, kExitNotBuilt, true, "\n >>> Preparing interpolation table"},
+      {"console, silent", 6, true, kExitNotBuilt, true, "\n >>> Preparing interpolation table"},
+      // The report pages wait for RETURN on the screen; the keyboard is closed.
+      {"console kept", 6, false, platform::kExitInputEnded, false, "<<CLS>>\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    reset_all_state();
+    testing::ConsoleSession session;
+    testing::new_case();
+    testing::valid_tow();
+    tpcm.IUNIT = r.IUNIT;
+    testing::write_case_files();
+    const testing::RunOutcome out =
+        testing::run_harlox(session, r.silent ? std::vector<std::string_view>{"-s"} : std::vector<std::string_view>{});
+    EXPECT_EQ(out.status, r.status) << out.error;
+    const std::string console = r.silent ? file_text(session, "Diagnostics.ktxt") : out.screen;
+    EXPECT_TRUE(console.starts_with(r.screen_head)) << console;
+    EXPECT_EQ(std::filesystem::exists(session.dir() / "HAROUT.ktxt"), r.report_file);
+    if (r.report_file) {
+      EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
+    } else {
+      // The report's title page, waiting for RETURN.
+      EXPECT_NE(out.screen.find("Tugboat, Barge and Towline Simulation"), std::string::npos) << out.screen;
+      EXPECT_EQ(out.error, "keyboard input ended\n");
+    }
+  }
 }
 
 // ---- The preparation.
