@@ -80,6 +80,12 @@ const Refusal kRefusals[] = {
      error_of(kConvert)},
     {"VersionIncrement", tow([](TPCM& t) { t.IVERS_SUFX = 2; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
      error_of(kConvert)},
+    {"ShorterFile",
+     [] {
+       tow(nothing)();
+       std::filesystem::resize_file("HARDAT", 4u * 70000u);
+     },
+     {"-s"}, kExitCaseNotRun, refused(kConvert), error_of(kConvert)},
     {"WordCountTooLarge", tow([](TPCM& t) { t.NTOGO = 80000; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
      error_of(kDamaged)},
     {"CreatorOutsideTheTable", tow([](TPCM& t) { t.CREATR = 99; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
@@ -147,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Refusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The models without tables matter only while the current is on, and the
-// tug's only while it takes part.
+// tug's only while it takes part; the wind's tanker model (code 4, as the
+// current's) has all its tables.
 TEST(Refusals, LeaveModelsOfLoadsNotRun) {
   for (auto change : std::vector<std::function<void(TPCM&)>>{
            [](TPCM& t) {
@@ -158,6 +165,11 @@ TEST(Refusals, LeaveModelsOfLoadsNotRun) {
              t.LCURNT = 1;
              t.v1.IANC = 1;
              t.BLCBRG() = all_three(kCurrentNsmbTanker);
+           },
+           [](TPCM& t) {
+             t.LWIND = 1;
+             t.v1.LWBARG = all_three(kWindOcimfTanker);
+             t.BLWBRG() = all_three(kWindOcimfTanker);
            }}) {
     testing::ConsoleSession session;
     tow(change)();
