@@ -95,41 +95,6 @@ void run_prerun_checks(std::int32_t& WARNEM, std::int32_t& FWARN) {
   LINWRN(WARNEM, FWARN);
 }
 
-// Settings every execution needs, whatever the pages hold.
-void apply_forced_settings() {
-  TPCM& t = tpcm;
-  t.v1.LSPM = 1;
-  t.v2.LSPM = 1;
-  t.v1.IARCO = 1;
-  t.v2.IARCO = 1;
-  t.v1.LVEL = 0;
-  t.v1.LDSP = 1;
-  t.v1.LACC = 0;
-  t.v1.NACC = 2;
-  t.v2.LVEL = 0;
-  t.v2.LDSP = 1;
-  t.v2.LACC = 0;
-  t.v2.NACC = 1;
-  t.NLAYER = 1;
-  t.NLWVFG = 0;
-  t.ANGDEP(1) = t.BVSAN0() + 180.0f;
-  t.LGAP = 0;
-  t.LODTYP = 1;
-  t.HTENS(1) = 0.0f;
-  if (t.COSEXP == 0.0f || t.PRNRAO == 0) t.ALLRAO = 0;
-  if (t.NLAYER <= 0) t.NLAYER = 1;
-  t.HAWSLN = 1;
-  t.HAWSTP = 1;
-  if (t.LRANDM != 0) {
-    t.WAVHDG(1) = t.SEAHDG(1);
-  } else if (t.LSWELL != 0) {
-    t.WAVHDG(1) = t.SWLHDG;
-  }
-  if (t.WNDTYP == 3) t.WNDDEN = 0.0f;
-  if (t.CURTYP == 0) t.CURDEN = 0.0f;
-  if (t.v1.LQUAS == 0) t.v1.LDYN = 0;
-}
-
 // Opens the listing on unit 1 and turns the screen output to it.
 void start_listing(std::string_view INDUMP, std::string_view EDPRG, std::int32_t& LCOPY, std::int32_t& EDUNIT,
                    std::int32_t& UNTSAV, std::int32_t& LBACK, std::int32_t CMPUTR) {
@@ -253,6 +218,40 @@ void note(std::int32_t unit, std::string_view number, const std::array<const cha
 }  // namespace
 
 void reset_endsession() { state = PageState{}; }
+
+void apply_forced_settings() {
+  TPCM& t = tpcm;
+  t.v1.LSPM = 1;
+  t.v2.LSPM = 1;
+  t.v1.IARCO = 1;
+  t.v2.IARCO = 1;
+  t.v1.LVEL = 0;
+  t.v1.LDSP = 1;
+  t.v1.LACC = 0;
+  t.v1.NACC = 2;
+  t.v2.LVEL = 0;
+  t.v2.LDSP = 1;
+  t.v2.LACC = 0;
+  t.v2.NACC = 1;
+  t.NLAYER = 1;
+  t.NLWVFG = 0;
+  t.ANGDEP(1) = t.BVSAN0() + 180.0f;
+  t.LGAP = 0;
+  t.LODTYP = 1;
+  t.HTENS(1) = 0.0f;
+  if (t.COSEXP == 0.0f || t.PRNRAO == 0) t.ALLRAO = 0;
+  if (t.NLAYER <= 0) t.NLAYER = 1;
+  t.HAWSLN = 1;
+  t.HAWSTP = 1;
+  if (t.LRANDM != 0) {
+    t.WAVHDG(1) = t.SEAHDG(1);
+  } else if (t.LSWELL != 0) {
+    t.WAVHDG(1) = t.SWLHDG;
+  }
+  if (t.WNDTYP == 3) t.WNDDEN = 0.0f;
+  if (t.CURTYP == 0) t.CURDEN = 0.0f;
+  if (t.v1.LQUAS == 0) t.v1.LDYN = 0;
+}
 
 void FINHLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE, std::int32_t /*CREATR*/,
             logical Bristalon_OK) {

@@ -23,6 +23,19 @@ namespace harlox {
 // nothing, or a silent run proceeds or stops (on fatal warnings, status 1).
 void TOWFIN(std::string_view PAGE);
 
+// The settings every execution of a tow needs, whatever the pages hold:
+// single-point mooring and the hawser mode for both vessels, displacement
+// output only (two motion points on the barge, one on the tug), one line
+// layer, the towline as line 1 of type 1 leaving the tug astern, no gap
+// model, the end-distance profile without pretension, the first wave heading
+// from the sea or the swell, the wind and current spectrum densities cleared
+// where their spectrum types do not use them, ALLRAO cleared without a
+// spreading exponent or a transfer-function request, and LDYN cleared
+// without low-frequency dynamics. The End of Session
+// page applies them on every visit, the run driver before and after its
+// checks.
+void apply_forced_settings();
+
 // The menu and its choices. LRETRN: 0 run the checks now, 1 leave without
 // checks, 999 chaining requested (the checks run as for 0). WARNEM and FWARN
 // are the counts of the last check pass. UNTSAV keeps the screen unit while a

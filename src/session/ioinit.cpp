@@ -7,6 +7,7 @@
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/datafile.hpp"
+#include "session/casefiles.hpp"
 #include "session/datafile_reports.hpp"
 #include "session/identity.hpp"
 #include "session/lowdat.hpp"
@@ -29,8 +30,6 @@ constexpr std::int32_t kScreen = platform::kScreenUnit;
 constexpr std::int32_t kReportUnit = kUpgradeReportUnit;
 constexpr std::string_view kReportFile = "DATUPWRN.ktxt";
 constexpr std::string_view kCaller = "IoInit";
-// Versions closer than this count as the same.
-constexpr float kVersionTolerance = 0.001f;
 // A file of another length from this version on (or of another creator) gets
 // the size message; older files of this program's own were of other lengths.
 constexpr float kSizeMessageFromVersion = 4.9f;
@@ -92,24 +91,6 @@ constexpr std::string_view kHeading = "(/,/,18X,' >>> Input File Characteristics
   platform::stop_program(platform::kExitError);
 }
 
-// What a read of a binary file came to.
-enum class ReadOutcome {
-  Whole,        // the words asked for
-  Missing,      // nothing of that name
-  OtherLength,  // a file of another length: the words it held
-  Unreadable,   // a name that cannot be opened as a file, or a fault of reading
-};
-
-// The file service folds a failed read into the count-difference status and
-// then leaves the count as asked, while a count that differs always comes
-// back changed: a count-difference status with the count as asked is a fault.
-ReadOutcome read_outcome(std::int32_t status, std::int32_t found, std::int32_t asked) {
-  if (status == kDiskioOk) return ReadOutcome::Whole;
-  if (status == kDiskioNoFile) return ReadOutcome::Missing;
-  if (status == kDiskioCountOrRead && found != asked) return ReadOutcome::OtherLength;
-  return ReadOutcome::Unreadable;
-}
-
 // Words FIRST to LAST (from 1) of an image to 0.
 void zero_words(std::int32_t* image, std::int32_t first, std::int32_t last) {
   if (last < first) return;
@@ -136,7 +117,6 @@ struct SessionWords {
     rec.EDUNIT = EDUNIT;
   }
 };
-constexpr std::int32_t kFirstSessionWord = 700;  // LBACK; IPAG, LCOPY and EDUNIT follow it
 
 // One call of the loader: its arguments and the findings carried from one
 // step to the next. The steps run in the order of run().
@@ -146,28 +126,31 @@ class Load {
        char& ANSWER, std::int32_t& JMPLOC, std::string_view DATFIL, std::int32_t& IERR0, std::int32_t& IERR1,
        float VERNQ, std::int32_t IYEARQ, std::int32_t CREATQ, std::string_view EDPRG, std::int32_t CMPUTQ,
        std::int32_t NTOGOQ)
-      : NAME(NAME), IOBUF(IOBUF), ILOBUF(ILOBUF), ANSWER(ANSWER), JMPLOC(JMPLOC), DATFIL(DATFIL), IERR0(IERR0),
-        IERR1(IERR1), VERNQ(VERNQ), IYEARQ(IYEARQ), CREATQ(CREATQ), EDPRG(EDPRG), CMPUTQ(CMPUTQ), NTOGOQ(NTOGOQ) {}
+      : NAME(NAME), IOBUF(IOBUF), ILOBUF(ILOBUF), ANSWER(ANSWER), JMPLOC(JMPLOC), IERR0(IERR0), IERR1(IERR1),
+        VERNQ(VERNQ), IYEARQ(IYEARQ), CREATQ(CREATQ), EDPRG(EDPRG), CMPUTQ(CMPUTQ), NTOGOQ(NTOGOQ) {
+    files.DATFIL = DATFIL;
+    files.VERNQ = VERNQ;
+    files.CREATQ = CREATQ;
+    files.CMPUTQ = CMPUTQ;
+    files.NTOGOQ = NTOGOQ;
+  }
 
   void run() {
     JMPLOC = kLoadEdit;
     show_title_and_menu();
     if (rec.LCOPY != 0) return write_listing_title();
     take_batch_letter();
-    read_coefficient_file_of_the_family();
-    read_data_file();
-    recover_version_word();
-    use_the_console_as_screen();
+    read_files();
     stop_on_files_that_cannot_be_read();
     if (creating()) {
       start_new_case();
     } else {
       test_word_count();
       refuse_version_that_is_no_number();
-      take_untouched_copy();
-      repair_byte_order();
-      version_delta = std::fabs(VERNQ) - std::fabs(rec.VERNO);
-      if (anything_to_report()) report_file_characteristics();
+      copy_untouched(IOBUF, NTOGOQ);
+      repair_byte_order(files, LOCLUN);
+      compare_versions(files);
+      if (files.characteristics_differ()) report_file_characteristics();
       replace_models_of_missing_coefficient_file();
     }
     report.close();
@@ -181,7 +164,6 @@ class Load {
   std::span<std::int32_t, kLowcofWords> ILOBUF;
   char& ANSWER;
   std::int32_t& JMPLOC;
-  std::string_view DATFIL;
   std::int32_t& IERR0;
   std::int32_t& IERR1;
   float VERNQ;
@@ -193,23 +175,13 @@ class Load {
 
   // ---- Findings.
   TPCM& rec = tpcm;
+  CaseFiles files;              // what the file core read and found
   char answer_given = ' ';      // the letter as passed in
   std::int32_t IBATCH_LOC = 0;  // 1: the user chose "B"
-  std::int32_t NLOW = 0;        // words found in the coefficient file
-  std::int32_t NTOGO1 = 0;      // words found in the data file
-  std::int32_t FTLSRV = kCountAsExpected;
-  std::int32_t ICHSWP = 0;      // 1: the file was written with the other byte order
-  float version_delta = 0.0f;   // |VERNQ| - |VERNO|: positive for an older file
-  WordsAsRead as_read{};
   std::int32_t LOCLUN = kScreen;  // the screen unit of the messages
   Report report{kScreen};
 
   bool creating() const { return ANSWER == 'C'; }
-  bool file_found() const { return IERR1 != kDiskioNoFile; }
-  bool other_version() const { return std::fabs(version_delta) > kVersionTolerance; }
-  bool older_version() const { return version_delta > kVersionTolerance; }
-  bool newer_version() const { return version_delta < -kVersionTolerance; }
-  bool other_length() const { return IERR1 == kDiskioCountOrRead; }
 
   void stop_if_aborted() const {
     if (rec.LBACK < 0) user_abort();
@@ -238,39 +210,12 @@ class Load {
 
   // ---- Reading the files.
 
-  // Only the products of the mooring family keep a coefficient file.
-  void read_coefficient_file_of_the_family() {
-    NLOW = kLowcofWords;
-    IERR0 = kDiskioOk;
-    if (mooring_family(CREATQ)) read_coefficient_file(IERR0, NLOW, ILOBUF);
-  }
-
-  // The data file is read for every answer: a new case replaces it, and its
+  // Both files, for every answer: a new case replaces the data file, and its
   // first save backs up the case it replaces.
-  void read_data_file() {
-    NTOGO1 = NTOGOQ;
-    DISKIO(1, NTOGO1, DATFIL, kDataFileUnit, IERR1, image_words(rec), CMPUTQ);
-    keep_words_as_read();
-  }
-
-  // The session words set below overwrite words 700 to 703, which an older
-  // layout uses for data: the file's own are kept for the widening (0 where
-  // the file ends before them).
-  void keep_words_as_read() {
-    as_read.held = true;
-    for (std::int32_t k = 0; k < 4; ++k) {
-      const std::int32_t word = kFirstSessionWord + k;
-      as_read.words[static_cast<std::size_t>(k)] = word <= NTOGO1 ? record_word(rec, word) : 0;
-    }
-  }
-
-  // Early versions kept the version number only in the integer word.
-  void recover_version_word() {
-    if (rec.VERNO == 0.0f) VRCVRT(rec.IVERSN, rec.VERNO);
-  }
-
-  void use_the_console_as_screen() {
-    rec.EDUNIT = kScreen;
+  void read_files() {
+    read_case_files(files, ILOBUF);
+    IERR0 = files.IERR0;
+    IERR1 = files.IERR1;
     LOCLUN = kScreen;
   }
 
@@ -280,13 +225,13 @@ class Load {
   // in its place, would replace the original with whatever part of it was
   // read, or fail only at the save. Nothing has been written yet.
   void stop_on_files_that_cannot_be_read() {
-    const ReadOutcome data = read_outcome(IERR1, NTOGO1, NTOGOQ);
+    const ReadOutcome data = files.data();
     if (data == ReadOutcome::Unreadable || (data == ReadOutcome::Missing && !creating())) {
-      ACERR(EDPRG, DATFIL, LOCLUN);
+      ACERR(EDPRG, files.DATFIL, LOCLUN);
     }
     // A short coefficient file is read as far as it goes; a missing one is
     // dealt with below.
-    if (mooring_family(CREATQ) && read_outcome(IERR0, NLOW, kLowcofWords) == ReadOutcome::Unreadable) {
+    if (mooring_family(CREATQ) && files.coefficients() == ReadOutcome::Unreadable) {
       ACERR(EDPRG, identity::LOWFIL, LOCLUN);
     }
   }
@@ -295,9 +240,9 @@ class Load {
 
   // The word count against the count of the creator code the file names.
   void test_word_count() {
-    FTLSRV = word_count_class(rec.NTOGO, rec.CREATR, CREATQ);
-    if (FTLSRV != kCountInvalidCreator && FTLSRV != kCountLargerOwn) return;
-    DATCRPT(LOCLUN, FTLSRV == kCountInvalidCreator ? kCorruptWillCrash : kCorruptOrVeryEarly);
+    judge_word_count(files);
+    if (files.FTLSRV != kCountInvalidCreator && files.FTLSRV != kCountLargerOwn) return;
+    DATCRPT(LOCLUN, files.FTLSRV == kCountInvalidCreator ? kCorruptWillCrash : kCorruptOrVeryEarly);
     SERV_ABORT(LOCLUN, kKeyboard, rec.LBACK);
     stop_if_aborted();
   }
@@ -307,7 +252,7 @@ class Load {
   // an infinity for a newer one, and either would then be restamped. The
   // file is corrupt; nothing of it is taken.
   void refuse_version_that_is_no_number() {
-    if (std::isfinite(rec.VERNO)) return;
+    if (files.version_is_number()) return;
     DATCRPT(LOCLUN, kCorrupt);
     refuse(LOCLUN);
   }
@@ -315,59 +260,27 @@ class Load {
   // A new case. The file it replaces is kept as the untouched copy, so that
   // the first save backs up the old case rather than an empty image.
   void start_new_case() {
-    if (file_found()) {
-      take_untouched_copy();
-      if (NTOGO1 < NTOGOQ) zero_words(IOBUF.data(), NTOGO1 + 1, NTOGOQ);
+    if (files.file_found()) {
+      copy_untouched(IOBUF, NTOGOQ);
+      if (files.NTOGO1 < NTOGOQ) zero_words(IOBUF.data(), files.NTOGO1 + 1, NTOGOQ);
     }
     blank_case(NTOGOQ, CREATQ);
     if (mooring_family(CREATQ)) new_case_table_counts();
   }
 
-  // Words 1 to NTOGOQ of the case record into IOBUF, with the screen unit as
-  // 0 so that the unit in use never counts as a change.
-  void take_untouched_copy() {
-    const std::int32_t edunit = rec.EDUNIT;
-    rec.EDUNIT = 0;
-    std::memcpy(IOBUF.data(), &rec, 4u * static_cast<std::size_t>(NTOGOQ));
-    rec.EDUNIT = edunit;
-  }
-
-  // Character fields of a file written with the other byte order.
-  void repair_byte_order() {
-    if (rec.CMPUTR == CMPUTQ || big_endian_computer(rec.CMPUTR) == big_endian_computer(CMPUTQ)) return;
-    ICHSWP = 1;
-    constexpr std::int32_t kTitleBytes = 80;
-    constexpr std::int32_t kNameBytes = 8;
-    CHSWAP(rec.CID1P().data(), kTitleBytes, LOCLUN, kKeyboard);
-    CHSWAP(rec.CID2P().data(), kTitleBytes, LOCLUN, kKeyboard);
-    if (!has_composition_names(rec.CREATR)) return;
-    auto& names = rec.SCOMP();
-    constexpr int kElements = 25, kLineTypes = 150;  // the shape of SCOMP
-    for (int element = 1; element <= kElements; ++element) {
-      for (int type = 1; type <= kLineTypes; ++type) {
-        CHSWAP(names(element, type).data(), kNameBytes, LOCLUN, kKeyboard);
-      }
-    }
-  }
-
   // ---- The "Input File Characteristics" report.
-
-  bool anything_to_report() const {
-    return other_length() || other_version() || rec.CREATR != CREATQ || rec.DP_FLAG == kDoublePrecision ||
-           ICHSWP == 1 || rec.IVERS_SUFX != 0;
-  }
 
   void report_file_characteristics() {
     report.open();
     CLEAR(LOCLUN);
     report.say(kHeading);
     refuse_double_precision();
-    if (other_length()) report_length();
-    if (ICHSWP == 1) report_byte_order();
+    if (files.other_length()) report_length();
+    if (files.ICHSWP == 1) report_byte_order();
     if (rec.CREATR != CREATQ) report_other_creator();
-    if (rec.CREATR == CREATQ && (older_version() || rec.DAT_ID == kOldLayoutId)) {
+    if (rec.CREATR == CREATQ && (files.older_version() || rec.DAT_ID == kOldLayoutId)) {
       update_older_file();
-    } else if (newer_version()) {
+    } else if (files.newer_version()) {
       report_newer_file();
     } else if (rec.IVERS_SUFX != 0) {
       report_version_increment();
@@ -391,7 +304,7 @@ class Load {
     if (rec.CREATR != CREATQ || std::fabs(rec.VERNO) >= kSizeMessageFromVersion) {
       report.say("(/,' ++> Input Data File ',A,' than expected:',/,'     Expected ',I6,' I*4s, found ',I6,"
                  "' I*4s... CAUTION!')",
-                 std::string_view(NTOGO1 > NTOGOQ ? "larger" : "smaller"), NTOGOQ, NTOGO1);
+                 std::string_view(files.NTOGO1 > NTOGOQ ? "larger" : "smaller"), NTOGOQ, files.NTOGO1);
     }
     clear_words_beyond_the_file();
   }
@@ -401,15 +314,15 @@ class Load {
   // unit, which every later message of the load and the updater writes to.
   void clear_words_beyond_the_file() {
     const SessionWords kept = SessionWords::of(rec);
-    zero_words(image_words(rec).data(), NTOGO1 + 1, NTOGOQ);
+    zero_words(image_words(rec).data(), files.NTOGO1 + 1, NTOGOQ);
     kept.restore(rec);
-    zero_words(IOBUF.data(), NTOGO1 + 1, NTOGOQ);
+    zero_words(IOBUF.data(), files.NTOGO1 + 1, NTOGOQ);
   }
 
   void report_byte_order() {
     report.say("(/,' ++> File was produced on a ',A,' computer.')",
                std::string_view(big_endian_computer(rec.CMPUTR) ? "Macintosh PPC" : "Intel"));
-    if (!other_version()) return;
+    if (!files.other_version()) return;
     report.say("('     Importing datafiles between chip architectures can be problematic;',"
                "/,'     proceed with caution; carefully inspect all data screens after import.')");
     ABORT0(LOCLUN, kKeyboard, rec.LBACK);
@@ -421,7 +334,7 @@ class Load {
   void report_other_creator() {
     const std::string creator = creator_label(rec.CREATR);
     report.say("(/,' ++> Input Data File Creator was ',A)", creator);
-    if (other_version()) {
+    if (files.other_version()) {
       report.say("('     Before importing this data file, you MUST first update it',"
                  "/,'     with version ',F5.2,' of ',A,' on the originating computer platform.')",
                  std::fabs(VERNQ), creator);
@@ -437,14 +350,14 @@ class Load {
                "/,'     between data files of different simulations, this cannot be guaranteed.',"
                "/,'     Carefully inspect each editor screen before proceeding...')");
     report.blank();
-    import_steps_after_note(CREATQ, rec.CREATR, VERNQ, FTLSRV);
+    import_steps_after_note(CREATQ, rec.CREATR, VERNQ, files.FTLSRV);
   }
 
   // An older file of this product, or one of the older layout: the version
   // updater of the session's creator code brings it up to date; a code
   // without one cannot take the file.
   void update_older_file() {
-    if (older_version()) {
+    if (files.older_version()) {
       report.say("(/,' ++> Version mismatch: Data (version ',F5.2,') predates simulation (version ',F5.2,')',"
                  "/,/,'     Although a reasonable effort has been made to insure forward',"
                  "/,'     compatibility of data files, this cannot be guaranteed.',"
@@ -452,7 +365,7 @@ class Load {
                  std::fabs(rec.VERNO), std::fabs(VERNQ));
       report.blank();
     }
-    if (!run_version_updater(CREATQ, VERNQ, FTLSRV, as_read)) {
+    if (!run_version_updater(CREATQ, VERNQ, files.FTLSRV, files.as_read)) {
       report.say("(/,' ++> Unknown file type...')");
       refuse(LOCLUN);
     }
@@ -478,12 +391,8 @@ class Load {
   // decided on: a tug with table models would otherwise be run with empty
   // tables without a word.
   void replace_models_of_missing_coefficient_file() {
-    if (IERR0 != kDiskioNoFile || !mooring_family(CREATQ)) return;
-    VesselBlock& barge = rec.v1;
-    const bool first = uses_coefficient_tables(barge.LWBARG, barge.LCBARG, barge.LWVCOF, LOCLUN);
-    const bool second = second_vessel_has_tables(CREATQ) &&
-                        uses_coefficient_tables(rec.BLWBRG(), rec.BLCBRG(), rec.BWVCOF(), LOCLUN);
-    if (!first && !second) return;
+    find_missing_tables(files, LOCLUN);
+    if (!files.needs_missing_tables()) return;
     constexpr std::string_view kMissing =
         "(/,' ++> LOWDAT file not found. User-specified environmental coefficients ',"
         "/,'     will be missing.')";
@@ -497,7 +406,7 @@ class Load {
     stop_if_aborted();
     ANSWER = 'M';
     // As the barge's tables go, so go the tug's; a tug alone loses only its own.
-    if (first) replace_table_models(1, CREATQ, LOCLUN);
+    if (files.first_needs_tables) replace_table_models(1, CREATQ, LOCLUN);
     replace_table_models(2, CREATQ, LOCLUN);
   }
 

@@ -1,0 +1,82 @@
+#include "run/harlox.hpp"
+
+#include <iostream>
+
+#include "lines/mrstat.hpp"
+#include "platform/console.hpp"
+#include "platform/units.hpp"
+#include "records/tpcm.hpp"
+#include "run/not_built.hpp"
+#include "run/plan.hpp"
+#include "run/prepare.hpp"
+#include "util/output.hpp"
+
+namespace harlox {
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "Runs the case saved in this folder (\"HARDAT\", \"LOWDAT\") through the analysis\n"
+    "stages and writes their reports here. The case is never changed.\n"
+    "  -s, --silent   console messages go to \"Diagnostics.ktxt\"; nothing is asked\n"
+    "  --legacy-lf    the legacy low-frequency excursion stage (QUASOT2)\n"
+    "  -h, --help     this text\n"
+    "Exit status: 0 complete (or \"A\" at a question), 1 error stop, 2 keyboard input\n"
+    "ended, 3 case not run, 4 command line, 5 a stage the case needs is not built yet.\n";
+
+// One stage of the plan. Only the stages of this build run; the first one
+// that is not built ends the run.
+void run_stage(Stage stage) {
+  switch (stage) {
+    case Stage::MRSTAT:
+      MRSTAT();
+      return;
+    default:
+      not_built(stage_name(stage));
+  }
+}
+
+void run_prepared_case(const RunOptions& options) {
+  prepare_case(options);
+  const StepPlan plan = plan_steps(tpcm, options);
+  for (Stage stage : plan.stages) run_stage(stage);
+  write_fmt(tpcm.EDUNIT, "(/,' >>> Harlox run complete.')");
+}
+
+}  // namespace
+
+int run_case(const RunOptions& options) {
+  try {
+    run_prepared_case(options);
+  } catch (const platform::ProgramStop& stop) {
+    return stop.status;
+  }
+  platform::units().close_all();
+  platform::console().flush();
+  return platform::kExitOk;
+}
+
+int harlox_main(std::span<const std::string_view> args) {
+  RunOptions options;
+  bool help = false;
+  for (std::string_view a : args) {
+    if (a == "-s" || a == "--silent") {
+      options.silent = true;
+    } else if (a == "--legacy-lf") {
+      options.legacy_lf = true;
+    } else if (a == "-h" || a == "--help") {
+      help = true;
+    } else {
+      std::cerr << kUsage << '\n';
+      return kExitCommandLine;
+    }
+  }
+  if (help) {
+    platform::console().write(std::string(kUsage) + "\n" + std::string(kHelp));
+    platform::console().flush();
+    return platform::kExitOk;
+  }
+  return run_case(options);
+}
+
+}  // namespace harlox

@@ -1,0 +1,118 @@
+#include "run/plan.hpp"
+
+#include <algorithm>
+#include <array>
+
+#include "records/equilb.hpp"
+#include "records/lincom.hpp"
+
+namespace harlox {
+
+namespace {
+
+// The platform code under which the excursion stage writes no time-domain
+// support files.
+constexpr std::int32_t kComputerWithoutExport = 3;
+
+// LBOUND codes of the peak line-load algorithm.
+constexpr std::int32_t kLowerBound = 0;       // zero low-frequency offset
+constexpr std::int32_t kUpperBound = 1;       // peak low-frequency offset of the storm
+constexpr std::int32_t kApiSigmaPeakWf = 2;   // one- or two-sigma low-frequency offset, peak wave-frequency load
+constexpr std::int32_t kSigmaPeakWf = 3;      // the same without the API factors
+constexpr std::int32_t kApiPeakLf = 4;        // peak low-frequency offset, API rule
+
+// Transfer-function-only runs: the line extension as excitation with only the
+// line-load transfer functions asked for.
+bool transfer_functions_only(const TPCM& rec) { return rec.v1.ISURGE() == 1 && rec.ONLYLD == 1; }
+
+// Offset cases the line-load stages can run: all four when the excursion stage
+// stored the low-frequency extremes, else the mean alone.
+std::vector<std::int32_t> available_cases(Stage excursions, const TPCM& rec) {
+  const bool extremes = excursions == Stage::QUASOT2 || rec.LOWMOT != 0;
+  if (extremes) return {kOffsetOneSigma, kOffsetTwoSigma, kOffsetExtreme, kOffsetMean};
+  return {kOffsetMean};
+}
+
+// The available cases but the report case in ascending order, then the
+// report case: the results the later stages keep are then the report case's.
+std::vector<std::int32_t> report_case_last(std::vector<std::int32_t> cases, std::int32_t K) {
+  std::erase(cases, K);
+  cases.push_back(K);
+  return cases;
+}
+
+constexpr std::array<std::string_view, 8> kStageNames = {"MRSTAT",  "QSTAT",   "AUXPRP", "QDYNAM2",
+                                                         "QUASOT",  "QUASOT2", "DYNLIN", "WRTXCL"};
+
+// The labels of the offset cases as the line-load reports print them.
+constexpr std::array<std::string_view, 4> kOffsetLabels = {
+    "specified line's one-sigma low-frequency offset",
+    "specified line's two-sigma low-frequency offset",
+    "specified line's extreme low-frequency offset",
+    "each line's mean low-frequency offset",
+};
+
+}  // namespace
+
+std::string_view stage_name(Stage stage) { return kStageNames[static_cast<std::size_t>(stage)]; }
+
+bool StepPlan::runs(Stage stage) const { return std::find(stages.begin(), stages.end(), stage) != stages.end(); }
+
+std::int32_t report_case_of(std::int32_t LBOUND, std::int32_t ONETWO) {
+  switch (LBOUND) {
+    case kLowerBound: return kOffsetMean;
+    case kApiSigmaPeakWf:
+    case kSigmaPeakWf: return ONETWO == 1 ? kOffsetOneSigma : kOffsetTwoSigma;
+    case kUpperBound:
+    case kApiPeakLf:
+    default: return kOffsetExtreme;
+  }
+}
+
+StepPlan plan_steps(const TPCM& rec, const RunOptions& options) {
+  StepPlan plan;
+  plan.stages = {Stage::MRSTAT, Stage::QSTAT};
+  // Statics only.
+  if (rec.v1.LQUAS == 0) return plan;
+  // The line-load transfer functions at the mean pose, without motion files.
+  if (transfer_functions_only(rec)) {
+    plan.stages.push_back(Stage::DYNLIN);
+    plan.offset_cases = {kOffsetMean};
+    plan.report_case = kOffsetMean;
+    return plan;
+  }
+  // A barge treated as an anchor leaves one vessel, in the tug's role.
+  plan.vessel_passes = rec.v1.IANC != 0 ? 1 : 2;
+  const Stage excursions = options.legacy_lf ? Stage::QUASOT2 : Stage::QUASOT;
+  plan.stages.insert(plan.stages.end(), {Stage::AUXPRP, Stage::QDYNAM2, excursions});
+  plan.snapshot = true;
+  plan.export_files =
+      excursions == Stage::QUASOT && rec.v1.WriteAuxDatFiles == 1 && rec.CMPUTR != kComputerWithoutExport;
+  if (rec.v1.LDYN != 0) {
+    plan.stages.push_back(Stage::DYNLIN);
+    const std::vector<std::int32_t> cases = available_cases(excursions, rec);
+    std::int32_t K = report_case_of(rec.LBOUND, rec.ONETWO);
+    if (std::find(cases.begin(), cases.end(), K) == cases.end()) K = kOffsetMean;
+    plan.offset_cases = report_case_last(cases, K);
+    plan.report_case = K;
+    plan.line_statistics = true;
+  }
+  if (rec.EXLOUT == 1) plan.stages.push_back(Stage::WRTXCL);
+  return plan;
+}
+
+OffsetCaseArgs offset_case_args(std::int32_t L) {
+  const std::int32_t k = std::clamp(L, kOffsetOneSigma, kOffsetMean);
+  const bool mean = k == kOffsetMean;
+  constexpr std::int32_t kMaximumLoadSide = 1;
+  return OffsetCaseArgs{
+      k,
+      mean ? lincom.RANCP.data() : lincom.REXTRM.at(1, k, kMaximumLoadSide),
+      mean ? lincom.ZANCP.data() : lincom.ZEXTRM.at(1, k, kMaximumLoadSide),
+      lincom.ANGDPP.data(),
+      equilb.RVES(),
+      kOffsetLabels[static_cast<std::size_t>(k - 1)],
+  };
+}
+
+}  // namespace harlox

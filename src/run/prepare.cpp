@@ -1,0 +1,222 @@
+#include "run/prepare.hpp"
+
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "platform/process.hpp"
+#include "platform/units.hpp"
+#include "records/codes.hpp"
+#include "records/datafile.hpp"
+#include "records/lowcof.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "session/casefiles.hpp"
+#include "session/endsession.hpp"
+#include "session/forcemodel.hpp"
+#include "session/identity.hpp"
+#include "session/linwrn.hpp"
+#include "session/veswrn.hpp"
+#include "util/bits.hpp"
+#include "util/dialogue.hpp"
+#include "util/files.hpp"
+#include "util/format.hpp"
+#include "util/output.hpp"
+
+namespace harlox {
+
+namespace {
+
+using platform::kDiagnosticsUnit;
+using platform::kKeyboardUnit;
+using platform::kScreenUnit;
+
+constexpr std::string_view kDiagnosticsFile = "Diagnostics.ktxt";
+// Caller name in file-error reports, and the program named in the report of
+// a file that cannot be read (12 characters, as the editor's name).
+constexpr std::string_view kCaller = "Harlox";
+constexpr std::string_view kProgramName = "HARLOX      ";
+// Report units (IUNIT) a run keeps: the report files, or the console.
+constexpr std::int32_t kReportsToFiles = 1;
+constexpr std::string_view kRefusalMark = " ++> ";
+
+// ---- Refusals.
+
+// The line on the console unit after an empty line, the same on standard
+// error (as ERROR_LINE when given), and the end of the run: nothing run.
+[[noreturn]] void refuse(std::int32_t unit, std::string_view line, std::string_view error_line = {}) {
+  write_fmt(unit, "(/,A)", line);
+  if (error_line.empty()) {
+    error_line = line;
+    if (error_line.starts_with(kRefusalMark)) error_line.remove_prefix(kRefusalMark.size());
+  }
+  std::cerr << "harlox: " << error_line << '\n';
+  platform::stop_program(kExitCaseNotRun);
+}
+
+std::string trimmed(std::string_view name) {
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return std::string(name);
+}
+
+// The loader's report of a file that exists but cannot be read, without its
+// pause: nobody need confirm a refusal.
+[[noreturn]] void refuse_unreadable(std::int32_t unit, std::string_view file) {
+  write_fmt(unit, "(/,' ++> File not found or file access error in ',A,/,'     File name: ',A)", kProgramName, file);
+  std::cerr << "harlox: File not found or file access error: " << trimmed(file) << '\n';
+  platform::stop_program(kExitCaseNotRun);
+}
+
+// ---- The console.
+
+std::int32_t open_console(const RunOptions& options) {
+  if (!options.silent) return kScreenUnit;
+  QZOPEN(kDiagnosticsFile, 1, 0, 0, kDiagnosticsUnit, kCaller, kScreenUnit, identity::CMPUTQ);
+  return kDiagnosticsUnit;
+}
+
+// ---- The load.
+
+// A file that cannot be read, or no data file at all.
+void refuse_missing_files(const CaseFiles& files, std::int32_t unit) {
+  if (files.data() == ReadOutcome::Missing) refuse(unit, " ++> No data file HARDAT in this folder.");
+  if (files.data() == ReadOutcome::Unreadable) refuse_unreadable(unit, files.DATFIL);
+  if (files.coefficients() == ReadOutcome::Unreadable) refuse_unreadable(unit, identity::LOWFIL);
+}
+
+// A stored word count that no file of this layout can carry, or a version
+// word that is no number: the file is damaged, not old.
+void refuse_damaged_file(const CaseFiles& files, std::int32_t unit) {
+  if (files.FTLSRV == kCountInvalidCreator || files.FTLSRV == kCountLargerOwn) {
+    refuse(unit, " ++> HARDAT is damaged: its word count does not match its length.");
+  }
+  if (!files.version_is_number()) refuse(unit, " ++> HARDAT is damaged: its version word is no number.");
+}
+
+void refuse_other_product(const CaseFiles& files, std::int32_t unit) {
+  if (!files.other_creator()) return;
+  const fmt::Record line = fmt::format_v(
+      "(' ++> HARDAT was made by another product (creator code',I4,'); open it in the editor (M) and save it.')",
+      tpcm.CREATR);
+  refuse(unit, line.lines.front());
+}
+
+// Anything the editor's loader would report and convert: another length,
+// version, precision, byte order or version increment.
+void refuse_file_to_convert(const CaseFiles& files, std::int32_t unit) {
+  if (!files.characteristics_differ()) return;
+  refuse(unit, " ++> HARDAT must be converted; open it in the editor (M) and save it.");
+}
+
+void refuse_missing_tables(const CaseFiles& files, std::int32_t unit) {
+  if (!files.needs_missing_tables()) return;
+  refuse(unit,
+         " ++> LOWDAT is missing and the case uses tables from it; open it in the editor (M) and save it.");
+}
+
+void load_case(std::int32_t unit) {
+  CaseFiles files;
+  files.DATFIL = identity::DATFIL;
+  files.VERNQ = identity::VERNQ;
+  files.CREATQ = identity::CREATQ;
+  files.CMPUTQ = identity::CMPUTQ;
+  files.NTOGOQ = identity::NTOGOQ;
+  std::array<std::int32_t, kLowcofWords> as_read{};
+  load_case_files(files, as_read, unit);
+  refuse_missing_files(files, unit);
+  refuse_damaged_file(files, unit);
+  refuse_other_product(files, unit);
+  refuse_file_to_convert(files, unit);
+  refuse_missing_tables(files, unit);
+}
+
+// ---- Session words.
+
+void set_session_words(const RunOptions& options, std::int32_t unit) {
+  TPCM& t = tpcm;
+  t.EDUNIT = unit;
+  t.LCOPY = 0;
+  t.LBACK = 0;
+  t.IPAG = 0;
+  if (options.silent) {
+    t.IUNIT = kReportsToFiles;
+    t.NBUG = 0;
+    t.NBUG0 = 0;
+    return;
+  }
+  // A stored unit that is neither the files nor the console (0, 99, ...) is
+  // connected to nothing in a run.
+  if (t.IUNIT != kReportsToFiles && t.IUNIT != kScreenUnit) {
+    t.IUNIT = kReportsToFiles;
+    write_fmt(unit, "(/,' >>> Reports go to files.')");
+  }
+}
+
+// ---- Checks.
+
+// Current models whose coefficient tables this build lacks (most of the
+// tables of these models are not available).
+bool current_model_without_tables(std::int32_t code) {
+  return code == kCurrentNsmbTanker || code == kCurrentOcimfTanker || code == kCurrentNsmbMeanCx;
+}
+
+void refuse_current_model_without_tables(std::string_view vessel, std::int32_t LCBARG, std::int32_t unit) {
+  for (std::int32_t component : {kCx, kCy, kCz}) {
+    const std::int32_t code = NIBVAL(LCBARG, component, unit);
+    if (!current_model_without_tables(code)) continue;
+    const fmt::Record line = fmt::format_v(
+        "(' ++> The ',A,A,I3,' lacks coefficient tables in this build; choose model 3, 5, 7 or a user table on "
+        "its load-model page.')",
+        vessel, std::string_view("'s current model"), code);
+    refuse(unit, line.lines.front());
+  }
+}
+
+// The current load of every vessel of the run: the tug takes no part when the
+// barge is treated as an anchor.
+void refuse_incomplete_current_models(std::int32_t unit) {
+  if (tpcm.LCURNT == 0) return;
+  refuse_current_model_without_tables("barge", tpcm.v1.LCBARG, unit);
+  if (tpcm.v1.IANC == 0) refuse_current_model_without_tables("tug", tpcm.BLCBRG(), unit);
+}
+
+void check_case(const RunOptions& options, std::int32_t unit) {
+  // The checks derive fields the stages read (the towline's ends, the
+  // shortest and longest line, the transfer-function output flag): a case
+  // saved without them, or with stale ones, is run with fresh ones.
+  apply_forced_settings();
+  std::int32_t WARNEM = 0;
+  std::int32_t FWARN = 0;
+  VESWRN(WARNEM, FWARN);
+  LINWRN(WARNEM, FWARN);
+  // ALLRAO follows the freshly derived PRNRAO.
+  apply_forced_settings();
+  if (FWARN > 0) refuse(unit, " ++> The case has fatal warnings and cannot be run.");
+  refuse_incomplete_current_models(unit);
+  if (WARNEM > 0 && !options.silent) {
+    ABORT0(unit, kKeyboardUnit, tpcm.LBACK);
+    if (tpcm.LBACK < 0) platform::stop_program(platform::kExitOk);
+    tpcm.LBACK = 0;
+  }
+}
+
+// ---- Run globals.
+
+void set_run_globals() {
+  set_run_gravity();
+  tpcm.ISPM = tpcm.v1.IANC != 0 ? kRoleTug : kRoleBarge;
+}
+
+}  // namespace
+
+void prepare_case(const RunOptions& options) {
+  const std::int32_t unit = open_console(options);
+  load_case(unit);
+  set_session_words(options, unit);
+  check_case(options, unit);
+  set_run_globals();
+}
+
+}  // namespace harlox

@@ -1,0 +1,54 @@
+// The example of ./scripts/run --example: the editor driven by the kept key
+// file scripts/example.keys makes a tow from a new case and saves it, and a
+// silent run takes it through the line tables.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run/options.hpp"
+#include "run/run_outcome.hpp"
+#include "support/console_session.hpp"
+
+namespace harlox {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = fs::path(__FILE__).parent_path();
+
+// The keys as the script types them: lines starting with "#" are dropped,
+// and every other line loses a note that starts with "#" and the blanks
+// before it.
+std::vector<std::string> example_keys() {
+  std::istringstream file(testing::ConsoleSession::read_file(kSource / "../../scripts/example.keys"));
+  std::vector<std::string> keys;
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("#")) continue;
+    line = line.substr(0, line.find('#'));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    keys.push_back(line);
+  }
+  return keys;
+}
+
+TEST(Example, EditorMakesATowThatRuns) {
+  const std::vector<std::string> keys = example_keys();
+  ASSERT_FALSE(keys.empty());
+  testing::ConsoleSession session(keys);
+  const testing::RunOutcome out = testing::edit_then_run(session, {"-s"});
+
+  EXPECT_EQ(out.status, kExitNotBuilt);
+  EXPECT_EQ(out.error, "harlox: QSTAT is not built yet\n");
+  EXPECT_EQ(out.screen, "");
+  // The example is the valid tow of the run tests, made through the pages.
+  EXPECT_EQ(testing::file_text(session, "HAROUT.ktxt"),
+            testing::ConsoleSession::read_file(kSource / "golden" / "harout_valid_tow.ktxt"));
+  EXPECT_EQ(testing::files_in(session),
+            (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT"}));
+}
+
+}  // namespace
+}  // namespace harlox

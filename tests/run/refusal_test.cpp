@@ -1,0 +1,195 @@
+// Cases the driver refuses, each in a fresh folder with the keyboard closed:
+// the status, the exact lines on the console (or in "Diagnostics.ktxt") and
+// on standard error, no other file written, and the case's files left byte
+// for byte as they were. Also the command line it does not understand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "records/tpcm.hpp"
+#include "run/options.hpp"
+#include "session/forcemodel.hpp"
+#include "support/case_files.hpp"
+#include "support/console_session.hpp"
+#include "run/run_outcome.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::file_text;
+using testing::files_in;
+
+struct Refusal {
+  const char* name;
+  std::function<void()> files;        // what the folder holds before the run
+  std::vector<std::string_view> args;
+  int status;
+  std::string console;                // "Diagnostics.ktxt", or the screen without -s
+  std::string error;                  // standard error
+};
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+// A valid tow with some words changed, saved with its coefficient file.
+std::function<void()> tow(std::function<void(TPCM&)> change, bool lowdat = true) {
+  return [change, lowdat] {
+    testing::new_case();
+    testing::valid_tow();
+    change(tpcm);
+    testing::write_case_files(lowdat);
+  };
+}
+void nothing(TPCM&) {}
+
+std::string refused(const std::string& line) { return "\n" + line + "\n"; }
+std::string error_of(const std::string& line) { return "harlox: " + line.substr(5) + "\n"; }
+
+const std::string kNoData = " ++> No data file HARDAT in this folder.";
+const std::string kOtherProduct =
+    " ++> HARDAT was made by another product (creator code  13); open it in the editor (M) and save it.";
+const std::string kConvert = " ++> HARDAT must be converted; open it in the editor (M) and save it.";
+const std::string kDamaged = " ++> HARDAT is damaged: its word count does not match its length.";
+const std::string kNoVersion = " ++> HARDAT is damaged: its version word is no number.";
+const std::string kNoLowdat =
+    " ++> LOWDAT is missing and the case uses tables from it; open it in the editor (M) and save it.";
+const std::string kFatal = " ++> The case has fatal warnings and cannot be run.";
+std::string current_model(const std::string& vessel, const std::string& code) {
+  return " ++> The " + vessel + "'s current model" + code +
+         " lacks coefficient tables in this build; choose model 3, 5, 7 or a user table on its load-model page.";
+}
+
+const Refusal kRefusals[] = {
+    {"NoDataFile", [] {}, {"-s"}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
+    {"NoDataFileInteractive", [] {}, {}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
+    {"DataFileIsAFolder", [] { std::filesystem::create_directory("HARDAT"); }, {"-s"}, kExitCaseNotRun,
+     "\n ++> File not found or file access error in HARLOX      \n     File name: HARDAT      \n",
+     "harlox: File not found or file access error: HARDAT\n"},
+    {"OtherProduct", tow([](TPCM& t) { t.CREATR = 13; }), {"-s"}, kExitCaseNotRun, refused(kOtherProduct),
+     error_of(kOtherProduct)},
+    {"OlderVersion", tow([](TPCM& t) { t.VERNO = 5.0f; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+     error_of(kConvert)},
+    {"NewerVersion", tow([](TPCM& t) { t.VERNO = 7.0f; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+     error_of(kConvert)},
+    {"OtherByteOrder", tow([](TPCM& t) { t.CMPUTR = 1; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+     error_of(kConvert)},
+    {"DoublePrecision", tow([](TPCM& t) { t.DP_FLAG = 1; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+     error_of(kConvert)},
+    {"VersionIncrement", tow([](TPCM& t) { t.IVERS_SUFX = 2; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+     error_of(kConvert)},
+    {"ShorterFile",
+     [] {
+       tow(nothing)();
+       std::filesystem::resize_file("HARDAT", 4u * 70000u);
+     },
+     {"-s"}, kExitCaseNotRun, refused(kConvert), error_of(kConvert)},
+    {"WordCountTooLarge", tow([](TPCM& t) { t.NTOGO = 80000; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
+     error_of(kDamaged)},
+    {"CreatorOutsideTheTable", tow([](TPCM& t) { t.CREATR = 99; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
+     error_of(kDamaged)},
+    {"VersionIsNoNumber", tow([](TPCM& t) { t.VERNO = std::numeric_limits<float>::quiet_NaN(); }), {"-s"},
+     kExitCaseNotRun, refused(kNoVersion), error_of(kNoVersion)},
+    {"CoefficientFileMissing", tow(nothing, false), {"-s"}, kExitCaseNotRun, refused(kNoLowdat),
+     error_of(kNoLowdat)},
+    {"ZeroDepth", tow([](TPCM& t) { t.DEPTH = 0.0f; }), {"-s"}, kExitCaseNotRun,
+     "\n ++> Fatal Warning: The water depth is nonpositive.\n"
+     "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n" +
+         refused(kFatal),
+     error_of(kFatal)},
+    {"TugCurrentModelFour", tow([](TPCM& t) {
+       t.LCURNT = 1;
+       t.BLCBRG() = all_three(kCurrentNsmbTanker);
+     }), {"-s"},
+     kExitCaseNotRun, refused(current_model("tug", "  4")), error_of(current_model("tug", "  4"))},
+    {"BargeCurrentModelFifteenInCx",
+     tow([](TPCM& t) {
+       t.LCURNT = 1;
+       t.v1.LCBARG = kCurrentNsmbMeanCx + 16 * kCurrentBarge + 256 * kCurrentBarge;
+     }), {"-s"},
+     kExitCaseNotRun, refused(current_model("barge", " 15")), error_of(current_model("barge", " 15"))},
+    {"BargeCurrentModelSixInCz",
+     tow([](TPCM& t) {
+       t.LCURNT = 1;
+       t.v1.LCBARG = kCurrentBarge + 16 * kCurrentBarge + 256 * kCurrentOcimfTanker;
+     }), {"-s"},
+     kExitCaseNotRun, refused(current_model("barge", "  6")), error_of(current_model("barge", "  6"))},
+    {"UnknownOption", tow(nothing), {"-s", "--bogus"}, kExitCommandLine, "",
+     "usage: harlox [-s | --silent] [--legacy-lf]\n"},
+};
+
+class Refusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Refusals, WriteTheirLineAndNothingElse) {
+  const Refusal& r = GetParam();
+  testing::ConsoleSession session;
+  r.files();
+  const std::vector<std::string> before = files_in(session);
+  const std::string hardat = file_text(session, "HARDAT");
+  const std::string lowdat = file_text(session, "LOWDAT");
+
+  const testing::RunOutcome out = testing::run_harlox(session, r.args);
+
+  EXPECT_EQ(out.status, r.status);
+  EXPECT_EQ(out.error, r.error);
+  const bool silent = r.status != kExitCommandLine && !r.args.empty();
+  std::vector<std::string> after = before;
+  if (silent) {
+    after.push_back("Diagnostics.ktxt");
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(file_text(session, "Diagnostics.ktxt"), r.console);
+    EXPECT_EQ(out.screen, "");
+  } else {
+    EXPECT_EQ(out.screen, r.console);
+  }
+  EXPECT_EQ(files_in(session), after);
+  EXPECT_EQ(file_text(session, "HARDAT"), hardat);
+  EXPECT_EQ(file_text(session, "LOWDAT"), lowdat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Refusals, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The models without tables matter only while the current is on, and the
+// tug's only while it takes part; the wind's tanker model (code 4, as the
+// current's) has all its tables.
+TEST(Refusals, LeaveModelsOfLoadsNotRun) {
+  for (auto change : std::vector<std::function<void(TPCM&)>>{
+           [](TPCM& t) {
+             t.LCURNT = 0;
+             t.v1.LCBARG = all_three(kCurrentOcimfTanker);
+           },
+           [](TPCM& t) {
+             t.LCURNT = 1;
+             t.v1.IANC = 1;
+             t.BLCBRG() = all_three(kCurrentNsmbTanker);
+           },
+           [](TPCM& t) {
+             t.LWIND = 1;
+             t.v1.LWBARG = all_three(kWindOcimfTanker);
+             t.BLWBRG() = all_three(kWindOcimfTanker);
+           }}) {
+    testing::ConsoleSession session;
+    tow(change)();
+    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+    EXPECT_EQ(out.status, kExitNotBuilt);
+    EXPECT_EQ(out.error, "harlox: QSTAT is not built yet\n");
+  }
+}
+
+TEST(CommandLine, HelpGoesToStandardOutput) {
+  testing::ConsoleSession session;
+  for (std::string_view h : {"-h", "--help"}) {
+    const testing::RunOutcome out = testing::run_harlox(session, {h});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.error, "");
+    EXPECT_TRUE(out.screen.starts_with("usage: harlox [-s | --silent] [--legacy-lf]\n")) << out.screen;
+    session.con().clear_transcript();
+  }
+  EXPECT_TRUE(files_in(session).empty());
+}
+
+}  // namespace
+}  // namespace harlox

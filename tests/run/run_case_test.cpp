@@ -1,0 +1,287 @@
+// Whole runs of cases the driver accepts: a valid tow run silently through
+// the line tables (the report against a reviewed golden and the closed form
+// of the elastic catenary), the same tow run interactively with a plain
+// warning to confirm or abort, the report unit of a saved case, what the
+// preparation derives afresh, and the editor's default case refused after
+// its warnings.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/process.hpp"
+#include "records/codes.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "run/options.hpp"
+#include "run/prepare.hpp"
+#include "run/run_outcome.hpp"
+#include "state/reset.hpp"
+#include "support/case_files.hpp"
+#include "support/console_session.hpp"
+#include "support/stops.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::file_text;
+using testing::files_in;
+
+std::string golden(const std::string& name) {
+  return testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
+}
+
+void write_valid_tow(void (*change)(TPCM&) = [](TPCM&) {}) {
+  testing::new_case();
+  testing::valid_tow();
+  change(tpcm);
+  testing::write_case_files();
+}
+
+const std::string kNotBuilt = "\n >>> QSTAT is not built yet; the run stops here.\n";
+const std::string kPreparing = "\n >>> Preparing interpolation table\n\n";
+
+// Silently, the line tables run and the run stops at the static stage,
+// which this build does not contain; the case files stay as they were.
+TEST(ValidTow, RunsTheLineTablesSilently) {
+  testing::ConsoleSession session;
+  write_valid_tow();
+  const std::string hardat = file_text(session, "HARDAT");
+  const std::string lowdat = file_text(session, "LOWDAT");
+
+  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+
+  EXPECT_EQ(out.status, kExitNotBuilt);
+  EXPECT_EQ(out.error, "harlox: QSTAT is not built yet\n");
+  EXPECT_EQ(out.screen, "");
+  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"), kPreparing + kNotBuilt);
+  EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
+  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT"}));
+  EXPECT_EQ(file_text(session, "HARDAT"), hardat);
+  EXPECT_EQ(file_text(session, "LOWDAT"), lowdat);
+}
+
+// The plot file follows the stored flag, which the editor clears on every
+// load: the driver replays no page.
+TEST(ValidTow, WritesThePlotFileAsStored) {
+  testing::ConsoleSession session;
+  write_valid_tow([](TPCM& t) { t.IPLOTS = 1; });
+  const testing::RunOutcome out = testing::run_harlox(session, {"--silent", "--legacy-lf"});
+  EXPECT_EQ(out.status, kExitNotBuilt);
+  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT",
+                                                          "STATPLT.plt"}));
+}
+
+// ---- The towline table against the elastic catenary.
+
+// The elastic catenary of a line of length L, weight w per length and axial
+// stiffness EA under the horizontal load H, its upper end (the barge's
+// towpoint) DROP above its lower end (the tug's): the end distance and both
+// end tensions.
+struct Span {
+  double distance, lower_tension, upper_tension;
+};
+Span elastic_catenary(double H, double drop, double w, double L, double EA) {
+  auto drop_of = [&](double V) {  // V: vertical force at the upper end
+    const double Vb = V - w * L;
+    return (H / w) * (std::sqrt(1 + (V / H) * (V / H)) - std::sqrt(1 + (Vb / H) * (Vb / H))) +
+           (V * L - w * L * L / 2) / EA;
+  };
+  double lo = 0.0, hi = w * L;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (drop_of(mid) < drop ? lo : hi) = mid;
+  }
+  const double V = 0.5 * (lo + hi);
+  const double Vb = V - w * L;
+  return {H * L / EA + (H / w) * (std::asinh(V / H) - std::asinh(Vb / H)), std::hypot(H, Vb), std::hypot(H, V)};
+}
+
+// Rows of the printed table: index, tug and barge tension, horizontal load,
+// the two angles, end distance.
+TEST(ValidTow, TowlineTableIsTheElasticCatenary) {
+  const std::string report = golden("harout_valid_tow.ktxt");
+  // 1800 ft of wire, 6.3 lbs/ft, alpha 1 5.6E-6 per kip; the barge's
+  // towpoint 10 ft above the water, the tug's 6 ft.
+  const double w = 0.0063, L = 1800.0, EA = 1.0 / 5.6e-6, drop = 4.0;
+  int rows = 0;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream f(line);
+    int index;
+    double tug, barge, H, a1, a2, distance;
+    if (!(f >> index >> tug >> barge >> H >> a1 >> a2 >> distance) || H < 1.0) continue;
+    const Span s = elastic_catenary(H, drop, w, L, EA);
+    // The printed load is rounded to 0.005 kips: each value may differ by
+    // that much load on top of its own rounding.
+    const double dH = 0.005;
+    const Span up = elastic_catenary(H + dH, drop, w, L, EA), down = elastic_catenary(H - dH, drop, w, L, EA);
+    EXPECT_NEAR(distance, s.distance, 0.0051 + std::fabs(up.distance - down.distance) / 2) << line;
+    EXPECT_NEAR(tug, s.lower_tension, 0.0051 + std::fabs(up.lower_tension - down.lower_tension) / 2) << line;
+    EXPECT_NEAR(barge, s.upper_tension, 0.0051 + std::fabs(up.upper_tension - down.upper_tension) / 2) << line;
+    ++rows;
+  }
+  EXPECT_EQ(rows, 84);
+}
+
+// ---- Interactive runs.
+
+// One plain warning (the tug's GM is zero) must be confirmed: "A" ends the
+// run as the user's choice, with no stage run; RETURN goes on.
+TEST(Interactive, PlainWarningAbortedOrConfirmed) {
+  const auto zero_gm = [](TPCM& t) { t.BVKMT() = t.BVKG(); };
+  const std::string warning = "\n ++> Warning: A vessel GM is zero.\n";
+  {
+    testing::ConsoleSession session({"A"});
+    write_valid_tow(zero_gm);
+    const testing::RunOutcome out = testing::run_harlox(session, {});
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.error, "");
+    // The checks clear the screen before their messages.
+    EXPECT_TRUE(out.screen.starts_with("<<CLS>>\n" + warning)) << out.screen;
+    EXPECT_NE(out.screen.find("Enter \"A\" to abort or Press <RETURN> to continue: "), std::string::npos);
+    EXPECT_EQ(files_in(session), (std::vector<std::string>{"HARDAT", "LOWDAT"}));
+  }
+  reset_all_state();
+  {
+    testing::ConsoleSession session({""});
+    write_valid_tow(zero_gm);
+    const testing::RunOutcome out = testing::run_harlox(session, {});
+    EXPECT_EQ(out.status, kExitNotBuilt);
+    EXPECT_EQ(session.keys_left(), 0u);
+    EXPECT_TRUE(out.screen.ends_with(kPreparing + kNotBuilt)) << out.screen;
+    EXPECT_EQ(files_in(session), (std::vector<std::string>{"HARDAT", "HAROUT.ktxt", "LOWDAT"}));
+  }
+}
+
+// The report unit of a saved case: an interactive run keeps the files (1) or
+// the console (6); any other unit is connected to nothing in a run and gives
+// the files, with a note; a silent run always writes files.
+TEST(ReportUnit, KeptOrSentToFiles) {
+  struct Row {
+    const char* name;
+    std::int32_t IUNIT;       // as saved
+    bool silent;
+    int status;
+    bool report_file;         // "HAROUT.ktxt" written
+    const char* screen_head;  // start of the console (screen or "Diagnostics.ktxt")
+  };
+  const Row rows[] = {
+      {"files kept", 1, false, kExitNotBuilt, true, "<<CLS>>\n\n >>> Preparing interpolation table"},
+      {"unit of no use", 99, false, kExitNotBuilt, true, "\n >>> Reports go to files.\n<<CLS>>\n"},
+      {"unit of no use, silent", 99, true, kExitNotBuilt, true, "\n >>> Preparing interpolation table"},
+      {"console, silent", 6, true, kExitNotBuilt, true, "\n >>> Preparing interpolation table"},
+      // The report pages wait for RETURN on the screen; the keyboard is closed.
+      {"console kept", 6, false, platform::kExitInputEnded, false, "<<CLS>>\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    reset_all_state();
+    testing::ConsoleSession session;
+    testing::new_case();
+    testing::valid_tow();
+    tpcm.IUNIT = r.IUNIT;
+    testing::write_case_files();
+    const testing::RunOutcome out =
+        testing::run_harlox(session, r.silent ? std::vector<std::string_view>{"-s"} : std::vector<std::string_view>{});
+    EXPECT_EQ(out.status, r.status) << out.error;
+    const std::string console = r.silent ? file_text(session, "Diagnostics.ktxt") : out.screen;
+    EXPECT_TRUE(console.starts_with(r.screen_head)) << console;
+    EXPECT_EQ(std::filesystem::exists(session.dir() / "HAROUT.ktxt"), r.report_file);
+    if (r.report_file) {
+      EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
+    } else {
+      // The report's title page, waiting for RETURN.
+      EXPECT_NE(out.screen.find("Tugboat, Barge and Towline Simulation"), std::string::npos) << out.screen;
+      EXPECT_EQ(out.error, "keyboard input ended\n");
+    }
+  }
+}
+
+// ---- The preparation.
+
+// Derived fields are never taken from the file: the checks and the forced
+// settings write them afresh. The run's gravity, water density and vessel
+// role are set; a silent run asks no debug questions.
+TEST(Prepare, DerivesFieldsAfresh) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    float G;
+    std::int32_t ISPM;
+  };
+  const Row rows[] = {
+      {"English tow", [](TPCM&) {}, 32.152f, kRoleBarge},
+      {"metric tow", [](TPCM& t) { t.NUNTS = kUnitsMetric; }, 9.8f, kRoleBarge},
+      {"barge as anchor", [](TPCM& t) { t.v1.IANC = 1; }, 32.152f, kRoleTug},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    reset_all_state();
+    testing::ConsoleSession session;
+    write_valid_tow([](TPCM& t) {
+      // Stale or foreign values of what the run derives.
+      t.RFLD(1, 1) = 1.0f;
+      t.RFLD(2, 1) = 2.0f;
+      t.ANCTYP(1) = 1;
+      t.ANCHGT(1) = 99.0f;
+      t.ANGDEP(1) = 7.0f;
+      t.NLAYER = 3;
+      t.v1.XSALM = 5.0f;
+      t.NBUG0 = 1;
+      t.ISPM = 0;
+    });
+    r.change(tpcm);
+    testing::write_case_files();
+    reset_all_state();
+    ASSERT_EQ(testing::stop_status([] { prepare_case(RunOptions{true, false}); }), testing::kNoStop);
+    const TPCM& t = tpcm;
+    EXPECT_EQ(t.RFLD(1, 1), t.BRACC()(1, 1));
+    EXPECT_EQ(t.RFLD(2, 1), 0.0f);
+    EXPECT_EQ(t.RFLD(3, 1), t.BRACC()(3, 1));
+    EXPECT_EQ(t.ANCTYP(1), 0);
+    EXPECT_EQ(t.ANCHGT(1), t.v1.DRAFT - t.v1.RACC(3, 1));
+    EXPECT_EQ(t.ANGDEP(1), t.BVSAN0() + 180.0f);
+    EXPECT_EQ(t.NLAYER, 1);
+    EXPECT_EQ(t.v1.XSALM, t.v1.RACC(1, 1));
+    EXPECT_EQ(t.NBUG0, 0);
+    EXPECT_EQ(t.IUNIT, 1);
+    EXPECT_EQ(t.EDUNIT, platform::kDiagnosticsUnit);
+    EXPECT_EQ(t.ISPM, r.ISPM);
+    EXPECT_EQ(wavcom.G, r.G);
+    EXPECT_EQ(wavcom.RHOWTR, 0.001f * t.DWATR / r.G);
+  }
+}
+
+// ---- The editor's default case.
+
+// A new case saved at once ("C", "L", "1") has five fatal and six plain
+// warnings: a silent run lists them all in order, then refuses.
+TEST(DefaultCase, IsRefusedAfterItsWarnings) {
+  testing::ConsoleSession session({"C", "L", "1"});
+  const testing::RunOutcome out = testing::edit_then_run(session, {"-s"});
+  EXPECT_EQ(out.status, kExitCaseNotRun);
+  EXPECT_EQ(out.screen, "");
+  EXPECT_EQ(out.error, "harlox: The case has fatal warnings and cannot be run.\n");
+  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"),
+            "\n ++> Warning: A vessel GM is zero.\n"
+            "\n ++> Fatal Warning: A vessel gyradii is nonpositive.\n"
+            "\n ++> Fatal Warning: The water depth is nonpositive.\n"
+            "\n ++> Warning: A vessel beam, length, draft,\n     or displacement is nonpositive.\n"
+            "\n ++> Fatal Warning: A vessel water plane area is nonpositive.\n"
+            "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n"
+            "\n ++> Fatal Warning: The line length for line type  1, \n     and possibly others, is non-positive.\n"
+            "\n ++> Warning: Nonpositive dry weight detected for\n     (type,element) = ( 1, 1), and possibly "
+            "others.\n     Default estimates will be applied.\n"
+            "\n ++> Warning: Missing barge fairlead data?\n"
+            "\n ++> Warning: Missing fairlead data?\n"
+            "\n ++> Warning: Missing barge or tanker bow fairlead?\n"
+            "\n ++> The case has fatal warnings and cannot be run.\n");
+  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "LOWDAT"}));
+}
+
+}  // namespace
+}  // namespace harlox
