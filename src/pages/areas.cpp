@@ -337,7 +337,9 @@ void note_k(std::int32_t u) {
 // The note of item LINE; false for an item without one.
 bool note_of_item(std::int32_t u, std::int32_t LINE) {
   if (LINE == 1 || (LINE >= 9 && LINE <= 11) || LINE > 34) return false;
-  if (LINE < 8) {
+  if (LINE == 19 || (LINE >= 27 && LINE != 30)) {
+    note_k(u);  // 19, 27 to 29, 31 to 34
+  } else if (LINE < 8) {
     note_a(u);
   } else if (LINE == 8) {
     note_b(u);
@@ -355,10 +357,8 @@ bool note_of_item(std::int32_t u, std::int32_t LINE) {
     note_h(u);
   } else if (LINE == 26) {
     note_i(u);
-  } else if (LINE == 30) {
-    note_j(u);
   } else {
-    note_k(u);  // 19, 27 to 29, 31 to 34
+    note_j(u);  // 30
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include "util/bits.hpp"
 #include "util/captions.hpp"
 #include "util/dialogue.hpp"
+#include "util/ftext.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
 
@@ -56,7 +57,7 @@ constexpr sv kCurrentTitle = "<<Current Force>> Coefficient Specification";
 
 constexpr sv kInterpolated = "Interpolated";
 
-// The bow text of a bow factor: its two end values, an interpolation between
+// The bow text of a bow factor (shown in 24 columns): its two end values, an interpolation between
 // them, or "Whoops!" above the cylindrical end.
 sv bow_text(float factor, bool current) {
   if (factor == 0.0f) return current ? "Conventional (w/bulb)" : "Conventional";
@@ -213,11 +214,11 @@ class LoadModelPage {
     switch (n) {
       case kItemWindBow:
         write_fmt(u, "(1X,I2,A,A,A,A24)", n, sv(") "), sv("Above"), sv("-Water Bow Shape ....................... "),
-                  bow_text(f_.BOWWND, false));
+                  FText<24>(bow_text(f_.BOWWND, false)));
         break;
       case kItemCurrentBow:
         write_fmt(u, "(1X,I2,A,A,A,A24)", n, sv(") "), sv("Below"), sv("-Water Bow Shape ....................... "),
-                  bow_text(f_.BOWCUR, true));
+                  FText<24>(bow_text(f_.BOWCUR, true)));
         break;
       case kItemFreeboardLoad:
         write_fmt(u, "(1X,I2,A,A,F11.2,A)", n, sv(") "), sv("Freeboard-Based Load ........................"),

@@ -106,8 +106,8 @@ void note_sector(std::int32_t u) {
 
 void note_wedges(std::int32_t u) {
   write_note(u, {"The sector is divided into the given number of wedges, used in the",
-                 "angular integration of motion and load responses. The number must be an",
-                 "even integer, which the page enforces."});
+                 "angular integration of motion and load responses. The number",
+                 "must be an even integer, which the page enforces."});
 }
 
 // The note of item n on the asking page; false for the "no help" line.
