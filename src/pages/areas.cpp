@@ -404,34 +404,30 @@ void ARHLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t& LINE) {
     help_pause(IOSCRN, KBD, LINE);
     return;
   }
-  items_heading(IOSCRN, "2 -> 7");
-  note_a(IOSCRN);
-  note_heading(IOSCRN, "8");
-  note_b(IOSCRN);
-  next_help_screen(IOSCRN, KBD, LINE);
-  items_heading(IOSCRN, "12 -> 17");
-  note_c(IOSCRN);
-  note_heading(IOSCRN, "18");
-  note_d(IOSCRN);
-  next_help_screen(IOSCRN, KBD, LINE);
-  note_heading(IOSCRN, "20");
-  note_e(IOSCRN);
-  next_help_screen(IOSCRN, KBD, LINE);
-  note_heading(IOSCRN, "21");
-  note_f(IOSCRN);
-  next_help_screen(IOSCRN, KBD, LINE);
-  note_heading(IOSCRN, "22");
-  note_g(IOSCRN);
-  next_help_screen(IOSCRN, KBD, LINE);
-  note_heading(IOSCRN, "23-25");
-  note_h(IOSCRN);
-  next_help_screen(IOSCRN, KBD, LINE);
-  note_heading(IOSCRN, "26");
-  note_i(IOSCRN);
-  note_heading(IOSCRN, "30");
-  note_j(IOSCRN);
-  note_heading(IOSCRN, "31-34");
-  note_k(IOSCRN);
+  // The notes on their seven screens, each with the items it covers.
+  struct Note {
+    std::int32_t screen;
+    std::string_view items;
+    bool several;  // headed " ++> Item Numbers "
+    void (*write)(std::int32_t);
+  };
+  static constexpr Note kNotes[] = {
+      {1, "2 -> 7", true, note_a}, {1, "8", false, note_b},  {2, "12 -> 17", true, note_c},
+      {2, "18", false, note_d},    {3, "20", false, note_e}, {4, "21", false, note_f},
+      {5, "22", false, note_g},    {6, "23-25", false, note_h}, {7, "26", false, note_i},
+      {7, "30", false, note_j},    {7, "31-34", false, note_k},
+  };
+  std::int32_t screen = kNotes[0].screen;
+  for (const Note& n : kNotes) {
+    if (n.screen != screen) next_help_screen(IOSCRN, KBD, LINE);
+    screen = n.screen;
+    if (n.several) {
+      items_heading(IOSCRN, n.items);
+    } else {
+      note_heading(IOSCRN, n.items);
+    }
+    n.write(IOSCRN);
+  }
   help_pause(IOSCRN, KBD, LINE);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pages/frame.hpp"
+#include "pages/note_screens.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
@@ -288,9 +289,6 @@ class CurrentPage {
 
 // ---- Help notes ----
 
-// The heading of note `number` in a routine's all-notes screens.
-void all_notes_heading(std::int32_t u, std::string_view number) { note_heading(u, number); }
-
 void note_speed(std::int32_t u) { write_note(u, {"This is the surface current."}); }
 
 void note_heading_angles(std::int32_t u) {
@@ -300,12 +298,7 @@ void note_heading_angles(std::int32_t u) {
                  "a 180 degree current flows toward negative x, a 90 degree current from",
                  "right to left. With a vessel heading of zero the global and vessel",
                  "systems coincide."});
-  write_note(u, {"                  x",
-                 "<--- 90 degree    ^    180 degree",
-                 "      heading     |      heading",
-                 "                  |         |",
-                 "         y <------+-------  |",
-                 "                  |         V"});
+  heading_sketch(u);
 }
 
 void note_power_law(std::int32_t u) {
@@ -363,7 +356,7 @@ bool page_note(std::int32_t u, std::int32_t n, std::int32_t creatr, bool all) {
       note_rms(u);
       if (creatr == kCreatorTlp) {
         if (all) {
-          all_notes_heading(u, "7");
+          note_heading(u, "7");
         } else {
           item_heading(u, kItemRms);
         }
@@ -455,32 +448,6 @@ bool spectrum_note(std::int32_t u, std::int32_t n) {
   }
 }
 
-// The frame of the three page help routines: the title, then either every
-// note screen by screen, or the note of LINE (or the "no help" line).
-template <class Note>
-void current_notes(std::int32_t u, std::int32_t kbd, std::int32_t LINE, std::int32_t column, std::string_view title,
-                   std::initializer_list<std::initializer_list<std::int32_t>> screens, Note note) {
-  help_title(u, column, title);
-  std::int32_t answer = LINE;
-  if (LINE != 0) {
-    item_heading(u, LINE);
-    if (!note(LINE, false)) write_sorry(u, kSorryLine);
-    help_pause(u, kbd, answer);
-    return;
-  }
-  bool first = true;
-  for (const auto& screen : screens) {
-    if (!first) next_help_screen(u, kbd, answer);
-    first = false;
-    for (std::int32_t n : screen) {
-      const char digit[2] = {static_cast<char>('0' + n), '\0'};
-      all_notes_heading(u, digit);
-      note(n, true);
-    }
-  }
-  help_pause(u, kbd, answer);
-}
-
 }  // namespace
 
 void CURENT(std::int32_t FRESLM, std::string_view PAGE) {
@@ -489,18 +456,18 @@ void CURENT(std::int32_t FRESLM, std::string_view PAGE) {
 }
 
 void CURHLP1(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE, std::int32_t CREATR) {
-  current_notes(IOSCRN, KBD, LINE, 22, "****  Current Definition Notes  ****", {{1}, {2}, {3}, {4, 5}, {6, 7}},
-                [&](std::int32_t n, bool all) { return page_note(IOSCRN, n, CREATR, all); });
+  numbered_notes(IOSCRN, KBD, LINE, 22, "****  Current Definition Notes  ****", {{1}, {2}, {3}, {4, 5}, {6, 7}},
+                 [&](std::int32_t n, bool all) { return page_note(IOSCRN, n, CREATR, all); });
 }
 
 void CURHLP2(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE) {
-  current_notes(IOSCRN, KBD, LINE, 22, "****  Current Spectrum Help  ****", {{1, 2}, {3}, {4}},
-                [&](std::int32_t n, bool) { return spectrum_note(IOSCRN, n); });
+  numbered_notes(IOSCRN, KBD, LINE, 22, "****  Current Spectrum Help  ****", {{1, 2}, {3}, {4}},
+                 [&](std::int32_t n, bool) { return spectrum_note(IOSCRN, n); });
 }
 
 void CURHLP4(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE) {
-  current_notes(IOSCRN, KBD, LINE, 18, "****  Current Depth Variation Notes  ****", {{1, 2}, {3}, {4}},
-                [&](std::int32_t n, bool) { return profile_note(IOSCRN, n); });
+  numbered_notes(IOSCRN, KBD, LINE, 18, "****  Current Depth Variation Notes  ****", {{1, 2}, {3}, {4}},
+                 [&](std::int32_t n, bool) { return profile_note(IOSCRN, n); });
 }
 
 namespace {

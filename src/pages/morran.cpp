@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "pages/frame.hpp"
-#include "pages/ranhp.hpp"
 #include "pages/spectrum_items.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -59,31 +58,7 @@ class IrregularWavePage {
   }
 
   void run() {
-    const std::int32_t u = t_.EDUNIT;
-    for (;;) {
-      draw();
-      if (t_.LCOPY != 0) {
-        TWOPG(t_.LCOPY, u);
-        t_.LBACK = 0;
-        if (t_.WAVTYP == kSpectrumLegacyCustom) {
-          TWOPG(t_.LCOPY, u);
-          t_.LBACK = 0;
-          density_table(t_.USRPSD, t_.NWP, u, t_.LCOPY);
-        }
-        return;
-      }
-      ENTSEL(t_.LBACK, u, kKbd, t_.IPAG);
-      const std::int32_t n = t_.LBACK;
-      if (n == kNavHelp) {
-        RANHP1(u, kKbd, t_.IPAG, t_.SIMTYP(), 0, t_.WAVTYP);
-      } else if (n <= 0) {
-        return;
-      } else if (n == kItemSimulate) {
-        TOGGLE2(t_.LRANDM, t_.IBATCH, u, kKbd);
-      } else if (t_.LRANDM != 0) {
-        select(n);
-      }
-    }
+    run_wave_page(0, t_.LRANDM, t_.WAVTYP, kItemWedges, [this] { draw(); }, [this](std::int32_t n) { select(n); });
   }
 
  private:
@@ -265,7 +240,7 @@ class IrregularWavePage {
       case kItemSigmaA:
       case kItemSigmaB:
       case kItemAlpha:
-        shape_item(n);
+        shape_items(n);
         return;
       case kItemSpreading:
         TOGGLE3(t_.LSPRED, t_.IBATCH, u, kKbd, "Spread Seas", "Long-Crested");
@@ -281,23 +256,14 @@ class IrregularWavePage {
   }
 
   // Items 8 to 11, by spectrum type.
-  void shape_item(std::int32_t n) {
+  void shape_items(std::int32_t n) {
     const std::int32_t u = t_.EDUNIT;
     if (ochi()) {
       if (n == kItemShape8) component_table("--- Component Lambda Values ---", t_.OCHI_LAMBDA.data());
       return;
     }
-    if (jonswap_shape(t_.WAVTYP)) {
-      if (n == kItemAlpha) {
-        alpha_calculator(t_.JONGAM, t_.JONPL, t_.JONPG, jonswh_, jontpk_, t_.NUNTS, u);
-        return;
-      }
-      float& value = n == kItemShape8 ? t_.JONGAM : n == kItemSigmaA ? t_.JONPL : t_.JONPG;
-      enter_not_negative(value, [&] { write_line(n); }, u);
-      return;
-    }
-    // Any other type: 8 is the bandwidth of type 0, also where it is not shown.
-    if (n == kItemShape8) enter_not_negative(t_.WAVWID, [&] { write_line(kItemShape8); }, u);
+    shape_item(n, jonswap_shape(t_.WAVTYP), {t_.JONGAM, t_.JONPL, t_.JONPG, t_.WAVWID}, jonswh_, jontpk_, t_.NUNTS, u,
+               [this](std::int32_t k) { write_line(k); });
   }
 
   void spreading_item(std::int32_t n) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pages/frame.hpp"
+#include "pages/note_screens.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
 #include "util/autorp.hpp"
@@ -186,12 +187,7 @@ void note_heading_angles(std::int32_t u) {
                  "direction toward which the waves travel (180 degrees toward negative x,",
                  "90 degrees toward positive y). With a vessel heading of zero the global",
                  "and vessel systems coincide."});
-  write_note(u, {"                  x",
-                 "<--- 90 degree    ^    180 degree",
-                 "      heading     |      heading",
-                 "                  |         |",
-                 "         y <------+-------  |",
-                 "                  |         V"});
+  heading_sketch(u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "pages/frame.hpp"
+#include "pages/note_screens.hpp"
 #include "records/codes.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
@@ -45,12 +46,7 @@ void note_angles(std::int32_t u) {
                  "y. \"Heading\" is the direction toward which the waves travel: 180-degree",
                  "waves progress toward negative x, 90-degree waves from right to left. At",
                  "a vessel heading of zero the global and vessel systems coincide."});
-  write_note(u, {"                  x",
-                 "<--- 90 degree    ^    180 degree",
-                 "      heading     |      heading",
-                 "                  |         |",
-                 "         y <------+-------  |",
-                 "                  |         V"});
+  heading_sketch(u);
 }
 
 void note_ochi(std::int32_t u) {

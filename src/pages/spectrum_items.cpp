@@ -6,10 +6,12 @@
 #include "pages/ranhp.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
+#include "records/tpcm.hpp"
 #include "util/autorp.hpp"
 #include "util/captions.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 #include "util/waves.hpp"
 
 namespace harlox {
@@ -55,11 +57,56 @@ void density_table(FArray<float, 100>& USRPSD, std::int32_t NWP, std::int32_t un
          kMaxPeriods, unit, kKbd, LCOPY);
 }
 
+void run_wave_page(std::int32_t L_SWELL, std::int32_t& on, const std::int32_t& type, std::int32_t last_item,
+                   FuncRef<void()> draw, FuncRef<void(std::int32_t)> select) {
+  TPCM& t = tpcm;
+  const std::int32_t u = t.EDUNIT;
+  for (;;) {
+    draw();
+    if (t.LCOPY != 0) {
+      TWOPG(t.LCOPY, u);
+      t.LBACK = 0;
+      if (type == kSpectrumLegacyCustom) {
+        TWOPG(t.LCOPY, u);
+        t.LBACK = 0;
+        density_table(t.USRPSD, t.NWP, u, t.LCOPY);
+      }
+      return;
+    }
+    ENTSEL(t.LBACK, u, kKbd, t.IPAG);
+    const std::int32_t n = t.LBACK;
+    if (n == kNavHelp) {
+      RANHP1(u, kKbd, t.IPAG, t.SIMTYP(), L_SWELL, type);
+    } else if (n <= 0) {
+      return;
+    } else if (n == 1) {
+      TOGGLE2(on, t.IBATCH, u, kKbd);
+    } else if (on != 0 && n <= last_item) {
+      select(n);
+    }
+  }
+}
+
 void enter_not_negative(float& value, FuncRef<void()> write_line, std::int32_t unit) {
   do {
     write_line();
     ENTERF(value, unit, kKbd);
   } while (value < 0.0f);
+}
+
+void shape_item(std::int32_t n, bool jonswap, ShapeWords shape, float& HS, float& TP, std::int32_t NUNTS,
+                std::int32_t unit, FuncRef<void(std::int32_t)> write_line) {
+  constexpr std::int32_t kGamma = 8, kSigmaA = 9, kSigmaB = 10, kAlpha = 11;
+  if (!jonswap) {
+    if (n == kGamma) enter_not_negative(shape.width, [&] { write_line(n); }, unit);
+    return;
+  }
+  if (n == kAlpha) {
+    alpha_calculator(shape.gamma, shape.sigma_a, shape.sigma_b, HS, TP, NUNTS, unit);
+  } else if (n >= kGamma && n <= kSigmaB) {
+    float& value = n == kGamma ? shape.gamma : n == kSigmaA ? shape.sigma_a : shape.sigma_b;
+    enter_not_negative(value, [&] { write_line(n); }, unit);
+  }
 }
 
 bool alpha_offered(float gamma, float sigma_a, float sigma_b) {

@@ -83,31 +83,8 @@ class SwellPage {
   }
 
   void run() {
-    const std::int32_t u = t_.EDUNIT;
-    for (;;) {
-      draw();
-      if (t_.LCOPY != 0) {
-        TWOPG(t_.LCOPY, u);
-        t_.LBACK = 0;
-        if (t_.SWLTYP == kSpectrumLegacyCustom) {
-          TWOPG(t_.LCOPY, u);
-          t_.LBACK = 0;
-          density_table(t_.USRPSD, t_.NWP, u, t_.LCOPY);
-        }
-        return;
-      }
-      ENTSEL(t_.LBACK, u, kKbd, t_.IPAG);
-      const std::int32_t n = t_.LBACK;
-      if (n == kNavHelp) {
-        RANHP1(u, kKbd, t_.IPAG, t_.SIMTYP(), kSwellHelp, t_.SWLTYP);
-      } else if (n <= 0) {
-        return;
-      } else if (n == kItemSimulate) {
-        TOGGLE2(t_.LSWELL, t_.IBATCH, u, kKbd);
-      } else if (t_.LSWELL != 0 && n <= kItemAlpha) {
-        select(n);
-      }
-    }
+    run_wave_page(kSwellHelp, t_.LSWELL, t_.SWLTYP, kItemAlpha, [this] { draw(); },
+                  [this](std::int32_t n) { select(n); });
   }
 
  private:
@@ -201,22 +178,11 @@ class SwellPage {
       case kItemShape8:
       case kItemSigmaA:
       case kItemSigmaB:
-      case kItemAlpha: shape_item(n); return;
-      default: return;
-    }
-  }
-
-  void shape_item(std::int32_t n) {
-    const std::int32_t u = t_.EDUNIT;
-    if (jonswap_shape(t_.SWLTYP)) {
-      if (n == kItemAlpha) {
-        alpha_calculator(s_.gamma, s_.sigma_a, s_.sigma_b, jonswh_, jontpk_, t_.NUNTS, u);
+      case kItemAlpha:
+        shape_item(n, jonswap_shape(t_.SWLTYP), {s_.gamma, s_.sigma_a, s_.sigma_b, s_.width}, jonswh_, jontpk_,
+                   t_.NUNTS, u, [this](std::int32_t k) { write_line(k); });
         return;
-      }
-      float& value = n == kItemShape8 ? s_.gamma : n == kItemSigmaA ? s_.sigma_a : s_.sigma_b;
-      enter_not_negative(value, [&] { write_line(n); }, u);
-    } else if (n == kItemShape8) {
-      enter_not_negative(s_.width, [&] { write_line(kItemShape8); }, u);
+      default: return;
     }
   }
 
@@ -275,18 +241,9 @@ class SwellBlock {
     if (n == kItemHeight) return edit_value(n, s_.height);
     if (s_.type == kSpectrumPiersonMoskowitz) return;
     if (n == kItemPeriod) return edit_value(n, s_.period);
-    if (n < kItemShape8 || n > kItemAlpha) return;
-    if (jonswap_shape(s_.type)) {
-      if (n == kItemAlpha) {
-        float hs = 0.0f, tp = 0.0f;
-        alpha_calculator(s_.gamma, s_.sigma_a, s_.sigma_b, hs, tp, w_.NUNTS, u);
-        return;
-      }
-      float& value = n == kItemShape8 ? s_.gamma : n == kItemSigmaA ? s_.sigma_a : s_.sigma_b;
-      enter_not_negative(value, [&] { write_line(n); }, u);
-    } else if (n == kItemShape8) {
-      enter_not_negative(s_.width, [&] { write_line(kItemShape8); }, u);
-    }
+    float hs = 0.0f, tp = 0.0f;  // the calculator starts afresh at every edit of the block
+    shape_item(n, jonswap_shape(s_.type), {s_.gamma, s_.sigma_a, s_.sigma_b, s_.width}, hs, tp, w_.NUNTS, u,
+               [this](std::int32_t k) { write_line(k); });
   }
 
  private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pages/frame.hpp"
+#include "pages/note_screens.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
@@ -26,6 +27,9 @@ constexpr std::int32_t kWindNpd = 5;    // evaluation height WSPEC_HGT
 constexpr std::int32_t kWindTypes = 6;
 
 enum Item : std::int32_t { kItemSpeed = 1, kItemHeading, kItemType, kItemParameter };
+
+constexpr std::string_view kNotesTitle = "****  Wind Definition Notes  ****";
+constexpr std::int32_t kNotesColumn = 24;
 
 class WindPage final : public FramedPage {
  public:
@@ -234,31 +238,6 @@ bool type_note(std::int32_t u, std::int32_t n) {
   }
 }
 
-// Both help routines: the title, then every note screen by screen (LINE 0) or
-// the note of LINE.
-template <class Note>
-void wind_notes(std::int32_t u, std::int32_t kbd, std::int32_t LINE,
-                std::initializer_list<std::initializer_list<std::int32_t>> screens, Note note) {
-  help_title(u, 24, "****  Wind Definition Notes  ****");
-  std::int32_t answer = LINE;
-  if (LINE != 0) {
-    item_heading(u, LINE);
-    if (!note(LINE)) write_sorry(u, kSorryLine);
-    help_pause(u, kbd, answer);
-    return;
-  }
-  bool first = true;
-  for (const auto& screen : screens) {
-    if (!first) next_help_screen(u, kbd, answer);
-    first = false;
-    for (std::int32_t n : screen) {
-      note_heading(u, std::to_string(n));
-      note(n);
-    }
-  }
-  help_pause(u, kbd, answer);
-}
-
 }  // namespace
 
 void WIND(std::string_view PAGE) {
@@ -268,11 +247,13 @@ void WIND(std::string_view PAGE) {
 }
 
 void WNDHP1(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE) {
-  wind_notes(IOSCRN, KBD, LINE, {{1}, {2}, {3}}, [&](std::int32_t n) { return page_note(IOSCRN, n); });
+  numbered_notes(IOSCRN, KBD, LINE, kNotesColumn, kNotesTitle, {{1}, {2}, {3}},
+                 [&](std::int32_t n, bool) { return page_note(IOSCRN, n); });
 }
 
 void WNDHP2(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t LINE) {
-  wind_notes(IOSCRN, KBD, LINE, {{1, 2}, {3, 4}, {5}, {6}}, [&](std::int32_t n) { return type_note(IOSCRN, n); });
+  numbered_notes(IOSCRN, KBD, LINE, kNotesColumn, kNotesTitle, {{1, 2}, {3, 4}, {5}, {6}},
+                 [&](std::int32_t n, bool) { return type_note(IOSCRN, n); });
 }
 
 }  // namespace harlox

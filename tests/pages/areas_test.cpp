@@ -221,38 +221,23 @@ TEST_F(Areas, BatchModeAsksForTheGroupSwitch) {
 }
 
 TEST_F(Areas, HelpNotes) {
-  struct Row {
-    std::string key;
-    std::size_t screens;
-    std::vector<std::string> headings;
-    std::string phrase;
-  };
-  const std::vector<Row> rows = {
-      {"?", 7, {"2 -> 7", "8", "12 -> 17", "18", "20", "21", "22", "23-25", "26", "30", "31-34"},
-       " ++> Item Numbers 12 -> 17\n"},
-      {"?1", 1, {" 1"}, " ++> Sorry, no help for this line..."},
-      {"?5", 1, {" 5"}, "For barges, the lateral (x,y) area centroids"},
-      {"?9", 1, {" 9"}, " ++> Sorry, no help for this line..."},
-      {"?11", 1, {"11"}, " ++> Sorry, no help for this line..."},
-      {"?14", 1, {"14"}, "Note: The OCIMF current loads use beam, length and"},
-      {"?19", 1, {"19"}, "Values outside the range [.5, 2.0] are not likely to"},
-      {"?21", 1, {"21"}, "bound of 2.78."},
-      {"?22", 1, {"22"}, "of 1.25 corresponds roughly to a conventional VLCC"},
-      {"?24", 1, {"24"}, "govern the decline of regular wave reflection"},
-      {"?26", 1, {"26"}, "(default value 1.0) multiplies all low-frequency"},
-      {"?28", 1, {"28"}, "Values outside the range [.5, 2.0] are not likely to"},
-      {"?30", 1, {"30"}, "a higher-order square-law wave effect"},
-      {"?40", 1, {"40"}, " ++> Sorry, no help for this line..."},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.key);
-    const std::string screen = run_page(barge, testing::help_keys(r.key, r.screens));
-    const std::string help = screen.substr(screen.find("                 ****  Vessel Environmental Load Notes  ****"));
-    EXPECT_EQ(testing::note_headings(help), r.headings);
-    EXPECT_NE(help.find(r.phrase), std::string::npos);
-    EXPECT_EQ(count_of(screen, "Press <RETURN> to continue: "), r.screens);
-    EXPECT_EQ(count_of(screen, platform::kClearMark), 2 * 1 + r.screens);  // two pages, the help screens
-  }
+  testing::check_help(barge,
+                      {{"?", 7, {"2 -> 7", "8", "12 -> 17", "18", "20", "21", "22", "23-25", "26", "30", "31-34"},
+                        " ++> Item Numbers 12 -> 17\n"},
+                       {"?1", 1, {" 1"}, " ++> Sorry, no help for this line..."},
+                       {"?5", 1, {" 5"}, "For barges, the lateral (x,y) area centroids"},
+                       {"?9", 1, {" 9"}, " ++> Sorry, no help for this line..."},
+                       {"?11", 1, {"11"}, " ++> Sorry, no help for this line..."},
+                       {"?14", 1, {"14"}, "Note: The OCIMF current loads use beam, length and"},
+                       {"?19", 1, {"19"}, "Values outside the range [.5, 2.0] are not likely to"},
+                       {"?21", 1, {"21"}, "bound of 2.78."},
+                       {"?22", 1, {"22"}, "of 1.25 corresponds roughly to a conventional VLCC"},
+                       {"?24", 1, {"24"}, "govern the decline of regular wave reflection"},
+                       {"?26", 1, {"26"}, "(default value 1.0) multiplies all low-frequency"},
+                       {"?28", 1, {"28"}, "Values outside the range [.5, 2.0] are not likely to"},
+                       {"?30", 1, {"30"}, "a higher-order square-law wave effect"},
+                       {"?40", 1, {"40"}, " ++> Sorry, no help for this line..."}},
+                      "                 ****  Vessel Environmental Load Notes  ****\n");
 }
 
 TEST_F(Areas, ListingShowsTheOpenGroups) {

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "pages/cofupd.hpp"
 #include "pages/lowvhp.hpp"
 #include "pages/note_headings.hpp"
+#include "pages/page_lines.hpp"
 #include "pages/page_run.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -24,6 +26,7 @@ namespace {
 using testing::count_of;
 using testing::items_of;
 using testing::listed;
+using testing::padded;
 using testing::run_page;
 
 void barge() {
@@ -46,12 +49,6 @@ void tug() {
 constexpr std::int32_t word(std::int32_t cx, std::int32_t cy, std::int32_t cz) { return cx + 16 * cy + 256 * cz; }
 
 std::string last_page(const std::string& screen) { return screen.substr(screen.rfind("****  Page ")); }
-
-// A text blank-padded to n characters.
-std::string padded(std::string text, std::size_t n) {
-  text.resize(n, ' ');
-  return text;
-}
 
 class LoadModels : public ::testing::Test {
  protected:
@@ -275,14 +272,14 @@ TEST_F(LoadModels, ListingAddsTheUserTables) {
 class CoefficientTables : public ::testing::Test {
  protected:
   void SetUp() override { tpcm.EDUNIT = platform::kScreenUnit; }
-  std::string run(std::int32_t models, std::vector<std::string> keys) {
-    return run_page(
-        [&] {
-          COFUPD("<<Wind Force>> Coefficient Specification", models, coefficient_table(lowcof.v1.UWNANG),
-                 lowcof.v1.NUWNPT, 1, tpcm.EDUNIT, platform::kKeyboardUnit, itemp, tpcm.LCOPY);
-        },
-        std::move(keys));
+  // The editor on the barge's wind table, with these model codes.
+  std::function<void()> editor(std::int32_t models) {
+    return [this, models] {
+      COFUPD("<<Wind Force>> Coefficient Specification", models, coefficient_table(lowcof.v1.UWNANG), lowcof.v1.NUWNPT,
+             1, tpcm.EDUNIT, platform::kKeyboardUnit, itemp, tpcm.LCOPY);
+    };
   }
+  std::string run(std::int32_t models, std::vector<std::string> keys) { return run_page(editor(models), std::move(keys)); }
   std::int32_t itemp = 99;
 };
 
@@ -355,25 +352,12 @@ TEST_F(CoefficientTables, TheCountOfAngles) {
 }
 
 TEST_F(CoefficientTables, HelpNotes) {
-  struct Row {
-    std::string key;
-    std::size_t screens;
-    std::vector<std::string> headings;
-    std::string phrase;
-  };
-  const std::vector<Row> rows = {
-      {"?", 3, {"1", "2", "3"}, "Mz = .5*Dw*Cz*LBP*LBP*a^2"},
-      {"?2", 1, {" 2"}, "begin at 0 and end at 180 degrees"},
-      {"?7", 1, {" 7"}, " ++> Sorry, no help for this line..."},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.key);
-    const std::string screen = run(273, testing::help_keys(r.key, r.screens));
-    EXPECT_EQ(testing::note_headings(screen), r.headings);
-    EXPECT_NE(screen.find(r.phrase), std::string::npos);
-    EXPECT_NE(screen.find(" " + std::string(18, '*') + "  User Coefficient Specification Notes  " + std::string(18, '*')),
-              std::string::npos);
-  }
+  const std::string stars(18, '*');
+  testing::check_help(editor(273),
+                      {{"?", 3, {"1", "2", "3"}, "Mz = .5*Dw*Cz*LBP*LBP*a^2"},
+                       {"?2", 1, {" 2"}, "begin at 0 and end at 180 degrees"},
+                       {"?7", 1, {" 7"}, " ++> Sorry, no help for this line..."}},
+                      " " + stars + "  User Coefficient Specification Notes  " + stars + "\n");
 }
 
 // ---- The notes of the page and its sub-pages ----

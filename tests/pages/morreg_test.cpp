@@ -150,27 +150,15 @@ TEST_F(RegularWaves, Listing) {
 }
 
 TEST_F(RegularWaves, HelpNotes) {
-  struct Row {
-    std::string key;
-    std::size_t screens;
-    std::vector<std::string> headings;
-    std::string phrase;
-  };
-  const std::vector<Row> rows = {
-      {"?", 3, {"2", "3 -> 4", "6"}, "MUST be equally spaced"},
-      {"?1", 1, {" 1"}, " ++> Sorry, no help for this line..."},
-      {"?4", 1, {" 4"}, "     Note: If a \"mooring extension\" option is in effect, the amplitude of the \n"
+  testing::check_help(page25,
+                      {{"?", 3, {"2", "3 -> 4", "6"}, "MUST be equally spaced"},
+                       {"?1", 1, {" 1"}, " ++> Sorry, no help for this line..."},
+                       {"?4", 1, {" 4"},
+                        "     Note: If a \"mooring extension\" option is in effect, the amplitude of the \n"
                         "     extensions must be specified here.\n"},
-      {"?5", 1, {" 5"}, " ++> Sorry, no help for this line..."},
-      {"?6", 1, {" 6"}, "direction toward which the waves travel"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.key);
-    const std::string screen = run_page(page25, testing::help_keys(r.key, r.screens));
-    EXPECT_EQ(testing::note_headings(screen), r.headings);
-    EXPECT_NE(screen.find(r.phrase), std::string::npos);
-    EXPECT_NE(screen.find("                  ****  Regular Wave Definition Notes  ****\n"), std::string::npos);
-  }
+                       {"?5", 1, {" 5"}, " ++> Sorry, no help for this line..."},
+                       {"?6", 1, {" 6"}, "direction toward which the waves travel"}},
+                      "                  ****  Regular Wave Definition Notes  ****\n");
 }
 
 }  // namespace

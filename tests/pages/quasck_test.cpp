@@ -133,25 +133,13 @@ TEST_F(Dynamics, BatchModeAsks) {
 }
 
 TEST_F(Dynamics, HelpNotes) {
-  struct Row {
-    std::string key;
-    std::vector<std::string> headings;
-    std::string phrase;
-  };
-  const std::vector<Row> rows = {
-      {"?", {"1", "2+"}, "     influenced by environmental changes.\n"},
-      {"?1", {" 1"}, "     system statics output will be produced.\n"},
-      {"?3", {" 3"}, "     \"equivalent linear\" damping will change when, for \n"},
-      {"?8", {" 8"}, "\n ++> Sorry, no help for this line...\n\n"},
-      {"?12", {"12"}, "\n ++> Sorry, no help for this line...\n\n"},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.key);
-    const std::string screen = run_page(page21, testing::help_keys(r.key, 1));
-    EXPECT_EQ(testing::note_headings(screen), r.headings);
-    EXPECT_NE(screen.find(r.phrase), std::string::npos);
-    EXPECT_NE(screen.find("                 ****  Low-Frequency Dynamics Notes  ****\n"), std::string::npos);
-  }
+  testing::check_help(page21,
+                      {{"?", 1, {"1", "2+"}, "     influenced by environmental changes.\n"},
+                       {"?1", 1, {" 1"}, "     system statics output will be produced.\n"},
+                       {"?3", 1, {" 3"}, "     \"equivalent linear\" damping will change when, for \n"},
+                       {"?8", 1, {" 8"}, "\n ++> Sorry, no help for this line...\n\n"},
+                       {"?12", 1, {"12"}, "\n ++> Sorry, no help for this line...\n\n"}},
+                      "                 ****  Low-Frequency Dynamics Notes  ****\n");
   EXPECT_NE(run_page(page21, testing::help_keys("?", 1))
                 .find(" ++> Item Number  1\n\n     If this item is \"No\", Low-Frequency and wave-frequency \n"),
             std::string::npos);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/page_lines.hpp"
 #include "pages/page_run.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -21,18 +22,13 @@ namespace {
 using testing::count_of;
 using testing::items_of;
 using testing::listed;
+using testing::padded;
 using testing::run_page;
 
 void page27() { SWELL("27"); }
 
 std::string last_page(const std::string& screen) {
   return screen.substr(screen.rfind(" ****  Page 27: Background swell characteristics  ***"));
-}
-
-// A text blank-padded to n characters.
-std::string padded(std::string text, std::size_t n) {
-  text.resize(n, ' ');
-  return text;
 }
 
 const std::string kRefusal =
