@@ -5,6 +5,7 @@
 
 #include "lines/catenary.hpp"
 #include "lines/compliance.hpp"
+#include "lines/foblq.hpp"
 #include "lines/shared.hpp"
 #include "lines/solve.hpp"
 #include "lines/spline.hpp"
@@ -245,6 +246,7 @@ void build_table(LineStage& stage, std::int32_t k, std::int32_t t) {
   if (tpcm.NBUG == 1) write_fmt(tpcm.EDUNIT, "(' Entering main loop; ITYP,NELEM(ITYP):  ',2I5)", t, tpcm.NELEM(t));
   L.DELTAZ = table_span(stage, t);
   if (k == L.MIDLYR) {
+    table_spans.middle(t) = L.DELTAZ;
     for (std::int32_t line = 1; line <= tpcm.NLIN; ++line) {
       if (line_table(L.LINEID(line)) != t) continue;
       outcom.DZTOTL(line, kOutcomMeanCase, 1) = L.DELTAZ;

@@ -4,8 +4,10 @@
 
 namespace harlox {
 
-// Static storage: all 0 before the first pass.
-HIMEM himem;
+// Static storage: all 0 before the first pass. Constant-initialized, so that
+// starting the program writes none of its 3.4 MB (its complex elements would
+// otherwise be zeroed at run time, page by page).
+constinit HIMEM himem{};
 
 void reset_himem() { std::memset(static_cast<void*>(&himem), 0, sizeof himem); }
 

@@ -39,7 +39,8 @@ struct UserRaos {
   std::complex<float> RAO[6][kMostRaoHeadings * kMostRaoFrequencies] = {};  // per DOF, frequency fastest
   std::int32_t warned = 0;            // 1 once the frequency-range warning was given in the run
 };
-UserRaos user_raos;
+// Constant-initialized: starting the program writes none of its pages.
+constinit UserRaos user_raos{};
 
 // "A" at an abort question ends the run as the user chose; a silent run,
 // where nobody could answer, ends as failed.

@@ -2,8 +2,13 @@
 
 #include <array>
 
+#include "lines/catstr.hpp"
+#include "lines/dyncod.hpp"
+#include "lines/foblq.hpp"
+#include "lines/kelast.hpp"
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
+#include "mooring/eqfnd2.hpp"
 #include "pages/fitcrv.hpp"
 #include "pages/morln2.hpp"
 #include "pages/tanker.hpp"
@@ -11,6 +16,8 @@
 #include "records/catcom.hpp"
 #include "records/dummy2.hpp"
 #include "records/epscom.hpp"
+#include "records/equilb.hpp"
+#include "records/ergcom.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
 #include "records/localwave.hpp"
@@ -56,6 +63,14 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::dummy1", reset_dummy1},
     GlobalState{"harlox::epscom", reset_epscom},
     GlobalState{"harlox::(anonymous namespace)::tanker_work", reset_tanker_working_set},
+    GlobalState{"harlox::equilb", reset_equilb},
+    GlobalState{"harlox::ergcom", reset_ergcom},
+    GlobalState{"harlox::table_spans", reset_table_spans},
+    GlobalState{"harlox::kelast_warnings", reset_kelast_warnings},
+    GlobalState{"harlox::tmpcm2", reset_tmpcm2},
+    GlobalState{"harlox::foblq_flags", reset_foblq_flags},
+    GlobalState{"harlox::dyncod_flags", reset_dyncod_flags},
+    GlobalState{"harlox::eqfnd2_kept", reset_eqfnd2_kept},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
@@ -74,6 +89,8 @@ constexpr std::array kKeptAsIs{
              "a counter that keeps temporary file names apart within the run; its value never matters"},
     KeptAsIs{"harlox::(anonymous namespace)::import_buffer",
              "work area of one import: each import reads the file into it before using it"},
+    KeptAsIs{"harlox::(anonymous namespace)::double_copies",
+             "work area of the double-precision stiffness: each call refills it before using it"},
 };
 
 }  // namespace

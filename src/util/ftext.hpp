@@ -13,30 +13,30 @@ template <std::size_t N>
 struct FText {
   char c[N];
 
-  FText() { std::fill(c, c + N, ' '); }
-  FText(std::string_view s) { assign(s); }  // NOLINT: texts convert freely
+  constexpr FText() { std::fill(c, c + N, ' '); }
+  constexpr FText(std::string_view s) { assign(s); }  // NOLINT: texts convert freely
 
   // Copy s, cutting it at N characters or padding it with blanks.
-  void assign(std::string_view s) {
+  constexpr void assign(std::string_view s) {
     std::size_t n = std::min(N, s.size());
     std::copy(s.data(), s.data() + n, c);
     std::fill(c + n, c + N, ' ');
   }
-  FText& operator=(std::string_view s) {
+  constexpr FText& operator=(std::string_view s) {
     assign(s);
     return *this;
   }
 
   static constexpr std::size_t size() { return N; }
-  char* data() { return c; }
-  const char* data() const { return c; }
-  char& operator[](std::size_t i) { return c[i]; }
-  const char& operator[](std::size_t i) const { return c[i]; }
+  constexpr char* data() { return c; }
+  constexpr const char* data() const { return c; }
+  constexpr char& operator[](std::size_t i) { return c[i]; }
+  constexpr const char& operator[](std::size_t i) const { return c[i]; }
 
   // The whole text, trailing blanks included.
-  std::string_view view() const { return std::string_view(c, N); }
+  constexpr std::string_view view() const { return std::string_view(c, N); }
   // The text without its trailing blanks.
-  std::string_view trimmed() const {
+  constexpr std::string_view trimmed() const {
     std::size_t n = N;
     while (n > 0 && c[n - 1] == ' ') --n;
     return std::string_view(c, n);

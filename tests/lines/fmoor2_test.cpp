@@ -86,21 +86,8 @@ TEST_F(Spread, ZeroPoseKeepsTheReferenceGeometry) {
 // slope of the table segment the line sits in.
 TEST_F(Spread, PlanStiffnessMatchesTheClosedForm) {
   build();
-  const LINCOM& L = lincom;
-  double K[2][2] = {};
-  for (int line = 1; line <= 4; ++line) {
-    const float R = L.RANC(line);
-    std::int32_t ier = 0, m = 1;
-    BSRCH(L.ANCDST.at(1, 1, 1), R, ier, m, 90);
-    const double k = (L.HLOD(m + 1) - L.HLOD(m)) / (L.ANCDST(m + 1, 1, 1) - L.ANCDST(m, 1, 1));
-    const double a = tpcm.ANGDEP(line) / kDegPerRad;
-    const double e[2] = {std::cos(a), std::sin(a)};
-    for (int i = 0; i < 2; ++i) {
-      for (int j = 0; j < 2; ++j) {
-        K[i][j] -= k * e[i] * e[j] + 100.0 / R * ((i == j ? 1.0 : 0.0) - e[i] * e[j]);
-      }
-    }
-  }
+  const testing::PlanStiffness plan = testing::spread_plan_stiffness();
+  const auto& K = plan.K;
   const float d = 0.01f;
   LineResults r;
   for (int j = 0; j < 2; ++j) {

@@ -14,6 +14,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/tables.hpp"
 
 namespace harlox::testing {
 
@@ -137,6 +138,30 @@ inline void spread_case(std::int32_t layers = 1, float span = 0.0f) {
   set_run_gravity();
   platform::units().open(platform::kDiagnosticsUnit, "Diagnostics.ktxt", platform::Form::Formatted,
                          platform::Disp::Replace);
+}
+
+// The plan stiffness of the spread's lines at their mean positions,
+// -sum[k e e' + (H/R)(I - e e')]: e the unit vector toward a line's anchor,
+// R its plan distance, H = 100 its pretension and k the slope dH/dR of the
+// table segment it sits in (layer `layer`).
+struct PlanStiffness {
+  double K[2][2];  // (force x, y) per (displacement x, y)
+};
+inline PlanStiffness spread_plan_stiffness(int layer = 1) {
+  const LINCOM& L = lincom;
+  PlanStiffness s{};
+  for (int line = 1; line <= tpcm.NLIN; ++line) {
+    const float R = L.RANC(line);
+    std::int32_t ier = 0, m = 1;
+    BSRCH(L.ANCDST.at(1, layer, 1), R, ier, m, 90);
+    const double k = (L.HLOD(m + 1) - L.HLOD(m)) / (L.ANCDST(m + 1, layer, 1) - L.ANCDST(m, layer, 1));
+    const double a = tpcm.ANGDEP(line) / 57.29578;
+    const double e[2] = {std::cos(a), std::sin(a)};
+    for (int i = 0; i < 2; ++i) {
+      for (int j = 0; j < 2; ++j) s.K[i][j] -= k * e[i] * e[j] + 100.0 / R * ((i == j ? 1.0 : 0.0) - e[i] * e[j]);
+    }
+  }
+  return s;
 }
 
 }  // namespace harlox::testing

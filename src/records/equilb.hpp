@@ -1,0 +1,48 @@
+// The record EQUILB: the equilibrium state of the analysed body, handed from
+// the static equilibrium stage to every later stage (pose, rotation, mooring
+// stiffness matrices, mean environmental loads, offset tables).
+//
+// Only the members the mooring equilibrium, stiffness and excursion routines
+// use stand here so far, in the record's order; the stages that own the rest
+// add theirs to this struct. The plan offsets and the heading are consecutive
+// words: callers hand XCGVAR on as the pose triple (x, y, heading), which
+// RVES() names as one array. No file holds the record; it starts zeroed.
+#pragma once
+
+#include <cstddef>
+#include <type_traits>
+
+#include "util/farray.hpp"
+
+namespace harlox {
+
+struct EQUILB {
+  FArray<float, 90> OFFSET;   // offsets of the points of the single-point-mooring energy table along its path, length
+  float FXENV;                // net mean environmental force at equilibrium, x in vessel axes, force
+  float FYENV;                // net mean environmental force at equilibrium, y in vessel axes, force
+  float TZENV;                // net mean environmental yaw moment at equilibrium, force x length
+  FArray<float, 6, 6> GSTF66; // mooring stiffness, earth-bound: (J, I) = d load J / d displacement I (forces, moments; translations, rotations)
+  FArray<float, 6, 6> VSTF66; // the same along the vessel axes; no stage fills it
+  float XCGVAR;               // global x offset of the body from its reference position, length
+  float YCGVAR;               // global y offset, length
+  float VESANG;               // heading of the body, radians, global
+  float ZCGVAR;               // vertical offset of the body, length, positive up
+  FArray<float, 3> ROTDIR;    // unit axis of the body rotation of the current pose, earth axes; (1, 0, 0) for none
+  float ROTVAL;               // angle of that rotation, degrees
+  float ROTMOD;               // rotation mode word; 1.0 as the pose conversion sets it
+
+  // XCGVAR, YCGVAR and VESANG as one array of three.
+  float* RVES() { return &XCGVAR; }
+  const float* RVES() const { return &XCGVAR; }
+};
+static_assert(std::is_standard_layout_v<EQUILB> && std::is_trivially_copyable_v<EQUILB>);
+static_assert(offsetof(EQUILB, YCGVAR) == offsetof(EQUILB, XCGVAR) + 4 &&
+              offsetof(EQUILB, VESANG) == offsetof(EQUILB, XCGVAR) + 8);
+
+// The one equilibrium record of the run.
+extern EQUILB equilb;
+
+// Every member back to 0.
+void reset_equilb();
+
+}  // namespace harlox
