@@ -43,9 +43,6 @@ enum Item : std::int32_t {
   kItemWedges = 23,
 };
 
-bool jonswap_shape(std::int32_t type) {
-  return type == kSpectrumGeneralJonswap || type == kSpectrumTmaShallowWater;
-}
 
 class IrregularWavePage {
  public:

@@ -87,6 +87,10 @@ void run_wave_page(std::int32_t L_SWELL, std::int32_t& on, const std::int32_t& t
   }
 }
 
+bool jonswap_shape(std::int32_t type) {
+  return type == kSpectrumGeneralJonswap || type == kSpectrumTmaShallowWater;
+}
+
 void enter_not_negative(float& value, FuncRef<void()> write_line, std::int32_t unit) {
   do {
     write_line();

@@ -38,6 +38,10 @@ void run_wave_page(std::int32_t L_SWELL, std::int32_t& on, const std::int32_t& t
 // the value read until it is not negative (a blank answer keeps it).
 void enter_not_negative(float& value, FuncRef<void()> write_line, std::int32_t unit);
 
+// Whether a spectrum type takes the JONSWAP shape parameters (the general
+// JONSWAP and the TMA shallow-water spectra).
+bool jonswap_shape(std::int32_t type);
+
 // The shape words of a sea or a swell.
 struct ShapeWords {
   float& gamma;    // JONSWAP "Gamma"

@@ -43,9 +43,6 @@ constexpr sv kSimulateLabel = "  1) Simulate swell? ........................... 
 constexpr sv kListHeading = " -- Irregular swell types --";
 constexpr sv kDefaultSwellName = "Kelvane default swell";
 
-bool jonswap_shape(std::int32_t type) {
-  return type == kSpectrumGeneralJonswap || type == kSpectrumTmaShallowWater;
-}
 bool user_spectrum(std::int32_t type) { return type == kSpectrumUserFile || type == kSpectrumLegacyCustom; }
 
 // The heading lock exists in the products before this one, with irregular
