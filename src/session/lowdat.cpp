@@ -4,10 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
-#include "session/forcemodel.hpp"
 #include "session/identity.hpp"
-#include "session/forcemodel.hpp"
 #include "util/diskio.hpp"
 #include "util/tables.hpp"
 

@@ -4,8 +4,8 @@
 
 #include "records/codes.hpp"
 #include "records/datafile.hpp"
+#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
-#include "session/forcemodel.hpp"
 
 namespace harlox {
 

@@ -2,19 +2,28 @@
 
 #include <array>
 
+#include "pages/areas.hpp"
+#include "pages/curent.hpp"
 #include "pages/cylndr.hpp"
+#include "pages/extend.hpp"
 #include "pages/extfrc.hpp"
+#include "pages/lowves.hpp"
 #include "pages/morot1.hpp"
 #include "pages/morot2.hpp"
+#include "pages/morran.hpp"
+#include "pages/morreg.hpp"
 #include "pages/oneleg.hpp"
 #include "pages/placeholder.hpp"
+#include "pages/quasck.hpp"
 #include "pages/static.hpp"
+#include "pages/swell.hpp"
 #include "pages/towlin.hpp"
 #include "pages/vesel1.hpp"
 #include "pages/vesel2.hpp"
 #include "pages/vesel3.hpp"
+#include "pages/wind.hpp"
 #include "platform/units.hpp"
-#include "records/datafile.hpp"
+#include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "session/endsession.hpp"
 
@@ -26,17 +35,6 @@ constexpr std::string_view kBarge = "Barge";
 constexpr std::string_view kTug = "Tug";
 // The keyboard unit the vessel pages are handed.
 constexpr std::int32_t kKbd = platform::kKeyboardUnit;
-
-// A title line that starts in column `col`.
-std::string at_column(int col, std::string_view text) {
-  return std::string(static_cast<std::size_t>(col - 1), ' ') + std::string(text);
-}
-
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string s;
-  for (std::string_view p : parts) s += p;
-  return s;
-}
 
 // The vessel pages with the members of the barge's block (plain names) or of
 // the tug's (B names), and the session words.
@@ -88,19 +86,41 @@ void external_force() {
   EXTFRC("7", kBarge, b.AUXFRC, b.XVFRC, b.YVFRC, b.XVLOC, b.YVLOC, b.VESMOM, b.CRDSYS, t.LCOPY, t.EDUNIT, kKbd,
          t.LBACK, t.NUNTS, t.IPAG, t.IBATCH);
 }
-std::string low_frequency(std::string_view page, std::string_view vessel) {
-  return at_column(4, cat({"****  Page ", page, ": ", vessel, " Low-Frequency ", "Dynamics Characteristics  ****"}));
+void load_models_of_barge() {
+  TPCM& t = tpcm;
+  VesselBlock& b = t.v1;
+  LowcofVessel& c = lowcof.v1;
+  LOWVES("5", kBarge, b.LWBARG, b.LCBARG, b.LWVCOF, b.BOWWND, b.BOWCUR, b.LOADED, b.DFTPCT, b.DWTONS, c.UWNANG,
+         c.UCRANG, c.NUWNPT, c.NUCRPT, b.CURCOR, b.XSHDOW, b.YSHDOW, t.LEG_CYL_DFC, t.LCOPY, t.EDUNIT, kKbd, t.LBACK,
+         t.NUNTS, t.IPAG, t.IBATCH);
 }
-std::string areas(std::string_view page, std::string_view vessel) {
-  return cat({" ****  Page ", page, ": ", vessel, " Environmental ", "Area, Moment and Enhancement Data  ****"});
+void load_models_of_tug() {
+  TPCM& t = tpcm;
+  LOWVES("14", kTug, t.BLWBRG(), t.BLCBRG(), t.BWVCOF(), t.BBOWWD(), t.BBOWCR(), t.BLODED(), t.BDFTPC(), t.BDWTNS(),
+         lowcof.BWNANG(), lowcof.BCRANG(), lowcof.BUWNPT(), lowcof.BUCRPT(), t.BCRCOR(), t.BXSHDW(), t.BYSHDW(),
+         t.LEG_CYL_DFC, t.LCOPY, t.EDUNIT, kKbd, t.LBACK, t.NUNTS, t.IPAG, t.IBATCH);
 }
-
-// The regular-wave page turns into the line-extension page when the
-// extension option is on.
-std::string regular_waves() {
-  if (tpcm.v1.LEXTND == 0) return at_column(14, "****  Page 25: Regular Wave Characteristics  ****");
-  std::string_view word = tpcm.CREATR == kCreatorViza ? "Viza" : "Line";
-  return at_column(13, cat({"****  Page 25: ", word, " Extension ", "Characteristics  ****"}));
+void areas_of_barge() {
+  TPCM& t = tpcm;
+  VesselBlock& b = t.v1;
+  AREAS("8", kBarge, t.CREATR, t.LWIND, b.LWBARG, b.XWNDAR, b.XWARM, b.ZXWARM, b.YWNDAR, b.YWARM, b.ZYWARM, b.WNDFAC,
+        t.LCURNT, b.LCBARG, b.XCURAR, b.XCARM, b.ZXCARM, b.YCURAR, b.YCARM, b.ZYCARM, b.CURFAC, b.LWVCOF, b.BOWFAC,
+        b.VWDFAC, b.STRNFC, b.WVFCX, b.WVFCY, b.WVFCM, b.WVDGCX, b.WVDGCY, b.WVDGCM, b.VWDRGFC, t.LCOPY, t.EDUNIT,
+        kKbd, t.LBACK, t.NUNTS, t.IPAG, t.IBATCH);
+}
+void areas_of_tug() {
+  TPCM& t = tpcm;
+  AREAS("16", kTug, t.CREATR, t.LWIND, t.BLWBRG(), t.BXWNDA(), t.BXWARM(), t.BZXWRM(), t.BYWNDA(), t.BYWARM(),
+        t.BZYWRM(), t.BWNDCF(), t.LCURNT, t.BLCBRG(), t.BXCURA(), t.BXCARM(), t.BZXCRM(), t.BYCURA(), t.BYCARM(),
+        t.BZYCRM(), t.BCURCF(), t.BWVCOF(), t.BBOWCF(), t.BVWDFC(), t.BSTRNC(), t.BWVFCX(), t.BWVFCY(), t.BWVFCM(),
+        t.BWVDGCX(), t.BWVDGCY(), t.BWVDGCM(), t.BVWDRGFC(), t.LCOPY, t.EDUNIT, kKbd, t.LBACK, t.NUNTS, t.IPAG,
+        t.IBATCH);
+}
+void dynamics_selection() {
+  TPCM& t = tpcm;
+  VesselBlock& b = t.v1;
+  QUASCK(t.LBACK, b.LQUAS, t.EDUNIT, kKbd, t.IPAG, t.IBATCH, t.LCOPY, "21", b.LSGLFD, b.LSWLFD, b.LYWLFD, b.SGLFDP,
+         b.SWLFDP, b.YWLFDP);
 }
 
 // When a page is built, its entry drops the title and calls the page:
@@ -121,30 +141,30 @@ const std::array<Slot, kPageSlots + 1> kSlots = {{
     {"VESEL1", nullptr, hydrostatics_of_barge},
     {"VESEL2", nullptr, gyradii_of_barge},
     {"VESEL3", nullptr, damping_of_barge},
-    {"LOWVES", [] { return low_frequency("5", kBarge); }, nullptr},
+    {"LOWVES", nullptr, load_models_of_barge},
     {},
     {"EXTFRC", nullptr, external_force},
-    {"AREAS", [] { return areas("8", kBarge); }, nullptr},
+    {"AREAS", nullptr, areas_of_barge},
     {"VESEL1", nullptr, hydrostatics_of_tug},
     {"VESEL2", nullptr, gyradii_of_tug},
     {"VESEL3", nullptr, damping_of_tug},
     {},
     {"CYLNDR", nullptr, [] { CYLNDR("13"); }},
-    {"LOWVES", [] { return low_frequency("14", kTug); }, nullptr},
+    {"LOWVES", nullptr, load_models_of_tug},
     {},
-    {"AREAS", [] { return areas("16", kTug); }, nullptr},
+    {"AREAS", nullptr, areas_of_tug},
     {"TOWLIN", nullptr, [] { TOWLIN("17"); }},
     {},
     {},
     {"ONELEG", nullptr, [] { ONELEG("20"); }},
-    {"QUASCK", [] { return at_column(13, "****  Page 21: Low-frequency dynamics selection  ****"); }, nullptr},
-    {"WIND", [] { return at_column(20, "****  Page 22: Wind Conditions  ****"); }, nullptr},
-    {"CURENT", [] { return at_column(18, "****  Page 23: Current Conditions  ****"); }, nullptr},
-    {"EXTEND", [] { return at_column(3, "****  Page 24: Line Extension / Regular wave characteristics  ****"); },
-     nullptr},
-    {"MORREG", regular_waves, nullptr},
-    {"MORRAN", [] { return at_column(11, " ****  Page 26: Irregular wave specifications  ****"); }, nullptr},
-    {"SWELL", [] { return at_column(16, " ****  Page 27: Background swell characteristics  ***"); }, nullptr},
+    {"QUASCK", nullptr, dynamics_selection},
+    {"WIND", nullptr, [] { WIND("22"); }},
+    // The page loop shows the current page with its spectrum items.
+    {"CURENT", nullptr, [] { CURENT(0, "23"); }},
+    {"EXTEND", nullptr, [] { EXTEND("24"); }},
+    {"MORREG", nullptr, [] { MORREG("25"); }},
+    {"MORRAN", nullptr, [] { MORRAN("26"); }},
+    {"SWELL", nullptr, [] { SWELL("27"); }},
     {"MOROT1", nullptr, [] { MOROT1("28"); }},
     {"MOROT2", nullptr, [] { MOROT2("29"); }},
     {"TOWFIN", nullptr, [] { TOWFIN("30"); }},

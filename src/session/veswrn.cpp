@@ -6,8 +6,8 @@
 
 #include "pages/chkpak.hpp"
 #include "records/codes.hpp"
+#include "records/forcemodel.hpp"
 #include "records/lowcof.hpp"
-#include "session/forcemodel.hpp"
 #include "session/warnings.hpp"
 #include "util/bits.hpp"
 #include "util/dialogue.hpp"

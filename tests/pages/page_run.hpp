@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/note_headings.hpp"
 #include "records/tpcm.hpp"
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
@@ -67,6 +68,34 @@ inline std::vector<std::string> help_keys(const std::string& request, std::size_
   std::vector<std::string> keys = {request};
   keys.insert(keys.end(), screens + 1, "");
   return keys;
+}
+
+// A help request on a page and what its notes must show.
+struct HelpRow {
+  std::string key;                    // "?" or "?n"
+  std::size_t screens;                // the pauses of the notes
+  std::vector<std::string> headings;  // the note headings in order, as note_headings gives them
+  std::string phrase;                 // a piece of the notes, or the "no help" line
+};
+
+// Each request on the page, which is then left: the notes under `title`, with
+// their headings, their phrase and one pause a screen.
+inline void check_help(const std::function<void()>& page, const std::vector<HelpRow>& rows, const std::string& title) {
+  for (const HelpRow& r : rows) {
+    SCOPED_TRACE(r.key);
+    const std::string screen = run_page(page, help_keys(r.key, r.screens));
+    const std::size_t at = screen.find(title);
+    ASSERT_NE(at, std::string::npos);
+    const std::string notes = screen.substr(at);
+    EXPECT_EQ(note_headings(notes), r.headings);
+    EXPECT_NE(notes.find(r.phrase), std::string::npos);
+    std::size_t pauses = 0;
+    for (std::size_t p = screen.find("Press <RETURN> to continue: "); p != std::string::npos;
+         p = screen.find("Press <RETURN> to continue: ", p + 1)) {
+      ++pauses;
+    }
+    EXPECT_EQ(pauses, r.screens);
+  }
 }
 
 // Every piece of `present` is on the screen, none of `absent`.

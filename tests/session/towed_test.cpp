@@ -66,29 +66,29 @@ const std::vector<SlotRow> kSlotRows = {
     {2, "VESEL1", " " + stars(14) + "  Page 2: Barge Hydrostatic Characteristics  " + stars(14), true},
     {3, "VESEL2", " " + stars(12) + "  Page 3: Barge Gyradii and Bilge Specifications  " + stars(12), true},
     {4, "VESEL3", " " + stars(11) + "  Page 4: Barge Period and Damping Specifications  " + stars(11), true},
-    {5, "LOWVES", blanks(3) + "****  Page 5: Barge Low-Frequency Dynamics Characteristics  ****"},
+    {5, "LOWVES", blanks(3) + "****  Page 5: Barge Low-Frequency Dynamics Characteristics  ****", true},
     {6, "", ""},
     {7, "EXTFRC", blanks(3) + "****  Page 7: Barge External Force/Moment Specification  ****", true},
-    {8, "AREAS", " ****  Page 8: Barge Environmental Area, Moment and Enhancement Data  ****"},
+    {8, "AREAS", " ****  Page 8: Barge Environmental Area, Moment and Enhancement Data  ****", true},
     {9, "VESEL1", " " + stars(15) + "  Page 9: Tug Hydrostatic Characteristics  " + stars(15), true},
     {10, "VESEL2", " " + stars(12) + "  Page 10: Tug Gyradii and Bilge Specifications  " + stars(12), true},
     {11, "VESEL3", " " + stars(12) + "  Page 11: Tug Period and Damping Specifications  " + stars(12), true},
     {12, "", ""},
     {13, "CYLNDR", blanks(17) + " ****  Page 13: Member Particulars  ****", true},
-    {14, "LOWVES", blanks(3) + "****  Page 14: Tug Low-Frequency Dynamics Characteristics  ****"},
+    {14, "LOWVES", blanks(3) + "****  Page 14: Tug Low-Frequency Dynamics Characteristics  ****", true},
     {15, "", ""},
-    {16, "AREAS", " ****  Page 16: Tug Environmental Area, Moment and Enhancement Data  ****"},
+    {16, "AREAS", " ****  Page 16: Tug Environmental Area, Moment and Enhancement Data  ****", true},
     {17, "TOWLIN", ""},  // the towline page itself
     {18, "", ""},
     {19, "", ""},
     {20, "ONELEG", ""},  // the subline page itself
-    {21, "QUASCK", blanks(12) + "****  Page 21: Low-frequency dynamics selection  ****"},
-    {22, "WIND", blanks(19) + "****  Page 22: Wind Conditions  ****"},
-    {23, "CURENT", blanks(17) + "****  Page 23: Current Conditions  ****"},
-    {24, "EXTEND", blanks(2) + "****  Page 24: Line Extension / Regular wave characteristics  ****"},
-    {25, "MORREG", blanks(13) + "****  Page 25: Regular Wave Characteristics  ****"},
-    {26, "MORRAN", blanks(10) + " ****  Page 26: Irregular wave specifications  ****"},
-    {27, "SWELL", blanks(15) + " ****  Page 27: Background swell characteristics  ***"},
+    {21, "QUASCK", blanks(12) + "****  Page 21: Low-frequency dynamics selection  ****", true},
+    {22, "WIND", blanks(19) + "****  Page 22: Wind Conditions  ****", true},
+    {23, "CURENT", blanks(17) + "****  Page 23: Current Conditions  ****", true},
+    {24, "EXTEND", blanks(2) + "****  Page 24: Line Extension / Regular wave characteristics  ****", true},
+    {25, "MORREG", blanks(13) + "****  Page 25: Regular Wave Characteristics  ****", true},
+    {26, "MORRAN", blanks(10) + " ****  Page 26: Irregular wave specifications  ****", true},
+    {27, "SWELL", blanks(15) + " ****  Page 27: Background swell characteristics  ***", true},
     {28, "MOROT1", ""},  // the output options pages themselves
     {29, "MOROT2", ""},
     {30, "TOWFIN", ""},  // the End of Session page itself
@@ -134,12 +134,23 @@ TEST(SlotTable, WiredPagesWriteTheirTitleFirst) {
 }
 
 TEST(SlotTable, RegularWavePageBecomesTheExtensionPage) {
-  reset_tpcm();
-  tpcm.v1.LEXTND = 1;
-  tpcm.CREATR = kCreatorHarlox;
-  EXPECT_EQ(slot_title(25), blanks(12) + "****  Page 25: Line Extension Characteristics  ****");
-  tpcm.CREATR = kCreatorViza;
-  EXPECT_EQ(slot_title(25), blanks(12) + "****  Page 25: Viza Extension Characteristics  ****");
+  const std::vector<std::pair<std::int32_t, std::string>> rows = {
+      {kCreatorHarlox, blanks(12) + "****  Page 25: Line Extension Characteristics  ****"},
+      {kCreatorViza, blanks(12) + "****  Page 25: Viza Extension Characteristics  ****"},
+  };
+  for (const auto& [creator, title] : rows) {
+    ConsoleSession s;
+    reset_tpcm();
+    tpcm.v1.LEXTND = 1;
+    tpcm.CREATR = creator;
+    ASSERT_EQ(platform::units().open(1, "VAVEV.ktxt", platform::Form::Formatted, platform::Disp::Replace), 0);
+    tpcm.LCOPY = 1;
+    tpcm.EDUNIT = 1;
+    show_slot_page(25);
+    platform::units().close(1);
+    const std::string listing = ConsoleSession::read_file(s.dir() / "VAVEV.ktxt");
+    EXPECT_EQ(listing.substr(0, listing.find('\n')), title);
+  }
   reset_tpcm();
 }
 

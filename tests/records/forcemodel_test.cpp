@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "session/forcemodel.hpp"
+#include "records/forcemodel.hpp"
 #include "support/console_session.hpp"
 
 namespace harlox {

@@ -1,4 +1,4 @@
-#include "session/forcemodel.hpp"
+#include "records/forcemodel.hpp"
 
 #include <array>
 
