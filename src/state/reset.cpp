@@ -8,6 +8,10 @@
 #include "lines/kelast.hpp"
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
+#include "hulls/memfrc.hpp"
+#include "hulls/semchr.hpp"
+#include "hulls/semfrc.hpp"
+#include "hulls/shpchr.hpp"
 #include "mooring/eqfnd2.hpp"
 #include "pages/fitcrv.hpp"
 #include "pages/morln2.hpp"
@@ -24,6 +28,7 @@
 #include "records/lowcof.hpp"
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
+#include "records/simcom.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -71,6 +76,11 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::foblq_flags", reset_foblq_flags},
     GlobalState{"harlox::dyncod_flags", reset_dyncod_flags},
     GlobalState{"harlox::eqfnd2_kept", reset_eqfnd2_kept},
+    GlobalState{"harlox::simcom", reset_simcom},
+    GlobalState{"harlox::semchr_flags", reset_semchr_flags},
+    GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
+    GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
+    GlobalState{"harlox::shpchr_flags", reset_shpchr_flags},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
