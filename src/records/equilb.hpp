@@ -33,6 +33,9 @@ struct EQUILB {
   float RXBUY;                // global x offset of the buoy (buoy-and-tanker arrangement), length
   float RYBUY;                // global y offset of the buoy, length
   float BUYNGL;               // heading of the buoy, radians, global
+  float MODE_ROT_ANG;         // angle of the low-frequency mode axes from the vessel axes, radians (low-frequency driver)
+  float VOFANG;               // direction of the vessel's position seen from the buoy heading, radians (low-frequency driver)
+  float BOW_ANC_CTR_ANG;      // reference axis angle of the offset line damping and drag, radians; nothing writes it
 
   // XCGVAR, YCGVAR and VESANG as one array of three.
   float* RVES() { return &XCGVAR; }

@@ -19,11 +19,13 @@
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
 #include "records/dummy2.hpp"
+#include "records/endcom.hpp"
 #include "records/epscom.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
+#include "records/localc.hpp"
 #include "records/localwave.hpp"
 #include "records/lowcof.hpp"
 #include "records/outcom.hpp"
@@ -64,6 +66,8 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::lincom", reset_lincom},
     GlobalState{"harlox::catcom", reset_catcom},
     GlobalState{"harlox::outcom", reset_outcom},
+    GlobalState{"harlox::endcom", reset_endcom},
+    GlobalState{"harlox::localc", reset_localc},
     GlobalState{"harlox::locitr", reset_locitr},
     GlobalState{"harlox::dummy1", reset_dummy1},
     GlobalState{"harlox::epscom", reset_epscom},
