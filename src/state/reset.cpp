@@ -12,6 +12,8 @@
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
 #include "hulls/shpchr.hpp"
+#include "motions/relraoup.hpp"
+#include "motions/vesl1.hpp"
 #include "mooring/eqfnd2.hpp"
 #include "pages/fitcrv.hpp"
 #include "pages/morln2.hpp"
@@ -85,6 +87,8 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
     GlobalState{"harlox::shpchr_flags", reset_shpchr_flags},
+    GlobalState{"harlox::relraoup_kept", reset_relraoup_kept},
+    GlobalState{"harlox::vesl1_flags", reset_vesl1_flags},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
