@@ -99,37 +99,37 @@ MotionFiles open_motion_files() {
   f.top = creator == kCreatorHarlox ? "TUGSTERN" : creator == kCreatorCalmBuoy ? "BUOYMOTN" : "FAIRMOT";
   f.far = creator == kCreatorHarlox ? "BARGEBOW" : "TANKBOW";
   if (f.two_body) {
-    QZOPEN(f.far, 0, 1, tpcm.IDRIVE, kFarMotionUnit, kLineDampingName, tpcm.EDUNIT, tpcm.CMPUTR);
-    QZOPEN("RELMOT", 0, 1, tpcm.IDRIVE, kRelativeMotionUnit, kLineDampingName, tpcm.EDUNIT, tpcm.CMPUTR);
+    QZOPEN(f.far, 0, 1, tpcm.IDRIVE, kDampingFarUnit, kLineDampingName, tpcm.EDUNIT, tpcm.CMPUTR);
+    QZOPEN("RELMOT", 0, 1, tpcm.IDRIVE, kDampingRelativeUnit, kLineDampingName, tpcm.EDUNIT, tpcm.CMPUTR);
   }
-  QZOPEN(f.top, 0, 1, tpcm.IDRIVE, kTopMotionUnit, kLineDampingName, tpcm.EDUNIT, tpcm.CMPUTR);
+  QZOPEN(f.top, 0, 1, tpcm.IDRIVE, kDampingTopUnit, kLineDampingName, tpcm.EDUNIT, tpcm.CMPUTR);
   return f;
 }
 
 void close_motion_files(const MotionFiles& f) {
   if (f.two_body) {
-    HCLOSE(kFarMotionUnit, f.far, kLineDampingName, tpcm.EDUNIT);
-    HCLOSE(kRelativeMotionUnit, "RELMOT", kLineDampingName, tpcm.EDUNIT);
+    HCLOSE(kDampingFarUnit, f.far, kLineDampingName, tpcm.EDUNIT);
+    HCLOSE(kDampingRelativeUnit, "RELMOT", kLineDampingName, tpcm.EDUNIT);
   }
-  HCLOSE(kTopMotionUnit, f.top, kLineDampingName, tpcm.EDUNIT);
+  HCLOSE(kDampingTopUnit, f.top, kLineDampingName, tpcm.EDUNIT);
 }
 
 void skip_transfer_functions(const MotionFiles& f) {
   std::int32_t n = 0;
-  read_words(kTopMotionUnit, f.top, &n, 1);
+  read_words(kDampingTopUnit, f.top, &n, 1);
   wavcom.NRAO = n;
   if (f.two_body) {
-    read_words(kFarMotionUnit, f.far, &n, 1);
+    read_words(kDampingFarUnit, f.far, &n, 1);
     wavcom.NRAO = n;
   }
   const std::int32_t headings = wavcom.NRAO;
   for (std::int32_t h = 1; h <= headings; ++h) {
-    read_heading(kTopMotionUnit, f.top);
-    if (f.two_body) read_heading(kFarMotionUnit, f.far);
+    read_heading(kDampingTopUnit, f.top);
+    if (f.two_body) read_heading(kDampingFarUnit, f.far);
     for (std::int32_t ILIN = 1; ILIN <= tpcm.NLIN; ++ILIN) {
       for (std::int32_t k = 1; k <= tpcm.NWP; ++k) {
-        skip_words(kTopMotionUnit, f.top, kTransferWords);
-        if (f.two_body && ILIN == tpcm.HAWSLN) skip_words(kFarMotionUnit, f.far, kTransferWords);
+        skip_words(kDampingTopUnit, f.top, kTransferWords);
+        if (f.two_body && ILIN == tpcm.HAWSLN) skip_words(kDampingFarUnit, f.far, kTransferWords);
       }
     }
   }
@@ -137,8 +137,8 @@ void skip_transfer_functions(const MotionFiles& f) {
 
 void read_sea_state(const MotionFiles& f) {
   float w[7];
-  read_words(kTopMotionUnit, f.top, w, 7);
-  if (f.two_body) read_words(kFarMotionUnit, f.far, w, 7);
+  read_words(kDampingTopUnit, f.top, w, 7);
+  if (f.two_body) read_words(kDampingFarUnit, f.far, w, 7);
   ENDCOM& E = endcom;
   E.CWVHT = w[0];
   E.CSWLHT = w[1];
@@ -148,16 +148,16 @@ void read_sea_state(const MotionFiles& f) {
 
 void read_line_statistics(const MotionFiles& f, std::int32_t ILIN) {
   ENDCOM& E = endcom;
-  for (int k = 0; k < kHingeRecords; ++k) skip_words(kTopMotionUnit, f.top, 2);
-  read_pair(kTopMotionUnit, f.top, E.TGNRM1, E.TGNRM2);
-  read_pair(kTopMotionUnit, f.top, E.TGTAN1, E.TGTAN2);
+  for (int k = 0; k < kHingeRecords; ++k) skip_words(kDampingTopUnit, f.top, 2);
+  read_pair(kDampingTopUnit, f.top, E.TGNRM1, E.TGNRM2);
+  read_pair(kDampingTopUnit, f.top, E.TGTAN1, E.TGTAN2);
   if (f.two_body && ILIN == tpcm.HAWSLN) {
-    for (int k = 0; k < kHingeRecords; ++k) skip_words(kFarMotionUnit, f.far, 2);
-    for (int k = 0; k < kHingeRecords; ++k) skip_words(kRelativeMotionUnit, "RELMOT", 2);
-    read_pair(kFarMotionUnit, f.far, E.BGNRM1, E.BGNRM2);
-    read_pair(kFarMotionUnit, f.far, E.BGTAN1, E.BGTAN2);
-    read_pair(kRelativeMotionUnit, "RELMOT", E.RLNRM1, E.RLNRM2);
-    read_pair(kRelativeMotionUnit, "RELMOT", E.RLTAN1, E.RLTAN2);
+    for (int k = 0; k < kHingeRecords; ++k) skip_words(kDampingFarUnit, f.far, 2);
+    for (int k = 0; k < kHingeRecords; ++k) skip_words(kDampingRelativeUnit, "RELMOT", 2);
+    read_pair(kDampingFarUnit, f.far, E.BGNRM1, E.BGNRM2);
+    read_pair(kDampingFarUnit, f.far, E.BGTAN1, E.BGTAN2);
+    read_pair(kDampingRelativeUnit, "RELMOT", E.RLNRM1, E.RLNRM2);
+    read_pair(kDampingRelativeUnit, "RELMOT", E.RLTAN1, E.RLTAN2);
     return;
   }
   // A fixed far end: no bottom-end motion, whatever an earlier hawser left.

@@ -17,9 +17,9 @@ namespace harlox {
 inline constexpr const char* kLineDampingName = "LDAMP";
 
 // Units of the end-point motion files.
-inline constexpr std::int32_t kTopMotionUnit = 10;
-inline constexpr std::int32_t kFarMotionUnit = 11;
-inline constexpr std::int32_t kRelativeMotionUnit = 12;
+inline constexpr std::int32_t kDampingTopUnit = 10;
+inline constexpr std::int32_t kDampingFarUnit = 11;
+inline constexpr std::int32_t kDampingRelativeUnit = 12;
 
 // The motion files of one call, open from their start.
 struct MotionFiles {
