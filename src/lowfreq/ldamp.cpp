@@ -37,12 +37,16 @@ constexpr std::int32_t kPeakAlgorithm3 = 3;
 // The file the fairlead loads go to, named when its unit is not usable.
 constexpr const char* kFairleadLoadFile = "Fairlead_Load_Map.tdax";
 
-// The line's bearing relative to the reference heading: the buoy's (plus
-// the vessel's direction from it) in the buoy arrangement, else HEADING.
-float relative_bearing(float ANGDPP, float HEADING) {
-  const EQUILB& Q = equilb;
-  const float ANGTMP = tpcm.SIMTYP() == kCreatorCalmBuoy ? Q.BUYNGL + Q.VOFANG : HEADING;
-  return ANGDPP / kDegreesPerRadian - ANGTMP;
+// The start of a call's sums: no end motion yet, both results 0, one
+// heading; the final factor of the results, 0.94 times the water's mass
+// density.
+float start_sums(float& GAMCOF, float& HAMCOF) {
+  ENDCOM& E = endcom;
+  E.TGNRM1 = E.TGNRM2 = E.TGTAN1 = E.TGTAN2 = 0.0f;
+  E.BGNRM1 = E.BGNRM2 = E.BGTAN1 = E.BGTAN2 = 0.0f;
+  GAMCOF = HAMCOF = 0.0f;
+  wavcom.NRAO = 1;
+  return 0.94f * tpcm.DWATR / wavcom.G;
 }
 
 // Adds the line's damping into the lines' sum, or makes it the hawser's.
@@ -134,13 +138,8 @@ void LDAMP2(const std::int32_t& IMOTN, float& GAMCOF, float& HAMCOF) {
   }
   tpcm.LBACK = 0;
   const MotionFiles files = open_motion_files();
-  ENDCOM& E = endcom;
-  E.TGNRM1 = E.TGNRM2 = E.TGTAN1 = E.TGTAN2 = 0.0f;
-  E.BGNRM1 = E.BGNRM2 = E.BGTAN1 = E.BGTAN2 = 0.0f;
   const float DIAMFC = diameter_factor();
-  const float FACTR = 0.94f * tpcm.DWATR / wavcom.G;
-  GAMCOF = HAMCOF = 0.0f;
-  wavcom.NRAO = 1;
+  const float FACTR = start_sums(GAMCOF, HAMCOF);
   skip_transfer_functions(files);
   if (tpcm.LRANDM == 0) tpcm.NSEAHT() = tpcm.NSEAHG = tpcm.LSWEL2 == 1 ? 2 : 1;
   read_sea_state(files);
@@ -182,13 +181,8 @@ void LDAMP(const float* RANCPQ, const float* ANGDPPQ, const std::int32_t& IMOTN,
   }
   const float ROT_ANG = L_ROT != 0 ? equilb.BOW_ANC_CTR_ANG : 0.0f;
   const MotionFiles files = open_motion_files();
-  ENDCOM& E = endcom;
-  E.TGNRM1 = E.TGNRM2 = E.TGTAN1 = E.TGTAN2 = 0.0f;
-  E.BGNRM1 = E.BGNRM2 = E.BGTAN1 = E.BGTAN2 = 0.0f;
   const float DIAMFC = diameter_factor();
-  const float FACTR = 0.94f * tpcm.DWATR / wavcom.G;
-  GAMCOF = HAMCOF = 0.0f;
-  wavcom.NRAO = 1;
+  const float FACTR = start_sums(GAMCOF, HAMCOF);
   const std::int32_t SIGSEL = tpcm.ONETWO == 1 ? 1 : 2;
   const float SIGFAC = tpcm.ONETWO == 1 ? 1.0f : 2.0f;
   skip_transfer_functions(files);

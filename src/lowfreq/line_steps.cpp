@@ -90,6 +90,12 @@ float water_line_span(std::int32_t ITYP) {
   return tpcm.RFLD(3, tpcm.LINTYP(1, ITYP)) - tpcm.v1.DRAFT + tpcm.ANCHGT(ITYP);
 }
 
+float relative_bearing(float ANGDPP, float HEADING) {
+  const EQUILB& Q = equilb;
+  const float ANGTMP = tpcm.SIMTYP() == kCreatorCalmBuoy ? Q.BUYNGL + Q.VOFANG : HEADING;
+  return ANGDPP / kDegreesPerRadian - ANGTMP;
+}
+
 bool two_body_case() { return two_vessels(tpcm.SIMTYP()) && tpcm.v1.IANC == 0; }
 
 MotionFiles open_motion_files() {

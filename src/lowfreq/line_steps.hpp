@@ -119,6 +119,11 @@ float line_damping(std::int32_t ILIN, const WaveEndMotion& wave, ElementSums sum
 // state (solved when `solve`), then the perturbed weights and compliances.
 void offset_work_state(std::int32_t ILIN, const MeanState& mean, bool solve);
 
+// The line's bearing ANGDPP (degrees) relative to the reference heading,
+// radians: the buoy's plus the vessel's direction from it in the buoy
+// arrangement, else HEADING.
+float relative_bearing(float ANGDPP, float HEADING);
+
 // The span of the line solver for line type ITYP under the water-line rule:
 // the towline from the barge towpoint, a hawser-moored tanker's lines from
 // its draft, every other line from the vessel's.

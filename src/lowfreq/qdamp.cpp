@@ -44,14 +44,6 @@ void enter_trace() {
   }
 }
 
-// The line's bearing relative to the reference heading: the buoy's (plus
-// the vessel's direction from it) in the buoy arrangement, else HEADING.
-float relative_bearing(float ANGDPP, float HEADING) {
-  const EQUILB& Q = equilb;
-  const float ANGTMP = tpcm.SIMTYP() == kCreatorCalmBuoy ? Q.BUYNGL + Q.VOFANG : HEADING;
-  return ANGDPP / kDegreesPerRadian - ANGTMP;
-}
-
 // The yaw lever of the fairlead of line ILIN along and across the line at
 // bearing ANG.
 float yaw_lever_along(std::int32_t ILIN, float ANG) {

@@ -26,12 +26,7 @@ class BuoyTables : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::spread_case(5, 40);
-    auto& v1 = tpcm.v1;
-    v1.DISPL = 9000;
-    v1.AWP = 12000;
-    v1.VKG = 20;
-    v1.VKMT = 60;
-    v1.VKML = 300;
+    testing::spread_body();
     ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
     TPCM& t = tpcm;
     t.ISPM = 4;
