@@ -25,36 +25,11 @@
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
 
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-}  // namespace
-
-// The replaced allocation functions pair malloc with free; g++ cannot see
-// that through the library's inlined containers and warns about a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "allocation_count.hpp"
 
 namespace {
 
 using namespace harlox;
-
-// Allocations per iteration, reported beside the timing.
-struct AllocationCount {
-  std::size_t start = g_allocations.load();
-  void report(benchmark::State& state) const {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - start),
-                                                  benchmark::Counter::kAvgIterations);
-  }
-};
 
 // Line type t: n elements of one chain, split evenly, 3000 ft in 900 ft of
 // water under the fairlead at 30 ft above the keel of a 40 ft draft.

@@ -27,36 +27,12 @@
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
 
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-}  // namespace
-
-// The replaced allocation functions pair malloc with free; g++ cannot see
-// that through the library's inlined containers and warns about a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "allocation_count.hpp"
 
 namespace {
 
 using namespace harlox;
 using cf = std::complex<float>;
-
-struct AllocationCount {
-  std::size_t start = g_allocations.load();
-  void report(benchmark::State& state) const {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - start),
-                                                  benchmark::Counter::kAvgIterations);
-  }
-};
 
 // A silent spread of `lines` lines of one type of `elements` elements (wire
 // and chain with drag and added mass), 3000 ft in 900 ft of water, its

@@ -44,6 +44,9 @@ constexpr std::array<std::string_view, kKinds> kTitles{
 
 bool known_kind(std::int32_t TABTYP) { return TABTYP >= 1 && TABTYP <= kKinds; }
 
+// The kind whose heading stands above the table.
+std::int32_t heading_kind(const RestoringTable& t) { return t.HEADING != 0 ? t.HEADING : t.TABTYP; }
+
 std::string caption(std::int32_t code, std::size_t width) { return std::string(UNITS(code).view().substr(0, width)); }
 
 // The per-line tables: title, caption code (or the angle caption) and width.
@@ -144,7 +147,7 @@ void title_line(std::int32_t unit, std::string_view title) {
 }
 
 void offset_box(const Report& r) {
-  const std::int32_t kind = r.t.TABTYP;
+  const std::int32_t kind = heading_kind(r.t);
   if (!known_kind(kind)) return;
   const OffsetSequences& s = r.seq;
   const std::size_t rep = static_cast<std::size_t>(r.t.IREP - 1);
@@ -192,7 +195,7 @@ void initial_conditions(const Report& r) {
 }
 
 void section_heading(const Report& r) {
-  const std::int32_t kind = r.t.TABTYP;
+  const std::int32_t kind = heading_kind(r.t);
   PAGE(r.unit, tpcm.EDUNIT, 1, kPrinterUnit);
   if (known_kind(kind)) title_line(r.unit, kTitles[static_cast<std::size_t>(kind - 1)]);
   LINES(r.unit, 1);

@@ -22,6 +22,7 @@ struct RestoringTable {
   std::int32_t TABTYP;  // kind of offset sequence: 1 lateral, 2 yaw, 3 oblique axis, 4 vertical, 5 oblique, 6 user file, 7 specified force, 8 specified torque
   std::int32_t IREP;    // number of the sequence within its kind (selects the box's entries)
   std::int32_t NPAG;    // pages of a per-line table
+  std::int32_t HEADING = 0;  // kind whose section heading, box and axis lines are printed above the table; 0: TABTYP's
 };
 
 // Arguments 7-12: the first overflow of the sequence.

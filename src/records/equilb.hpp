@@ -30,14 +30,25 @@ struct EQUILB {
   FArray<float, 3> ROTDIR;    // unit axis of the body rotation of the current pose, earth axes; (1, 0, 0) for none
   float ROTVAL;               // angle of that rotation, degrees
   float ROTMOD;               // rotation mode word; 1.0 as the pose conversion sets it
+  float RXBUY;                // global x offset of the buoy (buoy-and-tanker arrangement), length
+  float RYBUY;                // global y offset of the buoy, length
+  float BUYNGL;               // heading of the buoy, radians, global
+  float MODE_ROT_ANG;         // angle of the low-frequency mode axes from the vessel axes, radians (low-frequency driver)
+  float VOFANG;               // direction of the vessel's position seen from the buoy heading, radians (low-frequency driver)
+  float BOW_ANC_CTR_ANG;      // reference axis angle of the offset line damping and drag, radians; nothing writes it
 
   // XCGVAR, YCGVAR and VESANG as one array of three.
   float* RVES() { return &XCGVAR; }
   const float* RVES() const { return &XCGVAR; }
+  // RXBUY, RYBUY and BUYNGL as one array of three.
+  float* RBUY() { return &RXBUY; }
+  const float* RBUY() const { return &RXBUY; }
 };
 static_assert(std::is_standard_layout_v<EQUILB> && std::is_trivially_copyable_v<EQUILB>);
 static_assert(offsetof(EQUILB, YCGVAR) == offsetof(EQUILB, XCGVAR) + 4 &&
               offsetof(EQUILB, VESANG) == offsetof(EQUILB, XCGVAR) + 8);
+static_assert(offsetof(EQUILB, RYBUY) == offsetof(EQUILB, RXBUY) + 4 &&
+              offsetof(EQUILB, BUYNGL) == offsetof(EQUILB, RXBUY) + 8);
 
 // The one equilibrium record of the run.
 extern EQUILB equilb;

@@ -10,6 +10,12 @@ namespace harlox {
 
 struct OUTCOM {
   FArray<float, kMaxLines, 6, 2> DZTOTL;  // per line, offset case (1-6) and side (1-2): vertical span fairlead above anchor end; case 4 set by the line tables
+  FArray<float, kMaxLines, 6, 2> H_MEAN;       // per line, offset case and side: horizontal load; (line, 4, 1) the mean state, force
+  FArray<float, kMaxLines, 6, 2> TOPANG_MEAN;  // per line, offset case and side: upper-end angle; (line, 4, 1) the mean state, radians
+  FArray<float, kMaxLines> TMEAN;              // per line: mean upper-end tension, force
+  FArray<float, kMaxLines> BMEAN;              // per line: mean lower-end tension, force
+  FArray<float, kMaxLines, 6> THDELP;          // per line and statistic level: wave-frequency fairlead tension, force
+  FArray<float, kMaxLines, 6, 2> TQSRAN;       // per line, level and side: quasi-static fairlead tension, force
 };
 
 // The one results record of the run.

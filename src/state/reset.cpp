@@ -8,6 +8,12 @@
 #include "lines/kelast.hpp"
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
+#include "hulls/memfrc.hpp"
+#include "hulls/semchr.hpp"
+#include "hulls/semfrc.hpp"
+#include "hulls/shpchr.hpp"
+#include "motions/relraoup.hpp"
+#include "motions/vesl1.hpp"
 #include "mooring/eqfnd2.hpp"
 #include "pages/fitcrv.hpp"
 #include "pages/morln2.hpp"
@@ -15,15 +21,18 @@
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
 #include "records/dummy2.hpp"
+#include "records/endcom.hpp"
 #include "records/epscom.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
+#include "records/localc.hpp"
 #include "records/localwave.hpp"
 #include "records/lowcof.hpp"
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
+#include "records/simcom.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -59,6 +68,8 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::lincom", reset_lincom},
     GlobalState{"harlox::catcom", reset_catcom},
     GlobalState{"harlox::outcom", reset_outcom},
+    GlobalState{"harlox::endcom", reset_endcom},
+    GlobalState{"harlox::localc", reset_localc},
     GlobalState{"harlox::locitr", reset_locitr},
     GlobalState{"harlox::dummy1", reset_dummy1},
     GlobalState{"harlox::epscom", reset_epscom},
@@ -71,6 +82,13 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::foblq_flags", reset_foblq_flags},
     GlobalState{"harlox::dyncod_flags", reset_dyncod_flags},
     GlobalState{"harlox::eqfnd2_kept", reset_eqfnd2_kept},
+    GlobalState{"harlox::simcom", reset_simcom},
+    GlobalState{"harlox::semchr_flags", reset_semchr_flags},
+    GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
+    GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
+    GlobalState{"harlox::shpchr_flags", reset_shpchr_flags},
+    GlobalState{"harlox::relraoup_kept", reset_relraoup_kept},
+    GlobalState{"harlox::vesl1_flags", reset_vesl1_flags},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},

@@ -140,6 +140,17 @@ inline void spread_case(std::int32_t layers = 1, float span = 0.0f) {
                          platform::Disp::Replace);
 }
 
+// The spread's body for the equilibrium: displacement 9000, waterplane
+// 12000, KG 20, KMT 60, KML 300.
+inline void spread_body() {
+  auto& v1 = tpcm.v1;
+  v1.DISPL = 9000;
+  v1.AWP = 12000;
+  v1.VKG = 20;
+  v1.VKMT = 60;
+  v1.VKML = 300;
+}
+
 // The plan stiffness of the spread's lines at their mean positions,
 // -sum[k e e' + (H/R)(I - e e')]: e the unit vector toward a line's anchor,
 // R its plan distance, H = 100 its pretension and k the slope dH/dR of the

@@ -46,12 +46,7 @@ class Equilibrium : public ::testing::Test {
   // waterplane 12000, KG 20, KMT 60, KML 300.
   void build() {
     testing::spread_case(5, 40);
-    auto& v1 = tpcm.v1;
-    v1.DISPL = 9000;
-    v1.AWP = 12000;
-    v1.VKG = 20;
-    v1.VKMT = 60;
-    v1.VKML = 300;
+    testing::spread_body();
     ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
     platform::units().open(platform::kDiagnosticsUnit, "Diagnostics.ktxt", platform::Form::Formatted,
                            platform::Disp::Replace);

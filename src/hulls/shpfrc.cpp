@@ -1,0 +1,220 @@
+#include "hulls/shpfrc.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "hulls/common.hpp"
+#include "hulls/ship_fits.hpp"
+#include "hulls/trace.hpp"
+#include "records/himem.hpp"
+#include "records/pascom.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "spectra/indices.hpp"
+#include "util/output.hpp"
+#include "util/waves.hpp"
+
+namespace harlox {
+
+namespace {
+
+constexpr float kClin = 0.1f;           // linear roll damping parameter
+constexpr float kCquad = 1.85f;         // square-law roll damping factor without bilge keel
+constexpr float kHeaveDepth = 0.212f;   // depth of the heave added mass over the box's plan size
+constexpr float kRollDepth = 0.3333f;   // the same for roll
+constexpr float kDeepWater = 10.0f;     // k x depth above this: deep-water depth factors
+
+float ratio_or_one(float a, float b) { return b != 0.0f ? a / b : 1.0f; }
+
+void trace(std::initializer_list<float> values) { trace_values(tpcm.EDUNIT, "1X", "E10.4", 7, values); }
+
+// Depth attenuation of the box's pressure integrals.
+struct DepthFactors {
+  float DF1, DF2, DF3, DF1_AM_HV, DF1_AM_RL;
+};
+
+DepthFactors depth_factors(float d, float h, float XXP, float XXPRL) {
+  DepthFactors f{};
+  if (h > kDeepWater) {
+    f.DF1 = std::exp(-d);
+    f.DF2 = (1.0f - f.DF1) / d;
+    f.DF3 = ((1.0f + d) * f.DF1 - 1.0f) / (d * d);
+    f.DF1_AM_HV = std::exp(-XXP);
+    f.DF1_AM_RL = std::exp(-XXPRL);
+  } else {
+    const float ch = std::cosh(h);
+    f.DF1 = std::cosh(h - d) / ch;
+    const float F = std::sinh(h - d) / ch;
+    f.DF2 = (std::tanh(h) - F) / d;
+    f.DF3 = (d * F + f.DF1 - 1.0f) / (d * d);
+    f.DF1_AM_HV = std::cosh(h - XXP) / ch;
+    f.DF1_AM_RL = std::cosh(h - XXPRL) / ch;
+  }
+  return f;
+}
+
+}  // namespace
+
+void GETGAM(float& GAMRLI, const float& THETA, const float& CLIN, const float& RMASRT, const float& RSLOPE,
+            const float& TQFAC, const float& BLGFAC, const float& CQUAD, const float& SHIPL, const std::int32_t& LKEEL,
+            const float& TKEEL, const float& DKEEL) {
+  const float bilge = std::max(BLGFAC, 0.0f);
+  const float base = CLIN * CLIN * RMASRT;
+  auto blend = [&](float load) {
+    const float arg = base != 0.0f ? 1.0f + 4.0f * load / base : 1.0f;
+    return (0.576f + 0.424f * std::sqrt(std::max(arg, 0.0f))) * CLIN * RMASRT;
+  };
+  const float T1 = blend(RSLOPE * std::fabs(std::sin(THETA)) * TQFAC * bilge * CQUAD);
+  if (LKEEL != 0 && TKEEL != 0.0f && DKEEL != 0.0f) {
+    const float T2 = blend(RSLOPE * TQFAC * CQUAD);
+    GAMRLI = (1.0f - TKEEL / SHIPL) * T1 + (TKEEL / SHIPL) * T2;
+  } else {
+    GAMRLI = T1;
+  }
+}
+
+void SHPFRC(const std::int32_t& NPASS2) {
+  TPCM& t = tpcm;
+  VesselBlock& v = t.v1;
+  HIMEM& h = himem;
+  const float G = wavcom.G;
+  const bool debug = t.NBUG == 1;
+
+  // Set-up.
+  float CQUAD = kCquad;
+  if (v.LKEEL != 0) {
+    const float EPSFAC = v.DKEEL > 0.0f ? v.RKEEL / v.DKEEL : 0.0f;
+    CQUAD = kCquad * std::pow(1.0f + EPSFAC, 5.0f);
+  }
+  h.SCALE(3) = t.DWATR * v.AWP / 1000.0f;
+  h.SCALE(1) = h.SCALE(2) = h.EDRAFT * h.SCALE(3) / kRadToDeg;
+  h.SCALE(4) = h.SCALE(1) * h.GMT;
+  h.SCALE(5) = h.SCALE(6) = h.SCALE(1) * h.GML;
+  const float inv = std::sqrt(1.0f / (h.SHIPL * h.SHIPL) + 1.0f / (h.BEAM * h.BEAM));
+  const float DEFF = kHeaveDepth / inv + h.EDRAFT;
+  const float DEFF_RL = kRollDepth / std::sqrt(1.0f / (h.BEAM * h.BEAM) + 1.0f / (h.SHIPL * h.SHIPL)) + h.EDRAFT;
+  const float SDEFF = DEFF / h.EDRAFT, SDEFF_RL = DEFF_RL / h.EDRAFT;
+  h.SDEPTH = t.DEPTH / h.EDRAFT;
+  const float CSGP = 1.0f + h.CSG, CSWP = 1.0f + h.CSW;
+  const float HSCAL2 = v.AWP * G;
+  const float HGLRAT = (h.VTCRP - h.EDRAFT) / h.GML, HGTRAT = (h.VTCRR - h.EDRAFT) / h.GMT;
+  const float DGLRAT = h.EDRAFT / h.GML, DGTRAT = h.EDRAFT / h.GMT;
+  h.BLRAT2 = h.BLRAT * h.BLRAT;
+  const float PMRAT = h.PCONST / h.PMAS0;
+  const float WPRRAT = (h.WRL / h.WPL) * (h.WRL / h.WPL);
+  if (debug) {
+    trace({h.SCALE(1), h.SCALE(2), h.SCALE(3), h.SCALE(4), h.SCALE(5), h.SCALE(6), h.BEAM, h.SHIPL, h.EDRAFT,
+           t.DWATR, v.AWP, DEFF, t.DEPTH, kRadToDeg, h.CSG, h.CSW, h.VTCRR, h.VTCRP, h.BLRAT, h.WRL, h.WPL});
+  }
+
+  const bool roll_pass = NPASS2 <= 0;
+  const float saved_speed = v.VFWD;
+  float THETA = kHalfPi;
+  std::int32_t first = h.JR, last = h.JR;
+  if (roll_pass) {
+    v.VFWD = 0.0f;
+  } else {
+    first = 1;
+    last = std::clamp(t.NWP, 0, kNarray);
+    THETA = h.RAOANG(wavcom.IRAO) / kRadToDeg;
+    GETGAM(h.GAMRLI, THETA, kClin, h.RMASRT, h.RSLOPE, h.TQFAC, h.BLGFAC, CQUAD, h.SHIPL, v.LKEEL, v.TKEEL, v.DKEEL);
+    if (wavcom.IRAO == wavcom.BIGWVS) {
+      pascom.ROLGAM = h.GAMRLI;
+      pascom.WFROLF = h.WR;
+      pascom.ROLSPR = h.GMT * v.DISPL;
+      pascom.ROLARM = h.VTCRR;
+    }
+  }
+  const float VCOMP =
+      v.VFWD != 0.0f ? v.VFWD * std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kRadToDeg) : 0.0f;
+  THETA = nonzero(THETA);
+  const float s = std::sin(THETA), c = nonzero(std::cos(THETA));
+  if (debug) {
+    trace({h.BEAM2, h.SHIPL2});
+    trace({h.EVKG, h.EDRAFT, h.GML, h.GMT, h.BLRAT, h.HCONST, h.HMAS0, h.PCONST, h.PMAS0, h.DELTA, HGTRAT, DGTRAT, s,
+           c, PMRAT});
+  }
+
+  float roll_imag = 0.0f;
+  for (h.IW = first; h.IW <= last; ++h.IW) {
+    if (debug) write_fmt(t.EDUNIT, "(1X,10I5)", h.IW);
+    INDXUP();
+    const float k = h.RLDUM(h.LWK), w = h.RLDUM(h.LW);
+    const float XMSDMP = k * h.XSCALE, YMSDMP = k * h.YSCALE;
+    const float d = k * h.EDRAFT;
+    const float WENC = nonzero(w - VCOMP * k);
+    const float WENC2 = WENC * WENC;
+    if (debug) {
+      write_fmt(t.EDUNIT, "(' LW,LWK',5I5)", h.LW, h.LWK);
+      write_fmt(t.EDUNIT, "(' RLDUM(LW),RLDUM(LWK),WENC,VCOMP,XSCALE,','EDRAFT,XMSDMP',/,(4E12.4))", w, k, WENC,
+                VCOMP, h.XSCALE, h.EDRAFT, XMSDMP);
+    }
+
+    float A33 = 0, A55 = 0, B33 = 0, B55 = 0;
+    DPMAS0(A33, A55, B33, B55, WENC, XMSDMP, h.HCONST, h.HMAS0, h.HMSRAT, h.PCONST, h.PMAS0, h.PMSRAT);
+    const float A33_0 = A33, A55_0 = A55, B33_0 = B33, B55_0 = B55;
+    if (v.VFWD != 0.0f) DAMMAS(A33, A55, B33, B55, WENC2, VCOMP);
+    const float A33EF = ratio_or_one(A33, A33_0), B33EF = ratio_or_one(B33, B33_0);
+    const float A55EF = ratio_or_one(A55, A55_0), B55EF = ratio_or_one(B55, B55_0);
+    if (debug) {
+      write_fmt(t.EDUNIT, "(' ENHANCEMENT FACTORS AND ADDED MASS COEFFS',/,8E10.3)", A33EF, B33EF, A55EF, B55EF, A33,
+                B33, A55, B55);
+    }
+
+    const float WKX = k * c, WKY = k * s;
+    const float u = h.BEAM2 * WKY, vv = h.SHIPL2 * WKX;
+    const float X1 = d * h.SDEPTH;
+    const DepthFactors f = depth_factors(d, X1, d * SDEFF, d * SDEFF_RL);
+    const float FAC0 = std::sin(u) * std::sin(vv);
+    const float FAC1 = FAC0 / (u * vv);
+    const float FAC2 = FAC1 * f.DF2, FAC4 = FAC2;
+    const float FAC5 = FAC1 * f.DF3;
+    float FAC3 = f.DF1_AM_RL * WENC2 / (h.WRL * h.WRL);
+
+    h.CXDUM(h.LHV) = cfloat(FAC1 * (f.DF1 - f.DF1_AM_HV * A33 * WENC2 / HSCAL2),
+                            FAC1 * f.DF1_AM_HV * B33 * WENC / HSCAL2);
+    h.CXDUM(h.LSG) = cfloat(f.DF2 * std::cos(vv) * (std::sin(u) / u) * c * SDMP(XMSDMP) * h.CSG, FAC2 * c * CSGP);
+    h.CXDUM(h.LSW) = cfloat(f.DF2 * std::cos(u) * (std::sin(vv) / vv) * s * SDMP(YMSDMP) * h.CSW, FAC2 * s * CSWP);
+    const float P = f.DF2 / (h.BLRAT * h.GML * k);
+    h.CXDUM(h.LYA) = cfloat(-P * (YAWFKF(vv, u) - h.BLRAT2 * YAWFKF(u, vv)) * CSWP,
+                            P * (s * YAWDRG(vv, u) - c * YAWDRG(u, vv)) * SDMP(YMSDMP) * h.CSW);
+
+    float TWPC = 3.0f * G * h.WPMT * s * YAWFKF(u, vv) / (h.RRMT * u * vv);
+    const float roll_im = TWPC * f.DF1 - TWPC * f.DF1_AM_RL * (WENC2 / (h.WRL * h.WRL)) * h.RMAS1 / h.ROLI +
+                          CSWP * (HGTRAT * f.DF2 - DGTRAT * f.DF3) * s * FAC1;
+    const float roll_re = -TWPC * PMRAT * RDMP(YMSDMP) * FAC3;
+    h.CXDUM(h.LRL) = cfloat(roll_re, roll_im);
+    roll_imag = roll_im;
+    if (debug) {
+      trace({FAC0, FAC1, FAC2, FAC3, FAC4, FAC5});
+      trace({f.DF1, f.DF1_AM_HV, f.DF2, f.DF3, RMAS(XMSDMP * h.BLRAT, h.RMSRAT)});
+      trace({TWPC, roll_re, roll_im, h.WPMT, h.RRMT, YAWFKF(u, vv), s, PDMP(XMSDMP)});
+    }
+
+    // FAC1/FAC0 is 1/(u v), taken so where sin v is 0.
+    TWPC = 3.0f * G * h.WPML * c * YAWFKF(vv, u) / (u * vv * h.PRMT);
+    FAC3 *= WPRRAT;
+    const float pitch_im =
+        -(f.DF1 - FAC3 * A55EF * PMAS(XMSDMP, h.PMSRAT)) * TWPC - (HGLRAT * FAC4 - DGLRAT * FAC5) * c;
+    const float pitch_re = TWPC * PMRAT * PDMP(XMSDMP) * FAC3 * B55EF;
+    h.CXDUM(h.LPT) = cfloat(pitch_re, pitch_im);
+  }
+
+  if (!roll_pass) return;
+  h.TQFAC = std::fabs(roll_imag);
+  if (t.LSLPHT <= 0) {
+    float kh = 0.0f;
+    WAVVEC(h.WCONST * h.WR, kh);
+    h.RSLOPE = kh * t.SLPHT / (2.0f * t.DEPTH);
+  } else {
+    h.RSLOPE = t.SLPHT / kRadToDeg;
+  }
+  const float bilge = 1.0f - v.BILGR / std::sqrt(h.BEAM2 * h.BEAM2 + h.VTCRR * h.VTCRR);
+  h.BLGFAC = std::max(std::pow(bilge, 5.0f), 0.0f);
+  h.RMASRT = h.RMAS1 / h.ROLI;
+  GETGAM(h.GAMRLI, kHalfPi, kClin, h.RMASRT, h.RSLOPE, h.TQFAC, h.BLGFAC, CQUAD, h.SHIPL, v.LKEEL, v.TKEEL, v.DKEEL);
+  h.GAMROL = h.GAMRLI;
+  v.VFWD = saved_speed;
+}
+
+}  // namespace harlox
