@@ -33,6 +33,20 @@ struct EQUILB {
   float RXBUY;                // global x offset of the buoy (buoy-and-tanker arrangement), length
   float RYBUY;                // global y offset of the buoy, length
   float BUYNGL;               // heading of the buoy, radians, global
+  // Bow and stern planform of the load models, left by the per-analysis load
+  // preparation, read by the wave-drift coefficients.
+  float COTBOW;               // cotangent of the bow wedge half-angle (0 for a transom)
+  float BOWANG;               // bow wedge half-angle, radians (pi/2 for a transom)
+  float SINBOW;               // sine of the bow wedge half-angle
+  float BLRAT0;               // waterline beam over waterline length
+  float LEFRAT;               // bow shape ratio 1 - BLRAT0*COTBOW, never below 0
+  float MOMCOF;               // bow moment coefficient of the legacy tanker drift
+  float SINSTN;               // sine of the stern wedge half-angle
+  float STRNAN;               // stern wedge half-angle, radians
+  float COTSTN;               // cotangent of the stern wedge half-angle
+  float BOWARM;               // bow moment arm, fraction of the waterline length
+  float STRNRM;               // stern moment arm, fraction of the waterline length
+  float LEFRT2;               // combined bow-and-stern shape ratio, never below 0
 
   // XCGVAR, YCGVAR and VESANG as one array of three.
   float* RVES() { return &XCGVAR; }

@@ -8,6 +8,10 @@
 #include "lines/kelast.hpp"
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
+#include "environment/cylinder_drift.hpp"
+#include "environment/drift.hpp"
+#include "environment/opacity.hpp"
+#include "environment/user_drift.hpp"
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
@@ -24,6 +28,7 @@
 #include "records/ergcom.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
+#include "records/localq.hpp"
 #include "records/localwave.hpp"
 #include "records/lowcof.hpp"
 #include "records/outcom.hpp"
@@ -83,6 +88,11 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::shpchr_flags", reset_shpchr_flags},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
+    GlobalState{"harlox::localq", reset_localq},
+    GlobalState{"harlox::opacity_facets", reset_opacity_facets},
+    GlobalState{"harlox::hn2p_kept", reset_hn2p_kept},
+    GlobalState{"harlox::user_drift_table", reset_user_drift_table},
+    GlobalState{"harlox::drift_sweep", reset_drift_sweep},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
     GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
