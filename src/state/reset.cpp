@@ -18,6 +18,7 @@
 #include "pages/tanker.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
+#include "records/curprof.hpp"
 #include "records/dummy2.hpp"
 #include "records/epscom.hpp"
 #include "records/equilb.hpp"
@@ -29,6 +30,7 @@
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/simcom.hpp"
+#include "records/sines.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -77,6 +79,8 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::dyncod_flags", reset_dyncod_flags},
     GlobalState{"harlox::eqfnd2_kept", reset_eqfnd2_kept},
     GlobalState{"harlox::simcom", reset_simcom},
+    GlobalState{"harlox::sines", reset_sines},
+    GlobalState{"harlox::curprof", reset_curprof},
     GlobalState{"harlox::semchr_flags", reset_semchr_flags},
     GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
