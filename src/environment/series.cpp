@@ -48,19 +48,13 @@ float SCOF(const float* A) {
   return r;
 }
 
-namespace {
-
-float series_of(const CoefTable& t, int IXYZ) {
-  return IXYZ == 1 ? CCOF(t.at(1, 1)) : SCOF(t.at(1, IXYZ));
-}
-
-}  // namespace
+float table_series(const CoefTable& t, int IXYZ) { return IXYZ == 1 ? CCOF(t.at(1, 1)) : SCOF(t.at(1, IXYZ)); }
 
 float INTRPA(float MIDVAL, float LOSIDE, float HISIDE, const CoefTable& LOARR, const CoefTable& HIARR,
              int IXYZ) {
-  const float lo = series_of(LOARR, IXYZ);
+  const float lo = table_series(LOARR, IXYZ);
   if (HISIDE - LOSIDE == 0.0f) return lo;
-  return lo + (MIDVAL - LOSIDE) / (HISIDE - LOSIDE) * (series_of(HIARR, IXYZ) - lo);
+  return lo + (MIDVAL - LOSIDE) / (HISIDE - LOSIDE) * (table_series(HIARR, IXYZ) - lo);
 }
 
 float INTRPB(float MIDVAL, float LOSIDE, float HISIDE, float LOARR, float HIARR) {

@@ -23,6 +23,9 @@ float CCOF(const float* A);
 // a(1) S1 + ... + a(10) S10, from the terms at A.
 float SCOF(const float* A);
 
+// The series of component IXYZ of a table: cosine for 1, sine otherwise.
+float table_series(const CoefTable& t, int IXYZ);
+
 // Component IXYZ of table LOARR, blended linearly toward HIARR as MIDVAL goes
 // from LOSIDE to HISIDE (extrapolated outside; the low table when the sides
 // are equal).

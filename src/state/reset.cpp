@@ -8,6 +8,9 @@
 #include "lines/kelast.hpp"
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
+#include "environment/model_warning.hpp"
+#include "environment/profile.hpp"
+#include "environment/user_tables.hpp"
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
@@ -81,6 +84,10 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::simcom", reset_simcom},
     GlobalState{"harlox::sines", reset_sines},
     GlobalState{"harlox::curprof", reset_curprof},
+    GlobalState{"harlox::user_coefficient_tables", reset_user_coefficient_tables},
+    GlobalState{"harlox::user_speed_spectra", reset_user_speed_spectra},
+    GlobalState{"harlox::model_code_warnings", reset_model_code_warnings},
+    GlobalState{"harlox::profile_state", reset_profile_state},
     GlobalState{"harlox::semchr_flags", reset_semchr_flags},
     GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
