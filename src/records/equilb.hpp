@@ -33,20 +33,31 @@ struct EQUILB {
   float RXBUY;                // global x offset of the buoy (buoy-and-tanker arrangement), length
   float RYBUY;                // global y offset of the buoy, length
   float BUYNGL;               // heading of the buoy, radians, global
-  // Bow and stern planform of the load models, left by the per-analysis load
-  // preparation, read by the wave-drift coefficients.
-  float COTBOW;               // cotangent of the bow wedge half-angle (0 for a transom)
-  float BOWANG;               // bow wedge half-angle, radians (pi/2 for a transom)
+
+  // Load preparation of the vessel in the case's vessel block (set once per
+  // pass and after every swap of the block).
+  float PHIFEX;               // direction of user force 1, radians, in the axes its CRDSYS chooses
+  float FEXTRN;               // magnitude of user force 1 (0 when off), force
+  float PHIFX2;               // direction of user force 2, radians (axes of CRDS2)
+  float FXTRN2;               // magnitude of user force 2, force
+  float PHIFX3;               // direction of user force 3, radians (axes of CRDS3)
+  float FXTRN3;               // magnitude of user force 3, force
+  float FDPTOT;               // magnitude of the constant dynamic-positioning force (0 unless position control is on), force
+  float PHIFDP;               // direction of that force, radians (0 for a zero force)
+  float YAWARM;               // vessel x of the mooring centroid about which environmental yaw moments are taken, length
+  float WSCALE;               // frequency scale sqrt(G/LWL), rad/s
+  float COTBOW;               // cotangent of the bow wedge half-angle (0 for a blunt bow)
+  float BOWANG;               // bow wedge half-angle, radians
   float SINBOW;               // sine of the bow wedge half-angle
   float BLRAT0;               // waterline beam over waterline length
-  float LEFRAT;               // bow shape ratio 1 - BLRAT0*COTBOW, never below 0
-  float MOMCOF;               // bow moment coefficient of the legacy tanker drift
+  float LEFRAT;               // bow shape ratio 1 - BLRAT0 COTBOW, not below 0
+  float MOMCOF;               // bow moment coefficient of the wave-reflection drift
   float SINSTN;               // sine of the stern wedge half-angle
   float STRNAN;               // stern wedge half-angle, radians
   float COTSTN;               // cotangent of the stern wedge half-angle
   float BOWARM;               // bow moment arm, fraction of the waterline length
   float STRNRM;               // stern moment arm, fraction of the waterline length
-  float LEFRT2;               // combined bow-and-stern shape ratio, never below 0
+  float LEFRT2;               // combined bow-and-stern shape ratio, not below 0
 
   // XCGVAR, YCGVAR and VESANG as one array of three.
   float* RVES() { return &XCGVAR; }

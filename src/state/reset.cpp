@@ -10,8 +10,11 @@
 #include "lines/vrtlin.hpp"
 #include "environment/cylinder_drift.hpp"
 #include "environment/drift.hpp"
+#include "environment/model_warning.hpp"
 #include "environment/opacity.hpp"
+#include "environment/profile.hpp"
 #include "environment/user_drift.hpp"
+#include "environment/user_tables.hpp"
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
@@ -22,6 +25,7 @@
 #include "pages/tanker.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
+#include "records/curprof.hpp"
 #include "records/dummy2.hpp"
 #include "records/epscom.hpp"
 #include "records/equilb.hpp"
@@ -34,6 +38,7 @@
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/simcom.hpp"
+#include "records/sines.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -82,6 +87,12 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::dyncod_flags", reset_dyncod_flags},
     GlobalState{"harlox::eqfnd2_kept", reset_eqfnd2_kept},
     GlobalState{"harlox::simcom", reset_simcom},
+    GlobalState{"harlox::sines", reset_sines},
+    GlobalState{"harlox::curprof", reset_curprof},
+    GlobalState{"harlox::user_coefficient_tables", reset_user_coefficient_tables},
+    GlobalState{"harlox::user_speed_spectra", reset_user_speed_spectra},
+    GlobalState{"harlox::model_code_warnings", reset_model_code_warnings},
+    GlobalState{"harlox::profile_state", reset_profile_state},
     GlobalState{"harlox::semchr_flags", reset_semchr_flags},
     GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
