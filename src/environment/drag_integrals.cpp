@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "environment/simpson.hpp"
+
 namespace harlox {
 
 namespace {
@@ -11,12 +13,6 @@ constexpr float kThreePi = 9.424778f;
 constexpr float kSmallMotion = 0.0001f;   // relative motion below which the mean drag is 0
 constexpr float kErfcCut = 5.5f;          // erfc taken as 0 from here; also the amplitude range
 constexpr float kTwoOverRootPi = 1.1283792f;
-
-// Simpson weight of node i (1-based) of n.
-float simpson_weight(std::int32_t i, std::int32_t n) {
-  if (i % 2 == 0) return 4.0f;
-  return (i == 1 || i == n) ? 1.0f : 2.0f;
-}
 
 // The signed magnitude: |y| with the sign of s.
 float with_sign_of(float y, float s) { return s < 0.0f ? -std::fabs(y) : std::fabs(y); }

@@ -275,22 +275,6 @@ float tanker_coefficient(std::int32_t LCOMP, std::int32_t DRFTYP, float RELANG, 
   return FZENDK * D(kYaw) - s.CUBFC2 * sn * std::fabs(sn) * D(kSway);
 }
 
-// The horizontal relative-motion factor of wave system IWAVID at wave number
-// k, from the grid's table (wave numbers fall with the index).
-float relative_motion_factor(float k, std::int32_t IWAVID) {
-  const std::int32_t n = grid_points();
-  const PASCOM& p = pascom;
-  if (n < 2) return p.RLRAOH2(1, IWAVID);
-  std::int32_t IER = 0;
-  std::int32_t MIN = 0;
-  BSRCH(wavcom.WVK.data(), k, IER, MIN, n);
-  if (k < wavcom.WVK(n)) return p.RLRAOH2(n, IWAVID);
-  if (k > wavcom.WVK(1)) return p.RLRAOH2(1, IWAVID);
-  float r = 0.0f;
-  INTERP(wavcom.WVK.data(), &p.RLRAOH2(1, IWAVID), k, r, MIN);
-  return r;
-}
-
 float cylinder_coefficient(std::int32_t LCOMP, std::int32_t IW, std::int32_t IWAVID, float F, const WaveState& ws) {
   const DriftSweep& s = drift_sweep;
   const TPCM& t = tpcm;
@@ -460,6 +444,20 @@ float GROUPSPD(const float& W, const float& K, const float& DEPTH, const float& 
   if (kh > kDeepWaterKh) return 0.5f * W / K;
   const float ch = std::cosh(kh);
   return 0.5f * G * (kh / ch + std::sinh(kh)) / (W * ch);
+}
+
+float relative_motion_factor(float k, std::int32_t IWAVID) {
+  const std::int32_t n = grid_points();
+  const PASCOM& p = pascom;
+  if (n < 2) return p.RLRAOH2(1, IWAVID);
+  std::int32_t IER = 0;
+  std::int32_t MIN = 0;
+  BSRCH(wavcom.WVK.data(), k, IER, MIN, n);
+  if (k < wavcom.WVK(n)) return p.RLRAOH2(n, IWAVID);
+  if (k > wavcom.WVK(1)) return p.RLRAOH2(1, IWAVID);
+  float r = 0.0f;
+  INTERP(wavcom.WVK.data(), &p.RLRAOH2(1, IWAVID), k, r, MIN);
+  return r;
 }
 
 void reset_drift_sweep() { drift_sweep = DriftSweep{}; }

@@ -45,6 +45,11 @@ float GRPSPD(const float* PSD, const std::int32_t& LCOMP, const float& RELANG, s
 // d(omega)/dk of omega**2 = G*K*tanh(K*DEPTH) at (W, K); 0.5*W/K above kh 30.
 float GROUPSPD(const float& W, const float& K, const float& DEPTH, const float& G);
 
+// The horizontal relative-motion factor RLRAOH2 of wave system IWAVID at
+// wave number k, linear between the grid's wave numbers and the end value
+// beyond them.
+float relative_motion_factor(float k, std::int32_t IWAVID);
+
 // The state one sweep of DRFTC keeps between its calls.
 struct DriftSweep {
   logical MODFLX;      // near-hull current modification allowed
