@@ -15,6 +15,7 @@
 #include "environment/profile.hpp"
 #include "environment/user_drift.hpp"
 #include "environment/user_tables.hpp"
+#include "environment/wave_drag.hpp"
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
@@ -104,6 +105,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::hn2p_kept", reset_hn2p_kept},
     GlobalState{"harlox::user_drift_table", reset_user_drift_table},
     GlobalState{"harlox::drift_sweep", reset_drift_sweep},
+    GlobalState{"harlox::dragf_semi_flags", reset_dragf_semi_flags},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
     GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
