@@ -374,17 +374,9 @@ FText<13> user_drift_table_name(std::int32_t creator, std::int32_t role) {
   return FText<13>("DRFTCOFS.txt");
 }
 
-namespace {
-
-// The model code of component LCOMP and whether it is the user table.
-struct DriftModel {
-  std::int32_t DRFTYP;
-  std::int32_t DOUSER;
-  FText<13> USERDAT;
-};
-DriftModel drift_model(std::int32_t LCOMP) {
+DriftModelChoice drift_model_choice(std::int32_t LCOMP) {
   const TPCM& t = tpcm;
-  DriftModel m{NIBVAL(t.v1.LWVCOF, LCOMP, t.EDUNIT), 0, FText<13>("")};
+  DriftModelChoice m{NIBVAL(t.v1.LWVCOF, LCOMP, t.EDUNIT), 0, FText<13>("Not Defined")};
   if (m.DRFTYP == kDriftUserTable) {
     m.DOUSER = 1;
     m.USERDAT = user_drift_table_name(t.CREATR, t.ISPM);
@@ -392,11 +384,9 @@ DriftModel drift_model(std::int32_t LCOMP) {
   return m;
 }
 
-}  // namespace
-
 float DRIFTF(const std::int32_t& LVARST, const std::int32_t& LCOMP, const float& RELANG, const float* PSD, float& WC,
              const logical& /*LSPREAD*/, const std::int32_t& IWAVID) {
-  const DriftModel m = drift_model(LCOMP);
+  const DriftModelChoice m = drift_model_choice(LCOMP);
   float TPSD[kNarray] = {};
   logical FRSTIM = 1;
   const std::int32_t n = grid_points();
@@ -423,7 +413,7 @@ float GRPSPD(const float* PSD, const std::int32_t& LCOMP, const float& RELANG, s
              const std::int32_t& IWAVID) {
   float PEAK = -1.0f;
   IPEAK = 0;
-  const DriftModel m = drift_model(LCOMP);
+  const DriftModelChoice m = drift_model_choice(LCOMP);
   logical FRSTIM = 1;
   const std::int32_t n = grid_points();
   for (std::int32_t IW = 1; IW <= n; ++IW) {

@@ -31,6 +31,16 @@ float DRFTC(const std::int32_t& LCOMP, const std::int32_t& IW, const std::int32_
 // the generic "DRFTCOFS.txt" for any other creator or role.
 FText<13> user_drift_table_name(std::int32_t creator, std::int32_t role);
 
+// The drift model of component LCOMP of the vessel analysed (its 4-bit code
+// in LWVCOF) and, for the user table (code 1), the table's name; otherwise
+// the name is "Not Defined".
+struct DriftModelChoice {
+  std::int32_t DRFTYP;  // drift model code
+  std::int32_t DOUSER;  // 1 for the user table, else 0
+  FText<13> USERDAT;    // user table name, blank-padded
+};
+DriftModelChoice drift_model_choice(std::int32_t LCOMP);
+
 // LVARST 0: integral of C*PSD over the grid (signed); else the slowly varying
 // density |GET_GVAR| of C*PSD at the difference frequency WC (a negative WC
 // is replaced by its size). LCOMP is also the position of the model code in

@@ -8,7 +8,6 @@
 #include "spectra/moments.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
-#include "util/tables.hpp"
 
 namespace harlox {
 
@@ -31,14 +30,8 @@ void take_size_of(float& DELTAW) {
 
 // P at frequency w of the grid W(1..NWP), largest first; 0 outside.
 float density_at(const float* W, std::int32_t NWP, const float* P, float w) {
-  if (w > W[0] || w < W[NWP - 1]) return 0.0f;
-  if (NWP < 2) return P[0];
-  std::int32_t IER = 0;
-  std::int32_t MIN = 0;
-  BSRCH(W, w, IER, MIN, NWP);
-  float value = 0.0f;
-  INTERP(W, P, w, value, MIN);
-  return value;
+  if (NWP < 2) return (NWP == 1 && w == W[0]) ? P[0] : 0.0f;
+  return grid_density(W, P, NWP, w);
 }
 
 }  // namespace

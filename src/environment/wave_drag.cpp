@@ -51,22 +51,6 @@ constexpr float kTwoPi = 6.2831855f;
 
 bool valid_wave_system(std::int32_t IWAVID) { return IWAVID >= 1 && IWAVID <= 3; }
 
-// The component's drift model code and user table.
-struct DriftChoice {
-  std::int32_t DRFTYP;
-  std::int32_t DOUSER;
-  FText<13> USERDAT;
-};
-DriftChoice drift_choice(std::int32_t LCOMP) {
-  const TPCM& t = tpcm;
-  DriftChoice c{NIBVAL(t.v1.LWVCOF, LCOMP, t.EDUNIT), 0, FText<13>("Not Defined")};
-  if (c.DRFTYP == 1) {
-    c.DOUSER = 1;
-    c.USERDAT = user_drift_table_name(t.CREATR, t.ISPM);
-  }
-  return c;
-}
-
 float scale_length(std::int32_t LCOMP) {
   const VesselBlock& v = tpcm.v1;
   if (LCOMP == kSurge) return v.BWL;
@@ -117,7 +101,7 @@ void DRAGF_SHIP(const std::int32_t& LVARST, const std::int32_t& LCOMP, const flo
                 float& WC, float& FOUTD, float& FOUTR, const std::int32_t& IWAVID) {
   const TPCM& t = tpcm;
   const VesselBlock& v = t.v1;
-  const DriftChoice dc = drift_choice(LCOMP);
+  const DriftModelChoice dc = drift_model_choice(LCOMP);
   if (!valid_wave_system(IWAVID)) invalid_wave_system(" =+> Invalid IWAVID in dragf.f");
 
   // Effective drag coefficient: the hull's current coefficient at the wave
@@ -170,7 +154,7 @@ struct SemiSetup {
   float COSTHETACW, SINTHETACW, TANTHETACW, COSWAV, SINWAV;
   float TMPCSPX, B0_CONST, GVARW;
   float SURF_DIM_NB, SUBS_DIM_NB;
-  DriftChoice dc;
+  DriftModelChoice dc;
 };
 
 // A member's place and size as both passes use them.
@@ -254,7 +238,7 @@ bool set_up_members(std::int32_t LCOMP, float RELANG, const float* PSD, float& W
   s.FRCNST = 0.001f * t.DWATR * LENSCAL;
   s.FRCNST_S = 0.001f * t.DWATR;
   s.VWD_XFAC = std::sqrt(v.VWDFAC * v.VWDRGFC);
-  s.dc = drift_choice(LCOMP);
+  s.dc = drift_model_choice(LCOMP);
   s.EFF_ROT_CTR = 0.5f * (pascom.VTCRPS + pascom.VTCRRS);
   check_rotation_centres(s.EFF_ROT_CTR);
   if (!valid_wave_system(IWAVID)) invalid_wave_system(" =+> Invalid IWAVID in dragf_semi.f");
