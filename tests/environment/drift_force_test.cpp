@@ -129,6 +129,29 @@ TEST_F(Drift, MeanDriftIsTheWeightedSpectralIntegral) {
   EXPECT_EQ(DRIFTF(1, 1, 0.0f, zero, wc, 0, 1), 0.0f);
 }
 
+TEST_F(Drift, TankerModelsInHeadSeas) {
+  // The frequency enters over the pitch frequency 0.6 rad/s; head seas on a
+  // bow of half-angle asin 0.6 give the heading factor -0.36 in surge and
+  // nothing in sway or yaw.
+  auto legacy = [](float X) {
+    const float c = X < 1.0f ? 2.275f * std::pow(X, 4.105f) : 1.0f + 1.03f / std::pow(X, 11.4f);
+    return std::fmin(c, 1.67f);
+  };
+  const std::vector<float> c2 = sweep(1, kDriftTankerLegacy, 0.0f);
+  const std::vector<float> c6 = sweep(1, kDriftTanker2001, 0.0f);
+  for (int iw = 1; iw <= kN; ++iw) {
+    const float X = wavcom.W(iw) / 0.6f;
+    EXPECT_NEAR(c2[iw - 1], -0.36f * legacy(X), 1e-5f) << iw;
+    // The 2001 tanker scales the frequency by the enhancement factor 1.2.
+    const float X6 = 1.2f * X;
+    EXPECT_NEAR(c6[iw - 1], -0.36f * (X6 < 1.0f ? WAMIT_DFCX(X6) : legacy(X6)), 1e-5f) << iw;
+  }
+  for (std::int32_t code : {kDriftTankerLegacy, kDriftTanker2001}) {
+    for (float c : sweep(2, code, 0.0f)) EXPECT_NEAR(c, 0.0f, 1e-6f) << code;
+    for (float c : sweep(3, code, 0.0f)) EXPECT_NEAR(c, 0.0f, 1e-6f) << code;
+  }
+}
+
 TEST_F(Drift, NoYawFromTheBuoySemiAndCylinderModels) {
   pascom.RLRAOH2(1, 1) = 1.0f;
   for (std::int32_t code : {kDriftSemiLegacy, kDriftBuoy, kDriftCaissonSpar, kDriftSemiTlp2001}) {
