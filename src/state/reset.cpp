@@ -8,9 +8,14 @@
 #include "lines/kelast.hpp"
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
+#include "environment/cylinder_drift.hpp"
+#include "environment/drift.hpp"
 #include "environment/model_warning.hpp"
+#include "environment/opacity.hpp"
 #include "environment/profile.hpp"
+#include "environment/user_drift.hpp"
 #include "environment/user_tables.hpp"
+#include "environment/wave_drag.hpp"
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
@@ -28,6 +33,7 @@
 #include "records/ergcom.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
+#include "records/localq.hpp"
 #include "records/localwave.hpp"
 #include "records/lowcof.hpp"
 #include "records/outcom.hpp"
@@ -94,6 +100,12 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::shpchr_flags", reset_shpchr_flags},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
+    GlobalState{"harlox::localq", reset_localq},
+    GlobalState{"harlox::opacity_facets", reset_opacity_facets},
+    GlobalState{"harlox::hn2p_kept", reset_hn2p_kept},
+    GlobalState{"harlox::user_drift_table", reset_user_drift_table},
+    GlobalState{"harlox::drift_sweep", reset_drift_sweep},
+    GlobalState{"harlox::dragf_semi_flags", reset_dragf_semi_flags},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
     GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
