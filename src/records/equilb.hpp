@@ -58,6 +58,8 @@ struct EQUILB {
   float BOWARM;               // bow moment arm, fraction of the waterline length
   float STRNRM;               // stern moment arm, fraction of the waterline length
   float LEFRT2;               // combined bow-and-stern shape ratio, not below 0
+  float SWLANG;               // attack angle of the swell at the last net-force heading, radians (heading + pi - vessel heading)
+  float SWLANG2;              // the same for the second swell, radians
 
   // XCGVAR, YCGVAR and VESANG as one array of three.
   float* RVES() { return &XCGVAR; }
