@@ -1,15 +1,18 @@
-// The net environmental force: each source alone against its own load
-// formula, the user and dynamic-positioning forces in vessel axes, the
-// exclusion of wave drag, the set-down draft of the current constant, and
-// the stop when the relative-heading update is not there.
+// The net environmental force and the yaw moment: each source alone against
+// its own load formula or lever, the user and dynamic-positioning forces in
+// vessel axes, the exclusion of wave drag, the set-down draft of the current
+// constant, the yaw table and pendular arm, the moments by source adding up
+// to the total, and the stop when the relative-heading update is not there.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "environment/drift.hpp"
 #include "environment/loads.hpp"
 #include "environment/netfor.hpp"
 #include "environment/relative_heading.hpp"
+#include "environment/torque.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -20,6 +23,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/moments.hpp"
 #include "spectra/wave_grid.hpp"
+#include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/bits.hpp"
@@ -211,6 +215,205 @@ TEST_F(NetForce, SeaDriftAndTheExcludedDrag) {
   t.SWLHDG = 90.0f;
   net(0.5f);
   EXPECT_NEAR(equilb.SWLANG, kPi / 2 - 0.5f + kPi, 1e-5);
+}
+
+// ---- Yaw moment ----
+
+struct Moments {
+  float total, wind, current, wav_rfl, wav_drg, swl_rfl, swl_drg, swl2_rfl, swl2_drg, aux1, aux2, aux3, dp;
+  float sum_of_sources() const {
+    return wind + current + wav_rfl + wav_drg + swl_rfl + swl_drg + swl2_rfl + swl2_drg + aux1 + aux2 + aux3 + dp;
+  }
+};
+
+Moments moments(float heading) {
+  Moments m{};
+  TORQUE2(heading, m.total, m.wind, m.current, m.wav_rfl, m.wav_drg, m.swl_rfl, m.swl_drg, m.swl2_rfl, m.swl2_drg,
+          m.aux1, m.aux2, m.aux3, m.dp);
+  return m;
+}
+
+class YawMoment : public NetForce {
+ protected:
+  void SetUp() override {
+    NetForce::SetUp();
+    equilb.YAWARM = 10.0f;
+    tpcm.v1.CG_to_Midship = 4.0f;  // lever arm of sway forces: 6
+  }
+};
+
+TEST_F(YawMoment, NothingOnAndTheUserMomentAlone) {
+  EXPECT_EQ(TORQUE(0.4f), 0.0f);
+  const Moments m = moments(0.4f);
+  EXPECT_EQ(m.total, 0.0f);
+  EXPECT_EQ(m.sum_of_sources(), 0.0f);
+  tpcm.v1.AUXFRC = 1;
+  tpcm.v1.VESMOM = 250.0f;
+  for (float h : {0.0f, 1.0f, -2.5f}) EXPECT_FLOAT_EQ(TORQUE(h), 250.0f) << h;
+}
+
+TEST_F(YawMoment, UserForceLeverInVesselAxes) {
+  VesselBlock& v = tpcm.v1;
+  EQUILB& e = equilb;
+  v.AUXFRC = 1;
+  e.FEXTRN = 10.0f;  // along global x
+  e.PHIFEX = 0.0f;
+  v.XVLOC = 26.0f;  // 20 ahead of the centroid
+  v.YVLOC = 3.0f;
+  for (float h : {0.0f, kPi / 2, 2.0f}) {
+    // r x F with r = (20, 3) and F turned into vessel axes.
+    const double fx = 10 * std::cos(-h), fy = 10 * std::sin(-h);
+    EXPECT_NEAR(TORQUE(h), 20 * fy - 3 * fx, 1e-4) << h;
+  }
+  v.CRDSYS = 1;  // the same force in vessel axes: one moment at every heading
+  EXPECT_NEAR(TORQUE(0.3f), -30.0, 1e-4);
+  EXPECT_NEAR(TORQUE(2.3f), -30.0, 1e-4);
+}
+
+TEST_F(YawMoment, PositioningAloneTurnsTowardTheSetHeading) {
+  VesselBlock& v = tpcm.v1;
+  v.DPAFLG = 1;
+  v.DPMOM = 5.0f;
+  v.DPASPR = 100.0f;
+  v.DPANG = 30.0f;
+  const float heading = 350.0f / 57.295776f;  // 40 degrees short of the set heading, across 0
+  EXPECT_NEAR(TORQUE(heading), 5 + 100 * 40 / 57.29578, 1e-3);
+  EXPECT_NEAR(moments(heading).dp, 5 + 100 * 40 / 57.29578, 1e-3);
+  v.DPAFLG = 2;  // heading control is bit 1
+  EXPECT_EQ(TORQUE(heading), 0.0f);
+}
+
+TEST_F(YawMoment, WindMomentIsTheSwayForceAtItsCentroid) {
+  TPCM& t = tpcm;
+  t.LWIND = 1;
+  t.WNDSPD = 50.0f;
+  t.v1.LWBARG = 0x555;  // cylinder: sway force -W A sin, acting at x = YWARM
+  t.v1.YWARM = 30.0f;
+  t.WNDHDG = 270.0f;  // toward -y: from port on a vessel heading +x
+  COFLD();
+  const double Fy = -sines.WNDCOF * 2000;
+  EXPECT_NEAR(TORQUE(0.0f), (30 - 6) * Fy, 1e-2);
+  // Head wind: no sway coefficient, no lever.
+  t.WNDHDG = 180.0f;
+  EXPECT_NEAR(TORQUE(0.0f), 0.0, 1e-3);
+}
+
+TEST_F(YawMoment, YawTableIsOddInTheDeviation) {
+  VesselBlock& v = tpcm.v1;
+  v.YAWTBL = 1;
+  v.IARCO = 4;  // deviation from the equilibrium yaw EQLYAW
+  v.EQLYAW = 0.0f;
+  v.YAWINC = 10.0f;
+  v.NTAB = 5;
+  const float table[5] = {50, 100, 200, 300, 400};
+  for (int i = 1; i <= 5; ++i) v.AUXTRQ(i) = table[i - 1];
+  const float deg = 1.0f / 57.295776f;
+  EXPECT_NEAR(TORQUE(0.0f), -50.0, 1e-3);
+  EXPECT_NEAR(TORQUE(20 * deg), -200.0, 1e-2);
+  EXPECT_NEAR(TORQUE(-20 * deg), 200.0, 1e-2);
+  EXPECT_NEAR(TORQUE(25 * deg), -250.0, 1e-2);
+  EXPECT_NEAR(TORQUE(-25 * deg), 250.0, 1e-2);
+  // Beyond the table: the last interval, read at the deviation's fraction.
+  EXPECT_NEAR(TORQUE(175 * deg), -350.0, 1e-1);
+  v.NTAB = 1;  // no interval: nothing
+  EXPECT_EQ(TORQUE(20 * deg), 0.0f);
+}
+
+TEST_F(YawMoment, PendularArmWithoutACurveGivesNoMoment) {
+  VesselBlock& v = tpcm.v1;
+  v.IARCO = 3;
+  v.PNDARM = 50.0f;
+  v.NTAB = 5;  // HLOAD and OFFSET all 0: no slope
+  v.AUXFRC = 1;
+  v.XVFRC = 10.0f;
+  EXPECT_EQ(TORQUE(0.5f), 0.0f);
+  // A curve with slope 2 between offsets 0 and 10 under a net force of 10 along +x.
+  for (int i = 1; i <= 5; ++i) {
+    equilb.OFFSET(i) = 10.0f * static_cast<float>(i - 1);
+    equilb.HLOAD(i) = 20.0f * static_cast<float>(i - 1);
+  }
+  // The net force (10 along global +x) comes from -x; a heading of pi/2
+  // lies -pi/2 from that direction, and the arm turns the bow back.
+  EXPECT_NEAR(TORQUE(kPi / 2), -0.5 * 50 * (-kPi / 2) * 2, 1e-3);
+}
+
+TEST_F(YawMoment, SourcesAddUpToTheTotal) {
+  TPCM& t = tpcm;
+  VesselBlock& v = t.v1;
+  v.AUXFRC = 1;
+  v.VESMOM = 7.0f;
+  equilb.FEXTRN = 3.0f;
+  equilb.PHIFEX = 0.4f;
+  v.XVLOC = 12.0f;
+  v.AXFC2 = 1;
+  v.VESMO2 = -4.0f;
+  v.DPAFLG = 1;
+  v.DPASPR = 10.0f;
+  t.LWIND = 1;
+  t.WNDSPD = 30.0f;
+  t.WNDHDG = 200.0f;
+  v.YWARM = 5.0f;
+  t.LCURNT = 1;
+  t.LCSTCR = 1;
+  t.CURSPD = 1.5f;
+  t.CURHDG = 120.0f;
+  v.XCARM = 2.0f;
+  v.YAWTBL = 1;
+  v.IARCO = 4;
+  v.YAWINC = 10.0f;
+  v.NTAB = 3;
+  v.AUXTRQ(1) = 1.0f;
+  v.AUXTRQ(2) = 2.0f;
+  v.AUXTRQ(3) = 3.0f;
+  COFLD();
+  const float h = 0.3f;
+  const Moments m = moments(h);
+  EXPECT_EQ(m.total, TORQUE(h));
+  EXPECT_NE(m.wind, 0.0f);
+  EXPECT_NE(m.current, 0.0f);
+  EXPECT_NE(m.aux1, 0.0f);
+  EXPECT_EQ(m.aux2, -4.0f);
+  EXPECT_EQ(m.aux3, 0.0f);
+  const float table = -(2.0f + (0.3f * 57.295776f / 10 - 1) * 1.0f);  // deviation 17.2 degrees
+  EXPECT_NEAR(m.sum_of_sources() + table, m.total, 1e-4);
+}
+
+TEST_F(YawMoment, ExcludedDragLeavesTheReflection) {
+  TPCM& t = tpcm;
+  testing::set_periods(5.0f, 1.0f, kN);
+  testing::lay_out_grid(5000.0f, kUnitsMetric);
+  t.v1.VESTYP = kHullShip;
+  t.v1.WVFCY = 1.0f;
+  NIBSET(t.v1.LWVCOF, 2, 4, 6);  // buoy drift in sway and yaw
+  NIBSET(t.v1.LWVCOF, 3, 4, 6);
+  wavcom.BEAMCF = 102.5f;
+  for (int i = 1; i <= kN; ++i) wavcom.WPSD(i) = 0.1f * static_cast<float>(i);
+  t.LRANDM = 1;
+  t.SEAHDG(1) = 270.0f;  // from port
+  t.LEGDRG = 1;
+  const Moments m = moments(0.0f);
+  EXPECT_NE(m.wav_rfl, 0.0f);
+  EXPECT_EQ(m.wav_drg, 0.0f);
+  float wc = 0.0f;
+  const float a = 270.0f / 57.295776f + 3.1415927f;
+  const float D2 = DRIFTF(0, 2, a, wavcom.WPSD.data(), wc, false, 1);
+  const float D3 = DRIFTF(0, 3, a, wavcom.WPSD.data(), wc, false, 1);
+  EXPECT_NE(D2, 0.0f);
+  const double R = 102.5 * (t.v1.LWL * D3 - 6 * D2);
+  EXPECT_NEAR(m.wav_rfl, R, 1e-4 * std::fabs(R));
+}
+
+TEST_F(YawMoment, DebugLinesOfTheTotal) {
+  tpcm.NBUG = 1;
+  tpcm.v1.LWL = 100.0f;
+  tpcm.v1.BWL = 20.0f;
+  tpcm.v1.AUXFRC = 1;
+  tpcm.v1.VESMOM = 50.0f;
+  TORQUE(0.0f);
+  EXPECT_EQ(s_.screen(), " LWL=  100.00  YAWARM_TO_CG=    6.00  BWL=   20.00\n This is the torque: 0.500E+02\n");
+  s_.keyboard({});
+  moments(0.0f);
+  EXPECT_EQ(s_.screen(), "");
 }
 
 TEST(NetForceUnbuilt, StopsWhereTheUpdateIsMissing) {
