@@ -84,6 +84,20 @@ void wave_system(float angle, const float* psd, std::int32_t system, Plane& drif
 
 float attack_angle(float HDG, float TNKANG) { return HDG / 57.295776f - TNKANG + 3.1415927f; }
 
+float vessel_wind_coefficient(int c, float a) {
+  const TPCM& t = tpcm;
+  const VesselBlock& v = t.v1;
+  return WINDCF(c, v.LWBARG, v.LOADED, v.BOWWND, v.SIZE, a, v.XWNDAR, v.YWNDAR, v.XWARM, v.YWARM, v.LWL, v.BWL,
+                t.EDUNIT, t.ISPM, t.CREATR);
+}
+
+float vessel_current_coefficient(int c, float a) {
+  const TPCM& t = tpcm;
+  const VesselBlock& v = t.v1;
+  return CRNTCF(c, v.LCBARG, v.DFTPCT, v.BOWCUR, sines.HOVERD, a, v.XCURAR, v.YCURAR, v.XCARM, v.YCARM, v.LWL, v.BWL,
+                t.EDUNIT, t.ISPM, t.CREATR);
+}
+
 void NETFOR(float& FXWIND, float& FYWIND, float& FXWAVE, float& FYWAVE, float& FXSWEL, float& FYSWEL, float& FXSWEL2,
             float& FYSWEL2, float& FXWVDG, float& FYWVDG, float& FXSWDG, float& FYSWDG, float& FXSWDG2,
             float& FYSWDG2, float& FXCURR, float& FYCURR, float& FXENVT, float& FYENVT, float& FRCANG,
@@ -102,10 +116,8 @@ void NETFOR(float& FXWIND, float& FYWIND, float& FXWAVE, float& FYWAVE, float& F
   if (t.LWIND != 0) {
     const float a = attack_angle(t.WNDHDG, TNKANG);
     TRIGLD(a);
-    const float cx = WINDCF(1, v.LWBARG, v.LOADED, v.BOWWND, v.SIZE, a, v.XWNDAR, v.YWNDAR, v.XWARM, v.YWARM, v.LWL,
-                            v.BWL, t.EDUNIT, t.ISPM, t.CREATR);
-    const float cy = WINDCF(2, v.LWBARG, v.LOADED, v.BOWWND, v.SIZE, a, v.XWNDAR, v.YWNDAR, v.XWARM, v.YWARM, v.LWL,
-                            v.BWL, t.EDUNIT, t.ISPM, t.CREATR);
+    const float cx = vessel_wind_coefficient(1, a);
+    const float cy = vessel_wind_coefficient(2, a);
     wind = {sines.WNDCOF * v.XWNDAR * cx, sines.WNDCOF * v.YWNDAR * cy};
   }
   if (t.LCURNT != 0) {
@@ -118,10 +130,8 @@ void NETFOR(float& FXWIND, float& FYWIND, float& FXWAVE, float& FYWAVE, float& F
       COFLD();
       v.DRAFT = draft;
     }
-    const float cx = CRNTCF(1, v.LCBARG, v.DFTPCT, v.BOWCUR, sines.HOVERD, a, v.XCURAR, v.YCURAR, v.XCARM, v.YCARM,
-                            v.LWL, v.BWL, t.EDUNIT, t.ISPM, t.CREATR);
-    const float cy = CRNTCF(2, v.LCBARG, v.DFTPCT, v.BOWCUR, sines.HOVERD, a, v.XCURAR, v.YCURAR, v.XCARM, v.YCARM,
-                            v.LWL, v.BWL, t.EDUNIT, t.ISPM, t.CREATR);
+    const float cx = vessel_current_coefficient(1, a);
+    const float cy = vessel_current_coefficient(2, a);
     current = {sines.CURCOF * v.XCURAR * cx, sines.CURCOF * v.YCURAR * cy};
   }
   if (t.LRANDM != 0) wave_system(attack_angle(t.SEAHDG(1), TNKANG), wavcom.WPSD.data(), 1, sea, sea_drag);

@@ -20,4 +20,10 @@ void NETFOR(float& FXWIND, float& FYWIND, float& FXWAVE, float& FYWAVE, float& F
 // relative to the bow, not reduced.
 float attack_angle(float HDG, float TNKANG);
 
+// Coefficient c (1 Cx, 2 Cy, 3 Cmz) of the wind and of the current on the
+// vessel in the case's vessel block at the attack angle a, whose harmonics
+// TRIGLD has just filled.
+float vessel_wind_coefficient(int c, float a);
+float vessel_current_coefficient(int c, float a);
+
 }  // namespace harlox

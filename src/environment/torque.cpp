@@ -4,13 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "environment/crntcf.hpp"
 #include "environment/drift.hpp"
 #include "environment/netfor.hpp"
 #include "environment/relative_heading.hpp"
 #include "environment/series.hpp"
 #include "environment/wave_drag.hpp"
-#include "environment/windcf.hpp"
 #include "records/equilb.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
@@ -174,20 +172,16 @@ YawParts yaw_moment(float TNKANG) {
   if (t.LWIND != 0) {
     const float a = attack_angle(t.WNDHDG, TNKANG);
     TRIGLD(a);
-    const float C3 = WINDCF(3, v.LWBARG, v.LOADED, v.BOWWND, v.SIZE, a, v.XWNDAR, v.YWNDAR, v.XWARM, v.YWARM, v.LWL,
-                            v.BWL, t.EDUNIT, t.ISPM, t.CREATR);
-    const float C2 = WINDCF(2, v.LWBARG, v.LOADED, v.BOWWND, v.SIZE, a, v.XWNDAR, v.YWNDAR, v.XWARM, v.YWARM, v.LWL,
-                            v.BWL, t.EDUNIT, t.ISPM, t.CREATR);
+    const float C3 = vessel_wind_coefficient(3, a);
+    const float C2 = vessel_wind_coefficient(2, a);
     p.wind = sines.WNDCOF * v.YWNDAR * (v.LWL * C3 - arm * C2);
     p.total += p.wind;
   }
   if (t.LCURNT != 0) {
     const float a = attack_angle(t.CURHDG, TNKANG);
     TRIGLD(a);
-    const float C3 = CRNTCF(3, v.LCBARG, v.DFTPCT, v.BOWCUR, sines.HOVERD, a, v.XCURAR, v.YCURAR, v.XCARM, v.YCARM,
-                            v.LWL, v.BWL, t.EDUNIT, t.ISPM, t.CREATR);
-    const float C2 = CRNTCF(2, v.LCBARG, v.DFTPCT, v.BOWCUR, sines.HOVERD, a, v.XCURAR, v.YCURAR, v.XCARM, v.YCARM,
-                            v.LWL, v.BWL, t.EDUNIT, t.ISPM, t.CREATR);
+    const float C3 = vessel_current_coefficient(3, a);
+    const float C2 = vessel_current_coefficient(2, a);
     p.current = sines.CURCOF * v.YCURAR * (v.LWL * C3 - arm * C2);
     p.total += p.current;
   }
