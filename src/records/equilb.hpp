@@ -58,6 +58,9 @@ struct EQUILB {
   float BOWARM;               // bow moment arm, fraction of the waterline length
   float STRNRM;               // stern moment arm, fraction of the waterline length
   float LEFRT2;               // combined bow-and-stern shape ratio, not below 0
+  float SWLANG;               // attack angle of the swell at the last net-force heading, radians (heading + pi - vessel heading)
+  float SWLANG2;              // the same for the second swell, radians
+  FArray<float, 90> HLOAD;    // horizontal load of the pendular mooring arm against OFFSET, force; no stage fills it yet
 
   // XCGVAR, YCGVAR and VESANG as one array of three.
   float* RVES() { return &XCGVAR; }

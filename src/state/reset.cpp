@@ -13,6 +13,7 @@
 #include "environment/model_warning.hpp"
 #include "environment/opacity.hpp"
 #include "environment/profile.hpp"
+#include "environment/relative_heading.hpp"
 #include "environment/user_drift.hpp"
 #include "environment/user_tables.hpp"
 #include "environment/wave_drag.hpp"
@@ -94,6 +95,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::user_speed_spectra", reset_user_speed_spectra},
     GlobalState{"harlox::model_code_warnings", reset_model_code_warnings},
     GlobalState{"harlox::profile_state", reset_profile_state},
+    GlobalState{"harlox::relative_heading_seam", reset_relative_heading_seam},
     GlobalState{"harlox::semchr_flags", reset_semchr_flags},
     GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
