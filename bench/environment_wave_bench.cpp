@@ -5,12 +5,10 @@
 // may allocate.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <complex>
-#include <cstdlib>
-#include <new>
 
+#include "allocation_count.hpp"
 #include "environment/drift.hpp"
 #include "environment/member_drag.hpp"
 #include "environment/model_drift.hpp"
@@ -22,20 +20,6 @@
 #include "records/wavcom.hpp"
 #include "util/bits.hpp"
 #include "util/waves.hpp"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Every allocation of the program is counted. Kept out of line, so that the
-// compiler does not pair an inlined free() with a new-expression.
-[[gnu::noinline]] void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -109,12 +93,12 @@ void BM_DRIFTF_Tanker2001InCurrent(benchmark::State& state) {
   float psd[100];
   spectrum(psd);
   float wc = 0.05f;
-  const long before = allocations.load();
+  const long before = bench::allocations.load();
   for (auto _ : state) {
     float f = DRIFTF(0, 2, 0.6f, psd, wc, 0, 1);
     benchmark::DoNotOptimize(f);
   }
-  if (allocations.load() != before) state.SkipWithError("a drift sweep allocated");
+  if (bench::allocations.load() != before) state.SkipWithError("a drift sweep allocated");
 }
 BENCHMARK(BM_DRIFTF_Tanker2001InCurrent);
 
@@ -130,7 +114,7 @@ void BM_G_FRC_PREP_MovingMemberInCurrent(benchmark::State& state) {
     a[i] = std::complex<float>(0.002f, -0.001f);
   }
   float out[12];
-  const long before = allocations.load();
+  const long before = bench::allocations.load();
   for (auto _ : state) {
     float wc = 0.05f;
     std::int32_t nd = 11;
@@ -138,7 +122,7 @@ void BM_G_FRC_PREP_MovingMemberInCurrent(benchmark::State& state) {
                1, psd, 1.5f, 0.0f, 12.0f, 10.0f, h, a, 27, 0, 7, "", 0.6f, 1, "DRAGF ", 0.5f, 0.866f, 200.0f, 1, nd);
     benchmark::DoNotOptimize(out);
   }
-  if (allocations.load() != before) state.SkipWithError("a member preparation allocated");
+  if (bench::allocations.load() != before) state.SkipWithError("a member preparation allocated");
 }
 BENCHMARK(BM_G_FRC_PREP_MovingMemberInCurrent);
 
