@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <string>
 
 #include "environment/member_drag.hpp"
 #include "records/codes.hpp"
@@ -219,6 +220,28 @@ TEST_F(MemberDrag, SubmergedMeanDragOfAUniformCurrent) {
   const double expected = 2.0 / 3.0 * sum / 3.0;
   EXPECT_NEAR(o.FSUB, expected, 2e-4 * std::fabs(expected));
   EXPECT_GT(o.FSUB, 0.0f);
+}
+
+TEST_F(MemberDrag, UserDriftTableIsReadInVesselAxesWithOrWithoutCurrent) {
+  // Cx = heading in degrees / 100 (0 .. 360), the same at every frequency.
+  std::string text = "2 3\n";
+  for (float deg : {0.0f, 180.0f, 360.0f}) {
+    text += std::to_string(deg) + "\n0.1 " + std::to_string(deg / 100.0f) + " 0 0\n3.0 " +
+            std::to_string(deg / 100.0f) + " 0 0\n";
+  }
+  ConsoleSession::write_file(s_.dir() / "DRFTCOFS.txt", text);
+  float still = 0, psi = 0;
+  DFC_ALIGN(still, psi, 3, 1, "DRFTCOFS.txt", 1.0f, 0.0f, 0.5f, "DRAGF ", 1);
+  // Attack angle 0.5 rad: the table at 0.5 + pi.
+  EXPECT_NEAR(still, (0.5f + 3.1415927f) * 57.295776f / 100.0f, 1e-4f);
+  EXPECT_EQ(psi, 0.0f);
+  // A vanishing current changes nothing: the table stays in vessel axes.
+  tpcm.LCURNT = 1;
+  tpcm.CURSPD = 1.0e-6f;
+  float faint = 0;
+  DFC_ALIGN(faint, psi, 3, 1, "DRFTCOFS.txt", 1.0f, 0.0f, 0.5f, "DRAGF ", 1);
+  EXPECT_NEAR(faint, still, 1e-4f);
+  EXPECT_NEAR(std::cos(psi), 1.0f, 1e-6f);
 }
 
 TEST_F(MemberDrag, NarrowBandSubmergedDragFollowsTheCurrent) {
