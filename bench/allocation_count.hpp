@@ -33,3 +33,9 @@ struct AllocationCount {
                                                   benchmark::Counter::kAvgIterations);
   }
 };
+
+// The same count under the name the sweep benchmarks read before and after
+// their loop.
+namespace bench {
+inline std::atomic<std::size_t>& allocations = g_allocations;
+}  // namespace bench

@@ -37,6 +37,34 @@ struct EQUILB {
   float VOFANG;               // direction of the vessel's position seen from the buoy heading, radians (low-frequency driver)
   float BOW_ANC_CTR_ANG;      // reference axis angle of the offset line damping and drag, radians; nothing writes it
 
+  // Load preparation of the vessel in the case's vessel block (set once per
+  // pass and after every swap of the block).
+  float PHIFEX;               // direction of user force 1, radians, in the axes its CRDSYS chooses
+  float FEXTRN;               // magnitude of user force 1 (0 when off), force
+  float PHIFX2;               // direction of user force 2, radians (axes of CRDS2)
+  float FXTRN2;               // magnitude of user force 2, force
+  float PHIFX3;               // direction of user force 3, radians (axes of CRDS3)
+  float FXTRN3;               // magnitude of user force 3, force
+  float FDPTOT;               // magnitude of the constant dynamic-positioning force (0 unless position control is on), force
+  float PHIFDP;               // direction of that force, radians (0 for a zero force)
+  float YAWARM;               // vessel x of the mooring centroid about which environmental yaw moments are taken, length
+  float WSCALE;               // frequency scale sqrt(G/LWL), rad/s
+  float COTBOW;               // cotangent of the bow wedge half-angle (0 for a blunt bow)
+  float BOWANG;               // bow wedge half-angle, radians
+  float SINBOW;               // sine of the bow wedge half-angle
+  float BLRAT0;               // waterline beam over waterline length
+  float LEFRAT;               // bow shape ratio 1 - BLRAT0 COTBOW, not below 0
+  float MOMCOF;               // bow moment coefficient of the wave-reflection drift
+  float SINSTN;               // sine of the stern wedge half-angle
+  float STRNAN;               // stern wedge half-angle, radians
+  float COTSTN;               // cotangent of the stern wedge half-angle
+  float BOWARM;               // bow moment arm, fraction of the waterline length
+  float STRNRM;               // stern moment arm, fraction of the waterline length
+  float LEFRT2;               // combined bow-and-stern shape ratio, not below 0
+  float SWLANG;               // attack angle of the swell at the last net-force heading, radians (heading + pi - vessel heading)
+  float SWLANG2;              // the same for the second swell, radians
+  FArray<float, 90> HLOAD;    // horizontal load of the pendular mooring arm against OFFSET, force; no stage fills it yet
+
   // XCGVAR, YCGVAR and VESANG as one array of three.
   float* RVES() { return &XCGVAR; }
   const float* RVES() const { return &XCGVAR; }

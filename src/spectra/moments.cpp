@@ -13,6 +13,16 @@
 
 namespace harlox {
 
+float grid_density(const float* W, const float* S, std::int32_t n, float x) {
+  if (x > W[0] || x < W[n - 1]) return 0.0f;
+  std::int32_t IER = 0;
+  std::int32_t MIN = 0;
+  BSRCH(W, x, IER, MIN, n);
+  float v = 0.0f;
+  INTERP(W, S, x, v, MIN);
+  return v;
+}
+
 namespace {
 
 // Simpson's DT/3 times the Jacobian 1/(2 pi): DT/(6 pi).
@@ -47,19 +57,6 @@ float period_integral(const float* f, std::int32_t n, float DT) {
   const std::int32_t k = n - 3;
   const float head = k >= 3 ? simpson(f, k, DT) : 0.0f;
   return head + three_eighths(f + (k - 1), DT);
-}
-
-// The sea density at frequency x of a spectrum on the falling grid W(1..n):
-// 0 outside the grid's frequency range, else on the straight line between
-// the two grid points around it.
-float grid_density(const float* W, const float* S, std::int32_t n, float x) {
-  if (x > W[0] || x < W[n - 1]) return 0.0f;
-  std::int32_t IER = 0;
-  std::int32_t MIN = 0;
-  BSRCH(W, x, IER, MIN, n);
-  float v = 0.0f;
-  INTERP(W, S, x, v, MIN);
-  return v;
 }
 
 // Monotone in the direction of its end values (flat steps allowed).

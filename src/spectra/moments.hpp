@@ -18,6 +18,11 @@ namespace harlox {
 // W2, period step DT.
 void period_moments(const float* S, const float* W2, std::int32_t NWP, float DT, float& m0, float& m2);
 
+// The density at frequency x of a spectrum S on the falling grid W(1..n),
+// n >= 2: 0 outside the grid's frequency range, else on the straight line
+// between the two grid points around it.
+float grid_density(const float* W, const float* S, std::int32_t n, float x);
+
 // m0 (VAR) and m2 (VARDOT) of PSDEN at the grid of WAVCOM (W2, DT, NWP).
 void SMPINT(const float* PSDEN, float& VAR, float& VARDOT);
 

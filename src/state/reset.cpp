@@ -8,6 +8,15 @@
 #include "lines/kelast.hpp"
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
+#include "environment/cylinder_drift.hpp"
+#include "environment/drift.hpp"
+#include "environment/model_warning.hpp"
+#include "environment/opacity.hpp"
+#include "environment/profile.hpp"
+#include "environment/relative_heading.hpp"
+#include "environment/user_drift.hpp"
+#include "environment/user_tables.hpp"
+#include "environment/wave_drag.hpp"
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
@@ -20,6 +29,7 @@
 #include "pages/tanker.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
+#include "records/curprof.hpp"
 #include "records/dummy2.hpp"
 #include "records/endcom.hpp"
 #include "records/epscom.hpp"
@@ -28,11 +38,13 @@
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
 #include "records/localc.hpp"
+#include "records/localq.hpp"
 #include "records/localwave.hpp"
 #include "records/lowcof.hpp"
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/simcom.hpp"
+#include "records/sines.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -83,6 +95,13 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::dyncod_flags", reset_dyncod_flags},
     GlobalState{"harlox::eqfnd2_kept", reset_eqfnd2_kept},
     GlobalState{"harlox::simcom", reset_simcom},
+    GlobalState{"harlox::sines", reset_sines},
+    GlobalState{"harlox::curprof", reset_curprof},
+    GlobalState{"harlox::user_coefficient_tables", reset_user_coefficient_tables},
+    GlobalState{"harlox::user_speed_spectra", reset_user_speed_spectra},
+    GlobalState{"harlox::model_code_warnings", reset_model_code_warnings},
+    GlobalState{"harlox::profile_state", reset_profile_state},
+    GlobalState{"harlox::relative_heading_seam", reset_relative_heading_seam},
     GlobalState{"harlox::semchr_flags", reset_semchr_flags},
     GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
@@ -91,6 +110,12 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::vesl1_flags", reset_vesl1_flags},
     GlobalState{"harlox::localcs", reset_localcs},
     GlobalState{"harlox::localj", reset_localj},
+    GlobalState{"harlox::localq", reset_localq},
+    GlobalState{"harlox::opacity_facets", reset_opacity_facets},
+    GlobalState{"harlox::hn2p_kept", reset_hn2p_kept},
+    GlobalState{"harlox::user_drift_table", reset_user_drift_table},
+    GlobalState{"harlox::drift_sweep", reset_drift_sweep},
+    GlobalState{"harlox::dragf_semi_flags", reset_dragf_semi_flags},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
     GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},

@@ -1,0 +1,29 @@
+// The net horizontal environmental force on the vessel at a trial heading.
+#pragma once
+
+#include "util/logical.hpp"
+
+namespace harlox {
+
+// Surge and sway of wind, mean drift and mean drag of sea, swell and second
+// swell, current, and the net force with user and dynamic-positioning
+// forces, all in vessel axes; FRCANG the net force's direction (radians).
+// TNKANG is the vessel heading (radians, global); FORCE_NEW_RAO makes the
+// relative-heading update recompute the responses.
+void NETFOR(float& FXWIND, float& FYWIND, float& FXWAVE, float& FYWAVE, float& FXSWEL, float& FYSWEL, float& FXSWEL2,
+            float& FYSWEL2, float& FXWVDG, float& FYWVDG, float& FXSWDG, float& FYSWDG, float& FXSWDG2,
+            float& FYSWDG2, float& FXCURR, float& FYCURR, float& FXENVT, float& FYENVT, float& FRCANG,
+            const float& TNKANG, const logical& FORCE_NEW_RAO);
+
+// Attack angle of a source with heading HDG (degrees, direction of travel)
+// on a vessel heading TNKANG (radians): the direction it comes from,
+// relative to the bow, not reduced.
+float attack_angle(float HDG, float TNKANG);
+
+// Coefficient c (1 Cx, 2 Cy, 3 Cmz) of the wind and of the current on the
+// vessel in the case's vessel block at the attack angle a, whose harmonics
+// TRIGLD has just filled.
+float vessel_wind_coefficient(int c, float a);
+float vessel_current_coefficient(int c, float a);
+
+}  // namespace harlox

@@ -1,0 +1,9 @@
+#include "records/localq.hpp"
+
+namespace harlox {
+
+LOCALQ localq{};
+
+void reset_localq() { localq = LOCALQ{}; }
+
+}  // namespace harlox

@@ -1,0 +1,426 @@
+// The net environmental force and the yaw moment: each source alone against
+// its own load formula or lever, the user and dynamic-positioning forces in
+// vessel axes, the exclusion of wave drag, the set-down draft of the current
+// constant, the yaw table and pendular arm, the moments by source adding up
+// to the total, and the stop when the relative-heading update is not there.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "environment/drift.hpp"
+#include "environment/loads.hpp"
+#include "environment/netfor.hpp"
+#include "environment/relative_heading.hpp"
+#include "environment/torque.hpp"
+#include "platform/process.hpp"
+#include "platform/units.hpp"
+#include "records/codes.hpp"
+#include "records/equilb.hpp"
+#include "records/pascom.hpp"
+#include "records/sines.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "spectra/moments.hpp"
+#include "spectra/wave_grid.hpp"
+#include "support/check_messages.hpp"
+#include "support/console_session.hpp"
+#include "support/stops.hpp"
+#include "util/bits.hpp"
+#include "util/creator_codes.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::ConsoleSession;
+using testing::stop_status;
+
+constexpr float kPi = 3.14159265f;
+constexpr int kN = 11;
+
+int updates = 0;
+float updated_heading = 0.0f;
+
+// The responses are the fixture's: the update only records its call.
+void fixture_update(float&, const float& TNKANG, const std::int32_t&, const logical&, const logical&) {
+  ++updates;
+  updated_heading = TNKANG;
+}
+
+struct Net {
+  float w[16];  // wind, sea, swell, swell 2, sea drag, swell drag, swell 2 drag, current: (x, y) each
+  float fx, fy, angle;
+};
+
+Net net(float heading) {
+  Net n{};
+  float* w = n.w;
+  NETFOR(w[0], w[1], w[2], w[3], w[4], w[5], w[6], w[7], w[8], w[9], w[10], w[11], w[12], w[13], w[14], w[15], n.fx,
+         n.fy, n.angle, heading, false);
+  return n;
+}
+
+class NetForce : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    relative_heading_seam.update = fixture_update;
+    updates = 0;
+    TPCM& t = tpcm;
+    t.EDUNIT = 6;
+    t.NUNTS = kUnitsMetric;
+    t.CREATR = kCreatorHarlox;
+    t.ISPM = kRoleBarge;
+    t.DEPTH = 100.0f;
+    t.DWATR = 1025.0f;
+    wavcom.G = 9.8f;
+    wavcom.RHOAIR = 0.128f;
+    VesselBlock& v = t.v1;
+    v.LWL = 100.0f;
+    v.BWL = 20.0f;
+    v.DRAFT = 5.0f;
+    v.XWNDAR = 500.0f;
+    v.YWNDAR = 2000.0f;
+    v.XCURAR = 100.0f;
+    v.YCURAR = 500.0f;
+    v.WNDFAC = 1.0f;
+    v.CURFAC = 1.0f;
+    v.LWBARG = 0x333;  // barge wind
+    v.LCBARG = 0x777;  // cylinder current
+  }
+  ConsoleSession s_;
+};
+
+TEST_F(NetForce, NothingSwitchedOn) {
+  const Net n = net(0.3f);
+  for (float f : n.w) EXPECT_EQ(f, 0.0f);
+  EXPECT_EQ(n.fx, 0.0f);
+  EXPECT_EQ(n.fy, 0.0f);
+  EXPECT_EQ(n.angle, 0.0f);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(updated_heading, 0.3f);
+}
+
+TEST_F(NetForce, WindAndCurrentAlone) {
+  TPCM& t = tpcm;
+  t.LWIND = 1;
+  t.WNDSPD = 50.0f;
+  t.WNDHDG = 180.0f;  // travelling toward -x: from ahead
+  COFLD();
+  Net n = net(0.0f);
+  EXPECT_NEAR(n.w[0], -0.042282 * 500, 0.01);  // 1/2 rho V^2 A, head-on
+  EXPECT_NEAR(n.w[1], 0.0, 1e-3);
+  EXPECT_FLOAT_EQ(n.fx, n.w[0]);
+  EXPECT_NEAR(std::fabs(n.angle), kPi, 1e-4);
+  // Wind travelling toward +x on a vessel heading +y: from port, pushing to starboard.
+  t.WNDHDG = 0.0f;
+  n = net(kPi / 2);
+  EXPECT_NEAR(n.w[0], 0.0, 1e-3);
+  EXPECT_NEAR(n.w[1], -sines.WNDCOF * 2000, 0.01);
+  EXPECT_NEAR(n.angle, -kPi / 2, 1e-4);
+
+  t.LWIND = 0;
+  t.LCURNT = 1;
+  t.LCSTCR = 1;
+  t.CURSPD = 2.0f;
+  t.CURHDG = 90.0f;  // toward +y: from starboard on a vessel heading +x, pushing to port
+  COFLD();
+  n = net(0.0f);
+  EXPECT_NEAR(n.w[14], 0.0, 1e-5);
+  EXPECT_NEAR(n.w[15], sines.CURCOF * 500, 1e-4);
+  EXPECT_FLOAT_EQ(n.fy, n.w[15]);
+}
+
+TEST_F(NetForce, UserForcesInVesselAxes) {
+  VesselBlock& v = tpcm.v1;
+  v.AUXFRC = 1;
+  v.XVFRC = 10.0f;  // global
+  v.AXFC2 = 3;      // any nonzero switch
+  v.CRDS2 = 1;      // vessel axes
+  v.YVFRC2 = 2.0f;
+  v.AXFC3 = 0;
+  v.XVFRC3 = 100.0f;
+  const Net n = net(kPi / 2);
+  EXPECT_NEAR(n.fx, 0.0, 1e-5);
+  EXPECT_NEAR(n.fy, -10.0 + 2.0, 1e-5);
+}
+
+TEST_F(NetForce, PositioningSpringActsTowardTheSetPoint) {
+  VesselBlock& v = tpcm.v1;
+  v.DPRFLG = 1;
+  v.DPXPNT = 10.0f;
+  v.DPXSPR = 1.0f;
+  v.DPYSPR = 1.0f;
+  // The set point lies along global +x, which is the vessel's starboard side at heading pi/2.
+  Net n = net(kPi / 2);
+  EXPECT_NEAR(n.fx, 0.0, 1e-5);
+  EXPECT_NEAR(n.fy, -10.0, 1e-5);
+  // At the set point only the mean force is left, as given.
+  equilb.XCGVAR = 10.0f;
+  v.DPXFRC = 3.0f;
+  v.DPYFRC = -4.0f;
+  n = net(0.7f);
+  EXPECT_FLOAT_EQ(n.fx, 3.0f);
+  EXPECT_FLOAT_EQ(n.fy, -4.0f);
+  v.DPRFLG = 2;  // position control is bit 1
+  n = net(0.7f);
+  EXPECT_EQ(n.fx, 0.0f);
+}
+
+TEST_F(NetForce, SetDownDraftOfTheCurrentConstant) {
+  TPCM& t = tpcm;
+  t.LCURNT = 1;
+  t.LCSTCR = 0;  // the 1/7 law: the mean speed depends on the draft
+  t.CURSPD = 2.0f;
+  t.CURHDG = 180.0f;
+  COFLD();
+  const float level = sines.CURCOF;
+  equilb.ZCGVAR = 20.0f;
+  net(0.0f);
+  EXPECT_EQ(sines.CURCOF, level);  // other creators keep the constants on entry
+  t.CREATR = kCreatorTlp;
+  const Net n = net(0.0f);
+  EXPECT_EQ(t.v1.DRAFT, 5.0f);
+  const double t25 = 0.25, e = 9.0 / 7;
+  const double k = 2 * std::sqrt((1 - std::pow(1 - t25, e)) / (t25 * e));
+  EXPECT_NEAR(sines.CURCOF, (1025 / 9.8) * 0.00013213 * k * k, 2e-6);
+  EXPECT_NEAR(n.w[14], -sines.CURCOF * 100, 1e-5);
+}
+
+TEST_F(NetForce, SeaDriftAndTheExcludedDrag) {
+  TPCM& t = tpcm;
+  testing::set_periods(5.0f, 1.0f, kN);
+  testing::lay_out_grid(5000.0f, kUnitsMetric);
+  t.v1.VESTYP = kHullShip;
+  t.v1.WVFCX = 1.0f;
+  NIBSET(t.v1.LWVCOF, 1, 4, 6);  // the buoy drift model in surge
+  NIBSET(t.v1.LWVCOF, 2, 4, 6);
+  wavcom.BOWCF = 20.5f;
+  wavcom.BEAMCF = 102.5f;
+  for (int i = 1; i <= kN; ++i) wavcom.WPSD(i) = 0.1f * static_cast<float>(i);
+  t.LRANDM = 1;
+  t.SEAHDG(1) = 180.0f;  // from ahead
+  t.LEGDRG = 1;
+  const Net n = net(0.0f);
+  float weighted[100] = {};
+  for (int i = 1; i <= kN; ++i)
+    weighted[i - 1] = wavcom.WPSD(i) * (-0.33333f * (1.0f + std::tanh(0.5f * wavcom.WVK(i) * 100.0f - 3.5f)));
+  float m0 = 0.0f, m2 = 0.0f;
+  SMPINT(weighted, m0, m2);
+  EXPECT_NEAR(n.w[2], 20.5f * m0, 1e-4 * std::fabs(20.5 * m0));
+  EXPECT_LT(n.w[2], 0.0f);
+  for (int k = 8; k < 14; ++k) EXPECT_EQ(n.w[k], 0.0f) << k;
+  EXPECT_FLOAT_EQ(n.fx, n.w[2]);
+  // A swell stores its attack angle.
+  t.LSWELL = 1;
+  t.SWLHDG = 90.0f;
+  net(0.5f);
+  EXPECT_NEAR(equilb.SWLANG, kPi / 2 - 0.5f + kPi, 1e-5);
+}
+
+// ---- Yaw moment ----
+
+struct Moments {
+  float total, wind, current, wav_rfl, wav_drg, swl_rfl, swl_drg, swl2_rfl, swl2_drg, aux1, aux2, aux3, dp;
+  float sum_of_sources() const {
+    return wind + current + wav_rfl + wav_drg + swl_rfl + swl_drg + swl2_rfl + swl2_drg + aux1 + aux2 + aux3 + dp;
+  }
+};
+
+Moments moments(float heading) {
+  Moments m{};
+  TORQUE2(heading, m.total, m.wind, m.current, m.wav_rfl, m.wav_drg, m.swl_rfl, m.swl_drg, m.swl2_rfl, m.swl2_drg,
+          m.aux1, m.aux2, m.aux3, m.dp);
+  return m;
+}
+
+class YawMoment : public NetForce {
+ protected:
+  void SetUp() override {
+    NetForce::SetUp();
+    equilb.YAWARM = 10.0f;
+    tpcm.v1.CG_to_Midship = 4.0f;  // lever arm of sway forces: 6
+  }
+};
+
+TEST_F(YawMoment, NothingOnAndTheUserMomentAlone) {
+  EXPECT_EQ(TORQUE(0.4f), 0.0f);
+  const Moments m = moments(0.4f);
+  EXPECT_EQ(m.total, 0.0f);
+  EXPECT_EQ(m.sum_of_sources(), 0.0f);
+  tpcm.v1.AUXFRC = 1;
+  tpcm.v1.VESMOM = 250.0f;
+  for (float h : {0.0f, 1.0f, -2.5f}) EXPECT_FLOAT_EQ(TORQUE(h), 250.0f) << h;
+}
+
+TEST_F(YawMoment, UserForceLeverInVesselAxes) {
+  VesselBlock& v = tpcm.v1;
+  EQUILB& e = equilb;
+  v.AUXFRC = 1;
+  e.FEXTRN = 10.0f;  // along global x
+  e.PHIFEX = 0.0f;
+  v.XVLOC = 26.0f;  // 20 ahead of the centroid
+  v.YVLOC = 3.0f;
+  for (float h : {0.0f, kPi / 2, 2.0f}) {
+    // r x F with r = (20, 3) and F turned into vessel axes.
+    const double fx = 10 * std::cos(-h), fy = 10 * std::sin(-h);
+    EXPECT_NEAR(TORQUE(h), 20 * fy - 3 * fx, 1e-4) << h;
+  }
+  v.CRDSYS = 1;  // the same force in vessel axes: one moment at every heading
+  EXPECT_NEAR(TORQUE(0.3f), -30.0, 1e-4);
+  EXPECT_NEAR(TORQUE(2.3f), -30.0, 1e-4);
+}
+
+TEST_F(YawMoment, PositioningAloneTurnsTowardTheSetHeading) {
+  VesselBlock& v = tpcm.v1;
+  v.DPAFLG = 1;
+  v.DPMOM = 5.0f;
+  v.DPASPR = 100.0f;
+  v.DPANG = 30.0f;
+  const float heading = 350.0f / 57.295776f;  // 40 degrees short of the set heading, across 0
+  EXPECT_NEAR(TORQUE(heading), 5 + 100 * 40 / 57.29578, 1e-3);
+  EXPECT_NEAR(moments(heading).dp, 5 + 100 * 40 / 57.29578, 1e-3);
+  v.DPAFLG = 2;  // heading control is bit 1
+  EXPECT_EQ(TORQUE(heading), 0.0f);
+}
+
+TEST_F(YawMoment, WindMomentIsTheSwayForceAtItsCentroid) {
+  TPCM& t = tpcm;
+  t.LWIND = 1;
+  t.WNDSPD = 50.0f;
+  t.v1.LWBARG = 0x555;  // cylinder: sway force -W A sin, acting at x = YWARM
+  t.v1.YWARM = 30.0f;
+  t.WNDHDG = 270.0f;  // toward -y: from port on a vessel heading +x
+  COFLD();
+  const double Fy = -sines.WNDCOF * 2000;
+  EXPECT_NEAR(TORQUE(0.0f), (30 - 6) * Fy, 1e-2);
+  // Head wind: no sway coefficient, no lever.
+  t.WNDHDG = 180.0f;
+  EXPECT_NEAR(TORQUE(0.0f), 0.0, 1e-3);
+}
+
+TEST_F(YawMoment, YawTableIsOddInTheDeviation) {
+  VesselBlock& v = tpcm.v1;
+  v.YAWTBL = 1;
+  v.IARCO = 4;  // deviation from the equilibrium yaw EQLYAW
+  v.EQLYAW = 0.0f;
+  v.YAWINC = 10.0f;
+  v.NTAB = 5;
+  const float table[5] = {50, 100, 200, 300, 400};
+  for (int i = 1; i <= 5; ++i) v.AUXTRQ(i) = table[i - 1];
+  const float deg = 1.0f / 57.295776f;
+  EXPECT_NEAR(TORQUE(0.0f), -50.0, 1e-3);
+  EXPECT_NEAR(TORQUE(20 * deg), -200.0, 1e-2);
+  EXPECT_NEAR(TORQUE(-20 * deg), 200.0, 1e-2);
+  EXPECT_NEAR(TORQUE(25 * deg), -250.0, 1e-2);
+  EXPECT_NEAR(TORQUE(-25 * deg), 250.0, 1e-2);
+  // Beyond the table: the last interval, read at the deviation's fraction.
+  EXPECT_NEAR(TORQUE(175 * deg), -350.0, 1e-1);
+  v.NTAB = 1;  // no interval: nothing
+  EXPECT_EQ(TORQUE(20 * deg), 0.0f);
+}
+
+TEST_F(YawMoment, PendularArmWithoutACurveGivesNoMoment) {
+  VesselBlock& v = tpcm.v1;
+  v.IARCO = 3;
+  v.PNDARM = 50.0f;
+  v.NTAB = 5;  // HLOAD and OFFSET all 0: no slope
+  v.AUXFRC = 1;
+  v.XVFRC = 10.0f;
+  EXPECT_EQ(TORQUE(0.5f), 0.0f);
+  // A curve with slope 2 between offsets 0 and 10 under a net force of 10 along +x.
+  for (int i = 1; i <= 5; ++i) {
+    equilb.OFFSET(i) = 10.0f * static_cast<float>(i - 1);
+    equilb.HLOAD(i) = 20.0f * static_cast<float>(i - 1);
+  }
+  // The net force (10 along global +x) comes from -x; a heading of pi/2
+  // lies -pi/2 from that direction, and the arm turns the bow back.
+  EXPECT_NEAR(TORQUE(kPi / 2), -0.5 * 50 * (-kPi / 2) * 2, 1e-3);
+}
+
+TEST_F(YawMoment, SourcesAddUpToTheTotal) {
+  TPCM& t = tpcm;
+  VesselBlock& v = t.v1;
+  v.AUXFRC = 1;
+  v.VESMOM = 7.0f;
+  equilb.FEXTRN = 3.0f;
+  equilb.PHIFEX = 0.4f;
+  v.XVLOC = 12.0f;
+  v.AXFC2 = 1;
+  v.VESMO2 = -4.0f;
+  v.DPAFLG = 1;
+  v.DPASPR = 10.0f;
+  t.LWIND = 1;
+  t.WNDSPD = 30.0f;
+  t.WNDHDG = 200.0f;
+  v.YWARM = 5.0f;
+  t.LCURNT = 1;
+  t.LCSTCR = 1;
+  t.CURSPD = 1.5f;
+  t.CURHDG = 120.0f;
+  v.XCARM = 2.0f;
+  v.YAWTBL = 1;
+  v.IARCO = 4;
+  v.YAWINC = 10.0f;
+  v.NTAB = 3;
+  v.AUXTRQ(1) = 1.0f;
+  v.AUXTRQ(2) = 2.0f;
+  v.AUXTRQ(3) = 3.0f;
+  COFLD();
+  const float h = 0.3f;
+  const Moments m = moments(h);
+  EXPECT_EQ(m.total, TORQUE(h));
+  EXPECT_NE(m.wind, 0.0f);
+  EXPECT_NE(m.current, 0.0f);
+  EXPECT_NE(m.aux1, 0.0f);
+  EXPECT_EQ(m.aux2, -4.0f);
+  EXPECT_EQ(m.aux3, 0.0f);
+  const float table = -(2.0f + (0.3f * 57.295776f / 10 - 1) * 1.0f);  // deviation 17.2 degrees
+  EXPECT_NEAR(m.sum_of_sources() + table, m.total, 1e-4);
+}
+
+TEST_F(YawMoment, ExcludedDragLeavesTheReflection) {
+  TPCM& t = tpcm;
+  testing::set_periods(5.0f, 1.0f, kN);
+  testing::lay_out_grid(5000.0f, kUnitsMetric);
+  t.v1.VESTYP = kHullShip;
+  t.v1.WVFCY = 1.0f;
+  NIBSET(t.v1.LWVCOF, 2, 4, 6);  // buoy drift in sway and yaw
+  NIBSET(t.v1.LWVCOF, 3, 4, 6);
+  wavcom.BEAMCF = 102.5f;
+  for (int i = 1; i <= kN; ++i) wavcom.WPSD(i) = 0.1f * static_cast<float>(i);
+  t.LRANDM = 1;
+  t.SEAHDG(1) = 270.0f;  // from port
+  t.LEGDRG = 1;
+  const Moments m = moments(0.0f);
+  EXPECT_NE(m.wav_rfl, 0.0f);
+  EXPECT_EQ(m.wav_drg, 0.0f);
+  float wc = 0.0f;
+  const float a = 270.0f / 57.295776f + 3.1415927f;
+  const float D2 = DRIFTF(0, 2, a, wavcom.WPSD.data(), wc, false, 1);
+  const float D3 = DRIFTF(0, 3, a, wavcom.WPSD.data(), wc, false, 1);
+  EXPECT_NE(D2, 0.0f);
+  const double R = 102.5 * (t.v1.LWL * D3 - 6 * D2);
+  EXPECT_NEAR(m.wav_rfl, R, 1e-4 * std::fabs(R));
+}
+
+TEST_F(YawMoment, DebugLinesOfTheTotal) {
+  tpcm.NBUG = 1;
+  tpcm.v1.LWL = 100.0f;
+  tpcm.v1.BWL = 20.0f;
+  tpcm.v1.AUXFRC = 1;
+  tpcm.v1.VESMOM = 50.0f;
+  TORQUE(0.0f);
+  EXPECT_EQ(s_.screen(), " LWL=  100.00  YAWARM_TO_CG=    6.00  BWL=   20.00\n This is the torque: 0.500E+02\n");
+  s_.keyboard({});
+  moments(0.0f);
+  EXPECT_EQ(s_.screen(), "");
+}
+
+TEST(NetForceUnbuilt, StopsWhereTheUpdateIsMissing) {
+  ConsoleSession s;
+  EXPECT_EQ(stop_status([] { net(0.0f); }), 5);
+  EXPECT_NE(s.screen().find(" >>> RELRAOUP is not built yet; the run stops here.\n"), std::string::npos) << s.screen();
+}
+
+}  // namespace
+}  // namespace harlox

@@ -1,0 +1,115 @@
+// Wind and current speed spectra against the textbook forms: Davenport's
+// peak, the API variance (the integral of the density), the NPD value at
+// 0.01 Hz, and the steady, point, band-limited and file types.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "environment/model_warning.hpp"
+#include "environment/speed_spectra.hpp"
+#include "platform/process.hpp"
+#include "records/codes.hpp"
+#include "support/check_messages.hpp"
+#include "support/console_session.hpp"
+#include "support/stops.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::ConsoleSession;
+using testing::stop_status;
+
+constexpr double kPi = 3.14159265358979;
+constexpr float kKnotsFor20ms = 20.0f / 0.5139f;
+
+float wind(float w, std::int32_t type, std::int32_t units = kUnitsMetric, float vel = kKnotsFor20ms, float api = 0.05f,
+           float height = 10.0f) {
+  float ratio = -1.0f;
+  return WNDSPC(w, vel, 7.0f, units, type, api, height, ratio, 6);
+}
+
+class SpeedSpectra : public ::testing::Test {
+ protected:
+  ConsoleSession s_;
+};
+
+TEST_F(SpeedSpectra, DavenportPeaksAtItsTextbookValue) {
+  // 4 kappa L U x / (1 + x^2)^(4/3), kappa 0.005, L 191 m, largest at x^2 = 3/5.
+  const double x = std::sqrt(0.6);
+  const float w = static_cast<float>(x * 20 / 191);
+  EXPECT_NEAR(wind(w, kWindSpectrumDavenport), 31.62, 0.01);
+  EXPECT_GT(wind(w, kWindSpectrumDavenport), wind(w * 0.9f, kWindSpectrumDavenport));
+  EXPECT_GT(wind(w, kWindSpectrumDavenport), wind(w * 1.1f, kWindSpectrumDavenport));
+  EXPECT_EQ(wind(0, kWindSpectrumDavenport), 0.0f);
+  // English units: the same density in (ft/s)^2.
+  EXPECT_NEAR(wind(w, kWindSpectrumDavenport, kUnitsEnglish, 20.0f / 0.5139f) / (3.2808 * 3.2808), 31.62, 0.05);
+}
+
+TEST_F(SpeedSpectra, ApiDensityIntegratesToTheTurbulenceVariance) {
+  // sigma^2 = (0.15 (10/20)^-0.125)^2 U^2 = 0.02676 U^2 at 10 m.
+  double sum = 0.0;
+  double w0 = 1e-6;
+  double s0 = wind(static_cast<float>(w0), kWindSpectrumApi);
+  for (double w = w0 * 1.01; w < 1e5; w *= 1.01) {
+    const double s = wind(static_cast<float>(w), kWindSpectrumApi);
+    sum += 0.5 * (s + s0) * (w - w0);
+    w0 = w;
+    s0 = s;
+  }
+  const double peak = 0.05 * 20 * 2 * kPi / 10;
+  sum += 0.02676 * 400 * std::pow(1 + 1.5 * w0 / peak, -2.0 / 3) / 1.0;  // the tail beyond
+  EXPECT_NEAR(sum, 0.02676 * 400, 0.005 * 0.02676 * 400);
+}
+
+TEST_F(SpeedSpectra, NpdAtTenMetres) {
+  float ratio = -1.0f;
+  const float w = static_cast<float>(2 * kPi * 0.01);
+  const float u10 = 2.0f / 0.05139f;  // 20 m/s
+  EXPECT_NEAR(WNDSPC(w, u10, 0, kUnitsMetric, kWindSpectrumNpd, 0, 10.0f, ratio, 6), 16.94, 0.01);
+  EXPECT_FLOAT_EQ(ratio, 1.0f);
+  EXPECT_NEAR(WNDSPC(w, u10, 0, kUnitsEnglish, kWindSpectrumNpd, 0, 32.81f, ratio, 6), 16.94 * 10.764, 0.15);
+  EXPECT_NEAR(ratio, 1.0f, 1e-6);
+  WNDSPC(w, u10, 0, kUnitsMetric, kWindSpectrumNpd, 0, 0.001f, ratio, 6);  // below the roughness height
+  EXPECT_EQ(ratio, 0.0f);
+}
+
+TEST_F(SpeedSpectra, ConstantTypes) {
+  EXPECT_EQ(wind(0.1f, kWindSpectrumSteady), 0.0f);
+  EXPECT_EQ(wind(0.1f, kWindSpectrumPoint), 7.0f);
+  EXPECT_EQ(CURSPC(0.1f, 3.0f, kCurrentSpectrumSteady, 6), 0.0f);
+  EXPECT_EQ(CURSPC(0.1f, 3.0f, kCurrentSpectrumPoint, 6), 3.0f);
+  EXPECT_EQ(CURSPC(0.1257f, 3.0f, kCurrentSpectrumBandLimited, 6), 3.0f);
+  EXPECT_EQ(CURSPC(0.126f, 3.0f, kCurrentSpectrumBandLimited, 6), 0.0f);
+}
+
+TEST_F(SpeedSpectra, FilesOfBothSpectra) {
+  ConsoleSession::write_file(s_.dir() / "WINDSPEC.txt", "2\n0.0 2.0\n1.0 4.0\n");
+  ConsoleSession::write_file(s_.dir() / "CRNTSPEC.txt", "2\n0.0 1.0\n1.0 1.0\n");
+  EXPECT_FLOAT_EQ(wind(0.5f, kWindSpectrumFile), 3.0f);
+  EXPECT_FLOAT_EQ(CURSPC(0.5f, 0.0f, 2, 6), 1.0f);
+  EXPECT_FLOAT_EQ(CURSPC(0.5f, 0.0f, 9, 6), 1.0f);  // any other code reads the file
+}
+
+TEST_F(SpeedSpectra, FaultsOfTheCaller) {
+  s_.keyboard({""});
+  EXPECT_EQ(stop_status([] { wind(0.1f, kWindSpectrumDavenport, 2); }), platform::kExitError);
+  EXPECT_NE(s_.screen().find(" >>! NUNTS error in WNDSPC, <RETURN> to quit\n"), std::string::npos) << s_.screen();
+  s_.keyboard({""});
+  EXPECT_EQ(stop_status([] { wind(0.1f, kWindSpectrumApi, kUnitsMetric, 40.0f, 0.0f); }), platform::kExitError);
+  EXPECT_NE(s_.screen().find(" >>! API parameter error in WNDSPC, <RETURN> to quit\n"), std::string::npos);
+  // Silent: no key is read.
+  float ratio = 0.0f;
+  EXPECT_EQ(stop_status([&] { WNDSPC(0.1f, 1, 0, 2, 1, 0, 0, ratio, platform::kDiagnosticsUnit); }),
+            platform::kExitError);
+  // An undefined type: a warning once, then 0.
+  s_.keyboard({""});
+  EXPECT_EQ(wind(0.1f, 7), 0.0f);
+  EXPECT_EQ(wind(0.1f, 0), 0.0f);
+  EXPECT_EQ(testing::count_of(s_.screen(), "WNDSPC model code"), 1u);
+  EXPECT_NE(s_.screen().find(" ++> Warning: WNDSPC model code  7 is not implemented; the value is 0.\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace harlox
