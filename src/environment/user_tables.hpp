@@ -28,7 +28,6 @@ struct CoefficientFileCache {
   std::int32_t NAZ = 0;                                     // headings held
   FArray<float, kMostCoefficientHeadings> HDGARR{};         // headings, rad, toward which the flow travels, ccw from the bow
   FArray<float, kMostCoefficientHeadings, 3> COF{};         // (heading, component): CFX, CFY, CMZ
-  std::int32_t IERR = 0;                                    // status of the last open
 };
 
 // The wind reader's and the current reader's tables.

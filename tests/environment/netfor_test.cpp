@@ -403,6 +403,27 @@ TEST_F(YawMoment, ExcludedDragLeavesTheReflection) {
   EXPECT_NEAR(m.wav_rfl, R, 1e-4 * std::fabs(R));
 }
 
+TEST_F(YawMoment, DebugLinesOfTheYawTable) {
+  VesselBlock& v = tpcm.v1;
+  tpcm.NBUG = 1;
+  v.LWL = 100.0f;
+  v.BWL = 20.0f;
+  v.YAWTBL = 1;
+  v.IARCO = 4;
+  v.YAWINC = 10.0f;
+  v.NTAB = 4;
+  for (int i = 1; i <= 4; ++i) v.AUXTRQ(i) = 100.0f * static_cast<float>(i - 1);
+  EXPECT_NEAR(TORQUE(25.0f / 57.295776f), -250.0, 1e-2);
+  EXPECT_EQ(s_.screen(),
+            " DELANG =  0.250E+02\n"
+            " DELANG =  0.250E+02\n"
+            " NRATIO,RATIO     3   0.250E+01\n"
+            "  NRATIO,AUXTRQ(NRATIO),TORQUE\n"
+            "    3 0.200E+03-0.250E+03\n"
+            " LWL=  100.00  YAWARM_TO_CG=    6.00  BWL=   20.00\n"
+            " This is the torque:-0.250E+03\n");
+}
+
 TEST_F(YawMoment, DebugLinesOfTheTotal) {
   tpcm.NBUG = 1;
   tpcm.v1.LWL = 100.0f;
