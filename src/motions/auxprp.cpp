@@ -4,6 +4,7 @@
 #include "motions/lineang.hpp"
 #include "motions/vesl1.hpp"
 #include "motions/vesl2.hpp"
+#include "motions/vesl3.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/himem.hpp"
@@ -58,11 +59,6 @@ void turn_headings(float VESANQ) {
 }
 
 }  // namespace
-
-void VESL3() {
-  write_free(tpcm.EDUNIT, " >>> VESL3 is not built yet; the run stops here.");
-  platform::stop_program(5);
-}
 
 void AUXPRP(const float* RANCHR, const float* ANGDPR, const float* ZANCHR, const logical& VESDAT,
             const float* VESLOC) {

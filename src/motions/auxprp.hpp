@@ -16,7 +16,4 @@ namespace harlox {
 void AUXPRP(const float* RANCHR, const float* ANGDPR, const float* ZANCHR, const logical& VESDAT,
             const float* VESLOC);
 
-// The statistics report pass of the stage.
-void VESL3();
-
 }  // namespace harlox
