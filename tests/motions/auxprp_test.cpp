@@ -161,6 +161,51 @@ TEST_F(StageRun, TugThenBargeWithUserResponses) {
   }
 }
 
+// A random sea: after the heading, one group of statistics records in each
+// vessel file (S H1 H2 H3 D1 D2) and five in "RELMOT".
+TEST_F(StageRun, RandomSeaAddsTheStatisticsRecords) {
+  TPCM& t = tpcm;
+  t.LRANDM = 1;
+  t.WAVTYP = 1;
+  t.SWHT(1) = 10.0f;
+  t.SIGPD(1) = 10.0f;
+  t.SEAHDG(1) = 30.0f;
+  t.NSEAHG = 1;
+  t.NPARM = 1;
+  wavcom.SWH = 10.0f;
+  wavcom.TPK = 10.0f;
+  pass(kRoleTug, 0.0f);
+  pass(kRoleBarge, 0.0f);
+  const std::size_t motion = 4 + 8 + 20 + 5 * 72, stats = 7 * 4 + 5 * 8;
+  EXPECT_EQ(ConsoleSession::read_file(s_.dir() / "TUGSTERN").size(), motion + stats);
+  const std::string barge = ConsoleSession::read_file(s_.dir() / "BARGEBOW");
+  ASSERT_EQ(barge.size(), motion + stats);
+  EXPECT_EQ(ConsoleSession::read_file(s_.dir() / "RELMOT").size(), 5u * 8);
+  SeaStateStatsRecord S{};
+  std::memcpy(&S, barge.data() + motion, sizeof S);
+  // The sea state the pass recorded: the height over the grid's periods (6
+  // to 14 s hold most of the 10 ft) and its peak period.
+  EXPECT_FLOAT_EQ(S.sea_height, 4.0f * std::sqrt(himem.RLDUM(kLcnwv)));
+  EXPECT_GT(S.sea_height, 8.0f);
+  EXPECT_EQ(S.sea_peak, himem.RLDUM(kLcnwv + 2));
+  EXPECT_EQ(S.swell_height, 0.0f);
+  EXPECT_GT(S.roll, 0.0f);
+  EXPECT_TRUE(std::filesystem::exists(s_.dir() / "BARGRAN.ktxt"));
+}
+
+TEST_F(StageRun, PartnerFileOfAnotherHeadingCountStopsTheBargePass) {
+  pass(kRoleTug, 0.0f);
+  std::string tug = ConsoleSession::read_file(s_.dir() / "TUGSTERN");
+  const std::int32_t five = 5;
+  std::memcpy(tug.data(), &five, 4);
+  ConsoleSession::write_file(s_.dir() / "TUGSTERN", tug);
+  tpcm.EDUNIT = 6;
+  s_.keyboard({""});
+  EXPECT_EQ(testing::stop_status([&] { pass(kRoleBarge, 0.0f); }), platform::kExitError);
+  EXPECT_NE(s_.screen().find(" ++> TUGSTERN holds   5 headings, this pass   1; rerun both passes."), std::string::npos)
+      << s_.screen();
+}
+
 TEST_F(StageRun, HeadingsAndSwitchesPutBack) {
   TPCM& t = tpcm;
   t.IPLOTS = 2;
