@@ -50,6 +50,14 @@ void section_title(std::int32_t unit) {
 
 }  // namespace
 
+void earth_vertical_note(std::int32_t unit) {
+  write_fmt(unit,
+            "(/,' >>> Note: Coordinates are relative to an earth-vertical ','global system with',/,"
+            "'     origin at keel level below the plan-view waterplane ','centroid of the',/,"
+            "'     untrimmed vessel. Vectorial motion components are ','in a rotated r.h.',/,"
+            "'     system with (x,z) in plane of line, z upwards along ','line tangent.',/)");
+}
+
 void HEADR2(const logical& ROLINF) {
   const TPCM& t = tpcm;
   const std::int32_t u = t.IUNIT;
@@ -83,11 +91,7 @@ void ACC_HEADER(const float* RRR, const std::int32_t& IMIN, const std::int32_t& 
                 "'     z points away from the anchor along the line tangent;',/,"
                 "'     [x,y] orientations set by z (and the right hand rule).',/)");
     } else {
-      write_fmt(u,
-                "(/,' >>> Note: Coordinates are relative to an earth-vertical ','global system with',/,"
-                "'     origin at keel level below the plan-view waterplane ','centroid of the',/,"
-                "'     untrimmed vessel. Vectorial motion components are ','in a rotated r.h.',/,"
-                "'     system with (x,z) in plane of line, z upwards along ','line tangent.',/)");
+      earth_vertical_note(u);
     }
   }
   const FText<8> length = CAPUN(t.NUNTS + kLengthCaption);

@@ -19,4 +19,8 @@ void HEADR2(const logical& ROLINF);
 // ball-hinge title), coordinates and column captions.
 void ACC_HEADER(const float* RRR, const std::int32_t& IMIN, const std::int32_t& IMAX, const logical& HINGE_PASS);
 
+// The note on the earth-vertical system of a heeled or trimmed vessel's
+// fairlead points, with an empty line before and after.
+void earth_vertical_note(std::int32_t unit);
+
 }  // namespace harlox

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "motions/headers.hpp"
 #include "motions/motion_files.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -244,11 +245,7 @@ void DUMOUT(std::string_view CHRTMP, const std::int32_t& LCNVAR, const float* RR
                 "'     z points away from the anchor along the line tangent;',/,"
                 "'     y horizontal, [x,y] orientations set by z (and the right ','hand rule).',/)");
     } else {
-      write_fmt(u,
-                "(/,' >>> Note: Coordinates are relative to an earth-vertical ','global system with',/,"
-                "'     origin at keel level below the plan-view waterplane ','centroid of the',/,"
-                "'     untrimmed vessel. Vectorial motion components are ','in a rotated r.h.',/,"
-                "'     system with (x,z) in plane of line, z upwards along ','line tangent.',/)");
+      earth_vertical_note(u);
     }
   }
   write_fmt(u, "(26X,'+++  SIGNIFICANT ',A,' +++',/)", CHRTMP);
