@@ -222,6 +222,30 @@ const PageCase kPageCases[] = {
 INSTANTIATE_TEST_SUITE_P(Goldens, HullPages, ::testing::ValuesIn(kPageCases),
                          [](const ::testing::TestParamInfo<PageCase>& i) { return std::string(i.param.name); });
 
+// The hull table: ship, jack-up, any semisubmersible-like hull, disc buoy,
+// in this order; no model for another hull.
+TEST(HullTable, DispatchOrder) {
+  struct Case {
+    std::int32_t vestyp;
+    std::int32_t semi_like;
+    const char* model;  // nullptr: none
+  };
+  const Case cases[] = {{kHullShip, 1, "ship"},       {kHullJackup, 1, "jack-up"}, {kHullSemi, 1, "semisubmersible"},
+                        {kHullTlp, 1, "semisubmersible"}, {kHullDiscBuoy, 1, "semisubmersible"},
+                        {kHullDiscBuoy, 0, "disc buoy"}, {kHullSpar, 0, nullptr},   {0, 0, nullptr}};
+  for (const Case& c : cases) {
+    tpcm.v1.VESTYP = c.vestyp;
+    tpcm.v1.SEMI_LIKE = c.semi_like;
+    const HullModel* m = hull_model();
+    if (c.model == nullptr) {
+      EXPECT_EQ(m, nullptr) << c.vestyp;
+    } else {
+      ASSERT_NE(m, nullptr) << c.vestyp;
+      EXPECT_EQ(m->name, c.model) << c.vestyp;
+    }
+  }
+}
+
 // On the screen: each page pauses, -1 draws it again, RETURN goes on; after
 // the semisubmersible's second summary page -1 draws both again.
 TEST(HullPagesOnScreen, PauseAndRedraw) {

@@ -400,6 +400,37 @@ TEST_F(SparCharacteristics, DiscrepancyWarnedOnce) {
       << s;
 }
 
+// The resonance passes: the damping parameters of a roll, pitch and heave
+// pass, the pass code left at 2; a hull whose head-sea roll moment shows it
+// is not symmetric port to starboard is warned about once per run.
+TEST_F(SparCharacteristics, ResonancePassesAndTheSymmetryWarning) {
+  spar(0.0f);
+  tpcm.SLPHT = 10.0f;
+  SEMCHR();
+  std::int32_t pass = 0;
+  SEMFRC(pass);
+  EXPECT_EQ(pass, 2);
+  EXPECT_GT(simcom.GAMHV, 0.0f);
+  EXPECT_NE(simcom.GAMHV, 0.1f);
+  EXPECT_EQ(session.screen(), "");  // a symmetric spar
+
+  reset_semfrc_flags();
+  tpcm.RCYLB(2, 1) = tpcm.RCYLT(2, 1) = 20.0f;  // off the centre plane
+  tpcm.NOWARN = 1;
+  SEMCHR();
+  session.keyboard({""});
+  pass = 0;
+  SEMFRC(pass);
+  pass = 0;
+  SEMFRC(pass);
+  EXPECT_EQ(testing::count_of(session.screen(),
+                              "\n ++> WARNING: This simulation does not rigorously support Semisubmersibles\n"
+                              "              lacking bilateral (port-starboard) symmetry; proceed with caution\n"),
+            1u)
+      << session.screen();
+  EXPECT_EQ(session.keys_left(), 0u);
+}
+
 // ---- square-law iteration prompt ----
 
 class SquareLawPrompt : public ::testing::Test {
