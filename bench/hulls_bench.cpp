@@ -6,14 +6,14 @@
 // paths keep at zero.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "../tests/hulls/hull_cases.hpp"
 #include "../tests/spectra/wave_grid.hpp"
+#include "allocation_count.hpp"
 #include "hulls/dskchr.hpp"
 #include "hulls/dskfrc.hpp"
 #include "hulls/hull_table.hpp"
@@ -30,33 +30,8 @@
 
 namespace {
 
-std::atomic<std::size_t> g_allocations{0};
-
-}  // namespace
-
-// The replaced allocation functions pair malloc with free; g++ cannot see
-// that through the library's inlined containers and warns about a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
 using namespace harlox;
-
-struct AllocationCount {
-  std::size_t start = g_allocations.load();
-  void report(benchmark::State& state) const {
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - start),
-                                                  benchmark::Counter::kAvgIterations);
-  }
-};
+using bench::AllocationCount;
 
 // 100 periods of 3 to 22.8 s in 300 ft of water, waves from 30 degrees, a
 // silent run.
@@ -154,17 +129,8 @@ BENCHMARK(BM_SemisubmersibleSquareLawSweep)->Unit(benchmark::kMillisecond);
 
 void BM_ShipForcesAndResponses(benchmark::State& state) {
   site();
+  testing::box_ship();
   VesselBlock& v = tpcm.v1;
-  v.VESTYP = kHullShip;
-  v.DISPL = 640.0f;
-  v.DRAFT = 5.0f;
-  v.VKB = 2.5f;
-  v.VKG = 8.0f;
-  v.VKMT = 2.5f + 400.0f / 60.0f;
-  v.VKML = 2.5f + 10000.0f / 60.0f;
-  v.PGYR = 25.0f;
-  v.RGYR = 7.0f;
-  v.YGYR = 25.0f;
   v.VFWD = 5.0f;
   SHPCHR();
   SHPFRC(kCharacteristicsPass);
@@ -180,15 +146,7 @@ BENCHMARK(BM_ShipForcesAndResponses)->Unit(benchmark::kMicrosecond);
 
 void BM_DiscBuoyForces(benchmark::State& state) {
   site();
-  VesselBlock& v = tpcm.v1;
-  v.VESTYP = kHullDiscBuoy;
-  v.AWP = 3.1415927f * 400.0f;
-  v.DRAFT = 10.0f;
-  v.DISPL = v.AWP * 10.0f * 64.0f / 1000.0f;
-  v.VKB = 5.0f;
-  v.VKG = 8.0f;
-  v.VKML = v.VKMT = 15.0f;
-  v.PGYR = v.RGYR = v.YGYR = 10.0f;
+  testing::disc_buoy();
   DSKCHR();
   DSKFRC(kCharacteristicsPass);
   AllocationCount allocs;

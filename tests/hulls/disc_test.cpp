@@ -21,6 +21,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
 #include "spectra/wave_grid.hpp"
+#include "hulls/hull_cases.hpp"
 #include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
@@ -41,22 +42,12 @@ TEST(DiscFits, ValuesAtTheEnds) {
   EXPECT_NEAR(SDMPD(2.0f), 0.181f * 4.0f * std::exp(-1.6f), 1e-7f);
 }
 
-// A disc of radius 20 ft and draft 10 ft, KB 5, KG 8: its equivalent draft
-// is the draft (b = 2, c = -30), KM 15.
+// The disc buoy in English units, a regular wave of 6 ft.
 void disc_buoy() {
-  TPCM& t = tpcm;
-  VesselBlock& v = t.v1;
-  t.NUNTS = kUnitsEnglish;
-  t.DWATR = 64.0f;
-  v.VESTYP = kHullDiscBuoy;
-  v.AWP = 3.1415927f * 400.0f;
-  v.DRAFT = 10.0f;
-  v.DISPL = v.AWP * 10.0f * 64.0f / 1000.0f;
-  v.VKB = 5.0f;
-  v.VKG = 8.0f;
-  v.VKML = v.VKMT = 15.0f;
-  v.PGYR = v.RGYR = v.YGYR = 10.0f;
-  t.SLPHT = 6.0f;
+  tpcm.NUNTS = kUnitsEnglish;
+  tpcm.DWATR = 64.0f;
+  tpcm.SLPHT = 6.0f;
+  testing::disc_buoy();
   wavcom.RHOWTR = 64.0f / 32.152f;
   wavcom.DURFAC = 1.86f;
   himem.EPS = 1e-5f;

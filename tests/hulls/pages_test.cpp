@@ -10,6 +10,7 @@
 
 #include "hulls/dskchr.hpp"
 #include "hulls/dskfrc.hpp"
+#include "hulls/hull_cases.hpp"
 #include "hulls/hull_table.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semi_pages.hpp"
@@ -98,20 +99,15 @@ void semisubmersible(std::int32_t nunts) {
   simcom.GAMHV = 0.2f;
 }
 
+// The box ship made heavier than its box, with its own waterplane and a
+// bilge radius.
 void ship(std::int32_t nunts) {
   const float s = length_scale(nunts);
+  testing::box_ship(s);
   VesselBlock& v = tpcm.v1;
-  v.VESTYP = kHullShip;
-  v.DISPL = 12000.0f * s * s * s * tpcm.DWATR / 1000.0f;
-  v.DRAFT = 5.0f * s;
+  v.DISPL *= 1.2f;
   v.VKB = 2.6f * s;
-  v.VKG = 8.0f * s;
-  v.VKMT = (2.5f + 400.0f / 60.0f) * s;
-  v.VKML = (2.5f + 10000.0f / 60.0f) * s;
   v.AWP = 2100.0f * s * s;
-  v.PGYR = 25.0f * s;
-  v.RGYR = 7.0f * s;
-  v.YGYR = 25.0f * s;
   v.BILGR = 1.0f * s;
   v.TRIMDG = 0.25f;
   SHPCHR();
@@ -119,16 +115,7 @@ void ship(std::int32_t nunts) {
 }
 
 void disc(std::int32_t nunts) {
-  const float s = length_scale(nunts);
-  VesselBlock& v = tpcm.v1;
-  v.VESTYP = kHullDiscBuoy;
-  v.AWP = 3.1415927f * 400.0f * s * s;
-  v.DRAFT = 10.0f * s;
-  v.DISPL = v.AWP * v.DRAFT * tpcm.DWATR / 1000.0f;
-  v.VKB = 5.0f * s;
-  v.VKG = 8.0f * s;
-  v.VKML = v.VKMT = 15.0f * s;
-  v.PGYR = v.RGYR = v.YGYR = 10.0f * s;
+  testing::disc_buoy(length_scale(nunts));
   DSKCHR();
   DSKFRC(kCharacteristicsPass);
 }

@@ -19,6 +19,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
 #include "spectra/wave_grid.hpp"
+#include "hulls/hull_cases.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
@@ -28,23 +29,12 @@ namespace {
 
 using cf = std::complex<float>;
 
-// A box ship 100 x 20 x 5 ft: KMT = T/2 + B^2/(12 T), KML = T/2 + L^2/(12 T).
+// The box ship in English units, a regular wave of 4 ft.
 void box_ship() {
-  TPCM& t = tpcm;
-  VesselBlock& v = t.v1;
-  t.NUNTS = kUnitsEnglish;
-  t.DWATR = 64.0f;
-  v.DISPL = 640.0f;  // 10000 cubic feet
-  v.DRAFT = 5.0f;
-  v.VKB = 2.5f;
-  v.VKG = 8.0f;
-  v.VKMT = 2.5f + 400.0f / 60.0f;
-  v.VKML = 2.5f + 10000.0f / 60.0f;
-  v.AWP = 0.0f;
-  v.PGYR = 25.0f;
-  v.RGYR = 7.0f;
-  v.YGYR = 25.0f;
-  t.SLPHT = 4.0f;
+  tpcm.NUNTS = kUnitsEnglish;
+  tpcm.DWATR = 64.0f;
+  tpcm.SLPHT = 4.0f;
+  testing::box_ship();
 }
 
 class ShipBox : public ::testing::Test {
