@@ -3,7 +3,8 @@
 program with mpmath: the Froude-Krylov force and moment on a member as a
 quadrature of minus the gradient of the linear wave pressure along its axis,
 Lamb's added-mass coefficients of an ellipsoid by quadrature of his integral,
-and the closed forms of the curve fits. Not run by the test suite; run it to
+the closed forms of the curve fits and of the yaw shape factor, and a single
+oscillator's response. Not run by the test suite; run it to
 see where the numbers in the tests come from.
 """
 from mpmath import mp, mpf, quad, exp, sqrt, cos, sin, cosh, sinh, log, pi, inf, mpc
@@ -41,6 +42,11 @@ def lamb(a, b, c):
     return alpha0 / (2 - alpha0)
 
 
+def yaw_shape(x, y, trig):
+    """trig(y) (x cos x - sin x)/x^2, the yaw shape factor of the ship's box."""
+    return trig(y) * (x * cos(x) - sin(x)) / x**2
+
+
 def fheave(x):
     q = sqrt(1 + x**2)
     return mpf('2.54648') * ((x**3 + 1 - q**3) / 3 + x**2 * log((1 + q) / x) + x * log(x + q))
@@ -66,6 +72,8 @@ if __name__ == '__main__':
     print('RECTCM(0.1), RECTCM(0.5):', mp.nstr(mpf('1.215488') * mpf('0.1')**mpf('-0.14883'), 10),
           mp.nstr(mpf('1.215488') * mpf('0.5')**mpf('-0.14883'), 10))
     print('FHEAVE(0.2):', mp.nstr(fheave(mpf('0.2')), 10), ' FPITCH(0.2):', mp.nstr(fpitch(mpf('0.2')), 10))
+    print('YAWFKF(1.0001e-4, 0.3), YAWFKF(0.05, 0.3):', mp.nstr(yaw_shape(mpf('1.0001e-4'), mpf('0.3'), sin), 10),
+          mp.nstr(yaw_shape(mpf('0.05'), mpf('0.3'), sin), 10))
     print('HDMPD(1):', mp.nstr(mpf('4.92') / mpf(2)**mpf('2.429'), 10))
     # Single-degree-of-freedom response at half the natural frequency, gamma 0.1.
     h = 1 / mpc(1 - mpf('0.25'), mpf('0.1') * mpf('0.5'))

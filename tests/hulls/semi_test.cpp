@@ -15,6 +15,7 @@
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
 #include "hulls/semrao.hpp"
+#include "hulls/sumall.hpp"
 #include "records/codes.hpp"
 #include "records/himem.hpp"
 #include "records/pascom.hpp"
@@ -398,6 +399,26 @@ TEST_F(SparCharacteristics, DiscrepancyWarnedOnce) {
                    " (Input value, simulation estimated value) = ( 8.0000E+02, 7.0686E+02)\n"),
             std::string::npos)
       << s;
+}
+
+// The inertia sum of a spar column through the waterline, in deep water,
+// waves along x: the Froude-Krylov heave force is the pressure on its bottom,
+// A e^{-k T}, and the surge force (1 + CM) A i (1 - e^{-k T}) (per unit
+// water weight and wave amplitude).
+TEST_F(SparCharacteristics, InertiaSumOfAColumnIsItsClosedForm) {
+  spar(0.0f);
+  tpcm.DEPTH = 5000.0f;
+  SEMCHR();
+  const float k = 0.01f, A = tpcm.XAREA(1), e = std::exp(-1.0f);
+  cf F[3] = {}, M[3] = {};
+  const cf zero;
+  SUMALL(F, M, k, k, 0.0f, 0.5f, 0.0f, 0.0f, 0, 1.0f, 0.0f, 0, zero, zero, zero, zero, zero, zero);
+  expect_near(F[2] / A, cf(e, 0.0f), 2e-5f, "heave");
+  expect_near(F[0] / A, cf(0.0f, 2.0f * (1.0f - e)), 2e-5f, "surge");
+  expect_near(F[1] / A, cf(), 1e-6f, "sway");
+  // The sum adds to what it is given.
+  SUMALL(F, M, k, k, 0.0f, 0.5f, 0.0f, 0.0f, 0, 1.0f, 0.0f, 0, zero, zero, zero, zero, zero, zero);
+  expect_near(F[2] / A, cf(2.0f * e, 0.0f), 4e-5f, "heave twice");
 }
 
 // The resonance passes: the damping parameters of a roll, pitch and heave
