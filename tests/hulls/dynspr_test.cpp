@@ -9,12 +9,21 @@
 #include <cmath>
 #include <complex>
 
+#include "hulls/dskchr.hpp"
+#include "hulls/dskfrc.hpp"
+#include "hulls/dskrao.hpp"
 #include "hulls/dynspr.hpp"
+#include "hulls/hull_cases.hpp"
+#include "hulls/hull_table.hpp"
 #include "lines/line_case.hpp"
 #include "lines/lindrv.hpp"
 #include "lines/mrstat.hpp"
+#include "records/himem.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "spectra/indices.hpp"
+#include "spectra/wave_grid.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 
@@ -99,6 +108,57 @@ TEST_F(MooringSprings, NoOffsetNoReaction) {
     EXPECT_EQ(s.spr[m], 0.0f);
     EXPECT_EQ(s.dmp[m], 0.0f);
     EXPECT_EQ(s.net[m], cf());
+  }
+}
+
+}  // namespace
+}  // namespace harlox
+
+namespace harlox {
+namespace {
+
+// The disc buoy on the spread with its mooring fed back: the moor-modified
+// iteration settles, the surge frequency is that of the estimated spring,
+// the energy table rises from 0, and the responses that follow are finite.
+TEST(MooredDiscBuoy, IterationSettlesOnTheSpread) {
+  testing::ConsoleSession session;
+  testing::spread_case();
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
+  for (int L = 1; L <= tpcm.NLIN; ++L) {
+    lincom.RANCK(L) = lincom.RANC(L);
+    lincom.ANGDPP(L) = tpcm.ANGDEP(L);
+  }
+  testing::set_periods(3.0f, 0.5f, 40);
+  testing::lay_out_grid(tpcm.DEPTH);
+  testing::disc_buoy(4.0f);
+  VesselBlock& v = tpcm.v1;
+  v.MORFBK = 1;
+  v.XCURAR = 2000.0f;
+  tpcm.SLPHT = 10.0f;
+  wavcom.RHOWTR = 64.0f / 1000.0f / wavcom.G;
+  wavcom.DURFAC = 1.86f;
+  wavcom.TAVG = 8.0f;
+  wavcom.XTRMWV = 18.0f;
+  himem.EPS = 1e-5f;
+  ASSERT_EQ(testing::stop_status(DSKCHR), testing::kNoStop);
+  const HIMEM& h = himem;
+  EXPECT_GT(v.SGK, 0.0f);
+  EXPECT_NEAR(h.WSG, std::sqrt(v.SGK / (wavcom.RHOWTR * h.SGMAS)), 0.02f * h.WSG);
+  EXPECT_EQ(h.GAMYAW, 0.0f);
+  EXPECT_EQ(lincom.WFERGF(1), 0.0f);
+  for (int i = 2; i <= 90; ++i) EXPECT_GE(lincom.WFERGF(i), lincom.WFERGF(i - 1)) << i;
+  EXPECT_GT(lincom.WFERGF(90), 0.0f);
+  DSKFRC(kCharacteristicsPass);
+  himem.RAOANG(1) = 30.0f;
+  wavcom.IRAO = 1;
+  DSKFRC(kResponsePass);
+  DSKRAO();
+  for (std::int32_t iw = 1; iw <= tpcm.NWP; ++iw) {
+    himem.IW = iw;
+    INDXUP();
+    for (auto L : {himem.LSG, himem.LSW, himem.LHV, himem.LRL, himem.LPT})
+      EXPECT_TRUE(std::isfinite(std::abs(himem.CXDUM(L)))) << iw;
+    EXPECT_EQ(himem.CXDUM(himem.LYA), cf()) << iw;
   }
 }
 
