@@ -378,8 +378,15 @@ TEST_F(SparCharacteristics, NothingSubmergedGivesZeroEstimates) {
   EXPECT_EQ(himem.VTCRR, tpcm.v1.VKG);
   EXPECT_EQ(pascom.MENWLY, tpcm.v1.BWL);
 
-  tpcm.NCYL = 2;  // member 2 has no length
-  tpcm.RCYLB(3, 2) = tpcm.RCYLT(3, 2) = 20.0f;
+  // Member 2, a submerged stub, then of no length: it leaves no length behind
+  // for the member sums.
+  tpcm.NCYL = 2;
+  tpcm.RCYLB(3, 2) = 10.0f;
+  tpcm.RCYLT(3, 2) = 20.0f;
+  tpcm.XAREA(2) = 1.0f;
+  SEMCHR();
+  EXPECT_EQ(simcom.CYLLEN(2), 10.0f);
+  tpcm.RCYLB(3, 2) = 20.0f;
   SEMCHR();
   EXPECT_NEAR(tpcm.v1.VOLEST, himem.DELTA, 1.0f);
   EXPECT_TRUE(std::isfinite(simcom.CQHV));
