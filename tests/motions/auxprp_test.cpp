@@ -24,6 +24,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/rao_file.hpp"
+#include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
@@ -191,6 +192,38 @@ TEST_F(StageRun, RandomSeaAddsTheStatisticsRecords) {
   EXPECT_EQ(S.swell_height, 0.0f);
   EXPECT_GT(S.roll, 0.0f);
   EXPECT_TRUE(std::filesystem::exists(s_.dir() / "BARGRAN.ktxt"));
+}
+
+// The same tow on a 100 x 20 x 5 ft box ship: the hull model's forces and
+// responses, the force and motion tables (the roll damping line above the
+// roll table), and the same record counts.
+TEST_F(StageRun, TugThenBargeOnAShipHull) {
+  VesselBlock& v = tpcm.v1;
+  v.AUXVSH = 0;
+  v.VESTYP = kHullShip;
+  v.DISPL = 10000.0f * tpcm.DWATR / 1000.0f;
+  v.DRAFT = 5.0f;
+  v.LWL = 100.0f;
+  v.BWL = 20.0f;
+  v.VKB = 2.5f;
+  v.VKG = 8.0f;
+  v.VKMT = 2.5f + 400.0f / 60.0f;
+  v.VKML = 2.5f + 10000.0f / 60.0f;
+  v.PGYR = 25.0f;
+  v.RGYR = 7.0f;
+  v.YGYR = 25.0f;
+  for (int p = 1; p <= 2; ++p) v.RACC(3, p) = 5.0f;
+  pass(kRoleTug, 0.0f);
+  pass(kRoleBarge, 0.0f);
+  const std::size_t motion = 4 + 8 + 20 + 5 * 72;
+  EXPECT_EQ(ConsoleSession::read_file(s_.dir() / "TUGSTERN").size(), motion);
+  EXPECT_EQ(ConsoleSession::read_file(s_.dir() / "BARGEBOW").size(), motion);
+  const std::string r = ConsoleSession::read_file(s_.dir() / "BARGRAO.ktxt");
+  EXPECT_EQ(testing::count_of(r, "+++  DIMENSIONLESS DRIVING FORCE/TORQUE RAOS  +++"), 2u);
+  EXPECT_EQ(testing::count_of(r, "+++  QUASI-LINEAR RESPONSE RAOS (S.A./S.A.)  +++"), 2u);
+  EXPECT_EQ(testing::count_of(r, "ROLL DAMPING        ="), 1u);
+  // Long waves lift a short box with them: heave near 1 at the longest period.
+  EXPECT_NEAR(std::abs(himem.CXDUM(kLcnhv + 4)), 1.0f, 0.1f);
 }
 
 TEST_F(StageRun, PartnerFileOfAnotherHeadingCountStopsTheBargePass) {
