@@ -17,6 +17,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "state/reset.hpp"
+#include "util/creator_codes.hpp"
 
 namespace {
 
