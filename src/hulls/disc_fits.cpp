@@ -12,4 +12,19 @@ float RMASD(const float& Y) { return PMASD(Y); }
 float RDMPD(const float& Y) { return PDMPD(Y); }
 float SDMPD(const float& Y) { return 0.181f * Y * Y * std::exp(-0.8f * Y); }
 
+
+namespace {
+float quotient(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+}  // namespace
+
+float disc_mode_frequency2(std::int32_t LPRD, float spring, float RHO, float restoring, float inertia, float OMEGA) {
+  return LPRD == 0 ? quotient(restoring + quotient(spring, RHO), inertia) : OMEGA * OMEGA;
+}
+
+float disc_mode_damping(std::int32_t LDMP, float mooring_damping, float RHO, float VIRTUAL, float GAM, float OMEGA,
+                        float PERCENT) {
+  if (LDMP != 0) return 0.02f * PERCENT * OMEGA;
+  return (quotient(mooring_damping, OMEGA * RHO * VIRTUAL) + GAM) * OMEGA;
+}
+
 }  // namespace harlox

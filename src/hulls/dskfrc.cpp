@@ -289,23 +289,20 @@ void DSKFRC(const std::int32_t& NPASS2) {
     const float AIEF = h.PTCH1 + PMS + h.SKAMRL;
     switch (IWP) {
       case 1: {
-        const float W02 = v.LRLPRD == 0 ? quotient(v.RLK / RHO + h.RRMT, AIEF) : h.WR * h.WR;
-        const float GAM = v.LRLDMP == 0 ? (quotient(v.RLMDMP, h.WR * RHO * h.ROLI) + h.GAMROL) * h.WR
-                                        : 0.02f * v.RLDAMP * h.WR;
+        const float W02 = disc_mode_frequency2(v.LRLPRD, v.RLK, RHO, h.RRMT, AIEF, h.WR);
+        const float GAM = disc_mode_damping(v.LRLDMP, v.RLMDMP, RHO, h.ROLI, h.GAMROL, h.WR, v.RLDAMP);
         h.CRLRAX = natural_response(h.CXDUM(h.LRL), k * quotient(h.RRMT, AIEF), W02, WENC, WENC2, GAM);
         break;
       }
       case 2: {
-        const float W02 = v.LPTPRD == 0 ? quotient(v.PTK / RHO + h.PRMT, AIEF) : h.WP * h.WP;
-        const float GAM = v.LPTDMP == 0 ? (quotient(v.PTMDMP, h.WP * RHO * h.PTCHI) + h.GAMPIT) * h.WP
-                                        : 0.02f * v.PTDAMP * h.WP;
+        const float W02 = disc_mode_frequency2(v.LPTPRD, v.PTK, RHO, h.PRMT, AIEF, h.WP);
+        const float GAM = disc_mode_damping(v.LPTDMP, v.PTMDMP, RHO, h.PTCHI, h.GAMPIT, h.WP, v.PTDAMP);
         h.CPTRAX = natural_response(h.CXDUM(h.LPT), k * quotient(h.PRMT, AIEF), W02, WENC, WENC2, GAM);
         break;
       }
       case 3: {
-        const float W02 = v.LHVPRD == 0 ? quotient(v.HVK / RHO + h.HC, HEF) : h.WH * h.WH;
-        const float GAM = v.LHVDMP == 0 ? (quotient(v.HVMDMP, RHO * h.WH * h.HVMAS) + h.GAMHEV) * h.WH
-                                        : 0.02f * v.HVDAMP * h.WH;
+        const float W02 = disc_mode_frequency2(v.LHVPRD, v.HVK, RHO, h.HC, HEF, h.WH);
+        const float GAM = disc_mode_damping(v.LHVDMP, v.HVMDMP, RHO, h.HVMAS, h.GAMHEV, h.WH, v.HVDAMP);
         h.CHVRAX = natural_response(h.CXDUM(h.LHV), quotient(h.HC, HEF), W02, WENC, WENC2, GAM);
         break;
       }

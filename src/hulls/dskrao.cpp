@@ -57,21 +57,19 @@ void DSKRAO() {
     const float X = k * h.XSCALE;
     const float PMS = h.PCONST * PMASD(X), HMS = h.HCONST * HMASD(X);
 
+    // The mooring's spring and damping enter with feedback only.
+    const float feedback = moored ? 1.0f : 0.0f;
     const float HEF = h.HVM1 + HMS + h.SKAMHV;
-    const float heave_k = h.HC + (moored ? quotient(v.HVK, RHO) : 0.0f);
-    const float heave_g = v.LHVDMP == 0
-                              ? (h.GAMHEV + (moored ? quotient(v.HVMDMP, RHO * h.WH * h.HVMAS) : 0.0f)) * h.WH
-                              : 0.02f * v.HVDAMP * h.WH;
-    h.CXDUM(h.LHV) = oscillator(h.CXDUM(h.LHV), quotient(h.HC, HEF),
-                                v.LHVPRD == 0 ? quotient(heave_k, HEF) : h.WH * h.WH, WENC, WENC2, heave_g);
+    h.CXDUM(h.LHV) =
+        oscillator(h.CXDUM(h.LHV), quotient(h.HC, HEF),
+                   disc_mode_frequency2(v.LHVPRD, feedback * v.HVK, RHO, h.HC, HEF, h.WH), WENC, WENC2,
+                   disc_mode_damping(v.LHVDMP, feedback * v.HVMDMP, RHO, h.HVMAS, h.GAMHEV, h.WH, v.HVDAMP));
 
     const float AIEF = h.PTCH1 + PMS + h.SKAMRL;
-    const float pitch_k = h.PRMT + (moored ? quotient(v.PTK, RHO) : 0.0f);
-    const float pitch_g = v.LPTDMP == 0
-                              ? (h.GAMPIT + (moored ? quotient(v.PTMDMP, h.WP * RHO * h.PTCHI) : 0.0f)) * h.WP
-                              : 0.02f * v.PTDAMP * h.WP;
-    h.CXDUM(h.LPT) = oscillator(h.CXDUM(h.LPT), k * quotient(h.PRMT, AIEF),
-                                v.LPTPRD == 0 ? quotient(pitch_k, AIEF) : h.WP * h.WP, WENC, WENC2, pitch_g);
+    h.CXDUM(h.LPT) =
+        oscillator(h.CXDUM(h.LPT), k * quotient(h.PRMT, AIEF),
+                   disc_mode_frequency2(v.LPTPRD, feedback * v.PTK, RHO, h.PRMT, AIEF, h.WP), WENC, WENC2,
+                   disc_mode_damping(v.LPTDMP, feedback * v.PTMDMP, RHO, h.PTCHI, h.GAMPIT, h.WP, v.PTDAMP));
 
     h.CXDUM(h.LYA) = cfloat(0.0f, 0.0f);
 
@@ -89,12 +87,10 @@ void DSKRAO() {
     h.CXDUM(h.LSW) = oscillator(h.CXDUM(h.LSW), k * GPSW, W02sw, WENC, WENC2, Gsw);
 
     const float RIEF = h.ROL1 + PMS + h.SKAMRL;
-    const float roll_k = h.RRMT + (moored ? quotient(v.RLK, RHO) : 0.0f);
-    const float roll_g = v.LRLDMP == 0
-                             ? (h.GAMROL + (moored ? quotient(v.RLMDMP, h.WR * RHO * h.ROLI) : 0.0f)) * h.WR
-                             : 0.02f * v.RLDAMP * h.WR;
-    h.CXDUM(h.LRL) = oscillator(h.CXDUM(h.LRL), k * quotient(h.RRMT, RIEF),
-                                v.LRLPRD == 0 ? quotient(roll_k, RIEF) : h.WR * h.WR, WENC, WENC2, roll_g);
+    h.CXDUM(h.LRL) =
+        oscillator(h.CXDUM(h.LRL), k * quotient(h.RRMT, RIEF),
+                   disc_mode_frequency2(v.LRLPRD, feedback * v.RLK, RHO, h.RRMT, RIEF, h.WR), WENC, WENC2,
+                   disc_mode_damping(v.LRLDMP, feedback * v.RLMDMP, RHO, h.ROLI, h.GAMROL, h.WR, v.RLDAMP));
   }
 }
 

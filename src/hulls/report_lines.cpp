@@ -40,6 +40,31 @@ void summary_line(std::string_view label, float value, std::string_view tail) {
   write_fmt(tpcm.IUNIT, "(15X,A,A,F10.2,A)", label, dots, value, tail);
 }
 
+void particulars_rows() {
+  const TPCM& t = tpcm;
+  const VesselBlock& v = t.v1;
+  summary_caption("----  SITE CHARACTERISTICS  ----");
+  summary_line("WATER DEPTH ", t.DEPTH, length_tail());
+  summary_line("WATER DENSITY ", t.DWATR, density_tail());
+  summary_caption("----  VESSEL CHARACTERISTICS  ----");
+  summary_line("DISPLACEMENT ", v.DISPL, force_tail());
+  summary_line("WATER PLANE AREA ", v.AWP, area_tail());
+  summary_line("VERTICAL (Z) KB ", v.VKB, length_tail());
+  summary_line("DRAFT ", v.DRAFT, length_tail());
+  write_text(t.IUNIT, "");
+  summary_line("VERTICAL (Z) KG ", v.VKG, length_tail());
+}
+
+void gyradius_rows() {
+  const TPCM& t = tpcm;
+  const VesselBlock& v = t.v1;
+  write_text(t.IUNIT, "");
+  summary_line("PITCH GYRADIUS ", v.PGYR, length_tail());
+  summary_line("ROLL GYRADIUS ", v.RGYR, length_tail());
+  summary_line("YAW GYRADIUS ", v.YGYR, length_tail());
+  write_text(t.IUNIT, "");
+}
+
 std::string length_caption() { return CAPUN(tpcm.NUNTS).str(); }
 std::string length_tail() { return " " + length_caption(); }
 std::string force_tail() { return " " + CAPUN(tpcm.NUNTS + kForceCaption).str(); }

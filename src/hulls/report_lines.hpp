@@ -21,6 +21,11 @@ void summary_caption(std::string_view caption);
 // Page I: 15 blanks, the label and its dot leader through column 54, the
 // value in F10.2 (columns 55-64), then TAIL as it stands.
 void summary_line(std::string_view label, float value, std::string_view tail);
+// Page I rows every hull shares: the site block and the vessel block from
+// the displacement through the draft, an empty line and KG.
+void particulars_rows();
+// Page I: an empty line, the pitch, roll and yaw gyradii, an empty line.
+void gyradius_rows();
 // The tails of page I: the length caption, the force caption, the squared
 // length, the density unit, degrees.
 std::string length_tail();

@@ -168,7 +168,11 @@ void add_member(std::int32_t i, const Hydrostatics& hs, MemberSums& s) {
   const float* base = t.RCYLB.at(1, i);
   const float* top = t.RCYLT.at(1, i);
   const float dx = top[0] - base[0], dy = top[1] - base[1], dz = top[2] - base[2];
-  if (dx == 0.0f && dy == 0.0f && dz == 0.0f) return;  // a member of no length has no axis
+  if (dx == 0.0f && dy == 0.0f && dz == 0.0f) {  // a member of no length has no axis: the sums pass it by
+    c.CYLLEN(i) = 0.0f;
+    c.LPIERCE(i) = 0;
+    return;
+  }
   WPCHEK(base, top, himem.EDRAFT, MEMVEC, c.DIRVEC.at(1, i), MEMLEN, WETLEN, TILTFC, PIERCE);
   if (PIERCE == kDry || WETLEN <= 0.0f) return;
   const float* dir = c.DIRVEC.at(1, i);

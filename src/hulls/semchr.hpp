@@ -25,7 +25,8 @@ void reset_semchr_flags();
 // ends the run (status 0).
 // Zero denominators: a case without submerged volume leaves the member-based
 // estimates 0; a zero yaw gyradius gives CYW 0; a member of zero length is
-// skipped; a section code outside 0..2 keeps the previous member's factor
+// skipped (its wetted length 0, so the member sums pass it by); a section
+// code outside 0..2 keeps the previous member's factor
 // (1/12 for the first).
 void SEMCHR();
 

@@ -58,6 +58,19 @@ struct Scales {
   float ACLFAC, GPSG, GPSW, YAWFAC;
 };
 
+// The moment normaliser of pitch or roll (metacentric height GM, restoring,
+// virtual inertia) and the factor of a restoring that is not the
+// hydrostatic one; without a metacentric height, the inertia's.
+void angular_normaliser(float GM, float restoring, float inertia, const Scales& s, float& FC, float& FCTLP) {
+  if (GM != 0.0f) {
+    FC = std::fabs(GM) * tpcm.v1.DISPL;
+    FCTLP = restoring != 0.0f ? wavcom.G * std::fabs(GM) * himem.DELTA / restoring : 1.0f;
+  } else {
+    FC = s.MASDEN * inertia * s.W2SCAL;
+    FCTLP = 1.0f;
+  }
+}
+
 Scales scales() {
   const TPCM& t = tpcm;
   const VesselBlock& v = t.v1;
@@ -77,20 +90,8 @@ Scales scales() {
     s.HVFC = s.MASDEN * h.HVMAS * s.W2SCAL;
     s.HFCTLP = 1.0f;
   }
-  if (h.GML != 0.0f) {
-    s.PTFC = std::fabs(h.GML) * v.DISPL;
-    s.PFCTLP = h.PRMT != 0.0f ? G * std::fabs(h.GML) * h.DELTA / h.PRMT : 1.0f;
-  } else {
-    s.PTFC = s.MASDEN * h.PTCHI * s.W2SCAL;
-    s.PFCTLP = 1.0f;
-  }
-  if (h.GMT != 0.0f) {
-    s.RLFC = std::fabs(h.GMT) * v.DISPL;
-    s.RFCTLP = h.RRMT != 0.0f ? G * std::fabs(h.GMT) * h.DELTA / h.RRMT : 1.0f;
-  } else {
-    s.RLFC = s.MASDEN * h.ROLI * s.W2SCAL;
-    s.RFCTLP = 1.0f;
-  }
+  angular_normaliser(h.GML, h.PRMT, h.PTCHI, s, s.PTFC, s.PFCTLP);
+  angular_normaliser(h.GMT, h.RRMT, h.ROLI, s, s.RLFC, s.RFCTLP);
   h.SCALE(1) = h.SCALE(2) = v.DISPL / kRadToDeg;
   h.SCALE(3) = s.HVFC;
   h.SCALE(4) = s.RLFC / kRadToDeg;

@@ -21,27 +21,13 @@ bool got_phantom() { return tendon_case() || tpcm.LPHANTOM_WGHT == 1; }
 void blank() { write_text(tpcm.IUNIT, ""); }
 
 void input_page() {
-  const TPCM& t = tpcm;
-  const VesselBlock& v = t.v1;
+  const VesselBlock& v = tpcm.v1;
   const HIMEM& h = himem;
   hull_page_start("*************   I.  PHYSICAL CHARACTERISTICS SUMMARY (AS INPUT)  ***********");
-  summary_caption("----  SITE CHARACTERISTICS  ----");
-  summary_line("WATER DEPTH ", t.DEPTH, length_tail());
-  summary_line("WATER DENSITY ", t.DWATR, density_tail());
-  summary_caption("----  VESSEL CHARACTERISTICS  ----");
-  summary_line("DISPLACEMENT ", v.DISPL, force_tail());
-  summary_line("WATER PLANE AREA ", v.AWP, area_tail());
-  summary_line("VERTICAL (Z) KB ", v.VKB, length_tail());
-  summary_line("DRAFT ", v.DRAFT, length_tail());
-  blank();
-  summary_line("VERTICAL (Z) KG ", v.VKG, length_tail());
+  particulars_rows();
   summary_line("LONGITUDINAL (X) CG ", 0.0f, length_tail());
   summary_line("TRANSVERSE (Y) CG ", 0.0f, length_tail());
-  blank();
-  summary_line("PITCH GYRADIUS ", v.PGYR, length_tail());
-  summary_line("ROLL GYRADIUS ", v.RGYR, length_tail());
-  summary_line("YAW GYRADIUS ", v.YGYR, length_tail());
-  blank();
+  gyradius_rows();
   summary_line("LONGITUDINAL GM (GML) ", v.VKML - v.VKG, length_tail());
   if (got_phantom()) summary_line("LONGITUDINAL RIGHTING ARM ", h.GML, length_tail());
   summary_line("LONGITUDINAL KM (KML) ", v.VKML, length_tail());

@@ -10,6 +10,11 @@ namespace harlox {
 namespace {
 constexpr std::int32_t kTranslation = 1;
 constexpr float kSmallPhase = 0.0001f;
+
+// (X cos X - sin X)/X^2 loses all its digits to cancellation in single
+// precision near the switch (about -X/3 from terms of size X), so the shape
+// is formed in double precision.
+double yaw_shape(double X) { return (X * std::cos(X) - std::sin(X)) / (X * X); }
 }  // namespace
 
 float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM, const std::int32_t& IOSCRN) {
@@ -69,12 +74,12 @@ void DAMMAS(float& A33, float& A55, float& B33, float& B55, const float& WENC2, 
 }
 
 float YAWDRG(const float& X, const float& Y) {
-  if (std::fabs(X) > kSmallPhase) return std::cos(Y) * (X * std::cos(X) - std::sin(X)) / (X * X);
+  if (std::fabs(X) > kSmallPhase) return static_cast<float>(std::cos(static_cast<double>(Y)) * yaw_shape(X));
   return -X * std::cos(Y) / 3.0f;
 }
 
 float YAWFKF(const float& X, const float& Y) {
-  if (std::fabs(X) > kSmallPhase) return std::sin(Y) * (X * std::cos(X) - std::sin(X)) / (X * X);
+  if (std::fabs(X) > kSmallPhase) return static_cast<float>(std::sin(static_cast<double>(Y)) * yaw_shape(X));
   return -X * std::sin(Y) / 3.0f;
 }
 

@@ -22,27 +22,13 @@ void blank() { write_text(tpcm.IUNIT, ""); }
 
 // Rows 1 to 24 of section I, shared by the ship and the disc buoy.
 void physical_rows() {
-  const TPCM& t = tpcm;
-  const VesselBlock& v = t.v1;
+  const VesselBlock& v = tpcm.v1;
   const HIMEM& h = himem;
   hull_page_start("*****************   I.  PHYSICAL CHARACTERISTICS SUMMARY   *****************");
-  summary_caption("----  SITE CHARACTERISTICS  ----");
-  summary_line("WATER DEPTH ", t.DEPTH, length_tail());
-  summary_line("WATER DENSITY ", t.DWATR, density_tail());
-  summary_caption("----  VESSEL CHARACTERISTICS  ----");
-  summary_line("DISPLACEMENT ", v.DISPL, force_tail());
-  summary_line("WATER PLANE AREA ", v.AWP, area_tail());
-  summary_line("VERTICAL (Z) KB ", v.VKB, length_tail());
-  summary_line("DRAFT ", v.DRAFT, length_tail());
-  blank();
-  summary_line("VERTICAL (Z) KG ", v.VKG, length_tail());
+  particulars_rows();
   summary_line("NATURAL ROLL CENTER (VKR) ", h.VTCRR, length_tail());
   summary_line("NATURAL PITCH CENTER (VKP) ", h.VTCRP, length_tail());
-  blank();
-  summary_line("PITCH GYRADIUS ", v.PGYR, length_tail());
-  summary_line("ROLL GYRADIUS ", v.RGYR, length_tail());
-  summary_line("YAW GYRADIUS ", v.YGYR, length_tail());
-  blank();
+  gyradius_rows();
   summary_line("LONGITUDINAL GM (GML) ", h.GML, length_tail());
   summary_line("LONGITUDINAL KM (KML) ", v.VKML, length_tail());
   summary_line("LONGITUDINAL IWP/DELTA ", v.VKML - v.VKB, length_tail());

@@ -1,5 +1,6 @@
 #include "motions/motion_files.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/units.hpp"
@@ -7,6 +8,7 @@
 #include "records/himem.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
+#include "util/creator_codes.hpp"
 #include "util/files.hpp"
 
 namespace harlox {
@@ -53,9 +55,48 @@ void write_point_pairs(std::int32_t unit, std::string_view file, std::int32_t K_
 
 }  // namespace
 
+namespace {
+
+SeaStateStatsRecord sea_state(std::int32_t IHD, std::int32_t IHT) {
+  const TPCM& t = tpcm;
+  const HIMEM& h = himem;
+  const std::int32_t L = h.LCNWV + 3 * (IHT - 1);
+  const auto rms = [&](std::int32_t dof) { return root(h.RLDUM(LOCAT0(h.NHTNHD, h.MAXHT, IHD, IHT, dof, h.LCNMOT))); };
+  const SeaStateStatsRecord S{
+      t.LRANDM != 0 ? 4.0f * root(h.RLDUM(L)) : 0.0f,
+      t.LSWELL != 0 ? 4.0f * root(h.RLDUM(h.LCNSWL)) : 0.0f,
+      t.LSWEL2 != 0 ? 4.0f * root(h.RLDUM(h.LCNSWL2)) : 0.0f,
+      t.LRANDM != 0 ? h.RLDUM(L + 2) : 0.0f,
+      rms(kRollDof),
+      rms(kYawDof),
+      rms(kPitchDof),
+  };
+  pascom.WRLRMS = S.roll;
+  pascom.WPTRMS = S.pitch;
+  pascom.WYWRMS = S.yaw;
+  return S;
+}
+
+// One S record, then H1-H3, D1, D2 of every point.
+void write_single_vessel_statistics(std::string_view own_file) {
+  const HIMEM& h = himem;
+  write_motion_record(kOwnMotionUnit, sea_state(1, 1), own_file, kResponsePassLabel);
+  const std::int32_t points = std::clamp(tpcm.v1.NACC, 0, kMaxMotionPoints);
+  for (std::int32_t IACC = 1; IACC <= points; ++IACC) {
+    const std::int32_t offset = 6 * h.NHTNHD * (IACC - 1);
+    write_point_pairs(kOwnMotionUnit, own_file, h.LCNHNG + offset, h.LCNDSP + offset);
+  }
+}
+
+}  // namespace
+
 void write_pass_statistics(std::int32_t ISPM, std::string_view own_file) {
   const TPCM& t = tpcm;
   const HIMEM& h = himem;
+  if (ISPM >= 4 || (ISPM == kRoleTug && t.SIMTYP() == kCreatorCalmBuoy)) {
+    write_single_vessel_statistics(own_file);
+    return;
+  }
   std::int32_t headings = 1, heights = 1;
   if (t.LRANDM != 0) {
     headings = t.NSEAHG;
@@ -65,20 +106,7 @@ void write_pass_statistics(std::int32_t ISPM, std::string_view own_file) {
   }
   for (std::int32_t IHD = 1; IHD <= headings; ++IHD) {
     for (std::int32_t IHT = 1; IHT <= heights; ++IHT) {
-      const std::int32_t L = h.LCNWV + 3 * (IHT - 1);
-      const auto rms = [&](std::int32_t dof) { return root(h.RLDUM(LOCAT0(h.NHTNHD, h.MAXHT, IHD, IHT, dof, h.LCNMOT))); };
-      const SeaStateStatsRecord S{
-          t.LRANDM != 0 ? 4.0f * root(h.RLDUM(L)) : 0.0f,
-          t.LSWELL != 0 ? 4.0f * root(h.RLDUM(h.LCNSWL)) : 0.0f,
-          t.LSWEL2 != 0 ? 4.0f * root(h.RLDUM(h.LCNSWL2)) : 0.0f,
-          t.LRANDM != 0 ? h.RLDUM(L + 2) : 0.0f,
-          rms(kRollDof),
-          rms(kYawDof),
-          rms(kPitchDof),
-      };
-      pascom.WRLRMS = S.roll;
-      pascom.WPTRMS = S.pitch;
-      pascom.WYWRMS = S.yaw;
+      const SeaStateStatsRecord S = sea_state(IHD, IHT);
       write_motion_record(kOwnMotionUnit, S, own_file, kResponsePassLabel);
       const std::int32_t offset = 2 * ((IHT - 1) + (IHD - 1) * h.MAXHT);
       write_point_pairs(kOwnMotionUnit, own_file, h.LCNHNG + offset, h.LCNDSP + offset);

@@ -105,7 +105,9 @@ std::int32_t LOCAT0(const std::int32_t& NHTNHD, const std::int32_t& MAXHT, const
 // file and, in the barge pass, H1 H2 H3 D1 D2 of the relative motion to
 // "RELMOT"; PASCOM's RMS roll, pitch and yaw take the last pair's values.
 // The loop counts: the case's headings and heights with a random sea, else
-// 2 x 2 with a second swell and 1 x 1 without.
+// 2 x 2 with a second swell and 1 x 1 without. The buoy (role 2 of product
+// 13) and roles 4 and above: one S record of the first sea state, then
+// H1-H3, D1, D2 of every point.
 void write_pass_statistics(std::int32_t ISPM, std::string_view own_file);
 
 }  // namespace harlox

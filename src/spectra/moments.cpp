@@ -13,6 +13,9 @@
 
 namespace harlox {
 
+// The sea density at frequency x of a spectrum on the falling grid W(1..n):
+// 0 outside the grid's frequency range, else on the straight line between
+// the two grid points around it.
 float grid_density(const float* W, const float* S, std::int32_t n, float x) {
   if (x > W[0] || x < W[n - 1]) return 0.0f;
   std::int32_t IER = 0;
@@ -59,45 +62,6 @@ float period_integral(const float* f, std::int32_t n, float DT) {
   return head + three_eighths(f + (k - 1), DT);
 }
 
-// Monotone in the direction of its end values (flat steps allowed).
-bool monotone(const float* w, std::int32_t n) {
-  const bool up = w[0] <= w[n - 1];
-  for (std::int32_t i = 1; i < n; ++i) {
-    if (up ? w[i] < w[i - 1] : w[i] > w[i - 1]) return false;
-  }
-  return true;
-}
-
-// A table that turns back (encounter frequencies in following seas): the
-// first interval whose ends enclose x, or, when none does, the end interval
-// whose end value lies nearer x.
-std::int32_t first_bracket(const float* w, std::int32_t n, float x) {
-  for (std::int32_t i = 1; i < n; ++i) {
-    const float lo = std::fmin(w[i - 1], w[i]);
-    const float hi = std::fmax(w[i - 1], w[i]);
-    if (lo <= x && x <= hi) return i;
-  }
-  return std::fabs(x - w[0]) <= std::fabs(x - w[n - 1]) ? 1 : n - 1;
-}
-
-// The transfer function at frequency x from the table (WENC, CENC) of n
-// points, on the straight line of its interval (extended outside the
-// table). Two equal neighbouring frequencies give the first one's value.
-std::complex<float> resample(const float* WENC, const std::complex<float>* CENC, std::int32_t n, float x) {
-  if (n < 2) return CENC[0];
-  std::int32_t MIN = 0;
-  if (monotone(WENC, n)) {
-    std::int32_t IER = 0;
-    BSRCH(WENC, x, IER, MIN, n);
-  } else {
-    MIN = first_bracket(WENC, n, x);
-  }
-  if (WENC[MIN] == WENC[MIN - 1]) return CENC[MIN - 1];
-  std::complex<float> H;
-  CINTRP(WENC, CENC, x, H, MIN);
-  return H;
-}
-
 // Which reference transfer and scaling a degree of freedom's block takes.
 struct Transfer {
   bool SRGFLG = false;  // surge at the centre of gravity: less the pitch-centre arm times pitch
@@ -124,6 +88,50 @@ Transfer transfer_of(std::int32_t LCNRAO) {
 }
 
 }  // namespace
+
+namespace {
+
+// Monotone in the direction of its end values (flat steps allowed).
+bool monotone(const float* w, std::int32_t n) {
+  const bool up = w[0] <= w[n - 1];
+  for (std::int32_t i = 1; i < n; ++i) {
+    if (up ? w[i] < w[i - 1] : w[i] > w[i - 1]) return false;
+  }
+  return true;
+}
+
+// A table that turns back (encounter frequencies in following seas): the
+// first interval whose ends enclose x, or, when none does, the end interval
+// whose end value lies nearer x.
+std::int32_t first_bracket(const float* w, std::int32_t n, float x) {
+  for (std::int32_t i = 1; i < n; ++i) {
+    const float lo = std::fmin(w[i - 1], w[i]);
+    const float hi = std::fmax(w[i - 1], w[i]);
+    if (lo <= x && x <= hi) return i;
+  }
+  return std::fabs(x - w[0]) <= std::fabs(x - w[n - 1]) ? 1 : n - 1;
+}
+
+}  // namespace
+
+// The transfer function at frequency x from the table (WENC, CENC) of n
+// points, on the straight line of its interval (extended outside the
+// table). Two equal neighbouring frequencies give the first one's value.
+std::complex<float> encounter_resample(const float* WENC, const std::complex<float>* CENC, std::int32_t n, float x) {
+  if (n < 2) return CENC[0];
+  std::int32_t MIN = 0;
+  if (monotone(WENC, n)) {
+    std::int32_t IER = 0;
+    BSRCH(WENC, x, IER, MIN, n);
+  } else {
+    MIN = first_bracket(WENC, n, x);
+  }
+  if (WENC[MIN] == WENC[MIN - 1]) return CENC[MIN - 1];
+  std::complex<float> H;
+  CINTRP(WENC, CENC, x, H, MIN);
+  return H;
+}
+
 
 void period_moments(const float* S, const float* W2, std::int32_t NWP, float DT, float& m0, float& m2) {
   float f[kNarray];
@@ -213,7 +221,7 @@ void STATCM(const std::int32_t& LCNRAO, const std::int32_t& LWPSD, const std::in
   const float* S = h.rldum_at(LWPSD);
   for (h.IW = 1; h.IW <= n; ++h.IW) {
     INDXUP();
-    const std::complex<float> H = moving ? resample(WENCTR, CENCTR, n, h.RLDUM(h.LW)) : CENCTR[h.IW - 1];
+    const std::complex<float> H = moving ? encounter_resample(WENCTR, CENCTR, n, h.RLDUM(h.LW)) : CENCTR[h.IW - 1];
     h.PSD(h.IW) = S[h.IW - 1] * (H.real() * H.real() + H.imag() * H.imag());
   }
   SMPIN2(h.PSD.data(), LSIG);

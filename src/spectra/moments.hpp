@@ -10,6 +10,7 @@
 //   - two points: the trapezoid; one point or none: 0.
 #pragma once
 
+#include <complex>
 #include <cstdint>
 
 namespace harlox {
@@ -48,5 +49,11 @@ void STATCP(const float* RAOSQ, const std::int32_t& LWPSD, const std::int32_t& L
 // frequencies at the grid frequencies. A zero metacentric height gives the
 // torque correction the factor 0.
 void STATCM(const std::int32_t& LCNRAO, const std::int32_t& LWPSD, const std::int32_t& LSIG);
+
+// A transfer function tabulated at the encounter frequencies WENC(1..n) of
+// a moving vessel, at the frequency x: on the straight line of the interval
+// around x (the end interval outside the table); a table that turns back
+// (following seas) takes the first interval that encloses x.
+std::complex<float> encounter_resample(const float* WENC, const std::complex<float>* CENC, std::int32_t n, float x);
 
 }  // namespace harlox

@@ -132,6 +132,10 @@ constexpr std::array kKeptAsIs{
              "a counter that keeps temporary file names apart within the run; its value never matters"},
     KeptAsIs{"harlox::(anonymous namespace)::import_buffer",
              "work area of one import: each import reads the file into it before using it"},
+    KeptAsIs{"harlox::ACCOUT(int const&, float const*)::tb",
+             "work area of the point motions: each pair refills every entry its tables print"},
+    KeptAsIs{"harlox::ACCOUT(int const&, float const*)::work",
+             "work area of the point motions: each pair refills it before using it"},
     KeptAsIs{"harlox::(anonymous namespace)::double_copies",
              "work area of the double-precision stiffness: each call refills it before using it"},
 };

@@ -1,0 +1,314 @@
+#include "motions/accout.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+
+#include "motions/headers.hpp"
+#include "motions/motion_files.hpp"
+#include "platform/units.hpp"
+#include "records/codes.hpp"
+#include "records/himem.hpp"
+#include "records/pascom.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "spectra/indices.hpp"
+#include "spectra/moments.hpp"
+#include "spectra/stat1.hpp"
+#include "util/creator_codes.hpp"
+#include "util/dialogue.hpp"
+#include "util/matrix.hpp"
+#include "util/output.hpp"
+#include "util/vectors.hpp"
+
+namespace harlox {
+
+namespace {
+
+using cfloat = std::complex<float>;
+
+constexpr float kDegPerRad = 57.29578f;
+constexpr float kTwoPi = 6.2831855f;
+constexpr float kZeroGuard = 1.0e-10f;  // stands for an encounter frequency of 0
+constexpr std::string_view kFileUnknown = "Unknown";
+constexpr std::string_view kLabel = "ACCOUT";
+constexpr std::int32_t kPointAccelerations = 2;
+constexpr std::int32_t kPointVelocities = 3;
+constexpr std::int32_t kSimtypTlp = 14;
+
+enum class Family { None, Yoke, Hinge, TowPair, Other };
+
+Family family_of(std::int32_t role, std::int32_t simtyp) {
+  if (role <= 0) return Family::None;
+  if (role == 1) return Family::Yoke;
+  if (role == 4 || role == 5 || role == 6 || role == 8 || (role == kRoleTug && simtyp == kCreatorCalmBuoy))
+    return Family::Hinge;
+  if (role == kRoleTug || role == kRoleBarge) return Family::TowPair;
+  return Family::Other;
+}
+
+// What one pair's tables print, kept so that a back answer can show them again.
+struct PairTable {
+  std::array<float, kNarray> TENC;                     // period of each row, s
+  std::array<std::array<float, 6>, kNarray> amp[2];    // per row and point: X, Y, Z amplitudes
+  std::array<std::array<std::int32_t, 6>, kNarray> iph[2];  // per row and point: X, Y, Z phases, degrees
+  std::array<std::array<float, 3>, kNarray> hinge_amp[2];       // hinge amplitudes, degrees
+  std::array<std::array<std::int32_t, 3>, kNarray> hinge_iph[2];  // hinge phases, degrees
+};
+
+// Per-pair work of the moving vessel and the second point's records.
+struct PairWork {
+  std::array<float, kNarray> WENCTR;
+  std::array<cfloat, kNarray> CENC[2][3];
+  std::array<cfloat, kNarray> CHINGE_ENC[2][3];
+  std::array<LineEndMotionRecord, kNarray> second;
+};
+
+std::int32_t truncated_phase(const cfloat& c) { return static_cast<std::int32_t>(PHASE(c)); }
+
+void print_rows(std::int32_t ncol, std::int32_t nwp, const PairTable& tb, bool hinge) {
+  const std::int32_t u = tpcm.IUNIT;
+  for (std::int32_t iw = 0; iw < nwp; ++iw) {
+    const auto a = [&](int j, int c) { return hinge ? tb.hinge_amp[j][iw][c] : tb.amp[j][iw][c]; };
+    const auto p = [&](int j, int c) { return hinge ? tb.hinge_iph[j][iw][c] : tb.iph[j][iw][c]; };
+    if (ncol == 2) {
+      write_fmt(u, "(1X,F6.2,6(F7.3,'/',I4))", tb.TENC[iw], a(0, 0), p(0, 0), a(0, 1), p(0, 1), a(0, 2), p(0, 2),
+                a(1, 0), p(1, 0), a(1, 1), p(1, 1), a(1, 2), p(1, 2));
+    } else {
+      write_fmt(u, "(1X,F6.2,6(F7.3,'/',I4))", tb.TENC[iw], a(0, 0), p(0, 0), a(0, 1), p(0, 1), a(0, 2), p(0, 2));
+    }
+  }
+}
+
+float encounter_period(float wenc) { return kTwoPi / (wenc == 0.0f ? kZeroGuard : wenc); }
+
+void store_squares(std::int32_t lbasex, std::int32_t point_offset, std::int32_t iw, const cfloat (&c)[3]) {
+  HIMEM& h = himem;
+  const std::int32_t IN = point_offset * 3 * h.NARRAY + (iw - 1);
+  for (std::int32_t k = 0; k < 3; ++k) h.RLDUM(lbasex + k * h.NARRAY + IN) = std::norm(c[k]);
+}
+
+}  // namespace
+
+void ACCOUT(const std::int32_t& NNN, const float* RRR) {
+  TPCM& t = tpcm;
+  HIMEM& h = himem;
+  const WAVCOM& wv = wavcom;
+  const VesselBlock& v = t.v1;
+  const std::int32_t role = t.ISPM;
+  const Family fam = family_of(role, t.SIMTYP());
+  const std::int32_t nwp = std::clamp(t.NWP, 0, kNarray);
+  const bool moving = v.VFWD != 0.0f;
+  const bool tilted = v.HEELDG != 0.0f || v.TRIMDG != 0.0f;
+
+  const float beta = h.RAOANG(wv.IRAO) / kDegPerRad;
+  const float SINTMP = std::sin(beta), COSTMP = std::cos(beta);
+  const float VCOMP = v.VFWD * std::cos((h.RAOANG(wv.IRAO) - v.VGLDIR) / kDegPerRad);
+  const std::int32_t NREP = (NNN + 1) / 2;
+
+  MotionFlagRecord flags{wv.NRAO, wv.IRAO == wv.ISWELL ? 1 : 0, wv.IRAO == wv.ISWEL2 ? 1 : 0, 0, beta};
+  if (wv.LEXP == 0) {
+    flags.first_sea = wv.IRAO == h.IRAN(1) ? 1 : 0;
+  } else {
+    for (std::int32_t IA = 1; IA <= t.NA + 1 && IA <= kHeadingRoom; ++IA)
+      if (wv.IRAO == h.INTGFL(IA, 1)) flags.first_sea = 1;
+  }
+  std::int32_t NLIN = 0;
+  if (role > 1) read_motion_record(kLineAngleUnit, NLIN, kFileUnknown, kLabel);
+  if (role != 0) write_motion_record(kOwnMotionUnit, flags, kFileUnknown, kLabel);
+  if (role == kRoleBarge) {
+    MotionFlagRecord partner{};
+    read_motion_record(h.IUNX, partner, kFileUnknown, kLabel);
+    if (t.SIMTYP() == kCreatorCalmBuoy) {
+      LineEndMotionRecord skip{};
+      for (std::int32_t n = 0; n < (NLIN - 1) * nwp; ++n) read_motion_record(h.IUNX, skip, kFileUnknown, kLabel);
+    }
+  }
+
+  static PairTable tb;   // work area: every entry a table prints is refilled for its pair
+  static PairWork work;  // work area: refilled for every pair
+  const cfloat CQI(0.0f, 1.0f);
+  const float ZUNIT[3] = {0.0f, 0.0f, 1.0f};
+
+  for (h.IREP = 1; h.IREP <= NREP; ++h.IREP) {
+    const std::int32_t IMIN = 2 * h.IREP - 1;
+    const std::int32_t IMAX = h.IREP == NREP ? NNN : IMIN + 1;
+    h.NCOL = IMAX % 2 == 0 ? 2 : 1;
+    const bool PC = t.NEGSUM == 0 && ((h.LRAO(wv.IRAO) != 0 && t.LODRAO() != 0) || t.ALLRAO != 0);
+    h.LBASEX = h.LACRAO;
+    float ANGLAT[2] = {0, 0}, ANGVRT[2] = {0, 0};
+    for (h.IW = 1; h.IW <= nwp; ++h.IW) {
+      INDXUP();
+      const std::int32_t iw = h.IW;
+      const float w = h.RLDUM(h.LW), k = h.RLDUM(h.LWK);
+      const float wenc = moving ? w - k * VCOMP : w;
+      work.WENCTR[iw - 1] = wenc;
+      const cfloat S1 = h.CXDUM(h.LSG), S2 = h.CXDUM(h.LSW), S3 = h.CXDUM(h.LHV);
+      const cfloat R4 = h.CXDUM(h.LRL), R5 = h.CXDUM(h.LPT), R6 = h.CXDUM(h.LYA);
+      for (std::int32_t I = IMIN; I <= IMAX; ++I) {
+        const std::int32_t J = I - IMIN;  // 0 first point of the pair, 1 second
+        const float x = RRR[3 * (I - 1)], y = RRR[3 * (I - 1) + 1], z = RRR[3 * (I - 1) + 2];
+        cfloat X = S1 + (z - h.VTCRP) * R5 - y * R6;
+        cfloat Y = S2 + x * R6 - (z - h.VTCRR) * R4;
+        cfloat Z = S3 + y * R4 - x * R5;
+        if (h.LFRFLG == kPointAccelerations) {
+          const float we2 = wenc * wenc;
+          X = we2 * X + wv.G * R5;
+          Y = we2 * Y - wv.G * R4;
+          Z = we2 * Z;
+        } else if (h.LFRFLG == kPointVelocities) {
+          X = CQI * wenc * X;
+          Y = CQI * wenc * Y;
+          Z = CQI * wenc * Z;
+        } else if (t.LGAP != 0) {
+          const float D = (t.LGAP != 2 || z >= v.TDRAFT()) ? 1.0f : std::exp(k * (z - v.TDRAFT()));
+          const float ph = -k * (x * COSTMP + y * SINTMP);
+          const cfloat E(std::cos(ph), std::sin(ph));
+          const float we = wenc == 0.0f ? kZeroGuard : wenc;
+          const cfloat HORRAO(0.0f, k * wv.G / (we * we));
+          X += D * HORRAO * E * COSTMP;
+          Y += D * HORRAO * E * SINTMP;
+          Z -= D * E;
+        }
+        cfloat C[3] = {X, Y, Z};
+        cfloat hinge[3] = {0.0f, 0.0f, 0.0f};
+        if (fam == Family::Yoke) {
+          const PointMotionRecord rec{{X, Y, Z}, {R4, R6, R5}};
+          write_motion_record(kOwnMotionUnit, rec, kFileUnknown, kLabel);
+        }
+        if (role > 1) {
+          if (iw == 1) {
+            float pair[2] = {0, 0};
+            read_motion_record(kLineAngleUnit, pair, kFileUnknown, kLabel);
+            ANGLAT[J] = pair[0];
+            ANGVRT[J] = pair[1];
+          }
+          float tu[3], yp[3], xp[3];
+          RCTNGL(ANGVRT[J], ANGLAT[J], tu);
+          XPROD(ZUNIT, tu, yp);
+          const float len = VMOD(yp);
+          if (!(len > 0.0f)) {
+            yp[0] = 0.0f;
+            yp[1] = 1.0f;
+            yp[2] = 0.0f;
+          } else {
+            for (float& e : yp) e /= len;
+          }
+          XPROD(yp, tu, xp);
+          const auto dot = [](const cfloat (&c)[3], const float* r) { return c[0] * r[0] + c[1] * r[1] + c[2] * r[2]; };
+          cfloat CQR[3] = {-dot(C, xp), dot(C, yp), -dot(C, tu)};
+          if (t.SIMTYP() == kSimtypTlp) CQR[2] = -Z * tu[2] + X * pascom.DSTRECH_DX + Y * pascom.DSTRECH_DY;
+          const cfloat TH[3] = {R4, R5, R6};
+          hinge[0] = -dot(TH, xp);
+          hinge[1] = dot(TH, yp);
+          hinge[2] = -dot(TH, tu);
+          if (fam == Family::Hinge) {
+            const LineEndMotionRecord rec{{CQR[0], CQR[1], CQR[2]}, {R4, R6, R5}, {hinge[0], hinge[1], hinge[2]}};
+            if (J == 0) {
+              write_motion_record(kOwnMotionUnit, rec, kFileUnknown, kLabel);
+            } else {
+              work.second[iw - 1] = rec;
+            }
+            for (int c = 0; c < 3; ++c) C[c] = CQR[c];
+          } else if (fam == Family::TowPair) {
+            if (role == kRoleBarge) {
+              const float ph = k * v.TCNTSP() * COSTMP;
+              const cfloat P(std::cos(ph), std::sin(ph));
+              for (cfloat& c : CQR) c *= P;
+              if (J == 1) {
+                LineEndMotionRecord partner{};
+                read_motion_record(h.IUNX, partner, kFileUnknown, kLabel);
+                CQR[0] = partner.local[0] - CQR[0];
+                CQR[1] = partner.local[1] + CQR[1];
+                CQR[2] = partner.local[2] + CQR[2];
+              }
+            }
+            for (int c = 0; c < 3; ++c) C[c] = CQR[c];
+            if (J == 0) {
+              const float sign = role == kRoleBarge ? -1.0f : 1.0f;
+              const LineEndMotionRecord rec{{sign * CQR[0], sign * CQR[1], sign * CQR[2]},
+                                            {R4, R6, R5},
+                                            {hinge[0], hinge[1], hinge[2]}};
+              write_motion_record(kOwnMotionUnit, rec, kFileUnknown, kLabel);
+            }
+          }
+          if (tilted) {
+            cfloat R[3];
+            GMPDCX(h.ROTVES.data(), C, R, 3, 3, 1);
+            for (int c = 0; c < 3; ++c) C[c] = R[c];
+          }
+        }
+        for (int c = 0; c < 3; ++c) {
+          tb.amp[J][iw - 1][c] = std::abs(C[c]);
+          tb.iph[J][iw - 1][c] = truncated_phase(C[c]);
+          tb.hinge_amp[J][iw - 1][c] = std::abs(hinge[c]) * kDegPerRad;
+          tb.hinge_iph[J][iw - 1][c] = truncated_phase(hinge[c]);
+        }
+        if (moving) {
+          for (int c = 0; c < 3; ++c) {
+            work.CENC[J][c][iw - 1] = C[c];
+            work.CHINGE_ENC[J][c][iw - 1] = hinge[c];
+          }
+        } else {
+          store_squares(h.LBASEX, J, iw, C);
+        }
+      }
+      tb.TENC[iw - 1] = moving ? encounter_period(w - k * VCOMP) : t.T(iw);
+    }
+
+    // The table of the pair; a back answer at the pause shows it again.
+    do {
+      if (PC) {
+        ACC_HEADER(RRR, IMIN, IMAX, 0);
+        print_rows(h.NCOL, nwp, tb, false);
+      }
+      t.LBACK = 0;
+      if (t.IUNIT == t.EDUNIT && t.NEGSUM == 0) PRSRET(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
+    } while (t.LBACK <= -1);
+
+    if (fam == Family::Hinge && h.NCOL == 2)
+      for (std::int32_t iw = 1; iw <= nwp; ++iw)
+        write_motion_record(kOwnMotionUnit, work.second[iw - 1], kFileUnknown, kLabel);
+
+    if (moving) {
+      for (h.IW = 1; h.IW <= nwp; ++h.IW) {
+        INDXUP();
+        for (std::int32_t J = 0; J < h.NCOL; ++J) {
+          cfloat C[3];
+          for (int c = 0; c < 3; ++c)
+            C[c] = encounter_resample(work.WENCTR.data(), work.CENC[J][c].data(), nwp, h.RLDUM(h.LW));
+          store_squares(h.LBASEX, J, h.IW, C);
+        }
+      }
+    }
+    if (h.LSKIP == 0) STAT1();
+
+    if (role > 1) {
+      if (PC) ACC_HEADER(RRR, IMIN, IMAX, 1);
+      h.LBASEX = h.LACRAO + 3 * h.NARRAY;
+      for (h.IW = 1; h.IW <= nwp; ++h.IW) {
+        INDXUP();
+        for (std::int32_t J = 0; J < h.NCOL; ++J) {
+          cfloat Hd[3];
+          for (int c = 0; c < 3; ++c) {
+            // Degrees at every speed, as the tables print them.
+            Hd[c] = moving ? kDegPerRad * encounter_resample(work.WENCTR.data(), work.CHINGE_ENC[J][c].data(), nwp,
+                                                             h.RLDUM(h.LW))
+                           : cfloat(tb.hinge_amp[J][h.IW - 1][c], 0.0f);
+          }
+          store_squares(h.LBASEX, J, h.IW, Hd);
+        }
+      }
+      if (PC) print_rows(h.NCOL, nwp, tb, true);
+      if (h.LSKIP == 0) {
+        const std::int32_t kept = h.LOCSIG;
+        h.LOCSIG = h.LCNHNG;
+        STAT1();
+        h.LOCSIG = kept;
+      }
+    }
+  }
+}
+
+}  // namespace harlox
