@@ -131,12 +131,18 @@ void MEMFRC(const float& LEN, const float* RBASE, const float* DIRMEM, const flo
     portions[count++] = {true, zb > 0.0f};
   }
 
-  // Depth terms.
+  // Depth terms. The pressure's two depth terms are formed with their
+  // exponents combined, e^(X - 2kd) and e^(-conj X) over 1 + e^(-2kd), each at
+  // most 1 below the water: taken apart as e^X, e^kd and their quotients they
+  // overflow a float (or, clipped at e^70, come out wrong) for a member that
+  // rises from below 70/k.
   const float k = WVK;
-  const float kd = std::min(k * WDEPTH, kOverflow);
-  const float Ed = std::exp(kd);
+  const float twokd = 2.0f * k * WDEPTH;
+  const float q = std::exp(-twokd);
+  const float plus = 1.0f + q, minus = 1.0f - q;
+  // For the trace: e^kd (kd at most 70) and 1/(2 cosh kd).
+  const float Ed = std::exp(std::min(k * WDEPTH, kOverflow));
   const float C = 1.0f / (Ed + 1.0f / Ed);
-  const float S = Ed - 1.0f / Ed;
   const cfloat kappa[3] = {cfloat(KX, 0.0f), cfloat(KY, 0.0f), cfloat(0.0f, -k)};
   const cfloat kbar[3] = {std::conj(kappa[0]), std::conj(kappa[1]), std::conj(kappa[2])};
   const float kxk = k != 0.0f ? KX / k : 0.0f, kyk = k != 0.0f ? KY / k : 0.0f;
@@ -153,40 +159,43 @@ void MEMFRC(const float& LEN, const float* RBASE, const float* DIRMEM, const flo
     cfloat kp[3] = {kappa[0], kappa[1], por.above ? cfloat(0.0f, 0.0f) : kappa[2]};
     const cfloat a = CXDOTP(kappa, n);
     const cfloat ap = CXDOTP(kp, n);
-    cfloat X0 = -kI * CXDOTP(kp, r0);
+    const cfloat X0 = -kI * CXDOTP(kp, r0);
     if (debug) {
       trace(EDUNIT, "KAPPA, DIRMEM, KAPPA.DIRMEM", {KX, KY, -k, n[0], n[1], n[2], a.real(), a.imag()});
-      trace(EDUNIT, "R0, X0 BEFORE LIMIT", {r0[0], r0[1], r0[2], X0.real(), X0.imag()});
+      trace(EDUNIT, "R0, X0", {r0[0], r0[1], r0[2], X0.real(), X0.imag()});
     }
-    CEXLIM(X0, kOverflow);
-    const cfloat E0 = std::exp(X0);
     const cfloat Xl = -kI * a * ell;
-    const cfloat El = std::exp(Xl);
     const float T = std::fabs(Xl.real());
-    if (debug) trace(EDUNIT, "X0, XL AFTER LIMIT", {X0.real(), X0.imag(), Xl.real(), Xl.imag()});
+    // The two depth terms (over 1 + e^-2kd) at the portion's start and end.
+    const cfloat D1s = std::exp(X0 - twokd), D1e = std::exp(X0 + Xl - twokd);
+    const cfloat D2s = std::exp(-std::conj(X0)), D2e = std::exp(-std::conj(X0) - std::conj(Xl));
+    if (debug) trace(EDUNIT, "X0, XL", {X0.real(), X0.imag(), Xl.real(), Xl.imag()});
     if (k * zb + T < kDeepCutoff) return;
     growth_warnings(T, por.above, WFREQ, ell, EDUNIT);
 
     if (DRGFLG == 0) {
       // Inertia mode: closed-form line integrals.
+      // I1 e^(X0 - 2kd), I2 e^(-conj X0), M1 e^(X0 - 2kd), M2 e^(-conj X0),
+      // all over 1 + e^-2kd: the line integrals of the two depth terms and
+      // their first moments.
       const bool singular = std::abs(Xl) <= kSingular;
-      cfloat I1, I2, M1, M2;
+      cfloat G1, G2, H1, H2;
       if (singular) {
-        I1 = I2 = cfloat(0.0f, -ell);
-        M1 = M2 = cfloat(0.5f * ell * ell, 0.0f);
+        G1 = cfloat(0.0f, -ell) * D1s / plus;
+        G2 = cfloat(0.0f, -ell) * D2s / plus;
+        H1 = 0.5f * ell * ell * D1s / plus;
+        H2 = 0.5f * ell * ell * D2s / plus;
       } else {
-        I1 = (El - 1.0f) / a;
-        I2 = (1.0f / std::conj(El) - 1.0f) / std::conj(a);
+        G1 = (D1e - D1s) / a / plus;
+        G2 = (D2e - D2s) / std::conj(a) / plus;
         const cfloat c = 1.0f / (-kI * a);
         const cfloat cp = -std::conj(c);
-        M1 = (c * ell - c * c) * El + c * c;
-        M2 = (cp * ell - cp * cp) / std::conj(El) + cp * cp;
+        H1 = ((c * ell - c * c) * D1e + c * c * D1s) / plus;
+        H2 = ((cp * ell - cp * cp) * D2e + cp * cp * D2s) / plus;
       }
-      const cfloat G1 = I1 * E0 / Ed, G2 = I2 * Ed / std::conj(E0);
-      const cfloat H1 = M1 * E0 / Ed, H2 = M2 * Ed / std::conj(E0);
       cfloat F[3];
       for (int j = 0; j < 3; ++j) {
-        F[j] = -C * (kappa[j] * G1 + kbar[j] * G2);
+        F[j] = -(kappa[j] * G1 + kbar[j] * G2);
         CFORCE[j] += F[j];
       }
       if (PIERCE != 0 && WETVAL != 1 && WETELM != 4 && first) {
@@ -197,7 +206,7 @@ void MEMFRC(const float& LEN, const float* RBASE, const float* DIRMEM, const flo
       }
       cfloat N[3];
       CXPROD(n, kappa, N);
-      for (int j = 0; j < 3; ++j) CMOMT[j] += kI * C * (H1 * N[j] + H2 * std::conj(N[j]));
+      for (int j = 0; j < 3; ++j) CMOMT[j] += kI * (H1 * N[j] + H2 * std::conj(N[j]));
       if (!por.from_base) {
         const float arm[3] = {r0[0] - RBASE[0], r0[1] - RBASE[1], r0[2] - RBASE[2]};
         cfloat AxF[3];
@@ -207,11 +216,10 @@ void MEMFRC(const float& LEN, const float* RBASE, const float* DIRMEM, const flo
       if (debug) {
         trace(EDUNIT, "SNGLAR, WETELM, ABS(XL), ED", {singular ? 1.0f : 0.0f, static_cast<float>(WETELM),
                                                       std::abs(Xl), Ed});
-        trace(EDUNIT, "I1, I2, M1, M2", {I1.real(), I1.imag(), I2.real(), I2.imag(), M1.real(), M1.imag(),
-                                         M2.real(), M2.imag()});
-        trace(EDUNIT, "E0, EL, 1/(2 COSH KD), N", {E0.real(), E0.imag(), El.real(), El.imag(), C, N[0].real(),
-                                                   N[0].imag(), N[1].real(), N[1].imag(), N[2].real(),
-                                                   N[2].imag()});
+        trace(EDUNIT, "G1, G2, H1, H2", {G1.real(), G1.imag(), G2.real(), G2.imag(), H1.real(), H1.imag(),
+                                         H2.real(), H2.imag()});
+        trace(EDUNIT, "1/(2 COSH KD), N", {C, N[0].real(), N[0].imag(), N[1].real(), N[1].imag(), N[2].real(),
+                                           N[2].imag()});
       }
     } else {
       // Drag mode: Simpson's rule along the portion.
@@ -228,8 +236,8 @@ void MEMFRC(const float& LEN, const float* RBASE, const float* DIRMEM, const flo
       const float delta = ell / static_cast<float>(NSIMP - 1);
       cfloat V1(0.0f, 0.0f), V2(0.0f, 0.0f);
       if (WVAMP != 0.0f) {
-        V1 = WFREQ * Ed / S / std::conj(E0);
-        V2 = WFREQ * E0 / (S * Ed);
+        V1 = WFREQ * D2s / minus;
+        V2 = WFREQ * D1s / minus;
       }
       const cfloat P = std::exp(-kI * ap * delta);
       cfloat um[3];

@@ -30,7 +30,10 @@ void reset_memfrc_flags();
 // DELTHA (about the in-plane normal), the linearisation amplitudes EXTAMP and
 // WVAMP and the steady speed squared VCUR2; CQDBOT and CQDTOP the end-drag
 // terms. PIERCE: 0, 1 base below and top above the waterline, -1 the other
-// way. With NBUG nonzero a trace goes to EDUNIT and the Simpson point count
+// way. The depth terms are formed with their exponents combined, so a member
+// that rises from far below the water neither overflows nor is clipped; the
+// two wave-period warnings still tell of long rises. With NBUG nonzero a trace
+// goes to EDUNIT and the Simpson point count
 // is asked on KBD (a blank answer, a count below 3 or an even count keep the
 // computed one).
 void MEMFRC(const float& LEN, const float* RBASE, const float* DIRMEM, const float& KX, const float& KY,

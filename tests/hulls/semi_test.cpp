@@ -107,6 +107,36 @@ TEST_F(MemberForces, MemberAboveTheWaterGivesNothing) {
   for (int j = 0; j < 3; ++j) EXPECT_EQ(r.F[j], cf());
 }
 
+// A submerged column from 80/k below the water to 1/k below it: the depth
+// exponent grows by 79 along it, past what a float holds, yet the force is
+// the closed form -(e^{k zt} - e^{k zb}) (-0.3678794); the precision warning
+// with the period and length comes once per run, with the abort-or-continue
+// prompt. An axis out of the member plane is warned about at every call.
+TEST_F(MemberForces, PrecisionAndPlaneWarnings) {
+  const float base[3] = {0, 0, -80}, n[3] = {0, 0, 1};
+  session.keyboard({"", ""});
+  for (int call = 0; call < 2; ++call) {
+    const MemberForce r = inertia_force(79.0f, base, n, 1.0f, 0.0f, 500.0f);
+    expect_near(r.F[2], cf(-0.36787944f, 0.0f), 1e-6f, "heave");
+    expect_near(r.F[0], cf(0.0f, 0.36787944f), 1e-6f, "surge");
+  }
+  EXPECT_EQ(testing::count_of(session.screen(),
+                              "\n\n ++> WARNING: A (wave period, submerged element length) combination\n"
+                              "              of ( 6.28,    79.00) MAY exceed IEEE precision in MEMFRC.\n"
+                              "              Subdivide element or increase minimum wave period\n"),
+            1u)
+      << session.screen();
+  EXPECT_EQ(session.keys_left(), 1u);
+  const float tilted[3] = {0.6f, 0.1f, 0.8f}, deep[3] = {0, 0, -30};
+  session.keyboard({"", "A"});
+  inertia_force(10.0f, deep, tilted, 0.05f, 0.0f, 500.0f);
+  EXPECT_EQ(testing::stop_status([&] { inertia_force(10.0f, deep, tilted, 0.05f, 0.0f, 500.0f); }),
+            platform::kExitOk);
+  EXPECT_EQ(testing::count_of(session.screen(),
+                              "\n\n ++> WARNING: Elemental unit vector out of member plane in MEMFRC.\n"),
+            2u);
+}
+
 TEST(MemberSimpson, PointCount) {
   struct Case {
     float kl;
