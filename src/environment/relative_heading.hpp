@@ -1,8 +1,8 @@
 // The relative-heading update of the vessel responses, as the net force and
 // yaw moment call it before the drift and drag models read the
-// relative-motion data. The update itself belongs to the vessel passes,
-// which are not built yet: a run that reaches it stops (status 5). A test
-// stands in its own update, which fills the relative-motion data it needs.
+// relative-motion data. The update is the vessel passes' RELRAOUP; a test
+// may stand in its own update, which fills the relative-motion data it needs
+// without a hull model.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,7 @@ namespace harlox {
 using RelativeHeadingUpdate = void (*)(float& RELDEG, const float& TNKANG, const std::int32_t& ITYPFLG,
                                        const logical& DOSPEC, const logical& FORCE_NEW_RAO);
 
-// The update in use: the not-built stop until the vessel passes exist.
+// The update in use: RELRAOUP unless a test stands in its own.
 struct RelativeHeadingSeam {
   RelativeHeadingUpdate update;  // called by relative_heading_update
 };

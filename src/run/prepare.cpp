@@ -15,7 +15,7 @@
 #include "records/wavcom.hpp"
 #include "session/casefiles.hpp"
 #include "session/endsession.hpp"
-#include "session/forcemodel.hpp"
+#include "records/forcemodel.hpp"
 #include "session/identity.hpp"
 #include "session/linwrn.hpp"
 #include "session/veswrn.hpp"

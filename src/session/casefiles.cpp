@@ -6,7 +6,7 @@
 #include "platform/units.hpp"
 #include "records/datafile.hpp"
 #include "session/datafile_reports.hpp"
-#include "session/forcemodel.hpp"
+#include "records/forcemodel.hpp"
 #include "session/lowdat.hpp"
 #include "util/diskio.hpp"
 #include "util/dialogue.hpp"

@@ -13,6 +13,7 @@
 #include "environment/netfor.hpp"
 #include "environment/relative_heading.hpp"
 #include "environment/torque.hpp"
+#include "motions/relraoup.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -437,10 +438,9 @@ TEST_F(YawMoment, DebugLinesOfTheTotal) {
   EXPECT_EQ(s_.screen(), "");
 }
 
-TEST(NetForceUnbuilt, StopsWhereTheUpdateIsMissing) {
-  ConsoleSession s;
-  EXPECT_EQ(stop_status([] { net(0.0f); }), 5);
-  EXPECT_NE(s.screen().find(" >>> RELRAOUP is not built yet; the run stops here.\n"), std::string::npos) << s.screen();
+TEST(NetForceUpdate, TheVesselPassesUpdateIsTheDefault) {
+  // A run (no test stand-in) updates the responses through the vessel passes.
+  EXPECT_EQ(relative_heading_seam.update, &RELRAOUP);
 }
 
 }  // namespace

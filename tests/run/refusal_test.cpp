@@ -13,7 +13,7 @@
 
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
-#include "session/forcemodel.hpp"
+#include "records/forcemodel.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "run/run_outcome.hpp"

@@ -5,7 +5,7 @@
 
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
-#include "session/forcemodel.hpp"
+#include "records/forcemodel.hpp"
 #include "session/identity.hpp"
 #include "session/lowdat.hpp"
 #include "session/newcase.hpp"
