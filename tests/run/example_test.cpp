@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "records/forcemodel.hpp"
+#include "records/tpcm.hpp"
 #include "run/options.hpp"
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
@@ -48,6 +50,9 @@ TEST(Example, EditorMakesATowThatRuns) {
             testing::ConsoleSession::read_file(kSource / "golden" / "harout_valid_tow.ktxt"));
   EXPECT_EQ(testing::files_in(session),
             (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT"}));
+  // The run read the saved case: the tug's current model is one with all its
+  // tables, not the new case's NSMB tanker.
+  EXPECT_EQ(tpcm.BLCBRG(), all_three(kCurrentBarge));
 }
 
 }  // namespace
