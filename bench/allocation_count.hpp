@@ -38,4 +38,5 @@ struct AllocationCount {
 // their loop.
 namespace bench {
 inline std::atomic<std::size_t>& allocations = g_allocations;
+using ::AllocationCount;
 }  // namespace bench

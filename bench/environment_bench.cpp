@@ -56,7 +56,7 @@ float wind_sweep() {
 template <class Sweep>
 void run(benchmark::State& state, Sweep sweep) {
   benchmark::DoNotOptimize(sweep());  // a user table is read here, once
-  const long before = bench::allocations.load();
+  const std::size_t before = bench::allocations.load();
   benchmark::DoNotOptimize(sweep());
   if (bench::allocations.load() != before) state.SkipWithError("a sweep allocated");
   for (auto _ : state) benchmark::DoNotOptimize(sweep());

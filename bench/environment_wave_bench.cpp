@@ -93,7 +93,7 @@ void BM_DRIFTF_Tanker2001InCurrent(benchmark::State& state) {
   float psd[100];
   spectrum(psd);
   float wc = 0.05f;
-  const long before = bench::allocations.load();
+  const std::size_t before = bench::allocations.load();
   for (auto _ : state) {
     float f = DRIFTF(0, 2, 0.6f, psd, wc, 0, 1);
     benchmark::DoNotOptimize(f);
@@ -114,7 +114,7 @@ void BM_G_FRC_PREP_MovingMemberInCurrent(benchmark::State& state) {
     a[i] = std::complex<float>(0.002f, -0.001f);
   }
   float out[12];
-  const long before = bench::allocations.load();
+  const std::size_t before = bench::allocations.load();
   for (auto _ : state) {
     float wc = 0.05f;
     std::int32_t nd = 11;
