@@ -14,6 +14,7 @@
 #include "lines/compliance.hpp"
 #include "mooring/eqfnd2.hpp"
 #include "mooring/tblot1.hpp"
+#include "motions/auxprp.hpp"
 #include "motions/vesl1.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
@@ -72,18 +73,7 @@ void body_wave_forces() {
   TPCM& t = tpcm;
   const SavedCase saved{t.SEAHDG(1), t.WAVHDG(1), t.CURHDG, t.WNDHDG, t.SWLHDG, t.SWLHDG2, t.v1.VGLDIR,
                         t.IPLOTS,    t.NEGSUM};
-  const float turn = equilb.VESANG * kDegreesPerRadian;
-  t.SEAHDG(1) -= turn;
-  t.CURHDG -= turn;
-  t.WNDHDG -= turn;
-  t.SWLHDG -= turn;
-  t.SWLHDG2 -= turn;
-  t.v1.VGLDIR -= turn;
-  if (t.LRANDM != 0) {
-    t.WAVHDG(1) = t.SEAHDG(1);
-  } else if (t.LSWELL != 0) {
-    t.WAVHDG(1) = t.SWLHDG;
-  }
+  turn_headings(equilb.VESANG);
   t.IPLOTS = 0;
   t.NEGSUM = 1;
   reset_himem();

@@ -42,6 +42,8 @@ void restore_words(const KeptWords& k, bool restore_negsum) {
   t.IPLOTS = k.IPLOTS;
 }
 
+}  // namespace
+
 void turn_headings(float VESANQ) {
   TPCM& t = tpcm;
   const float turn = VESANQ * kDegPerRad;
@@ -57,8 +59,6 @@ void turn_headings(float VESANQ) {
     t.WAVHDG(1) = t.SWLHDG;
   }
 }
-
-}  // namespace
 
 void AUXPRP(const float* RANCHR, const float* ANGDPR, const float* ZANCHR, const logical& VESDAT,
             const float* VESLOC) {

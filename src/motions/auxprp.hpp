@@ -16,4 +16,10 @@ namespace harlox {
 void AUXPRP(const float* RANCHR, const float* ANGDPR, const float* ZANCHR, const logical& VESDAT,
             const float* VESLOC);
 
+// The case's wave, swell, current and wind headings and the vessel's global
+// direction turned into the axes of a vessel at heading VESANQ (radians); the
+// regular-wave heading follows the sea, else the swell. The caller keeps the
+// headings to put them back.
+void turn_headings(float VESANQ);
+
 }  // namespace harlox
