@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UniformTouchdown,
                                            UniformCase{"NearLiftOff", 0.1, 2000, 500, 300, 1e4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The worked numbers of the specification's oracle, w 0.1, L 2000, h 500,
+// The worked reference case, w 0.1, L 2000, h 500,
 // H 50: the closed form above reproduces them, so they are recorded here once.
 TEST(UniformTouchdownOracle, RecordedNumbers) {
   const auto inext = testing::touchdown_catenary(0.1, 2000, 500, 50, 0);
@@ -184,7 +184,7 @@ TEST(FullySuspended, MatchesTheClosedForm) {
 }
 
 // Wire over chain, cubic compliance in the chain, against an independent
-// integration of the stretched line (the specification's worked numbers).
+// integration of the stretched line (the worked reference numbers).
 TEST(TwoElementCubic, MatchesTheIntegratedLine) {
   struct Row {
     double H, slope, X, T, grounded;

@@ -1,4 +1,4 @@
-// The numbers the specification gives for the small routines, one table
+// Reference numbers for the small routines, one table
 // each: layer selection, row schemes, peak factor and slope helper, summary
 // totals, the pose of a state vector, and the tension range warnings.
 #include <gtest/gtest.h>

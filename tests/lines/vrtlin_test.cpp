@@ -19,7 +19,7 @@ using testing::Element;
 constexpr float kHalfPi = 1.5707964f;
 
 struct Result {
-  std::int32_t flag = 7;  // the caller's value, kept unless the Part sets it
+  std::int32_t flag = 7;  // the caller's value, kept unless the routine sets it
   float distance = -1, top_angle = -1, tension = -1, grounded = -1, bottom_angle = -1;
 };
 

@@ -74,7 +74,7 @@ TEST_P(EveryType, VarianceOverTheGrid) {
   EXPECT_NEAR(spectrum(GetParam().type, 4.0f, 10.0f), GetParam().grid_m0, 1e-4 * GetParam().grid_m0);
 }
 
-// Types 2 to 4 with the Part's area factors 0.3049, 0.3076, 0.7114; type 5
+// Types 2 to 4 with their area factors 0.3049, 0.3076, 0.7114; type 5
 // with gamma 2 and widths 0.1, whose factor JONSVAL integrates; the
 // Ochi-Hubble sea of (3 ft, 12 s, 2.0) and (4 ft, 8 s, 1.5).
 INSTANTIATE_TEST_SUITE_P(Types, EveryType,
