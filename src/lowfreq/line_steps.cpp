@@ -10,7 +10,6 @@
 #include "lines/solve.hpp"
 #include "lowfreq/elmdmp.hpp"
 #include "motions/motion_files.hpp"
-#include "platform/units.hpp"
 #include "records/catcom.hpp"
 #include "records/endcom.hpp"
 #include "records/equilb.hpp"
