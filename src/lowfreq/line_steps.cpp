@@ -9,7 +9,7 @@
 #include "lines/kelast.hpp"
 #include "lines/solve.hpp"
 #include "lowfreq/elmdmp.hpp"
-#include "platform/units.hpp"
+#include "motions/motion_files.hpp"
 #include "records/catcom.hpp"
 #include "records/endcom.hpp"
 #include "records/equilb.hpp"
@@ -26,8 +26,8 @@ namespace harlox {
 
 namespace {
 
-// Transfer functions per line and frequency: nine complex values.
-constexpr int kTransferWords = 18;
+// The relative-motion file of a two-body case.
+constexpr const char* kRelativeMotionFile = "RELMOT";
 // Records of hinge-angle pairs before a line's motion statistics.
 constexpr int kHingeRecords = 3;
 // A horizontal-load change below this counts as no along-line motion.
@@ -42,36 +42,36 @@ constexpr float kThreePi = 9.424778f;
 // Small-argument limit of the ratio of the drag integrals.
 constexpr float kSmallDeltaRatio = 1.06066f;
 
-// Reads n words from `unit` into `into`; an end of file or read error
+// One record of the end-point motion files; an end of file or read error
 // reports the file through FILERR and stops.
-void read_words(std::int32_t unit, const char* name, void* into, std::size_t words) {
-  if (platform::units().read_bytes(unit, into, 4 * words) != platform::IoResult::Ok) {
-    FILERR(name, kLineDampingName, tpcm.EDUNIT, platform::kKeyboardUnit);
-  }
+template <class R>
+R read_record(std::int32_t unit, const char* name) {
+  R rec{};
+  read_motion_record(unit, rec, name, kLineDampingName);
+  return rec;
 }
 
-// One record of two reals.
-void read_pair(std::int32_t unit, const char* name, float& a, float& b) {
-  float w[2];
-  read_words(unit, name, w, 2);
-  a = w[0];
-  b = w[1];
-}
-
-void skip_words(std::int32_t unit, const char* name, std::size_t words) {
-  float w[kTransferWords];
-  read_words(unit, name, w, words);
-}
-
-// The heading records of one file: (WVDIR, LPRINT) and (NRAO, ISWLFG,
-// ISWLFG2, IRANFG, WAVRAD).
+// The heading record and the heading-flag record that opens the heading's
+// motion records (one point-motion call: the displacements).
 void read_heading(std::int32_t unit, const char* name) {
-  float w[2];
-  read_words(unit, name, w, 2);
-  endcom.WVDIR = w[0];
-  std::int32_t counts[5];
-  read_words(unit, name, counts, 5);
-  wavcom.NRAO = counts[0];
+  endcom.WVDIR = read_record<MotionHeadingRecord>(unit, name).heading;
+  wavcom.NRAO = read_record<MotionFlagRecord>(unit, name).NRAO;
+}
+
+// A point's statistics records: three hinge-angle pairs (not used), then the
+// motion across the line and the motion along it.
+struct EndPairs {
+  PairStatsRecord normal;  // across the line: sigma and rate sigma
+  PairStatsRecord along;   // along the line: sigma and rate sigma
+};
+void skip_hinge_pairs(std::int32_t unit, const char* name) {
+  for (int k = 0; k < kHingeRecords; ++k) read_record<PairStatsRecord>(unit, name);
+}
+EndPairs read_end_pairs(std::int32_t unit, const char* name) {
+  EndPairs e;
+  e.normal = read_record<PairStatsRecord>(unit, name);
+  e.along = read_record<PairStatsRecord>(unit, name);
+  return e;
 }
 
 // A table column: rows 1.. of layer MIDLYR of table ITYP.
@@ -106,7 +106,7 @@ MotionFiles open_motion_files() {
   f.far = creator == kCreatorHarlox ? "BARGEBOW" : "TANKBOW";
   if (f.two_body) {
     QZOPEN(f.far, 0, 1, tpcm.IDRIVE, kDampingFarUnit, kLineDampingName, tpcm.EDUNIT, tpcm.CMPUTR);
-    QZOPEN("RELMOT", 0, 1, tpcm.IDRIVE, kDampingRelativeUnit, kLineDampingName, tpcm.EDUNIT, tpcm.CMPUTR);
+    QZOPEN(kRelativeMotionFile, 0, 1, tpcm.IDRIVE, kDampingRelativeUnit, kLineDampingName, tpcm.EDUNIT, tpcm.CMPUTR);
   }
   QZOPEN(f.top, 0, 1, tpcm.IDRIVE, kDampingTopUnit, kLineDampingName, tpcm.EDUNIT, tpcm.CMPUTR);
   return f;
@@ -115,55 +115,58 @@ MotionFiles open_motion_files() {
 void close_motion_files(const MotionFiles& f) {
   if (f.two_body) {
     HCLOSE(kDampingFarUnit, f.far, kLineDampingName, tpcm.EDUNIT);
-    HCLOSE(kDampingRelativeUnit, "RELMOT", kLineDampingName, tpcm.EDUNIT);
+    HCLOSE(kDampingRelativeUnit, kRelativeMotionFile, kLineDampingName, tpcm.EDUNIT);
   }
   HCLOSE(kDampingTopUnit, f.top, kLineDampingName, tpcm.EDUNIT);
 }
 
 void skip_transfer_functions(const MotionFiles& f) {
-  std::int32_t n = 0;
-  read_words(kDampingTopUnit, f.top, &n, 1);
-  wavcom.NRAO = n;
-  if (f.two_body) {
-    read_words(kDampingFarUnit, f.far, &n, 1);
-    wavcom.NRAO = n;
-  }
+  wavcom.NRAO = read_record<std::int32_t>(kDampingTopUnit, f.top);
+  if (f.two_body) wavcom.NRAO = read_record<std::int32_t>(kDampingFarUnit, f.far);
   const std::int32_t headings = wavcom.NRAO;
   for (std::int32_t h = 1; h <= headings; ++h) {
     read_heading(kDampingTopUnit, f.top);
     if (f.two_body) read_heading(kDampingFarUnit, f.far);
     for (std::int32_t ILIN = 1; ILIN <= tpcm.NLIN; ++ILIN) {
       for (std::int32_t k = 1; k <= tpcm.NWP; ++k) {
-        skip_words(kDampingTopUnit, f.top, kTransferWords);
-        if (f.two_body && ILIN == tpcm.HAWSLN) skip_words(kDampingFarUnit, f.far, kTransferWords);
+        read_record<LineEndMotionRecord>(kDampingTopUnit, f.top);
+        if (f.two_body && ILIN == tpcm.HAWSLN) read_record<LineEndMotionRecord>(kDampingFarUnit, f.far);
       }
     }
   }
 }
 
 void read_sea_state(const MotionFiles& f) {
-  float w[7];
-  read_words(kDampingTopUnit, f.top, w, 7);
-  if (f.two_body) read_words(kDampingFarUnit, f.far, w, 7);
+  SeaStateStatsRecord S = read_record<SeaStateStatsRecord>(kDampingTopUnit, f.top);
+  if (f.two_body) S = read_record<SeaStateStatsRecord>(kDampingFarUnit, f.far);
   ENDCOM& E = endcom;
-  E.CWVHT = w[0];
-  E.CSWLHT = w[1];
-  E.CSWLHT2 = w[2];
-  E.TPEAK = w[3];
+  E.CWVHT = S.sea_height;
+  E.CSWLHT = S.swell_height;
+  E.CSWLHT2 = S.swell2_height;
+  E.TPEAK = S.sea_peak;
 }
 
 void read_line_statistics(const MotionFiles& f, std::int32_t ILIN) {
   ENDCOM& E = endcom;
-  for (int k = 0; k < kHingeRecords; ++k) skip_words(kDampingTopUnit, f.top, 2);
-  read_pair(kDampingTopUnit, f.top, E.TGNRM1, E.TGNRM2);
-  read_pair(kDampingTopUnit, f.top, E.TGTAN1, E.TGTAN2);
+  skip_hinge_pairs(kDampingTopUnit, f.top);
+  const EndPairs top = read_end_pairs(kDampingTopUnit, f.top);
+  E.TGNRM1 = top.normal.rms;
+  E.TGNRM2 = top.normal.rate;
+  E.TGTAN1 = top.along.rms;
+  E.TGTAN2 = top.along.rate;
   if (f.two_body && ILIN == tpcm.HAWSLN) {
-    for (int k = 0; k < kHingeRecords; ++k) skip_words(kDampingFarUnit, f.far, 2);
-    for (int k = 0; k < kHingeRecords; ++k) skip_words(kDampingRelativeUnit, "RELMOT", 2);
-    read_pair(kDampingFarUnit, f.far, E.BGNRM1, E.BGNRM2);
-    read_pair(kDampingFarUnit, f.far, E.BGTAN1, E.BGTAN2);
-    read_pair(kDampingRelativeUnit, "RELMOT", E.RLNRM1, E.RLNRM2);
-    read_pair(kDampingRelativeUnit, "RELMOT", E.RLTAN1, E.RLTAN2);
+    skip_hinge_pairs(kDampingFarUnit, f.far);
+    skip_hinge_pairs(kDampingRelativeUnit, kRelativeMotionFile);
+    const EndPairs bottom = read_end_pairs(kDampingFarUnit, f.far);
+    const EndPairs relative = read_end_pairs(kDampingRelativeUnit, kRelativeMotionFile);
+    E.BGNRM1 = bottom.normal.rms;
+    E.BGNRM2 = bottom.normal.rate;
+    E.BGTAN1 = bottom.along.rms;
+    E.BGTAN2 = bottom.along.rate;
+    E.RLNRM1 = relative.normal.rms;
+    E.RLNRM2 = relative.normal.rate;
+    E.RLTAN1 = relative.along.rms;
+    E.RLTAN2 = relative.along.rate;
     return;
   }
   // A fixed far end: no bottom-end motion, whatever an earlier hawser left.

@@ -1,64 +1,76 @@
 #include "support/motion_files.hpp"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
+
+#include "motions/motion_files.hpp"
+#include "platform/units.hpp"
 
 namespace harlox::testing {
 
 namespace {
 
-class Words {
+// The unit the test files are written on; no routine under test uses it.
+constexpr std::int32_t kTestWriterUnit = 97;
+constexpr std::string_view kTestWriter = "test";
+
+// A file written on the test unit with the vessel passes' record writer.
+class MotionFileWriter {
  public:
-  void put(float x) { data_.append(reinterpret_cast<const char*>(&x), 4); }
-  void put(std::int32_t i) { data_.append(reinterpret_cast<const char*>(&i), 4); }
-  void put(const EndStatistics& e) {
-    for (const auto& h : e.hinge) {
-      put(h[0]);
-      put(h[1]);
-    }
-    put(e.normal);
-    put(e.normal_rate);
-    put(e.along);
-    put(e.along_rate);
+  explicit MotionFileWriter(const std::string& path) : path_(path) {
+    if (platform::units().open(kTestWriterUnit, path, platform::Form::Unformatted, platform::Disp::Replace) != 0)
+      throw std::runtime_error("cannot write " + path);
   }
-  void save(const std::string& path, std::size_t cut) const {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data_.data(), static_cast<std::streamsize>(data_.size() - std::min(cut, data_.size())));
+  template <class R>
+  void put(const R& rec) {
+    write_motion_record(kTestWriterUnit, rec, path_, kTestWriter);
+  }
+  void put(const EndStatistics& e) {
+    for (const auto& h : e.hinge) put(PairStatsRecord{h[0], h[1]});
+    put(PairStatsRecord{e.normal, e.normal_rate});
+    put(PairStatsRecord{e.along, e.along_rate});
+  }
+  // Closes the file and drops `cut` bytes from its end.
+  void save(std::size_t cut) {
+    platform::units().close(kTestWriterUnit);
+    const auto size = std::filesystem::file_size(path_);
+    std::filesystem::resize_file(path_, size - std::min<std::uintmax_t>(cut, size));
   }
 
  private:
-  std::string data_;
+  std::string path_;
 };
 
 }  // namespace
 
 void write_motion_file(const std::string& path, const MotionFile& f, std::size_t cut) {
-  Words w;
+  MotionFileWriter w(path);
   w.put(f.headings);
   for (std::int32_t h = 1; h <= f.headings; ++h) {
-    w.put(15.0f * static_cast<float>(h - 1));  // heading
-    w.put(std::int32_t{0});                    // print flag
-    w.put(f.headings);
-    w.put(std::int32_t{0});
-    w.put(std::int32_t{0});
-    w.put(std::int32_t{1});
-    w.put(0.25f);
+    const float degrees = 15.0f * static_cast<float>(h - 1);
+    w.put(MotionHeadingRecord{degrees, 0});
+    w.put(MotionFlagRecord{f.headings, 0, 0, 1, 0.25f});
     for (std::int32_t line = 1; line <= f.lines; ++line) {
       for (std::int32_t k = 1; k <= f.frequencies; ++k) {
-        for (int v = 0; v < 18; ++v) w.put(static_cast<float>(100 * line + k) + 0.01f * static_cast<float>(v));
+        // Values that tell line and frequency apart in a dump.
+        const float v = static_cast<float>(100 * line + k);
+        LineEndMotionRecord rec{};
+        for (auto& c : rec.local) c = {v, v + 0.01f};
+        for (auto& c : rec.rotation) c = {v + 0.02f, v + 0.03f};
+        for (auto& c : rec.local_rotation) c = {v + 0.04f, v + 0.05f};
+        w.put(rec);
       }
     }
   }
-  for (float s : f.sea) w.put(s);
+  w.put(SeaStateStatsRecord{f.sea[0], f.sea[1], f.sea[2], f.sea[3], f.sea[4], f.sea[5], f.sea[6]});
   for (const EndStatistics& e : f.ends) w.put(e);
-  w.save(path, cut);
+  w.save(cut);
 }
 
 void write_relative_file(const std::string& path, const EndStatistics& hawser) {
-  Words w;
+  MotionFileWriter w(path);
   w.put(hawser);
-  w.save(path, 0);
+  w.save(0);
 }
 
 }  // namespace harlox::testing

@@ -1,13 +1,14 @@
-// The end-point motion files of the vessel pass, written by tests in the
-// layout the pass writes them: raw 32-bit words, no record markers.
+// The end-point motion files of the vessel pass, written by tests through
+// the pass's own record writer (the records of motions/motion_files.hpp).
 //
 // A body's file: the heading count; per heading the record (heading,
 // print flag), the record (heading count, swell flags, random-sea flag,
 // wave angle) and, per line and wave frequency, nine complex transfer
 // values; then the sea-state record (sea, swell and second-swell heights,
 // peak period, roll, yaw and pitch RMS); then per line five records of two
-// reals: the x, y and z hinge angles with their rates, the normal motion
-// sigma with its rate sigma and the along-line sigma with its rate sigma.
+// reals (the single-vessel statistics form, one point per line): the x, y
+// and z hinge angles with their rates, the normal motion sigma with its rate
+// sigma and the along-line sigma with its rate sigma.
 // The relative-motion file holds only the five records of the hawser.
 #pragma once
 
