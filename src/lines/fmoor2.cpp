@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lines/loadup.hpp"
+#include "lines/pose_frames.hpp"
 #include "lines/shared.hpp"
 #include "platform/process.hpp"
 #include "records/tpcm.hpp"
@@ -70,27 +71,9 @@ PoseRotation pose_rotation(const MooringPose& pose, MooringLoads& out) {
   const float u2 = pose.ROTDIR_IN[1];
   const float u3 = pose.ROTDIR_IN[2];
   r.axis = Vec3{{u1 * c + u2 * s, u2 * c - u1 * s, u3}};
-  const float THETA = std::acos(std::clamp(r.axis.v[2], -1.0f, 1.0f));
-  const float PHI = (r.axis.v[0] == 0.0f && r.axis.v[1] == 0.0f) ? 0.0f : std::atan2(r.axis.v[1], r.axis.v[0]);
-  const float A = pose.ROTVAL_DEG / kDegPerRad;
-  const float cT = std::cos(THETA), sT = std::sin(THETA), cP = std::cos(PHI), sP = std::sin(PHI);
   float* V = out.ROTVO;
-  el(V, 1, 1) = cT * cP;
-  el(V, 1, 2) = cT * sP;
-  el(V, 1, 3) = -sT;
-  el(V, 2, 1) = -sP;
-  el(V, 2, 2) = cP;
-  el(V, 2, 3) = 0.0f;
-  el(V, 3, 1) = sT * cP;
-  el(V, 3, 2) = sT * sP;
-  el(V, 3, 3) = cT;
   float* Z = out.ZROTL;
-  std::fill(Z, Z + 9, 0.0f);
-  el(Z, 1, 1) = std::cos(A);
-  el(Z, 1, 2) = -std::sin(A);
-  el(Z, 2, 1) = std::sin(A);
-  el(Z, 2, 2) = std::cos(A);
-  el(Z, 3, 3) = 1.0f;
+  axis_rotation_frames(r.axis.v, pose.ROTVAL_DEG / kDegPerRad, V, Z);
   float ZV[9];
   GMPRD(Z, V, ZV, 3, 3, 3);
   GTPRD(V, ZV, r.B, 3, 3, 3);

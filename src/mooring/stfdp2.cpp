@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "lines/layers.hpp"
+#include "lines/pose_frames.hpp"
 #include "lines/shared.hpp"
 #include "mooring/stiffness_columns.hpp"
 #include "platform/units.hpp"
@@ -66,28 +67,9 @@ void heading_matrix(double heading, double* R) {
 // ROTVO, ZROTL and the body rotation B = transpose(ROTVO) ZROTL ROTVO, the
 // axis taken as passed.
 void pose_rotation(const MooringPoseDP& pose, MooringLoadsDP& out, double* B) {
-  const double* u = pose.ROTDIR;
-  const double THETA = std::acos(std::clamp(u[2], -1.0, 1.0));
-  const double PHI = (u[0] == 0.0 && u[1] == 0.0) ? 0.0 : std::atan2(u[1], u[0]);
-  const double A = pose.ROTVAL / kDegPerRad;
-  const double cT = std::cos(THETA), sT = std::sin(THETA), cP = std::cos(PHI), sP = std::sin(PHI);
   double* V = out.ROTVO;
-  el(V, 1, 1) = cT * cP;
-  el(V, 1, 2) = cT * sP;
-  el(V, 1, 3) = -sT;
-  el(V, 2, 1) = -sP;
-  el(V, 2, 2) = cP;
-  el(V, 2, 3) = 0.0;
-  el(V, 3, 1) = sT * cP;
-  el(V, 3, 2) = sT * sP;
-  el(V, 3, 3) = cT;
   double* Z = out.ZROTL;
-  std::fill(Z, Z + 9, 0.0);
-  el(Z, 1, 1) = std::cos(A);
-  el(Z, 1, 2) = -std::sin(A);
-  el(Z, 2, 1) = std::sin(A);
-  el(Z, 2, 2) = std::cos(A);
-  el(Z, 3, 3) = 1.0;
+  axis_rotation_frames(pose.ROTDIR, pose.ROTVAL / kDegPerRad, V, Z);
   double ZV[9];
   DGMPRD(Z, V, ZV, 3, 3, 3);
   DGTPRD(V, ZV, B, 3, 3, 3);
