@@ -28,6 +28,10 @@ void keyboard_ended() {
   stop_program(kExitInputEnded);
 }
 
+void write_error_line(std::string_view line) {
+  std::cerr << line << '\n';
+}
+
 void internal_error(const std::string& what) {
   console().flush();
   std::cerr << "internal error: " << what << '\n';

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace harlox::platform {
@@ -23,6 +24,9 @@ struct ProgramStop {
 // The keyboard has no more lines: one line on standard error, then a stop
 // with kExitInputEnded. No prompt may loop on end of input.
 [[noreturn]] void keyboard_ended();
+
+// One line on standard error (the run driver's refusals and its usage).
+void write_error_line(std::string_view line);
 
 // An internal fault of the program (not of the user's data): a message on
 // standard error and an error stop.

@@ -1,9 +1,8 @@
 #include "run/harlox.hpp"
 
-#include <iostream>
-
 #include "lines/mrstat.hpp"
 #include "platform/console.hpp"
+#include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
 #include "run/not_built.hpp"
@@ -67,7 +66,7 @@ int harlox_main(std::span<const std::string_view> args) {
     } else if (a == "-h" || a == "--help") {
       help = true;
     } else {
-      std::cerr << kUsage << '\n';
+      platform::write_error_line(kUsage);
       return kExitCommandLine;
     }
   }

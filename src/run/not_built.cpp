@@ -1,7 +1,8 @@
 #include "run/not_built.hpp"
 
-#include <iostream>
+#include <string>
 
+#include "platform/process.hpp"
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
 #include "util/output.hpp"
@@ -10,7 +11,7 @@ namespace harlox {
 
 void not_built(std::string_view NAME) {
   write_fmt(tpcm.EDUNIT, "(/,' >>> ',A,' is not built yet; the run stops here.')", NAME);
-  std::cerr << "harlox: " << NAME << " is not built yet\n";
+  platform::write_error_line("harlox: " + std::string(NAME) + " is not built yet");
   platform::stop_program(kExitNotBuilt);
 }
 

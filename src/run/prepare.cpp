@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -52,7 +51,7 @@ constexpr std::string_view kRefusalMark = " ++> ";
     error_line = line;
     if (error_line.starts_with(kRefusalMark)) error_line.remove_prefix(kRefusalMark.size());
   }
-  std::cerr << "harlox: " << error_line << '\n';
+  platform::write_error_line("harlox: " + std::string(error_line));
   platform::stop_program(kExitCaseNotRun);
 }
 
@@ -65,7 +64,7 @@ std::string trimmed(std::string_view name) {
 // pause: nobody need confirm a refusal.
 [[noreturn]] void refuse_unreadable(std::int32_t unit, std::string_view file) {
   write_fmt(unit, "(/,' ++> File not found or file access error in ',A,/,'     File name: ',A)", kProgramName, file);
-  std::cerr << "harlox: File not found or file access error: " << trimmed(file) << '\n';
+  platform::write_error_line("harlox: File not found or file access error: " + std::string(trimmed(file)));
   platform::stop_program(kExitCaseNotRun);
 }
 
