@@ -19,6 +19,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/bits.hpp"
+#include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
@@ -33,7 +34,7 @@ class WaveDrag : public ::testing::Test {
   void SetUp() override {
     TPCM& t = tpcm;
     t.EDUNIT = 6;
-    t.CREATR = 10;
+    t.CREATR = kCreatorHarlox;
     t.ISPM = kRoleBarge;
     testing::set_periods(5.0f, 1.0f, kN);
     testing::lay_out_grid(5000.0f, kUnitsMetric);

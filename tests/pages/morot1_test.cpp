@@ -17,6 +17,7 @@
 #include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 
 namespace harlox {
@@ -34,7 +35,7 @@ const std::string kTitle = std::string(19, ' ') + " ****  Page 28: Output option
 void towing_case() {
   reset_tpcm();
   tpcm.EDUNIT = platform::kScreenUnit;
-  tpcm.CREATR = 10;
+  tpcm.CREATR = kCreatorHarlox;
   tpcm.v1.LQUAS = 1;
   tpcm.v1.LDYN = 1;
   tpcm.STAMOT = 1;
@@ -66,7 +67,7 @@ TEST(OutputOptions1, ItemsDrawnByCase) {
        }, kTowingItems},
       {"no wave-frequency dynamics", [] { tpcm.v1.LDYN = 0; }, "1 2 4 5 6 28 36 37 51 52 55 56"},
       {"no low-frequency dynamics", [] { tpcm.v1.LQUAS = 0; }, "1 2 4"},
-      {"catenary mooring", [] { tpcm.CREATR = 8; }, "1 2 3 4"},
+      {"catenary mooring", [] { tpcm.CREATR = kCreatorCatenaryMooring; }, "1 2 3 4"},
       {"irregular sea: items 34, 35", [] { tpcm.LRANDM = 1; },
        "1 2 4 5 6 7 9 16 17 18 19 20 21 25 26 28 34 35 36 37 51 52 55 56"},
       {"swell and current: items 30, 33, 34, 35", [] {
@@ -91,21 +92,21 @@ TEST(OutputOptions1, ItemsDrawnByCase) {
          tpcm.IDEXCLD1_I = 0b10100;
        }, "1 2 4 5 6 7 9 16 17 18 19 20 21 22 23 25 26 28 36 37 51 52 55 56"},
       {"CALM buoy: 32 and the tanker swap; no 31, 40", [] {
-         tpcm.CREATR = 13;
+         tpcm.CREATR = kCreatorCalmBuoy;
          tpcm.v1.LEXTND = 1;
        }, "1 2 4 5 6 7 9 16 17 18 19 20 21 25 26 28 32 36 37 51 52 55 56"},
-      {"spread mooring: 31, 32, 40; no 26, 56", [] { tpcm.CREATR = 12; },
+      {"spread mooring: 31, 32, 40; no 26, 56", [] { tpcm.CREATR = kCreatorSpreadMooring; },
        "1 2 4 5 6 7 9 16 17 18 19 20 21 25 28 31 32 36 37 40 51 52 55"},
       {"spread mooring in metric with the summary file: 41", [] {
-         tpcm.CREATR = 12;
+         tpcm.CREATR = kCreatorSpreadMooring;
          tpcm.NUNTS = 1;
          tpcm.EXLOUT = 1;
        }, "1 2 4 5 6 7 9 16 17 18 19 20 21 25 28 31 32 36 37 40 41 51 52 55"},
-      {"tension-leg platform: no 20, 26", [] { tpcm.CREATR = 14; },
+      {"tension-leg platform: no 20, 26", [] { tpcm.CREATR = kCreatorTlp; },
        "1 2 4 5 6 7 9 16 17 18 19 21 25 28 31 32 36 37 40 51 52 55"},
-      {"turret mooring: 29", [] { tpcm.CREATR = 15; },
+      {"turret mooring: 29", [] { tpcm.CREATR = kCreatorSpm; },
        "1 2 4 5 6 7 9 16 17 18 19 20 21 25 26 28 29 31 32 36 37 40 51 52 55"},
-      {"spar: 42, 44; no 26", [] { tpcm.CREATR = 17; },
+      {"spar: 42, 44; no 26", [] { tpcm.CREATR = kCreatorSpar; },
        "1 2 4 5 6 7 9 16 17 18 19 20 21 25 28 31 32 36 37 40 42 44 51 52 55"},
   };
   for (const DrawCase& c : cases) {
@@ -142,7 +143,7 @@ TEST(OutputOptions1, LinesAsPrinted) {
     EXPECT_NE(text.find(line), std::string::npos) << line;
   }
   towing_case();
-  tpcm.CREATR = 13;
+  tpcm.CREATR = kCreatorCalmBuoy;
   tpcm.GETNODE = 1;
   tpcm.NODE_MOT_PERP = 1;
   const std::string calm = listed();
@@ -165,11 +166,11 @@ TEST(OutputOptions1, DrawingClearsTheSwitchesThatCannotApply) {
          tpcm.v1.LDYN = 0;
        }, 1, 1},
       {"catenary mooring: as without dynamics", [] {
-         tpcm.CREATR = 8;
+         tpcm.CREATR = kCreatorCatenaryMooring;
          tpcm.v1.LDYN = 0;
        }, 1, 1},
-      {"CALM buoy: no summary file", [] { tpcm.CREATR = 13; }, 1, 0},
-      {"spread mooring keeps it", [] { tpcm.CREATR = 12; }, 1, 1},
+      {"CALM buoy: no summary file", [] { tpcm.CREATR = kCreatorCalmBuoy; }, 1, 0},
+      {"spread mooring keeps it", [] { tpcm.CREATR = kCreatorSpreadMooring; }, 1, 1},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -201,16 +202,16 @@ TEST(OutputOptions1, SelectionsHonouredWhetherDrawnOrNot) {
       {"33 without current: refused", [] {}, "33", []() -> std::int32_t& { return tpcm.LEGDFC; }, 0},
       {"34 hidden without waves", [] {}, "34", []() -> std::int32_t& { return tpcm.LEGPKF; }, 1},
       {"3 only for the catenary mooring", [] {}, "3", []() -> std::int32_t& { return tpcm.LRESET; }, 0},
-      {"3 for the catenary mooring", [] { tpcm.CREATR = 8; }, "3", []() -> std::int32_t& { return tpcm.LRESET; }, 1},
+      {"3 for the catenary mooring", [] { tpcm.CREATR = kCreatorCatenaryMooring; }, "3", []() -> std::int32_t& { return tpcm.LRESET; }, 1},
       {"29 only for the turret", [] {}, "29", []() -> std::int32_t& { return tpcm.LOCK_TRT; }, 0},
-      {"20 not for the tension-leg platform", [] { tpcm.CREATR = 14; }, "20",
+      {"20 not for the tension-leg platform", [] { tpcm.CREATR = kCreatorTlp; }, "20",
        []() -> std::int32_t& { return tpcm.NLWVFG; }, 0},
-      {"26 not for the spar", [] { tpcm.CREATR = 17; }, "26", []() -> std::int32_t& { return tpcm.MS3DOF; }, 0},
+      {"26 not for the spar", [] { tpcm.CREATR = kCreatorSpar; }, "26", []() -> std::int32_t& { return tpcm.MS3DOF; }, 0},
       {"27 needs the line extension", [] {}, "27", []() -> std::int32_t& { return tpcm.ONLYLD; }, 0},
       {"27 with the line extension", [] { tpcm.v1.LEXTND = 1; }, "27",
        []() -> std::int32_t& { return tpcm.ONLYLD; }, 1},
       {"40 for the towing case: the redraw clears it", [] {}, "40", []() -> std::int32_t& { return tpcm.EXLOUT; }, 0},
-      {"40 for the spread mooring", [] { tpcm.CREATR = 12; }, "40", []() -> std::int32_t& { return tpcm.EXLOUT; }, 1},
+      {"40 for the spread mooring", [] { tpcm.CREATR = kCreatorSpreadMooring; }, "40", []() -> std::int32_t& { return tpcm.EXLOUT; }, 1},
       {"8 needs the node loads", [] {}, "8", []() -> std::int32_t& { return tpcm.NODE_MOT_PERP; }, 0},
       {"8 with the node loads", [] { tpcm.GETNODE = 1; }, "8",
        []() -> std::int32_t& { return tpcm.NODE_MOT_PERP; }, 1},
@@ -332,7 +333,7 @@ TEST(OutputOptions1, RotationAndSwap) {
   EXPECT_EQ(tpcm.WNDHDG, -15.0f);
   EXPECT_EQ(tpcm.v1.VESTYP, 4);
   EXPECT_EQ(tpcm.v2.VESTYP, 1);
-  tpcm.CREATR = 12;  // one vessel: no swap
+  tpcm.CREATR = kCreatorSpreadMooring;  // one vessel: no swap
   run({"56", ""});
   EXPECT_EQ(tpcm.v1.VESTYP, 4);
 }

@@ -14,6 +14,7 @@
 #include "records/tpcm.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 
 namespace harlox {
@@ -28,7 +29,7 @@ const std::string kTitle = std::string(19, ' ') + " ****  Page 29: Output option
 void towing_case() {
   reset_tpcm();
   tpcm.EDUNIT = platform::kScreenUnit;
-  tpcm.CREATR = 10;
+  tpcm.CREATR = kCreatorHarlox;
   tpcm.v1.LQUAS = 1;
   tpcm.v1.LDYN = 1;
   tpcm.LBOUND = 1;
@@ -61,9 +62,9 @@ TEST(OutputOptions2, ItemsDrawnByCase) {
       {"spread sea without RAO output: no item 5", [] { tpcm.LSPRED = 1; }, "1 2 3 8 9 10 12"},
       {"semisubmersible-like vessel: 6, 7", [] { tpcm.v1.SEMI_LIKE = 1; }, "1 2 3 6 7 8 9 10 12"},
       {"motions summary suppressed: no 9, 10", [] { tpcm.NEGSUM = 1; }, "1 2 3 8 12"},
-      {"catenary mooring: item 11", [] { tpcm.CREATR = 8; }, "1 2 3 8 9 10 11 12"},
-      {"turret mooring: item 11", [] { tpcm.CREATR = 15; }, "1 2 3 8 9 10 11 12"},
-      {"CALM buoy: no item 11", [] { tpcm.CREATR = 13; }, "1 2 3 8 9 10 12"},
+      {"catenary mooring: item 11", [] { tpcm.CREATR = kCreatorCatenaryMooring; }, "1 2 3 8 9 10 11 12"},
+      {"turret mooring: item 11", [] { tpcm.CREATR = kCreatorSpm; }, "1 2 3 8 9 10 11 12"},
+      {"CALM buoy: no item 11", [] { tpcm.CREATR = kCreatorCalmBuoy; }, "1 2 3 8 9 10 12"},
       {"debug of another code: no item 12", [] { tpcm.NBUG0 = 2; }, "1 2 3 8 9 10"},
   };
   for (const DrawCase& c : cases) {
@@ -124,8 +125,8 @@ TEST(OutputOptions2, DrawingDerivesAndClears) {
   const std::vector<Row> rows = {
       {"towing case: the quasi-static option is cleared", [] {}, 0, 0},
       {"RAO comparisons on", [] { tpcm.LSTDYN() = 1; }, 1, 0},
-      {"CALM buoy clears it too", [] { tpcm.CREATR = 13; }, 0, 0},
-      {"spread mooring keeps it", [] { tpcm.CREATR = 12; }, 0, 1},
+      {"CALM buoy clears it too", [] { tpcm.CREATR = kCreatorCalmBuoy; }, 0, 0},
+      {"spread mooring keeps it", [] { tpcm.CREATR = kCreatorSpreadMooring; }, 0, 1},
       {"no wave-frequency dynamics: nothing cleared", [] { tpcm.v1.LDYN = 0; }, 0, 1},
   };
   for (const Row& r : rows) {
@@ -183,7 +184,7 @@ TEST(OutputOptions2, Selections) {
       {"9 the reference point", [] {}, {"9", ""}, [] { return tpcm.LCGFLG == 1; }},
       {"10 the angular units", [] {}, {"10", ""}, [] { return tpcm.LENDEG == 1; }},
       {"11 for the towing case: the redraw clears it", [] {}, {"11", ""}, [] { return tpcm.QSFLAG2 == 0; }},
-      {"11 for the turret mooring", [] { tpcm.CREATR = 15; }, {"11", ""}, [] { return tpcm.QSFLAG2 == 1; }},
+      {"11 for the turret mooring", [] { tpcm.CREATR = kCreatorSpm; }, {"11", ""}, [] { return tpcm.QSFLAG2 == 1; }},
       {"12 from another code gives off", [] { tpcm.NBUG0 = 2; }, {"12", ""}, [] { return tpcm.NBUG0 == 0; }},
       {"12 turns debug on", [] {}, {"12", ""}, [] { return tpcm.NBUG0 == 1; }},
       {"14 leaves forward", [] {}, {"14"}, [] { return tpcm.LBACK == 14; }},

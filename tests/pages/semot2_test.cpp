@@ -15,6 +15,7 @@
 #include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 
 namespace harlox {
@@ -29,7 +30,7 @@ const std::string kTitle = std::string(17, ' ') + " ****  Page 5: More output op
 void semi_case() {
   reset_tpcm();
   tpcm.EDUNIT = platform::kScreenUnit;
-  tpcm.CREATR = 3;
+  tpcm.CREATR = kCreatorSemi;
   tpcm.IUNIT = 6;
   tpcm.LFORCE = 1;
 }

@@ -15,6 +15,7 @@
 #include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 
 namespace harlox {
@@ -54,7 +55,7 @@ class SitePage : public ::testing::Test {
   void SetUp() override {
     reset_tpcm();
     tpcm.EDUNIT = platform::kScreenUnit;
-    tpcm.CREATR = 10;
+    tpcm.CREATR = kCreatorHarlox;
     tpcm.NUNTS = kUnitsEnglish;
     tpcm.DEPTH = 100.0f;
     tpcm.DWATR = 64.0f;

@@ -17,6 +17,7 @@
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "run/run_outcome.hpp"
+#include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
@@ -68,7 +69,7 @@ const Refusal kRefusals[] = {
     {"DataFileIsAFolder", [] { std::filesystem::create_directory("HARDAT"); }, {"-s"}, kExitCaseNotRun,
      "\n ++> File not found or file access error in HARLOX      \n     File name: HARDAT      \n",
      "harlox: File not found or file access error: HARDAT\n"},
-    {"OtherProduct", tow([](TPCM& t) { t.CREATR = 13; }), {"-s"}, kExitCaseNotRun, refused(kOtherProduct),
+    {"OtherProduct", tow([](TPCM& t) { t.CREATR = kCreatorCalmBuoy; }), {"-s"}, kExitCaseNotRun, refused(kOtherProduct),
      error_of(kOtherProduct)},
     {"OlderVersion", tow([](TPCM& t) { t.VERNO = 5.0f; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
      error_of(kConvert)},

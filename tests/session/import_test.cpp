@@ -16,6 +16,7 @@
 #include "session/import.hpp"
 #include "support/word_images.hpp"
 #include "support/console_session.hpp"
+#include "util/creator_codes.hpp"
 
 using namespace harlox;
 using harlox::testing::ConsoleSession;
@@ -33,7 +34,7 @@ std::unique_ptr<TPCM> record(std::uint32_t seed) {
   const auto w = pattern(kTpcmWords, seed);
   std::memcpy(r.get(), w.data(), sizeof(TPCM));
   r->NTOGO = kCaseWords;
-  r->CREATR = 10;
+  r->CREATR = kCreatorHarlox;
   r->VERNO = 6.8f;
   r->CMPUTR = 5;
   r->NUNTS = 0;

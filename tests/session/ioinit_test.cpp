@@ -25,6 +25,7 @@
 #include "support/console_session.hpp"
 #include "support/loaded_files.hpp"
 #include "support/old_layout.hpp"
+#include "util/creator_codes.hpp"
 #include "util/diskio.hpp"
 #include "util/dialogue.hpp"
 
@@ -46,7 +47,7 @@ std::unique_ptr<TPCM> clean_case() {
   auto c = std::make_unique<TPCM>();
   std::memset(c.get(), 0, sizeof(TPCM));
   c->NTOGO = kWords;
-  c->CREATR = 10;
+  c->CREATR = kCreatorHarlox;
   c->VERNO = 6.8f;
   c->CMPUTR = 5;
   c->DAT_ID = 149;
@@ -311,7 +312,7 @@ const FixtureCase kFixtures[] = {
     {"creator 12, version 6.5",
      [] {
        return file_with([](TPCM& c) {
-         c.CREATR = 12;
+         c.CREATR = kCreatorSpreadMooring;
          c.VERNO = 6.5f;
        });
      },
