@@ -31,10 +31,6 @@
 
 namespace harlox {
 
-// Speed (knots, never negative below the deepest point) and heading
-// (degrees) of the current at depth DEPTHQ below still water.
-void current_at_depth(const float& DEPTHQ, float& SPEED, float& HEADING);
-
 // Integral over the horizontal extent of a catenary element IELEM (top
 // tangent DQF, bottom tangent DQB, top height ZELMTOP) of the part below the
 // height ZVAR of v|v| sqrt(q^2 + SINFC2). 0 for an element on the seabed or a
