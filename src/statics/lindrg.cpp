@@ -351,6 +351,11 @@ void set_down(std::int32_t ITYP, const LineSums& s, const Share& r, const CallCo
 
 }  // namespace
 
+std::int32_t line_drag_points() {
+  logical turns = 0;
+  return quadrature_points(finest_spacing(turns));
+}
+
 void LINDRG(const std::int32_t& MINLN, const std::int32_t& MAXLN, const float* RANCQ, const float* ZANCQ,
             const float* ANGDPQ, float& FCURNTQ, float& CURFANG_LNS, float& TCURNTQ, float& XYCRMGQ,
             float& XYCRMBQ, float* FCLTOTQ, float* FCLPARQ, float* FCLPRPQ, const logical& GET_CRNT_FLEXQ,

@@ -31,4 +31,9 @@ void LINDRG(const std::int32_t& MINLN, const std::int32_t& MAXLN, const float* R
             float& XYCRMBQ, float* FCLTOTQ, float* FCLPARQ, float* FCLPRPQ, const logical& GET_CRNT_FLEXQ,
             float* DZ_CRNT_FLEXQ, float* DTZ_CRNT_FLEXQ, logical& SPRDCRNT);
 
+// Quadrature points of every integral of a LINDRG call for the profile in
+// CURPROF: two per finest profile spacing over the depth, plus one, at
+// least 51.
+std::int32_t line_drag_points();
+
 }  // namespace harlox
