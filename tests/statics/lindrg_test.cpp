@@ -273,5 +273,17 @@ TEST_F(CatenarySpread, DirectionVaryingPathAlongTheLines) {
   EXPECT_NEAR(varying.CURFANG, 0.0f, 1e-6f);
 }
 
+// The six-degree-of-freedom cases look the line up by row and layer at the
+// pose's fairlead offset: at no offset, in a one-layer table, the state of
+// the middle layer, so the same drag.
+TEST_F(CatenarySpread, SixDegreeOfFreedomLookupAgreesAtNoOffset) {
+  const Result planar = run(1, 4, RANCQ, ANGDPQ);
+  tpcm.CREATR = kCreatorSpar;
+  const Result six = run(1, 4, RANCQ, ANGDPQ);
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_NEAR(six.FCLTOT[line], planar.FCLTOT[line], 1e-3f * planar.FCLTOT[line]) << line;
+  }
+}
+
 }  // namespace
 }  // namespace harlox
