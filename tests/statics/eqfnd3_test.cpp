@@ -24,6 +24,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/vectors.hpp"
 
 namespace harlox {
 namespace {
@@ -49,11 +50,14 @@ class SixDof : public ::testing::Test {
     testing::spread_case(5, 40);
     testing::spread_body();
     ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
-    platform::units().open(platform::kDiagnosticsUnit, "Diagnostics.ktxt", platform::Form::Formatted,
-                           platform::Disp::Replace);
+    open_diagnostics();
     local2.MINLN = 1;
     local2.MAXLN = 4;
     tpcm.v1.VESAN0 = 0.0f;
+  }
+  static void open_diagnostics() {
+    platform::units().open(platform::kDiagnosticsUnit, "Diagnostics.ktxt", platform::Form::Formatted,
+                           platform::Disp::Replace);
   }
   static Result solve(bool environment, bool initflag, Vec6 start = {}, Vec6 load = {}, bool spring = false) {
     Result r;
@@ -119,55 +123,73 @@ TEST_F(SixDof, VerticalPullAgainstHydrostaticAndLineHeaveStiffness) {
   EXPECT_EQ(equilb.GSTF66(3, 3), before.GSTF66(3, 3));
 }
 
-// A user force of 3 along global x at a heading of 0.5 rad, through the
-// environment: the offset goes along global x by the force over the plan
-// stiffness, whatever the heading. The environment reaches the response
-// update only through the seam.
+// A user force of 3 along global x at a heading of 0.5 rad (the spread
+// turned with the vessel), through the environment: the offset goes along
+// global x by the force over the plan stiffness, whatever the heading. The
+// environment reaches the response update only through the seam.
 TEST_F(SixDof, UserForceAtATurnedHeading) {
   VesselBlock& v = tpcm.v1;
   v.VESAN0 = 0.5f;
+  for (int L = 1; L <= 4; ++L) tpcm.ANGDEP(L) += 0.5f * 57.29578f;
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
   v.AUXFRC = 1;
   v.CRDSYS = 0;
   v.XVFRC = 3.0f;
   v.ZVLOC = v.VKG;
   equilb.FEXTRN = 3.0f;
-  equilb.VESANG = v.VESAN0;
-  solve(false, false);
+  equilb.VESANG = 1.0f;
+  const Result r0 = solve(false, false);
+  EXPECT_EQ(equilb.VESANG, v.VESAN0 + r0.YAWOFF);
   const Result r = solve(true, true);
   const double k = plan_stiffness();
   EXPECT_NEAR(r.X[0], 3.0 / k, 0.02 * 3.0 / k);
-  EXPECT_NEAR(r.X[1], 0.0f, 0.02 * 3.0 / k);
+  EXPECT_NEAR(r.X[1], 0.0f, 0.01 * 3.0 / k);
   EXPECT_GT(updates, 0);
-  EXPECT_EQ(equilb.VESANG, v.VESAN0);  // restored on return
+  EXPECT_EQ(equilb.VESANG, v.VESAN0 + r0.YAWOFF);  // a re-solve leaves the heading as it was
 }
 
-// The spring pass at the zero offset: the pulls measure the plan springs,
-// the heave spring of waterplane and lines, restoring roll and pitch; the
-// vessel-axis springs equal the offset-axis ones at a zero offset angle, and
-// the pose and load of the equilibrium come back.
+// The spring pass at the offset of a user force of 3 along x: the pulls
+// measure the plan springs, the heave spring of waterplane and lines and
+// restoring roll; the offset lies along x, so the vessel-axis springs are
+// the offset-axis ones; the pull-down law passes through the unpulled pose
+// (an offset under 5% of the depth: z = A r^2); the pose and load of the
+// equilibrium come back.
 TEST_F(SixDof, SpringPassMeasuresTheSprings) {
+  VesselBlock& v = tpcm.v1;
+  v.AUXFRC = 1;
+  v.CRDSYS = 0;
+  v.XVFRC = 3.0f;
+  v.ZVLOC = v.VKG;
+  equilb.FEXTRN = 3.0f;
   const Result r = solve(true, false, {}, {}, true);
-  for (float x : r.X) EXPECT_NEAR(x, 0.0f, 1e-4f);
   const EQUILB& E = equilb;
   const double k = plan_stiffness();
+  EXPECT_NEAR(r.X[0], 3.0 / k, 0.02 * 3.0 / k);
   EXPECT_NEAR(E.GSPARSPRING(1), k, 0.03 * k);
   EXPECT_NEAR(E.GSPARSPRING(2), k, 0.03 * k);
   const float heave = hydrostatic_heave() - E.GSTF66(3, 3);
   EXPECT_NEAR(E.GSPARSPRING(3), heave, 0.01f * heave);
-  const float roll = (tpcm.v1.VKMT - tpcm.v1.VKG) * tpcm.v1.DISPL;
-  EXPECT_GT(E.GSPARSPRING(4), 0.9f * roll);
   EXPECT_GT(E.GSPARSPRING(6), 0.0f);
-  EXPECT_EQ(E.GOFANG, 0.0f);
-  EXPECT_EQ(E.VOFANG, 0.0f);
-  for (int i = 1; i <= 6; ++i) EXPECT_FLOAT_EQ(E.SPARSPRING(i), E.GSPARSPRING(i)) << i;
-  // At a zero offset the pull-down law has no value: 0, never a NaN.
-  EXPECT_EQ(E.DZDRPUL2, 0.0f);
+  EXPECT_NEAR(E.GOFANG, 0.0f, 0.01f);
+  EXPECT_EQ(E.VOFANG, ANGSYM(E.GOFANG - E.VESANG));
+  for (int i : {1, 2, 3, 6}) EXPECT_NEAR(E.SPARSPRING(i), E.GSPARSPRING(i), 1e-3f * E.GSPARSPRING(i)) << i;
+  // The force trims the vessel: the rotation offset lies about y, so the
+  // first rotation spring is the pitch spring and the second the roll one;
+  // in vessel axes they are the metacentric roll and pitch restoring (the
+  // lines add little).
+  const float roll = (v.VKMT - v.VKG) * v.DISPL, pitch = (v.VKML - v.VKG) * v.DISPL;
+  EXPECT_NEAR(E.GSPARSPRING(4), pitch, 0.02f * pitch);
+  EXPECT_NEAR(E.SPARSPRING(4), roll, 0.02f * roll);
+  EXPECT_NEAR(E.SPARSPRING(5), pitch, 0.02f * pitch);
+  const float r0 = std::hypot(r.X[0], r.X[1]);
+  EXPECT_FLOAT_EQ(E.DZDRPUL2 * r0 * r0, r.X[2]);
   EXPECT_EQ(E.DZDRPUL4, 0.0f);
   EXPECT_TRUE(std::isfinite(E.DZDRPUL));
   // The first line of type 1 stretches under the radial pull.
   EXPECT_TRUE(std::isfinite(pascom.DSTRECH_DX));
   EXPECT_NE(pascom.DSTRECH_DX, 0.0f);
-  EXPECT_EQ(E.FXVECTK(1), 0.0f);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(E.XVECTK(i), r.X[i - 1]) << i;
+  EXPECT_NEAR(E.FXVECTK(1), 3.0f, 1e-4f);  // the unpulled load
 }
 
 // Lines of type 2 only: no tendon, so the stretch rates stay 0.
@@ -267,6 +289,7 @@ TEST_F(SixDof, SingularTensionLegSolveRestartsThreeTimes) {
   for (const Case& c : {Case{kCreatorTlp, false, 4}, Case{kCreatorTlp, true, 4}, Case{kCreatorSpar, false, 1}}) {
     tpcm.CREATR = c.creator;
     updates = 0;
+    open_diagnostics();
     EXPECT_EQ(testing::stop_status([&] { solve(true, c.initflag); }), platform::kExitError);
     EXPECT_EQ(updates, 2 * c.iterations) << c.creator << c.initflag;
   }
