@@ -88,6 +88,7 @@ struct Solve {
   bool lines_in_current;  // LCURML and LCURNT: the line current drag enters
   std::int32_t MINLN, MAXLN;
   MooringTables tables;
+  std::int32_t IOFLAG = 0;  // out-of-span warning latch: one warning a call
 
   // The last mooring evaluation.
   LineResults lines{};
@@ -121,8 +122,9 @@ void mooring_load(Solve& s, const float* X, std::int32_t IEQSET) {
                         tpcm.TENDON_FLG,    r.TOPTH,         r.TOPTZ,       r.TOPTT,       r.TOPAN,
                         r.BOTLIN,           r.BOTAN,         r.LINERG};
   const MooringCentres centres{0.0f, 0.0f, s.ZORGN, 0.0f, 0.0f, s.ZORGN};
-  MooringWarning warn{0, 0, tpcm.EDUNIT, platform::kKeyboardUnit};
+  MooringWarning warn{s.IOFLAG, 0, tpcm.EDUNIT, platform::kKeyboardUnit};
   FMOOR2(s.m, pose, mode, s.tables, ml, centres, warn);
+  s.IOFLAG = warn.IOFLAG;
   s.PITOFF = s.m.PITANG;
   s.ROLOFF = s.m.ROLANG;
   s.YAWOFF = s.m.YAWANG;
@@ -296,8 +298,10 @@ Round iterate(Solve& s, float* X, float* XSAV, float* XVEC_LAST, bool may_restar
     if (DETRM == 0.0f) return may_restart ? Round::kRestart : Round::kNullDeterminant;
     for (int i = 0; i < 6; ++i) R[i] = s.F[i] + s.FLOC[i] - FMOR0[i];
     GMPRD(DFMAT, R, DXVEC, 6, 6, 1);
+    // A heave step is cut to one layer of the line tables; a single layer
+    // (thickness 0) sets no such bound, or the heave could never move.
     const float DLAYER = lincom.DLAYER;
-    if (std::fabs(DXVEC[2]) > DLAYER) DXVEC[2] = std::copysign(DLAYER, DXVEC[2]);
+    if (DLAYER > 0.0f && std::fabs(DXVEC[2]) > DLAYER) DXVEC[2] = std::copysign(DLAYER, DXVEC[2]);
     newton_update(ITRATN, X, DXVEC, XVEC_LAST);
     const Limit limit = limit_pose(s, X);
     if (limit == Limit::kGaveUp) return Round::kFailed;

@@ -123,6 +123,27 @@ TEST_F(SixDof, VerticalPullAgainstHydrostaticAndLineHeaveStiffness) {
   EXPECT_EQ(equilb.GSTF66(3, 3), before.GSTF66(3, 3));
 }
 
+// Heave steps larger than a layer (10 here) are cut to it: a pull of 20000
+// still reaches its heave of about 26, in more iterations. With a single
+// layer (thickness 0) there is no such bound.
+TEST_F(SixDof, LargeHeaveBeyondALayer) {
+  struct Case {
+    std::int32_t layers;
+    float span;
+  };
+  for (const Case& c : {Case{5, 40}, Case{1, 0}}) {
+    testing::spread_case(c.layers, c.span);
+    testing::spread_body();
+    ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
+    open_diagnostics();
+    solve(false, false);
+    const float kz = -equilb.GSTF66(3, 3);
+    const float dFz = 20000.0f;
+    const Result r = solve(false, true, {}, {0, 0, dFz, 0, 0, 0});
+    EXPECT_NEAR(r.X[2], dFz / (hydrostatic_heave() + kz), 0.01f * dFz / hydrostatic_heave()) << c.layers;
+  }
+}
+
 // A user force of 3 along global x at a heading of 0.5 rad (the spread
 // turned with the vessel), through the environment: the offset goes along
 // global x by the force over the plan stiffness, whatever the heading. The
