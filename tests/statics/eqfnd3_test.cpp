@@ -169,6 +169,70 @@ TEST_F(SixDof, UserForceAtATurnedHeading) {
   EXPECT_EQ(equilb.VESANG, v.VESAN0 + r0.YAWOFF);  // a re-solve leaves the heading as it was
 }
 
+// A solve from scratch under a user force of 3 along x: the tension-leg
+// creators step the load in (1/3, 2/3, then the full value) and end where a
+// single step ends, the force over the plan stiffness away.
+TEST_F(SixDof, LoadStepsEndAtTheFullLoad) {
+  VesselBlock& v = tpcm.v1;
+  v.AUXFRC = 1;
+  v.CRDSYS = 0;
+  v.XVFRC = 3.0f;
+  v.ZVLOC = v.VKG;
+  equilb.FEXTRN = 3.0f;
+  const double k = plan_stiffness();
+  int single = 0;
+  for (std::int32_t creator : {kCreatorSpreadMooring, kCreatorTlp, kCreatorSpar}) {
+    tpcm.CREATR = creator;
+    updates = 0;
+    const Result r = solve(true, false);
+    EXPECT_NEAR(r.X[0], 3.0 / k, 0.02 * 3.0 / k) << creator;
+    EXPECT_NEAR(equilb.FXVECTK(1), 3.0f, 1e-4f) << creator;
+    // Three steps take at least one iteration more each.
+    if (creator == kCreatorSpreadMooring) {
+      single = updates;
+    } else {
+      EXPECT_GE(updates, single + 4) << creator;
+    }
+  }
+}
+
+// The current drag on the lines as LINCOM holds it, at a heading of 0.3 rad:
+// a force of 3 toward global y moves the vessel along y by the force over
+// the plan stiffness; a heeling moment of 5000 about the centre of
+// gravity's height (toward y: about global x) turns it about x by the
+// moment over the roll restoring. Asked for a new line load, the solver
+// computes it first: lines of no diameter in no profile carry none.
+TEST_F(SixDof, LineCurrentDragEntersTheBalance) {
+  tpcm.v1.VESAN0 = 0.3f;
+  for (int L = 1; L <= 4; ++L) tpcm.ANGDEP(L) += 0.3f * 57.29578f;
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
+  solve(false, false);
+  tpcm.LCURML = 1;
+  tpcm.LCURNT = 1;
+  const auto resolve = [](float force, float moment, logical new_load) {
+    lincom.FCURNT_LNS = force;
+    lincom.CURF_ANG_LINS = 1.5707964f;
+    lincom.XYCRMG = moment;
+    Result r;
+    EQFND3(1, r.X.data(), r.X.data(), 1, r.X.data(), r.PITOFF, r.ROLOFF, r.YAWOFF, 0, new_load);
+    return r;
+  };
+  const double k = plan_stiffness();
+  const Result pulled = resolve(3.0f, 0.0f, 0);
+  EXPECT_NEAR(pulled.X[1], 3.0 / k, 0.02 * 3.0 / k);
+  EXPECT_NEAR(pulled.X[0], 0.0, 0.01 * 3.0 / k);
+  EXPECT_EQ(lincom.FCURNT_LNS, 3.0f);
+
+  const Result heeled = resolve(0.0f, 5000.0f, 0);
+  const float roll = (tpcm.v1.VKMT - tpcm.v1.VKG) * tpcm.v1.DISPL;
+  EXPECT_NEAR(heeled.X[3], 5000.0f / roll, 0.03f * 5000.0f / roll);
+  EXPECT_NEAR(heeled.X[4], 0.0f, 0.03f * 5000.0f / roll);
+
+  const Result fresh = resolve(3.0f, 0.0f, 1);
+  EXPECT_EQ(lincom.FCURNT_LNS, 0.0f);
+  EXPECT_NEAR(fresh.X[1], 0.0f, 1e-3f);
+}
+
 // The spring pass at the offset of a user force of 3 along x: the pulls
 // measure the plan springs, the heave spring of waterplane and lines and
 // restoring roll; the offset lies along x, so the vessel-axis springs are
