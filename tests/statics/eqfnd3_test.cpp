@@ -76,6 +76,17 @@ class SixDof : public ::testing::Test {
     platform::units().close(platform::kDiagnosticsUnit);
     return testing::ConsoleSession::read_file(session.dir() / "Diagnostics.ktxt");
   }
+  // User force 1 of F along global x, applied at the centre of gravity's
+  // height (no heeling moment).
+  static void user_force_along_x(float F) {
+    VesselBlock& v = tpcm.v1;
+    v.AUXFRC = 1;
+    v.CRDSYS = 0;
+    v.XVFRC = F;
+    v.ZVLOC = v.VKG;
+    equilb.FEXTRN = F;
+    equilb.PHIFEX = 0.0f;
+  }
   // Heave restoring of the waterplane per unit heave.
   static float hydrostatic_heave() { return tpcm.v1.AWP * tpcm.DWATR * 0.001f; }
   // The surge stiffness of the spread's lines (the same in sway).
@@ -153,11 +164,7 @@ TEST_F(SixDof, UserForceAtATurnedHeading) {
   v.VESAN0 = 0.5f;
   for (int L = 1; L <= 4; ++L) tpcm.ANGDEP(L) += 0.5f * 57.29578f;
   ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
-  v.AUXFRC = 1;
-  v.CRDSYS = 0;
-  v.XVFRC = 3.0f;
-  v.ZVLOC = v.VKG;
-  equilb.FEXTRN = 3.0f;
+  user_force_along_x(3.0f);
   equilb.VESANG = 1.0f;
   const Result r0 = solve(false, false);
   EXPECT_EQ(equilb.VESANG, v.VESAN0 + r0.YAWOFF);
@@ -173,12 +180,7 @@ TEST_F(SixDof, UserForceAtATurnedHeading) {
 // creators step the load in (1/3, 2/3, then the full value) and end where a
 // single step ends, the force over the plan stiffness away.
 TEST_F(SixDof, LoadStepsEndAtTheFullLoad) {
-  VesselBlock& v = tpcm.v1;
-  v.AUXFRC = 1;
-  v.CRDSYS = 0;
-  v.XVFRC = 3.0f;
-  v.ZVLOC = v.VKG;
-  equilb.FEXTRN = 3.0f;
+  user_force_along_x(3.0f);
   const double k = plan_stiffness();
   int single = 0;
   for (std::int32_t creator : {kCreatorSpreadMooring, kCreatorTlp, kCreatorSpar}) {
@@ -241,11 +243,7 @@ TEST_F(SixDof, LineCurrentDragEntersTheBalance) {
 // equilibrium come back.
 TEST_F(SixDof, SpringPassMeasuresTheSprings) {
   VesselBlock& v = tpcm.v1;
-  v.AUXFRC = 1;
-  v.CRDSYS = 0;
-  v.XVFRC = 3.0f;
-  v.ZVLOC = v.VKG;
-  equilb.FEXTRN = 3.0f;
+  user_force_along_x(3.0f);
   const Result r = solve(true, false, {}, {}, true);
   const EQUILB& E = equilb;
   const double k = plan_stiffness();
