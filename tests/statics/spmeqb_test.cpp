@@ -11,6 +11,7 @@
 
 #include "environment/loads.hpp"
 #include "environment/relative_heading.hpp"
+#include "line_drag_case.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -123,6 +124,22 @@ TEST_F(SinglePointSolver, TowlineHoldsTheCurrentDownstream) {
   EXPECT_EQ(e.FYENV, 0.0f);
 }
 
+// The current's drag on a 50 m towline element (1.2 x 100 mm, weightless,
+// so it hangs straight) adds its fairlead share, in its own direction, to the
+// hull's drag.
+TEST_F(SinglePointSolver, LineDragAddsToTheHullDrag) {
+  towline_in_current(5000.0f);
+  tpcm.LCURML = 1;
+  testing::metric_line({{50.0f, 0.0f, 100.0f, 1.2f}});
+  testing::uniform_current(2.0f, 90.0f);
+  SPMEQB(1, kReach);
+  const LINCOM& L = lincom;
+  ASSERT_GT(L.FCURNT_LNS, 0.0f);
+  const double H = sines.CURCOF * 5000.0;
+  EXPECT_NEAR(equilb.YCGVAR, (H + L.FCURNT_LNS * std::sin(L.CURF_ANG_LINS) - 100.0) / 2.0, 0.005);
+  EXPECT_NEAR(L.CURF_ANG_LINS, kHalfPi, 1e-3);
+}
+
 // Two lines from one fairlead to anchors at -y and +y, pretensions 100 and
 // 200: the hull settles 25 toward +y, where 100 + 2 d = 200 - 2 d. Without the
 // environment the heading stays as entered and the heading table is untouched.
@@ -147,7 +164,11 @@ TEST_F(SinglePointSolver, WithoutEnvironmentOnlyTheOffset) {
   t.CURSPD = 2.0f;
   equilb.TANGLE(1) = 9.0f;
   equilb.ISTAB = 7;
+  t.NBUG0 = 1;  // asks for its own debug level
+  s_.keyboard({"0"});
   SPMEQB(0, kReach);
+  EXPECT_EQ(s_.screen().rfind("  ### In SPMEQB:\n Input NBUG: 0", 0), 0u) << s_.screen();
+  EXPECT_EQ(t.NBUG, 0);
   EXPECT_EQ(equilb.VESANG, 0.3f);
   EXPECT_NEAR(equilb.XCGVAR, 0.0, 1e-3);
   EXPECT_NEAR(equilb.YCGVAR, 25.0, 1e-3);
