@@ -6,42 +6,26 @@
 
 #include <cstdint>
 
+#include "../tests/statics/single_point_case.hpp"
 #include "allocation_count.hpp"
-#include "environment/relative_heading.hpp"
-#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "statics/spmeqb.hpp"
-#include "util/creator_codes.hpp"
 
 namespace {
 
 using namespace harlox;
 
-void no_response_update(float&, const float&, const std::int32_t&, const logical&, const logical&) {}
-
+// The barge of the single-point tests with wind, current and a user force.
 void fixture_environment() {
-  relative_heading_seam.update = no_response_update;
+  testing::metric_barge();
   TPCM& t = tpcm;
-  t.EDUNIT = 6;
-  t.NUNTS = kUnitsMetric;
-  t.CREATR = kCreatorHarlox;
-  t.ISPM = kRoleBarge;
-  t.DEPTH = 100.0f;
-  t.DWATR = 1025.0f;
-  wavcom.G = 9.8f;
-  wavcom.RHOAIR = 0.128f;
   VesselBlock& v = t.v1;
-  v.LWL = 100.0f;
-  v.BWL = 20.0f;
-  v.DRAFT = 5.0f;
+  wavcom.RHOAIR = 0.128f;
   v.XWNDAR = 500.0f;
   v.YWNDAR = 2000.0f;
-  v.XCURAR = 100.0f;
-  v.YCURAR = 500.0f;
   v.WNDFAC = 1.0f;
-  v.CURFAC = 1.0f;
   v.LWBARG = 0x333;  // barge wind
   v.LCBARG = 0x777;  // cylinder current
   v.XSALM = 45.0f;
@@ -65,7 +49,7 @@ void BM_PNTEQB(benchmark::State& state) {
   FArray<float, kMaxHeadingRoots> ENERGY{}, TANGLE{}, SLMANG{};
   FArray<std::int32_t, kMaxHeadingRoots> LSTABL{};
   std::int32_t ISTAB = 0;
-  const std::int32_t screen = 6, neweql = 0;
+  const std::int32_t screen = platform::kScreenUnit, neweql = 0;
   float heading = 0.0f;
   PNTEQB(heading, ENERGY, TANGLE, LSTABL, ISTAB, SLMANG, screen, neweql);
   const std::size_t before = bench::allocations.load();

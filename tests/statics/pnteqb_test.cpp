@@ -10,18 +10,15 @@
 #include <cstdint>
 #include <string>
 
-#include "environment/relative_heading.hpp"
+#include "single_point_case.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
-#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
-#include "records/wavcom.hpp"
 #include "statics/spmeqb.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
-#include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
@@ -52,36 +49,8 @@ struct Table {
 class HeadingSearch : public ::testing::Test {
  protected:
   void SetUp() override {
-    relative_heading_seam.update = fixture_update;
+    testing::metric_barge(fixture_update);
     highest_heading = -100.0f;
-    TPCM& t = tpcm;
-    t.EDUNIT = platform::kScreenUnit;
-    t.NUNTS = kUnitsMetric;
-    t.CREATR = kCreatorHarlox;
-    t.ISPM = kRoleBarge;
-    t.DEPTH = 100.0f;
-    t.DWATR = 1025.0f;
-    wavcom.G = 9.8f;
-    VesselBlock& v = t.v1;
-    v.LWL = 100.0f;
-    v.BWL = 20.0f;
-    v.DRAFT = 5.0f;
-    v.XCURAR = 100.0f;
-    v.YCURAR = 500.0f;
-    v.CURFAC = 1.0f;
-  }
-
-  // Current only toward +y, cylinder model without arms, moments about a
-  // turret 50 ahead of the centre of gravity: M = -50 CURCOF YCURAR cos(psi).
-  void current_toward_y() {
-    TPCM& t = tpcm;
-    t.LCURNT = 1;
-    t.LCSTCR = 1;
-    t.CURSPD = 2.0f;
-    t.CURHDG = 90.0f;
-    t.v1.LCBARG = 0x777;
-    t.v1.XSALM = 50.0f;
-    equilb.YAWARM = 50.0f;
   }
 
   // The yaw table about a fixed equilibrium yaw of 0: the moment at the
@@ -107,7 +76,7 @@ class HeadingSearch : public ::testing::Test {
 };
 
 TEST_F(HeadingSearch, WeathervanesUpCurrent) {
-  current_toward_y();
+  testing::current_toward_y();
   Table r;
   r.TANGLE(3) = 7.0f;  // beyond the headings found: left alone
   const float heading = search(r);

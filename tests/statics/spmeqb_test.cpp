@@ -10,22 +10,19 @@
 #include <string>
 
 #include "environment/loads.hpp"
-#include "environment/relative_heading.hpp"
 #include "line_drag_case.hpp"
+#include "single_point_case.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
-#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
 #include "records/local2.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
-#include "records/wavcom.hpp"
 #include "statics/spmeqb.hpp"
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
-#include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
@@ -38,8 +35,6 @@ using testing::stop_status;
 constexpr float kHalfPi = 1.5707964f;
 // Reach of one line of the default linear table: its largest anchor distance.
 constexpr float kReach = 1000.0f + (890.0f - 100.0f) / 2.0f;
-
-void no_response_update(float&, const float&, const std::int32_t&, const logical&, const logical&) {}
 
 std::size_t count(const std::string& text, const std::string& piece) {
   std::size_t n = 0;
@@ -58,24 +53,11 @@ void go_silent() {
 class SinglePointSolver : public ::testing::Test {
  protected:
   void SetUp() override {
-    relative_heading_seam.update = no_response_update;
+    testing::metric_barge();
     TPCM& t = tpcm;
-    t.EDUNIT = platform::kScreenUnit;
-    t.NUNTS = kUnitsMetric;
-    t.CREATR = kCreatorHarlox;
-    t.ISPM = kRoleBarge;
-    t.DEPTH = 100.0f;
-    t.DWATR = 1025.0f;
     t.SHORTY = 1000.0f;
     t.HAWSTP = 1;
-    wavcom.G = 9.8f;
-    VesselBlock& v = t.v1;
-    v.LWL = 100.0f;
-    v.BWL = 20.0f;
-    v.DRAFT = 5.0f;
-    v.YCURAR = 500.0f;
-    v.CURFAC = 1.0f;
-    v.LSPM = 1;
+    t.v1.LSPM = 1;
     testing::write_linear_table(1, LinearTable{});
   }
 
@@ -84,25 +66,17 @@ class SinglePointSolver : public ::testing::Test {
   // the cylinder model (no arms) turns into a pure surge drag
   // CURCOF XCURAR at that heading.
   void towline_in_current(float XCURAR) {
-    TPCM& t = tpcm;
-    VesselBlock& v = t.v1;
     LinearLine l;
     l.angdep = -90.0f;
     l.fairlead[0] = 50.0f;
     testing::set_linear_line(1, l, LinearTable{});
     local2 = {1, 1};
-    v.XSALM = 50.0f;
-    equilb.YAWARM = 50.0f;
-    v.VESAN0 = -kHalfPi;
+    testing::current_toward_y();
+    tpcm.v1.XCURAR = XCURAR;
+    tpcm.v1.VESAN0 = -kHalfPi;
     equilb.VESANG = -kHalfPi;
     equilb.TRTNG0 = -kHalfPi;
     equilb.TRTNGL = -kHalfPi;
-    t.LCURNT = 1;
-    t.LCSTCR = 1;
-    t.CURSPD = 2.0f;
-    t.CURHDG = 90.0f;
-    v.LCBARG = 0x777;
-    v.XCURAR = XCURAR;
   }
 
   ConsoleSession s_;
