@@ -49,8 +49,4 @@ void EQLOUT(const float* RANC, const float* ZANC, const FairleadTable& RFLD, con
             const std::int32_t& MAXLN, const std::int32_t& IEQTYP, const std::int32_t& EQFAIL,
             std::int32_t& MRWRNS, const std::int32_t& GETNODE, const std::int32_t& LPRINT);
 
-// The per-line-type flags of the report's non-monotonic-table message back
-// to clear.
-void reset_eqlout_flags();
-
 }  // namespace harlox

@@ -57,7 +57,78 @@ void NODE_EVAL2(const std::int32_t& ITYPQ, const std::int32_t& ILINQ, const floa
                 const float& Y_FAIRLEAD, float* NODE_T, float* NODE_LOAD, float* NODE_X, float* NODE_Y,
                 float* NODE_Z);
 
-// The per-line-type flags of the non-monotonic-table message back to clear.
-void reset_menset_flags();
+// The run-long flags of the non-monotonic-table message, one per line type,
+// kept apart for the mean line state and the equilibrium summary.
+struct MeanLineFlags {
+  FArray<std::int32_t, kMaxTables> MENSET_ANCMON;  // per line type: 1 once MENSET gave the message this run
+  FArray<std::int32_t, kMaxTables> EQLOUT_ANCMON;  // per line type: 1 once EQLOUT gave the message this run
+};
+extern MeanLineFlags mean_line_flags;
+
+// Every flag back to clear.
+void reset_mean_line_flags();
+
+// What the mean-state evaluation of one line reads, shared by MENSET and the
+// equilibrium summary (which repeats it for its tension table).
+struct MeanLineTables {
+  const float* RANC;                  // per line: fairlead-anchor plan distance
+  const float* ZANC;                  // per line: vertical offset of the anchor end
+  const float* TOTWT;                 // per line type: total wet weight
+  const float* HLOD;                  // horizontal load of each table row
+  const LineTable& ANCDST;            // fairlead-anchor distance
+  const LineTable& TOPTEN;            // top tension
+  const LineTable& TOPANG;            // top angle, radians
+  const LineTable& BOTANG;            // bottom angle, radians
+  const LineTable& BOTLEN;            // grounded length
+  const LineTable* FFRICT;            // seabed-friction tension loss; null: the loss is not wanted
+  const LineTable& TT_SPLINE_DERIV;   // layer splines of the top tension
+  const float* ZDIST_ARR;             // layer coordinates
+  std::int32_t NLAYER;                // fairlead-height layers
+  float DLAYER;                       // layer thickness
+  std::int32_t MIDLYR;                // layer of the nominal fairlead height
+  float ZSPAN;                        // span of the layers
+  const FairleadTable& RFLD;          // fairlead coordinates (3 the height above the keel)
+  const float* ANCHGT;                // per line type: anchor depth
+};
+
+// The mean state of one line.
+struct MeanLineState {
+  std::int32_t ITYP = 0;    // line type
+  std::int32_t layer = 0;   // fairlead-height layer of the evaluation
+  float DZTOT = 0;          // vertical span (updated by the layered lookup)
+  float HMEAN = 0;          // horizontal load
+  float TTEN = 0;           // top tension
+  float BTEN = 0;           // bottom (anchor-end) tension
+  float TANG = 0;           // top angle, radians
+  float BANG = 0;           // bottom angle, radians
+  float FGZ = 0;            // vertical force at the top
+  float BLEN = 0;           // grounded length
+  float LOSS = 0;           // seabed-friction tension loss (only with FFRICT)
+};
+
+// The lines whose fairlead-anchor distance is checked against the tables and
+// how a non-monotonic table is reported: the message before the type number,
+// and the per-line-type flags of the caller.
+struct DistanceCheck {
+  const char* nonmonotonic_text;  // message, followed by the type (I3) and "; contact Kelvane"
+  FArray<std::int32_t, kMaxTables>& shown;  // per line type: 1 once the message was given
+};
+
+// Range check of line ILIN's fairlead-anchor distance: the once-per-run
+// warning (bit 2 of MRWRNS) beyond the table, the once-per-type message and
+// abort-or-continue question for a non-monotonic table ("A" ends the run,
+// a silent run stops as failed).
+void check_anchor_distance(const MeanLineTables& t, std::int32_t ILIN, std::int32_t ITYP, std::int32_t& MRWRNS,
+                           const DistanceCheck& check);
+
+// Line ILIN's (type ITYP) mean state from the tables at its distance (inclined line) or
+// the vertical-line row, with the vertical span DZTOT.
+MeanLineState mean_line_state(const MeanLineTables& t, std::int32_t ILIN, std::int32_t ITYP, float DZTOT);
+
+// The node table of line ILIN in case 4, side 1 of the given arrays, from the
+// catenary solved again at the state s; the solved top angle, tensions and
+// bottom angle replace those of s. Only for a positive horizontal load.
+void mean_line_nodes(MeanLineState& s, std::int32_t ILIN, NodeCaseSide& TMEANI, NodeCaseSide& NODE_T,
+                     NodeCaseSide& NODE_X, NodeCaseSide& NODE_Y, NodeCaseSide& NODE_Z);
 
 }  // namespace harlox
