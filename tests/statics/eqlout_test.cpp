@@ -85,6 +85,18 @@ class Summary : public ::testing::Test {
   }
 };
 
+// The two blank records under the table heading and the rows of the spread's
+// lines: tensions H and H less the friction loss 0.1 H, grounded length
+// 500 - H, plan angle, top angle 0.001 H in degrees; line 3 excluded.
+std::vector<std::string> with_line_rows(std::vector<std::string> head) {
+  for (const char* row : {"", "", "   1/a      100.00     90.00     100.00   1000.00    400.00      .00    5.73",
+                          "   2/a      120.00    108.00     120.00   1010.00    380.00    90.00    6.88",
+                          "   3/a         .00       .00        .00       .00       .00      .00     .00",
+                          "   4/a      100.00     90.00     100.00   1000.00    400.00   270.00    5.73"})
+    head.push_back(row);
+  return head;
+}
+
 void expect_lines(const std::vector<std::string>& got, const std::vector<std::string>& want) {
   ASSERT_EQ(got.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "record " << i + 1;
@@ -159,14 +171,8 @@ TEST_F(Summary, QuiescentSectionGolden) {
       "   Line   - Total Tension -  Horizontal  Endpoint   Bottom     Line Angle  ",
       "  #/Type       (m.ton)        Tension   Separation  Length    Plan   Profile",
       "            Top    Anchor     (m.ton)      (m.)      (m.)        (deg)",
-      "",
-      "",
-      "   1/a      100.00     90.00     100.00   1000.00    400.00      .00    5.73",
-      "   2/a      120.00    108.00     120.00   1010.00    380.00    90.00    6.88",
-      "   3/a         .00       .00        .00       .00       .00      .00     .00",
-      "   4/a      100.00     90.00     100.00   1000.00    400.00   270.00    5.73",
   };
-  expect_lines(got, want);
+  expect_lines(got, with_line_rows(want));
   // The vertical top forces of lines 1, 2 and 4 (T sin of the top angle) and
   // their moment about the keel.
   const double up = 2 * 100 * std::sin(0.1) + 120 * std::sin(0.12);
@@ -248,14 +254,8 @@ TEST_F(Summary, FullEnvironmentSectionGolden) {
       "   Line   - Total Tension -  Horizontal  Endpoint   Bottom     Line Angle  ",
       "  #/Type       (k.lbs)        Tension   Separation  Length    Plan   Profile",
       "            Tug     Barge     (k.lbs)      (ft)      (ft)        (deg)",
-      "",
-      "",
-      "   1/a      100.00     90.00     100.00   1000.00    400.00      .00    5.73",
-      "   2/a      120.00    108.00     120.00   1010.00    380.00    90.00    6.88",
-      "   3/a         .00       .00        .00       .00       .00      .00     .00",
-      "   4/a      100.00     90.00     100.00   1000.00    400.00   270.00    5.73",
   };
-  expect_lines(got, want);
+  expect_lines(got, with_line_rows(want));
   EXPECT_EQ(equilb.VESANG, 0.5f);
 }
 
@@ -349,6 +349,22 @@ TEST_F(Summary, CaptionsByKindOfEquilibrium) {
     EXPECT_TRUE(has(got, c.condition));
     EXPECT_EQ(in.NET_TNDN_FRC != -1.0f, c.sums);
   }
+}
+
+// The yaw slope of the mooring per degree: lines 2 and 4 from fairleads 20
+// ahead and 20 astern of the mooring centre; the moment at a yaw step of
+// 0.05 rad worked out from the geometry of the turned fairleads and the
+// linear load law: 4000 before, 3915.1294 after, 20 x 84.8706 / 57.2958.
+TEST_F(Summary, MooringYawSlope) {
+  tpcm.CREATR = kCreatorSpreadMooring;
+  lincom.RANC(2) = 1000.0f;
+  tpcm.RFLD(1, 2) = 20.0f;
+  tpcm.RFLD(1, 4) = -20.0f;
+  Inputs in;
+  const std::vector<std::string> got = summary(in);
+  EXPECT_TRUE(has(got, "    Mz (ft-kp/deg; Mooring)               29.63"));
+  EXPECT_TRUE(has(got, "    Mz (ft-kp/deg; Environment)             .00"));
+  EXPECT_TRUE(has(got, "    Mz (ft-kp/deg; Total)                 29.63"));
 }
 
 // The buoy-and-tanker passes name their data and line ends.
