@@ -52,6 +52,7 @@
 #include "session/endsession.hpp"
 #include "session/save.hpp"
 #include "spectra/usrrao.hpp"
+#include "statics/eqfind.hpp"
 #include "spectra/wvspec.hpp"
 #include "statics/eqfnd3.hpp"
 #include "statics/menset.hpp"
@@ -90,6 +91,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::epscom", reset_epscom},
     GlobalState{"harlox::(anonymous namespace)::tanker_work", reset_tanker_working_set},
     GlobalState{"harlox::equilb", reset_equilb},
+    GlobalState{"harlox::eqfind_generator", reset_eqfind_generator},
     GlobalState{"harlox::local2", reset_local2},
     GlobalState{"harlox::local", reset_local},
     GlobalState{"harlox::ergcom", reset_ergcom},
