@@ -112,7 +112,10 @@ void to_global(const RegionFrame& f, const RegionPoint (&p)[kRegionPoints], floa
   }
 }
 
-void set_pose(float* Q, float x, float y, float heading) {
+// A candidate that beats the running extreme becomes it, with its pose.
+void take_if(bool beats, float& extreme, float value, float* Q, float x, float y, float heading) {
+  if (!beats) return;
+  extreme = value;
   Q[0] = x;
   Q[1] = y;
   Q[2] = heading;
@@ -198,22 +201,10 @@ void GET_CORNERS(const float& VESANG, const float& NETYAW, const float* XPOINT, 
       std::swap(FYPLS, FYMNS);
       std::swap(AFYMAX, AFYMIN);
     }
-    if (FXPLS > FXMAX) {
-      FXMAX = FXPLS;
-      set_pose(XMAXQ, x, y, AFXMAX);
-    }
-    if (FXMNS < FXMIN) {
-      FXMIN = FXMNS;
-      set_pose(XMINQ, x, y, AFXMIN);
-    }
-    if (FYPLS > FYMAX) {
-      FYMAX = FYPLS;
-      set_pose(YMAXQ, x, y, AFYMAX);
-    }
-    if (FYMNS < FYMIN) {
-      FYMIN = FYMNS;
-      set_pose(YMINQ, x, y, AFYMIN);
-    }
+    take_if(FXPLS > FXMAX, FXMAX, FXPLS, XMAXQ, x, y, AFXMAX);
+    take_if(FXMNS < FXMIN, FXMIN, FXMNS, XMINQ, x, y, AFXMIN);
+    take_if(FYPLS > FYMAX, FYMAX, FYPLS, YMAXQ, x, y, AFYMAX);
+    take_if(FYMNS < FYMIN, FYMIN, FYMNS, YMINQ, x, y, AFYMIN);
   }
 }
 

@@ -2,18 +2,16 @@
 
 #include <cmath>
 
+#include "lines/loadup.hpp"
 #include "records/equilb.hpp"
 #include "records/tpcm.hpp"
 #include "statics/eqfnd3.hpp"
 #include "statics/plane.hpp"
 #include "util/creator_codes.hpp"
-#include "util/vectors.hpp"
 
 namespace harlox {
 
 namespace {
-
-constexpr float kDegreesPerRadian = 57.2957764f;
 
 // The offset of the requested pose from the mean pose, with the pull-down
 // and tilt that go with it.
@@ -109,20 +107,12 @@ void XVECUPD(float* RVESQ, float* XVECQ, float& ZLEVL, float* ROTDRQ, float& ROT
     offset_pose(RVESQ, o, XVECQ);
   }
 
-  ZLEVL = XVECQ[2];
-  const float w = VMOD(XVECQ + 3);
-  if (w != 0.0f) {
-    for (int k = 0; k < 3; ++k) {
-      const float q = XVECQ[3 + k] / w;
-      ROTDRQ[k] = std::fabs(q) > 1.0f ? std::copysign(1.0f, q) : q;
-    }
-  } else {
-    ROTDRQ[0] = 1.0f;
-    ROTDRQ[1] = 0.0f;
-    ROTDRQ[2] = 0.0f;
-  }
-  ROTVLQ = w * kDegreesPerRadian;
-  ROTMDQ = 1.0f;
+  // The pose's z and its rotation as axis and angle, as the pose update of
+  // the line tables gives them; its plan position and heading are not wanted.
+  float plan[3];
+  float heading = 0.0f;
+  const float no_heading = 0.0f;
+  VARUPD(XVECQ, plan, ZLEVL, heading, no_heading, ROTDRQ, ROTVLQ, ROTMDQ);
 }
 
 }  // namespace harlox
