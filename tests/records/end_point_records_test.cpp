@@ -8,6 +8,7 @@
 
 #include "records/endcom.hpp"
 #include "records/motcom.hpp"
+#include "records/record_words.hpp"
 #include "state/reset.hpp"
 
 namespace harlox {
@@ -29,9 +30,7 @@ TEST(EndPointRecords, WaveAmplitudeShowsThroughBothNames) {
 // Word numbers (from 1) of members the per-period loops and reports index.
 TEST(EndPointRecords, PerPeriodMembersFollowTheStatistics) {
   const ENDCOM& E = endcom;
-  const auto word = [&E](const void* p) {
-    return static_cast<long>(static_cast<const char*>(p) - reinterpret_cast<const char*>(&E)) / 4 + 1;
-  };
+  const auto word = [&E](const void* p) { return word_number(E, p); };
   EXPECT_EQ(word(&E.TEXMX(1)), 20);
   EXPECT_EQ(word(&E.TEXMN(1)), 26);
   EXPECT_EQ(word(&E.BEXMNSTAT(6)), 67);
@@ -40,7 +39,7 @@ TEST(EndPointRecords, PerPeriodMembersFollowTheStatistics) {
   EXPECT_EQ(word(&E.CRTOPZ(1)), 68 + 5 * 200);
   EXPECT_EQ(word(&E.CFTOPM(1)), 68 + 9 * 200);
   EXPECT_EQ(word(&E.STFARM(100)), 68 + 10 * 200 + 199);
-  EXPECT_EQ(static_cast<long>(sizeof(ENDCOM)) / 4, 68 + 10 * 200 + 199);
+  EXPECT_EQ(sizeof(ENDCOM) / 4, std::size_t{68 + 10 * 200 + 199});
   // A complex value is the real part then the imaginary part.
   endcom.CFBOTP(3) = {2.0f, -3.0f};
   float pair[2];
@@ -51,9 +50,7 @@ TEST(EndPointRecords, PerPeriodMembersFollowTheStatistics) {
 
 TEST(EndPointRecords, MotionStatisticsKeepOneColumnPerLine) {
   const MOTCOM& M = motcom;
-  const auto word = [&M](const void* p) {
-    return static_cast<long>(static_cast<const char*>(p) - reinterpret_cast<const char*>(&M)) / 4 + 1;
-  };
+  const auto word = [&M](const void* p) { return word_number(M, p); };
   EXPECT_EQ(word(&M.TX_HING(1)), 1);
   EXPECT_EQ(word(&M.TX_HING(150)), 150);
   EXPECT_EQ(word(&M.TY_HING(1)), 151);
