@@ -15,6 +15,7 @@
 #pragma once
 
 #include <complex>
+#include <cstddef>
 #include <type_traits>
 
 #include "util/farray.hpp"
@@ -71,6 +72,12 @@ struct ENDCOM {
 };
 static_assert(std::is_standard_layout_v<ENDCOM> && std::is_trivially_copyable_v<ENDCOM>);
 static_assert(sizeof(ENDCOM) == 4 * (19 + 8 * kEndLevels + 10 * 2 * kEndPeriods + 2 * kEndPeriods));
+static_assert(offsetof(ENDCOM, WVDIR) == 4 && offsetof(ENDCOM, CWVHT) == 4 * 14 && offsetof(ENDCOM, PKFAC) == 4 * 18);
+static_assert(offsetof(ENDCOM, TEXMX) == 4 * 19 && offsetof(ENDCOM, BEXMNSTAT) == 4 * (19 + 7 * kEndLevels));
+static_assert(offsetof(ENDCOM, CRBOTX) == 4 * (19 + 8 * kEndLevels) &&
+              offsetof(ENDCOM, CRTOPX) == offsetof(ENDCOM, CRBOTX) + 4 * 3 * 2 * kEndPeriods);
+static_assert(offsetof(ENDCOM, CFBOTP) == offsetof(ENDCOM, CRBOTX) + 4 * 6 * 2 * kEndPeriods &&
+              offsetof(ENDCOM, STFARP) == offsetof(ENDCOM, CRBOTX) + 4 * 10 * 2 * kEndPeriods);
 
 // The one end-point record of the run.
 extern ENDCOM endcom;

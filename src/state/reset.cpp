@@ -42,6 +42,7 @@
 #include "records/localq.hpp"
 #include "records/localwave.hpp"
 #include "records/lowcof.hpp"
+#include "records/motcom.hpp"
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/simcom.hpp"
@@ -86,6 +87,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::catcom", reset_catcom},
     GlobalState{"harlox::outcom", reset_outcom},
     GlobalState{"harlox::endcom", reset_endcom},
+    GlobalState{"harlox::motcom", reset_motcom},
     GlobalState{"harlox::localc", reset_localc},
     GlobalState{"harlox::locitr", reset_locitr},
     GlobalState{"harlox::dummy1", reset_dummy1},
