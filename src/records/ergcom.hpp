@@ -32,6 +32,8 @@ struct ERGCOM {
   float SWYOFF;              // static offset along sway, length
   float YAWOFF;              // static yaw offset, radians
   float REQLIB;              // radial static offset sqrt(SRGOFF^2 + SWYOFF^2), length
+  float ROLOFF;              // static roll offset of the six-degree-of-freedom equilibrium, radians (0 at the static stage's start pose)
+  float PITOFF;              // static pitch offset of the six-degree-of-freedom equilibrium, radians (0 at the static stage's start pose)
 };
 static_assert(std::is_standard_layout_v<ERGCOM> && std::is_trivially_copyable_v<ERGCOM>);
 

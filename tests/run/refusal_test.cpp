@@ -176,7 +176,7 @@ TEST(Refusals, LeaveModelsOfLoadsNotRun) {
     tow(change)();
     const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
     EXPECT_EQ(out.status, kExitNotBuilt);
-    EXPECT_EQ(out.error, "harlox: QSTAT is not built yet\n");
+    EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
   }
 }
 

@@ -41,11 +41,13 @@ void write_valid_tow(void (*change)(TPCM&) = [](TPCM&) {}) {
   testing::write_case_files();
 }
 
-const std::string kNotBuilt = "\n >>> QSTAT is not built yet; the run stops here.\n";
+const std::string kNotBuilt = "\n >>> AUXPRP is not built yet; the run stops here.\n";
+const std::string kComputing = "\n >>> Computing mean vessel offset and orientation...\n\n";
 const std::string kPreparing = "\n >>> Preparing interpolation table\n\n";
 
-// Silently, the line tables run and the run stops at the static stage,
-// which this build does not contain; the case files stay as they were.
+// Silently, the line tables and the static equilibrium run and the run stops
+// at the vessel responses, which this build does not contain; the case files
+// stay as they were.
 TEST(ValidTow, RunsTheLineTablesSilently) {
   testing::ConsoleSession session;
   write_valid_tow();
@@ -55,11 +57,12 @@ TEST(ValidTow, RunsTheLineTablesSilently) {
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
 
   EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.error, "harlox: QSTAT is not built yet\n");
+  EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
   EXPECT_EQ(out.screen, "");
-  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"), kPreparing + kNotBuilt);
+  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"), kPreparing + kComputing + kNotBuilt);
   EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
-  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT"}));
+  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT",
+                                                          "MEANOUT.ktxt"}));
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
   EXPECT_EQ(file_text(session, "LOWDAT"), lowdat);
 }
@@ -72,7 +75,7 @@ TEST(ValidTow, WritesThePlotFileAsStored) {
   const testing::RunOutcome out = testing::run_harlox(session, {"--silent", "--legacy-lf"});
   EXPECT_EQ(out.status, kExitNotBuilt);
   EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT",
-                                                          "STATPLT.plt"}));
+                                                          "MEANOUT.ktxt", "STATPLT.plt"}));
 }
 
 // ---- The towline table against the elastic catenary.
@@ -152,8 +155,8 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
     const testing::RunOutcome out = testing::run_harlox(session, {});
     EXPECT_EQ(out.status, kExitNotBuilt);
     EXPECT_EQ(session.keys_left(), 0u);
-    EXPECT_TRUE(out.screen.ends_with(kPreparing + kNotBuilt)) << out.screen;
-    EXPECT_EQ(files_in(session), (std::vector<std::string>{"HARDAT", "HAROUT.ktxt", "LOWDAT"}));
+    EXPECT_TRUE(out.screen.ends_with(kPreparing + kComputing + kNotBuilt)) << out.screen;
+    EXPECT_EQ(files_in(session), (std::vector<std::string>{"HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
   }
 }
 

@@ -1,0 +1,156 @@
+// Whole runs through the static equilibrium stage: a statics-only tow
+// completes (calm, and with wind and current, which the stage does not
+// solve without the low-frequency analysis) without reaching the vessel
+// responses; with the low-frequency analysis the stage solves the tow in a
+// current through either planar road and the run stops at the first stage
+// not built yet.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "environment/relative_heading.hpp"
+#include "platform/process.hpp"
+#include "records/equilb.hpp"
+#include "records/lincom.hpp"
+#include "records/outcom.hpp"
+#include "records/tpcm.hpp"
+#include "run/options.hpp"
+#include "run/run_outcome.hpp"
+#include "support/case_files.hpp"
+#include "support/console_session.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::file_text;
+using testing::files_in;
+
+std::string golden(const std::string& name) {
+  return testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
+}
+
+void write_tow(void (*change)(TPCM&)) {
+  testing::new_case();
+  testing::valid_tow();
+  change(tpcm);
+  testing::write_case_files();
+}
+
+// Calls of the vessels' relative-heading update, which every evaluation of
+// the vessel responses goes through.
+int response_updates = 0;
+void count_update(float&, const float&, const std::int32_t&, const logical&, const logical&) { ++response_updates; }
+
+const std::string kComputing = "\n >>> Computing mean vessel offset and orientation...\n\n";
+const std::string kComplete = "\n >>> Harlox run complete.\n";
+
+// ---- Statics only.
+
+// Without the low-frequency analysis a tow runs the line tables and the
+// static equilibrium, and the run is complete: wind and current are not
+// solved for, so both cases give the same summary, and no vessel response is
+// evaluated.
+TEST(StaticsOnlyTow, RunsToCompletion) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+  };
+  const Row rows[] = {
+      {"calm", [](TPCM& t) { t.v1.LQUAS = 0; }},
+      {"wind and current",
+       [](TPCM& t) {
+         t.v1.LQUAS = 0;
+         t.LWIND = 1;
+         t.WNDSPD = 40.0f;
+         t.WNDHDG = 180.0f;
+         t.LCURNT = 1;
+         t.CURSPD = 2.0f;
+         t.CURHDG = 180.0f;
+       }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    reset_all_state();
+    testing::ConsoleSession session;
+    write_tow(r.change);
+    relative_heading_seam.update = count_update;
+    response_updates = 0;
+    const std::string hardat = file_text(session, "HARDAT");
+
+    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+
+    EXPECT_EQ(out.status, platform::kExitOk) << out.error;
+    EXPECT_EQ(out.error, "");
+    EXPECT_EQ(response_updates, 0);
+    const std::string console = file_text(session, "Diagnostics.ktxt");
+    EXPECT_TRUE(console.ends_with(kComputing + kComplete)) << console;
+    EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
+    EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), golden("meanout_valid_tow.ktxt"));
+    EXPECT_EQ(files_in(session),
+              (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
+    EXPECT_EQ(file_text(session, "HARDAT"), hardat);
+  }
+}
+
+
+// ---- With the low-frequency analysis.
+
+// The run goes through the static stage and stops at the first stage not
+// built yet, the vessel responses.
+TEST(LowFrequencyTow, StopsAfterTheStaticStage) {
+  testing::ConsoleSession session;
+  write_tow([](TPCM&) {});
+  const std::string hardat = file_text(session, "HARDAT");
+  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  EXPECT_EQ(out.status, kExitNotBuilt);
+  EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
+  EXPECT_TRUE(file_text(session, "Diagnostics.ktxt")
+                  .ends_with(kComputing + "\n >>> AUXPRP is not built yet; the run stops here.\n"))
+      << file_text(session, "Diagnostics.ktxt");
+  EXPECT_EQ(files_in(session),
+            (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
+  EXPECT_EQ(file_text(session, "HARDAT"), hardat);
+}
+
+// A current from ahead pushes the barge away from the tug: both planar roads
+// (the single-point solver of a tow, and the three-unknown solver when the
+// case forces it) find the barge on its heading with the towline's mean
+// horizontal load balancing the current's surge force, and write IIa and
+// IIb.
+TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
+  struct Road {
+    const char* name;
+    std::int32_t MS3DOF;
+  };
+  const Road roads[] = {{"single-point solver", 0}, {"planar solver", 1}};
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    reset_all_state();
+    testing::ConsoleSession session;
+    static std::int32_t MS3DOF = 0;
+    MS3DOF = road.MS3DOF;
+    write_tow([](TPCM& t) {
+      t.MS3DOF = MS3DOF;
+      t.LCURNT = 1;
+      t.LCSTCR = 1;  // uniform
+      t.CURSPD = 2.0f;
+      t.CURHDG = 180.0f;
+    });
+    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+    EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
+    const EQUILB& E = equilb;
+    EXPECT_LT(E.FXENV, -1.0f);
+    EXPECT_NEAR(E.FYENV, 0.0f, 1e-3f);
+    EXPECT_NEAR(E.VESANG, 0.0f, 1e-4f);
+    EXPECT_NEAR(outcom.H_MEAN(1, 4, 1), -E.FXENV, 0.1f);
+    const std::string report = file_text(session, "MEANOUT.ktxt");
+    EXPECT_NE(report.find("IIa.  Quiescent Equilibrium Summary"), std::string::npos) << report;
+    EXPECT_NE(report.find("IIb."), std::string::npos) << report;
+  }
+}
+
+}  // namespace
+}  // namespace harlox
