@@ -1,9 +1,12 @@
 #include "records/outcom.hpp"
 
+#include <cstring>
+
 namespace harlox {
 
 OUTCOM outcom{};
 
-void reset_outcom() { outcom = OUTCOM{}; }
+// In place: the record is too large for a temporary on the stack.
+void reset_outcom() { std::memset(static_cast<void*>(&outcom), 0, sizeof outcom); }
 
 }  // namespace harlox

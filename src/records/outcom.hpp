@@ -1,22 +1,204 @@
-// The record OUTCOM: results of the static, low-frequency and line-load
-// stages by line, offset case and side. Only the members written by the line
-// table stage stand here so far; the later stages add theirs to this struct.
+// The record OUTCOM: results handed from one analysis stage to the next: the
+// mean line state of the static equilibrium, the low-frequency excursion
+// loads, the wave-frequency line dynamics and line-load statistics, and the
+// values the summary and the reports read back. Each stage overwrites the
+// slots it owns and never clears the others.
+//
+// Indexes, first index fastest:
+// - node: 1..kMaxNodes, node 1 at the fairlead, node NELEM + 1 at the anchor end;
+// - line: 1..kMaxLines;
+// - case: the offset case, 1..kOffsetCases: 1 one-sigma, 2 two-sigma,
+//   3 storm extreme, 4 mean (kOffsetCaseMean; the static equilibrium stores
+//   the mean state there), 5 and 6 as the writing stage fixes;
+// - side: 1..kExcursionSides, the two sides of the low-frequency excursion;
+//   the mean state is stored on both sides (node tables on side 1 only);
+// - jN: an index of extent N whose meaning the writing stage fixes.
+// Forces and tensions in the case's force unit, lengths in its length unit,
+// angles in radians. The record is large (about 6.5 MB) and lives in static
+// storage only: never make a copy of it on the stack.
 #pragma once
+
+#include <cstddef>
+#include <type_traits>
 
 #include "records/lincom.hpp"
 #include "util/farray.hpp"
 
 namespace harlox {
 
+// Offset cases of the analysis run, in every stage and record.
+inline constexpr int kOffsetCases = 6;
+inline constexpr int kOffsetCaseOneSigma = 1;
+inline constexpr int kOffsetCaseTwoSigma = 2;
+inline constexpr int kOffsetCaseStormExtreme = 3;
+inline constexpr int kOffsetCaseMean = 4;
+// Sides of the low-frequency excursion.
+inline constexpr int kExcursionSides = 2;
+
 struct OUTCOM {
-  FArray<float, kMaxLines, 6, 2> DZTOTL;  // per line, offset case (1-6) and side (1-2): vertical span fairlead above anchor end; case 4 set by the line tables
-  FArray<float, kMaxLines, 6, 2> H_MEAN;       // per line, offset case and side: horizontal load; (line, 4, 1) the mean state, force
-  FArray<float, kMaxLines, 6, 2> TOPANG_MEAN;  // per line, offset case and side: upper-end angle; (line, 4, 1) the mean state, radians
-  FArray<float, kMaxLines> TMEAN;              // per line: mean upper-end tension, force
-  FArray<float, kMaxLines> BMEAN;              // per line: mean lower-end tension, force
-  FArray<float, kMaxLines, 6> THDELP;          // per line and statistic level: wave-frequency fairlead tension, force
-  FArray<float, kMaxLines, 6, 2> TQSRAN;       // per line, level and side: quasi-static fairlead tension, force
+  FArray<float, kMaxNodes, kMaxLines, kOffsetCases, kExcursionSides> TQSRANI; // per node, line, case, side: node form of TQSRAN; reserved, no operation uses it
+  FArray<float, kMaxNodes, kMaxLines, kOffsetCases, kExcursionSides> TMEANI;  // per node, line, case, side: tension at each node, force; case 4 side 1 is the mean state
+  FArray<float, kMaxNodes, kMaxLines, kOffsetCases> THDELPI;                  // per node, line, case: node form of THDELP
+  FArray<float, kMaxNodes, kMaxLines, kOffsetCases> THDELMI;                  // per node, line, case: node form of THDELM
+  FArray<float, kMaxNodes, kMaxLines, kOffsetCases, kExcursionSides> NODE_T;  // per node, line, case, side: tangent of the line slope at each node (node 1 = top)
+  FArray<float, kMaxNodes, kMaxLines, kOffsetCases, kExcursionSides> NODE_X;  // per node, line, case, side: horizontal node distance from the anchor in the line plane, length
+  FArray<float, kMaxNodes, kMaxLines, kOffsetCases, kExcursionSides> NODE_Y;  // per node, line, case, side: node offset out of the line plane, length
+  FArray<float, kMaxNodes, kMaxLines, kOffsetCases, kExcursionSides> NODE_Z;  // per node, line, case, side: node height above the anchor, length
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> RLOVAR;             // per line, case, side: horizontal fairlead-to-anchor distance, length; the static stage stores it at the final pose in case 4, both sides
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> DZTOTL;             // per line, case, side: vertical span, fairlead above anchor end, length; case 4 set by the line tables
+  FArray<float, kMaxLines> TMEAN;                                             // per line: mean upper-end (top) tension, force
+  FArray<float, kMaxLines> BMEAN;                                             // per line: mean lower-end (anchor-end) tension, force
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TQSRAN;             // per line, case, side: quasi-static top tension at the low-frequency excursion, force
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> BQSRAN;             // per line, case, side: quasi-static bottom tension at the low-frequency excursion, force
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> H_MEAN;             // per line, case, side: horizontal load, force; case 4 the mean state
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TOPANG_MEAN;        // per line, case, side: upper-end angle, radians; case 4 the mean state
+  FArray<float, kMaxLines, 6> THDELP;                                         // per line, j6: wave-frequency fairlead tension by statistic level, force
+  FArray<float, kMaxLines, 6> BHDELP;                                         // per line, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6> THDELM;                                         // per line, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6> BHDELM;                                         // per line, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6> TLFSNP;                                         // per line, j6: reserved; no operation uses it
+  FArray<float, kMaxLines, 6> BLFSNP;                                         // per line, j6: reserved; no operation uses it
+  FArray<float, kMaxLines, 6> TQSSNP;                                         // per line, j6: value of the excursion stage (meaning theirs)
+  FArray<float, kMaxLines, 6> BQSSNP;                                         // per line, j6: value of the excursion stage (meaning theirs)
+  FArray<float, kMaxLines> TOP_HINGAX_MEAN;                                   // per line: reserved; no operation uses it
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TOP_HINGAX_LO;      // per line, case, side: value of the excursion stage (meaning theirs)
+  FArray<float, kMaxLines> TOP_HINGAY_MEAN;                                   // per line: mean top angle, radians from the horizontal
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TOP_HINGAY_LO;      // per line, case, side: value of the later stages (meaning theirs)
+  FArray<float, kMaxLines> TOP_HINGAZ_MEAN;                                   // per line: reserved; no operation uses it
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TOP_HINGAZ_LO;      // per line, case, side: reserved; no operation uses it
+  FArray<float, kMaxLines, 6> TMIN0;                                          // per line, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6> BMIN0;                                          // per line, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6> TMIN0_XCLDAT;                                   // per line, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6> BMIN0_XCLDAT;                                   // per line, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines> TPRMSPI;                                // per node, line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines> TPRATPI;                                // per node, line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines> TPRMSMI;                                // per node, line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines> TPRATMI;                                // per node, line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> TPRMSP;                                            // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> TPRATP;                                            // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> BTRMSP;                                            // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> BTRATP;                                            // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> TPRMSM;                                            // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> TPRATM;                                            // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> BTRMSM;                                            // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> BTRATM;                                            // per line: value of the line dynamics (meaning theirs)
+  FArray<float, 4, 3> GXMAXQ;                                                 // per j4, j3: low-frequency offset extremes
+  FArray<float, 4, 3> GXMINQ;                                                 // per j4, j3: low-frequency offset extremes
+  FArray<float, 4, 3> GYMAXQ;                                                 // per j4, j3: low-frequency offset extremes
+  FArray<float, 4, 3> GYMINQ;                                                 // per j4, j3: low-frequency offset extremes
+  FArray<float, 4, 3> GRMAX;                                                  // per j4, j3: value of the excursion stage (meaning theirs)
+  FArray<float, 4, 3> GRMIN;                                                  // per j4, j3: value of the excursion stage (meaning theirs)
+  FArray<float, 4, 3> GPMAX;                                                  // per j4, j3: value of the excursion stage (meaning theirs)
+  FArray<float, 4, 3> GPMIN;                                                  // per j4, j3: value of the excursion stage (meaning theirs)
+  FArray<float, 3> YAWMAX;                                                    // per j3: value of the excursion stage (meaning theirs)
+  FArray<float, 3> YAWMIN;                                                    // per j3: value of the excursion stage (meaning theirs)
+  FArray<float, 3> BXMAX;                                                     // per j3: printed and passed on by the excursion stage and the summary
+  FArray<float, 3> BYMAX;                                                     // per j3: printed and passed on by the excursion stage and the summary
+  FArray<float, 3> BXMIN;                                                     // per j3: printed and passed on by the excursion stage and the summary
+  FArray<float, 3> BYMIN;                                                     // per j3: printed and passed on by the excursion stage and the summary
+  float FXMEAN;                                                               // mean vessel load x
+  float FYMEAN;                                                               // mean vessel load y
+  float FZMEAN;                                                               // mean vessel load z
+  float TXMEAN;                                                               // mean vessel moment x
+  float TYMEAN;                                                               // mean vessel moment y
+  float TZMEAN;                                                               // mean vessel moment z
+  float FZMEN0;                                                               // vertical mooring force at the still-water equilibrium, force
+  FArray<float, 6, 13> LFVARR;                                                // per j6, j13: low-frequency vessel-load statistics (13 load components)
+  FArray<float, 6, 3, 13> WFVARR;                                             // per j6, j3, j13: wave-frequency vessel-load statistics (13 load components)
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HFLNLD;                     // per line, j6, j6, side: combined line loads (mean, low- and wave-frequency)
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> NTLNLD;                     // per line, j6, j6, side: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines, 6, 6, kExcursionSides> HFLNLDI;         // per node, line, j6, j6, side: node form of HFLNLD
+  FArray<float, kMaxNodes, kMaxLines, 6, 6> NODE_HF_TG_MOT;                   // per node, line, j6, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines, 6, 6> NODE_HF_TG_PH;                    // per node, line, j6, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines, 6, 6> NODE_HF_ADA_MOT;                  // per node, line, j6, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines, 6, 6> NODE_HF_ADA_PH;                   // per node, line, j6, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6, 6> TOPMIN;                                      // per line, j6, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6, 6> BOTMIN;                                      // per line, j6, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines, 6, 6> TOPMINI;                          // per node, line, j6, j6: reserved; no operation uses it
+  FArray<float, kMaxNodes, kMaxLines, 6, 6> BOTMINI;                          // per node, line, j6, j6: reserved; no operation uses it
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_HINGE_VAX;               // per line, j6, j6, side: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_HINGE_VAY;               // per line, j6, j6, side: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_HINGE_VAZ;               // per line, j6, j6, side: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_VAX;                 // per line, j6, j6, side: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_VAY;                 // per line, j6, j6, side: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_VAZ;                 // per line, j6, j6, side: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_HNGY;                // per line, j6, j6, side: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> NET_HNGY;                   // per line, j6, j6, side: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> CROS_COFX;                                         // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> CROS_COFZ;                                         // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6> CROS_COFY;                                      // per line, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines> HNGX_RMS;                                          // per line: wave-frequency RMS
+  FArray<float, kMaxLines> HNGY_RMS;                                          // per line: wave-frequency RMS
+  FArray<float, kMaxLines> HNGZ_RMS;                                          // per line: wave-frequency RMS
+  FArray<float, kMaxLines> ADA_RMS;                                           // per line: wave-frequency RMS
+  FArray<float, kMaxLines> CATX_RMS;                                          // per line: wave-frequency RMS
+  FArray<float, kMaxLines> CATZ_RMS;                                          // per line: wave-frequency RMS
+  FArray<float, kMaxLines> NET_HNGX_RMS;                                      // per line: wave-frequency RMS
+  FArray<float, kMaxLines> NET_HNGZ_RMS;                                      // per line: wave-frequency RMS
+  FArray<float, kMaxLines> XCAT_X_RMS;                                        // per line: wave-frequency RMS
+  FArray<float, kMaxLines> XCAT_Z_RMS;                                        // per line: wave-frequency RMS
+  FArray<float, kMaxLines, 6> CATY_RMS;                                       // per line, j6: wave-frequency RMS
+  FArray<float, kMaxLines, 6> NET_HNGY_RMS;                                   // per line, j6: wave-frequency RMS
+  FArray<float, kMaxLines, 6> XCAT_Y_RMS;                                     // per line, j6: wave-frequency RMS
+  FArray<float, kMaxLines> HNGX_RMSDOT;                                       // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> HNGY_RMSDOT;                                       // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> HNGZ_RMSDOT;                                       // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> ADA_RMSDOT;                                        // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> CATX_RMSDOT;                                       // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> CATZ_RMSDOT;                                       // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> NET_HNGX_RMSDOT;                                   // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> NET_HNGZ_RMSDOT;                                   // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> XCAT_X_RMSDOT;                                     // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> XCAT_Z_RMSDOT;                                     // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines, 6> CATY_RMSDOT;                                    // per line, j6: wave-frequency RMS of the rate
+  FArray<float, kMaxLines, 6> NET_HNGY_RMSDOT;                                // per line, j6: wave-frequency RMS of the rate
+  FArray<float, kMaxLines, 6> XCAT_Y_RMSDOT;                                  // per line, j6: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> HNGX_BW;                                           // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> HNGY_BW;                                           // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> HNGZ_BW;                                           // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> ADA_BW;                                            // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> CATX_BW;                                           // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> CATZ_BW;                                           // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> NET_HNGX_BW;                                       // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> NET_HNGZ_BW;                                       // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> XCAT_X_BW;                                         // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> XCAT_Z_BW;                                         // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines, 6> CATY_BW;                                        // per line, j6: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines, 6> NET_HNGY_BW;                                    // per line, j6: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines, 6> XCAT_Y_BW;                                      // per line, j6: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> HNGX_TP;                                           // per line: wave-frequency peak period
+  FArray<float, kMaxLines> HNGY_TP;                                           // per line: wave-frequency peak period
+  FArray<float, kMaxLines> HNGZ_TP;                                           // per line: wave-frequency peak period
+  FArray<float, kMaxLines> ADA_TP;                                            // per line: wave-frequency peak period
+  FArray<float, kMaxLines> CATX_TP;                                           // per line: wave-frequency peak period
+  FArray<float, kMaxLines> CATZ_TP;                                           // per line: wave-frequency peak period
+  FArray<float, kMaxLines> NET_HNGX_TP;                                       // per line: wave-frequency peak period
+  FArray<float, kMaxLines> NET_HNGZ_TP;                                       // per line: wave-frequency peak period
+  FArray<float, kMaxLines> XCAT_X_TP;                                         // per line: wave-frequency peak period
+  FArray<float, kMaxLines> XCAT_Z_TP;                                         // per line: wave-frequency peak period
+  FArray<float, kMaxLines, 6> CATY_TP;                                        // per line, j6: wave-frequency peak period
+  FArray<float, kMaxLines, 6> NET_HNGY_TP;                                    // per line, j6: wave-frequency peak period
+  FArray<float, kMaxLines, 6> XCAT_Y_TP;                                      // per line, j6: wave-frequency peak period
+  float OUTCOM_LAST;                                                          // end marker, not used
+
+  // FXMEAN, FYMEAN and FZMEAN as one vector.
+  float* FVMEAN() { return &FXMEAN; }
+  const float* FVMEAN() const { return &FXMEAN; }
+  // TXMEAN, TYMEAN and TZMEAN as one vector.
+  float* TVMEAN() { return &TXMEAN; }
+  const float* TVMEAN() const { return &TXMEAN; }
 };
+
+// Words of the record.
+inline constexpr std::size_t kOutcomWords = 1632584;
+static_assert(std::is_standard_layout_v<OUTCOM> && std::is_trivially_copyable_v<OUTCOM>);
+static_assert(sizeof(OUTCOM) == 4 * kOutcomWords);
+static_assert(offsetof(OUTCOM, FYMEAN) == offsetof(OUTCOM, FXMEAN) + 4 &&
+              offsetof(OUTCOM, FZMEAN) == offsetof(OUTCOM, FXMEAN) + 8 &&
+              offsetof(OUTCOM, TXMEAN) == offsetof(OUTCOM, FXMEAN) + 12 &&
+              offsetof(OUTCOM, TYMEAN) == offsetof(OUTCOM, TXMEAN) + 4 &&
+              offsetof(OUTCOM, TZMEAN) == offsetof(OUTCOM, TXMEAN) + 8);
+static_assert(offsetof(OUTCOM, OUTCOM_LAST) == 4 * (kOutcomWords - 1));
 
 // The one results record of the run.
 extern OUTCOM outcom;

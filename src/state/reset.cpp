@@ -37,6 +37,7 @@
 #include "records/ergcom.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
+#include "records/local2.hpp"
 #include "records/localc.hpp"
 #include "records/localq.hpp"
 #include "records/localwave.hpp"
@@ -87,6 +88,8 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::epscom", reset_epscom},
     GlobalState{"harlox::(anonymous namespace)::tanker_work", reset_tanker_working_set},
     GlobalState{"harlox::equilb", reset_equilb},
+    GlobalState{"harlox::local2", reset_local2},
+    GlobalState{"harlox::local", reset_local},
     GlobalState{"harlox::ergcom", reset_ergcom},
     GlobalState{"harlox::table_spans", reset_table_spans},
     GlobalState{"harlox::kelast_warnings", reset_kelast_warnings},

@@ -1,0 +1,50 @@
+#include "support/linear_line_tables.hpp"
+
+#include <algorithm>
+
+#include "records/lincom.hpp"
+#include "records/tpcm.hpp"
+
+namespace harlox::testing {
+
+void write_linear_table(std::int32_t table, const LinearTable& t) {
+  LINCOM& L = lincom;
+  const std::int32_t layers = std::clamp(tpcm.NLAYER, 1, kMaxLayers);
+  const std::int32_t rows = std::clamp(t.rows, 2, kMaxTableRows);
+  for (std::int32_t row = 1; row <= rows; ++row) {
+    const float H = static_cast<float>(row - 1) * t.step;
+    L.HLOD(row) = H;
+    for (std::int32_t layer = 1; layer <= layers; ++layer) {
+      L.ANCDST(row, layer, table) = t.d0 + (H - t.H0) / t.k;
+      L.TOPTEN(row, layer, table) = H;
+      L.TOPANG(row, layer, table) = 0.0f;
+    }
+  }
+  tpcm.v1.NUMTAB() = rows;
+  if (L.MIDLYR == 0) L.MIDLYR = 1;
+}
+
+void set_linear_line(std::int32_t line, const LinearLine& l, const LinearTable& t) {
+  LINCOM& L = lincom;
+  L.LINEID(line) = l.table;
+  L.RANC(line) = t.d0;
+  L.RANCP(line) = t.d0;
+  L.ANGDPP(line) = l.angdep;
+  tpcm.ANGDEP(line) = l.angdep;
+  for (int i = 0; i < 3; ++i) tpcm.RFLD(i + 1, line) = l.fairlead[i];
+  tpcm.NLIN = std::max(tpcm.NLIN, line);
+}
+
+void linear_four_line_spread(const LinearTable& t) {
+  write_linear_table(1, t);
+  const float directions[4] = {0.0f, 90.0f, 180.0f, 270.0f};
+  for (std::int32_t line = 1; line <= 4; ++line) {
+    LinearLine l;
+    l.angdep = directions[line - 1];
+    set_linear_line(line, l, t);
+  }
+  tpcm.v1.XSALM = 0.0f;
+  tpcm.v1.VESAN0 = 0.0f;
+}
+
+}  // namespace harlox::testing
