@@ -120,11 +120,9 @@ struct Work {
 
 // ---- Small services.
 
-TPCM& T() { return tpcm; }
 VesselBlock& V() { return tpcm.v1; }
 bool on(std::int32_t word) { return word != 0; }
 
-std::int32_t report_unit() { return tpcm.IUNIT; }
 std::int32_t screen() { return tpcm.EDUNIT; }
 
 bool six_component_solver() {
@@ -147,8 +145,8 @@ void pause() {
   pause();
   platform::stop_program(platform::kExitError);
 }
-// The abort-or-continue question; "A" ends the run as the user's choice, and
-// where the Part stops a silent run too, that run has failed.
+// The abort-or-continue question; "A" ends the run as the user's choice.
+// Where nobody can answer (SILENT_STOPS, a silent run) the run has failed.
 void ask_abort_or_continue(bool silent_stops) {
   TPCM& t = tpcm;
   ABORT0(t.EDUNIT, kKeyboardUnit, t.LBACK);
@@ -512,14 +510,27 @@ void keep_latest(Work& w, const Load6& r) {
 
 // ---- The mean line state and the summary.
 
-void mean_line_state() {
+// The lines' geometry in the pose a summary describes: the reference
+// arrays (the start pose, or the quiescent equilibrium once re-based), or
+// the geometry stored at the full-environment pose (RANCP, ZANCP, ANGDPP).
+// The mean line state and the tension table are evaluated from it, so that
+// IIb and the mean state the later stages read belong to the final pose.
+struct LineGeometry {
+  const float* RANC;    // plan distance fairlead to anchor of each line
+  const float* ZANC;    // vertical fairlead offset of each line
+  const float* ANGDEP;  // plan direction fairlead to anchor of each line, degrees
+};
+LineGeometry reference_geometry() { return {lincom.RANC.data(), lincom.ZANC.data(), tpcm.ANGDEP.data()}; }
+LineGeometry pose_geometry() { return {lincom.RANCP.data(), lincom.ZANCP.data(), lincom.ANGDPP.data()}; }
+
+void mean_line_state(const LineGeometry& g) {
   TPCM& t = tpcm;
   LINCOM& L = lincom;
   OUTCOM& o = outcom;
   MENSET(o.BMEAN, o.TMEAN, o.TOP_HINGAY_MEAN, o.H_MEAN, o.TOPANG_MEAN, o.DZTOTL, o.TMEANI, o.NODE_T, o.NODE_X,
-         o.NODE_Y, o.NODE_Z, L.RANC.data(), L.ZANC.data(), L.TOTWT.data(), L.HLOD.data(), L.ANCDST, L.TOPTEN,
-         L.TOPANG, L.BOTANG, L.BOTLEN, L.TT_SPLINE_DERIV, L.ZDIST_ARR.data(), t.NLAYER, L.DLAYER, L.MIDLYR, t.ZSPAN,
-         t.NELEM.data(), L.LINEID.data(), local2.MINLN, local2.MAXLN, t.RFLD, t.ANCHGT.data(), t.GETNODE);
+         o.NODE_Y, o.NODE_Z, g.RANC, g.ZANC, L.TOTWT.data(), L.HLOD.data(), L.ANCDST, L.TOPTEN, L.TOPANG, L.BOTANG,
+         L.BOTLEN, L.TT_SPLINE_DERIV, L.ZDIST_ARR.data(), t.NLAYER, L.DLAYER, L.MIDLYR, t.ZSPAN, t.NELEM.data(),
+         L.LINEID.data(), local2.MINLN, local2.MAXLN, t.RFLD, t.ANCHGT.data(), t.GETNODE);
 }
 
 // What one summary shows besides the lines.
@@ -530,13 +541,13 @@ struct Summary {
   std::int32_t IEQTYP, EQFAIL;
 };
 
-void write_summary(const Summary& s) {
+void write_summary(const LineGeometry& g, const Summary& s) {
   TPCM& t = tpcm;
   LINCOM& L = lincom;
   PASCOM& p = pascom;
   const ERGCOM& e = ergcom;
-  EQLOUT(L.RANC.data(), L.ZANC.data(), t.RFLD, L.TOTWT.data(), t.RMCTR(1), t.RMCTR(2), t.RMCTR(3), L.HLOD.data(),
-         t.ANGDEP.data(), t.ANCHGT.data(), L.ANCDST, L.TOPTEN, L.FFRICT, L.TOPANG, L.BOTANG, L.BOTLEN,
+  EQLOUT(g.RANC, g.ZANC, t.RFLD, L.TOTWT.data(), t.RMCTR(1), t.RMCTR(2), t.RMCTR(3), L.HLOD.data(), g.ANGDEP,
+         t.ANCHGT.data(), L.ANCDST, L.TOPTEN, L.FFRICT, L.TOPANG, L.BOTANG, L.BOTLEN,
          L.TT_SPLINE_DERIV, L.ZDIST_ARR.data(), s.net.FX, s.net.FY, s.net.FZ, s.net.TX, s.net.TY, s.net.TZ,
          p.TEND_F_RZ, p.NET_TNDN_FRC, s.XERR, s.YERR, s.ZERR, s.ANGERR, s.FINANG, s.TRTERR, s.TRTANG, e.PITOFF,
          e.ROLOFF, e.YAWOFF, t.NLAYER, L.DLAYER, L.MIDLYR, t.ZSPAN, L.LINEID.data(), t.LODTYP, local2.MINLN,
@@ -544,11 +555,11 @@ void write_summary(const Summary& s) {
   pause_after_summary();
 }
 
-// The mean line state and one summary.
+// The mean line state and one summary of the quiescent part of a pass.
 void report(const Work& w, const Summary& s) {
   outcom.FZMEN0 = w.FZERR;
-  mean_line_state();
-  write_summary(s);
+  mean_line_state(reference_geometry());
+  write_summary(reference_geometry(), s);
 }
 
 Load6 start_residual(const Work& w) { return Load6{w.FXERR, w.FYERR, w.FZERR, w.TXERR, w.TYERR, w.TZERR}; }
@@ -783,7 +794,8 @@ void estimate_dp_spring(float DPRAD) {
 }
 
 // The DP heading loop: solve, and double the yaw spring until the target
-// heading is reached, asking the user as the Part says.
+// heading is reached; the user is asked after every 50 doublings of an
+// estimated spring, and after every miss with the case's own spring.
 void hold_dp_heading(Work& w) {
   VesselBlock& v = V();
   const std::int32_t u = screen();
@@ -889,7 +901,7 @@ void report_full_environment(Work& w) {
   w.IEQTYP = kEqFullEnvironment;
   w.EQFAIL = kEqFound;
   set_pose_errors(w);
-  mean_line_state();
+  mean_line_state(pose_geometry());
   if (line_drag_counted()) {
     const LINCOM& L = lincom;
     w.FXTMP += L.FCURNT_LNS * std::cos(L.CURF_ANG_LINS);
@@ -899,8 +911,8 @@ void report_full_environment(Work& w) {
   }
   // Forces 2 and 3 count even when force 1 is off.
   if (any_applied_force()) TENADJ2(w.FXTMP, w.FYTMP, E.VFCANG, E.VESANG, kForceAxesGlobal);
-  write_summary(Summary{latest(w), E.XCGVAR, E.YCGVAR, E.ZCGVAR, w.ANGERR, E.VESANG, w.TRTERR, E.TRTNGL,
-                        kEqFullEnvironment, kEqFound});
+  write_summary(pose_geometry(), Summary{latest(w), E.XCGVAR, E.YCGVAR, E.ZCGVAR, w.ANGERR, E.VESANG, w.TRTERR,
+                                         E.TRTNGL, kEqFullEnvironment, kEqFound});
 }
 
 // The second half of a pass: the full-environment equilibrium, when there

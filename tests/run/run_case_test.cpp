@@ -43,6 +43,12 @@ void write_valid_tow(void (*change)(TPCM&) = [](TPCM&) {}) {
 
 const std::string kNotBuilt = "\n >>> AUXPRP is not built yet; the run stops here.\n";
 const std::string kComputing = "\n >>> Computing mean vessel offset and orientation...\n\n";
+// The static stage's characteristics pass of the barge (the vessel pass's
+// own progress lines).
+const std::string kBargePass =
+    "\n --> In Harlox  service for motions of barge           \n\n"
+    "\n --> Computing shallow water wave lengths...\n\n"
+    "\n --> Computing vessel resonance characteristics...\n\n";
 const std::string kPreparing = "\n >>> Preparing interpolation table\n\n";
 
 // Silently, the line tables and the static equilibrium run and the run stops
@@ -59,7 +65,7 @@ TEST(ValidTow, RunsTheLineTablesSilently) {
   EXPECT_EQ(out.status, kExitNotBuilt);
   EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
   EXPECT_EQ(out.screen, "");
-  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"), kPreparing + kComputing + kNotBuilt);
+  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"), kPreparing + kComputing + kBargePass + kNotBuilt);
   EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
   EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT",
                                                           "MEANOUT.ktxt"}));
@@ -155,7 +161,7 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
     const testing::RunOutcome out = testing::run_harlox(session, {});
     EXPECT_EQ(out.status, kExitNotBuilt);
     EXPECT_EQ(session.keys_left(), 0u);
-    EXPECT_TRUE(out.screen.ends_with(kPreparing + kComputing + kNotBuilt)) << out.screen;
+    EXPECT_TRUE(out.screen.ends_with(kPreparing + kComputing + kBargePass + kNotBuilt)) << out.screen;
     EXPECT_EQ(files_in(session), (std::vector<std::string>{"HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
   }
 }

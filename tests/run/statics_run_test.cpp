@@ -14,6 +14,7 @@
 #include "environment/relative_heading.hpp"
 #include "platform/process.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
@@ -46,6 +47,12 @@ void count_update(float&, const float&, const std::int32_t&, const logical&, con
 
 const std::string kComputing = "\n >>> Computing mean vessel offset and orientation...\n\n";
 const std::string kComplete = "\n >>> Harlox run complete.\n";
+// The static stage's characteristics pass of the barge, with the
+// low-frequency analysis (the vessel pass's own progress lines).
+const std::string kBargePass =
+    "\n --> In Harlox  service for motions of barge           \n\n"
+    "\n --> Computing shallow water wave lengths...\n\n"
+    "\n --> Computing vessel resonance characteristics...\n\n";
 
 // ---- Statics only.
 
@@ -108,7 +115,7 @@ TEST(LowFrequencyTow, StopsAfterTheStaticStage) {
   EXPECT_EQ(out.status, kExitNotBuilt);
   EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
   EXPECT_TRUE(file_text(session, "Diagnostics.ktxt")
-                  .ends_with(kComputing + "\n >>> AUXPRP is not built yet; the run stops here.\n"))
+                  .ends_with(kComputing + kBargePass + "\n >>> AUXPRP is not built yet; the run stops here.\n"))
       << file_text(session, "Diagnostics.ktxt");
   EXPECT_EQ(files_in(session),
             (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
@@ -134,6 +141,9 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
     MS3DOF = road.MS3DOF;
     write_tow([](TPCM& t) {
       t.MS3DOF = MS3DOF;
+      // The barge's own current model (the new case's table in "LOWDAT"
+      // has two rows at one angle, which interpolate to no number).
+      t.v1.LCBARG = all_three(kCurrentBarge);
       t.LCURNT = 1;
       t.LCSTCR = 1;  // uniform
       t.CURSPD = 2.0f;
@@ -141,16 +151,45 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
     });
     const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
     EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
+    // The barge model's surge coefficient is 1 head-on: the drag is
+    // 1/2 rho V^2 times the head-on area, rho = 64 / 32.152 slug/ft^3,
+    // V = 2 x 1.687 ft/s, 1350 ft^2, in kips.
+    const double V = 2.0 * 1.687, rho = 64.0 / 32.152;
+    const double drag = 0.5 * rho * V * V * 1350.0 / 1000.0;
     const EQUILB& E = equilb;
-    EXPECT_LT(E.FXENV, -1.0f);
+    EXPECT_NEAR(E.FXENV, -drag, 1e-3 * drag);
     EXPECT_NEAR(E.FYENV, 0.0f, 1e-3f);
     EXPECT_NEAR(E.VESANG, 0.0f, 1e-4f);
-    EXPECT_NEAR(outcom.H_MEAN(1, 4, 1), -E.FXENV, 0.1f);
+    // The towline holds it: its mean horizontal load at the final pose, the
+    // barge moved back along x by the towline's stretch from its start
+    // (the ends one above the other, no horizontal load).
+    EXPECT_NEAR(outcom.H_MEAN(1, 4, 1), drag, 0.1);
+    EXPECT_NEAR(lincom.RANCP(1), lincom.RANC(1) - E.XCGVAR, 0.01f);
+    EXPECT_NEAR(E.YCGVAR, 0.0f, 0.01f);
     const std::string report = file_text(session, "MEANOUT.ktxt");
     EXPECT_NE(report.find("IIa.  Quiescent Equilibrium Summary"), std::string::npos) << report;
     EXPECT_NE(report.find("IIb."), std::string::npos) << report;
   }
 }
 
+// Transfer-function-only mode: the static stage writes one IIa and ends
+// without setting the case back (the towline still leaves the barge), and
+// the run stops at the line dynamics of the mean case.
+TEST(TransferFunctionOnlyTow, StopsAtTheLineDynamics) {
+  testing::ConsoleSession session;
+  write_tow([](TPCM& t) {
+    t.v1.ISURGE() = 1;
+    t.ONLYLD = 1;
+  });
+  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  EXPECT_EQ(out.status, kExitNotBuilt);
+  EXPECT_EQ(out.error, "harlox: DYNLIN is not built yet\n");
+  EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), golden("meanout_valid_tow.ktxt"));
+  // The pass's towline: from the barge toward the tug, at the barge's towpoint.
+  EXPECT_EQ(tpcm.ANGDEP(1), tpcm.BVSAN0() * 57.2957764f);
+  EXPECT_EQ(tpcm.RFLD(1, 1), tpcm.v1.RACC(1, 1));
+}
+
 }  // namespace
 }  // namespace harlox
+

@@ -19,6 +19,7 @@
 #include "records/local2.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "state/reset.hpp"
 #include "statics/qstat.hpp"
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
@@ -57,6 +58,7 @@ void spread_case(float extra_reach = kExtraReach) {
   t.LRESET = 1;
   t.MS3DOF = 1;
   t.NLAYER = 1;
+  t.SHORTY = 1000.0f;  // the shortest line, as the line checks leave it: the solvers' difference steps
   VesselBlock& v = t.v1;
   v.LWL = 300.0f;
   v.BWL = 90.0f;
@@ -111,8 +113,12 @@ TEST(Qstat, RebasesOnTheQuiescentEquilibrium) {
     EXPECT_NEAR(L.RANC(1), d0 + kExtraReach - x, 0.01);
     EXPECT_NEAR(L.RANC(3), d0 + x, 0.01);
     EXPECT_NEAR(L.RANC(2), std::hypot(d0, x), 0.01);
-    EXPECT_NEAR(tpcm.ANGDEP(2), 90.0 + std::atan(x / d0) * 57.29577951, 1e-3);
-    EXPECT_NEAR(tpcm.ANGDEP(4), 270.0 - std::atan(x / d0) * 57.29577951, 1e-3);
+    // Plan angles compared as directions (any turn of 360 degrees).
+    const double turn = std::atan(x / d0) * 57.29577951;
+    EXPECT_NEAR(std::remainder(tpcm.ANGDEP(1) - 0.0, 360.0), 0.0, 1e-3);
+    EXPECT_NEAR(std::remainder(tpcm.ANGDEP(2) - (90.0 + turn), 360.0), 0.0, 1e-3);
+    EXPECT_NEAR(std::remainder(tpcm.ANGDEP(3) - 180.0, 360.0), 0.0, 1e-3);
+    EXPECT_NEAR(std::remainder(tpcm.ANGDEP(4) - (270.0 - turn), 360.0), 0.0, 1e-3);
     // The quiescent equilibrium is the origin of what follows; the headings
     // are radians from now on.
     EXPECT_EQ(equilb.XCGVAR, 0.0f);
@@ -134,13 +140,18 @@ TEST(Qstat, ReportsAStartPoseOutOfEquilibrium) {
   tpcm.LRESET = 0;
   ASSERT_EQ(testing::stop_status([] { QSTAT(); }), testing::kNoStop);
   const std::string screen = session.screen();
-  EXPECT_NE(screen.find(" ++> WARNING: specified initial conditions did not produce a\n"
+  // The sway residual is the rounding of the lines across (cos 90 degrees in
+  // single precision), not checked to the digit.
+  EXPECT_NE(screen.find("<<CLS>>\n"
+                        " ++> WARNING: specified initial conditions did not produce a\n"
                         "     stable equilibrium configuration in quiescent conditions, producing\n"
                         "     the following net forces and moment in the global coordinate system:\n"
                         "\n"
                         "        X Force component  ->   0.1000E+03\n"
-                        "        Y Force component  ->   0.0000E+00\n"
-                        "        Z Moment component ->   0.0000E+00\n"),
+                        "        Y Force component  -> "),
+            std::string::npos)
+      << screen;
+  EXPECT_NE(screen.find("\n        Z Moment component ->   0.0000E+00\n \n Press <RETURN> to continue: "),
             std::string::npos)
       << screen;
   EXPECT_EQ(screen.find("have been modified"), std::string::npos);
@@ -166,8 +177,8 @@ TEST(Qstat, StartPoseInEquilibriumStands) {
 }
 
 // Transfer-function-only mode: one IIa of the start pose and the end of the
-// stage, whatever the residual; the restorations of the stage's end are not
-// made.
+// stage, whatever the residual: no warning, no re-basing (the same summary
+// as a start pose reported without re-basing).
 TEST(Qstat, TransferFunctionOnlyWritesOneSummary) {
   ConsoleSession session;
   spread_case();
@@ -175,7 +186,8 @@ TEST(Qstat, TransferFunctionOnlyWritesOneSummary) {
   tpcm.ONLYLD = 1;
   ASSERT_EQ(testing::stop_status([] { QSTAT(); }), testing::kNoStop);
   EXPECT_EQ(session.screen().find("WARNING"), std::string::npos);
-  EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), golden("meanout_transfer_functions.ktxt"));
+  EXPECT_EQ(lincom.RANC(1), testing::LinearTable{}.d0 + kExtraReach);
+  EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), golden("meanout_start_pose.ktxt"));
 }
 
 // ---- Stops of the set-up.
@@ -224,3 +236,4 @@ TEST(Qstat, SwellOutsideThePeriodGridStops) {
 
 }  // namespace
 }  // namespace harlox
+
