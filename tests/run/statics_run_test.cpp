@@ -19,9 +19,13 @@
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
+#include "run/prepare.hpp"
+#include "statics/qstat.hpp"
+#include "lines/mrstat.hpp"
 #include "run/run_outcome.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
+#include "support/stops.hpp"
 
 namespace harlox {
 namespace {
@@ -188,6 +192,46 @@ TEST(TransferFunctionOnlyTow, StopsAtTheLineDynamics) {
   // The pass's towline: from the barge toward the tug, at the barge's towpoint.
   EXPECT_EQ(tpcm.ANGDEP(1), tpcm.BVSAN0() * 57.2957764f);
   EXPECT_EQ(tpcm.RFLD(1, 1), tpcm.v1.RACC(1, 1));
+}
+
+// Applied force 2 alone (force 1 off; the case checks allow it only with
+// force 1, so it is set after them): the full-environment summary's net
+// load includes it, as it includes force 1. The towline holds the drag and
+// the force; the reported net load is the towline's pull plus the force,
+// the drag alone.
+TEST(AppliedForces, SecondForceAloneCountsInTheSummary) {
+  testing::ConsoleSession session;
+  write_tow([](TPCM& t) {
+    t.v1.LCBARG = all_three(kCurrentBarge);
+    t.LCURNT = 1;
+    t.LCSTCR = 1;
+    t.CURSPD = 2.0f;
+    t.CURHDG = 180.0f;
+  });
+  ASSERT_EQ(testing::stop_status([] {
+              prepare_case(RunOptions{true, false});
+              MRSTAT();
+            }),
+            testing::kNoStop);
+  VesselBlock& v = tpcm.v1;
+  v.AUXFRC = 0;
+  v.AXFC2 = 1;
+  v.LVMR2 = 1;
+  v.CRDS2 = 0;  // global axes
+  v.XVFRC2 = -5.0f;
+  v.YVFRC2 = 0.0f;
+  ASSERT_EQ(testing::stop_status(QSTAT), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
+  const double V = 2.0 * 1.687, rho = 64.0 / 32.152;
+  const double drag = 0.5 * rho * V * V * 1350.0 / 1000.0;
+  EXPECT_NEAR(outcom.H_MEAN(1, 4, 1), drag + 5.0, 0.1);
+  const std::string report = file_text(session, "MEANOUT.ktxt");
+  const std::size_t IIb = report.find("IIb.  Full-Environment Equilibrium Summary");
+  ASSERT_NE(IIb, std::string::npos) << report;
+  const std::string caption = "X Mooring Force (k.lbs)";
+  const std::size_t row = report.find(caption, IIb);
+  ASSERT_NE(row, std::string::npos) << report;
+  EXPECT_NEAR(std::stod(report.substr(row + caption.size())), drag, 0.011) << report.substr(row, 80);
+  EXPECT_NEAR(equilb.VFCANG, 0.0f, 1e-3f);
 }
 
 }  // namespace
