@@ -97,8 +97,9 @@ TEST(Qstat, RebasesOnTheQuiescentEquilibrium) {
     const char* name;
     std::int32_t MS3DOF;
     std::int32_t LSPM;
+    const char* centroid;  // the point whose displacement the summary reports
   };
-  const Road roads[] = {{"planar solver", 1, 0}, {"single-point solver", 0, 1}};
+  const Road roads[] = {{"planar solver", 1, 0, "vessel  centroid"}, {"single-point solver", 0, 1, "mooring centroid"}};
   const double x = quiescent_offset(kExtraReach);
   const double d0 = testing::LinearTable{}.d0;
   for (const Road& road : roads) {
@@ -128,7 +129,11 @@ TEST(Qstat, RebasesOnTheQuiescentEquilibrium) {
               std::string::npos);
     EXPECT_NE(session.screen().find("     Initial line tensions/departure angles have been modified\n"),
               std::string::npos);
-    EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), golden("meanout_rebased.ktxt"));
+    // The golden is the single-point road's.
+    std::string expected = golden("meanout_rebased.ktxt");
+    const std::string mooring = "global mooring centroid";
+    expected.replace(expected.find(mooring), mooring.size(), std::string("global ") + road.centroid);
+    EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), expected);
   }
 }
 
