@@ -7,6 +7,7 @@
 #include "environment/drag_integrals.hpp"
 #include "environment/drift.hpp"
 #include "environment/drift_spectrum.hpp"
+#include "environment/profile.hpp"
 #include "environment/simpson.hpp"
 #include "environment/user_drift.hpp"
 #include "environment/wavecurrent.hpp"
@@ -136,28 +137,9 @@ void ISUB_N_GET(float& I0, float& I1, float& I2, float& IP0, const float& M, con
 
 float GET_VCX_LOC(const float& Z, const float& CURSPD, const float& CURHDG, const float& WAVHDG,
                   const float* DPTHIPF, const float* VELIPF, const float* CURHDGPF, const std::int32_t& NCURNTPF) {
-  const std::int32_t n = std::clamp(NCURNTPF, 0, kProfilePoints);
-  float speed = CURSPD;
-  float heading = CURHDG;
-  if (n >= 1 && Z < DPTHIPF[0]) {
-    if (DPTHIPF[0] != 0.0f) {
-      const float t = Z / DPTHIPF[0];
-      speed = CURSPD + t * (VELIPF[0] - CURSPD);
-      heading = CURHDG + t * DEGSYM(CURHDGPF[0] - CURHDG);
-    }
-  } else if (n == 1) {
-    speed = VELIPF[0];
-    heading = CURHDGPF[0];
-  } else if (n >= 2) {
-    std::int32_t IER = 0;
-    std::int32_t MIN = 0;
-    BSRCH(DPTHIPF, Z, IER, MIN, n);
-    INTERP(DPTHIPF, VELIPF, Z, speed, MIN);
-    const float t = (Z - DPTHIPF[MIN - 1]) / (DPTHIPF[MIN] - DPTHIPF[MIN - 1]);
-    // Along the shorter arc: 350 to 10 degrees passes 0.
-    heading = CURHDGPF[MIN - 1] + t * DEGSYM(CURHDGPF[MIN] - CURHDGPF[MIN - 1]);
-    if (Z > DPTHIPF[n - 1] && speed < 0.0f) speed = 0.0f;
-  }
+  float speed = 0.0f;
+  float heading = 0.0f;
+  profile_current(Z, CURSPD, CURHDG, DPTHIPF, VELIPF, CURHDGPF, NCURNTPF, speed, heading);
   return speed * std::cos((heading - WAVHDG) / kDegreesPerRadian);
 }
 

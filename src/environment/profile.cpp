@@ -13,6 +13,8 @@
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
+#include "util/tables.hpp"
+#include "util/vectors.hpp"
 
 namespace harlox {
 
@@ -139,6 +141,33 @@ void CURPROF_INIT(float DRFT_MAX, float& DZMIN, std::int32_t IOOUT, std::int32_t
     }
   }
   DZMIN = smallest_step(p);
+}
+
+void profile_current(const float& Z, const float& CURSPD, const float& CURHDG, const float* DPTHIPF,
+                     const float* VELIPF, const float* CURHDGPF, const std::int32_t& NCURNTPF, float& SPEED,
+                     float& HEADING) {
+  const std::int32_t n = std::clamp(NCURNTPF, 0, kProfilePoints);
+  SPEED = CURSPD;
+  HEADING = CURHDG;
+  if (n >= 1 && Z < DPTHIPF[0]) {
+    if (DPTHIPF[0] != 0.0f) {
+      const float t = Z / DPTHIPF[0];
+      SPEED = CURSPD + t * (VELIPF[0] - CURSPD);
+      HEADING = CURHDG + t * DEGSYM(CURHDGPF[0] - CURHDG);
+    }
+  } else if (n == 1) {
+    SPEED = VELIPF[0];
+    HEADING = CURHDGPF[0];
+  } else if (n >= 2) {
+    std::int32_t IER = 0;
+    std::int32_t MIN = 0;
+    BSRCH(DPTHIPF, Z, IER, MIN, n);
+    INTERP(DPTHIPF, VELIPF, Z, SPEED, MIN);
+    const float t = (Z - DPTHIPF[MIN - 1]) / (DPTHIPF[MIN] - DPTHIPF[MIN - 1]);
+    // Along the shorter arc: 350 to 10 degrees passes 0.
+    HEADING = CURHDGPF[MIN - 1] + t * DEGSYM(CURHDGPF[MIN] - CURHDGPF[MIN - 1]);
+    if (Z > DPTHIPF[n - 1] && SPEED < 0.0f) SPEED = 0.0f;
+  }
 }
 
 }  // namespace harlox

@@ -8,7 +8,7 @@
 //
 // The members stand in the record's order, which later stages rely on where
 // consecutive words are handed on as one array: the pose triples (RVES, RTNK,
-// RBUY), the tanker pose of four words copied onto the vessel's, the columns
+// RBUY), the four-word tanker and buoy poses copied onto the vessel's, the columns
 // of the complex vectors, and the six per-mode records of 51 words each.
 // Aliases are accessors on the same storage. Members marked "no user" keep
 // their place only. No file holds the record; it starts zeroed.
@@ -75,7 +75,7 @@ struct EQUILB {
   // Vertical loads, dynamic positioning and spare words.
   float WINDSUCK;              // vertical wind suction force added to the heave balance, force (0 from the static driver)
   float CRNTSUCK;              // vertical current suction force subtracted in the heave balance, force (0 from the static driver)
-  float REDWGT;                // read by the low-frequency stage; no stage of the Part writes it
+  float REDWGT;                // weight of the towed system against which the low-frequency passes are weighed, force; set by that stage
   float FZMREQ;                // vertical mooring force at the solved equilibrium, force
   float BTORAT;                // ratio of the low-frequency stage (its own use)
   float FDPTOT;                // magnitude of the constant dynamic-positioning force (0 unless position control is on), force
@@ -236,7 +236,7 @@ struct EQUILB {
   // The first word of the tanker pose.
   float* ITNKP() { return &RXTNK; }
   const float* ITNKP() const { return &RXTNK; }
-  // RXBUY, RYBUY and BUYNGL as one array of three.
+  // RXBUY, RYBUY and BUYNGL as one array of three (RZBUY follows).
   float* RBUY() { return &RXBUY; }
   const float* RBUY() const { return &RXBUY; }
   // The first word of the buoy pose.
@@ -643,7 +643,7 @@ static_assert(offsetof(EQUILB, BOW_ANC_CTR_ANG) == 4 * 64 && offsetof(EQUILB, WI
               offsetof(EQUILB, SXWND) == 4 * 572 && offsetof(EQUILB, COMPs_VEC0) == 4 * 596 &&
               offsetof(EQUILB, SGSTUF) == 4 * 632 && offsetof(EQUILB, GSTF66) == 4 * 938 &&
               offsetof(EQUILB, TRTNGL) == 4 * 1010 && offsetof(EQUILB, FRCFUN) == 4 * 1070);
-// Pose triples and the four-word tanker pose copied onto the vessel's.
+// Pose triples and the four-word tanker and buoy poses copied onto the vessel's.
 static_assert(offsetof(EQUILB, YCGVAR) == offsetof(EQUILB, XCGVAR) + 4 &&
               offsetof(EQUILB, VESANG) == offsetof(EQUILB, XCGVAR) + 8 &&
               offsetof(EQUILB, ZCGVAR) == offsetof(EQUILB, XCGVAR) + 12);
@@ -651,7 +651,8 @@ static_assert(offsetof(EQUILB, RYTNK) == offsetof(EQUILB, RXTNK) + 4 &&
               offsetof(EQUILB, TNKNGL) == offsetof(EQUILB, RXTNK) + 8 &&
               offsetof(EQUILB, RZTNK) == offsetof(EQUILB, RXTNK) + 12);
 static_assert(offsetof(EQUILB, RYBUY) == offsetof(EQUILB, RXBUY) + 4 &&
-              offsetof(EQUILB, BUYNGL) == offsetof(EQUILB, RXBUY) + 8);
+              offsetof(EQUILB, BUYNGL) == offsetof(EQUILB, RXBUY) + 8 &&
+              offsetof(EQUILB, RZBUY) == offsetof(EQUILB, RXBUY) + 12);
 // The six per-mode records follow one another with no gap (mode_record).
 static_assert(offsetof(EQUILB, SWSTUF) == offsetof(EQUILB, SGSTUF) + 4 * kModeSlots &&
               offsetof(EQUILB, YWSTUF) == offsetof(EQUILB, SGSTUF) + 8 * kModeSlots &&

@@ -12,7 +12,7 @@ void write_linear_table(std::int32_t table, const LinearTable& t) {
   const std::int32_t layers = std::clamp(tpcm.NLAYER, 1, kMaxLayers);
   const std::int32_t rows = std::clamp(t.rows, 2, kMaxTableRows);
   for (std::int32_t row = 1; row <= rows; ++row) {
-    const float H = static_cast<float>(row - 1) * t.step;
+    const float H = t.first + static_cast<float>(row - 1) * t.step;
     L.HLOD(row) = H;
     for (std::int32_t layer = 1; layer <= layers; ++layer) {
       L.ANCDST(row, layer, table) = t.d0 + (H - t.H0) / t.k;

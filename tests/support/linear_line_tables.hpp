@@ -2,7 +2,8 @@
 // the equilibrium routines can be checked against closed forms: the
 // horizontal load of a line of the table at end distance d is
 //   H = H0 + k (d - d0)
-// at every layer, over rows of equal load steps from H = 0. The upper-end
+// at every layer, over rows of equal load steps (from H = 0 unless asked
+// otherwise). The upper-end
 // tension equals H and the upper-end angle is 0, so the lines pull
 // horizontally (no vertical force).
 #pragma once
@@ -15,8 +16,13 @@ struct LinearTable {
   float H0 = 100.0f;  // horizontal load at the reference distance d0, force
   float k = 2.0f;     // slope of the load against the distance, force per length
   float d0 = 1000.0f; // reference (pretension) end distance, length
-  std::int32_t rows = 90;  // table rows written (NUMTAB): load 0 to (rows - 1) x step
+  std::int32_t rows = 90;  // table rows written (NUMTAB): loads first, first + step, ...
   float step = 10.0f; // horizontal-load step between rows, force
+  // Load of row 1, force. Real tables start at 0 (a slack line holds the
+  // first row); a negative first load carries the linear law on past the
+  // slack point, a line that pushes, as the closed forms of a symmetric
+  // spread at large offsets assume.
+  float first = 0.0f;
 };
 
 // Writes table `table` of LINCOM (every layer of the case's NLAYER, at least
