@@ -2,9 +2,10 @@
 // tables (H = H0 + k (d - d0)), where the quiescent equilibrium has a closed
 // form: the summaries of "MEANOUT.ktxt" against reviewed goldens (a start
 // pose out of equilibrium reported, re-based with two IIa summaries through
-// either planar solver, the transfer-function-only mode), the re-based line
-// geometry against an independent solution, and the stops of the stage's
-// set-up (a current profile layer of no thickness, a swell off the grid).
+// the planar solvers, the transfer-function-only mode), the line geometry
+// re-based by every solver against an independent solution, and the stops
+// of the stage's set-up (a current profile layer of no thickness, a swell
+// off the grid).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,7 +90,30 @@ double quiescent_offset(double extra) {
 
 // ---- The start pose out of equilibrium, re-based through either solver.
 
-// Either planar road re-bases the lines on the same quiescent equilibrium:
+// The six-component solver's case: three layers over 40 ft (the heave and
+// rotation trials stay inside the tables), a hull whose hydrostatics hold it
+// upright, and the fairleads 50 ft out along their lines, which gives the
+// yaw a stiffness and leaves the plan equilibrium as it was.
+void six_component_spread() {
+  TPCM& t = tpcm;
+  t.CREATR = kCreatorSpar;
+  t.NLAYER = 3;
+  t.ZSPAN = 40.0f;
+  lincom.DLAYER = 20.0f;
+  lincom.MIDLYR = 2;
+  for (std::int32_t k = 1; k <= 3; ++k) lincom.ZDIST_ARR(k) = static_cast<float>(k);
+  testing::write_linear_table(1, testing::LinearTable{});
+  t.v1.AWP = 24000.0f;
+  t.v1.VKG = 20.0f;
+  t.v1.VKMT = 70.0f;
+  t.v1.VKML = 500.0f;
+  t.RFLD(1, 1) = 50.0f;
+  t.RFLD(2, 2) = 50.0f;
+  t.RFLD(1, 3) = -50.0f;
+  t.RFLD(2, 4) = -50.0f;
+}
+
+// Every solver road re-bases the lines on the same quiescent equilibrium:
 // two IIa summaries (the start pose's residual, then the equilibrium), and
 // each line's reference angle and anchor distance redefined at the offset.
 TEST(Qstat, RebasesOnTheQuiescentEquilibrium) {
@@ -97,9 +121,12 @@ TEST(Qstat, RebasesOnTheQuiescentEquilibrium) {
     const char* name;
     std::int32_t MS3DOF;
     std::int32_t LSPM;
-    const char* centroid;  // the point whose displacement the summary reports
+    void (*change)();      // the road's own case, on top of the spread
+    const char* centroid;  // the point whose displacement the summary reports; null: no golden
   };
-  const Road roads[] = {{"planar solver", 1, 0, "vessel  centroid"}, {"single-point solver", 0, 1, "mooring centroid"}};
+  const Road roads[] = {{"planar solver", 1, 0, [] {}, "vessel  centroid"},
+                        {"single-point solver", 0, 1, [] {}, "mooring centroid"},
+                        {"six-component solver", 0, 0, six_component_spread, nullptr}};
   const double x = quiescent_offset(kExtraReach);
   const double d0 = testing::LinearTable{}.d0;
   for (const Road& road : roads) {
@@ -109,7 +136,8 @@ TEST(Qstat, RebasesOnTheQuiescentEquilibrium) {
     spread_case();
     tpcm.MS3DOF = road.MS3DOF;
     tpcm.v1.LSPM = road.LSPM;
-    ASSERT_EQ(testing::stop_status([] { QSTAT(); }), testing::kNoStop);
+    road.change();
+    ASSERT_EQ(testing::stop_status([] { QSTAT(); }), testing::kNoStop) << session.screen();
     const LINCOM& L = lincom;
     EXPECT_NEAR(L.RANC(1), d0 + kExtraReach - x, 0.01);
     EXPECT_NEAR(L.RANC(3), d0 + x, 0.01);
@@ -120,8 +148,7 @@ TEST(Qstat, RebasesOnTheQuiescentEquilibrium) {
     EXPECT_NEAR(std::remainder(tpcm.ANGDEP(2) - (90.0 + turn), 360.0), 0.0, 1e-3);
     EXPECT_NEAR(std::remainder(tpcm.ANGDEP(3) - 180.0, 360.0), 0.0, 1e-3);
     EXPECT_NEAR(std::remainder(tpcm.ANGDEP(4) - (270.0 - turn), 360.0), 0.0, 1e-3);
-    // The quiescent equilibrium is the origin of what follows; the headings
-    // are radians from now on.
+    // The quiescent equilibrium is the origin of what follows.
     EXPECT_EQ(equilb.XCGVAR, 0.0f);
     EXPECT_EQ(equilb.YCGVAR, 0.0f);
     EXPECT_EQ(session.keys_left(), 0u);
@@ -129,6 +156,7 @@ TEST(Qstat, RebasesOnTheQuiescentEquilibrium) {
               std::string::npos);
     EXPECT_NE(session.screen().find("     Initial line tensions/departure angles have been modified\n"),
               std::string::npos);
+    if (road.centroid == nullptr) continue;
     // The golden is the single-point road's.
     std::string expected = golden("meanout_rebased.ktxt");
     const std::string mooring = "global mooring centroid";
