@@ -30,26 +30,13 @@ namespace {
 using testing::file_text;
 using testing::files_in;
 
-std::string golden(const std::string& name) {
-  return testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
-}
-
-void write_valid_tow(void (*change)(TPCM&) = [](TPCM&) {}) {
-  testing::new_case();
-  testing::valid_tow();
-  change(tpcm);
-  testing::write_case_files();
-}
+using testing::golden;
+using testing::kBargePass;
+using testing::kComputing;
+using testing::kPreparing;
+using testing::write_valid_tow;
 
 const std::string kNotBuilt = "\n >>> AUXPRP is not built yet; the run stops here.\n";
-const std::string kComputing = "\n >>> Computing mean vessel offset and orientation...\n\n";
-// The static stage's characteristics pass of the barge (the vessel pass's
-// own progress lines).
-const std::string kBargePass =
-    "\n --> In Harlox  service for motions of barge           \n\n"
-    "\n --> Computing shallow water wave lengths...\n\n"
-    "\n --> Computing vessel resonance characteristics...\n\n";
-const std::string kPreparing = "\n >>> Preparing interpolation table\n\n";
 
 // Silently, the line tables and the static equilibrium run and the run stops
 // at the vessel responses, which this build does not contain; the case files

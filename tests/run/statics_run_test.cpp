@@ -33,30 +33,17 @@ namespace {
 using testing::file_text;
 using testing::files_in;
 
-std::string golden(const std::string& name) {
-  return testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
-}
-
-void write_tow(void (*change)(TPCM&)) {
-  testing::new_case();
-  testing::valid_tow();
-  change(tpcm);
-  testing::write_case_files();
-}
+using testing::golden;
+using testing::kBargePass;
+using testing::kComputing;
+using testing::write_valid_tow;
 
 // Calls of the vessels' relative-heading update, which every evaluation of
 // the vessel responses goes through.
 int response_updates = 0;
 void count_update(float&, const float&, const std::int32_t&, const logical&, const logical&) { ++response_updates; }
 
-const std::string kComputing = "\n >>> Computing mean vessel offset and orientation...\n\n";
 const std::string kComplete = "\n >>> Harlox run complete.\n";
-// The static stage's characteristics pass of the barge, with the
-// low-frequency analysis (the vessel pass's own progress lines).
-const std::string kBargePass =
-    "\n --> In Harlox  service for motions of barge           \n\n"
-    "\n --> Computing shallow water wave lengths...\n\n"
-    "\n --> Computing vessel resonance characteristics...\n\n";
 
 // ---- Statics only.
 
@@ -86,7 +73,7 @@ TEST(StaticsOnlyTow, RunsToCompletion) {
     SCOPED_TRACE(r.name);
     reset_all_state();
     testing::ConsoleSession session;
-    write_tow(r.change);
+    write_valid_tow(r.change);
     relative_heading_seam.update = count_update;
     response_updates = 0;
     const std::string hardat = file_text(session, "HARDAT");
@@ -113,7 +100,7 @@ TEST(StaticsOnlyTow, RunsToCompletion) {
 // built yet, the vessel responses.
 TEST(LowFrequencyTow, StopsAfterTheStaticStage) {
   testing::ConsoleSession session;
-  write_tow([](TPCM&) {});
+  write_valid_tow([](TPCM&) {});
   const std::string hardat = file_text(session, "HARDAT");
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   EXPECT_EQ(out.status, kExitNotBuilt);
@@ -143,7 +130,7 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
     testing::ConsoleSession session;
     static std::int32_t MS3DOF = 0;
     MS3DOF = road.MS3DOF;
-    write_tow([](TPCM& t) {
+    write_valid_tow([](TPCM& t) {
       t.MS3DOF = MS3DOF;
       // The barge's own current model (the new case's table in "LOWDAT"
       // has two rows at one angle, which interpolate to no number).
@@ -181,7 +168,7 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
 // the run stops at the line dynamics of the mean case.
 TEST(TransferFunctionOnlyTow, StopsAtTheLineDynamics) {
   testing::ConsoleSession session;
-  write_tow([](TPCM& t) {
+  write_valid_tow([](TPCM& t) {
     t.v1.ISURGE() = 1;
     t.ONLYLD = 1;
   });
@@ -201,7 +188,7 @@ TEST(TransferFunctionOnlyTow, StopsAtTheLineDynamics) {
 // the drag alone.
 TEST(AppliedForces, SecondForceAloneCountsInTheSummary) {
   testing::ConsoleSession session;
-  write_tow([](TPCM& t) {
+  write_valid_tow([](TPCM& t) {
     t.v1.LCBARG = all_three(kCurrentBarge);
     t.LCURNT = 1;
     t.LCSTCR = 1;
@@ -236,4 +223,3 @@ TEST(AppliedForces, SecondForceAloneCountsInTheSummary) {
 
 }  // namespace
 }  // namespace harlox
-

@@ -269,4 +269,3 @@ TEST(Qstat, SwellOutsideThePeriodGridStops) {
 
 }  // namespace
 }  // namespace harlox
-
