@@ -254,12 +254,14 @@ void build_current_profile(Work& w) {
 // The grid point of a swell period, or a stop when it lies off the grid.
 std::int32_t swell_point(float period) {
   const WAVCOM& g = wavcom;
-  const std::int32_t n = static_cast<std::int32_t>((period - g.TS) / g.DT + 1.5f);
-  if (n < 1 || n > tpcm.NWP) {
+  // The point's number is taken only once it is known to be on the grid (a
+  // grid of one period has no step).
+  const float point = g.DT > 0.0f ? (period - g.TS) / g.DT + 1.5f : (period == g.TS ? 1.5f : 0.0f);
+  if (!(point >= 1.0f && point < static_cast<float>(tpcm.NWP) + 1.0f)) {
     write_fmt(screen(), "(/,A,/)", std::string_view(" SIMNAM Swell outside wave period range"));
     pause_and_stop();
   }
-  return n;
+  return static_cast<std::int32_t>(point);
 }
 
 float significant_height(const float* psd) {
@@ -416,16 +418,16 @@ void set_towline_ends(Work& w) {
 float mooring_reach() {
   const LINCOM& L = lincom;
   const std::int32_t NUMTAB = std::clamp(V().NUMTAB(), 1, kMaxTableRows);
-  const std::int32_t MIDLYR = L.MIDLYR;
+  const std::int32_t MIDLYR = std::clamp(L.MIDLYR, 1, kMaxLayers);
   const std::int32_t MINLN = local2.MINLN, MAXLN = local2.MAXLN;
   if (MINLN == MAXLN) {
     const std::int32_t id = L.LINEID(MINLN) & kTableOfLine;
-    return L.ANCDST(NUMTAB, MIDLYR, id);
+    return id >= 1 && id <= kMaxTables ? L.ANCDST(NUMTAB, MIDLYR, id) : 0.0f;
   }
   float reach = 0.0f;
   for (std::int32_t i = MINLN; i <= MAXLN; ++i) {
     const std::int32_t id = L.LINEID(i);
-    if (id > kExcludedLine) continue;
+    if (id > kExcludedLine || id < 1 || id > kMaxTables) continue;
     reach = std::max(reach, L.ANCDST(NUMTAB, MIDLYR, id) - L.ANCDST(1, MIDLYR, id));
   }
   return reach;
