@@ -122,8 +122,9 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
   struct Road {
     const char* name;
     std::int32_t MS3DOF;
+    bool heading_search;  // the single-point solver's weathervane search ran (it fills the heading table)
   };
-  const Road roads[] = {{"single-point solver", 0}, {"planar solver", 1}};
+  const Road roads[] = {{"single-point solver", 0, true}, {"planar solver", 1, false}};
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
     reset_all_state();
@@ -132,6 +133,7 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
     MS3DOF = road.MS3DOF;
     write_valid_tow([](TPCM& t) {
       t.MS3DOF = MS3DOF;
+      t.v1.LSPM = 0;  // the run forces it on
       // The barge's own current model (the new case's table in "LOWDAT"
       // has two rows at one angle, which interpolate to no number).
       t.v1.LCBARG = all_three(kCurrentBarge);
@@ -157,6 +159,9 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
     EXPECT_NEAR(outcom.H_MEAN(1, 4, 1), drag, 0.1);
     EXPECT_NEAR(lincom.RANCP(1), lincom.RANC(1) - E.XCGVAR, 0.01f);
     EXPECT_NEAR(E.YCGVAR, 0.0f, 0.01f);
+    // The tow is a single-point mooring whatever the case says (creator 10).
+    EXPECT_EQ(tpcm.v1.LSPM, 1);
+    EXPECT_EQ(E.ISTAB >= 1, road.heading_search);
     const std::string report = file_text(session, "MEANOUT.ktxt");
     EXPECT_NE(report.find("IIa.  Quiescent Equilibrium Summary"), std::string::npos) << report;
     EXPECT_NE(report.find("IIb."), std::string::npos) << report;
