@@ -2,8 +2,9 @@
 // completes (calm, and with wind and current, which the stage does not
 // solve without the low-frequency analysis) without reaching the vessel
 // responses; with the low-frequency analysis the stage solves the tow in a
-// current through either planar road and the run stops at the first stage
-// not built yet.
+// current through either planar road, holds a DP target heading, counts an
+// applied force in its summary, and the run stops at the first stage not
+// built yet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "environment/relative_heading.hpp"
+#include "environment/torque.hpp"
 #include "platform/process.hpp"
 #include "records/equilb.hpp"
 #include "records/forcemodel.hpp"
@@ -224,6 +226,35 @@ TEST(AppliedForces, SecondForceAloneCountsInTheSummary) {
   ASSERT_NE(row, std::string::npos) << report;
   EXPECT_NEAR(std::stod(report.substr(row + caption.size())), drag, 0.011) << report.substr(row, 80);
   EXPECT_NEAR(equilb.VFCANG, 0.0f, 1e-3f);
+}
+
+// DP heading control with the spring estimated: the tow in the current held
+// at 10 degrees. The DP moment is minus the environment's yaw moment at the
+// target, the spring the slope of that moment over the next 0.1 rad, both
+// checked against the environment alone once the run is over; the net yaw
+// moment at the pose is nil.
+TEST(DpTow, HoldsTheTargetHeading) {
+  testing::ConsoleSession session;
+  write_valid_tow([](TPCM& t) {
+    t.v1.LCBARG = all_three(kCurrentBarge);
+    t.LCURNT = 1;
+    t.LCSTCR = 1;
+    t.CURSPD = 2.0f;
+    t.CURHDG = 180.0f;
+    t.v1.DPAFLG = 3;  // hold DPANG, the yaw spring estimated
+    t.v1.DPANG = 10.0f;
+  });
+  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
+  const float target = 10.0f / 57.2957764f;
+  EXPECT_NEAR(equilb.VESANG, target, 0.01f);
+  const float DPMOM = tpcm.v1.DPMOM, DPASPR = tpcm.v1.DPASPR;
+  EXPECT_NEAR(equilb.TZENV, 0.0f, 1e-3f * std::fabs(DPMOM));
+  tpcm.v1.DPAFLG = 0;
+  const float M = TORQUE(target);
+  EXPECT_GT(std::fabs(M), 1.0f);
+  EXPECT_NEAR(DPMOM, -M, 1e-4f * std::fabs(M));
+  EXPECT_NEAR(DPASPR, std::fabs(10.0f * (TORQUE(target + 0.1f) - M)), 1e-4f * DPASPR);
 }
 
 }  // namespace
