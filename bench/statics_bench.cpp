@@ -1,9 +1,12 @@
 // Timing of the static equilibrium stage's hot paths: the current drag on a
 // mooring line of three elements, integrated over a 1/7 power-law current
-// profile with 81 points per integral; and the whole stage on a statics-only
+// profile with 81 points per integral; the weathervane heading search of a
+// single-point mooring on a fixture environment (wind, current and a user
+// force on a barge, the responses stood in by a no-op update), 180 windows
+// of root search of the yaw moment; and the whole stage on a statics-only
 // spread. Each benchmark counts the heap allocations made per iteration (the
-// counter "allocs"): none in the line drag; the stage's count is that of its
-// report lines.
+// counter "allocs"): none in the line drag and the heading search; the
+// stage's count is that of its report lines.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,14 +17,17 @@
 #include "environment/profile.hpp"
 #include "lines/mrstat.hpp"
 #include "platform/units.hpp"
+#include "records/equilb.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "statics/lindrg.hpp"
 #include "statics/qstat.hpp"
+#include "statics/spmeqb.hpp"
 #include "util/creator_codes.hpp"
 
+#include "../tests/statics/single_point_case.hpp"
 #include "allocation_count.hpp"
 
 namespace {
@@ -103,6 +109,58 @@ void BM_LINDRG(benchmark::State& state) {
 }
 BENCHMARK(BM_LINDRG)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The barge of the single-point tests with wind, current and a user force.
+void weathervane_case() {
+  reset_tpcm();
+  reset_equilb();
+  reset_wavcom();
+  testing::metric_barge();
+  TPCM& t = tpcm;
+  VesselBlock& v = t.v1;
+  wavcom.RHOAIR = 0.128f;
+  v.XWNDAR = 500.0f;
+  v.YWNDAR = 2000.0f;
+  v.WNDFAC = 1.0f;
+  v.LWBARG = 0x333;  // barge wind
+  v.LCBARG = 0x777;  // cylinder current
+  v.XSALM = 45.0f;
+  equilb.YAWARM = 45.0f;
+  t.LWIND = 1;
+  t.WNDSPD = 40.0f;
+  t.WNDHDG = 30.0f;
+  t.LCURNT = 1;
+  t.LCSTCR = 1;
+  t.CURSPD = 2.0f;
+  t.CURHDG = 100.0f;
+  v.AUXFRC = 1;
+  v.XVFRC = 5.0f;
+  v.YVFRC = -3.0f;
+  equilb.FEXTRN = 5.8309519f;
+  equilb.PHIFEX = -0.5404195f;
+}
+
+// PNTEQB over the whole circle: the headings found and the one chosen.
+void BM_PNTEQB(benchmark::State& state) {
+  weathervane_case();
+  FArray<float, kMaxHeadingRoots> ENERGY{}, TANGLE{}, SLMANG{};
+  FArray<std::int32_t, kMaxHeadingRoots> LSTABL{};
+  std::int32_t ISTAB = 0;
+  const std::int32_t screen = platform::kScreenUnit, neweql = 0;
+  float heading = 0.0f;
+  PNTEQB(heading, ENERGY, TANGLE, LSTABL, ISTAB, SLMANG, screen, neweql);  // nothing left to set up inside
+  const AllocationCount count;
+  for (auto _ : state) {
+    heading = 0.0f;
+    PNTEQB(heading, ENERGY, TANGLE, LSTABL, ISTAB, SLMANG, screen, neweql);
+    benchmark::DoNotOptimize(heading);
+  }
+  const bool allocated = count.start != bench::allocations.load();
+  count.report(state);
+  if (allocated) state.SkipWithError("the heading search allocated");
+  state.counters["heading"] = heading;
+}
+BENCHMARK(BM_PNTEQB)->Unit(benchmark::kMillisecond);
+
 // A silent spread of four lines of that chain at 45, 135, 225 and 315
 // degrees, the fairleads on the vessel's sides, in calm water without the
 // low-frequency analysis: the start pose is in equilibrium, so the stage
@@ -110,6 +168,7 @@ BENCHMARK(BM_LINDRG)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // state and writes one quiescent summary (to the diagnostics unit).
 void statics_only_case() {
   drag_case();
+  reset_equilb();
   TPCM& t = tpcm;
   t.LCURNT = 0;
   t.NLIN = 4;

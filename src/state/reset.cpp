@@ -53,6 +53,7 @@
 #include "session/save.hpp"
 #include "spectra/usrrao.hpp"
 #include "spectra/wvspec.hpp"
+#include "statics/eqfnd3.hpp"
 #include "util/format.hpp"
 #include "util/localcs.hpp"
 #include "util/waves.hpp"
@@ -97,6 +98,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::foblq_flags", reset_foblq_flags},
     GlobalState{"harlox::dyncod_flags", reset_dyncod_flags},
     GlobalState{"harlox::eqfnd2_kept", reset_eqfnd2_kept},
+    GlobalState{"harlox::eqfnd3_kept", reset_eqfnd3_kept},
     GlobalState{"harlox::simcom", reset_simcom},
     GlobalState{"harlox::sines", reset_sines},
     GlobalState{"harlox::curprof", reset_curprof},

@@ -1,0 +1,480 @@
+#include "statics/spmeqb.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "environment/loads.hpp"
+#include "environment/netfor.hpp"
+#include "environment/torque.hpp"
+#include "lines/fmoor.hpp"
+#include "platform/process.hpp"
+#include "platform/units.hpp"
+#include "records/equilb.hpp"
+#include "records/lincom.hpp"
+#include "records/local2.hpp"
+#include "records/tpcm.hpp"
+#include "statics/lindrg.hpp"
+#include "statics/plane.hpp"
+#include "statics/trttrq.hpp"
+#include "util/dialogue.hpp"
+#include "util/matrix.hpp"
+#include "util/output.hpp"
+#include "util/roots.hpp"
+#include "util/tables.hpp"
+#include "util/vectors.hpp"
+
+namespace harlox {
+
+namespace {
+
+// The heading scan: windows of about 2 degrees (not 2 pi / 180) starting just
+// below -0.5 rad, stepped in 32-bit arithmetic until the upper end passes
+// 2 pi - 0.5; that gives 180 windows, the last ending just past a full turn.
+constexpr float kWindow = 0.0349071436f;
+constexpr float kFirstLower = -0.534907162f;
+constexpr float kFirstUpper = -0.5f;
+constexpr float kLastUpper = 5.78318548f;
+
+// The root search in one window.
+constexpr float kRootTolerance = 1.0e-6f;
+constexpr float kNoValueTolerance = 0.0f;
+constexpr std::int32_t kRootSteps = 100;
+constexpr std::int32_t kRootNotConverged = 1;
+constexpr std::int32_t kNoSignChange = 2;
+
+// Half the heading step of the slope that tells a stable heading.
+constexpr float kSlopeStep = 0.01f;
+// Two headings this close are one heading found at both ends of the scan.
+constexpr float kSameHeading = 0.01f;
+
+constexpr std::int32_t kStable = 1;
+constexpr std::int32_t kUnstable = 0;
+constexpr std::int32_t kAskAlternative = 1;
+
+// The pause on the screen unit (none in a silent run), then the error stop.
+[[noreturn]] void pause_and_stop(std::int32_t IOSCRN) {
+  PRSRET(IOSCRN, platform::kKeyboardUnit, tpcm.LBACK);
+  platform::stop_program(platform::kExitError);
+}
+
+[[noreturn]] void stop_too_many_headings(std::int32_t IOSCRN) {
+  write_fmt(IOSCRN, "(/,A,/,A,/)", std::string_view(" ++> Too many equilibrium angles found in PNTEQB..."),
+            std::string_view("     Contact Kelvane Systems for assistance."));
+  pause_and_stop(IOSCRN);
+}
+
+[[noreturn]] void stop_search_overflow(std::int32_t IOSCRN) {
+  write_fmt(IOSCRN, "(/,A,A,/)", std::string_view(" ++> Iteration overflow in PNTEQB"),
+            std::string_view("... Check data file and retry"));
+  pause_and_stop(IOSCRN);
+}
+
+[[noreturn]] void stop_no_heading(std::int32_t IOSCRN) {
+  write_fmt(IOSCRN, "(/,A,/,A)", std::string_view(" ++> No equilibrium condition found."),
+            std::string_view("     Check data file for oversized external force/moment."));
+  pause_and_stop(IOSCRN);
+}
+
+// The yaw moment as the root finder evaluates it.
+float yaw_moment_at(float& heading) { return TORQUE(heading); }
+
+// Global direction of the net environmental force at a heading.
+float force_direction(float heading) {
+  float f[16];
+  float fx = 0.0f, fy = 0.0f, frcang = 0.0f;
+  const logical new_responses = true;
+  NETFOR(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15], fx, fy,
+         frcang, heading, new_responses);
+  return ANGSYM(frcang + heading);
+}
+
+// The candidate table being filled.
+struct HeadingTable {
+  FArray<float, kMaxHeadingRoots>& ENERGY;
+  FArray<float, kMaxHeadingRoots>& TANGLE;
+  FArray<std::int32_t, kMaxHeadingRoots>& LSTABL;
+  FArray<float, kMaxHeadingRoots>& SLMANG;
+  std::int32_t& ISTAB;
+  std::int32_t count = 0;  // headings found (and still counting)
+};
+
+// Stores the root found in the current window as the next entry; the
+// preferred entry follows the largest energy, a later one winning a tie.
+void store_heading(HeadingTable& t, float root, float TEMPEN) {
+  const std::int32_t i = ++t.count;
+  t.ENERGY(i) = TEMPEN;
+  t.TANGLE(i) = ANGSYM(root);
+  const float slope = TORQUE(root + kSlopeStep) - TORQUE(root - kSlopeStep);
+  t.LSTABL(i) = slope <= 0.0f ? kStable : kUnstable;
+  t.SLMANG(i) = force_direction(root);
+  if (i == 1 || t.ENERGY(i) >= t.ENERGY(t.ISTAB)) t.ISTAB = i;
+}
+
+// An unstable preference gives way to the stable entry of largest energy
+// (the earlier one on a tie); with none stable the preference stays.
+void prefer_stable(HeadingTable& t) {
+  if (t.LSTABL(t.ISTAB) == kStable) return;
+  std::int32_t best = 0;
+  for (std::int32_t i = 1; i <= t.count; ++i) {
+    if (t.LSTABL(i) != kStable) continue;
+    if (best == 0 || t.ENERGY(i) > t.ENERGY(best)) best = i;
+  }
+  if (best != 0) t.ISTAB = best;
+}
+
+// A heading near the start of the scan is found again at its end: the second
+// copy stops counting (its entry stays in the table).
+void drop_wrap_around_copy(HeadingTable& t) {
+  if (t.count <= 1 || std::fabs(t.TANGLE(t.count) - t.TANGLE(1)) > kSameHeading) return;
+  if (t.ISTAB == t.count) t.ISTAB = 1;
+  --t.count;
+}
+
+// The first stable entry other than the preferred one, when there is one.
+void choose_alternative(HeadingTable& t) {
+  for (std::int32_t i = 1; i <= t.count; ++i) {
+    if (i != t.ISTAB && t.LSTABL(i) == kStable) {
+      t.ISTAB = i;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float, kMaxHeadingRoots>& TANGLE,
+            FArray<std::int32_t, kMaxHeadingRoots>& LSTABL, std::int32_t& ISTAB,
+            FArray<float, kMaxHeadingRoots>& SLMANG, const std::int32_t& IOSCRN, const std::int32_t& NEWEQL) {
+  HeadingTable t{ENERGY, TANGLE, LSTABL, SLMANG, ISTAB};
+  float GUESSL = kFirstLower;
+  float GUESSH = kFirstUpper;
+  float TEMPEN = 0.0f;
+  COFLD();
+  do {
+    if (t.count == kMaxHeadingRoots) stop_too_many_headings(IOSCRN);
+    GUESSL += kWindow;
+    GUESSH += kWindow;
+    float value = 0.0f;
+    std::int32_t IER = 0;
+    RTMI2(TNKANG, value, yaw_moment_at, GUESSL, GUESSH, kRootTolerance, kNoValueTolerance, kRootSteps, IER);
+    if (IER == kRootNotConverged) stop_search_overflow(IOSCRN);
+    TEMPEN += TORQUE(GUESSL) * kWindow;
+    if (IER != kNoSignChange) store_heading(t, TNKANG, TEMPEN);
+  } while (GUESSH <= kLastUpper);
+
+  if (t.count == 0) stop_no_heading(IOSCRN);
+  prefer_stable(t);
+  drop_wrap_around_copy(t);
+  if (NEWEQL == kAskAlternative) choose_alternative(t);
+  TNKANG = TANGLE(ISTAB);
+}
+
+namespace {
+
+// The difference steps: a ten-thousandth of the depth when some line rests on
+// the seabed, of the shortest line otherwise.
+constexpr float kStepFraction = 1.0e-4f;
+constexpr float kHalfPi = 1.5707964f;
+constexpr float kPiF = 3.1415927f;
+constexpr std::int32_t kNoStore = 0;
+constexpr std::int32_t kLockedTurret = 1;
+constexpr float kTurretProbe = 0.1f;
+constexpr std::int32_t kStepsPerAttempt = 200;
+constexpr std::int32_t kMaxRestarts = 50;
+constexpr std::int32_t kOrderTwo = 2;
+constexpr std::int32_t kAcceptEstimate = 99;
+constexpr std::int32_t kDebugOn = 1;
+// A singular Jacobian with a net force below this on both axes is a solution.
+constexpr float kBalancedForce = 0.05f;
+// Convergence: step and force ratios, or absolute steps and forces.
+constexpr float kStepRatio = 1.0e-4f;
+constexpr float kSmallStep = 0.001f;
+constexpr float kForceRatio = 0.001f;
+constexpr float kSmallForce = 0.1f;
+constexpr std::int32_t kFirstTestedStep = 2;  // tests start after the third step
+
+// Everything one call of the offset solver works with.
+struct OffsetSolve {
+  logical ENVRON = false;  // the environment is included
+  float OFFMAX = 0.0f;      // reach of the mooring, length
+  float EPSPX = 0.0f, EPSPY = 0.0f;  // difference steps, length
+  bool turret = false;        // the case is a single-point (turret) mooring
+  bool point_turret = false;  // all fairleads of the range at one point
+  std::int32_t NEWTRY = 0;
+  float FXENV0 = 0.0f, FYENV0 = 0.0f;  // environmental force at the heading, global axes
+  float FXMOR0 = 0.0f, FYMOR0 = 0.0f;  // mooring force at the pose, global axes
+  float DXEST = 0.0f, DYEST = 0.0f;
+};
+
+bool single_line() { return local2.MINLN == local2.MAXLN; }
+
+bool all_fairleads_at_one_point() {
+  const TPCM& t = tpcm;
+  for (std::int32_t L = local2.MINLN; L < local2.MAXLN; ++L) {
+    if (t.RFLD(1, L) != t.RFLD(1, L + 1) || t.RFLD(2, L) != t.RFLD(2, L + 1)) return false;
+  }
+  return true;
+}
+
+// Surge and sway mooring force (global axes) at the pose of EQUILB.
+void mooring_force(float& FX, float& FY) {
+  const TPCM& t = tpcm;
+  const VesselBlock& v = t.v1;
+  EQUILB& e = equilb;
+  LINCOM& L = lincom;
+  float FZ = 0.0f, TX = 0.0f, TY = 0.0f, TZ = 0.0f;
+  const float no_offset = 0.0f;
+  FMOOR(FX, FY, FZ, TX, TY, TZ, e.RVES(), e.VESANG, v.VESAN0, e.TRTNGL, e.TRTNG0, L.HLOD.data(), t.ANGDEP.data(),
+        L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR, L.RANC.data(), L.RANCP.data(),
+        t.RFLD.data(), L.LINEID.data(), local2.MINLN, local2.MAXLN, v.NUMTAB(), v.XSALM, no_offset, no_offset,
+        t.NBUG0, t.EDUNIT, platform::kKeyboardUnit, kNoStore, v.XSALM, v.LSPM);
+}
+
+// The current drag on the lines of the range, once per solution.
+void line_current_drag() {
+  LINCOM& L = lincom;
+  const logical no_flexing = false;
+  logical spread = false;
+  LINDRG(local2.MINLN, local2.MAXLN, L.RANCP.data(), L.ZANCP.data(), L.ANGDPP.data(), L.FCURNT_LNS, L.CURF_ANG_LINS,
+         L.TCURNT_LNS, L.XYCRMG, L.XYCRMB, L.FCLTOT.data(), L.FCLPAR.data(), L.FCLPRP.data(), no_flexing,
+         L.DZ_CRNT_FLEX.data(), L.DTZ_CRNT_FLEX.data(), spread);
+}
+
+bool line_drag_wanted() { return tpcm.LCURML != 0 && tpcm.LCURNT != 0; }
+
+// The environmental force at the heading, with the line current drag, in
+// global axes; nothing without the environment.
+void environmental_force(OffsetSolve& s) {
+  s.FXENV0 = 0.0f;
+  s.FYENV0 = 0.0f;
+  if (!s.ENVRON) return;
+  const float heading = equilb.VESANG;
+  float f[16];
+  float fx = 0.0f, fy = 0.0f, frcang = 0.0f;
+  const logical new_responses = true;
+  NETFOR(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14], f[15], fx, fy,
+         frcang, heading, new_responses);
+  if (line_drag_wanted()) {
+    const LINCOM& L = lincom;
+    fx += L.FCURNT_LNS * std::cos(L.CURF_ANG_LINS - heading);
+    fy += L.FCURNT_LNS * std::sin(L.CURF_ANG_LINS - heading);
+  }
+  ROT2D(fx, fy, heading);
+  s.FXENV0 = fx;
+  s.FYENV0 = fy;
+}
+
+[[noreturn]] void stop_fatal_condition() {
+  const std::int32_t u = tpcm.EDUNIT;
+  write_fmt(u, "(/,A,/,A,/)", std::string_view(" ++> Fatal Condition: Equilibrium condition determination"),
+            std::string_view("      failed for unknown reasons"));
+  PRSRET(u, platform::kKeyboardUnit, tpcm.LBACK);
+  platform::stop_program(platform::kExitError);
+}
+
+float turret_torque_at(float& angle) { return TRTTRQ(angle); }
+
+// The turret settles where the line moment about its centre vanishes, on the
+// restoring side; a turret that is not restoring is turned half a turn once.
+void solve_turret(const OffsetSolve& s) {
+  EQUILB& e = equilb;
+  if (tpcm.LOCK_TRT == kLockedTurret || s.point_turret) {
+    e.TRTNGL = e.VESANG;
+    return;
+  }
+  for (int flip = 0;; ++flip) {
+    const float low = e.TRTNGL - kHalfPi;
+    const float high = e.TRTNGL + kHalfPi;
+    float value = 0.0f;
+    std::int32_t IER = 0;
+    RTMI1(e.TRTNGL, value, turret_torque_at, low, high, kRootTolerance, kNoValueTolerance, kRootSteps, IER);
+    if (IER != 0) {
+      write_free(tpcm.EDUNIT, std::string_view(" IER = "), IER, std::string_view(" in turret orientation calc"));
+      PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
+      platform::stop_program(platform::kExitError);
+    }
+    if (TRTTRQ(e.TRTNGL) - TRTTRQ(e.TRTNGL + kTurretProbe) >= 0.0f) return;
+    if (flip == 1) stop_fatal_condition();
+    e.TRTNGL += kPiF;
+  }
+}
+
+// Anchor-distance growth of the hawser under the load H: the distance at H
+// less the distance at the table's first row.
+float hawser_reach(float H) {
+  const LINCOM& L = lincom;
+  const float* X = L.ANCDST.at(1, L.MIDLYR, tpcm.HAWSTP);
+  std::int32_t IER = 0, MIN = 1;
+  BSRCH(L.HLOD.data(), H, IER, MIN, tpcm.v1.NUMTAB());
+  float R = 0.0f;
+  INTERP(L.HLOD.data(), X, H, R, MIN);
+  return R - X[0];
+}
+
+// A single line's trial offset beyond twice the reach is pulled back along
+// its direction to the hawser's stretch under the environmental force.
+void limit_single_line_reach(const OffsetSolve& s, float& x, float& y) {
+  if (!single_line()) return;
+  const float r = std::sqrt(x * x + y * y);
+  if (!(r > 2.0f * s.OFFMAX)) return;
+  const float R = hawser_reach(std::sqrt(s.FXENV0 * s.FXENV0 + s.FYENV0 * s.FYENV0));
+  x *= R / r;
+  y *= R / r;
+}
+
+float ratio(float a, float b) { return b != 0.0f ? std::fabs(a) / std::fabs(b) : 0.0f; }
+
+// The four tests after a step; the forces are those before it.
+bool converged(const OffsetSolve& s) {
+  const EQUILB& e = equilb;
+  const LOCAL& w = local;
+  const bool x_still = ratio(s.DXEST, e.XCGVAR) < kStepRatio || std::fabs(s.DXEST) < kSmallStep;
+  const bool y_still = ratio(s.DYEST, e.YCGVAR) < kStepRatio || std::fabs(s.DYEST) < kSmallStep;
+  const bool x_held = ratio(w.FXNET0, s.FXMOR0) < kForceRatio || std::fabs(w.FXNET0) < kSmallForce;
+  const bool y_held = ratio(w.FYNET0, s.FYMOR0) < kForceRatio || std::fabs(w.FYNET0) < kSmallForce;
+  return x_still && y_still && x_held && y_held;
+}
+
+// The difference Jacobian of the mooring force and the net force at the pose.
+void jacobian(OffsetSolve& s) {
+  EQUILB& e = equilb;
+  LOCAL& w = local;
+  float fx1 = 0.0f, fy1 = 0.0f, fx2 = 0.0f, fy2 = 0.0f;
+  mooring_force(s.FXMOR0, s.FYMOR0);
+  const float x = e.XCGVAR, y = e.YCGVAR;
+  e.XCGVAR = x + s.EPSPX;
+  mooring_force(fx1, fy1);
+  e.XCGVAR = x;
+  e.YCGVAR = y + s.EPSPY;
+  mooring_force(fx2, fy2);
+  e.YCGVAR = y;
+  w.DFXX = (fx1 - s.FXMOR0) / s.EPSPX;
+  w.DFXY = (fx2 - s.FXMOR0) / s.EPSPY;
+  w.DFYX = (fy1 - s.FYMOR0) / s.EPSPX;
+  w.DFYY = (fy2 - s.FYMOR0) / s.EPSPY;
+  w.FXNET0 = s.FXMOR0 + s.FXENV0;
+  w.FYNET0 = s.FYMOR0 + s.FYENV0;
+}
+
+// What to do with a singular Jacobian.
+enum class Singular { kSolved, kRestart };
+
+Singular singular_jacobian(OffsetSolve& s) {
+  const LOCAL& w = local;
+  TPCM& t = tpcm;
+  if (std::fabs(w.FXNET0) < kBalancedForce && std::fabs(w.FYNET0) < kBalancedForce) return Singular::kSolved;
+  if (!s.ENVRON) {
+    write_fmt(t.EDUNIT, "(/,A,A,/)", std::string_view(" ++> Warning: Singular denominator in equilibrium"),
+              std::string_view(" iteration loop."));
+    t.LBACK = 0;
+    ABORT0(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
+    if (t.LBACK < 0) platform::stop_program(platform::kExitOk);
+    if (t.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+    return Singular::kSolved;
+  }
+  if (++s.NEWTRY > kMaxRestarts) stop_fatal_condition();
+  return Singular::kRestart;
+}
+
+// The start of a solution: a single line behind the vessel at the reach,
+// several lines at the origin; after a singular Jacobian the environmental
+// force taken as a length, further each time.
+void start_offset(const OffsetSolve& s) {
+  EQUILB& e = equilb;
+  if (s.NEWTRY > 0) {
+    e.XCGVAR = static_cast<float>(s.NEWTRY) * s.FXENV0;
+    e.YCGVAR = static_cast<float>(s.NEWTRY) * s.FYENV0;
+  } else if (single_line()) {
+    e.XCGVAR = -s.OFFMAX * std::cos(e.VESANG);
+    e.YCGVAR = -s.OFFMAX * std::sin(e.VESANG);
+  } else {
+    e.XCGVAR = 0.0f;
+    e.YCGVAR = 0.0f;
+  }
+}
+
+// After 200 steps: true to accept the estimate, false to try again from it.
+bool accept_after_failure() {
+  TPCM& t = tpcm;
+  write_fmt(t.EDUNIT, "(/,A,/,/,A)", std::string_view(" ++> Iteration failure in mean position determination;"),
+            std::string_view(" Enter 99 to continue with current best estimate OR..."));
+  ABORT3(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
+  if (t.LBACK < 0) platform::stop_program(platform::kExitOk);
+  return t.LBACK == kAcceptEstimate;
+}
+
+// Outcome of one Newton attempt.
+enum class Attempt { kConverged, kFailed, kRestart };
+
+Attempt newton_attempt(OffsetSolve& s) {
+  EQUILB& e = equilb;
+  LOCAL& w = local;
+  float XCUM = 0.0f, YCUM = 0.0f;
+  for (std::int32_t ITRATN = 0;;) {
+    environmental_force(s);
+    if (s.turret) solve_turret(s);
+    jacobian(s);
+    const float DENOM = DETERM(w.DFX(), w.DFY(), nullptr, kOrderTwo);
+    if (DENOM == 0.0f) {
+      return singular_jacobian(s) == Singular::kSolved ? Attempt::kConverged : Attempt::kRestart;
+    }
+    const float x = e.XCGVAR, y = e.YCGVAR;
+    w.GXNET = w.DFXX * x + w.DFXY * y - w.FXNET0;
+    w.GYNET = w.DFYX * x + w.DFYY * y - w.FYNET0;
+    float xn = DETERM(w.GNET(), w.DFY(), nullptr, kOrderTwo) / DENOM;
+    float yn = DETERM(w.DFX(), w.GNET(), nullptr, kOrderTwo) / DENOM;
+    s.DXEST = xn - x;
+    s.DYEST = yn - y;
+    limit_single_line_reach(s, xn, yn);
+    e.XCGVAR = xn;
+    e.YCGVAR = yn;
+    if (ITRATN > kFirstTestedStep && converged(s)) return Attempt::kConverged;
+    ++ITRATN;
+    XCUM += xn;
+    YCUM += yn;
+    if (ITRATN >= kStepsPerAttempt) {
+      e.XCGVAR = XCUM / static_cast<float>(ITRATN);
+      e.YCGVAR = YCUM / static_cast<float>(ITRATN);
+      return Attempt::kFailed;
+    }
+  }
+}
+
+}  // namespace
+
+void SPMEQB(const logical& ENVRON, const float& OFFMAX) {
+  TPCM& t = tpcm;
+  EQUILB& e = equilb;
+  if (t.NBUG0 == kDebugOn) {
+    write_free(t.EDUNIT, std::string_view(" ### In SPMEQB:"));
+    INBUG(t.NBUG, t.EDUNIT, platform::kKeyboardUnit);
+  } else {
+    t.NBUG = 0;
+  }
+  e.FXENV = 0.0f;
+  e.FYENV = 0.0f;
+  e.XCGVAR = 0.0f;
+  e.YCGVAR = 0.0f;
+  if (ENVRON && line_drag_wanted()) line_current_drag();
+
+  OffsetSolve s{.ENVRON = ENVRON, .OFFMAX = OFFMAX};
+  s.EPSPX = s.EPSPY = kStepFraction * (t.BTOUCH != 0 ? t.DEPTH : t.SHORTY);
+  s.turret = t.v1.LSPM != 0;
+  s.point_turret = s.turret && all_fairleads_at_one_point();
+  if (ENVRON) PNTEQB(e.VESANG, e.ENERGY, e.TANGLE, e.LSTABL, e.ISTAB, e.SLMANG, t.EDUNIT, t.NEWEQL);
+
+  start_offset(s);
+  for (;;) {
+    const Attempt a = newton_attempt(s);
+    if (a == Attempt::kConverged) break;
+    if (a == Attempt::kRestart) {
+      start_offset(s);
+      continue;
+    }
+    if (accept_after_failure()) break;
+  }
+  e.VESANG = ANGSYM(e.VESANG);
+}
+
+}  // namespace harlox

@@ -1,0 +1,37 @@
+// Equilibrium of a vessel on a single-point mooring: the vessel weathervanes
+// to a heading chosen by the environment alone (the zeros of the yaw moment
+// over the heading circle), and the mooring then holds the horizontal offset.
+#pragma once
+
+#include <cstdint>
+
+#include "util/farray.hpp"
+#include "util/logical.hpp"
+
+namespace harlox {
+
+// Number of entries of the candidate-heading table of EQUILB.
+inline constexpr int kMaxHeadingRoots = 30;
+
+// Heading search over a full circle of the environmental yaw moment TORQUE.
+//   TNKANG  in: the heading to work on (SPMEQB passes VESANG itself, so the
+//           search runs on the live heading); out: the chosen heading, radians.
+//   ENERGY, TANGLE, LSTABL, SLMANG  out: the candidate table, one entry per
+//           heading found in scan order (arrays of the record's shape, 30);
+//           entries beyond the count found keep what they held.
+//   ISTAB   out: index of the chosen entry.
+//   IOSCRN  screen unit of the messages (41 in a silent run).
+//   NEWEQL  1 asks for an alternative stable heading instead of the preferred.
+// Stops the program (after its message) when no heading is found, when more
+// than 30 are found, or when the root search does not converge.
+void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float, kMaxHeadingRoots>& TANGLE,
+            FArray<std::int32_t, kMaxHeadingRoots>& LSTABL, std::int32_t& ISTAB,
+            FArray<float, kMaxHeadingRoots>& SLMANG, const std::int32_t& IOSCRN, const std::int32_t& NEWEQL);
+
+// Single-point-mooring equilibrium: with ENVRON the heading from PNTEQB, then
+// the horizontal offset by a two-unknown Newton iteration. OFFMAX is the reach
+// of the mooring (length). The result is XCGVAR, YCGVAR, VESANG (and TRTNGL
+// for a turret) of EQUILB; the candidate table stays in EQUILB.
+void SPMEQB(const logical& ENVRON, const float& OFFMAX);
+
+}  // namespace harlox

@@ -1,0 +1,192 @@
+// The weathervane heading search over the circle of the environmental yaw
+// moment: the current-only case solved by hand (the up-current heading
+// stable, the down-current one not), the count of windows, the energy and
+// force direction of each heading, the wrap-around copy, the alternative
+// stable heading, and the three stops.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "single_point_case.hpp"
+#include "platform/process.hpp"
+#include "platform/units.hpp"
+#include "records/equilb.hpp"
+#include "records/sines.hpp"
+#include "records/tpcm.hpp"
+#include "statics/spmeqb.hpp"
+#include "support/console_session.hpp"
+#include "support/stops.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::ConsoleSession;
+using testing::stop_status;
+
+constexpr double kPi = 3.14159265358979;
+constexpr float kWindow = 0.0349071436f;
+
+float highest_heading = -100.0f;
+
+// The responses are not needed by the sources used here: the stand-in only
+// notes the highest heading evaluated, the upper end of the last window.
+void fixture_update(float&, const float& TNKANG, const std::int32_t&, const logical&, const logical&) {
+  highest_heading = std::max(highest_heading, TNKANG);
+}
+
+// Distance of two headings around the circle.
+double arc(double a, double b) { return std::fabs(std::remainder(a - b, 2 * kPi)); }
+
+struct Table {
+  FArray<float, kMaxHeadingRoots> ENERGY{}, TANGLE{}, SLMANG{};
+  FArray<std::int32_t, kMaxHeadingRoots> LSTABL{};
+  std::int32_t ISTAB = 0;
+};
+
+class HeadingSearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::metric_barge(fixture_update);
+    highest_heading = -100.0f;
+  }
+
+  // The yaw table about a fixed equilibrium yaw of 0: the moment at the
+  // deviation d is -sign(d) AUXTRQ(|d|) interpolated in steps of STEP degrees.
+  template <class F>
+  void yaw_table(float step, int rows, F amplitude) {
+    VesselBlock& v = tpcm.v1;
+    v.YAWTBL = 1;
+    v.IARCO = 4;
+    v.EQLYAW = 0.0f;
+    v.YAWINC = step;
+    v.NTAB = rows;
+    for (int i = 1; i <= rows; ++i) v.AUXTRQ(i) = amplitude(static_cast<double>(i - 1) * step / 57.29578);
+  }
+
+  float search(Table& r, float start = 0.3f, std::int32_t neweql = 0, std::int32_t screen = platform::kScreenUnit) {
+    float heading = start;
+    PNTEQB(heading, r.ENERGY, r.TANGLE, r.LSTABL, r.ISTAB, r.SLMANG, screen, neweql);
+    return heading;
+  }
+
+  ConsoleSession s_{{""}};
+};
+
+TEST_F(HeadingSearch, WeathervanesUpCurrent) {
+  testing::current_toward_y();
+  Table r;
+  r.TANGLE(3) = 7.0f;  // beyond the headings found: left alone
+  const float heading = search(r);
+  const double K = sines.CURCOF * 500.0;  // sway force per unit coefficient
+  ASSERT_GT(K, 0.0);
+
+  // Down-current (+pi/2) first in the scan, unstable; up-current (-pi/2) stable and chosen.
+  EXPECT_NEAR(r.TANGLE(1), kPi / 2, 2e-6);
+  EXPECT_EQ(r.LSTABL(1), 0);
+  EXPECT_NEAR(r.TANGLE(2), -kPi / 2, 1e-5);
+  EXPECT_EQ(r.LSTABL(2), 1);
+  EXPECT_EQ(r.TANGLE(3), 7.0f);
+  EXPECT_EQ(r.ISTAB, 2);
+  EXPECT_FLOAT_EQ(heading, r.TANGLE(2));
+  // The current pushes toward +y at either heading.
+  EXPECT_NEAR(r.SLMANG(1), kPi / 2, 1e-5);
+  EXPECT_NEAR(r.SLMANG(2), kPi / 2, 1e-5);
+
+  // 180 windows: the last one ends just past a full turn from -0.5.
+  EXPECT_NEAR(highest_heading, 5.7832928f, 2e-6);
+  EXPECT_NEAR((highest_heading + 0.5) / kWindow, 180.0, 0.01);
+
+  // Energy: the moment integrated from -0.5 to the top of the root's window,
+  // -50 K (sin b + sin 0.5), within one window's worth of moment.
+  for (int i = 1; i <= 2; ++i) {
+    const double root = i == 1 ? kPi / 2 : 3 * kPi / 2;
+    const double b = -0.5 + kWindow * std::ceil((root + 0.5) / kWindow);
+    const double exact = -50 * K * (std::sin(b) + std::sin(0.5));
+    EXPECT_NEAR(r.ENERGY(i), exact, 50 * K * kWindow) << i;
+  }
+  EXPECT_LT(r.ENERGY(1), 0.0f);
+  EXPECT_GT(r.ENERGY(2), 0.0f);
+}
+
+// A user force in global axes at an arm: M = F L sin(phi0 - psi). Its stable
+// heading at phi0 = -0.49995 lies inside the first window and, one turn on,
+// inside the last: the second copy no longer counts.
+TEST_F(HeadingSearch, HeadingAtTheSeamOfTheScanCountsOnce) {
+  const float phi0 = -0.49995f;
+  VesselBlock& v = tpcm.v1;
+  v.AUXFRC = 1;
+  v.XVFRC = 10.0f * std::cos(phi0);
+  v.YVFRC = 10.0f * std::sin(phi0);
+  v.XVLOC = 40.0f;
+  equilb.FEXTRN = 10.0f;
+  equilb.PHIFEX = phi0;
+  for (std::int32_t neweql : {0, 1}) {
+    Table r;
+    const float heading = search(r, 2.0f, neweql);
+    EXPECT_NEAR(heading, phi0, 2e-6);
+    EXPECT_EQ(r.ISTAB, 1);
+    EXPECT_EQ(r.LSTABL(1), 1);
+    EXPECT_NEAR(r.TANGLE(2), phi0 + kPi, 1e-5);
+    EXPECT_EQ(r.LSTABL(2), 0);
+    // The dropped copy keeps its entry.
+    EXPECT_NEAR(r.TANGLE(3), phi0, 1e-5);
+    EXPECT_EQ(r.LSTABL(3), 1);
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(arc(r.SLMANG(i), phi0), 0.0, 1e-5) << i;
+  }
+}
+
+// A yaw table with two stable headings, 0 and pi, the one at pi reached with
+// more energy: preferred, unless an alternative is asked for.
+TEST_F(HeadingSearch, AlternativeStableHeading) {
+  yaw_table(10.0f, 20, [](double d) { return (d <= kPi / 2 ? 1000.0 : 2000.0) * std::sin(2 * d); });
+  Table r;
+  const float preferred = search(r);
+  const double expect[4] = {0.0, kPi / 2, kPi, 3 * kPi / 2};
+  const int stable[4] = {1, 0, 1, 0};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_NEAR(arc(r.TANGLE(i), expect[i - 1]), 0.0, 1e-5) << i;  // relative tolerance above 1 rad
+    EXPECT_EQ(r.LSTABL(i), stable[i - 1]) << i;
+  }
+  EXPECT_GT(r.ENERGY(3), r.ENERGY(1));
+  EXPECT_EQ(r.ISTAB, 3);
+  EXPECT_NEAR(arc(preferred, kPi), 0.0, 1e-5);
+
+  Table alt;
+  const float other = search(alt, 0.3f, 1);
+  EXPECT_EQ(alt.ISTAB, 1);
+  EXPECT_NEAR(other, 0.0, 2e-6);
+}
+
+TEST_F(HeadingSearch, NoHeadingStops) {
+  VesselBlock& v = tpcm.v1;
+  v.AUXFRC = 1;
+  v.VESMOM = 5.0f;  // a moment alone: never zero
+  Table r;
+  EXPECT_EQ(stop_status([&] { search(r); }), platform::kExitError);
+  EXPECT_NE(s_.screen().find("\n ++> No equilibrium condition found.\n"
+                             "     Check data file for oversized external force/moment.\n"),
+            std::string::npos)
+      << s_.screen();
+  EXPECT_NE(s_.screen().find("Press <RETURN> to continue: "), std::string::npos);
+  EXPECT_EQ(s_.keys_left(), 0u);
+}
+
+// A table that changes sign every 5 degrees has 72 headings: the search
+// stops at the window after the thirtieth.
+TEST_F(HeadingSearch, TooManyHeadingsStops) {
+  yaw_table(5.0f, 38, [](double d) { return std::cos(d * 36.0 + 0.3) * 100.0; });
+  Table r;
+  EXPECT_EQ(stop_status([&] { search(r); }), platform::kExitError);
+  EXPECT_NE(s_.screen().find("\n ++> Too many equilibrium angles found in PNTEQB...\n"
+                             "     Contact Kelvane Systems for assistance.\n\n"),
+            std::string::npos)
+      << s_.screen();
+  EXPECT_EQ(s_.keys_left(), 0u);
+  EXPECT_NE(r.TANGLE(30), 0.0f);
+}
+
+}  // namespace
+}  // namespace harlox
