@@ -53,7 +53,9 @@
 #include "session/save.hpp"
 #include "spectra/usrrao.hpp"
 #include "spectra/wvspec.hpp"
+#include "statics/eqfind.hpp"
 #include "statics/eqfnd3.hpp"
+#include "statics/menset.hpp"
 #include "util/format.hpp"
 #include "util/localcs.hpp"
 #include "util/waves.hpp"
@@ -89,6 +91,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::epscom", reset_epscom},
     GlobalState{"harlox::(anonymous namespace)::tanker_work", reset_tanker_working_set},
     GlobalState{"harlox::equilb", reset_equilb},
+    GlobalState{"harlox::eqfind_generator", reset_eqfind_generator},
     GlobalState{"harlox::local2", reset_local2},
     GlobalState{"harlox::local", reset_local},
     GlobalState{"harlox::ergcom", reset_ergcom},
@@ -121,6 +124,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::user_drift_table", reset_user_drift_table},
     GlobalState{"harlox::drift_sweep", reset_drift_sweep},
     GlobalState{"harlox::dragf_semi_flags", reset_dragf_semi_flags},
+    GlobalState{"harlox::mean_line_flags", reset_mean_line_flags},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
     GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
