@@ -14,6 +14,7 @@
 
 #include "environment/relative_heading.hpp"
 #include "environment/torque.hpp"
+#include "lines/mrstat.hpp"
 #include "platform/process.hpp"
 #include "records/equilb.hpp"
 #include "records/forcemodel.hpp"
@@ -22,9 +23,8 @@
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
 #include "run/prepare.hpp"
-#include "statics/qstat.hpp"
-#include "lines/mrstat.hpp"
 #include "run/run_outcome.hpp"
+#include "statics/qstat.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
@@ -98,6 +98,26 @@ TEST(StaticsOnlyTow, RunsToCompletion) {
 
 // ---- With the low-frequency analysis.
 
+// A 2 kn uniform current travelling toward 180 degrees: from dead ahead of
+// the barge, pushing it away from the tug. The barge takes its own model
+// (the new case's table in "LOWDAT" has two rows at one angle, which
+// interpolate to no number).
+void current_from_ahead(TPCM& t) {
+  t.v1.LCBARG = all_three(kCurrentBarge);
+  t.LCURNT = 1;
+  t.LCSTCR = 1;  // uniform
+  t.CURSPD = 2.0f;
+  t.CURHDG = 180.0f;
+}
+
+// Its drag on the barge, kips: the barge model's surge coefficient is 1
+// head-on, so 1/2 rho V^2 times the head-on area, with rho = 64 / 32.152
+// slug/ft^3, V = 2 x 1.687 ft/s and 1350 ft^2.
+double barge_drag() {
+  const double V = 2.0 * 1.687, rho = 64.0 / 32.152;
+  return 0.5 * rho * V * V * 1350.0 / 1000.0;
+}
+
 // The run goes through the static stage and stops at the first stage not
 // built yet, the vessel responses.
 TEST(LowFrequencyTow, StopsAfterTheStaticStage) {
@@ -136,21 +156,11 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
     write_valid_tow([](TPCM& t) {
       t.MS3DOF = MS3DOF;
       t.v1.LSPM = 0;  // the run forces it on
-      // The barge's own current model (the new case's table in "LOWDAT"
-      // has two rows at one angle, which interpolate to no number).
-      t.v1.LCBARG = all_three(kCurrentBarge);
-      t.LCURNT = 1;
-      t.LCSTCR = 1;  // uniform
-      t.CURSPD = 2.0f;
-      t.CURHDG = 180.0f;
+      current_from_ahead(t);
     });
     const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
     EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
-    // The barge model's surge coefficient is 1 head-on: the drag is
-    // 1/2 rho V^2 times the head-on area, rho = 64 / 32.152 slug/ft^3,
-    // V = 2 x 1.687 ft/s, 1350 ft^2, in kips.
-    const double V = 2.0 * 1.687, rho = 64.0 / 32.152;
-    const double drag = 0.5 * rho * V * V * 1350.0 / 1000.0;
+    const double drag = barge_drag();
     const EQUILB& E = equilb;
     EXPECT_NEAR(E.FXENV, -drag, 1e-3 * drag);
     EXPECT_NEAR(E.FYENV, 0.0f, 1e-3f);
@@ -195,13 +205,7 @@ TEST(TransferFunctionOnlyTow, StopsAtTheLineDynamics) {
 // the drag alone.
 TEST(AppliedForces, SecondForceAloneCountsInTheSummary) {
   testing::ConsoleSession session;
-  write_valid_tow([](TPCM& t) {
-    t.v1.LCBARG = all_three(kCurrentBarge);
-    t.LCURNT = 1;
-    t.LCSTCR = 1;
-    t.CURSPD = 2.0f;
-    t.CURHDG = 180.0f;
-  });
+  write_valid_tow(current_from_ahead);
   ASSERT_EQ(testing::stop_status([] {
               prepare_case(RunOptions{true, false});
               MRSTAT();
@@ -215,8 +219,7 @@ TEST(AppliedForces, SecondForceAloneCountsInTheSummary) {
   v.XVFRC2 = -5.0f;
   v.YVFRC2 = 0.0f;
   ASSERT_EQ(testing::stop_status(QSTAT), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
-  const double V = 2.0 * 1.687, rho = 64.0 / 32.152;
-  const double drag = 0.5 * rho * V * V * 1350.0 / 1000.0;
+  const double drag = barge_drag();
   EXPECT_NEAR(outcom.H_MEAN(1, 4, 1), drag + 5.0, 0.1);
   const std::string report = file_text(session, "MEANOUT.ktxt");
   const std::size_t IIb = report.find("IIb.  Full-Environment Equilibrium Summary");
@@ -236,11 +239,7 @@ TEST(AppliedForces, SecondForceAloneCountsInTheSummary) {
 TEST(DpTow, HoldsTheTargetHeading) {
   testing::ConsoleSession session;
   write_valid_tow([](TPCM& t) {
-    t.v1.LCBARG = all_three(kCurrentBarge);
-    t.LCURNT = 1;
-    t.LCSTCR = 1;
-    t.CURSPD = 2.0f;
-    t.CURHDG = 180.0f;
+    current_from_ahead(t);
     t.v1.DPAFLG = 3;  // hold DPANG, the yaw spring estimated
     t.v1.DPANG = 10.0f;
   });
