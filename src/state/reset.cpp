@@ -46,14 +46,15 @@
 #include "records/pascom.hpp"
 #include "records/simcom.hpp"
 #include "records/sines.hpp"
+#include "records/temp_get_ang.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "session/endsession.hpp"
 #include "session/save.hpp"
 #include "spectra/usrrao.hpp"
-#include "spectra/wvspec.hpp"
 #include "statics/eqfind.hpp"
+#include "spectra/wvspec.hpp"
 #include "statics/eqfnd3.hpp"
 #include "statics/menset.hpp"
 #include "util/format.hpp"
@@ -95,6 +96,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::local2", reset_local2},
     GlobalState{"harlox::local", reset_local},
     GlobalState{"harlox::ergcom", reset_ergcom},
+    GlobalState{"harlox::temp_get_ang", reset_temp_get_ang},
     GlobalState{"harlox::table_spans", reset_table_spans},
     GlobalState{"harlox::kelast_warnings", reset_kelast_warnings},
     GlobalState{"harlox::tmpcm2", reset_tmpcm2},

@@ -130,8 +130,6 @@ PlaneLoad mooring_load(const Solve& s, float x, float y, float psi, std::int32_t
   return m;
 }
 
-bool line_drag_wanted() { return tpcm.LCURML != 0 && tpcm.LCURNT != 0; }
-
 // The environmental load at heading psi in global axes: the net force of
 // NETFOR with the line current drag, and the yaw moment of TORQUE; nothing
 // in the quiescent equilibrium.
@@ -208,16 +206,6 @@ bool is_point_turret(std::int32_t first, std::int32_t last) {
   return true;
 }
 
-// The line current drag, once per call; its total stays fixed for the call.
-void line_current_drag(const Solve& s) {
-  LINCOM& L = lincom;
-  const logical no_flex = 0;
-  logical SPRDCRNT = 0;
-  LINDRG(s.MINLN, s.MAXLN, L.RANCP.data(), L.ZANCP.data(), L.ANGDPP.data(), L.FCURNT_LNS, L.CURF_ANG_LINS,
-         L.TCURNT_LNS, L.XYCRMG, L.XYCRMB, L.FCLTOT.data(), L.FCLPAR.data(), L.FCLPRP.data(), no_flex,
-         L.DZ_CRNT_FLEX.data(), L.DTZ_CRNT_FLEX.data(), SPRDCRNT);
-}
-
 void set_up(Solve& s) {
   TPCM& t = tpcm;
   EQUILB& e = equilb;
@@ -233,7 +221,7 @@ void set_up(Solve& s) {
   e.FXENV = e.FYENV = e.TZENV = 0.0f;
   e.XCGVAR = e.YCGVAR = e.ZCGVAR = 0.0f;
   e.VESANG = t.v1.VESAN0;
-  if (s.ENVRON != 0 && line_drag_wanted()) line_current_drag(s);
+  if (s.ENVRON != 0 && line_drag_wanted()) line_drag_at_stored_geometry(s.MINLN, s.MAXLN);
   const float step = 1.0e-4f * (t.BTOUCH != 0 ? t.DEPTH : t.SHORTY);
   s.EPSPX = s.EPSPY = step;
   s.EPSPZ = 0.001f;

@@ -575,16 +575,6 @@ void store_solution(Solve& s, const float* X) {
   }
 }
 
-// The current drag on the lines of the pass at their stored geometry.
-void line_current_drag(const Solve& s) {
-  LINCOM& L = lincom;
-  const logical no_flex = 0;
-  logical SPRDCRNT = 0;
-  LINDRG(s.MINLN, s.MAXLN, L.RANCP.data(), L.ZANCP.data(), L.ANGDPP.data(), L.FCURNT_LNS, L.CURF_ANG_LINS,
-         L.TCURNT_LNS, L.XYCRMG, L.XYCRMB, L.FCLTOT.data(), L.FCLPAR.data(), L.FCLPRP.data(), no_flex,
-         L.DZ_CRNT_FLEX.data(), L.DTZ_CRNT_FLEX.data(), SPRDCRNT);
-}
-
 }  // namespace
 
 Eqfnd3Kept eqfnd3_kept = kFreshKept;
@@ -619,7 +609,7 @@ void EQFND3(const logical& ENVRON, const float* X_INIT0, const float* F_INIT0, c
   std::int32_t NSCALE = tension_leg && INITFLAG == 0 ? kTensionLegSteps : 1;
   const float entry_heading = E.VESANG;
 
-  if (s.ENVRON && s.lines_in_current && NEW_CRNT_LOAD != 0) line_current_drag(s);
+  if (s.ENVRON && s.lines_in_current && NEW_CRNT_LOAD != 0) line_drag_at_stored_geometry(s.MINLN, s.MAXLN);
 
   float* X = XVEC;
   Vec6 XSAV = {}, XVEC_LAST = {}, XVEC_NEXT_TO_LAST = {};

@@ -431,4 +431,15 @@ void LINDRG(const std::int32_t& MINLN, const std::int32_t& MAXLN, const float* R
   CURFANG_LNS = VARYING ? std::atan2(FCURNQY, FCURNQX) : t.CURHDG / kDegreesPerRadian;
 }
 
+void line_drag_at_stored_geometry(std::int32_t MINLN, std::int32_t MAXLN) {
+  LINCOM& L = lincom;
+  const logical no_flexing = 0;
+  logical spread = 0;
+  LINDRG(MINLN, MAXLN, L.RANCP.data(), L.ZANCP.data(), L.ANGDPP.data(), L.FCURNT_LNS, L.CURF_ANG_LINS, L.TCURNT_LNS,
+         L.XYCRMG, L.XYCRMB, L.FCLTOT.data(), L.FCLPAR.data(), L.FCLPRP.data(), no_flexing, L.DZ_CRNT_FLEX.data(),
+         L.DTZ_CRNT_FLEX.data(), spread);
+}
+
+bool line_drag_wanted() { return tpcm.LCURML != 0 && tpcm.LCURNT != 0; }
+
 }  // namespace harlox

@@ -31,6 +31,15 @@ void LINDRG(const std::int32_t& MINLN, const std::int32_t& MAXLN, const float* R
             float& XYCRMBQ, float* FCLTOTQ, float* FCLPARQ, float* FCLPRPQ, const logical& GET_CRNT_FLEXQ,
             float* DZ_CRNT_FLEXQ, float* DTZ_CRNT_FLEXQ, logical& SPRDCRNT);
 
+// The equilibrium solvers' call: the drag of lines MINLN..MAXLN at the line
+// geometry stored in LINCOM (RANCP, ZANCP, ANGDPP), without the flexed-line
+// terms; the totals and per-line shares are left in LINCOM.
+void line_drag_at_stored_geometry(std::int32_t MINLN, std::int32_t MAXLN);
+
+// True when the case asks for current drag on the lines (LCURML) and has a
+// current (LCURNT).
+bool line_drag_wanted();
+
 // Quadrature points of every integral of a LINDRG call for the profile in
 // CURPROF: two per finest profile spacing over the depth, plus one, at
 // least 51.

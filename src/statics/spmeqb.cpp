@@ -231,18 +231,6 @@ void mooring_force(float& FX, float& FY) {
         t.NBUG0, t.EDUNIT, platform::kKeyboardUnit, kNoStore, v.XSALM, v.LSPM);
 }
 
-// The current drag on the lines of the range, once per solution.
-void line_current_drag() {
-  LINCOM& L = lincom;
-  const logical no_flexing = false;
-  logical spread = false;
-  LINDRG(local2.MINLN, local2.MAXLN, L.RANCP.data(), L.ZANCP.data(), L.ANGDPP.data(), L.FCURNT_LNS, L.CURF_ANG_LINS,
-         L.TCURNT_LNS, L.XYCRMG, L.XYCRMB, L.FCLTOT.data(), L.FCLPAR.data(), L.FCLPRP.data(), no_flexing,
-         L.DZ_CRNT_FLEX.data(), L.DTZ_CRNT_FLEX.data(), spread);
-}
-
-bool line_drag_wanted() { return tpcm.LCURML != 0 && tpcm.LCURNT != 0; }
-
 // The environmental force at the heading, with the line current drag, in
 // global axes; nothing without the environment.
 void environmental_force(OffsetSolve& s) {
@@ -456,7 +444,7 @@ void SPMEQB(const logical& ENVRON, const float& OFFMAX) {
   e.FYENV = 0.0f;
   e.XCGVAR = 0.0f;
   e.YCGVAR = 0.0f;
-  if (ENVRON && line_drag_wanted()) line_current_drag();
+  if (ENVRON && line_drag_wanted()) line_drag_at_stored_geometry(local2.MINLN, local2.MAXLN);
 
   OffsetSolve s{.ENVRON = ENVRON, .OFFMAX = OFFMAX};
   s.EPSPX = s.EPSPY = kStepFraction * (t.BTOUCH != 0 ? t.DEPTH : t.SHORTY);
