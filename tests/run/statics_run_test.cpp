@@ -3,8 +3,8 @@
 // solve without the low-frequency analysis) without reaching the vessel
 // responses; with the low-frequency analysis the stage solves the tow in a
 // current through either planar road, holds a DP target heading, counts an
-// applied force in its summary, and the run stops at the first stage not
-// built yet.
+// applied force and the towline's current drag in its summary, and the run
+// stops at the first stage not built yet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -198,6 +198,16 @@ TEST(TransferFunctionOnlyTow, StopsAtTheLineDynamics) {
   EXPECT_EQ(tpcm.RFLD(1, 1), tpcm.v1.RACC(1, 1));
 }
 
+// The global x component of the net mooring force that IIb reports (NaN
+// without one).
+double full_environment_force_x(const std::string& report) {
+  const std::size_t IIb = report.find("IIb.  Full-Environment Equilibrium Summary");
+  const std::string caption = "X Mooring Force (k.lbs)";
+  const std::size_t row = IIb == std::string::npos ? IIb : report.find(caption, IIb);
+  if (row == std::string::npos) return std::nan("");
+  return std::stod(report.substr(row + caption.size()));
+}
+
 // Applied force 2 alone (force 1 off; the case checks allow it only with
 // force 1, so it is set after them): the full-environment summary's net
 // load includes it, as it includes force 1. The towline holds the drag and
@@ -221,13 +231,7 @@ TEST(AppliedForces, SecondForceAloneCountsInTheSummary) {
   ASSERT_EQ(testing::stop_status(QSTAT), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
   const double drag = barge_drag();
   EXPECT_NEAR(outcom.H_MEAN(1, 4, 1), drag + 5.0, 0.1);
-  const std::string report = file_text(session, "MEANOUT.ktxt");
-  const std::size_t IIb = report.find("IIb.  Full-Environment Equilibrium Summary");
-  ASSERT_NE(IIb, std::string::npos) << report;
-  const std::string caption = "X Mooring Force (k.lbs)";
-  const std::size_t row = report.find(caption, IIb);
-  ASSERT_NE(row, std::string::npos) << report;
-  EXPECT_NEAR(std::stod(report.substr(row + caption.size())), drag, 0.011) << report.substr(row, 80);
+  EXPECT_NEAR(full_environment_force_x(file_text(session, "MEANOUT.ktxt")), drag, 0.011);
   EXPECT_NEAR(equilb.VFCANG, 0.0f, 1e-3f);
 }
 
@@ -254,6 +258,26 @@ TEST(DpTow, HoldsTheTargetHeading) {
   EXPECT_GT(std::fabs(M), 1.0f);
   EXPECT_NEAR(DPMOM, -M, 1e-4f * std::fabs(M));
   EXPECT_NEAR(DPASPR, std::fabs(10.0f * (TORQUE(target + 0.1f) - M)), 1e-4f * DPASPR);
+}
+
+// Current drag on the towline counted: the environmental force at the pose
+// includes the line's drag, the towline holds both, and IIb reports the
+// towline's pull plus the line's drag, the barge's drag alone.
+TEST(LowFrequencyTow, LineDragCountsInTheEnvironmentAndTheSummary) {
+  testing::ConsoleSession session;
+  write_valid_tow([](TPCM& t) {
+    current_from_ahead(t);
+    t.LCURML = 1;
+  });
+  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
+  const double drag = barge_drag();
+  const LINCOM& L = lincom;
+  EXPECT_GT(L.FCURNT_LNS, 0.1f);
+  EXPECT_NEAR(L.CURF_ANG_LINS, 3.14159265f, 1e-4f);
+  EXPECT_NEAR(equilb.FXENV, -(drag + L.FCURNT_LNS), 1e-3 * drag);
+  EXPECT_NEAR(outcom.H_MEAN(1, 4, 1), drag + L.FCURNT_LNS, 0.1);
+  EXPECT_NEAR(full_environment_force_x(file_text(session, "MEANOUT.ktxt")), drag, 0.011);
 }
 
 }  // namespace
