@@ -3,8 +3,10 @@
 // profile with 81 points per integral; the weathervane heading search of a
 // single-point mooring on a fixture environment (wind, current and a user
 // force on a barge, the responses stood in by a no-op update), 180 windows
-// of root search of the yaw moment. The benchmarks also count the heap
-// allocations made per iteration (the counter "allocs"), which stays zero.
+// of root search of the yaw moment; and the whole stage on a statics-only
+// spread. Each benchmark counts the heap allocations made per iteration (the
+// counter "allocs"): none in the line drag and the heading search; the
+// stage's count is that of its report lines.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -17,9 +19,11 @@
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
+#include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "statics/lindrg.hpp"
+#include "statics/qstat.hpp"
 #include "statics/spmeqb.hpp"
 #include "util/creator_codes.hpp"
 
@@ -156,5 +160,49 @@ void BM_PNTEQB(benchmark::State& state) {
   state.counters["heading"] = heading;
 }
 BENCHMARK(BM_PNTEQB)->Unit(benchmark::kMillisecond);
+
+// A silent spread of four lines of that chain at 45, 135, 225 and 315
+// degrees, the fairleads on the vessel's sides, in calm water without the
+// low-frequency analysis: the start pose is in equilibrium, so the stage
+// evaluates the lines and their yaw restoring there, stores the mean line
+// state and writes one quiescent summary (to the diagnostics unit).
+void statics_only_case() {
+  drag_case();
+  reset_equilb();
+  TPCM& t = tpcm;
+  t.LCURNT = 0;
+  t.NLIN = 4;
+  t.NLINE(1) = 0;
+  for (std::int32_t L = 1; L <= 4; ++L) {
+    t.LINTYP(++t.NLINE(1), 1) = L;
+    const float a = 1.5707963f * (static_cast<float>(L) - 0.5f);
+    t.RFLD(1, L) = 100.0f * std::cos(a);
+    t.RFLD(2, L) = 30.0f * std::sin(a);
+    t.RFLD(3, L) = 30.0f;
+    t.ANGDEP(L) = a * 57.29578f;
+    t.HTENS(L) = 100.0f;
+  }
+  t.v1.LQUAS = 0;
+  t.v1.LWL = 300.0f;
+  t.LRESET = 1;
+  t.LEQCND = 1;
+  t.SHORTY = 3000.0f;
+  MRSTAT();
+}
+
+// The whole static stage of the statics-only spread, once per iteration.
+// The stage turns the initial headings into radians in place; at 0 they are
+// the same in either unit, so every call sees the same case.
+void BM_QSTAT_statics_only(benchmark::State& state) {
+  statics_only_case();
+  const AllocationCount count;
+  for (auto _ : state) {
+    QSTAT();
+    benchmark::ClobberMemory();
+  }
+  count.report(state);
+  state.counters["H_MEAN"] = outcom.H_MEAN(1, 4, 1);
+}
+BENCHMARK(BM_QSTAT_statics_only)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

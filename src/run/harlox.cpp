@@ -8,6 +8,7 @@
 #include "run/not_built.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"
+#include "statics/qstat.hpp"
 #include "util/output.hpp"
 
 namespace harlox {
@@ -29,6 +30,9 @@ void run_stage(Stage stage) {
   switch (stage) {
     case Stage::MRSTAT:
       MRSTAT();
+      return;
+    case Stage::QSTAT:
+      QSTAT();
       return;
     default:
       not_built(stage_name(stage));

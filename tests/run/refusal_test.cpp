@@ -175,8 +175,11 @@ TEST(Refusals, LeaveModelsOfLoadsNotRun) {
     testing::ConsoleSession session;
     tow(change)();
     const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-    EXPECT_EQ(out.status, kExitNotBuilt);
-    EXPECT_EQ(out.error, "harlox: QSTAT is not built yet\n");
+    // Not refused: the run goes on into the stages (where these cases'
+    // environments, not the subject here, decide how it ends).
+    EXPECT_NE(out.status, kExitCaseNotRun);
+    EXPECT_EQ(out.error.find("lacks coefficient tables"), std::string::npos) << out.error;
+    EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
   }
 }
 

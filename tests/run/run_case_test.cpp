@@ -30,22 +30,17 @@ namespace {
 using testing::file_text;
 using testing::files_in;
 
-std::string golden(const std::string& name) {
-  return testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
-}
+using testing::golden;
+using testing::kBargePass;
+using testing::kComputing;
+using testing::kPreparing;
+using testing::write_valid_tow;
 
-void write_valid_tow(void (*change)(TPCM&) = [](TPCM&) {}) {
-  testing::new_case();
-  testing::valid_tow();
-  change(tpcm);
-  testing::write_case_files();
-}
+const std::string kNotBuilt = "\n >>> AUXPRP is not built yet; the run stops here.\n";
 
-const std::string kNotBuilt = "\n >>> QSTAT is not built yet; the run stops here.\n";
-const std::string kPreparing = "\n >>> Preparing interpolation table\n\n";
-
-// Silently, the line tables run and the run stops at the static stage,
-// which this build does not contain; the case files stay as they were.
+// Silently, the line tables and the static equilibrium run and the run stops
+// at the vessel responses, which this build does not contain; the case files
+// stay as they were.
 TEST(ValidTow, RunsTheLineTablesSilently) {
   testing::ConsoleSession session;
   write_valid_tow();
@@ -55,11 +50,12 @@ TEST(ValidTow, RunsTheLineTablesSilently) {
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
 
   EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.error, "harlox: QSTAT is not built yet\n");
+  EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
   EXPECT_EQ(out.screen, "");
-  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"), kPreparing + kNotBuilt);
+  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"), kPreparing + kComputing + kBargePass + kNotBuilt);
   EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
-  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT"}));
+  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT",
+                                                          "MEANOUT.ktxt"}));
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
   EXPECT_EQ(file_text(session, "LOWDAT"), lowdat);
 }
@@ -72,7 +68,7 @@ TEST(ValidTow, WritesThePlotFileAsStored) {
   const testing::RunOutcome out = testing::run_harlox(session, {"--silent", "--legacy-lf"});
   EXPECT_EQ(out.status, kExitNotBuilt);
   EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT",
-                                                          "STATPLT.plt"}));
+                                                          "MEANOUT.ktxt", "STATPLT.plt"}));
 }
 
 // ---- The towline table against the elastic catenary.
@@ -152,8 +148,8 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
     const testing::RunOutcome out = testing::run_harlox(session, {});
     EXPECT_EQ(out.status, kExitNotBuilt);
     EXPECT_EQ(session.keys_left(), 0u);
-    EXPECT_TRUE(out.screen.ends_with(kPreparing + kNotBuilt)) << out.screen;
-    EXPECT_EQ(files_in(session), (std::vector<std::string>{"HARDAT", "HAROUT.ktxt", "LOWDAT"}));
+    EXPECT_TRUE(out.screen.ends_with(kPreparing + kComputing + kBargePass + kNotBuilt)) << out.screen;
+    EXPECT_EQ(files_in(session), (std::vector<std::string>{"HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
   }
 }
 

@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "records/tpcm.hpp"
 #include "run/harlox.hpp"
 #include "session/towed.hpp"
 #include "state/reset.hpp"
+#include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 
@@ -56,5 +58,28 @@ inline std::vector<std::string> files_in(const ConsoleSession& session) {
 inline std::string file_text(const ConsoleSession& session, const std::string& name) {
   return ConsoleSession::read_file(session.dir() / name);
 }
+
+// A reviewed report of the run tests (tests/run/golden).
+inline std::string golden(const std::string& name) {
+  return ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
+}
+
+// The valid tow, changed by CHANGE, saved as the case of the session's folder.
+inline void write_valid_tow(void (*change)(TPCM&) = [](TPCM&) {}) {
+  new_case();
+  valid_tow();
+  change(tpcm);
+  write_case_files();
+}
+
+// Console lines of the stages a tow's run goes through.
+inline const std::string kPreparing = "\n >>> Preparing interpolation table\n\n";
+inline const std::string kComputing = "\n >>> Computing mean vessel offset and orientation...\n\n";
+// The static stage's characteristics pass of the barge, with the
+// low-frequency analysis (the vessel pass's own progress lines).
+inline const std::string kBargePass =
+    "\n --> In Harlox  service for motions of barge           \n\n"
+    "\n --> Computing shallow water wave lengths...\n\n"
+    "\n --> Computing vessel resonance characteristics...\n\n";
 
 }  // namespace harlox::testing
