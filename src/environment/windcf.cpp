@@ -99,20 +99,7 @@ float cylinder_coefficient(std::int32_t IXYZ, float XARM, float YARM, float LWL)
 float editor_table_coefficient(std::int32_t IXYZ, float angle, std::int32_t npoints, const float* angles_deg,
                                const float* column) {
   const float phi = ANGSYM(angle) * 57.295776f;
-  const float a = std::fabs(phi);
-  // The editor keeps at most 21 rows; a table of fewer than two rows has no
-  // interval, so its one value (or nothing) stands for every angle.
-  const std::int32_t n = std::clamp(npoints, 0, 21);
-  float v = 0.0f;
-  if (n == 1) v = column[0];
-  if (n >= 2) {
-    std::int32_t IER = 0;
-    std::int32_t MIN = 0;
-    BSRCH(angles_deg, a, IER, MIN, n);
-    INTERP(angles_deg, column, a, v, MIN);
-  }
-  if (IXYZ != 1 && phi < 0.0f) v = -v;
-  return v;
+  return symmetric_angle_table(angles_deg, column, npoints, phi, IXYZ != 1);
 }
 
 float WINDCF(std::int32_t IXYZ, std::int32_t NIBPAK, float LOADED, float BOWTYP, float SIZE, float WNDANG,

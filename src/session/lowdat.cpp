@@ -50,26 +50,10 @@ void new_case_table_counts() {
 }
 
 float table_coefficient(const float* ANG, const float* CF, std::int32_t N, float ANGLE, bool LATERAL) {
-  // A count read from a file is never trusted beyond the table's room.
-  N = std::clamp(N, 0, 21);
   float phi = std::fmod(ANGLE, 360.0f);
   if (phi > 180.0f) phi -= 360.0f;
   if (phi <= -180.0f) phi += 360.0f;
-  const float a = std::fabs(phi);
-
-  float value = 0.0f;
-  if (N == 1) {
-    value = CF[0];
-  } else if (N >= 2) {
-    std::int32_t ier = 0, mn = 1;
-    BSRCH(ANG, a, ier, mn, N);
-    if (ANG[mn] == ANG[mn - 1]) {
-      value = CF[mn - 1];
-    } else {
-      INTERP(ANG, CF, a, value, mn);
-    }
-  }
-  return (LATERAL && phi < 0.0f) ? -value : value;
+  return symmetric_angle_table(ANG, CF, N, phi, LATERAL);
 }
 
 float wind_table_coefficient(const LowcofVessel& v, float ANGLE, std::int32_t COMPONENT) {

@@ -1,6 +1,8 @@
 #include "util/tables.hpp"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace harlox {
 
@@ -169,6 +171,25 @@ void INTERP(const float* X, const float* Y, const float& XVAL, float& YVAL, cons
   const float* y = Y + (MN - 1);
   // The fraction of the interval first, then the rise.
   YVAL = y[0] + (XVAL - x[0]) / (x[1] - x[0]) * (y[1] - y[0]);
+}
+
+float symmetric_angle_table(const float* ANG, const float* CF, std::int32_t N, float PHI, bool LATERAL) {
+  // A count read from a file is never trusted beyond the table's room.
+  N = std::clamp(N, 0, 21);
+  const float a = std::fabs(PHI);
+  float value = 0.0f;
+  if (N == 1) {
+    value = CF[0];
+  } else if (N >= 2) {
+    std::int32_t ier = 0, mn = 1;
+    BSRCH(ANG, a, ier, mn, N);
+    if (ANG[mn] == ANG[mn - 1]) {
+      value = CF[mn - 1];
+    } else {
+      INTERP(ANG, CF, a, value, mn);
+    }
+  }
+  return (LATERAL && PHI < 0.0f) ? -value : value;
 }
 
 void CINTRP(const float* X, const std::complex<float>* CY, const float& XVAL,

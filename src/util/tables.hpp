@@ -65,6 +65,13 @@ void INTDPS(const double* XARRAY, const double* YARRAY, const double& XVAL, doub
 
 // Plain tables.
 void INTERP(const float* X, const float* Y, const float& XVAL, float& YVAL, const std::int32_t& MN);
+// A coefficient column by attack angle, symmetric about the bow: ANG holds
+// N angles in degrees (rising, 0 to 180; at most 21 rows are read), PHI is
+// the angle folded to (-180, 180]. Its magnitude is interpolated linearly,
+// the end intervals extended; a lateral column (LATERAL true) takes the sign
+// of PHI (+ at 0). No rows give 0, one row its value, and two equal
+// neighbouring angles (a table not yet filled in) the first one's value.
+float symmetric_angle_table(const float* ANG, const float* CF, std::int32_t N, float PHI, bool LATERAL);
 // Complex ordinates: real and imaginary parts interpolated separately.
 void CINTRP(const float* X, const std::complex<float>* CY, const float& XVAL,
             std::complex<float>& CYVAL, const std::int32_t& MN);

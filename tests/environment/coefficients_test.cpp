@@ -111,6 +111,22 @@ TEST_F(Coefficients, EditorTablesMirrorToStarboard) {
   EXPECT_FLOAT_EQ(current(2, kCurrentModelEditorTable, kPi), 30.0f);  // 180 degrees keeps its sign
 }
 
+// A new case's tables hold two rows at 0 degrees until the user fills them
+// in: every angle then takes the first row, never 0/0.
+TEST_F(Coefficients, AnUnfilledEditorTableGivesItsFirstRow) {
+  LowcofVessel& v = lowcof.v1;
+  v.NUWNPT = v.NUCRPT = 2;
+  v.UWNANG(1) = v.UWNANG(2) = v.UCRANG(1) = v.UCRANG(2) = 0.0f;
+  v.UWNCX(1) = v.UCRCX(1) = -0.5f;
+  v.UWNCX(2) = v.UCRCX(2) = -0.7f;
+  v.UWNCY(1) = v.UCRCY(1) = 0.25f;
+  for (float angle : {0.0f, 0.3f, -1.2f, kPi}) {
+    EXPECT_FLOAT_EQ(wind(1, kWindModelEditorTable, angle), -0.5f) << angle;
+    EXPECT_FLOAT_EQ(current(1, kCurrentModelEditorTable, angle), -0.5f) << angle;
+    EXPECT_FLOAT_EQ(std::fabs(current(2, kCurrentModelEditorTable, angle)), 0.25f) << angle;
+  }
+}
+
 TEST_F(Coefficients, UserFilesByCreatorAndRole) {
   ConsoleSession::write_file(s_.dir() / "BARGWIND.txt", "2\n0 1 0 0\n360 1 0 0\n");
   ConsoleSession::write_file(s_.dir() / "CRNTCOFS.txt", "2\n0 0 2 0\n360 0 2 0\n");
