@@ -57,6 +57,7 @@ class SinglePointSolver : public ::testing::Test {
     TPCM& t = tpcm;
     t.SHORTY = 1000.0f;
     t.HAWSTP = 1;
+    t.LINTYP(1, 1) = 1;  // the towline is the first line of the hawser's type
     t.v1.LSPM = 1;
     testing::write_linear_table(1, LinearTable{});
   }
