@@ -84,6 +84,8 @@ struct WaveSystem {
 struct DriftDirection {
   float C_MOM_FLX = 0.0f;  // cosine of the drift force's momentum-flux direction
   float S_MOM_FLX = 0.0f;  // its sine
+  float SX2 = 0.0f;        // the mean drift force rebuilt from its magnitude and direction, x
+  float SY2 = 0.0f;        // the same, y
 };
 
 float& slot(int mode, int s) { return equilb.mode_record(mode)(s); }
@@ -158,9 +160,9 @@ void zero_members(int damping_slot, int variance_slot) {
 // Variance term pi S / (2 C).
 float variance_term(float density, float constant) { return kPi * density / (2.0f * constant); }
 
-// Drift ("reflection") damping and excitation of one system.
-DriftDirection drift_step(QdynamWork& w, const WaveSystem& s) {
-  const VesselBlock& v = tpcm.v1;
+// Drift ("reflection") damping of one system, from the mean drift force and
+// the group speed at the drift peak.
+DriftDirection drift_damping(QdynamWork& w, const WaveSystem& s) {
   DriftDirection d;
   const float FW_TOT = std::sqrt(s.SX * s.SX + s.SY * s.SY);
   const float MOM_ATTACK = std::atan2(s.SY, s.SX) + kPi;
@@ -172,8 +174,8 @@ DriftDirection drift_step(QdynamWork& w, const WaveSystem& s) {
   const float TV2 = GRPSPD(s.PSD, kSwayForce, s.ATTACK, peak, s.IWAVID);
   const float TVX = -TV1 * d.C_MOM_FLX;
   const float TVY = -TV2 * d.S_MOM_FLX;
-  const float SX2 = -FW_TOT * d.C_MOM_FLX;
-  const float SY2 = -FW_TOT * d.S_MOM_FLX;
+  d.SX2 = -FW_TOT * d.C_MOM_FLX;
+  d.SY2 = -FW_TOT * d.S_MOM_FLX;
 
   FrameForces f{};
   float TMPSPD = 0.0f, TMPSPY = 0.0f;
@@ -184,13 +186,13 @@ DriftDirection drift_step(QdynamWork& w, const WaveSystem& s) {
     TMPSPD = TV1;
     TMPSPY = TV2;
   } else {
-    f = {SX2, SY2};
+    f = {d.SX2, d.SY2};
     *s.FT1R = s.SX;
     *s.FT2R = s.SY;
     TMPSPD = TVX;
     TMPSPY = TVY;
   }
-  const float FACY_V = SY2;
+  const float FACY_V = d.SY2;
   const SparMoments m = spar() ? spar_moments(f, d) : SparMoments{};
 
   const int dd = s.drift_damping_slot;
@@ -209,8 +211,14 @@ DriftDirection drift_step(QdynamWork& w, const WaveSystem& s) {
     add_to_total(kRollMode, slot(kRollMode, dd));
     add_to_total(kPitchMode, slot(kPitchMode, dd));
   }
+  return d;
+}
 
-  // Slowly varying drift spectra and the principal direction of the force.
+// Drift excitation of one system: the slowly varying drift force's density
+// at the mode frequencies, shared between surge and sway by its principal
+// direction on a single-point mooring and in the present formulation.
+void drift_excitation(QdynamWork& w, const WaveSystem& s, const DriftDirection& d) {
+  const VesselBlock& v = tpcm.v1;
   float WC = equilb.WLF_EFF;
   const float DENRFX = 2.0f * v.VWDFAC * wavcom.BOWCF * wavcom.BOWCF *
                        DRIFTF(kSlowlyVarying, kSurgeForce, s.ATTACK, s.PSD, WC, 0, s.IWAVID);
@@ -218,8 +226,8 @@ DriftDirection drift_step(QdynamWork& w, const WaveSystem& s) {
   const float DENRFY = 2.0f * v.VWDFAC * wavcom.BEAMCF * wavcom.BEAMCF *
                        DRIFTF(kSlowlyVarying, kSwayForce, s.ATTACK, s.PSD, WC, 0, s.IWAVID);
   const float DENRFT = DENRFX + DENRFY;
-  const float sign_x = s.signs_from_rebuilt ? SX2 : s.SX;
-  const float sign_y = s.signs_from_rebuilt ? SY2 : s.SY;
+  const float sign_x = s.signs_from_rebuilt ? d.SX2 : s.SX;
+  const float sign_y = s.signs_from_rebuilt ? d.SY2 : s.SY;
   const float VAR_WDFT_ANG = std::atan2(sign_of(std::sqrt(DENRFY), sign_y), sign_of(std::sqrt(DENRFX), sign_x));
   const float TMPANG = equilb.GOFANG - equilb.VESANG - VAR_WDFT_ANG;
 
@@ -265,7 +273,6 @@ DriftDirection drift_step(QdynamWork& w, const WaveSystem& s) {
     *s.SPT[3] = *s.RF[3];
     *s.SPT[4] = *s.RF[4];
   }
-  return d;
 }
 
 // Drag damping ratio 2 x factor x |force| / speed; no group speed at the
@@ -275,8 +282,9 @@ float drag_ratio(float factor, float force, float speed) {
   return 2.0f * factor * std::fabs(force) / speed;
 }
 
-// Drag ("wave drag") damping and excitation of one system.
-void drag_step(QdynamWork& w, const WaveSystem& s, const DriftDirection& d) {
+// Drag ("wave drag") damping of one system, from the mean drag force and the
+// group speed at the spectral peak.
+void drag_damping(QdynamWork& w, const WaveSystem& s, const DriftDirection& d) {
   FrameForces f{};
   if (offset_frame()) {
     f = along_offset(w, s.SXDG, s.SYDG);
@@ -307,9 +315,12 @@ void drag_step(QdynamWork& w, const WaveSystem& s, const DriftDirection& d) {
     add_to_total(kRollMode, slot(kRollMode, dd));
     add_to_total(kPitchMode, slot(kPitchMode, dd));
   }
+}
 
-  // Drag and drift-drag cross spectra of the three components at the
-  // effective low frequency.
+// Drag excitation of one system: the drag and drift-drag cross densities of
+// the three components at the effective low frequency, shared like the
+// drift's, and the totals of drift, drag and cross term.
+void drag_excitation(QdynamWork& w, const WaveSystem& s) {
   float DEND[3], DENM[3];
   for (std::int32_t c = kSurgeForce; c <= kYawMoment; ++c) {
     float WC = equilb.WLF_EFF;
@@ -369,12 +380,14 @@ void wave_system_step(QdynamWork& w, const WaveSystem& s) {
   *s.FT1R = *s.FT2R = *s.FT1D = *s.FT2D = 0.0f;
   DriftDirection d;
   if (s.on) {
-    d = drift_step(w, s);
+    d = drift_damping(w, s);
+    drift_excitation(w, s, d);
   } else {
     zero_members(s.drift_damping_slot, s.drift_variance_slot);
   }
   if (s.on && tpcm.LEGDRG == 0) {
-    drag_step(w, s, d);
+    drag_damping(w, s, d);
+    drag_excitation(w, s);
   } else {
     zero_members(s.drag_damping_slot, s.drag_variance_slot);
   }

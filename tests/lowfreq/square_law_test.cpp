@@ -280,6 +280,7 @@ TEST_F(SquareLawFailure, NinetyNineAsksForMoreAnyOtherAnswerStops) {
   const Case cases[] = {
       {"RETURN", {""}, 1},
       {"another number", {"98"}, 1},
+      {"the abort letter", {"A"}, 1},
       {"99, then RETURN", {"99", ""}, 2},
       {"99 twice, then 1", {"99", "99", "1"}, 3},
   };
