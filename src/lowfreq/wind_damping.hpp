@@ -19,6 +19,40 @@ namespace harlox {
 // In a tow's first pass (DOANGL false) only surge is evaluated.
 void wind_damping_stage(QdynamWork& w);
 
+// The three formulations of the wind and current damping, chosen per pass.
+enum class DampingFormulation {
+  kOffsetSlopes,  // current formulation: forces along the mean offset, damping from the attack-angle slopes
+  kOffsetSimple,  // legacy, single point or the buoy pass: forces along the mean offset, simple damping
+  kVesselSimple,  // legacy spread mooring: forces in vessel axes, simple damping
+};
+
+// The formulation of the pass now under way (LEGACY_ID, LSPM, and the buoy
+// pass of a buoy case, SIMTYP 13 with ISPM 2).
+DampingFormulation damping_formulation();
+
+// How the mean force of a load model (wind or current) turns with the
+// attack angle, from its coefficients 0.025 rad either side of it.
+struct AttackSlopes {
+  float BETA_TMP;  // relative change of the force magnitude over the 0.05 rad interval (0 when both sides are 0)
+  float XSI_TMP;   // change of the force direction per radian of attack angle
+};
+
+// COEFFICIENT(c, a) gives the model's coefficient of component c (1 surge,
+// 2 sway) at the angle a after TRIGLD(a); XAREA, YAREA are the head-on and
+// beam-on areas it scales.
+AttackSlopes attack_slopes(float ATTACK, float (*COEFFICIENT)(int, float), float XAREA, float YAREA);
+
+// The force that damps yaw, from the attack angle of its source, the raw
+// sway force FACY_V (vessel axes) and the magnitude FACT of the resolved
+// force: a ship's sway force grown toward head-on (none within 0.05 of the
+// sine of head or stern on), twice the whole force on a semisubmersible-like
+// hull (not a spar), nothing otherwise.
+float yaw_damping_force(float attack, float FACY_V, float FACT);
+
+// a / b, or 0 when b is 0: a damping or variance term of a mode without a
+// frequency, mass or spectral constant is left out rather than made infinite.
+inline float share_or_zero(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+
 // The user's point densities of the wind and current speed spectra as the
 // case held them when the low-frequency stage first began in this run. The
 // stage overwrites WNDDEN and CURDEN with its densities at the surge
