@@ -228,6 +228,7 @@ void report_roundoff() {
 }  // namespace
 
 void current_damping_stage(QdynamWork& w) {
+  keep_user_spectrum_levels();
   if (tpcm.LCURNT != 0 && tpcm.CURSPD > 0.0f) {
     current_damping(w);
   } else {
