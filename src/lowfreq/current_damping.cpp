@@ -112,16 +112,8 @@ void current_damping(QdynamWork& w) {
   const DampingFormulation form = damping_formulation();
   const bool slopes = form == DampingFormulation::kOffsetSlopes;
   const AttackSlopes s = attack_slopes(e.SCRNT_ATTACK, vessel_current_coefficient, v.XCURAR, v.YCURAR);
-  const float C_ATAK_CU = std::cos(e.SCRNT_ATTACK);
-  const float S_ATAK_CU = std::sin(e.SCRNT_ATTACK);
   const CurrentFrame f = current_frame(w, form);
-
-  const float FACXQ = (v.ZXCARM - p.VTCRPS) * f.FACX;
-  const float FACYQ = (v.ZYCARM - p.VTCRRS) * f.FACY;
-  const float XQ = t.LEGACY_ID == 0 ? FACXQ : FACXQ * C_ATAK_CU;
-  const float YQ = t.LEGACY_ID == 0 ? FACYQ : FACYQ * S_ATAK_CU;
-  const float FACPTD = std::fabs(XQ) + kCrossWeight * std::fabs(YQ);
-  const float FACRLD = std::fabs(YQ) + kCrossWeight * std::fabs(XQ);
+  const RollPitchMoments q = roll_pitch_moments(v.ZXCARM, v.ZYCARM, f.FACX, f.FACY, e.SCRNT_ATTACK);
 
   TRIGLD(e.SCRNT_ATTACK);
   const float FACZ = sines.CURCOF * v.YCURAR * v.TLWL() * vessel_current_coefficient(3, e.SCRNT_ATTACK);
@@ -185,14 +177,14 @@ void current_damping(QdynamWork& w) {
     const float roll_profile = draft > 0.0f ? GAMROT(p.VTCRRS) : 0.0f;
     const float pitch_profile = draft > 0.0f ? GAMROT(p.VTCRPS) : 0.0f;
     e.GMCUR4() = FRNTCF * e.GMODE4() * (1.0f + TMPSIN * TMPSIN) * roll_profile +
-                 e.GMODE4() * std::fabs(v.ZYCARM - p.VTCRRS) * FACRLD / TMPSPD;
+                 e.GMODE4() * std::fabs(v.ZYCARM - p.VTCRRS) * q.FACRLD / TMPSPD;
     w.GMTMP4 += e.GMCUR4();
     e.GMCUR5() = FRNTCF * e.GMODE5() * (1.0f + TMPCOS * TMPCOS) * pitch_profile +
-                 e.GMODE5() * std::fabs(v.ZXCARM - p.VTCRPS) * FACPTD / TMPSPD;
+                 e.GMODE5() * std::fabs(v.ZXCARM - p.VTCRPS) * q.FACPTD / TMPSPD;
     w.GMTMP5 += e.GMCUR5();
     // Both take the density at the surge frequency.
-    e.VRCUR4() = share_or_zero(kTwoPi * FACYQ * FACYQ, w.ROLCST * TMPSP2) * t.CURDEN;
-    e.VRCUR5() = share_or_zero(kTwoPi * FACXQ * FACXQ, w.PITCST * TMPSP2) * t.CURDEN;
+    e.VRCUR4() = share_or_zero(kTwoPi * q.FACYQ * q.FACYQ, w.ROLCST * TMPSP2) * t.CURDEN;
+    e.VRCUR5() = share_or_zero(kTwoPi * q.FACXQ * q.FACXQ, w.PITCST * TMPSP2) * t.CURDEN;
   }
 }
 

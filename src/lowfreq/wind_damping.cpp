@@ -154,17 +154,8 @@ void wind_damping(QdynamWork& w) {
   const bool spar = t.SIMTYP() == kCreatorSpar;
   const DampingFormulation form = damping_formulation();
   const AttackSlopes s = attack_slopes(e.SWIND_ATTACK, vessel_wind_coefficient, v.XWNDAR, v.YWNDAR);
-  const float C_ATAK_WI = std::cos(e.SWIND_ATTACK);
-  const float S_ATAK_WI = std::sin(e.SWIND_ATTACK);
   const WindFrame f = wind_frame(w, form);
-
-  // Roll and pitch moments of the force about the rotation centres.
-  const float FACXQ = (v.ZXWARM - p.VTCRPS) * f.FACX;
-  const float FACYQ = (v.ZYWARM - p.VTCRRS) * f.FACY;
-  const float XQ = t.LEGACY_ID == 0 ? FACXQ : FACXQ * C_ATAK_WI;
-  const float YQ = t.LEGACY_ID == 0 ? FACYQ : FACYQ * S_ATAK_WI;
-  const float FACPTD = std::fabs(XQ) + kCrossWeight * std::fabs(YQ);
-  const float FACRLD = std::fabs(YQ) + kCrossWeight * std::fabs(XQ);
+  const RollPitchMoments q = roll_pitch_moments(v.ZXWARM, v.ZYWARM, f.FACX, f.FACY, e.SWIND_ATTACK);
 
   TRIGLD(e.SWIND_ATTACK);
   const float FACZ = sines.WNDCOF * v.YWNDAR * v.TLWL() * vessel_wind_coefficient(3, e.SWIND_ATTACK);
@@ -210,13 +201,13 @@ void wind_damping(QdynamWork& w) {
 
   if (spar) {
     // The arm enters twice: in the moment and in the damping of that moment.
-    e.GMWND4() = e.GMODE4() * std::fabs(v.ZYWARM - p.VTCRRS) * FACRLD / TMPSPD;
+    e.GMWND4() = e.GMODE4() * std::fabs(v.ZYWARM - p.VTCRRS) * q.FACRLD / TMPSPD;
     w.GMTMP4 = e.GMWND4();
-    e.GMWND5() = e.GMODE5() * std::fabs(v.ZXWARM - p.VTCRPS) * FACPTD / TMPSPD;
+    e.GMWND5() = e.GMODE5() * std::fabs(v.ZXWARM - p.VTCRPS) * q.FACPTD / TMPSPD;
     w.GMTMP5 = e.GMWND5();
     // Roll takes the density at the low sway-yaw frequency, pitch the one at surge.
-    e.VRWND4() = share_or_zero(kTwoPi * FACYQ * FACYQ, w.ROLCST * TMPSP2) * t.WNDDNY * V_ADJ_RAT;
-    e.VRWND5() = share_or_zero(kTwoPi * FACXQ * FACXQ, w.PITCST * TMPSP2) * t.WNDDEN * V_ADJ_RAT;
+    e.VRWND4() = share_or_zero(kTwoPi * q.FACYQ * q.FACYQ, w.ROLCST * TMPSP2) * t.WNDDNY * V_ADJ_RAT;
+    e.VRWND5() = share_or_zero(kTwoPi * q.FACXQ * q.FACXQ, w.PITCST * TMPSP2) * t.WNDDEN * V_ADJ_RAT;
   }
 }
 
@@ -243,6 +234,19 @@ AttackSlopes attack_slopes(float ATTACK, float (*COEFFICIENT)(int, float), float
   s.BETA_TMP = sum != 0.0f ? 2.0f * (FTOT[1] - FTOT[0]) / sum : 0.0f;
   s.XSI_TMP = kSlopeFactor * REDRAD_SYM(std::atan2(FTMPY[1], FTMPX[1]) - std::atan2(FTMPY[0], FTMPX[0]));
   return s;
+}
+
+RollPitchMoments roll_pitch_moments(float ZX, float ZY, float FACX, float FACY, float attack) {
+  const PASCOM& p = pascom;
+  RollPitchMoments m{};
+  m.FACXQ = (ZX - p.VTCRPS) * FACX;
+  m.FACYQ = (ZY - p.VTCRRS) * FACY;
+  const bool legacy = tpcm.LEGACY_ID != 0;
+  const float XQ = legacy ? m.FACXQ * std::cos(attack) : m.FACXQ;
+  const float YQ = legacy ? m.FACYQ * std::sin(attack) : m.FACYQ;
+  m.FACPTD = std::fabs(XQ) + kCrossWeight * std::fabs(YQ);
+  m.FACRLD = std::fabs(YQ) + kCrossWeight * std::fabs(XQ);
+  return m;
 }
 
 float yaw_damping_force(float attack, float FACY_V, float FACT) {

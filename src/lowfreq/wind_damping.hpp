@@ -42,6 +42,19 @@ struct AttackSlopes {
 // beam-on areas it scales.
 AttackSlopes attack_slopes(float ATTACK, float (*COEFFICIENT)(int, float), float XAREA, float YAREA);
 
+// A spar's roll and pitch moments of a mean force (FACX, FACY in the force
+// frame) whose centres lie at the heights ZX (head-on area) and ZY (beam-on
+// area), about the rotation centres of PASCOM, and the magnitudes the
+// damping formulas take: in the legacy formulation weighted by the cosine
+// and sine of the source's attack angle.
+struct RollPitchMoments {
+  float FACXQ;   // pitch moment of the mode-1 force
+  float FACYQ;   // roll moment of the mode-2 force
+  float FACPTD;  // magnitude damped in pitch
+  float FACRLD;  // magnitude damped in roll
+};
+RollPitchMoments roll_pitch_moments(float ZX, float ZY, float FACX, float FACY, float attack);
+
 // The force that damps yaw, from the attack angle of its source, the raw
 // sway force FACY_V (vessel axes) and the magnitude FACT of the resolved
 // force: a ship's sway force grown toward head-on (none within 0.05 of the

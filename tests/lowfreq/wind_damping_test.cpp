@@ -259,5 +259,19 @@ TEST_F(WindDamping, SparRollTakesTheArmTwice) {
   EXPECT_NEAR(e.VRWND4(), var4, 1e-5f * var4);
 }
 
+TEST_F(WindDamping, TowForcesAtThePassPoseHoldThePositioningForceOnce) {
+  // Position control toward the origin from 100 astern, spring 0.1, mean 5:
+  // 15 along x on a vessel heading along global x, in the net force once.
+  wind_from_ahead(40.0f);
+  VesselBlock& v = tpcm.v1;
+  v.DPRFLG = 1;
+  v.DPXFRC = 5.0f;
+  v.DPXSPR = 0.1f;
+  wind_damping_stage(w);
+  const EQUILB& e = equilb;
+  EXPECT_NEAR(e.FXENV, e.SXWND + 15.0f, 1e-4f);
+  EXPECT_NEAR(e.FYENV, e.SYWND, 1e-4f);
+}
+
 }  // namespace
 }  // namespace harlox
