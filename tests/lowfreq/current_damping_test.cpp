@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "lowfreq/current_damping.hpp"
+#include "lowfreq/damping_modes.hpp"
 #include "lowfreq/qdynam_work.hpp"
 #include "lowfreq/wind_damping.hpp"
 #include "records/codes.hpp"
@@ -27,8 +28,8 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kKnot = 1.687f;
-constexpr float kMass = 100.0f;
-constexpr float kOmega = 0.5f;
+constexpr float kMass = testing::kSurgeMass;
+constexpr float kOmega = testing::kSurgeOmega;
 constexpr float kSpeed = 2.0f;  // knots
 constexpr float kLevel = 0.5f;  // point density of the current speed
 
@@ -111,19 +112,7 @@ class CurrentDamping : public ::testing::Test {
     e.SCRNT_ATTACK = 180.0f / 57.295776f + 3.1415927f;
     e.SXCUR = -kHull;
     e.SYCUR = 0.0f;
-    e.EMSURG() = kMass;
-    e.WSURG() = kOmega;
-    e.GAMFAC() = 2.0f / (kMass * kOmega);
-    e.WYAWLO() = 0.1f;
-    e.WYAWHI() = 0.6f;
-    w.KTSCNV = kKnot;
-    w.DOANGL = true;
-    w.SRGCST = kMass * kMass * kOmega * kOmega * kOmega;
-    w.SWYCST = 1.0e4f;
-    w.YAWCST = 1.0e9f;
-    w.GMFAC2 = 0.05f;
-    w.GMFAC4 = 0.001f;
-    w.SPMARM2 = 1.0f;
+    testing::set_pass_modes(w, 0.1f);
     w.V_COS_OFSET = -1.0f;
     w.V_SIN_OFSET = 0.0f;
   }

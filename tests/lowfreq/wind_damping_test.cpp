@@ -13,6 +13,7 @@
 
 #include "environment/loads.hpp"
 #include "environment/relative_heading.hpp"
+#include "lowfreq/damping_modes.hpp"
 #include "lowfreq/qdynam_work.hpp"
 #include "lowfreq/wind_damping.hpp"
 #include "platform/units.hpp"
@@ -30,8 +31,8 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kKnot = 1.687f;  // ft/s
-constexpr float kMass = 100.0f;  // surge mass, kip s^2/ft
-constexpr float kOmega = 0.5f;   // surge frequency, rad/s
+constexpr float kMass = testing::kSurgeMass;
+constexpr float kOmega = testing::kSurgeOmega;
 constexpr float kDensity = 3.0f; // point wind spectrum, (ft/s)^2 s/rad
 
 // The responses are not needed: the update does nothing.
@@ -75,19 +76,7 @@ class WindDamping : public ::testing::Test {
     e.VESANG = 0.0f;
     e.GOFANG = kPi;
     e.WSCALE = std::sqrt(32.152f / 300.0f);
-    e.EMSURG() = kMass;
-    e.WSURG() = kOmega;
-    e.GAMFAC() = 2.0f / (kMass * kOmega);
-    e.WYAWLO() = 0.3f;
-    e.WYAWHI() = 0.6f;
-    w.KTSCNV = kKnot;
-    w.DOANGL = true;
-    w.SRGCST = kMass * kMass * kOmega * kOmega * kOmega;
-    w.SWYCST = 1.0e4f;
-    w.YAWCST = 1.0e9f;
-    w.GMFAC2 = 0.05f;
-    w.GMFAC4 = 0.001f;
-    w.SPMARM2 = 1.0f;
+    testing::set_pass_modes(w, 0.3f);
     w.CREL = -1.0f;
     w.SREL = 0.0f;
   }
