@@ -126,6 +126,11 @@ struct QdynamWork {
   // Stage 2 and 7 values (natural periods, energy tables)
 
   // Stage 4a values (wind, current, user forces)
+  float GAMTMP = 0.0f;       // wind plus current damping ratio of surge, added to GAMTOT at the end of the current step
+  float GMTMP2 = 0.0f;       // the same sum for mode 2
+  float GMTMP3 = 0.0f;       // the same sum for mode 3
+  float GMTMP4 = 0.0f;       // the same sum for roll (a spar only)
+  float GMTMP5 = 0.0f;       // the same sum for pitch (a spar only)
 
   // Stage 4b, 5 and 6 values (waves, square law, peak factors)
 
