@@ -434,11 +434,13 @@ void infinite_period_check(QdynamWork& w) {
 void periods_and_mode_constants(QdynamWork& w) {
   const Arrangement a = arrangement();
   EQUILB& e = equilb;
-  // A mode that does not swing keeps frequency 0 and no period.
+  // A mode that does not swing keeps frequency 0 and no period; mode 2
+  // swings only when both its root and its damping frequency do.
   e.WSURG() = frequency(e.WSURG());
-  e.WYAWLO() = frequency(e.WYAWLO());
   e.WYAWHI() = frequency(e.WYAWHI());
-  w.WCOMP = frequency(w.WCOMP);
+  const bool sway_swings = usable(e.WYAWLO()) && usable(w.WCOMP);
+  e.WYAWLO() = sway_swings ? e.WYAWLO() : 0.0f;
+  w.WCOMP = sway_swings ? w.WCOMP : 0.0f;
   e.TSURG() = period(e.WSURG());
   e.TSWAY() = period(e.WYAWLO());
   e.TYAW() = period(e.WYAWHI());
