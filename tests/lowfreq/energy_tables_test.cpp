@@ -304,5 +304,24 @@ TEST(Enfunc, SynchronizationErrorInStepsOffTheEquilibrium) {
   }
 }
 
+// A six-degree-of-freedom run takes the surge and sway tables from the
+// rotated mooring at the pulled-down height, the equilibrium pose from the
+// state vector of the last solve. With no rotation and no pull-down the
+// four-line spread gives the same table as a plain spread run (a narrower
+// table here, so that no line goes slack).
+TEST(Enfunc, SixDegreeOfFreedomTablesMatchThePlainOnesWithoutRotation) {
+  testing::ConsoleSession session;
+  four_line_spread_case();
+  FArray<float, kEnergyPoints> plain{}, six{};
+  float EQBERG = 0.0f, DRVALP = 0.0f;
+  ENFUNC(plain, 1, 100.0f, EQBERG, DRVALP, 0.0f, 4.0f / 3.0f, 0.0f, 0.0f);
+  tpcm.CREATR = kCreatorSpar;
+  equilb.ZCGVAR = 3.0f;
+  ENFUNC(six, 1, 100.0f, EQBERG, DRVALP, 0.0f, 4.0f / 3.0f, 0.0f, 0.0f);
+  EXPECT_EQ(equilb.ZCGVAR, 0.0f);  // the state vector of the last solve: no heave
+  EXPECT_EQ(equilb.ROTDIR(1), 1.0f);
+  for (int i = 1; i <= 90; ++i) EXPECT_NEAR(six(i), plain(i), 0.02f + 1e-4f * plain(i)) << i;
+}
+
 }  // namespace
 }  // namespace harlox

@@ -413,3 +413,105 @@ TEST(InfinitePeriods, CalmSinglePointReportsSway) {
 
 }  // namespace
 }  // namespace harlox
+
+namespace harlox {
+namespace {
+
+// ---- The hawser arrangement and the spring arrays.
+
+// A buoy on the four-line spread (4.2 each way at its centre) holding a
+// tanker 300 away on a hawser (line 5, its own type) whose load rises 4.2
+// per unit of span: the surge spring is the two in series, 2.1, of which the
+// buoy's mooring takes half. The buoy stands in the first vessel block only
+// while its springs are taken.
+TEST(MooringSprings, HawserAndBuoyMooringInSeries) {
+  testing::ConsoleSession session;
+  TPCM& t = tpcm;
+  t.EDUNIT = platform::kScreenUnit;
+  t.CREATR = kCreatorCalmBuoy;
+  t.NLAYER = 1;
+  lincom.MIDLYR = 1;
+  testing::linear_four_line_spread({100.0f, 2.0f, 1000.0f});
+  const testing::LinearTable hawser{100.0f, 4.2f, 300.0f, 90, 10.0f, 0.0f};
+  testing::write_linear_table(2, hawser);
+  testing::set_linear_line(5, {2, 180.0f, {0.0f, 0.0f, 0.0f}}, hawser);
+  t.HAWSTP = 2;
+  t.v1.LSPM = 1;
+  t.v1.IARCO = 1;
+  t.v1.TDISPL() = 5000.0f;  // the tanker
+  t.v2.TDISPL() = 50.0f;    // the buoy
+  t.v2.VESAN0 = 0.25f;      // the buoy's reference heading
+  wavcom.G = kG;
+  t.DEPTH = 300.0f;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {  // hulls the load coefficients accept
+    v->LWL = 100.0f;
+    v->BWL = 20.0f;
+    v->DRAFT = 5.0f;
+    v->BOWFAC = 1.0f;
+    v->STRNFC = 1.0f;
+  }
+  t.ISPM = kRoleBarge;
+  EQUILB& e = equilb;
+  e.RXTNK = -300.0f;
+  e.TNKNGL = 0.1f;
+  QdynamWork w;
+  w.BVFANG = kPi;
+  mooring_springs(w);
+  EXPECT_NEAR(w.BTSPRX, 4.2f, 2e-3f);
+  EXPECT_NEAR(w.SPRBUY, 4.2f, 2e-3f);
+  EXPECT_NEAR(ergcom.SPRNGX, 2.1f, 2e-3f);
+  EXPECT_NEAR(e.BTORAT, 0.5f, 5e-4f);
+  EXPECT_NEAR(ergcom.SPRNGY, 4.2f, 2e-3f);  // the buoy's own, across the step
+  EXPECT_EQ(t.v1.TDISPL(), 5000.0f);
+  EXPECT_EQ(t.v2.TDISPL(), 50.0f);
+  EXPECT_EQ(t.ISPM, kRoleBarge);
+  EXPECT_EQ(e.VESANG, 0.1f);
+  EXPECT_EQ(e.XCGVAR, -300.0f);
+  EXPECT_NEAR(ergcom.YAWOFF, 0.1f - 0.25f, 1e-7f);
+  EXPECT_NEAR(e.TEQRAT, 300.0f, 1e-4f);
+  EXPECT_EQ(e.BEQRAT, 0.0f);
+}
+
+// Spar runs take their springs from the spring arrays of the static stage
+// (GSPARSPRING in the current formulation, SPARSPRING in the legacy one) and
+// get roll and pitch modes from the hull's frequencies and inertias.
+TEST(MooringSprings, SparSpringArraysAndRollPitchModes) {
+  for (const std::int32_t legacy : {0, 1}) {
+    testing::ConsoleSession session;
+    TPCM& t = tpcm;
+    t.EDUNIT = platform::kScreenUnit;
+    t.CREATR = kCreatorSpar;
+    t.LEGACY_ID = legacy;
+    t.NLIN = 0;
+    t.v1.TLWL() = 40.0f;
+    for (int k = 1; k <= 6; ++k) {
+      equilb.GSPARSPRING(k) = static_cast<float>(k);
+      equilb.SPARSPRING(k) = static_cast<float>(10 * k);
+    }
+    himem.WR = 0.5f;
+    himem.WP = 0.25f;
+    himem.ROLI = 100.0f;
+    himem.PTCHI = 200.0f;
+    wavcom.RHOWTR = 2.0f;
+    QdynamWork w;
+    mooring_springs(w);
+    const float scale = legacy ? 10.0f : 1.0f;
+    EXPECT_EQ(ergcom.SPRNGX, 1.0f * scale);
+    EXPECT_EQ(ergcom.SPRNGY, 2.0f * scale);
+    EXPECT_EQ(ergcom.SPRNGH, 3.0f * scale);
+    EXPECT_EQ(ergcom.SPRNGR, 4.0f * scale);
+    EXPECT_EQ(ergcom.SPRNGP, 5.0f * scale);
+    EXPECT_EQ(ergcom.SPRNGZ, 6.0f * scale);
+    periods_and_mode_constants(w);
+    const EQUILB& e = equilb;
+    EXPECT_NEAR(e.TROLL(), 4.0f * kPi, 1e-5f);
+    EXPECT_NEAR(e.TPTCH(), 8.0f * kPi, 1e-5f);
+    EXPECT_EQ(e.EMI4(), 200.0f);
+    EXPECT_EQ(e.EMI5(), 400.0f);
+    EXPECT_NEAR(e.GMODE4(), 2.0f / (200.0f * 0.5f), 1e-7f);
+    EXPECT_NEAR(w.PITCST, 400.0f * 400.0f * 0.25f * 0.25f * 0.25f, 1e-2f);
+  }
+}
+
+}  // namespace
+}  // namespace harlox
