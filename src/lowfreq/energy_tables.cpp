@@ -201,7 +201,7 @@ std::int32_t build_spread_table(FArray<float, kEnergyPoints>& ERGFUN, std::int32
 void trace_entry(std::string_view routine) {
   TPCM& t = tpcm;
   if (t.NBUG0 == 1) {
-    write_fmt(t.EDUNIT, "(1X,A)", routine);
+    write_free(t.EDUNIT, routine);
     INBUG(t.NBUG, t.EDUNIT, platform::kKeyboardUnit);
   } else {
     t.NBUG = 0;

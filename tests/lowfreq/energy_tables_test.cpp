@@ -14,6 +14,7 @@
 
 #include "lowfreq/energy_tables.hpp"
 #include "lowfreq/qdynam_work.hpp"
+#include "lowfreq/towline_case.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
@@ -35,37 +36,16 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 // ---- Single-point tables of a tow.
 
-constexpr float kTowK = 1.5f;
-constexpr float kTowH0 = 200.0f;
-constexpr float kTowSpan = 1000.0f;
-constexpr float kBargeOffset = 200.0f;
-constexpr float kTowLoad = kTowH0 + kTowK * kBargeOffset;  // 500
+using testing::kBargeOffset;
+using testing::kTowK;
+using testing::kTowLoad;
 
-// A barge 200 behind its reference on a towline (H = 200 + 1.5 (d - 1000))
-// to a tug ahead at +x, held there by a mean environmental force of 500
-// along -x; a surge deviation of 10 with peak factor 3.
+// The towline case in the legacy formulation, with a surge deviation of 10
+// and peak factor 3.
 void towline_tables_case(QdynamWork& w) {
-  TPCM& t = tpcm;
-  t.EDUNIT = platform::kScreenUnit;
-  t.NUNTS = kUnitsEnglish;
-  t.CREATR = kCreatorHarlox;
-  t.LEGACY_ID = 1;
-  t.DEPTH = 300.0f;
-  t.NLAYER = 1;
-  wavcom.G = 32.152f;
-  t.v1.LSPM = 1;
-  t.v1.IARCO = 1;
-  t.v1.XSALM = 125.0f;
-  lincom.MIDLYR = 1;
-  const testing::LinearTable table{kTowH0, kTowK, kTowSpan};
-  testing::write_linear_table(1, table);
-  testing::set_linear_line(1, {1, 0.0f, {125.0f, 0.0f, 0.0f}}, table);
+  testing::barge_on_towline();
+  tpcm.LEGACY_ID = 1;
   EQUILB& e = equilb;
-  e.XCGVAR = -kBargeOffset;
-  e.GOFANG = kPi;
-  e.YAWARM = 125.0f;
-  e.ISTAB = 1;
-  e.SLMANG(1) = kPi;
   e.VARTOT() = 100.0f;
   e.FSGPKS() = 3.0f;
   e.FSGPQS() = 2.5f;
@@ -169,16 +149,21 @@ constexpr float kH0 = 100.0f;
 constexpr float kSlope = 2.0f;
 constexpr float kSpan = 1000.0f;
 
-// The four-line spread of the equilibrium checks (anchors 1000 away along
-// +-x and +-y, H = 100 + 2 (d - 1000), pushing lines allowed) at its
-// centre, heading 0, balanced with no environment.
-void four_line_spread_case() {
+// A spread-mooring case in 100 of water, one layer of line tables.
+void spread_site() {
   TPCM& t = tpcm;
   t.EDUNIT = platform::kScreenUnit;
   t.CREATR = kCreatorSpreadMooring;
   t.DEPTH = 100.0f;
   t.NLAYER = 1;
   lincom.MIDLYR = 1;
+}
+
+// The four-line spread of the equilibrium checks (anchors 1000 away along
+// +-x and +-y, H = 100 + 2 (d - 1000), pushing lines allowed) at its
+// centre, heading 0, balanced with no environment.
+void four_line_spread_case() {
+  spread_site();
   testing::linear_four_line_spread({kH0, kSlope, kSpan, 90, 10.0f, -300.0f});
 }
 
@@ -218,12 +203,7 @@ TEST(Enfunc, FourLineLinearSpreadClosedForm) {
 // energy than the expected extreme 60 on the taut side: five times.
 TEST(Enfunc, OneSidedMooringIsWidened) {
   testing::ConsoleSession session;
-  TPCM& t = tpcm;
-  t.EDUNIT = platform::kScreenUnit;
-  t.CREATR = kCreatorSpreadMooring;
-  t.DEPTH = 100.0f;
-  t.NLAYER = 1;
-  lincom.MIDLYR = 1;
+  spread_site();
   const testing::LinearTable table{20.0f, kSlope, kSpan, 90, 10.0f, 0.0f};
   testing::write_linear_table(1, table);
   testing::set_linear_line(1, {1, 0.0f, {0.0f, 0.0f, 0.0f}}, table);
@@ -250,11 +230,8 @@ TEST(Enfunc, WideningEndsAfterFiftyTries) {
   };
   for (const Case c : {Case{"", testing::kNoStop}, Case{"A", 0}, Case{nullptr, 1}}) {
     testing::ConsoleSession session(c.answer ? std::vector<std::string>{c.answer, ""} : std::vector<std::string>{});
+    spread_site();
     TPCM& t = tpcm;
-    t.CREATR = kCreatorSpreadMooring;
-    t.DEPTH = 100.0f;
-    t.NLAYER = 1;
-    lincom.MIDLYR = 1;
     t.NLIN = 0;
     t.v1.NUMTAB() = 90;
     t.EDUNIT = c.answer ? platform::kScreenUnit : platform::kDiagnosticsUnit;

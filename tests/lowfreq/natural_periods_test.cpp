@@ -14,6 +14,7 @@
 
 #include "lowfreq/natural_periods.hpp"
 #include "lowfreq/qdynam_work.hpp"
+#include "lowfreq/towline_case.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
@@ -56,13 +57,19 @@ void unit_mass_single_point(float ygyr, float yawarm) {
   equilb.EMIHI() = ygyr * ygyr;
 }
 
-// Sway-yaw about the mooring point with m = r = a = 1, k_y = 1, k_psi = 2:
-// M = [[1, 1], [1, 2]], K = diag(1, 2), so w^2 = 2 -+ sqrt(2).
-TEST(NaturalFrequencies, CoupledSwayYawRootsAreTheEigenvaluesOfKxEqualsW2Mx) {
+// The unit vessel with gyradius and arm 1 on springs 4 (surge), 1 (sway)
+// and 2 (yaw).
+void coupled_unit_case() {
   unit_mass_single_point(1.0f, 1.0f);
   ergcom.SPRNGX = 4.0f;
   ergcom.SPRNGY = 1.0f;
   ergcom.SPRNGZ = 2.0f;
+}
+
+// Sway-yaw about the mooring point with m = r = a = 1, k_y = 1, k_psi = 2:
+// M = [[1, 1], [1, 2]], K = diag(1, 2), so w^2 = 2 -+ sqrt(2).
+TEST(NaturalFrequencies, CoupledSwayYawRootsAreTheEigenvaluesOfKxEqualsW2Mx) {
+  coupled_unit_case();
   equilb.FTOT(1) = 1.0f;
   QdynamWork w;
   natural_frequencies(w);
@@ -145,47 +152,20 @@ TEST(NaturalFrequencies, TwoMassChainOfBuoyAndTanker) {
 
 constexpr float kTugWeight = 800.0f;
 constexpr float kBargeWeight = 5000.0f;
-constexpr float kTowK = 1.5f;
-constexpr float kTowH0 = 200.0f;
-constexpr float kTowSpan = 1000.0f;
-constexpr float kBargeOffset = 200.0f;  // behind the reference pose, away from the tug
+using testing::kBargeOffset;
+using testing::kTowK;
 
-// A 5000-kip barge 200 ft behind its reference on a towline (H = 200 + 1.5
-// (d - 1000)) to a tug ahead at +x: the line pulls 500 kips along +x, which
-// the environment balances. English units, the towline at the turret.
-void barge_on_towline() {
-  TPCM& t = tpcm;
-  t.EDUNIT = platform::kScreenUnit;
-  t.NUNTS = kUnitsEnglish;
-  t.CREATR = kCreatorHarlox;
-  t.DEPTH = 300.0f;
-  t.NLAYER = 1;
-  wavcom.G = kG;
-  VesselBlock& v = t.v1;
-  v.LSPM = 1;
-  v.IARCO = 1;
-  v.IANC = 0;
+// The towline case with a 5000-kip ship-shaped barge and an 800-kip tug.
+void tow_with_barge() {
+  testing::barge_on_towline();
+  VesselBlock& v = tpcm.v1;
   v.VESTYP = kHullShip;
   v.TDISPL() = kBargeWeight;
   v.TLWL() = 250.0f;
   v.TBWL() = 75.0f;
   v.TDRAFT() = 10.0f;
   v.YGYR = 70.0f;
-  v.XSALM = 125.0f;
-  lincom.MIDLYR = 1;
-  const testing::LinearTable table{kTowH0, kTowK, kTowSpan};
-  testing::write_linear_table(1, table);
-  testing::set_linear_line(1, {1, 0.0f, {125.0f, 0.0f, 0.0f}}, table);
-  EQUILB& e = equilb;
-  e.REDWGT = kTugWeight * kBargeWeight / (kTugWeight + kBargeWeight);
-  e.XCGVAR = -kBargeOffset;
-  e.GOFANG = kPi;
-  e.VOFANG = kPi;
-  e.YAWARM = 125.0f;
-  e.ISTAB = 1;
-  e.TANGLE(1) = 0.0f;
-  e.SLMANG(1) = kPi;
-  e.FTOT(1) = kTowH0 + kTowK * kBargeOffset;
+  equilb.REDWGT = kTugWeight * kBargeWeight / (kTugWeight + kBargeWeight);
 }
 
 // The surge mass of a tow is that of the reduced weight, so its period is
@@ -195,7 +175,7 @@ void barge_on_towline() {
 // and no period.
 TEST(NaturalPeriodsStage, TowSurgePeriodOnALinearTowline) {
   testing::ConsoleSession session({""});
-  barge_on_towline();
+  tow_with_barge();
   QdynamWork w;
   natural_periods_stage(w);
   const EQUILB& e = equilb;
@@ -224,7 +204,7 @@ TEST(NaturalPeriodsStage, TowSurgePeriodOnALinearTowline) {
 // A tow reaching the stage without a reduced weight is an internal error.
 TEST(NaturalPeriodsStage, TowWithoutReducedWeightIsAnInternalError) {
   testing::ConsoleSession session;
-  barge_on_towline();
+  tow_with_barge();
   equilb.REDWGT = 0.0f;
   QdynamWork w;
   EXPECT_EQ(testing::stop_status([&] { natural_periods_stage(w); }), 1);
@@ -390,10 +370,7 @@ TEST(InfinitePeriods, NoLinesCalmSea) {
 // its damping factors stay finite (0).
 TEST(InfinitePeriods, CalmSinglePointReportsSway) {
   testing::ConsoleSession session({""});
-  unit_mass_single_point(1.0f, 1.0f);
-  ergcom.SPRNGX = 4.0f;
-  ergcom.SPRNGY = 1.0f;
-  ergcom.SPRNGZ = 2.0f;
+  coupled_unit_case();
   equilb.FTOT(1) = 0.0f;
   QdynamWork w;
   natural_frequencies(w);
