@@ -56,7 +56,7 @@ struct Arrangement {
   std::int32_t simtyp;
   bool legacy;       // LEGACY_ID non-zero
   bool spm;          // single-point mooring of the vessel in the first block
-  bool hawser;       // buoy with a hawser-moored tanker (creator 13, IARCO 1)
+  bool hawser;       // buoy with a hawser-moored tanker (creator 13, IARCO 1), springs along the offset
   bool spar_like;    // springs from the spring arrays: spar, or tension-leg with LEGTLP 0
 };
 
@@ -66,8 +66,11 @@ Arrangement arrangement() {
   a.simtyp = t.SIMTYP();
   a.legacy = t.LEGACY_ID != 0;
   a.spm = t.v1.LSPM != 0;
-  a.hawser = a.simtyp == kCreatorCalmBuoy && t.v1.IARCO == 1;
   a.spar_like = a.simtyp == kCreatorSpar || (a.simtyp == kCreatorTlp && t.LEGTLP == 0);
+  // The hawser and the buoy's own mooring are evaluated only where the
+  // springs are taken along the offset; elsewhere the tanker is treated as
+  // moored on its own and the blocks are never exchanged.
+  a.hawser = a.simtyp == kCreatorCalmBuoy && t.v1.IARCO == 1 && (a.spm || !a.legacy);
   return a;
 }
 
