@@ -15,11 +15,11 @@
 
 namespace harlox {
 
-// Model names of the coefficient tables printed by section III, by 4-bit
-// model code; a code outside a table gets a blank name.
-FText<29> wind_model_name(std::int32_t code);     // TNKWND, codes 1-5
-FText<29> current_model_name(std::int32_t code);  // TNKCUR, codes 1-7 (15 is printed with code 4's name by the caller)
-FText<29> drift_model_name(std::int32_t code);    // TNKWAV, codes 1-7
+// The report's page pause: only when the report goes to the console (IUNIT
+// equal to EDUNIT), PRSRET's "Press <RETURN> to continue: " with the answer
+// in TPCM LBACK. True when the answer (-1 or less) asks for the report again
+// from section III.
+bool report_page_pause();
 
 // The label of the displacement lines of section IV: "Fairlead centroid"
 // for a single-point mooring, else "Vessel  centroid ".
