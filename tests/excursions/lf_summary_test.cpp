@@ -169,7 +169,7 @@ TEST(LowFrequencySummary, SwitchesBringAndRemoveLines) {
       {"no sea and no swell", Section::III, [] { tpcm.LRANDM = 0; }, {},
        {"     ------ WAVE", "     Head-on wave drift force factor"}},
       {"legacy drag", Section::IV, [] { tpcm.LEGDRG = 1; },
-       {"   Mean (x,y) forces; wave reflection:     (    -11.0,      1.5) kips        "},
+       {"   Mean (x,y) forces; wave reflection:     (    -11.0,      1.5) kips       "},
        {"   Mean (x,y) forces; wave drag:", "   Mean z moment; wave drag:"}},
       {"current on the lines", Section::IV,
        [] {
@@ -177,7 +177,7 @@ TEST(LowFrequencySummary, SwitchesBringAndRemoveLines) {
          lincom.FCURNT_LNS = 10.0f;
          lincom.CURF_ANG_LINS = equilb.VESANG;
        },
-       {"   Mean (x,y) forces; current (lines):     (     10.0,       .0) kips        "},
+       {"   Mean (x,y) forces; current (lines):     (     10.0,       .0) kips       "},
        {"   Mean z moment; current (lines)"}},
       {"lateral positioning only", Section::IV,
        [] {
@@ -187,8 +187,8 @@ TEST(LowFrequencySummary, SwitchesBringAndRemoveLines) {
          tpcm.v1.DPXSPR = 30.0f;
          tpcm.v1.DPYSPR = 40.0f;
        },
-       {"   D-P mean (x,y) forces:                  (      5.0,     -2.0) " + pad("kips", 15),
-        "   D-P lateral (x,y) spring coefficients:      (     30.0,     40.0)  k.lbs/ft"},
+       {"   D-P mean (x,y) forces:                  (      5.0,     -2.0)" + pad(" kips", 16),
+        "   D-P lateral (x,y) spring coefficients:     (     30.0,     40.0)  k.lbs/ft"},
        {"Dynamic Positioning", "   D-P mean moment"}},
       {"turret heading only for creator 15", Section::IV, [] {}, {}, {"   Turret heading"}},
   };
@@ -201,10 +201,10 @@ TEST(LowFrequencySummary, SwitchesBringAndRemoveLines) {
 
 TEST(LowFrequencySummary, FixedForceInGlobalAxesIsTurnedIntoVesselAxes) {
   const std::vector<std::string> lines = section_lines(Section::IV, [] {});
-  EXPECT_TRUE(has(lines, " Fixed force/moment #1 on <<vessel>> in <<Global>>  system"));
-  EXPECT_TRUE(has(lines, "   User-specified (x,y) forces:             (    100.0,       .0) k.lbs"));
+  EXPECT_TRUE(has(lines, " Fixed force/moment #1 on <<vessel>> in <<Global>> system"));
+  EXPECT_TRUE(has(lines, "   User-specified (x,y) forces:            (    100.0,       .0) k.lbs"));
   // Heading 90 degrees: the global x force pulls to the vessel's starboard.
-  EXPECT_TRUE(has_prefix(lines, "   User-specified #1 (x,y) forces:          (     -0.0,   -100.0) kips"));
+  EXPECT_TRUE(has_prefix(lines, "   User-specified #1 (x,y) forces:         (     -0.0,   -100.0) kips"));
   EXPECT_TRUE(has_prefix(lines, "   User-specified #1 moment:"));
 }
 

@@ -53,7 +53,6 @@ inline void set_mode_record(FArray<float, kModeSlots>& r, float period, float va
   r(24) = 0.5f;    // damping conversion
   r(34) = 3.2f;    // smaller-side MPE factor
   r(38) = 1.0f;    // side of the larger factors
-  r(31) = -4.0f;   // user force 1: a variance that arrives negative
 }
 
 inline void set_tow_fixture() {
@@ -149,6 +148,7 @@ inline void set_tow_fixture() {
   set_mode_record(e.SGSTUF, 120.0f, 4.0f);
   set_mode_record(e.SWSTUF, 200.0f, 1.0f);
   set_mode_record(e.YWSTUF, 60.0f, 0.0004f);
+  e.VR1UF1() = -4.0f;  // user force 1: a variance that arrives negative
   e.VARSWL_2() = 0.09f;
   e.VSWDG2_2() = 0.16f;
   // Linear mooring: quadratic energy tables with their springs, steps of a
