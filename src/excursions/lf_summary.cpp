@@ -252,36 +252,54 @@ void write_damping_lines() {
   }
 }
 
+// The wind or current block: its heading, spectrum and speed lines, the
+// areas (with their centroids for the barge and cylinder models) and the
+// enhancement factor.
+struct FlowBlock {
+  fmt::LayoutText title, type_line, speed_line, heading_line, factor_line;
+  FText<30> type;
+  float speed, heading;
+  float head_area, head_centroid, beam_area, beam_centroid;
+  bool centroids;
+  float factor;
+};
+
+void write_flow_block(const FlowBlock& b) {
+  const TPCM& t = tpcm;
+  const std::int32_t u = t.IUNIT;
+  const Caption length = UNITP(t.NUNTS + kLengthCaption);
+  write_fmt(u, b.title);
+  write_fmt(u, b.type_line, b.type);
+  write_fmt(u, b.speed_line, b.speed, UNITP(kKnotsCaption));
+  write_fmt(u, b.heading_line, b.heading, UNITP(kDegreesCaption));
+  write_fmt(u, "(5X,'Head-on effective drag area ............... ',F10.2,' square',A10)", b.head_area, length);
+  if (b.centroids) write_fmt(u, "(5X,'Head-on drag area centroid ................ ',F10.2,A)", b.head_centroid, length);
+  write_fmt(u, "(5X,'Beam-on effective drag area ............... ',F10.2,' square',A10)", b.beam_area, length);
+  if (b.centroids) write_fmt(u, "(5X,'Beam-on drag area centroid ................ ',F10.2,A)", b.beam_centroid, length);
+  write_fmt(u, b.factor_line, b.factor);
+}
+
 void write_wind_block(const ModelClasses& m) {
   const TPCM& t = tpcm;
   const VesselBlock& v = t.v1;
-  const std::int32_t u = t.IUNIT;
-  const Caption length = UNITP(t.NUNTS + kLengthCaption);
-  write_fmt(u, "(/,5X,'------ WIND CONDITIONS ------',/)");
-  write_fmt(u, "(5X,'Wind spectral type ........................ ',A)", WNDPRT(t.WNDTYP));
-  write_fmt(u, "(5X,'Wind speed ................................ ',F10.2,A)", t.WNDSPD, UNITP(kKnotsCaption));
-  write_fmt(u, "(5X,'Wind heading .............................. ',F10.2,A)", t.WNDHDG, UNITP(kDegreesCaption));
-  write_fmt(u, "(5X,'Head-on effective drag area ............... ',F10.2,' square',A10)", v.XWNDAR, length);
-  if (m.LWNBRG == 1) write_fmt(u, "(5X,'Head-on drag area centroid ................ ',F10.2,A)", v.XWARM, length);
-  write_fmt(u, "(5X,'Beam-on effective drag area ............... ',F10.2,' square',A10)", v.YWNDAR, length);
-  if (m.LWNBRG == 1) write_fmt(u, "(5X,'Beam-on drag area centroid ................ ',F10.2,A)", v.YWARM, length);
-  write_fmt(u, "(5X,'Wind force enhancement factor ............. ',F10.2)", v.WNDFAC);
+  write_flow_block(FlowBlock{"(/,5X,'------ WIND CONDITIONS ------',/)",
+                             "(5X,'Wind spectral type ........................ ',A)",
+                             "(5X,'Wind speed ................................ ',F10.2,A)",
+                             "(5X,'Wind heading .............................. ',F10.2,A)",
+                             "(5X,'Wind force enhancement factor ............. ',F10.2)", WNDPRT(t.WNDTYP), t.WNDSPD,
+                             t.WNDHDG, v.XWNDAR, v.XWARM, v.YWNDAR, v.YWARM, m.LWNBRG == 1, v.WNDFAC});
 }
 
 void write_current_block(const ModelClasses& m) {
   const TPCM& t = tpcm;
   const VesselBlock& v = t.v1;
-  const std::int32_t u = t.IUNIT;
-  const Caption length = UNITP(t.NUNTS + kLengthCaption);
-  write_fmt(u, "(/,5X,'------ CURRENT CONDITIONS ------',/)");
-  write_fmt(u, "(5X,'Current spectral type ..................... ',A)", CURPRT(t.CURTYP + 1));
-  write_fmt(u, "(5X,'Current speed ............................. ',F10.2,A)", t.CURSPD, UNITP(kKnotsCaption));
-  write_fmt(u, "(5X,'Current heading ........................... ',F10.2,A)", t.CURHDG, UNITP(kDegreesCaption));
-  write_fmt(u, "(5X,'Head-on effective drag area ............... ',F10.2,' square',A10)", v.XCURAR, length);
-  if (m.LCRBRG == 1) write_fmt(u, "(5X,'Head-on drag area centroid ................ ',F10.2,A)", v.XCARM, length);
-  write_fmt(u, "(5X,'Beam-on effective drag area ............... ',F10.2,' square',A10)", v.YCURAR, length);
-  if (m.LCRBRG == 1) write_fmt(u, "(5X,'Beam-on drag area centroid ................ ',F10.2,A)", v.YCARM, length);
-  write_fmt(u, "(5X,'Current force enhancement factor .......... ',F10.2)", v.CURFAC);
+  // The stored spectrum type counts from 0, the caption routine from 1.
+  write_flow_block(FlowBlock{"(/,5X,'------ CURRENT CONDITIONS ------',/)",
+                             "(5X,'Current spectral type ..................... ',A)",
+                             "(5X,'Current speed ............................. ',F10.2,A)",
+                             "(5X,'Current heading ........................... ',F10.2,A)",
+                             "(5X,'Current force enhancement factor .......... ',F10.2)", CURPRT(t.CURTYP + 1),
+                             t.CURSPD, t.CURHDG, v.XCURAR, v.XCARM, v.YCURAR, v.YCARM, m.LCRBRG == 1, v.CURFAC});
 }
 
 // One swell's lines (the first or the second swell).

@@ -172,16 +172,27 @@ TEST(LowFrequencyReportStage, DebugTraceAndPrompts) {
   }
 }
 
+// The report file of the tow fixture, current and legacy layouts, against
+// reviewed copies (trailing blanks kept); then the extremes stage, not in
+// this build, ends the run.
 TEST(LowFrequencyReportStage, ReportFileThenTheExtremesStageNotBuilt) {
-  ConsoleSession session;
-  testing::set_tow_fixture();
-  const StageRun r = run_quasot();
-  EXPECT_EQ(r.status, kExitNotBuilt);
-  EXPECT_NE(session.screen().find(" >>> LOWLOD is not built yet; the run stops here."), std::string::npos);
-  const std::string report = ConsoleSession::read_file(session.dir() / "LOWOUT.ktxt");
-  EXPECT_EQ(report, ConsoleSession::read_file(fs::path(__FILE__).parent_path() / "golden" / "lowout_tow.ktxt"));
-  // Nothing paused: the report went to its file.
-  EXPECT_EQ(session.screen().find("Press <RETURN>"), std::string::npos);
+  struct Case {
+    std::int32_t LEGACY_ID;
+    const char* golden;
+  };
+  for (const Case c : {Case{0, "lowout_tow.ktxt"}, Case{1, "lowout_tow_legacy.ktxt"}}) {
+    reset_all_state();
+    ConsoleSession session;
+    testing::set_tow_fixture();
+    tpcm.LEGACY_ID = c.LEGACY_ID;
+    const StageRun r = run_quasot();
+    EXPECT_EQ(r.status, kExitNotBuilt) << c.golden;
+    EXPECT_NE(session.screen().find(" >>> LOWLOD is not built yet; the run stops here."), std::string::npos);
+    const std::string report = ConsoleSession::read_file(session.dir() / "LOWOUT.ktxt");
+    EXPECT_EQ(report, ConsoleSession::read_file(fs::path(__FILE__).parent_path() / "golden" / c.golden)) << c.golden;
+    // Nothing paused: the report went to its file.
+    EXPECT_EQ(session.screen().find("Press <RETURN>"), std::string::npos) << c.golden;
+  }
 }
 
 TEST(LowFrequencyReportStage, EnvelopeFileNeedsTheAuxiliaryFolder) {
