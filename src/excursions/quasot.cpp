@@ -11,6 +11,7 @@
 #include "records/ergcom.hpp"
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
+#include "tdexport/env_export.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
@@ -65,11 +66,7 @@ constexpr int kSecondSwellDragSlot = 45;
 // The low sway-yaw mode, whose deviations are scaled by the net arm.
 constexpr int kLowSwayYawMode = 2;
 
-// The squall export of the time-domain program; not part of this build yet.
-[[noreturn]] void WRITE_SQUAL_ENV_DATA(std::int32_t& /*waveEnvironID*/, std::int32_t& /*nAgnSpecSecs*/,
-                                       std::int32_t& /*mapMakeSecs*/, std::int32_t& /*linDampSecs*/) {
-  not_built("WRITE_SQUAL_ENV_DATA", tpcm.EDUNIT);
-}
+// The mooring side of the squall export; not part of this build yet.
 [[noreturn]] void WRITE_SQUAL_MOOR_DATA(std::int32_t& /*waveEnvironID*/, std::int32_t& /*nAgnSpecSecs*/,
                                         std::int32_t& /*mapMakeSecs*/, std::int32_t& /*linDampSecs*/) {
   not_built("WRITE_SQUAL_MOOR_DATA", tpcm.EDUNIT);
