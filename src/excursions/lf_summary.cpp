@@ -132,18 +132,27 @@ void write_site_and_vessel() {
   write_fmt(u, "(5X,'Vessel draft .............................. ',F10.2,A)", v.DRAFT, length);
 }
 
+// The model lines of a force-model word: one line when Cx, Cy and Cz are
+// one model (SAME 1), else a line for each; LAYOUTS are the one-model line,
+// then the Cx, Cy and Cz lines.
+void write_model_lines(std::int32_t WORD, std::int32_t SAME, std::string_view (*name)(std::int32_t),
+                       const std::array<fmt::LayoutText, 4>& LAYOUTS) {
+  const std::int32_t u = tpcm.IUNIT, s = tpcm.EDUNIT;
+  if (SAME == 1) {
+    write_fmt(u, LAYOUTS[0], name(NIBVAL(WORD, 1, s)));
+    return;
+  }
+  for (std::int32_t nibble = 1; nibble <= 3; ++nibble) write_fmt(u, LAYOUTS[nibble], name(NIBVAL(WORD, nibble, s)));
+}
+
 void write_wind_models(std::int32_t SWNFM, const ModelClasses& m) {
   const VesselBlock& v = tpcm.v1;
-  const std::int32_t u = tpcm.IUNIT, s = tpcm.EDUNIT;
-  if (SWNFM == 1) {
-    write_fmt(u, "(/,5X,'Wind force model .......................... ',1X,A)",
-              wind_model_name(NIBVAL(v.LWBARG, 1, s)));
-  } else {
-    write_fmt(u, "(/,5X,'Head-on Wind Coefficients (Cx) ............ ',1X,A)",
-              wind_model_name(NIBVAL(v.LWBARG, 1, s)));
-    write_fmt(u, "(5X,'Beam-on Wind Coefficients (Cy) ............ ',1X,A)", wind_model_name(NIBVAL(v.LWBARG, 2, s)));
-    write_fmt(u, "(5X,'Wind Moment Coefficients  (Cz) ............ ',1X,A)", wind_model_name(NIBVAL(v.LWBARG, 3, s)));
-  }
+  const std::int32_t u = tpcm.IUNIT;
+  write_model_lines(v.LWBARG, SWNFM, wind_model_name,
+                    {"(/,5X,'Wind force model .......................... ',1X,A)",
+                     "(/,5X,'Head-on Wind Coefficients (Cx) ............ ',1X,A)",
+                     "(5X,'Beam-on Wind Coefficients (Cy) ............ ',1X,A)",
+                     "(5X,'Wind Moment Coefficients  (Cz) ............ ',1X,A)"});
   if (m.LWTNKR != 1) return;
   const FText<24> above = bow_shape_text(v.BOWWND, true);
   write_fmt(u, "(5X,A,'-Water Bow Shape ..................... ',1X,A)", std::string_view("Above"), above);
@@ -215,16 +224,12 @@ void depth_draft_warning() {
 void write_drift_models(std::int32_t SWVFM, const ModelClasses& m) {
   const TPCM& t = tpcm;
   const VesselBlock& v = t.v1;
-  const std::int32_t u = t.IUNIT, s = t.EDUNIT;
-  if (SWVFM == 1) {
-    write_fmt(u, "(/,5X,'Second Order Wave Drift Force Model ....... ',1X,A)",
-              drift_model_name(NIBVAL(v.LWVCOF, 1, s)));
-  } else {
-    write_fmt(u, "(/,5X,'Head-on Wave Coefficients (Cx) ............ ',1X,A)",
-              drift_model_name(NIBVAL(v.LWVCOF, 1, s)));
-    write_fmt(u, "(5X,'Beam-on Wave Coefficients (Cy) ............ ',1X,A)", drift_model_name(NIBVAL(v.LWVCOF, 2, s)));
-    write_fmt(u, "(5X,'Wave Moment Coefficients  (Cz) ............ ',1X,A)", drift_model_name(NIBVAL(v.LWVCOF, 3, s)));
-  }
+  const std::int32_t u = t.IUNIT;
+  write_model_lines(v.LWVCOF, SWVFM, drift_model_name,
+                    {"(/,5X,'Second Order Wave Drift Force Model ....... ',1X,A)",
+                     "(/,5X,'Head-on Wave Coefficients (Cx) ............ ',1X,A)",
+                     "(5X,'Beam-on Wave Coefficients (Cy) ............ ',1X,A)",
+                     "(5X,'Wave Moment Coefficients  (Cz) ............ ',1X,A)"});
   if (m.LWTNKR == 1) {
     write_fmt(u, "(/,5X,'Tanker Deadweight ......................... ',F10.2,A)", v.DWTONS,
               UNITP(t.NUNTS + kForceCaption));
