@@ -18,6 +18,7 @@
 #include "environment/user_drift.hpp"
 #include "environment/user_tables.hpp"
 #include "environment/wave_drag.hpp"
+#include "excursions/quasot.hpp"
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
@@ -133,6 +134,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::dragf_semi_flags", reset_dragf_semi_flags},
     GlobalState{"harlox::mean_line_flags", reset_mean_line_flags},
     GlobalState{"harlox::user_spectrum_levels", reset_user_spectrum_levels},
+    GlobalState{"harlox::lf_conversion_state", reset_low_frequency_conversion},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
     GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
