@@ -58,7 +58,9 @@ struct LowlodWork {
   FArray<float, 4> MEASURE;       // Fx^2 + Fy^2 (+ Fz^2) per turnaround
   std::int32_t MAX_SNAP;          // turnaround of the maximum-load snapshot
   std::int32_t MIN_SNAP;          // turnaround of the minimum-load snapshot
-  FArray<float, 150> LATERAL;     // per line: lateral fairlead offset for the node evaluation, length
+  FArray<float, 6, 4, 3> LEVEL_LOADS;  // the turnaround loads of levels 1-3 (component, turnaround, level)
+  FArray<float, 150> LATERAL;      // per line: lateral fairlead offset at turnaround 1 (single-point legacy), length
+  FArray<float, 150> LATERAL_MIN;  // per line: the same at turnaround 3, length
 };
 
 namespace lowlod_steps {
@@ -70,6 +72,17 @@ void set_up(LowlodWork& w);
 
 // The linear extremes of LEVEL (1-3) into the work values, all factors 1.0.
 void linear_extremes(LowlodWork& w, std::int32_t LEVEL);
+
+// The extremes of LEVEL after linear_extremes: the single-point legacy
+// branch or the general one, with the energy correction, the nonlinear
+// factors, the bounding region, the turnaround poses and the mode extremes
+// (OUTCOM GXMAXQ .. BYMIN, YAWMAX, YAWMIN, GRMAX .. GPMIN).
+void level_extremes(LowlodWork& w, std::int32_t LEVEL);
+
+// The four turnaround snapshots of LEVEL: mooring loads (with the current on
+// the lines and the user forces), the snapshot load table, the line states
+// at each turnaround and the maximum-load and minimum-load snapshots.
+void take_snapshots(LowlodWork& w, std::int32_t LEVEL);
 
 // The maximum-load and minimum-load snapshots among turnarounds 1..4 from
 // their load measures M1..M4 (ties: 2 and 4).
@@ -89,8 +102,9 @@ void choose_wave_frequency_separation(std::int32_t L, std::int32_t LEVEL, std::i
 
 // Extreme line loads of LEVEL (1-3) for both sides (with levels 5 and 6 at
 // the storm level): the along-line excursions, distances, line states and
-// stores, printed as section VIa when the level is printed.
-void extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED, std::int32_t& LBACK);
+// stores, printed as section VIa when PRINTED. True when the user went back
+// at one of its pauses (the caller restarts every level).
+bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED);
 
 // Section VIa: banner of a printed level.
 void print_line_loads_banner();
