@@ -1078,26 +1078,27 @@ void LOWLOD() {
   set_up(w);
   write_envelope_header(w);
   const bool printing = tpcm.LOWMOT != 0;
-  // The envelope records and the buoy tables are written by the first pass
-  // only: a restart after a section VIa page recomputes and reprints the
-  // report but does not repeat what the files already hold.
-  bool first_pass = true;
+  // The envelope records and the buoy tables of a level are written once: a
+  // restart after a section VIa page recomputes and reprints the report but
+  // does not repeat what the files already hold.
+  std::int32_t levels_written = 0;
   for (;;) {
     bool restart = false;
     equilb.SIG_LF_RL = equilb.SIG_LF_PT = 0.0f;
     for (std::int32_t level = 1; level <= kStormLevel && !restart; ++level) {
       linear_extremes(w, level);
       level_extremes(w, level);
-      if (first_pass) {
+      const bool first_time = level > levels_written;
+      if (first_time) {
         write_envelope_level(w);
         if (level == kStormLevel && !single_point_legacy(w)) write_envelope_storm(w);
       }
       take_snapshots(w, level);
-      if (first_pass && buoy_pass_wanted()) buoy_pass(w, level);
+      if (first_time && buoy_pass_wanted()) buoy_pass(w, level);
+      if (first_time) levels_written = level;
       const logical printed = printing && (level == kStormLevel || level == w.SIGSEL) ? 1 : 0;
       restart = extreme_line_loads(w, level, printed);
     }
-    first_pass = false;
     if (!restart) break;
   }
   for (;;) {
