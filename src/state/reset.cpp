@@ -17,6 +17,7 @@
 #include "environment/user_drift.hpp"
 #include "environment/user_tables.hpp"
 #include "environment/wave_drag.hpp"
+#include "excursions/quasot.hpp"
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
@@ -35,6 +36,7 @@
 #include "records/epscom.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
+#include "records/squalcom.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
 #include "records/local2.hpp"
@@ -98,6 +100,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::local2", reset_local2},
     GlobalState{"harlox::local", reset_local},
     GlobalState{"harlox::ergcom", reset_ergcom},
+    GlobalState{"harlox::squalcom", reset_squalcom},
     GlobalState{"harlox::temp_get_ang", reset_temp_get_ang},
     GlobalState{"harlox::table_spans", reset_table_spans},
     GlobalState{"harlox::kelast_warnings", reset_kelast_warnings},
@@ -129,6 +132,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::drift_sweep", reset_drift_sweep},
     GlobalState{"harlox::dragf_semi_flags", reset_dragf_semi_flags},
     GlobalState{"harlox::mean_line_flags", reset_mean_line_flags},
+    GlobalState{"harlox::lf_conversion_state", reset_low_frequency_conversion},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
     GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
