@@ -8,7 +8,6 @@
 #include "excursions/corners.hpp"
 #include "excursions/envelope.hpp"
 #include "excursions/force_components.hpp"
-#include "excursions/not_built_seam.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "lines/fmoor.hpp"
 #include "lines/tnswrn.hpp"
@@ -26,6 +25,7 @@
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
+#include "util/not_built.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
@@ -1073,7 +1073,7 @@ void LOWLOD() {
   // The six-degree-of-freedom snapshots of other products' creator codes
   // are not part of this build.
   if (tpcm.SIMTYP() == kCreatorTlp || tpcm.SIMTYP() == kCreatorSpar)
-    excursion_stage_not_built("LOWLOD six-degree-of-freedom snapshots");
+    not_built("LOWLOD six-degree-of-freedom snapshots", tpcm.EDUNIT);
   LowlodWork w{};
   set_up(w);
   write_envelope_header(w);
