@@ -15,6 +15,7 @@
 #include "records/forcemodel.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
+#include "util/bits.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
@@ -42,6 +43,8 @@ constexpr std::int32_t kReplace = 1;
 constexpr std::int32_t kDebugTrace = 1;
 constexpr std::int32_t kVesselAxes = 1;
 constexpr std::int32_t kOnMoorings = 1;
+// Bit of DPAFLG and DPRFLG that switches dynamic positioning on.
+constexpr std::int32_t kDpBit = 1;
 // UNITP captions: force NUNTS, length NUNTS + 7, angle 2.
 constexpr std::int32_t kLengthCaption = 7;
 constexpr std::int32_t kAngleCaption = 2;
@@ -273,13 +276,13 @@ void legacy_section_iv() {
     write_fmt(u, "(3X,A,'vertical moment:',T57,E10.3,1X,A)", std::string_view("User-specified "), f.moment, MUNIT);
   }
   const VesselBlock& v = t.v1;
-  if ((v.DPAFLG & 1) != 0) {
+  if (BITVAL(v.DPAFLG, kDpBit) != 0) {
     write_fmt(u, "(/,1X,A,A,/)", std::string_view("Dynamic Positioning "), std::string_view("<<Vessel>>"));
     write_fmt(u, "(3X,A,'vertical moment:',T57,E10.3,1X,A)", std::string_view("D-P mean "), v.DPMOM, MUNIT);
     write_fmt(u, "(3X,A,T57,E10.3,1X,A,'/rad')", std::string_view("D-P torsional spring coefficient:"), v.DPASPR,
               MUNIT);
   }
-  if ((v.DPRFLG & 1) != 0) {
+  if (BITVAL(v.DPRFLG, kDpBit) != 0) {
     write_fmt(u, "(1X)");
     write_fmt(u, "(3X,A,'(x,y) force components:',T47,'(',F9.1,',',F9.1,')',A)", std::string_view("D-P mean "),
               v.DPXFRC, v.DPYFRC, force);
@@ -309,7 +312,7 @@ void legacy_section_iv() {
     in_vessel_axes(f.x, f.y, f.frame, vx, vy);
     write_fmt(u, "(3X,A,'(x,y) force components:',T47,'(',F9.1,',',F9.1,')',A)", kUserLabel[n - 1], vx, vy, force);
   }
-  if ((v.DPRFLG & 1) != 0)
+  if (BITVAL(v.DPRFLG, kDpBit) != 0)
     write_fmt(u, "(3X,A,'(x,y) force components:',T47,'(',F9.1,',',F9.1,')',A)", std::string_view("D-P mean "),
               v.DPXFRC, v.DPYFRC, force);
   write_fmt(u, "(/,3X,'Net mean (x,y) environmental forces: ',5X,' (',F9.1,',',F9.1,')',A12)", e.FXENV, e.FYENV,

@@ -186,5 +186,104 @@ TEST(Quasot2, StopsBeforeTheLineLoadStage) {
   EXPECT_NE(session.screen().find(" >>> LOWLOD2 is not built yet; the run stops here."), std::string::npos);
 }
 
+// Mode records of a linear single-point mooring for the section V pages.
+void mode_records() {
+  EQUILB& e = equilb;
+  for (FArray<float, kModeSlots>* rec : {&e.SGSTUF, &e.SWSTUF, &e.YWSTUF}) {
+    (*rec)(1) = 120.0f;   // period
+    (*rec)(3) = 0.02f;    // still-water damping
+    (*rec)(10) = 0.06f;   // total linear damping
+    (*rec)(13) = 0.1f;    // net damping
+    (*rec)(14) = 0.05f;   // total deviation
+    (*rec)(15) = 0.05f;   // wind deviation
+    (*rec)(21) = 3.6f;    // larger-side peak factor
+    (*rec)(24) = 0.4f;    // damping conversion
+    (*rec)(34) = 3.2f;    // smaller-side peak factor
+    (*rec)(38) = 1.0f;    // side of the larger factors
+  }
+  ERGCOM& g = ergcom;
+  for (int i = 1; i <= 90; ++i) {
+    const float x = static_cast<float>(i - kEnergyZero);
+    g.SWYERG(i) = 0.5f * 4.0f * (0.1f * x) * (0.1f * x);
+    g.YAWERG(i) = 0.5f * 4.0f * (0.1f * x) * (0.1f * x);
+  }
+  g.DYSWY = g.DZYAW = 0.1f;
+  g.SPRNGY = g.SPRNGZ = 4.0f;
+  g.SWYOFF = g.YAWOFF = 0.1f;
+  g.REQLIB = 10.0f;
+  e.FTOT(1) = 1.0f;
+  e.ISTAB = 1;
+  e.NETARM = 1.0f;
+}
+
+// Section V of a single-point buoy mooring: the three mode labels (pages 2
+// and 3 as 78-character fields), each page ending with the buoy variations.
+TEST(Quasot2, SectionFivePagesOfABuoyMooring) {
+  linear_single_point(4.0f);
+  mode_records();
+  tpcm.CREATR = kCreatorCalmBuoy;
+  tpcm.v1.IARCO = 1;
+  tpcm.IUNIT = kReportUnit;
+  tpcm.EDUNIT = platform::kDiagnosticsUnit;
+  tpcm.LOWMOT = 1;
+  tpcm.XTRMFL = 0;
+  equilb.BEQRAT = 0.2f;
+  equilb.YAWARM = 30.0f;
+  CapturedUnit report(kReportUnit);
+  CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
+  std::int32_t back = 0;
+  legacy_section_v("Two", 2.0f, back);
+  const std::vector<std::string> lines = report.lines();
+  auto count = [&](const std::string& text) {
+    std::size_t n = 0;
+    for (const std::string& l : lines) n += l == text;
+    return n;
+  };
+  EXPECT_EQ(count(" \"Surge\" normal mode (lateral motions parallel to mean offset):"), 1u);
+  std::string low = " Low Sway-Yaw normal mode:";
+  low.resize(79, ' ');
+  EXPECT_EQ(count(low), 1u);
+  EXPECT_EQ(count(" >>> Buoy variations that <<INCREASE>> mean environmental offset:"), 3u);
+  std::size_t totals = 0;
+  for (const std::string& l : lines)
+    totals += l.find("       Total Two sigma buoy variation ............. ") == 0;
+  EXPECT_EQ(totals, 3u);
+  EXPECT_EQ(count(" *******     V.  LOW-FREQUENCY SINGLE-AMPLITUDE DYNAMICS SUMMARY    *******"), 2u);
+  EXPECT_EQ(back, 0);
+}
+
+// Going back at section IV's pause prints sections III and IV again with the
+// same numbers, without rooting the deviations a second time.
+TEST(Quasot2, PagingBackRootsNothingTwice) {
+  testing::ConsoleSession session({"", "-1", "", "", "", "", "", "", "", "", ""});
+  linear_single_point(4.0f);
+  mode_records();
+  tpcm.v1.LSPM = 0;
+  ergcom.DXSRG = 1.0f;
+  ergcom.SRGOFF = 0.1f;
+  tpcm.CREATR = kCreatorHarlox;
+  tpcm.EDUNIT = platform::kScreenUnit;
+  tpcm.IUNIT = platform::kScreenUnit;
+  tpcm.LOWMOT = 1;
+  for (FArray<float, kModeSlots>* rec : {&equilb.SGSTUF, &equilb.SWSTUF, &equilb.YWSTUF}) {
+    (*rec)(14) = 0.0025f;
+    (*rec)(15) = 0.0025f;
+  }
+  EXPECT_EQ(testing::stop_status([] { QUASOT2(); }), kExitNotBuilt);
+  EXPECT_FLOAT_EQ(equilb.SGSTUF(14), 0.05f);
+  EXPECT_FLOAT_EQ(equilb.SWSTUF(14), 0.05f);
+  const std::string& screen = session.screen();
+  auto count = [&](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t p = screen.find(text); p != std::string::npos; p = screen.find(text, p + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("III.  VESSEL AND ENVIRONMENT SUMMARY"), 2u);
+  EXPECT_EQ(count("IV.  STATIC EQUILIBRIUM SUMMARY"), 2u);
+  EXPECT_EQ(count("Approximate Surge normal mode:"), 0u);
+  EXPECT_EQ(count("High normal mode (lateral motions parallel to mean offset):"), 1u);
+  EXPECT_EQ(count(" >>> LOWLOD2 is not built yet; the run stops here."), 1u);
+}
+
 }  // namespace
 }  // namespace harlox
