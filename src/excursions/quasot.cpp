@@ -15,6 +15,7 @@
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
+#include "excursions/lowlod.hpp"
 #include "util/not_built.hpp"
 #include "util/output.hpp"
 
@@ -71,9 +72,6 @@ constexpr int kLowSwayYawMode = 2;
                                         std::int32_t& /*mapMakeSecs*/, std::int32_t& /*linDampSecs*/) {
   not_built("WRITE_SQUAL_MOOR_DATA", tpcm.EDUNIT);
 }
-
-// The extreme snapshots and section VI; not part of this build yet.
-[[noreturn]] void LOWLOD() { not_built("LOWLOD", tpcm.EDUNIT); }
 
 // What decides which files the stage opens and closes.
 struct StageFiles {

@@ -17,7 +17,7 @@
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "run/not_built.hpp"
+#include "excursions/quasot2.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
 
@@ -101,9 +101,6 @@ void mean_pose_at_every_level() {
   }
 }
 
-// The legacy stage; not part of this build yet.
-[[noreturn]] void legacy_stage_not_built() { not_built("QUASOT2"); }
-
 }  // namespace
 
 struct VesselStateSnapshot::Saved {
@@ -171,7 +168,7 @@ void run_excursion_stage(const StepPlan& plan, const RunOptions& options) {
   if (plan.snapshot) snapshot.take();
   std::int32_t nAgnSpecSecs = 0, mapMakeSecs = 0, linDampSecs = 0;
   if (options.legacy_lf) {
-    legacy_stage_not_built();
+    QUASOT2();
   } else {
     QUASOT(nAgnSpecSecs, mapMakeSecs, linDampSecs);
   }

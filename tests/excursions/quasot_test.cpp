@@ -172,26 +172,38 @@ TEST(LowFrequencyReportStage, DebugTraceAndPrompts) {
   }
 }
 
-// The report file of the tow fixture, current and legacy layouts, against
-// reviewed copies (trailing blanks kept); then the extremes stage, not in
-// this build, ends the run.
-TEST(LowFrequencyReportStage, ReportFileThenTheExtremesStageNotBuilt) {
+// The report file of the tow fixture, current and legacy layouts: sections
+// III to V against reviewed copies (trailing blanks kept). The current
+// layout goes on to the extremes stage's sections VIa and VIb; the legacy
+// one takes the nonlinear mooring corrections first, which stop the run on
+// this fixture (it has no energy tables).
+TEST(LowFrequencyReportStage, ReportFileThenTheExtremes) {
   struct Case {
     std::int32_t LEGACY_ID;
     const char* golden;
+    int status;
   };
-  for (const Case c : {Case{0, "lowout_tow.ktxt"}, Case{1, "lowout_tow_legacy.ktxt"}}) {
+  for (const Case c : {Case{0, "lowout_tow.ktxt", testing::kNoStop}, Case{1, "lowout_tow_legacy.ktxt", 1}}) {
     reset_all_state();
-    ConsoleSession session;
+    ConsoleSession session({""});
     testing::set_tow_fixture();
     tpcm.LEGACY_ID = c.LEGACY_ID;
     const StageRun r = run_quasot();
-    EXPECT_EQ(r.status, kExitNotBuilt) << c.golden;
-    EXPECT_NE(session.screen().find(" >>> LOWLOD is not built yet; the run stops here."), std::string::npos);
+    EXPECT_EQ(r.status, c.status) << c.golden << session.screen();
     const std::string report = ConsoleSession::read_file(session.dir() / "LOWOUT.ktxt");
-    EXPECT_EQ(report, ConsoleSession::read_file(fs::path(__FILE__).parent_path() / "golden" / c.golden)) << c.golden;
+    const std::string golden = ConsoleSession::read_file(fs::path(__FILE__).parent_path() / "golden" / c.golden);
+    EXPECT_EQ(report.substr(0, golden.size()), golden) << c.golden;
+    if (c.status != testing::kNoStop) {
+      EXPECT_NE(session.screen().find(" ++> Nonzero IER =  2 in NLNCOR"), std::string::npos);
+      continue;
+    }
+    const std::string rest = report.substr(std::min(golden.size(), report.size()));
+    EXPECT_EQ(rest.rfind("\f\n  **", 0), 0u);
+    EXPECT_NE(rest.find("  *********  VIa.  Low-Frequency Maximum/Minumum Line Loads Summary   ********"),
+              std::string::npos);
+    EXPECT_NE(rest.find("VIb.  Low-Frequency Net Vessel Motion and Load Summary"), std::string::npos);
     // Nothing paused: the report went to its file.
-    EXPECT_EQ(session.screen().find("Press <RETURN>"), std::string::npos) << c.golden;
+    EXPECT_EQ(session.screen().find("Press <RETURN>"), std::string::npos);
   }
 }
 
@@ -204,7 +216,7 @@ TEST(LowFrequencyReportStage, EnvelopeFileNeedsTheAuxiliaryFolder) {
     bool envelope;
   };
   const Case cases[] = {
-      {"platform without export", 3, false, kExitNotBuilt, false},
+      {"platform without export", 3, false, testing::kNoStop, false},
       {"folder made by the driver", 1, true, kExitNotBuilt, true},
       {"no folder: the access report", 1, false, platform::kExitError, false},
   };
@@ -226,12 +238,13 @@ TEST(LowFrequencyReportStage, EnvelopeFileNeedsTheAuxiliaryFolder) {
 // pause prints sections III and IV again, with the same numbers, and roots
 // nothing a second time.
 TEST(LowFrequencyReportStage, PageBackAtSectionFourReprintsThreeAndFour) {
-  ConsoleSession session({"", "-1", "", "", "", ""});
+  std::vector<std::string> keys{"", "-1"};
+  keys.resize(24, "");
+  ConsoleSession session(keys);
   testing::set_tow_fixture();
   tpcm.IUNIT = tpcm.EDUNIT;
   const StageRun r = run_quasot();
-  EXPECT_EQ(r.status, kExitNotBuilt);
-  EXPECT_EQ(session.keys_left(), 0u);
+  EXPECT_EQ(r.status, testing::kNoStop);
   const std::string& screen = session.screen();
   const std::string iii = "III.  VESSEL AND ENVIRONMENT SUMMARY";
   const std::string iv = "IV.  STATIC EQUILIBRIUM SUMMARY";
@@ -239,7 +252,8 @@ TEST(LowFrequencyReportStage, PageBackAtSectionFourReprintsThreeAndFour) {
   EXPECT_EQ(count_of(screen, iii), 2u);
   EXPECT_EQ(count_of(screen, iv), 2u);
   EXPECT_EQ(count_of(screen, va), 1u);
-  EXPECT_EQ(count_of(screen, "Press <RETURN> to continue: "), 6u);
+  // Every page paused, and every pause took a key.
+  EXPECT_EQ(count_of(screen, "Press <RETURN> to continue: "), 24u - session.keys_left());
   // Both passes of III and IV print the same text.
   const std::size_t first = screen.find(iii), second = screen.find(iii, first + 1);
   const std::size_t first_end = screen.find("Press <RETURN>", screen.find(iv, first));
@@ -257,7 +271,7 @@ TEST(LowFrequencyReportStage, SilentReportNeverPauses) {
                          platform::Disp::Replace);
   tpcm.EDUNIT = platform::kDiagnosticsUnit;
   tpcm.IUNIT = platform::kDiagnosticsUnit;
-  EXPECT_EQ(run_quasot().status, kExitNotBuilt);
+  EXPECT_EQ(run_quasot().status, testing::kNoStop);
   const std::string diagnostics = ConsoleSession::read_file(session.dir() / "Diagnostics.ktxt");
   EXPECT_EQ(count_of(diagnostics, "III.  VESSEL AND ENVIRONMENT SUMMARY"), 1u);
   EXPECT_NE(diagnostics.find("Vb.  LOW-FREQUENCY SINGLE-AMPLITUDE DYNAMICS SUMMARY"), std::string::npos);

@@ -171,27 +171,17 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
   }
 }
 
-TEST(ExcursionStageDriver, StagesNotInThisBuildStopTheRun) {
-  {
-    ConsoleSession session;
-    testing::set_tow_fixture();
-    RunOptions legacy;
-    legacy.legacy_lf = true;
-    EXPECT_EQ(stop_status([&] { run_excursion_stage(excursion_plan(false), legacy); }), kExitNotBuilt);
-    EXPECT_NE(session.screen().find(" >>> QUASOT2 is not built yet; the run stops here."), std::string::npos);
-    EXPECT_FALSE(low_frequency_variances_converted());
-  }
-  reset_all_state();
-  {
-    ConsoleSession session;
-    testing::set_tow_fixture();
-    tpcm.v1.WriteAuxDatFiles = 1;
-    const RunOptions options;
-    EXPECT_EQ(stop_status([&] { run_excursion_stage(excursion_plan(true), options); }), kExitNotBuilt);
-    EXPECT_TRUE(fs::is_directory(session.dir() / "td_aux"));
-    EXPECT_TRUE(fs::exists(session.dir() / "td_aux" / "Envelope_Vis_Dat.tdax"));
-    EXPECT_NE(session.screen().find(" >>> LOWLOD is not built yet"), std::string::npos);
-  }
+// The mooring side of the squall export is not in this build: a run that
+// asks for the support files gets the envelope file, then that stop.
+TEST(ExcursionStageDriver, TheMooringExportStopsTheRun) {
+  ConsoleSession session;
+  testing::set_tow_fixture();
+  tpcm.v1.WriteAuxDatFiles = 1;
+  const RunOptions options;
+  EXPECT_EQ(stop_status([&] { run_excursion_stage(excursion_plan(true), options); }), kExitNotBuilt);
+  EXPECT_TRUE(fs::is_directory(session.dir() / "td_aux"));
+  EXPECT_TRUE(fs::exists(session.dir() / "td_aux" / "Envelope_Vis_Dat.tdax"));
+  EXPECT_NE(session.screen().find(" >>> WRITE_SQUAL_MOOR_DATA is not built yet"), std::string::npos);
 }
 
 }  // namespace
