@@ -8,6 +8,7 @@
 #include "run/not_built.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"
+#include "run/vessel_passes.hpp"
 #include "statics/qstat.hpp"
 #include "util/output.hpp"
 
@@ -26,13 +27,16 @@ constexpr std::string_view kHelp =
 
 // One stage of the plan. Only the stages of this build run; the first one
 // that is not built ends the run.
-void run_stage(Stage stage) {
+void run_stage(Stage stage, const StepPlan& plan) {
   switch (stage) {
     case Stage::MRSTAT:
       MRSTAT();
       return;
     case Stage::QSTAT:
       QSTAT();
+      return;
+    case Stage::AUXPRP:
+      run_vessel_passes(plan.vessel_passes);
       return;
     default:
       not_built(stage_name(stage));
@@ -42,7 +46,7 @@ void run_stage(Stage stage) {
 void run_prepared_case(const RunOptions& options) {
   prepare_case(options);
   const StepPlan plan = plan_steps(tpcm, options);
-  for (Stage stage : plan.stages) run_stage(stage);
+  for (Stage stage : plan.stages) run_stage(stage, plan);
   write_fmt(tpcm.EDUNIT, "(/,' >>> Harlox run complete.')");
 }
 

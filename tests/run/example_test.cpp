@@ -1,6 +1,7 @@
 // The example of ./scripts/run --example: the editor driven by the kept key
 // file scripts/example.keys makes a tow from a new case and saves it, and a
-// silent run takes it through the line tables and the static equilibrium.
+// silent run takes it through the line tables, the static equilibrium and the
+// vessel passes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,13 +44,12 @@ TEST(Example, EditorMakesATowThatRuns) {
   const testing::RunOutcome out = testing::edit_then_run(session, {"-s"});
 
   EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
+  EXPECT_EQ(out.error, "harlox: QDYNAM2 is not built yet\n");
   EXPECT_EQ(out.screen, "");
   // The example is the valid tow of the run tests, made through the pages.
   EXPECT_EQ(testing::file_text(session, "HAROUT.ktxt"),
             testing::ConsoleSession::read_file(kSource / "golden" / "harout_valid_tow.ktxt"));
-  EXPECT_EQ(testing::files_in(session),
-            (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
+  EXPECT_EQ(testing::files_in(session), testing::files_after_vessel_passes(true));
   // The run read the saved case: the tug's current model is one with all its
   // tables, not the new case's NSMB tanker.
   EXPECT_EQ(tpcm.BLCBRG(), all_three(kCurrentBarge));

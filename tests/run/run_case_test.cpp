@@ -6,6 +6,7 @@
 // its warnings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -36,11 +37,11 @@ using testing::kComputing;
 using testing::kPreparing;
 using testing::write_valid_tow;
 
-const std::string kNotBuilt = "\n >>> AUXPRP is not built yet; the run stops here.\n";
+const std::string kNotBuilt = "\n >>> QDYNAM2 is not built yet; the run stops here.\n";
 
-// Silently, the line tables and the static equilibrium run and the run stops
-// at the vessel responses, which this build does not contain; the case files
-// stay as they were.
+// Silently, the line tables, the static equilibrium and the vessel passes
+// of tug and barge run, and the run stops at the low-frequency stage, which
+// this build does not contain; the case files stay as they were.
 TEST(ValidTow, RunsTheLineTablesSilently) {
   testing::ConsoleSession session;
   write_valid_tow();
@@ -50,12 +51,12 @@ TEST(ValidTow, RunsTheLineTablesSilently) {
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
 
   EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
+  EXPECT_EQ(out.error, "harlox: QDYNAM2 is not built yet\n");
   EXPECT_EQ(out.screen, "");
-  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"), kPreparing + kComputing + kBargePass + kNotBuilt);
+  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"),
+            kPreparing + kComputing + kBargePass + testing::kCalmVesselPasses + kNotBuilt);
   EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
-  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT",
-                                                          "MEANOUT.ktxt"}));
+  EXPECT_EQ(files_in(session), testing::files_after_vessel_passes(true));
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
   EXPECT_EQ(file_text(session, "LOWDAT"), lowdat);
 }
@@ -67,8 +68,9 @@ TEST(ValidTow, WritesThePlotFileAsStored) {
   write_valid_tow([](TPCM& t) { t.IPLOTS = 1; });
   const testing::RunOutcome out = testing::run_harlox(session, {"--silent", "--legacy-lf"});
   EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT",
-                                                          "MEANOUT.ktxt", "STATPLT.plt"}));
+  std::vector<std::string> files = testing::files_after_vessel_passes(true);
+  files.insert(std::upper_bound(files.begin(), files.end(), "STATPLT.plt"), "STATPLT.plt");
+  EXPECT_EQ(files_in(session), files);
 }
 
 // ---- The towline table against the elastic catenary.
@@ -148,8 +150,9 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
     const testing::RunOutcome out = testing::run_harlox(session, {});
     EXPECT_EQ(out.status, kExitNotBuilt);
     EXPECT_EQ(session.keys_left(), 0u);
-    EXPECT_TRUE(out.screen.ends_with(kPreparing + kComputing + kBargePass + kNotBuilt)) << out.screen;
-    EXPECT_EQ(files_in(session), (std::vector<std::string>{"HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
+    EXPECT_TRUE(out.screen.ends_with(kPreparing + kComputing + kBargePass + testing::kCalmVesselPasses + kNotBuilt))
+        << out.screen;
+    EXPECT_EQ(files_in(session), testing::files_after_vessel_passes(false));
   }
 }
 

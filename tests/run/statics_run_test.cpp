@@ -118,20 +118,20 @@ double barge_drag() {
   return 0.5 * rho * V * V * 1350.0 / 1000.0;
 }
 
-// The run goes through the static stage and stops at the first stage not
-// built yet, the vessel responses.
-TEST(LowFrequencyTow, StopsAfterTheStaticStage) {
+// The run goes through the static stage and the vessel passes and stops at
+// the first stage not built yet, the low-frequency stage.
+TEST(LowFrequencyTow, StopsAfterTheVesselPasses) {
   testing::ConsoleSession session;
   write_valid_tow([](TPCM&) {});
   const std::string hardat = file_text(session, "HARDAT");
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
+  EXPECT_EQ(out.error, "harlox: QDYNAM2 is not built yet\n");
   EXPECT_TRUE(file_text(session, "Diagnostics.ktxt")
-                  .ends_with(kComputing + kBargePass + "\n >>> AUXPRP is not built yet; the run stops here.\n"))
+                  .ends_with(kComputing + kBargePass + testing::kCalmVesselPasses +
+                             "\n >>> QDYNAM2 is not built yet; the run stops here.\n"))
       << file_text(session, "Diagnostics.ktxt");
-  EXPECT_EQ(files_in(session),
-            (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
+  EXPECT_EQ(files_in(session), testing::files_after_vessel_passes(true));
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
 }
 
@@ -158,8 +158,7 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
       t.v1.LSPM = 0;  // the run forces it on
       current_from_ahead(t);
     });
-    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-    EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
+    ASSERT_EQ(testing::run_through_statics(), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
     const double drag = barge_drag();
     const EQUILB& E = equilb;
     EXPECT_NEAR(E.FXENV, -drag, 1e-3 * drag);
@@ -247,8 +246,7 @@ TEST(DpTow, HoldsTheTargetHeading) {
     t.v1.DPAFLG = 3;  // hold DPANG, the yaw spring estimated
     t.v1.DPANG = 10.0f;
   });
-  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-  EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
+  ASSERT_EQ(testing::run_through_statics(), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
   const float target = 10.0f / 57.2957764f;
   EXPECT_NEAR(equilb.VESANG, target, 0.01f);
   const float DPMOM = tpcm.v1.DPMOM, DPASPR = tpcm.v1.DPASPR;
@@ -269,8 +267,7 @@ TEST(LowFrequencyTow, LineDragCountsInTheEnvironmentAndTheSummary) {
     current_from_ahead(t);
     t.LCURML = 1;
   });
-  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-  EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
+  ASSERT_EQ(testing::run_through_statics(), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
   const double drag = barge_drag();
   const LINCOM& L = lincom;
   EXPECT_GT(L.FCURNT_LNS, 0.1f);
