@@ -1,6 +1,7 @@
 #include "run/harlox.hpp"
 
 #include "lines/mrstat.hpp"
+#include "lowfreq/qdynam2.hpp"
 #include "platform/console.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -37,6 +38,10 @@ void run_stage(Stage stage, const StepPlan& plan) {
       return;
     case Stage::AUXPRP:
       run_vessel_passes(plan.vessel_passes);
+      return;
+    case Stage::QDYNAM2:
+      set_reduced_weight();
+      QDYNAM2();
       return;
     default:
       not_built(stage_name(stage));

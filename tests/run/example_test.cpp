@@ -1,7 +1,7 @@
 // The example of ./scripts/run --example: the editor driven by the kept key
 // file scripts/example.keys makes a tow from a new case and saves it, and a
 // silent run takes it through the line tables, the static equilibrium and the
-// vessel passes.
+// vessel passes, up to the calm tow's infinite sway period.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.hpp"
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
@@ -43,8 +44,9 @@ TEST(Example, EditorMakesATowThatRuns) {
   testing::ConsoleSession session(keys);
   const testing::RunOutcome out = testing::edit_then_run(session, {"-s"});
 
-  EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.error, "harlox: QDYNAM2 is not built yet\n");
+  // A calm tow: the low-frequency stage stops at the infinite sway period.
+  EXPECT_EQ(out.status, platform::kExitError);
+  EXPECT_EQ(out.error, "");
   EXPECT_EQ(out.screen, "");
   // The example is the valid tow of the run tests, made through the pages.
   EXPECT_EQ(testing::file_text(session, "HAROUT.ktxt"),

@@ -100,6 +100,13 @@ inline std::string vessel_pass(std::string_view vessel) {
 inline const std::string kCalmVesselPasses = kNoTowlineLoad + vessel_pass("tugboat         ") + kNoTowlineLoad +
                                              vessel_pass("barge           ");
 
+// The low-frequency stage of a calm tow: no mean load, so no sway
+// stiffness of the towed barge, and the infinite-period warning before its
+// question (a silent run stops there with the error status).
+inline const std::string kInfiniteSway =
+    "\n >>> Beginning low-frequency dynamics analysis...\n\n"
+    "\n ++> Infinite Sway period in QDYNAM\n     Check data file before proceeding?\n\n";
+
 // The files of a run that reached the low-frequency stage: the case, the
 // line tables' and the static stage's reports, and the vessel passes' reports
 // and motion files of tug and barge.

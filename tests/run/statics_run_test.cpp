@@ -3,8 +3,8 @@
 // solve without the low-frequency analysis) without reaching the vessel
 // responses; with the low-frequency analysis the stage solves the tow in a
 // current through either planar road, holds a DP target heading, counts an
-// applied force and the towline's current drag in its summary, and the run
-// stops at the first stage not built yet.
+// applied force and the towline's current drag in its summary, and a calm
+// run goes on to the low-frequency stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -118,18 +118,17 @@ double barge_drag() {
   return 0.5 * rho * V * V * 1350.0 / 1000.0;
 }
 
-// The run goes through the static stage and the vessel passes and stops at
-// the first stage not built yet, the low-frequency stage.
-TEST(LowFrequencyTow, StopsAfterTheVesselPasses) {
+// The calm tow goes through the static stage and the vessel passes, and the
+// low-frequency stage stops it at the infinite sway period.
+TEST(LowFrequencyTow, CalmStopsAtTheInfiniteSwayPeriod) {
   testing::ConsoleSession session;
   write_valid_tow([](TPCM&) {});
   const std::string hardat = file_text(session, "HARDAT");
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-  EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.error, "harlox: QDYNAM2 is not built yet\n");
+  EXPECT_EQ(out.status, platform::kExitError);
+  EXPECT_EQ(out.error, "");
   EXPECT_TRUE(file_text(session, "Diagnostics.ktxt")
-                  .ends_with(kComputing + kBargePass + testing::kCalmVesselPasses +
-                             "\n >>> QDYNAM2 is not built yet; the run stops here.\n"))
+                  .ends_with(kComputing + kBargePass + testing::kCalmVesselPasses + testing::kInfiniteSway))
       << file_text(session, "Diagnostics.ktxt");
   EXPECT_EQ(files_in(session), testing::files_after_vessel_passes(true));
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
