@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -223,6 +224,32 @@ TEST(LowFrequencyRun, TowWithASeaStopsAtTheExcursions) {
   EXPECT_GT(E.GAMTOT(), 0.0f);
   EXPECT_GT(E.VARTOT(), 0.0f);
   EXPECT_GT(E.TSWAY(), 0.0f);
+}
+
+// The barge treated as an anchor: one vessel, in the tug's role, one
+// vessel pass and one pass of the low-frequency stage, whose reduced weight
+// is the vessel's own displacement.
+TEST(LowFrequencyRun, BargeAsAnchorRunsOnePass) {
+  testing::ConsoleSession session;
+  testing::write_valid_tow([](TPCM& t) {
+    sea_from_ahead(t);
+    t.v1.IANC = 1;
+  });
+  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  const std::string console = file_text(session, "Diagnostics.ktxt");
+  EXPECT_EQ(out.status, kExitNotBuilt) << console;
+  EXPECT_EQ(out.error, "harlox: QUASOT is not built yet\n");
+  EXPECT_EQ(count_of(console, kBeginning), 1u) << console;
+  EXPECT_EQ(count_of(console, kDamping), 1u) << console;
+  EXPECT_EQ(count_of(console, "service for motions of barge"), 0u) << console;
+  EXPECT_EQ(tpcm.ISPM, kRoleTug);
+  EXPECT_EQ(equilb.REDWGT, tpcm.v1.DISPL);
+  expect_finite_mode_records();
+  EXPECT_GT(equilb.TSURG(), 0.0f);
+  EXPECT_GT(equilb.VARTOT(), 0.0f);
+  for (const char* name : {"BARGEBOW", "RELMOT", "BARGSUM.ktxt"}) {
+    EXPECT_FALSE(std::filesystem::exists(session.dir() / name)) << name;
+  }
 }
 
 // A run of case words.
