@@ -14,4 +14,24 @@ namespace harlox {
 // EQUILB VOFANG and back.
 void motion_pass_stage(QdynamWork& w);
 
+// The seven headings the vessel passes see turned into the vessel's axes,
+// degrees, as the case holds them before the turn.
+struct PassHeadings {
+  float SEASAV;   // SEAHDG(1)
+  float WAVSAV;   // WAVHDG(1)
+  float CURSAV;   // CURHDG
+  float WNDSAV;   // WNDHDG
+  float SWLSAV;   // SWLHDG
+  float SWLSAV2;  // SWLHDG2
+  float VGLSAV;   // VGLDIR of the first vessel block
+};
+PassHeadings save_pass_headings();
+void restore_pass_headings(const PassHeadings& h);
+
+// The added-mass coefficients CMSRG, CMSWY, CMYAW (PASCOM) of the vessel in
+// the first block, from its equivalent box (ship and disc hulls; DLRAT, BLRAT,
+// DBRAT kept in HIMEM), 1 in surge and sway for other hulls that are not
+// semisubmersible-like, unchanged for those.
+void added_mass_coefficients();
+
 }  // namespace harlox

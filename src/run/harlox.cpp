@@ -1,6 +1,7 @@
 #include "run/harlox.hpp"
 
 #include "lines/mrstat.hpp"
+#include "lowfreq/qdynam2.hpp"
 #include "platform/console.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -9,6 +10,7 @@
 #include "run/not_built.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"
+#include "run/vessel_passes.hpp"
 #include "statics/qstat.hpp"
 #include "util/output.hpp"
 
@@ -34,6 +36,13 @@ void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
       return;
     case Stage::QSTAT:
       QSTAT();
+      return;
+    case Stage::AUXPRP:
+      run_vessel_passes(plan.vessel_passes);
+      return;
+    case Stage::QDYNAM2:
+      set_reduced_weight();
+      QDYNAM2();
       return;
     case Stage::QUASOT:
     case Stage::QUASOT2:

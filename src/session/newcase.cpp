@@ -105,6 +105,9 @@ void blank_case(std::int32_t NTOGOQ, std::int32_t CREATQ) {
                        &rec.BYSHDW()}) {
         *f = 1.0f;
       }
+      // The stern factor's default, as for the first vessel: the load
+      // preparation of the tug's own pass takes no factor that is not positive.
+      rec.BSTRNC() = 1.25f;
       rec.BLCBRG() = all_three(kCurrentNsmbTanker);
       rec.BLWBRG() = all_three(kWindUserFile);
       rec.BWVCOF() = all_three(buoy ? kDriftRoundHull : kDriftUserFile);

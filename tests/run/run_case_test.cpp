@@ -6,6 +6,7 @@
 // its warnings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -14,6 +15,7 @@
 
 #include "platform/process.hpp"
 #include "records/codes.hpp"
+#include "records/equilb.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "run/options.hpp"
@@ -36,11 +38,13 @@ using testing::kComputing;
 using testing::kPreparing;
 using testing::write_valid_tow;
 
-const std::string kNotBuilt = "\n >>> AUXPRP is not built yet; the run stops here.\n";
+const std::string kNotBuilt = "\n >>> QUASOT is not built yet; the run stops here.\n";
 
-// Silently, the line tables and the static equilibrium run and the run stops
-// at the vessel responses, which this build does not contain; the case files
-// stay as they were.
+// Silently, the calm tow runs through the line tables, the static
+// equilibrium and the vessel passes of tug and barge; with no mean load the
+// towed barge has no sway stiffness, and the low-frequency stage stops the
+// run at its infinite-period warning, with the error status (nobody can
+// answer its question). The case files stay as they were.
 TEST(ValidTow, RunsTheLineTablesSilently) {
   testing::ConsoleSession session;
   write_valid_tow();
@@ -49,13 +53,13 @@ TEST(ValidTow, RunsTheLineTablesSilently) {
 
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
 
-  EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
+  EXPECT_EQ(out.status, platform::kExitError);
+  EXPECT_EQ(out.error, "");
   EXPECT_EQ(out.screen, "");
-  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"), kPreparing + kComputing + kBargePass + kNotBuilt);
+  EXPECT_EQ(file_text(session, "Diagnostics.ktxt"),
+            kPreparing + kComputing + kBargePass + testing::kCalmVesselPasses + testing::kInfiniteSway);
   EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
-  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT",
-                                                          "MEANOUT.ktxt"}));
+  EXPECT_EQ(files_in(session), testing::files_after_vessel_passes(true));
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
   EXPECT_EQ(file_text(session, "LOWDAT"), lowdat);
 }
@@ -66,9 +70,10 @@ TEST(ValidTow, WritesThePlotFileAsStored) {
   testing::ConsoleSession session;
   write_valid_tow([](TPCM& t) { t.IPLOTS = 1; });
   const testing::RunOutcome out = testing::run_harlox(session, {"--silent", "--legacy-lf"});
-  EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT",
-                                                          "MEANOUT.ktxt", "STATPLT.plt"}));
+  EXPECT_EQ(out.status, platform::kExitError);
+  std::vector<std::string> files = testing::files_after_vessel_passes(true);
+  files.insert(std::upper_bound(files.begin(), files.end(), "STATPLT.plt"), "STATPLT.plt");
+  EXPECT_EQ(files_in(session), files);
 }
 
 // ---- The towline table against the elastic catenary.
@@ -126,7 +131,10 @@ TEST(ValidTow, TowlineTableIsTheElasticCatenary) {
 // ---- Interactive runs.
 
 // One plain warning (the tug's GM is zero) must be confirmed: "A" ends the
-// run as the user's choice, with no stage run; RETURN goes on.
+// run as the user's choice, with no stage run; RETURN goes on, and RETURN
+// again at the calm tow's infinite sway period takes the run through the
+// low-frequency stage, whose sway record then holds a zero frequency and
+// period (no infinity), to the first stage not built.
 TEST(Interactive, PlainWarningAbortedOrConfirmed) {
   const auto zero_gm = [](TPCM& t) { t.BVKMT() = t.BVKG(); };
   const std::string warning = "\n ++> Warning: A vessel GM is zero.\n";
@@ -143,13 +151,18 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
   }
   reset_all_state();
   {
-    testing::ConsoleSession session({""});
+    testing::ConsoleSession session({"", ""});
     write_valid_tow(zero_gm);
     const testing::RunOutcome out = testing::run_harlox(session, {});
     EXPECT_EQ(out.status, kExitNotBuilt);
     EXPECT_EQ(session.keys_left(), 0u);
-    EXPECT_TRUE(out.screen.ends_with(kPreparing + kComputing + kBargePass + kNotBuilt)) << out.screen;
-    EXPECT_EQ(files_in(session), (std::vector<std::string>{"HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
+    const std::string answered = kPreparing + kComputing + kBargePass + testing::kCalmVesselPasses +
+                                 testing::kInfiniteSway + "\a\n Enter \"A\" to abort or Press <RETURN> to continue: \n";
+    EXPECT_NE(out.screen.find(answered), std::string::npos) << out.screen;
+    EXPECT_TRUE(out.screen.ends_with(kNotBuilt)) << out.screen;
+    EXPECT_EQ(files_in(session), testing::files_after_vessel_passes(false));
+    EXPECT_EQ(equilb.WSWAY(), 0.0f);
+    EXPECT_EQ(equilb.TSWAY(), 0.0f);
   }
 }
 
@@ -166,10 +179,11 @@ TEST(ReportUnit, KeptOrSentToFiles) {
     const char* screen_head;  // start of the console (screen or "Diagnostics.ktxt")
   };
   const Row rows[] = {
-      {"files kept", 1, false, kExitNotBuilt, true, "<<CLS>>\n\n >>> Preparing interpolation table"},
-      {"unit of no use", 99, false, kExitNotBuilt, true, "\n >>> Reports go to files.\n<<CLS>>\n"},
-      {"unit of no use, silent", 99, true, kExitNotBuilt, true, "\n >>> Preparing interpolation table"},
-      {"console, silent", 6, true, kExitNotBuilt, true, "\n >>> Preparing interpolation table"},
+      // The calm tow's infinite sway period: its question ends the run.
+      {"files kept", 1, false, platform::kExitInputEnded, true, "<<CLS>>\n\n >>> Preparing interpolation table"},
+      {"unit of no use", 99, false, platform::kExitInputEnded, true, "\n >>> Reports go to files.\n<<CLS>>\n"},
+      {"unit of no use, silent", 99, true, platform::kExitError, true, "\n >>> Preparing interpolation table"},
+      {"console, silent", 6, true, platform::kExitError, true, "\n >>> Preparing interpolation table"},
       // The report pages wait for RETURN on the screen; the keyboard is closed.
       {"console kept", 6, false, platform::kExitInputEnded, false, "<<CLS>>\n"},
   };

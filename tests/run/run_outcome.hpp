@@ -10,8 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "lines/mrstat.hpp"
 #include "records/tpcm.hpp"
 #include "run/harlox.hpp"
+#include "run/options.hpp"
+#include "run/prepare.hpp"
+#include "statics/qstat.hpp"
 #include "session/towed.hpp"
 #include "state/reset.hpp"
 #include "support/case_files.hpp"
@@ -81,5 +85,47 @@ inline const std::string kBargePass =
     "\n --> In Harlox  service for motions of barge           \n\n"
     "\n --> Computing shallow water wave lengths...\n\n"
     "\n --> Computing vessel resonance characteristics...\n\n";
+
+// The vessel-response stage of a calm tow: the tug's pass, then the
+// barge's, each after the line derivative tables of the towline, which has
+// no mean load.
+inline const std::string kNoTowlineLoad = "\n ++> Line  1: no mean horizontal load; HLOD(2) used in LINDRV.\n\n";
+inline std::string vessel_pass(std::string_view vessel) {
+  return "\n --> In Harlox  service for motions of " + std::string(vessel) + "\n\n" +
+         "\n --> Computing shallow water wave lengths...\n\n" +
+         "\n --> Computing vessel resonance characteristics...\n\n" +
+         "\n --> Computing driving forces/torques for relative wave heading     .00\n\n" +
+         "\n --> Computing raos and irregular wave statistics...\n\n";
+}
+inline const std::string kCalmVesselPasses = kNoTowlineLoad + vessel_pass("tugboat         ") + kNoTowlineLoad +
+                                             vessel_pass("barge           ");
+
+// The low-frequency stage of a calm tow: no mean load, so no sway
+// stiffness of the towed barge, and the infinite-period warning before its
+// question (a silent run stops there with the error status).
+inline const std::string kInfiniteSway =
+    "\n >>> Beginning low-frequency dynamics analysis...\n\n"
+    "\n ++> Infinite Sway period in QDYNAM\n     Check data file before proceeding?\n\n";
+
+// The files of a run that reached the low-frequency stage: the case, the
+// line tables' and the static stage's reports, and the vessel passes' reports
+// and motion files of tug and barge.
+inline std::vector<std::string> files_after_vessel_passes(bool diagnostics) {
+  std::vector<std::string> names = {"BARGEBOW", "BARGRAO.ktxt", "BARGSUM.ktxt", "HARDAT", "HAROUT.ktxt", "LINEANG",
+                                    "LOWDAT", "MEANOUT.ktxt", "RELMOT", "TUGRAO.ktxt", "TUGSTERN", "TUGSUM.ktxt"};
+  if (diagnostics) names.push_back("Diagnostics.ktxt");
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The case of the session's folder through the line tables and the static
+// equilibrium alone, as a silent run: the stop status (kNoStop when none).
+inline int run_through_statics() {
+  return stop_status([] {
+    prepare_case(RunOptions{true, false});
+    MRSTAT();
+    QSTAT();
+  });
+}
 
 }  // namespace harlox::testing

@@ -3,8 +3,8 @@
 // solve without the low-frequency analysis) without reaching the vessel
 // responses; with the low-frequency analysis the stage solves the tow in a
 // current through either planar road, holds a DP target heading, counts an
-// applied force and the towline's current drag in its summary, and the run
-// stops at the first stage not built yet.
+// applied force and the towline's current drag in its summary, and a calm
+// run goes on to the low-frequency stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -118,20 +118,19 @@ double barge_drag() {
   return 0.5 * rho * V * V * 1350.0 / 1000.0;
 }
 
-// The run goes through the static stage and stops at the first stage not
-// built yet, the vessel responses.
-TEST(LowFrequencyTow, StopsAfterTheStaticStage) {
+// The calm tow goes through the static stage and the vessel passes, and the
+// low-frequency stage stops it at the infinite sway period.
+TEST(LowFrequencyTow, CalmStopsAtTheInfiniteSwayPeriod) {
   testing::ConsoleSession session;
   write_valid_tow([](TPCM&) {});
   const std::string hardat = file_text(session, "HARDAT");
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-  EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.error, "harlox: AUXPRP is not built yet\n");
+  EXPECT_EQ(out.status, platform::kExitError);
+  EXPECT_EQ(out.error, "");
   EXPECT_TRUE(file_text(session, "Diagnostics.ktxt")
-                  .ends_with(kComputing + kBargePass + "\n >>> AUXPRP is not built yet; the run stops here.\n"))
+                  .ends_with(kComputing + kBargePass + testing::kCalmVesselPasses + testing::kInfiniteSway))
       << file_text(session, "Diagnostics.ktxt");
-  EXPECT_EQ(files_in(session),
-            (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "HAROUT.ktxt", "LOWDAT", "MEANOUT.ktxt"}));
+  EXPECT_EQ(files_in(session), testing::files_after_vessel_passes(true));
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
 }
 
@@ -158,8 +157,7 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
       t.v1.LSPM = 0;  // the run forces it on
       current_from_ahead(t);
     });
-    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-    EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
+    ASSERT_EQ(testing::run_through_statics(), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
     const double drag = barge_drag();
     const EQUILB& E = equilb;
     EXPECT_NEAR(E.FXENV, -drag, 1e-3 * drag);
@@ -247,8 +245,7 @@ TEST(DpTow, HoldsTheTargetHeading) {
     t.v1.DPAFLG = 3;  // hold DPANG, the yaw spring estimated
     t.v1.DPANG = 10.0f;
   });
-  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-  EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
+  ASSERT_EQ(testing::run_through_statics(), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
   const float target = 10.0f / 57.2957764f;
   EXPECT_NEAR(equilb.VESANG, target, 0.01f);
   const float DPMOM = tpcm.v1.DPMOM, DPASPR = tpcm.v1.DPASPR;
@@ -269,8 +266,7 @@ TEST(LowFrequencyTow, LineDragCountsInTheEnvironmentAndTheSummary) {
     current_from_ahead(t);
     t.LCURML = 1;
   });
-  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-  EXPECT_EQ(out.status, kExitNotBuilt) << file_text(session, "Diagnostics.ktxt");
+  ASSERT_EQ(testing::run_through_statics(), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
   const double drag = barge_drag();
   const LINCOM& L = lincom;
   EXPECT_GT(L.FCURNT_LNS, 0.1f);

@@ -75,6 +75,7 @@ std::map<std::int32_t, std::int32_t> expected_new_case() {
                 2896}) {
     w[n] = R(1.0f);
   }
+  w[2602] = R(1.25f);   // BSTRNC
   w[2624] = R(100.0f);  // BLODED
   w[2626] = R(100.0f);  // BDFTPC
   // MRINIT, first stage.

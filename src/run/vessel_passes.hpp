@@ -1,0 +1,16 @@
+// Stage S3 of a run: the vessel-response passes with their reports, tug
+// first, then the barge; one pass, in the tug's role, when the barge is
+// treated as an anchor.
+#pragma once
+
+#include <cstdint>
+
+namespace harlox {
+
+// PASSES 2: the tug's block put first at the tug's pose (role 2) for its
+// pass, then the barge's back first (role 3) for its own; PASSES 1: the
+// first block at the vessel's pose, role unchanged. Each pass at the lines'
+// mean state (RANCP, ANGDPP, ZANCP) with the vessel reports the case asks for.
+void run_vessel_passes(std::int32_t passes);
+
+}  // namespace harlox

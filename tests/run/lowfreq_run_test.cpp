@@ -1,0 +1,326 @@
+// The low-frequency stage in a tow that has been through the line tables,
+// the static equilibrium and the vessel passes: the wave-frequency side of
+// each of its two passes (the line-angle file of tug and barge, the case
+// words put back, the vessel reports untouched, the barge's added mass);
+// whole runs of a tow in a sea to the excursion stage; and the stage on a
+// linear towline against the closed forms of the towed pair.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lines/mrstat.hpp"
+#include "lowfreq/motion_pass.hpp"
+#include "lowfreq/qdynam2.hpp"
+#include "lowfreq/qdynam_work.hpp"
+#include "motions/lineang.hpp"
+#include "platform/units.hpp"
+#include "records/codes.hpp"
+#include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
+#include "records/himem.hpp"
+#include "records/outcom.hpp"
+#include "records/lincom.hpp"
+#include "records/pascom.hpp"
+#include "records/tpcm.hpp"
+#include "run/run_outcome.hpp"
+#include "run/vessel_passes.hpp"
+#include "support/console_session.hpp"
+#include "support/linear_line_tables.hpp"
+#include "support/stops.hpp"
+#include "util/vectors.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::file_text;
+
+// An 8 ft Pierson-Moskowitz sea of 9 s travelling toward 180 degrees: from
+// ahead of the barge, pushing it away from the tug; both vessels take the
+// tanker drift model, which needs no file.
+void sea_from_ahead(TPCM& t) {
+  t.LRANDM = 1;
+  t.WAVTYP = kSpectrumPiersonMoskowitz;
+  t.SWHT(1) = 8.0f;
+  t.SIGPD(1) = 9.0f;
+  t.SEAHDG(1) = 180.0f;
+  t.v1.LWVCOF = all_three(kDriftTanker2001);
+  t.v2.LWVCOF = all_three(kDriftTanker2001);
+}
+
+// The 32-bit words of a file.
+std::vector<std::int32_t> file_words(const testing::ConsoleSession& s, const std::string& name) {
+  const std::string bytes = file_text(s, name);
+  std::vector<std::int32_t> words(bytes.size() / 4);
+  std::memcpy(words.data(), bytes.data(), words.size() * 4);
+  return words;
+}
+float as_real(std::int32_t word) {
+  float r;
+  std::memcpy(&r, &word, 4);
+  return r;
+}
+
+const char* const kVesselReports[] = {"TUGSUM.ktxt", "TUGRAO.ktxt", "TUGRAN.ktxt",
+                                      "BARGSUM.ktxt", "BARGRAO.ktxt", "BARGRAN.ktxt"};
+
+// The case words the passes turn or switch, as they stand.
+struct PassWords {
+  float SEAHDG, WAVHDG, CURHDG, WNDHDG, SWLHDG, VGLDIR;
+  std::int32_t IPLOTS, NEGSUM;
+  bool operator==(const PassWords&) const = default;
+};
+PassWords pass_words() {
+  const TPCM& t = tpcm;
+  return {t.SEAHDG(1), t.WAVHDG(1), t.CURHDG, t.WNDHDG, t.SWLHDG, t.v1.VGLDIR, t.IPLOTS, t.NEGSUM};
+}
+
+// The tug's pass writes one block per sea state of its lines' records (one
+// per motion point), the barge's the towline's record at the barge, twice;
+// the case words come back, the vessel reports stay as the vessel stage
+// wrote them, and the barge's added-mass coefficients are those of its box.
+TEST(MotionPass, TugThenBarge) {
+  testing::ConsoleSession session;
+  testing::write_valid_tow(sea_from_ahead);
+  ASSERT_EQ(testing::run_through_statics(), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
+  ASSERT_EQ(testing::stop_status([] { run_vessel_passes(2); }), testing::kNoStop)
+      << file_text(session, "Diagnostics.ktxt");
+  std::map<std::string, std::string> reports;
+  for (const char* name : kVesselReports) reports[name] = file_text(session, name);
+  const PassWords before = pass_words();
+  set_reduced_weight();
+
+  QdynamWork w;
+  ASSERT_EQ(testing::stop_status([&] {
+              set_up_stage(w);
+              set_up_passes(w);
+            }),
+            testing::kNoStop);
+  ASSERT_EQ(tpcm.ISPM, kRoleTug);
+  const std::int32_t blocks = line_angle_blocks();
+  EXPECT_EQ(blocks, 1);
+  const std::int32_t tug_points = tpcm.v1.NACC;
+  ASSERT_EQ(testing::stop_status([&] { motion_pass_stage(w); }), testing::kNoStop)
+      << file_text(session, "Diagnostics.ktxt");
+  {
+    const std::vector<std::int32_t> words = file_words(session, "LINEANG");
+    ASSERT_EQ(words.size(), static_cast<std::size_t>(blocks * (1 + 2 * tug_points)));
+    EXPECT_EQ(words[0], tpcm.NLIN);
+    // The towline leaves the tug toward the barge, below the horizontal.
+    EXPECT_FLOAT_EQ(as_real(words[1]), lincom.ANGDPP(1) / 57.295776f - equilb.VESANG);
+    EXPECT_GT(as_real(words[2]), 1.5707964f);
+  }
+  EXPECT_EQ(pass_words(), before);
+  EXPECT_EQ(tpcm.NSEAHT(), 1);
+  EXPECT_EQ(tpcm.NSEAHG, 1);
+  EXPECT_EQ(tpcm.NDIR, 1);
+  EXPECT_EQ(tpcm.LTABLE(), 1);
+  EXPECT_EQ(tpcm.LODRAO(), 1);
+
+  pascom.CMSRG = pascom.CMSWY = pascom.CMYAW = 0.0f;
+  ASSERT_EQ(testing::stop_status([&] {
+              switch_pass(w);
+              motion_pass_stage(w);
+            }),
+            testing::kNoStop)
+      << file_text(session, "Diagnostics.ktxt");
+  ASSERT_EQ(tpcm.ISPM, kRoleBarge);
+  {
+    // 20 bytes a block: the line count, then the towline's pair twice.
+    const std::vector<std::int32_t> words = file_words(session, "LINEANG");
+    ASSERT_EQ(words.size(), static_cast<std::size_t>(5 * blocks));
+    EXPECT_EQ(words[0], 1);
+    EXPECT_EQ(words[1], words[3]);
+    EXPECT_EQ(words[2], words[4]);
+    const EQUILB& E = equilb;
+    EXPECT_FLOAT_EQ(as_real(words[1]), ANGSYM(E.TNKDEP / 57.295776f - E.TNKNGL));
+    // Below the horizontal at the barge's bow too: the wire sags between
+    // the two towpoints.
+    EXPECT_GT(as_real(words[2]), 1.5707964f);
+    EXPECT_LT(as_real(words[2]), 3.1415927f);
+  }
+  EXPECT_EQ(pass_words(), before);
+  for (const char* name : kVesselReports) EXPECT_EQ(file_text(session, name), reports[name]) << name;
+  // The barge's box: 300 x 90 ft, drawing 15 ft.
+  EXPECT_FLOAT_EQ(himem.DLRAT, 0.1f);
+  EXPECT_FLOAT_EQ(himem.BLRAT, 0.3f);
+  EXPECT_FLOAT_EQ(himem.DBRAT, 30.0f / 90.0f);
+  EXPECT_GT(pascom.CMSRG, 1.0f);
+  EXPECT_GT(pascom.CMSWY, pascom.CMSRG);
+  EXPECT_GT(pascom.CMYAW, 1.0f);
+}
+
+// ---- Whole runs.
+
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  return n;
+}
+
+const std::string kBeginning = "\n >>> Beginning low-frequency dynamics analysis...\n\n";
+const std::string kDamping = "\n >>> Computing low-frequency damping and excitation...\n\n";
+
+// Every word of the six per-mode records is a number.
+void expect_finite_mode_records() {
+  for (int mode = 1; mode <= kLowFrequencyModes; ++mode) {
+    for (int word = 1; word <= kModeSlots; ++word) {
+      EXPECT_TRUE(std::isfinite(equilb.mode_record(mode)(word))) << "mode " << mode << " word " << word;
+    }
+  }
+}
+
+// A silent run of the tow in a sea: the low-frequency stage runs its two
+// passes (one damping line each) and hands over to the excursion stage, not
+// built yet. The case files are untouched; the vessel reports are those of
+// the vessel stage alone (the stage's own passes write none); the last
+// line-angle file is the barge's; the blocks are back in their order.
+TEST(LowFrequencyRun, TowWithASeaStopsAtTheExcursions) {
+  std::map<std::string, std::string> reports;
+  {
+    testing::ConsoleSession session;
+    testing::write_valid_tow(sea_from_ahead);
+    ASSERT_EQ(testing::run_through_statics(), testing::kNoStop);
+    ASSERT_EQ(testing::stop_status([] { run_vessel_passes(2); }), testing::kNoStop);
+    for (const char* name : kVesselReports) reports[name] = file_text(session, name);
+  }
+  reset_all_state();
+  testing::ConsoleSession session;
+  testing::write_valid_tow(sea_from_ahead);
+  const std::string hardat = file_text(session, "HARDAT");
+  const std::string lowdat = file_text(session, "LOWDAT");
+  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  const std::string console = file_text(session, "Diagnostics.ktxt");
+  EXPECT_EQ(out.status, kExitNotBuilt) << console;
+  EXPECT_EQ(out.error, "harlox: QUASOT is not built yet\n");
+  EXPECT_EQ(count_of(console, kBeginning), 1u) << console;
+  EXPECT_EQ(count_of(console, kDamping), 2u) << console;
+  EXPECT_TRUE(console.ends_with(kDamping + "\n >>> QUASOT is not built yet; the run stops here.\n")) << console;
+  EXPECT_EQ(file_text(session, "HARDAT"), hardat);
+  EXPECT_EQ(file_text(session, "LOWDAT"), lowdat);
+  for (const char* name : kVesselReports) EXPECT_EQ(file_text(session, name), reports[name]) << name;
+  std::vector<std::string> files = testing::files_after_vessel_passes(true);
+  files.insert(files.end(), {"BARGRAN.ktxt", "TUGRAN.ktxt"});  // the statistics reports of a sea
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(testing::files_in(session), files);
+
+  const std::vector<std::int32_t> words = file_words(session, "LINEANG");
+  ASSERT_EQ(words.size(), 5u);
+  EXPECT_EQ(words[1], words[3]);
+  EXPECT_EQ(words[2], words[4]);
+  EXPECT_EQ(tpcm.ISPM, kRoleBarge);
+  EXPECT_EQ(tpcm.v1.DISPL, 23000.0f);  // the barge first again
+  EXPECT_EQ(tpcm.v2.DISPL, 2100.0f);
+  const EQUILB& E = equilb;
+  EXPECT_FLOAT_EQ(E.REDWGT, 23000.0f * 2100.0f / 25100.0f);
+  expect_finite_mode_records();
+  EXPECT_GT(E.TSURG(), 0.0f);
+  EXPECT_GT(E.GAMTOT(), 0.0f);
+  EXPECT_GT(E.VARTOT(), 0.0f);
+  EXPECT_GT(E.TSWAY(), 0.0f);
+}
+
+// The barge treated as an anchor: one vessel, in the tug's role, one
+// vessel pass and one pass of the low-frequency stage, whose reduced weight
+// is the vessel's own displacement.
+TEST(LowFrequencyRun, BargeAsAnchorRunsOnePass) {
+  testing::ConsoleSession session;
+  testing::write_valid_tow([](TPCM& t) {
+    sea_from_ahead(t);
+    t.v1.IANC = 1;
+  });
+  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  const std::string console = file_text(session, "Diagnostics.ktxt");
+  EXPECT_EQ(out.status, kExitNotBuilt) << console;
+  EXPECT_EQ(out.error, "harlox: QUASOT is not built yet\n");
+  EXPECT_EQ(count_of(console, kBeginning), 1u) << console;
+  EXPECT_EQ(count_of(console, kDamping), 1u) << console;
+  EXPECT_EQ(count_of(console, "service for motions of barge"), 0u) << console;
+  EXPECT_EQ(tpcm.ISPM, kRoleTug);
+  EXPECT_EQ(equilb.REDWGT, tpcm.v1.DISPL);
+  expect_finite_mode_records();
+  EXPECT_GT(equilb.TSURG(), 0.0f);
+  EXPECT_GT(equilb.VARTOT(), 0.0f);
+  for (const char* name : {"BARGEBOW", "RELMOT", "BARGSUM.ktxt"}) {
+    EXPECT_FALSE(std::filesystem::exists(session.dir() / name)) << name;
+  }
+}
+
+// A run of case words.
+struct WordSpan {
+  const void* first;
+  std::size_t count;
+};
+std::size_t word_index(const void* p) {
+  return static_cast<std::size_t>(static_cast<const char*>(p) - reinterpret_cast<const char*>(&tpcm)) / 4;
+}
+
+// A linear towline, H = H0 + k (d - d0) with k 1.5 kip/ft, between a tug of
+// 800 kips and a barge of 5000: the reduced weight 689.655 kips, its surge
+// period 2 pi sqrt(mu / (g k)) = 23.760 s, the two damping lines; the
+// blocks back in their order and every other case word as before.
+TEST(LowFrequencyRun, LinearTowlineOfTheTowedPair) {
+  testing::ConsoleSession session;
+  testing::write_valid_tow(sea_from_ahead);
+  ASSERT_EQ(testing::run_through_statics(), testing::kNoStop);
+  ASSERT_EQ(testing::stop_status([] { run_vessel_passes(2); }), testing::kNoStop);
+  testing::LinearTable table;
+  table.H0 = outcom.H_MEAN(1, 4, 1);
+  table.k = 1.5f;
+  table.d0 = lincom.RANCP(1);
+  testing::write_linear_table(lincom.LINEID(1) & 1023, table);
+  tpcm.v1.DISPL = 5000.0f;
+  tpcm.v2.DISPL = 800.0f;
+  std::vector<std::int32_t> before(kTpcmWords);
+  std::memcpy(before.data(), &tpcm, sizeof tpcm);
+  const std::string console_before = file_text(session, "Diagnostics.ktxt");
+
+  set_reduced_weight();
+  ASSERT_EQ(testing::stop_status(QDYNAM2), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
+  const EQUILB& E = equilb;
+  EXPECT_NEAR(E.REDWGT, 689.655f, 1e-3f);
+  EXPECT_NEAR(E.TSURG(), 23.760f, 0.005f);
+  expect_finite_mode_records();
+  platform::units().close_all();
+  const std::string console = file_text(session, "Diagnostics.ktxt").substr(console_before.size());
+  EXPECT_EQ(count_of(console, kDamping), 2u) << console;
+
+  // The case words the stage leaves changed, by design: the session words,
+  // the role, the sea-state counts and table switches of the vessel passes,
+  // the spectrum levels the wind and current steps overwrite, and what the
+  // mode axes turn (to rounding).
+  const TPCM& t = tpcm;
+  EXPECT_EQ(t.ISPM, kRoleBarge);
+  const WordSpan changed[] = {
+      {&t.LBACK, 1}, {&t.NBUG, 1}, {&t.ISPM, 1}, {&t.NSEAHT(), 1}, {&t.NSEAHG, 1}, {&t.NDIR, 1},
+      {&t.LTABLE(), 1}, {&t.LODRAO(), 1}, {&t.WNDDEN, 1}, {&t.CURDEN, 1}, {&t.WNDDNY, 1}, {&t.WNDDNZ, 1},
+      {&t.CURDNY, 1}, {&t.CURDNZ, 1},
+      // The barge's masses, which the stage writes, and both vessels' pitch
+      // frequency from their characteristics passes, which see the
+      // displacements changed after the vessel stage.
+      {&t.v1.VESMAS, 4}, {&t.v1.WPITCH, 1}, {&t.v2.WPITCH, 1}};
+  const WordSpan turned[] = {{&t.v1.VESAN0, 1}, {&t.RFLD(1, 1), 3 * 150}, {&t.v1.RACC(1, 1), 3 * 149}};
+  std::vector<int> kind(kTpcmWords, 0);
+  for (const WordSpan& w : changed) for (std::size_t i = 0; i < w.count; ++i) kind[word_index(w.first) + i] = 1;
+  for (const WordSpan& w : turned) for (std::size_t i = 0; i < w.count; ++i) kind[word_index(w.first) + i] = 2;
+  std::vector<std::int32_t> after(kTpcmWords);
+  std::memcpy(after.data(), &tpcm, sizeof tpcm);
+  int wrong = 0;
+  for (std::size_t n = 0; n < after.size(); ++n) {
+    if (kind[n] == 1 || after[n] == before[n]) continue;
+    if (kind[n] == 2 && std::fabs(as_real(after[n]) - as_real(before[n])) <= 1e-4f * (1.0f + std::fabs(as_real(before[n])))) {
+      continue;
+    }
+    if (++wrong <= 10) ADD_FAILURE() << "case word " << n + 1 << " changed: " << before[n] << " -> " << after[n];
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace
+}  // namespace harlox
