@@ -177,11 +177,11 @@ void expect_finite_mode_records() {
 }
 
 // A silent run of the tow in a sea: the low-frequency stage runs its two
-// passes (one damping line each) and hands over to the excursion stage, not
-// built yet. The case files are untouched; the vessel reports are those of
+// passes (one damping line each), the excursion stage reports, and the run
+// stops at the line dynamics, not built yet. The case files are untouched; the vessel reports are those of
 // the vessel stage alone (the stage's own passes write none); the last
 // line-angle file is the barge's; the blocks are back in their order.
-TEST(LowFrequencyRun, TowWithASeaStopsAtTheExcursions) {
+TEST(LowFrequencyRun, TowWithASeaStopsAtTheLineDynamics) {
   std::map<std::string, std::string> reports;
   {
     testing::ConsoleSession session;
@@ -198,15 +198,16 @@ TEST(LowFrequencyRun, TowWithASeaStopsAtTheExcursions) {
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   const std::string console = file_text(session, "Diagnostics.ktxt");
   EXPECT_EQ(out.status, kExitNotBuilt) << console;
-  EXPECT_EQ(out.error, "harlox: QUASOT is not built yet\n");
+  EXPECT_EQ(out.error, "harlox: DYNLIN is not built yet\n");
   EXPECT_EQ(count_of(console, kBeginning), 1u) << console;
   EXPECT_EQ(count_of(console, kDamping), 2u) << console;
-  EXPECT_TRUE(console.ends_with(kDamping + "\n >>> QUASOT is not built yet; the run stops here.\n")) << console;
+  EXPECT_NE(console.find(kDamping + "\n >>> Outputting low-frequency dynamics data...\n"), std::string::npos) << console;
+  EXPECT_TRUE(console.ends_with("\n >>> DYNLIN is not built yet; the run stops here.\n")) << console;
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
   EXPECT_EQ(file_text(session, "LOWDAT"), lowdat);
   for (const char* name : kVesselReports) EXPECT_EQ(file_text(session, name), reports[name]) << name;
   std::vector<std::string> files = testing::files_after_vessel_passes(true);
-  files.insert(files.end(), {"BARGRAN.ktxt", "TUGRAN.ktxt"});  // the statistics reports of a sea
+  files.insert(files.end(), {"BARGRAN.ktxt", "TUGRAN.ktxt", "LOWOUT.ktxt"});  // a sea's statistics; the excursions
   std::sort(files.begin(), files.end());
   EXPECT_EQ(testing::files_in(session), files);
 
@@ -238,7 +239,7 @@ TEST(LowFrequencyRun, BargeAsAnchorRunsOnePass) {
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   const std::string console = file_text(session, "Diagnostics.ktxt");
   EXPECT_EQ(out.status, kExitNotBuilt) << console;
-  EXPECT_EQ(out.error, "harlox: QUASOT is not built yet\n");
+  EXPECT_EQ(out.error, "harlox: DYNLIN is not built yet\n");
   EXPECT_EQ(count_of(console, kBeginning), 1u) << console;
   EXPECT_EQ(count_of(console, kDamping), 1u) << console;
   EXPECT_EQ(count_of(console, "service for motions of barge"), 0u) << console;

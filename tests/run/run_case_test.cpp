@@ -38,8 +38,6 @@ using testing::kComputing;
 using testing::kPreparing;
 using testing::write_valid_tow;
 
-const std::string kNotBuilt = "\n >>> QUASOT is not built yet; the run stops here.\n";
-
 // Silently, the calm tow runs through the line tables, the static
 // equilibrium and the vessel passes of tug and barge; with no mean load the
 // towed barge has no sway stiffness, and the low-frequency stage stops the
@@ -151,7 +149,8 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
   }
   reset_all_state();
   {
-    testing::ConsoleSession session({"", ""});
+    // The third answer takes the line-table warning of the excursion stage.
+    testing::ConsoleSession session({"", "", ""});
     write_valid_tow(zero_gm);
     const testing::RunOutcome out = testing::run_harlox(session, {});
     EXPECT_EQ(out.status, kExitNotBuilt);
@@ -159,8 +158,11 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
     const std::string answered = kPreparing + kComputing + kBargePass + testing::kCalmVesselPasses +
                                  testing::kInfiniteSway + "\a\n Enter \"A\" to abort or Press <RETURN> to continue: \n";
     EXPECT_NE(out.screen.find(answered), std::string::npos) << out.screen;
-    EXPECT_TRUE(out.screen.ends_with(kNotBuilt)) << out.screen;
-    EXPECT_EQ(files_in(session), testing::files_after_vessel_passes(false));
+    EXPECT_TRUE(out.screen.ends_with("\n >>> DYNLIN is not built yet; the run stops here.\n")) << out.screen;
+    std::vector<std::string> files = testing::files_after_vessel_passes(false);
+    files.push_back("LOWOUT.ktxt");
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files_in(session), files);
     EXPECT_EQ(equilb.WSWAY(), 0.0f);
     EXPECT_EQ(equilb.TSWAY(), 0.0f);
   }
