@@ -177,7 +177,9 @@ void GETUSR(const std::int32_t& IMOTN, float& UPKSQR, const float& PKFACG, float
 void PKCALC2(const std::int32_t& IMOTN, const std::int32_t& IFORC, const float& TVAL, const float& GAMMOD,
              const float& VARMOD, const WaveSystemForces& sea, const WaveSystemForces& swell, PeakStatistics& P,
              PeakStatistics& Q) {
-  float OSCYLS = kSecondsPerHour * tpcm.DURATN / TVAL;
+  // A mode that does not swing (period 0) has no cycles: the fewest count
+  // applies, as for a storm shorter than a few periods.
+  float OSCYLS = TVAL != 0.0f ? kSecondsPerHour * tpcm.DURATN / TVAL : 0.0f;
   if (OSCYLS < kFewestCycles) OSCYLS = kFewestCycles;
   const logical GOTWAVREF = corrected(sea.WVSPCR, sea.FWVRF);
   const logical GOTWAVDRG = corrected(sea.WVSPCD, sea.FWVDG);
@@ -186,7 +188,7 @@ void PKCALC2(const std::int32_t& IMOTN, const std::int32_t& IFORC, const float& 
 
   const float PKFACG = 2.0f * std::log(OSCYLS);
   float VRGAUS = VARMOD;
-  const float WVAL = 2.0f * kPi / TVAL;
+  const float WVAL = TVAL != 0.0f ? 2.0f * kPi / TVAL : 0.0f;
   float PKFWVP = 0.0f, PKFWVM = 0.0f, PKFSWP = 0.0f, PKFSWM = 0.0f;
 
   if (group_correction_applies(IFORC)) {

@@ -145,6 +145,10 @@ void QDAMP2(const std::int32_t& IMOTN, float& DISSIP) {
     if (line_excluded(L.LINEID(ILIN))) continue;
     L.ITYP = line_table(L.LINEID(ILIN));
     const MeanState mean = line_mean_state(ILIN, L.RANCP(ILIN), false, true);
+    // A line without mean horizontal load (the slack towline of a calm
+    // tow) has no catenary to move: it dissipates nothing here, where its
+    // zero catenary parameter would give 0/0.
+    if (!(L.HMEAN > 0.0)) continue;
     L.DPHLD = L.HMEAN;
     L.DPHLD2 = L.HMEAN * (1.0 + L.DHFRAC);
     mean_work_state(mean);

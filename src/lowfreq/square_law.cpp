@@ -24,6 +24,10 @@ namespace harlox {
 
 namespace {
 
+// A damping or variance share whose divisor is 0 (a mode that does not
+// swing: zero frequency, no damping) is 0, never an infinity or a NaN.
+float share(float num, float den) { return den != 0.0f ? num / den : 0.0f; }
+
 constexpr float kPi = 3.1415927f;
 // Share of the raw line damping of surge and low sway-yaw (1 / 2000, since
 // their damping factors carry the 2 of 2 / (M w)); the other modes divide
@@ -105,14 +109,14 @@ void wave_line_damping(QdynamWork& w) {
   if (hawser) e.GMLIN2() = e.GMLIN2() * e.BEQRAT;
 
   LDAMP2(kHighSwayYaw, e.GMLIN3(), HMLIN3);
-  e.GMLIN3() = (e.GMLIN3() + HMLIN3) / (kLineDampingScale * e.EMIHI() * e.WYAWHI());
+  e.GMLIN3() = share(e.GMLIN3() + HMLIN3, kLineDampingScale * e.EMIHI() * e.WYAWHI());
 
   if (spar()) {
     LDAMP2(kRoll, e.GMLIN4(), HAMLIN);
-    e.GMLIN4() = e.GMLIN4() / (kLineDampingScale * e.EMI4() * e.WROLL());
+    e.GMLIN4() = share(e.GMLIN4(), kLineDampingScale * e.EMI4() * e.WROLL());
     e.GMTOT4() += e.GMLIN4();
     LDAMP2(kPitch, e.GMLIN5(), HAMLIN);
-    e.GMLIN5() = e.GMLIN5() / (kLineDampingScale * e.EMI5() * e.WPTCH());
+    e.GMLIN5() = share(e.GMLIN5(), kLineDampingScale * e.EMI5() * e.WPTCH());
     e.GMTOT5() += e.GMLIN5();
   }
   // In the hawser-and-buoy arrangement the high sway-yaw value follows
@@ -143,7 +147,7 @@ void mode_variances(int mode) {
   slot(mode, kEquivalentSlot) = T;
   float sum = 0.0f;
   for (int s : kSourceVarianceSlots) {
-    slot(mode, s) = slot(mode, s) / T;
+    slot(mode, s) = share(slot(mode, s), T);
     sum += slot(mode, s);
   }
   slot(mode, kTotalVarianceSlot) = sum;
@@ -234,14 +238,16 @@ void mode_square_law(const QdynamWork& w, int mode) {
   if (mode != kSurge) Q = 0.0f;
   const bool searched = mode == kSurge || !(SIGTMP < kLeastSwayYawDeviation);
   if (searched) {
-    e.CYQTP = (terms.hull + terms.line) / (M * T);
-    const float s = cubic_root(SIGTMP);
+    e.CYQTP = share(terms.hull + terms.line, M * T);
+    // Without response the root is 0 (CUBIC is c s^3 + s^2 then), and a
+    // search on the empty bracket [0, 0] would give no number.
+    const float s = SIGTMP > 0.0f ? cubic_root(SIGTMP) : 0.0f;
     Q = T * e.CYQTP * s;
   }
   const float E = T + Q;
   slot(mode, kEquivalentSlot) = E;
-  slot(mode, kLineShareSlot) = Q == 0.0f ? 0.0f : Q * terms.line / (e.CYQTP * M * T);
-  const float VARRAT = T / E;
+  slot(mode, kLineShareSlot) = share(Q * terms.line, e.CYQTP * M * T);
+  const float VARRAT = share(T, E);
   for (int s : kSourceVarianceSlots) slot(mode, s) = slot(mode, s) * VARRAT;
   slot(mode, kTotalVarianceSlot) = e.VARYTP * VARRAT;
 }

@@ -5,6 +5,8 @@
 // floor 4.4: 2.09762, 2.26561, 2.35678, 2.88153.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdint>
 
 #include "environment/model_drift.hpp"
@@ -81,6 +83,15 @@ TEST_F(PeakStage, GaussianFactorsOfTheThreeHorizontalModes) {
   // Roll and pitch only for a spar.
   EXPECT_EQ(equilb.RLSTUF(21), -1.0f);
   EXPECT_EQ(equilb.PTSTUF(21), 0.0f);
+}
+
+// A mode that does not swing (zero period, no variance): finite factors.
+TEST_F(PeakStage, AModeWithoutResponseGetsFiniteFactors) {
+  auto& r = equilb.mode_record(2);
+  r(1) = 0.0f;
+  r(14) = 0.0f;
+  peak_factor_stage(w);
+  for (int word : {21, 25, 26, 27, 34, 35, 36, 37}) EXPECT_TRUE(std::isfinite(r(word))) << word << " " << r(word);
 }
 
 TEST_F(PeakStage, SparRollAndPitchAtTheFloor) {

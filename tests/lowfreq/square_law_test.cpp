@@ -250,6 +250,32 @@ TEST_F(SquareLaw, SwayYawWithoutResponseTakesNoSquareLawDamping) {
   EXPECT_EQ(equilb.EVRLO(), 0.0f);
 }
 
+// A mode that does not swing (a calm tow continued past its infinite sway
+// period): no damping and no variance give zeros, never 0/0.
+TEST_F(SquareLaw, AModeWithoutDampingOrResponseStaysZero) {
+  tpcm.v1.XCURAR = tpcm.v1.YCURAR = 1000.0f;
+  for (int mode = 1; mode <= 3; ++mode) set_mode(mode, 0.0f, 0.0f);
+  square_law_stage(w);
+  // Damped but without response: the root is 0, no square-law damping.
+  for (int mode = 1; mode <= 3; ++mode) {
+    auto& r = equilb.mode_record(mode);
+    EXPECT_EQ(r(11), 0.0f) << mode;
+  }
+  set_mode(1, 0.5f, 0.0f);
+  square_law_stage(w);
+  EXPECT_EQ(equilb.GAMQSG(), 0.0f);
+  EXPECT_EQ(equilb.EGMSG(), 0.5f);
+  EXPECT_EQ(equilb.VARTOT(), 0.0f);
+  set_mode(1, 0.0f, 0.0f);
+  square_law_stage(w);
+  for (int mode = 1; mode <= 3; ++mode) {
+    const auto& r = equilb.mode_record(mode);
+    for (int word : {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 31, 32, 33}) {
+      EXPECT_EQ(r(word), 0.0f) << mode << " " << word;
+    }
+  }
+}
+
 // A variance too large for the search's function tolerance in 32-bit reals
 // never converges: the failure dialogue.
 class SquareLawFailure : public SquareLaw {

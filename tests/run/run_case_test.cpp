@@ -165,6 +165,13 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
     EXPECT_EQ(files_in(session), files);
     EXPECT_EQ(equilb.WSWAY(), 0.0f);
     EXPECT_EQ(equilb.TSWAY(), 0.0f);
+    // Nothing of the modes is 0/0 (the excursion stage has taken the
+    // variances' roots since).
+    for (int mode = 1; mode <= 3; ++mode) {
+      for (int word = 1; word <= kModeSlots; ++word) {
+        EXPECT_TRUE(std::isfinite(equilb.mode_record(mode)(word))) << mode << " " << word;
+      }
+    }
   }
 }
 
