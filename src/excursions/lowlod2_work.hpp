@@ -68,6 +68,43 @@ struct Lowlod2Work {
   FArray<float, kMaxLines> ENSDMS;  // the distance at the expected extreme plus one deviation: storm level, after the plus side
 
   // Values of the offset and snapshot steps
+  // Extremes of the current level: surge and sway lengths, yaw radians.
+  float SRG;                      // plus-side extreme of surge
+  float SWY;                      // plus-side extreme of sway
+  float YAW;                      // plus-side extreme of yaw
+  float SRGMIN;                   // minus-side extreme of surge
+  float SWYMIN;                   // minus-side extreme of sway
+  float YAWMNQ;                   // minus-side extreme of yaw
+  float SGMVP, SWMVP, YWMVP;      // plus-side expected (ensemble mean) extremes of surge, sway, yaw: storm level
+  float SGMVM, SWMVM, YWMVM;      // minus-side expected extremes: storm level
+  float SGSVP, SWSVP, YWSVP;      // plus-side expected extremes plus one deviation: storm level
+  float SGSVM, SWSVM, YWSVM;      // minus-side expected extremes plus one deviation: storm level
+  // Ratios of the energy-corrected to the linear extreme (_NLFAC) and to the
+  // mode's total deviation (_RMS_NLFAC); 1.0 where no correction was made.
+  float SRG_NLFAC, SWY_NLFAC, YAW_NLFAC;                    // plus-side extremes, corrected / linear
+  float SRGMIN_NLFAC, SWYMIN_NLFAC, YAWMNQ_NLFAC;           // minus-side extremes, corrected / linear
+  float SGMVP_NLFAC, SWMVP_NLFAC, YWMVP_NLFAC;              // plus expected extremes, corrected / linear
+  float SGMVM_NLFAC, SWMVM_NLFAC, YWMVM_NLFAC;              // minus expected extremes, corrected / linear
+  float SGSVP_NLFAC, SWSVP_NLFAC, YWSVP_NLFAC;              // plus expected + one deviation, corrected / linear
+  float SGSVM_NLFAC, SWSVM_NLFAC, YWSVM_NLFAC;              // minus expected + one deviation, corrected / linear
+  float SRG_RMS_NLFAC, SWY_RMS_NLFAC, YAW_RMS_NLFAC;        // plus-side extremes, corrected / mode deviation
+  float SRGMIN_RMS_NLFAC, SWYMIN_RMS_NLFAC, YAWMNQ_RMS_NLFAC;  // minus-side extremes, corrected / mode deviation
+  float SGMVP_RMS_NLFAC, SWMVP_RMS_NLFAC;                   // plus expected extremes (surge, sway), corrected / deviation
+  float SGMVM_RMS_NLFAC, SWMVM_RMS_NLFAC;                   // minus expected extremes, corrected / deviation
+  float SGSVP_RMS_NLFAC, SWSVP_RMS_NLFAC;                   // plus expected + one deviation, corrected / deviation
+  float SGSVM_RMS_NLFAC, SWSVM_RMS_NLFAC;                   // minus expected + one deviation, corrected / deviation
+  // Buoy configuration (creator 13 with IARCO 1): buoy offsets along the mean offset.
+  float BYQLIB;                   // buoy offset at equilibrium, BEQRAT REQLIB
+  float BSGPO, BSGMO;             // buoy offset at the plus and at the minus surge extreme
+  float BSGPV, BSGMV;             // the same less BYQLIB: buoy excursions of the two extremes
+  float BSGMVP, BSGMVM;           // buoy excursions at the plus and minus expected extremes (storm level)
+  float BSGSVP, BSGSVM;           // buoy excursions at the plus and minus expected extremes plus one deviation
+  // Poses (global x, global y, heading) of the level.
+  FArray<float, 3> RVESMX;        // plus-side turnaround pose (spread mooring)
+  FArray<float, 3> RVESMN;        // minus-side turnaround pose (spread mooring)
+  FArray<float, 3> RNSMBM;        // pose of the plus expected extreme (storm level)
+  FArray<float, 3> RNSMBS;        // pose of the plus expected extreme plus one deviation (storm level)
+  std::int32_t MIN;               // table row of the last energy-correction search, carried to the next
 };
 
 }  // namespace harlox
