@@ -227,6 +227,28 @@ TEST(SectionSixTables, StoresOfAStormPass) {
   EXPECT_FLOAT_EQ(o.TQSSNP(1, 3), 195.0f);
 }
 
+// Tension warnings on the screen, each kind once while its bit stays set: a
+// load beyond the tables' largest (kind 2), a state in the first interval of
+// a table that is slack at zero load (kind 1).
+TEST(SectionSixTables, TensionWarningsOncePerKind) {
+  ConsoleSession session({"", ""});
+  TowFixture f;
+  tpcm.v1.TLOAD = 110.0f;
+  lincom.VRTFLG(1, 1) = 0;
+  f.W.ANCDUM(2) = 952.0f;  // H 4: row 1
+  f.side(3, 1);
+  const std::string& screen = session.screen();
+  const std::string beyond = " ++> Warning: An estimated tension for line number  1, and possibly";
+  const std::string first_rows = " ++> Warning: An estimated tension for line number  2, and possibly";
+  EXPECT_EQ(screen.find(beyond), screen.rfind(beyond));
+  ASSERT_NE(screen.find(beyond), std::string::npos);
+  EXPECT_NE(screen.find("lies outside the reliable interpolation range for"), std::string::npos);
+  ASSERT_NE(screen.find(first_rows), std::string::npos);
+  EXPECT_NE(screen.find("lies between interpolation rows 1 and 2"), std::string::npos);
+  EXPECT_EQ(tpcm.MRWRNS, 3);
+  EXPECT_EQ(session.keys_left(), 0u);
+}
+
 // After the levels: each array ordered on its own so that side 1 holds the
 // larger value; case 4 the mean state on both sides.
 TEST(SectionSixTables, OrderingAndMeanCase) {
