@@ -206,6 +206,42 @@ TEST(Lowlod2Stage, PageBackRules) {
   EXPECT_EQ(count(screen, "Press <RETURN> to continue: "), 9u);
 }
 
+// A single-point mooring: the bounding region of every level is stored and
+// the closing page opens with it.
+TEST(Lowlod2Stage, SinglePointBoundingRegion) {
+  StageFixture f;
+  tpcm.v1.LSPM = 1;
+  tpcm.ELIPSM = 0;
+  EQUILB& e = equilb;
+  e.XCGVAR = 100.0f;
+  e.GOFANG = 0.0f;
+  e.YAWARM = 50.0f;
+  e.NETARM = 50.0f;
+  ergcom.REQLIB = 100.0f;
+  for (int i = 1; i <= 90; ++i) {
+    e.OFFSET(i) = 100.0f * static_cast<float>(i - 1);
+    e.BUYOFF(i) = 0.0f;
+  }
+  e.ISTAB = 1;
+  CapturedUnit report(kReportUnit);
+  LOWLOD2();
+  const std::string text = report.text();
+  const OUTCOM& o = outcom;
+  for (std::int32_t c = 1; c <= 3; ++c) {
+    EXPECT_GT(o.BXMAX(c), 100.0f) << c;
+    EXPECT_LT(o.BXMIN(c), 100.0f) << c;
+    EXPECT_GE(o.BYMAX(c), o.BYMIN(c)) << c;
+  }
+  // Storm extremes outside the two-sigma ones.
+  EXPECT_GT(o.BXMAX(3), o.BXMAX(2));
+  EXPECT_LT(o.BXMIN(3), o.BXMIN(2));
+  EXPECT_EQ(count(text, " >>>  Bounding Box estimates:"), 1u);
+  EXPECT_EQ(count(text, "       (c) \"Typical Two Sigma\" Gx Boundaries: ("), 1u);
+  for (std::int32_t I = 1; I <= 4; ++I) {
+    for (std::int32_t c = 1; c <= 6; ++c) EXPECT_GE(o.TQSRAN(I, c, 1), o.TQSRAN(I, c, 2)) << I << ' ' << c;
+  }
+}
+
 // A silent run pauses nowhere.
 TEST(Lowlod2Stage, SilentRunNeverPauses) {
   ConsoleSession session;
