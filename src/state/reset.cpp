@@ -35,6 +35,7 @@
 #include "records/epscom.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
+#include "records/squalcom.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
 #include "records/local2.hpp"
@@ -98,6 +99,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::local2", reset_local2},
     GlobalState{"harlox::local", reset_local},
     GlobalState{"harlox::ergcom", reset_ergcom},
+    GlobalState{"harlox::squalcom", reset_squalcom},
     GlobalState{"harlox::temp_get_ang", reset_temp_get_ang},
     GlobalState{"harlox::table_spans", reset_table_spans},
     GlobalState{"harlox::kelast_warnings", reset_kelast_warnings},

@@ -221,6 +221,41 @@ TEST_F(SinglePoint, StormLevelWorkedExample) {
   }
 }
 
+// The buoy configuration bounds the buoy: its excursions come from the
+// buoy-offset table (here half the vessel offset) less the buoy's mean
+// offset BEQRAT REQLIB, about the buoy's mean position.
+TEST_F(SinglePoint, BuoyConfigurationBoundsTheBuoy) {
+  deviations(4, 0, 0);
+  tpcm.CREATR = kCreatorCalmBuoy;
+  equilb.BEQRAT = 0.5f;
+  equilb.RXBUY = 30;
+  equilb.RYBUY = 0;
+  Lowlod2Work W = work(1);
+  extreme_offsets(W);
+  EXPECT_FLOAT_EQ(W.BYQLIB, 50.0f);
+  EXPECT_FLOAT_EQ(W.BSGPO, 52.0f);
+  EXPECT_FLOAT_EQ(W.BSGMO, 48.0f);
+  EXPECT_FLOAT_EQ(W.BSGPV, 2.0f);
+  EXPECT_FLOAT_EQ(W.BSGMV, -2.0f);
+  EXPECT_FLOAT_EQ(outcom.BXMAX(1), 32.0f);
+  EXPECT_FLOAT_EQ(outcom.BXMIN(1), 28.0f);
+}
+
+// A zero yaw peak factor divides nothing: the yaw terms are 0 and the
+// storm surge is the linear one.
+TEST_F(SinglePoint, ZeroYawPeakFactorAddsNothing) {
+  deviations(2, 1, 0.03f);
+  equilb.FSGPK() = 3;
+  equilb.FSGPQ() = 3;
+  equilb.YAWARM = 100;
+  equilb.GOFANG = 1.0f;
+  Lowlod2Work W = work(3);
+  extreme_offsets(W);
+  EXPECT_FLOAT_EQ(W.SRG, 6.0f);
+  EXPECT_FLOAT_EQ(W.SRGMIN, -6.0f);
+  EXPECT_TRUE(std::isfinite(W.SGMVP) && std::isfinite(W.SGSVM));
+}
+
 // ---- Spread branch.
 
 class Spread : public ::testing::Test {
@@ -309,6 +344,75 @@ TEST_F(Spread, NonLegacySignsFollowTheSurgeOffsetOnly) {
     // MODE_ROT_ANG 0: the reference is (SRGOFF, 0): both deviations positive.
     EXPECT_FLOAT_EQ(W.RVESMX(1), 12.0f);
     EXPECT_FLOAT_EQ(W.RVESMX(2), -4.0f);
+  }
+}
+
+// Storm level: the expected extremes take their peak factors and signs, the
+// linear correction leaves ratios of the peak factors, and their poses are
+// the rotated deviations at those ratios.
+TEST_F(Spread, StormLevelExpectedExtremesAndPoses) {
+  EQUILB& e = equilb;
+  ergcom.SRGOFF = 1;
+  ergcom.SWYOFF = 1;
+  ergcom.YAWOFF = 1;
+  e.FSGPK() = e.FLOPK() = e.FHIPK() = 3;
+  e.FSGPQ() = e.FLOPQ() = e.FHIPQ() = 2.8f;
+  e.FSGPKM() = e.FLOPKM() = e.FHIPKM() = 2.5f;
+  e.FSGPQM() = e.FLOPQM() = e.FHIPQM() = 2.4f;
+  e.FSGPKS() = e.FLOPKS() = e.FHIPKS() = 3.5f;
+  e.FSGPQS() = e.FLOPQS() = e.FHIPQS() = 3.4f;
+  Lowlod2Work W = work(3);
+  extreme_offsets(W);
+  EXPECT_FLOAT_EQ(W.SGMVP, 5.0f);
+  EXPECT_FLOAT_EQ(W.SGMVM, -4.8f);
+  EXPECT_FLOAT_EQ(W.SWSVM, -3.4f);
+  EXPECT_FLOAT_EQ(W.YWMVP, 0.05f);
+  EXPECT_FLOAT_EQ(W.YWSVM, -0.068f);
+  EXPECT_FLOAT_EQ(W.SGMVP_RMS_NLFAC, 2.5f);
+  EXPECT_FLOAT_EQ(W.SWSVM_RMS_NLFAC, -3.4f);
+  EXPECT_FLOAT_EQ(W.YWMVP_NLFAC, 1.0f);
+  EXPECT_FLOAT_EQ(W.RNSMBM(1), 15.0f);
+  EXPECT_FLOAT_EQ(W.RNSMBM(2), -2.5f);
+  EXPECT_FLOAT_EQ(W.RNSMBM(3), 0.05f);
+  EXPECT_FLOAT_EQ(W.RNSMBS(1), 17.0f);
+  EXPECT_FLOAT_EQ(W.RNSMBS(2), -1.5f);
+  EXPECT_FLOAT_EQ(W.RNSMBS(3), 0.07f);
+}
+
+// Products with vertical pull-down: element 4 of the records from the
+// pull-down law, the roll and pitch deviations at level 1 only; creator 14
+// adds the plane-rotation law to the headings and takes the ratios without a
+// correction.
+TEST_F(Spread, PullDownProducts) {
+  EQUILB& e = equilb;
+  ergcom.SRGOFF = 1;
+  ergcom.SWYOFF = 1;
+  ergcom.YAWOFF = 1;
+  e.DZDRPUL2 = 0.01f;
+  e.DZDRPUL4 = 0.001f;
+  e.VRWND4() = 0.3f;
+  e.VRWND5() = 0.4f;
+  for (std::int32_t creator : {kCreatorSpar, kCreatorTlp}) {
+    SCOPED_TRACE(creator);
+    tpcm.CREATR = creator;
+    e.DX6DXPUL = 0.01f;
+    e.DX6DYPUL = 0.02f;
+    e.SIG_LF_RL = e.SIG_LF_PT = -1;
+    Lowlod2Work W = work(2);
+    extreme_offsets(W);
+    EXPECT_EQ(e.SIG_LF_RL, -1.0f);
+    const OUTCOM& o = outcom;
+    for (const float* r : {&o.GXMAXQ(1, 2), &o.GXMINQ(1, 2), &o.GYMAXQ(1, 2), &o.GYMINQ(1, 2)}) {
+      const float R2 = r[0] * r[0] + r[1] * r[1];
+      EXPECT_FLOAT_EQ(r[3], 0.01f * R2 + 0.001f * R2 * R2);
+    }
+    // Plus pose (14, -3); creator 14 adds 4 * 0.01 + 2 * 0.02 to its yaw 0.04.
+    EXPECT_FLOAT_EQ(W.RVESMX(3), creator == kCreatorTlp ? 0.12f : 0.04f);
+    EXPECT_FLOAT_EQ(W.SRG_RMS_NLFAC, 2.0f);
+    W = work(1);
+    extreme_offsets(W);
+    EXPECT_NEAR(e.SIG_LF_RL, 0.3f, 1e-6f);
+    EXPECT_NEAR(e.SIG_LF_PT, 0.4f, 1e-6f);
   }
 }
 
@@ -568,6 +672,29 @@ TEST_F(SnapshotLoads, CurrentOnTheLines) {
   // a level other than SIGSEL stay.
   EXPECT_EQ(W.IMAXID, 1);
   EXPECT_EQ(W.FVSIGP(2), fsig);
+}
+
+// Buoy configuration: the hawser (the last line) is left to the snapshot
+// entries of the surge extremes and the tanker's bearing.
+TEST_F(SnapshotLoads, BuoyConfigurationHawserEntries) {
+  tpcm.CREATR = kCreatorCalmBuoy;
+  tpcm.v1.IARCO = 1;
+  lincom.RXMAXQ(4, 1) = -5;
+  ergcom.REQLIB = 100;
+  equilb.RXTNK = 3;
+  equilb.RYTNK = 4;
+  W.SRG = 5;
+  W.BSGPO = 2;
+  W.SRGMIN = -3;
+  W.BSGMO = -1;
+  snapshot_loads(W);
+  const LINCOM& L = lincom;
+  EXPECT_EQ(L.RXMAXQ(4, 1), -5.0f);  // the force routine saw lines 1 to 3
+  EXPECT_NE(L.RXMAXQ(3, 1), 0.0f);
+  EXPECT_FLOAT_EQ(L.RSNPMX(4), 103.0f);
+  EXPECT_FLOAT_EQ(L.RSNPMN(4), 98.0f);
+  EXPECT_NEAR(L.ASNPMX(4), 53.130102f, 1e-4f);
+  EXPECT_EQ(L.ASNPMN(4), L.ASNPMX(4));
 }
 
 // ---- Buoy restoring pass on the four-line chain spread.
