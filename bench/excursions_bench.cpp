@@ -12,8 +12,6 @@
 #include "lines/mrstat.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
-#include "records/equilb.hpp"
-#include "records/ergcom.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
@@ -21,6 +19,7 @@
 #include "state/reset.hpp"
 #include "util/creator_codes.hpp"
 
+#include "../tests/excursions/lowlod2_case.hpp"
 #include "allocation_count.hpp"
 
 namespace {
@@ -83,44 +82,11 @@ void chain_spread() {
   }
 }
 
-// Mode deviations of a few feet, peak factors near 3.7 and energy tables
-// coarse enough that the energy correction keeps the linear excursions.
-void low_frequency_results() {
-  EQUILB& e = equilb;
-  const float sigma[3] = {4.0f, 2.0f, 0.01f};
-  FArray<float, kModeSlots>* records[3] = {&e.SGSTUF, &e.SWSTUF, &e.YWSTUF};
-  for (int m = 0; m < 3; ++m) {
-    FArray<float, kModeSlots>& r = *records[m];
-    r(14) = r(15) = sigma[m];
-    r(21) = 3.7f;
-    r(25) = 3.9f;
-    r(27) = 4.3f;
-    r(34) = 3.5f;
-    r(35) = 3.7f;
-    r(37) = 4.1f;
-    r(38) = 1.0f;
-  }
-  e.NETARM = 1.0f;
-  ERGCOM& g = ergcom;
-  const float k = 10.0f;
-  for (int i = 1; i <= 90; ++i) {
-    const float x = static_cast<float>(i - 1);
-    g.SRGERG(i) = g.SWYERG(i) = 0.5f * k * (100.0f * x) * (100.0f * x);
-    g.YAWERG(i) = 0.5f * 1.0e5f * x * x;
-  }
-  g.DXSRG = g.DYSWY = 100.0f;
-  g.DZYAW = 1.0f;
-  g.SPRNGX = g.SPRNGY = k;
-  g.SPRNGZ = 1.0e5f;
-  g.SRGOFF = 5.0f;
-  g.SWYOFF = 1.0f;
-  g.YAWOFF = 0.01f;
-}
-
 void BM_LOWLOD2(benchmark::State& state) {
   reset_all_state();
   chain_spread();
-  low_frequency_results();
+  testing::lowlod2_mode_records(4.0f, 2.0f, 0.01f);
+  testing::lowlod2_coarse_energy_tables(10.0f);
   LOWLOD2();
   if (!(outcom.TQSRAN(1, 3, 1) > outcom.TQSRAN(1, 3, 2)) || outcom.TMEANI(1, 1, 3, 1) == 0.0f) {
     state.SkipWithError("the storm level's tensions or node tensions are missing");

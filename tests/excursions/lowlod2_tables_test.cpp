@@ -19,6 +19,8 @@
 #include "support/linear_line_tables.hpp"
 #include "util/creator_codes.hpp"
 
+#include "lowlod2_case.hpp"
+
 namespace harlox {
 namespace {
 
@@ -42,15 +44,7 @@ struct TowFixture {
   Lowlod2Work W{};
 
   explicit TowFixture(float top_angle = 0.5f) {
-    TPCM& t = tpcm;
-    t.CREATR = kCreatorHarlox;
-    t.NUNTS = kUnitsEnglish;
-    t.IUNIT = kReportUnit;
-    t.EDUNIT = kScreenUnit;
-    t.LOWMOT = 1;
-    t.ONETWO = 0;
-    t.v1.LSPM = 0;
-    t.v1.TLOAD = 1000.0f;
+    testing::lowlod2_tow_words();
     testing::LinearTable table;
     testing::write_linear_table(1, table);
     LINCOM& L = lincom;

@@ -20,6 +20,8 @@
 #include "support/linear_line_tables.hpp"
 #include "util/creator_codes.hpp"
 
+#include "lowlod2_case.hpp"
+
 namespace harlox {
 namespace {
 
@@ -31,57 +33,10 @@ constexpr int kScreenUnit = 6;
 // Spring of the spread along each axis: 2 k + 2 H0 / d0 of the linear table.
 constexpr float kSpring = 4.2f;
 
-// Mode deviations (total and wind) and peak factors of the three modes.
-void mode_records() {
-  EQUILB& e = equilb;
-  const float sigma[3] = {2.0f, 1.0f, 0.01f};
-  FArray<float, kModeSlots>* records[3] = {&e.SGSTUF, &e.SWSTUF, &e.YWSTUF};
-  for (int m = 0; m < 3; ++m) {
-    FArray<float, kModeSlots>& r = *records[m];
-    r(14) = sigma[m];
-    r(15) = sigma[m];
-    r(21) = 3.7f;  // most probable extreme, larger side
-    r(25) = 3.9f;  // ensemble mean
-    r(27) = 4.3f;  // ensemble mean plus one deviation
-    r(34) = 3.5f;  // the same, smaller side
-    r(35) = 3.7f;
-    r(37) = 4.1f;
-    r(38) = 1.0f;
-  }
-}
-
-// Quadratic energy tables from the mean outwards, coarse enough that every
-// excursion stays within the first interval, where the energy correction
-// keeps the linear excursion.
-void energy_tables() {
-  ERGCOM& g = ergcom;
-  for (int i = 1; i <= 90; ++i) {
-    const float x = static_cast<float>(i - 1);
-    g.SRGERG(i) = g.SWYERG(i) = 0.5f * kSpring * (100.0f * x) * (100.0f * x);
-    g.YAWERG(i) = 0.5f * 1.0e5f * x * x;
-  }
-  g.EQBSRG = g.EQBSWY = g.EQBYAW = 0.0f;
-  g.DXSRG = g.DYSWY = 100.0f;
-  g.DZYAW = 1.0f;
-  g.SPRNGX = g.SPRNGY = kSpring;
-  g.SPRNGZ = 1.0e5f;
-  g.SRGOFF = 5.0f;
-  g.SWYOFF = 1.0f;
-  g.YAWOFF = 0.01f;
-}
-
 struct StageFixture {
   StageFixture() {
-    TPCM& t = tpcm;
-    t.CREATR = kCreatorHarlox;
-    t.NUNTS = kUnitsEnglish;
-    t.IUNIT = kReportUnit;
-    t.EDUNIT = kScreenUnit;
-    t.LOWMOT = 1;
-    t.ONETWO = 0;
-    t.v1.LSPM = 0;
-    t.v1.TLOAD = 1000.0f;
-    t.LBOUND = 1;
+    testing::lowlod2_tow_words();
+    tpcm.LBOUND = 1;
     testing::linear_four_line_spread();
     lincom.VRTFLG(1, 1) = 1;
     for (std::int32_t line = 1; line <= 4; ++line) {
@@ -89,9 +44,8 @@ struct StageFixture {
       outcom.BMEAN(line) = 100.0f;
       lincom.ZANCP(line) = -1.0f;
     }
-    mode_records();
-    energy_tables();
-    equilb.NETARM = 1.0f;
+    testing::lowlod2_mode_records(2.0f, 1.0f, 0.01f);
+    testing::lowlod2_coarse_energy_tables(kSpring);
   }
 };
 
