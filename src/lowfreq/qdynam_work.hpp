@@ -124,8 +124,16 @@ struct QdynamWork {
   float VSDGSV = 0.0f;       // swell drag variance term, length^2
 
   // Stage 2 and 7 values (natural periods, energy tables)
+  float WCOMP = 0.0f;        // frequency of the sway mode's damping and constant: WYAWLO, or single point the compound-pendulum frequency, rad/s
+  float BTSPRX = 0.0f;       // hawser arrangement: stiffness of the hawser along its span, force/length (0 otherwise)
+  float SPRBUY = 0.0f;       // hawser arrangement: stiffness of the buoy on its own mooring, force/length (0 otherwise)
 
   // Stage 4a values (wind, current, user forces)
+  float GAMTMP = 0.0f;       // wind plus current damping ratio of surge, added to GAMTOT at the end of the current step
+  float GMTMP2 = 0.0f;       // the same sum for mode 2
+  float GMTMP3 = 0.0f;       // the same sum for mode 3
+  float GMTMP4 = 0.0f;       // the same sum for roll (a spar only)
+  float GMTMP5 = 0.0f;       // the same sum for pitch (a spar only)
 
   // Stage 4b, 5 and 6 values (waves, square law, peak factors)
 

@@ -53,23 +53,23 @@ struct OUTCOM {
   FArray<float, kMaxLines, kOffsetCases, kExcursionSides> H_MEAN;             // per line, case, side: horizontal load, force; case 4 the mean state
   FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TOPANG_MEAN;        // per line, case, side: upper-end angle, radians; case 4 the mean state
   FArray<float, kMaxLines, 6> THDELP;                                         // per line, j6: wave-frequency fairlead tension by statistic level, force
-  FArray<float, kMaxLines, 6> BHDELP;                                         // per line, j6: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6> THDELM;                                         // per line, j6: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6> BHDELM;                                         // per line, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6> BHDELP;                                         // per line, level: wave-frequency anchor-end tension increase amplitude, force
+  FArray<float, kMaxLines, 6> THDELM;                                         // per line, level: wave-frequency fairlead tension decrease amplitude, force
+  FArray<float, kMaxLines, 6> BHDELM;                                         // per line, level: wave-frequency anchor-end tension decrease amplitude, force
   FArray<float, kMaxLines, 6> TLFSNP;                                         // per line, j6: reserved; no operation uses it
   FArray<float, kMaxLines, 6> BLFSNP;                                         // per line, j6: reserved; no operation uses it
-  FArray<float, kMaxLines, 6> TQSSNP;                                         // per line, j6: value of the excursion stage (meaning theirs)
-  FArray<float, kMaxLines, 6> BQSSNP;                                         // per line, j6: value of the excursion stage (meaning theirs)
+  FArray<float, kMaxLines, 6> TQSSNP;                                         // per line, level: top tension at the level's second (minimum-load) snapshot, force
+  FArray<float, kMaxLines, 6> BQSSNP;                                         // per line, level: bottom tension at the level's second (minimum-load) snapshot, force
   FArray<float, kMaxLines> TOP_HINGAX_MEAN;                                   // per line: reserved; no operation uses it
-  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TOP_HINGAX_LO;      // per line, case, side: value of the excursion stage (meaning theirs)
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TOP_HINGAX_LO;      // per line, case, side: reserved; the excursion stage writes none
   FArray<float, kMaxLines> TOP_HINGAY_MEAN;                                   // per line: mean top angle, radians from the horizontal
-  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TOP_HINGAY_LO;      // per line, case, side: value of the later stages (meaning theirs)
+  FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TOP_HINGAY_LO;      // per line, case, side: mean top angle minus the top angle at the excursion, radians
   FArray<float, kMaxLines> TOP_HINGAZ_MEAN;                                   // per line: reserved; no operation uses it
   FArray<float, kMaxLines, kOffsetCases, kExcursionSides> TOP_HINGAZ_LO;      // per line, case, side: reserved; no operation uses it
-  FArray<float, kMaxLines, 6> TMIN0;                                          // per line, j6: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6> BMIN0;                                          // per line, j6: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6> TMIN0_XCLDAT;                                   // per line, j6: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6> BMIN0_XCLDAT;                                   // per line, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxLines, 6> TMIN0;                                          // per line, level: lowest admissible top-end minimum load, force
+  FArray<float, kMaxLines, 6> BMIN0;                                          // per line, level: lowest admissible bottom-end minimum load, force
+  FArray<float, kMaxLines, 6> TMIN0_XCLDAT;                                   // per line, level: TMIN0 as kept for the summary (written when LRANPT), force
+  FArray<float, kMaxLines, 6> BMIN0_XCLDAT;                                   // per line, level: BMIN0 as kept for the summary (written when LRANPT), force
   FArray<float, kMaxNodes, kMaxLines> TPRMSPI;                                // per node, line: value of the line dynamics (meaning theirs)
   FArray<float, kMaxNodes, kMaxLines> TPRATPI;                                // per node, line: value of the line dynamics (meaning theirs)
   FArray<float, kMaxNodes, kMaxLines> TPRMSMI;                                // per node, line: value of the line dynamics (meaning theirs)
@@ -86,12 +86,12 @@ struct OUTCOM {
   FArray<float, 4, 3> GXMINQ;                                                 // per j4, j3: low-frequency offset extremes
   FArray<float, 4, 3> GYMAXQ;                                                 // per j4, j3: low-frequency offset extremes
   FArray<float, 4, 3> GYMINQ;                                                 // per j4, j3: low-frequency offset extremes
-  FArray<float, 4, 3> GRMAX;                                                  // per j4, j3: value of the excursion stage (meaning theirs)
-  FArray<float, 4, 3> GRMIN;                                                  // per j4, j3: value of the excursion stage (meaning theirs)
-  FArray<float, 4, 3> GPMAX;                                                  // per j4, j3: value of the excursion stage (meaning theirs)
-  FArray<float, 4, 3> GPMIN;                                                  // per j4, j3: value of the excursion stage (meaning theirs)
-  FArray<float, 3> YAWMAX;                                                    // per j3: value of the excursion stage (meaning theirs)
-  FArray<float, 3> YAWMIN;                                                    // per j3: value of the excursion stage (meaning theirs)
+  FArray<float, 4, 3> GRMAX;                                                  // per component, level: pose at the plus mode-1 extreme in global axes (x, y, heading, pull-down)
+  FArray<float, 4, 3> GRMIN;                                                  // per component, level: pose at the minus mode-1 extreme, as GRMAX
+  FArray<float, 4, 3> GPMAX;                                                  // per component, level: pose at the plus mode-2 extreme, as GRMAX
+  FArray<float, 4, 3> GPMIN;                                                  // per component, level: pose at the minus mode-2 extreme, as GRMAX
+  FArray<float, 3> YAWMAX;                                                    // per level: extreme heading on the plus side, radians
+  FArray<float, 3> YAWMIN;                                                    // per level: extreme heading on the minus side, radians
   FArray<float, 3> BXMAX;                                                     // per j3: printed and passed on by the excursion stage and the summary
   FArray<float, 3> BYMAX;                                                     // per j3: printed and passed on by the excursion stage and the summary
   FArray<float, 3> BXMIN;                                                     // per j3: printed and passed on by the excursion stage and the summary

@@ -5,6 +5,7 @@
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
+#include "run/excursion_stage.hpp"
 #include "run/not_built.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"
@@ -26,13 +27,17 @@ constexpr std::string_view kHelp =
 
 // One stage of the plan. Only the stages of this build run; the first one
 // that is not built ends the run.
-void run_stage(Stage stage) {
+void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
   switch (stage) {
     case Stage::MRSTAT:
       MRSTAT();
       return;
     case Stage::QSTAT:
       QSTAT();
+      return;
+    case Stage::QUASOT:
+    case Stage::QUASOT2:
+      run_excursion_stage(plan, options);
       return;
     default:
       not_built(stage_name(stage));
@@ -42,7 +47,7 @@ void run_stage(Stage stage) {
 void run_prepared_case(const RunOptions& options) {
   prepare_case(options);
   const StepPlan plan = plan_steps(tpcm, options);
-  for (Stage stage : plan.stages) run_stage(stage);
+  for (Stage stage : plan.stages) run_stage(stage, plan, options);
   write_fmt(tpcm.EDUNIT, "(/,' >>> Harlox run complete.')");
 }
 

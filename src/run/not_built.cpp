@@ -1,18 +1,9 @@
 #include "run/not_built.hpp"
 
-#include <string>
-
-#include "platform/process.hpp"
 #include "records/tpcm.hpp"
-#include "run/options.hpp"
-#include "util/output.hpp"
 
 namespace harlox {
 
-void not_built(std::string_view NAME) {
-  write_fmt(tpcm.EDUNIT, "(/,' >>> ',A,' is not built yet; the run stops here.')", NAME);
-  platform::write_error_line("harlox: " + std::string(NAME) + " is not built yet");
-  platform::stop_program(kExitNotBuilt);
-}
+void not_built(std::string_view NAME) { not_built(NAME, tpcm.EDUNIT); }
 
 }  // namespace harlox

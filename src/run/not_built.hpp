@@ -5,12 +5,11 @@
 
 #include <string_view>
 
+#include "util/not_built.hpp"
+
 namespace harlox {
 
-// Writes " >>> NAME is not built yet; the run stops here." on the console
-// unit EDUNIT (the screen, or "Diagnostics.ktxt" in a silent run) and
-// "harlox: NAME is not built yet" on standard error, then stops the program
-// with status 5 (kExitNotBuilt).
+// The stop of util/not_built.hpp on the case's console unit EDUNIT.
 [[noreturn]] void not_built(std::string_view NAME);
 
 }  // namespace harlox

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/process.hpp"
+#include "util/not_built.hpp"
 
 namespace harlox {
 
@@ -12,9 +13,8 @@ struct RunOptions {
 };
 
 // Exit statuses besides the program's own (0 complete or "A" at a prompt,
-// 1 error stop, 2 keyboard input ended).
+// 1 error stop, 2 keyboard input ended) and kExitNotBuilt (5).
 inline constexpr int kExitCaseNotRun = 3;    // the case was refused: nothing run, nothing written
 inline constexpr int kExitCommandLine = 4;   // the command line was not understood
-inline constexpr int kExitNotBuilt = 5;      // the case needs a stage this build does not contain yet
 
 }  // namespace harlox

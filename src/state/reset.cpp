@@ -8,6 +8,7 @@
 #include "lines/kelast.hpp"
 #include "lines/solve.hpp"
 #include "lines/vrtlin.hpp"
+#include "lowfreq/wind_damping.hpp"
 #include "environment/cylinder_drift.hpp"
 #include "environment/drift.hpp"
 #include "environment/model_warning.hpp"
@@ -17,6 +18,7 @@
 #include "environment/user_drift.hpp"
 #include "environment/user_tables.hpp"
 #include "environment/wave_drag.hpp"
+#include "excursions/quasot.hpp"
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
@@ -131,6 +133,8 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::drift_sweep", reset_drift_sweep},
     GlobalState{"harlox::dragf_semi_flags", reset_dragf_semi_flags},
     GlobalState{"harlox::mean_line_flags", reset_mean_line_flags},
+    GlobalState{"harlox::user_spectrum_levels", reset_user_spectrum_levels},
+    GlobalState{"harlox::lf_conversion_state", reset_low_frequency_conversion},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
     GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},

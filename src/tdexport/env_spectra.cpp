@@ -4,6 +4,7 @@
 #include <string>
 
 #include "environment/speed_spectra.hpp"
+#include "lowfreq/wind_damping.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "tdexport/drift_spectra.hpp"
@@ -43,10 +44,11 @@ constexpr DriftPair kSeaDrift{"Var_WvRfl_Fspec.tdax", "Var_Wv_Fspec.tdax", 8006,
 constexpr DriftPair kSwellDrift{"Var_Sw_Rfl_Fspec.tdax", "Var_Sw_Fspec.tdax", 8008, 8009};
 constexpr DriftPair kSwell2Drift{"Var_Sw2_Rfl_Fspec.tdax", "Var_Sw2_Fspec.tdax", 8010, 8011};
 
-// The user's point densities of the wind and current spectra as the case
-// holds them.
-float wind_density() { return tpcm.WNDDEN; }
-float current_density() { return tpcm.CURDEN; }
+// The user's point densities of the wind and current spectra: the levels
+// the case held before the low-frequency stage wrote its own densities
+// into the same words.
+float wind_density() { return user_wind_density(); }
+float current_density() { return user_current_density(); }
 
 // 3 x value + 1, the factor of one parameter in an identity product.
 double factor(float value) { return 3.0 * static_cast<double>(value) + 1.0; }

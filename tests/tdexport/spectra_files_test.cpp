@@ -9,6 +9,7 @@
 
 #include "environment/model_drift.hpp"
 #include "environment/relative_heading.hpp"
+#include "lowfreq/wind_damping.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/pascom.hpp"
@@ -230,6 +231,10 @@ TEST_F(ExportSpectra, SpectrumFiles) {
   tpcm.LCURNT = 1;
   tpcm.CURTYP = 1;
   tpcm.CURDEN = 0.25f;
+  // The low-frequency stage keeps the user's level, then writes its own
+  // density into the same word: the file takes the user's.
+  keep_user_spectrum_levels();
+  tpcm.CURDEN = 9.0f;
   tpcm.LRANDM = 1;
   tpcm.v1.SupressSemiDragSpec = 1;
   tpcm.LEGDRG = 0;

@@ -1,0 +1,1111 @@
+#include "excursions/lowlod.hpp"
+
+#include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "excursions/corners.hpp"
+#include "excursions/envelope.hpp"
+#include "excursions/force_components.hpp"
+#include "excursions/snapshot_load.hpp"
+#include "lines/fmoor.hpp"
+#include "lines/tnswrn.hpp"
+#include "lowfreq/buydyn.hpp"
+#include "mooring/nlncor.hpp"
+#include "platform/units.hpp"
+#include "records/equilb.hpp"
+#include "records/ergcom.hpp"
+#include "records/lincom.hpp"
+#include "records/outcom.hpp"
+#include "records/tpcm.hpp"
+#include "statics/menset.hpp"
+#include "statics/tenadj.hpp"
+#include "util/arraymove.hpp"
+#include "util/captions.hpp"
+#include "util/creator_codes.hpp"
+#include "util/dialogue.hpp"
+#include "util/not_built.hpp"
+#include "util/output.hpp"
+#include "util/report.hpp"
+#include "util/tables.hpp"
+#include "util/vectors.hpp"
+
+namespace harlox {
+
+namespace {
+
+constexpr float kPi = 3.1415927f;
+constexpr float kDegreesPerRadian = 57.295776f;
+constexpr std::int32_t kKeyboard = platform::kKeyboardUnit;
+constexpr std::int32_t kDiskUnit = 1;
+constexpr std::int32_t kPrinterUnit = 99;
+// The envelope visualisation file's unit, opened by the report stage.
+constexpr std::int32_t kEnvelopeUnit = 124;
+// The platform code for which no support file is written.
+constexpr std::int32_t kNoSupportFilesPlatform = 3;
+// The buoy restoring tables' unit ("OFFSETS.ktxt").
+constexpr std::int32_t kOffsetsUnit = 21;
+constexpr std::int32_t kStormLevel = kOffsetCaseStormExtreme;
+constexpr std::int32_t kEnsembleMeanLevel = 5;
+constexpr std::int32_t kEnsembleSpreadLevel = 6;
+// Line types are named by the letter of code kFirstTypeLetter + type - 1.
+constexpr std::int32_t kFirstTypeLetter = 'a';
+// Kinds of the line tension warning.
+constexpr std::int32_t kWarnFirstRow = 1;
+constexpr std::int32_t kWarnBeyondTable = 2;
+constexpr std::string_view kEstimatedTension = "An estimated tension";
+// The level captions, side captions and turnaround labels of section VIa.
+constexpr std::string_view kLevelCaption[3] = {" \"One sigma\" ", " \"Two sigma\" ", "Storm extreme"};
+constexpr std::string_view kSideCaption[2] = {"+ side", "- side"};
+constexpr std::string_view kTurnaroundLabel[4] = {"\"maximum VFx+\"", "\"maximum VFy+\"", "\"minimum VFx-\"",
+                                                  "\"minimum VFy-\""};
+// Slots of a mode record (1-based).
+constexpr int kFirstDeviationSlot = 14;  // total; then wind .. swell drag to slot 20
+constexpr int kSourceDeviations = 7;
+
+float sign_of(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
+float quotient_or_zero(float num, float den) { return den != 0.0f ? num / den : 0.0f; }
+
+bool single_point_legacy(const LowlodWork& w) { return !w.SPREAD && w.LEGACY; }
+
+bool envelope_wanted() { return tpcm.v1.WriteAuxDatFiles == 1 && tpcm.CMPUTR != kNoSupportFilesPlatform; }
+
+bool on_screen() { return tpcm.IUNIT == tpcm.EDUNIT; }
+
+bool buoy_pass_wanted() {
+  return tpcm.v1.CATFBK == 1 || (tpcm.BCTFBK() == 1 && tpcm.SIMTYP() == kCreatorCalmBuoy);
+}
+
+// The 13 deviations of one mode record: the seven sources, the user forces
+// (filled by GET_ENV_F_ARRAYS), zero for the current on the lines, and the
+// second swell's drift and drag.
+void fill_deviations(FArray<float, 13>& sig, const FArray<float, kModeSlots>& rec, int swell2_drift_slot,
+                     int swell2_drag_slot) {
+  for (int i = 1; i <= kSourceDeviations; ++i) sig(i) = rec(kFirstDeviationSlot + i - 1);
+  for (int i = 8; i <= 11; ++i) sig(i) = 0.0f;
+  sig(12) = rec(swell2_drift_slot);
+  sig(13) = rec(swell2_drag_slot);
+}
+
+// ---- Energy correction.
+
+struct ModeTable {
+  const float* ERG;
+  float EQB;
+  const float* STEP;  // the table step, or the offset table of a single-point surge
+  float SPRNG;
+  float FENV;
+  float EQLOFF;
+  logical LSPM;
+};
+
+ModeTable surge_table() {
+  const ERGCOM& g = ergcom;
+  return {g.SRGERG.data(), g.EQBSRG, &g.DXSRG, g.SPRNGX, equilb.FXENV, g.SRGOFF, 0};
+}
+ModeTable sway_table() {
+  const ERGCOM& g = ergcom;
+  return {g.SWYERG.data(), g.EQBSWY, &g.DYSWY, g.SPRNGY, equilb.FYENV, g.SWYOFF, 0};
+}
+ModeTable yaw_table() {
+  const ERGCOM& g = ergcom;
+  return {g.YAWERG.data(), g.EQBYAW, &g.DZYAW, g.SPRNGZ, equilb.TZENV, g.YAWOFF, 0};
+}
+// The single-point surge along the offset path.
+ModeTable single_point_surge_table(float EQLOFF) {
+  const ERGCOM& g = ergcom;
+  const EQUILB& e = equilb;
+  return {g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), g.SPRNGX, e.FTOT(e.ISTAB), EQLOFF, 1};
+}
+
+// The energy-corrected extreme of a linear one; a zero linear value stays.
+float corrected(const ModeTable& m, float linear) {
+  if (linear == 0.0f) return linear;
+  float out = 0.0f;
+  std::int32_t MIN = 0;
+  NLNCOR(m.ERG, m.EQB, m.STEP, linear, out, m.SPRNG, m.FENV, m.EQLOFF, tpcm.v1.NUMTAB(), MIN, m.LSPM, tpcm.EDUNIT);
+  return out;
+}
+
+// value / sigma, or the factor unchanged for a zero sigma.
+void set_factor(float& factor, float value, float sigma) {
+  if (sigma > 0.0f) factor = value / sigma;
+}
+
+// ---- Envelope records.
+
+void write_scaled(const FArray<float, 13>& sig, float factor) {
+  float v[13];
+  for (int i = 0; i < 13; ++i) v[i] = factor * sig(i + 1);
+  write_free(kEnvelopeUnit, std::span<const float>(v, 13));
+}
+
+void write_ident(const FArray<std::int32_t, 20>& ident) {
+  // 18 words of 4 characters after one blank.
+  std::string line(" ");
+  const char* bytes = reinterpret_cast<const char*>(ident.data());
+  line.append(bytes, 72);
+  write_text(kEnvelopeUnit, line);
+}
+
+}  // namespace
+
+namespace lowlod_steps {
+
+void set_up(LowlodWork& w) {
+  const TPCM& t = tpcm;
+  EQUILB& e = equilb;
+  w.LEGACY = t.LEGACY_ID != 0 ? 1 : 0;
+  w.SPREAD = t.v1.LSPM != 0 ? 0 : 1;
+  w.XNM_TO_XGLOB_ANG = w.LEGACY != 0 ? -e.VESANG : -(e.GOFANG + kPi);
+  w.YAW_COR_FAC = 2.0f;
+  w.SIGSEL = t.ONETWO != 0 ? 1 : 2;
+  fill_deviations(w.SIG_SURGE, e.SGSTUF, 44, 45);
+  fill_deviations(w.SIG_LOW, e.SWSTUF, 44, 45);
+  fill_deviations(w.SIG_HIGH, e.YWSTUF, 44, 45);
+  GET_ENV_F_ARRAYS(w.F_MAG.data(), w.PHIF_V.data(), w.PHIF_NM.data(), w.SIG_SURGE.data(), w.SIG_LOW.data(),
+                   w.SIG_HIGH.data());
+  // The trim-heel matrix, column by column.
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) w.ROTVES(i, j) = i == j ? 1.0f : 0.0f;
+  if (t.v1.TRIMDG != 0.0f || t.v1.HEELDG != 0.0f) {
+    const float tr = t.v1.TRIMDG / kDegreesPerRadian, h = t.v1.HEELDG / kDegreesPerRadian;
+    const float ct = std::cos(tr), st = std::sin(tr), ch = std::cos(h), sh = std::sin(h);
+    w.ROTVES(1, 1) = ct, w.ROTVES(2, 1) = st * sh, w.ROTVES(3, 1) = -st * ch;
+    w.ROTVES(1, 2) = 0.0f, w.ROTVES(2, 2) = ch, w.ROTVES(3, 2) = sh;
+    w.ROTVES(1, 3) = st, w.ROTVES(2, 3) = -ct * sh, w.ROTVES(3, 3) = ct * ch;
+  }
+  w.XNM_PARITY = 1.0f;
+}
+
+void linear_extremes(LowlodWork& w, std::int32_t LEVEL) {
+  const EQUILB& e = equilb;
+  const float s1 = w.SIG_SURGE(1), s2 = w.SIG_LOW(1), s3 = w.SIG_HIGH(1);
+  for (float* f : {&w.SRG_RMS_NLFAC, &w.SWY_RMS_NLFAC, &w.YAW_RMS_NLFAC, &w.SRGMIN_RMS_NLFAC, &w.SWYMIN_RMS_NLFAC,
+                   &w.YAWMNQ_RMS_NLFAC, &w.SGMVP_RMS_NLFAC, &w.SWMVP_RMS_NLFAC, &w.YWMVP_RMS_NLFAC,
+                   &w.SGMVM_RMS_NLFAC, &w.SWMVM_RMS_NLFAC, &w.YWMVM_RMS_NLFAC, &w.SGSVP_RMS_NLFAC,
+                   &w.SWSVP_RMS_NLFAC, &w.YWSVP_RMS_NLFAC, &w.SGSVM_RMS_NLFAC, &w.SWSVM_RMS_NLFAC,
+                   &w.YWSVM_RMS_NLFAC})
+    *f = 1.0f;
+  if (LEVEL == kStormLevel) {
+    const float a1 = e.PK_SURG_SIDE() * s1, a2 = e.PK_SWAY_SIDE() * s2, a3 = e.PK_YAW_SIDE() * s3;
+    w.SRG = a1 * e.FSGPK(), w.SWY = a2 * e.FLOPK(), w.YAW = a3 * e.FHIPK();
+    w.SRGMIN = -a1 * e.FSGPQ(), w.SWYMIN = -a2 * e.FLOPQ(), w.YAWMNQ = -a3 * e.FHIPQ();
+    w.SGMVP = a1 * e.FSGPKM(), w.SWMVP = a2 * e.FLOPKM(), w.YWMVP = a3 * e.FHIPKM();
+    w.SGMVM = -a1 * e.FSGPQM(), w.SWMVM = -a2 * e.FLOPQM(), w.YWMVM = -a3 * e.FHIPQM();
+    w.SGSVP = a1 * e.FSGPKS(), w.SWSVP = a2 * e.FLOPKS(), w.YWSVP = a3 * e.FHIPKS();
+    w.SGSVM = -a1 * e.FSGPQS(), w.SWSVM = -a2 * e.FLOPQS(), w.YWSVM = -a3 * e.FHIPQS();
+  } else {
+    const float f = static_cast<float>(LEVEL);
+    w.SRG = f * s1, w.SWY = f * s2, w.YAW = f * s3;
+    w.SRGMIN = -w.SRG, w.SWYMIN = -w.SWY, w.YAWMNQ = -w.YAW;
+  }
+}
+
+void choose_snapshots(float M1, float M2, float M3, float M4, std::int32_t& MAX_SNAP, std::int32_t& MIN_SNAP) {
+  MAX_SNAP = M1 > M2 ? 1 : 2;
+  MIN_SNAP = M3 < M4 ? 3 : 4;
+  if (std::fmax(M3, M4) > std::fmax(M1, M2)) MAX_SNAP = MIN_SNAP == 3 ? 4 : 3;
+  const float low12 = std::fmin(M1, M2);
+  if (low12 < std::fmin(M3, M4)) MIN_SNAP = M1 <= M2 ? 1 : 2;
+}
+
+void exchange_when_against(float COS_THETA, float& EXC1, float& EXC2) {
+  if (COS_THETA < 0.0f) {
+    const float t = EXC1;
+    EXC1 = EXC2;
+    EXC2 = t;
+  }
+}
+
+float bounded_distance(float DIST, float SEP1, float SEP2) {
+  const float low = std::fmin(SEP1, SEP2);
+  return DIST < low ? low + 0.1f : DIST;
+}
+
+void choose_wave_frequency_separation(std::int32_t L, std::int32_t LEVEL, std::int32_t SIGSEL,
+                                      std::int32_t LBOUND) {
+  LINCOM& c = lincom;
+  const bool snapshot = (LEVEL == kStormLevel && (LBOUND == 1 || LBOUND == 4)) ||
+                        (LEVEL == SIGSEL && (LBOUND == 2 || LBOUND == 3));
+  if (snapshot) {
+    c.RANCK(L) = c.RSNPMX(L);
+    c.ZANCK(L) = c.ZSNPMX(L);
+  } else if (LEVEL == SIGSEL && LBOUND == 0) {
+    c.RANCK(L) = c.RANCP(L);
+    c.ZANCK(L) = c.ZANCP(L);
+  }
+}
+
+void print_line_loads_banner() {
+  PAGE(tpcm.IUNIT, tpcm.EDUNIT, kDiskUnit, kPrinterUnit);
+  write_fmt(tpcm.IUNIT,
+            "(2X,'**',72X,'**',/,2X,'*********  VIa.  Low-Frequency Maximum/Minumum Li',"
+            "'ne Loads Summary   ********',/,2X,'**',72X,'**')");
+}
+
+void print_line_loads_side_heading(std::int32_t LEVEL, std::int32_t SIDE) {
+  write_fmt(tpcm.IUNIT, "(/,1X,' +++ ',A,' <<',A,'>>',' LOW-FREQUENCY line loads +++')", kLevelCaption[LEVEL - 1],
+            kSideCaption[SIDE - 1]);
+}
+
+void print_line_loads_columns() {
+  const auto force = UNITS(tpcm.NUNTS);
+  const auto length = UNITS(tpcm.NUNTS + 7);
+  write_fmt(tpcm.IUNIT,
+            "(/,62X,'   Line  ',/,'   Line   - Total Tension -  Horizontal','  Endpoint   Bottom     Line Angle  ',/,"
+            "'  #/Type       (',A5,')        Tension   ','Separation  Length    Plan   Profile',/,1X,'           ',"
+            "A13,'     (',A5,')      (',A2,')      (',A2,')        (deg)',/,/)",
+            force.view().substr(0, 5), std::string_view("Top    Anchor"), force.view().substr(0, 5),
+            length.view().substr(0, 2), length.view().substr(0, 2));
+}
+
+void print_line_load_row(std::int32_t L, std::int32_t ITYPE, logical EXCLUDED, float TOP, float BOTTOM_NET,
+                         float HORIZONTAL, float SEPARATION, float BOTTOM_LENGTH, float PLAN_DEG, float PROFILE_DEG) {
+  const char letter[2] = {static_cast<char>(kFirstTypeLetter + ITYPE - 1), '\0'};
+  if (EXCLUDED != 0) TOP = BOTTOM_NET = HORIZONTAL = SEPARATION = BOTTOM_LENGTH = PLAN_DEG = PROFILE_DEG = 0.0f;
+  write_fmt(tpcm.IUNIT, "(1X,I3,'/',A1,2X,2F10.2,1X,3F10.2,1X,2F8.2)", L, std::string_view(letter, 1), TOP,
+            BOTTOM_NET, HORIZONTAL, SEPARATION, BOTTOM_LENGTH, PLAN_DEG, PROFILE_DEG);
+}
+
+}  // namespace lowlod_steps
+
+namespace {
+
+using namespace lowlod_steps;
+
+// ---- Extreme offsets of one level.
+
+// Single-point legacy branch: surge corrected along the offset path, sway and
+// yaw folded into the surge and sway through the yaw arm; GLOB_XY gives the
+// region and the turnarounds.
+void single_point_legacy_extremes(LowlodWork& w, std::int32_t LEVEL) {
+  EQUILB& e = equilb;
+  OUTCOM& o = outcom;
+  const ERGCOM& g = ergcom;
+  const float a = std::fabs(e.YAWARM);
+  const float d = e.GOFANG - e.VESANG;
+  const ModeTable surge = single_point_surge_table(g.REQLIB);
+  float lin_plus = 0.0f, lin_minus = 0.0f;
+  if (LEVEL == kStormLevel) {
+    const float y = std::fabs(w.YAW * a * std::sin(d)) * w.YAW_COR_FAC;
+    lin_plus = w.SRG + quotient_or_zero(y, e.FHIPK());
+    lin_minus = w.SRGMIN - quotient_or_zero(y, e.FHIPK());
+    w.SGMVP = corrected(surge, w.SGMVP + quotient_or_zero(y, e.FHIPKM()));
+    w.SGMVM = corrected(surge, w.SGMVM - quotient_or_zero(y, e.FHIPKM()));
+    w.SGSVP = corrected(surge, w.SGSVP + quotient_or_zero(y, e.FHIPKS()));
+    w.SGSVM = corrected(surge, w.SGSVM - quotient_or_zero(y, e.FHIPKS()));
+    w.SWMVP = std::fabs(w.YWMVP * a * std::cos(d)), w.SWMVM = -w.SWMVP;
+    w.SWSVP = std::fabs(w.YWSVP * a * std::cos(d)), w.SWSVM = -w.SWSVP;
+    w.YWMVP = w.YWMVM = w.YWSVP = w.YWSVM = 0.0f;
+  } else {
+    lin_plus = std::sqrt(w.SRG * w.SRG + (w.YAW * a * std::sin(d)) * (w.YAW * a * std::sin(d)));
+    lin_minus = -lin_plus;
+  }
+  w.SWY = std::fabs(w.YAW * a * std::cos(d));
+  w.SWYMIN = -w.SWY;
+  w.SRG = corrected(surge, lin_plus);
+  w.SRGMIN = corrected(surge, lin_minus);
+  w.YAW = w.YAWMNQ = 0.0f;
+  const float f2 = LEVEL == kStormLevel ? e.FLOPK() : static_cast<float>(LEVEL);
+  const float f3 = LEVEL == kStormLevel ? e.FHIPK() : static_cast<float>(LEVEL);
+  const float s1 = w.SIG_SURGE(1), s2 = w.SIG_LOW(1), s3 = w.SIG_HIGH(1);
+  const std::int32_t peak = kStormLevel;
+  GLOB_XY(e.YAWARM, e.VESANG, e.XCGVAR, e.YCGVAR, LEVEL, peak, tpcm.ELIPSM, w.SRG, w.SRGMIN, s1,
+          quotient_or_zero(s2 * f2, e.NETARM), quotient_or_zero(s2, e.NETARM), s3 * f3, s3, w.YAW_COR_FAC,
+          o.BXMAX(LEVEL), o.BYMAX(LEVEL), o.BXMIN(LEVEL), o.BYMIN(LEVEL), o.GXMAXQ.at(1, LEVEL),
+          o.GYMAXQ.at(1, LEVEL), o.GXMINQ.at(1, LEVEL), o.GYMINQ.at(1, LEVEL), o.YAWMAX(LEVEL), o.YAWMIN(LEVEL),
+          w.LEGACY);
+  // The lateral fairlead offset of turnarounds 1 (side 1) and 3 (side 2).
+  const LINCOM& c = lincom;
+  for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) {
+    const float p = c.ANGDPP(L) / kDegreesPerRadian;
+    w.LATERAL(L) = (o.GXMAXQ(1, LEVEL) - e.XCGVAR) * std::sin(p) + (o.GXMAXQ(2, LEVEL) - e.YCGVAR) * std::cos(p);
+    w.LATERAL_MIN(L) =
+        (o.GXMINQ(1, LEVEL) - e.XCGVAR) * std::sin(p) + (o.GXMINQ(2, LEVEL) - e.YCGVAR) * std::cos(p);
+  }
+}
+
+// Peak factors of the two sides by the mean offset: the plus extreme takes
+// the larger factor when the larger one's side and the offset agree.
+void sided(float side_sign, float offset_sign, float big, float small, float sigma, float& plus, float& minus) {
+  const bool agree = side_sign * offset_sign > 0.0f;
+  plus = offset_sign * (agree ? big : small) * sigma;
+  minus = -offset_sign * (agree ? small : big) * sigma;
+}
+
+// Every other branch: signs by the mean offsets, the energy correction, the
+// box corners and the turnarounds by GET_CORNERS.
+void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
+  EQUILB& e = equilb;
+  OUTCOM& o = outcom;
+  const ERGCOM& g = ergcom;
+  const float s1 = w.SIG_SURGE(1), s2 = w.SIG_LOW(1), s3 = w.SIG_HIGH(1);
+  float gx = 0, gy = 0;
+  {
+    float a = 0, b = 0, c = 0, d = 0;
+    const logical parity_only = 1, plus = 1;
+    const float one = 1.0f;
+    XY_SIG_ROT2(a, b, c, d, gx, gy, w.XNM_PARITY, w.XNM_TO_XGLOB_ANG, w.SIG_SURGE.data(), w.SIG_LOW.data(),
+                w.PHIF_NM.data(), parity_only, one, one, plus);
+  }
+  const float ssrg = sign_of(g.SRGOFF), syaw = sign_of(g.YAWOFF);
+  if (LEVEL == kStormLevel) {
+    sided(e.PK_SURG_SIDE(), ssrg, e.FSGPK(), e.FSGPQ(), s1, w.SRG, w.SRGMIN);
+    sided(e.PK_YAW_SIDE(), syaw, e.FHIPK(), e.FHIPQ(), s3, w.YAW, w.YAWMNQ);
+    const float ssw = w.LEGACY != 0 ? sign_of(g.SWYOFF) : sign_of(w.XNM_PARITY * w.SRG);
+    sided(e.PK_SWAY_SIDE(), ssw, e.FLOPK(), e.FLOPQ(), s2, w.SWY, w.SWYMIN);
+    sided(e.PK_SURG_SIDE(), ssrg, e.FSGPKM(), e.FSGPQM(), s1, w.SGMVP, w.SGMVM);
+    sided(e.PK_SWAY_SIDE(), ssw, e.FLOPKM(), e.FLOPQM(), s2, w.SWMVP, w.SWMVM);
+    sided(e.PK_YAW_SIDE(), syaw, e.FHIPKM(), e.FHIPQM(), s3, w.YWMVP, w.YWMVM);
+    sided(e.PK_SURG_SIDE(), ssrg, e.FSGPKS(), e.FSGPQS(), s1, w.SGSVP, w.SGSVM);
+    sided(e.PK_SWAY_SIDE(), ssw, e.FLOPKS(), e.FLOPQS(), s2, w.SWSVP, w.SWSVM);
+    sided(e.PK_YAW_SIDE(), syaw, e.FHIPKS(), e.FHIPQS(), s3, w.YWSVP, w.YWSVM);
+  } else {
+    const float f = static_cast<float>(LEVEL);
+    w.SRG = ssrg * f * s1;
+    w.YAW = syaw * f * s3;
+    const float ssw = w.LEGACY != 0 ? sign_of(g.SWYOFF) : sign_of(w.XNM_PARITY * w.SRG);
+    w.SWY = ssw * f * s2;
+    w.SRGMIN = -w.SRG, w.SWYMIN = -w.SWY, w.YAWMNQ = -w.YAW;
+  }
+  // The energy correction.
+  const bool storm = LEVEL == kStormLevel;
+  if (w.SPREAD == 0) {
+    const ModeTable surge = single_point_surge_table(g.SRGOFF);
+    w.SRG = corrected(surge, w.SRG);
+    w.SRGMIN = corrected(surge, w.SRGMIN);
+    if (storm) {
+      ModeTable m = surge;
+      m.FENV = e.FXENV;
+      w.SGMVP = corrected(m, w.SGMVP), w.SGMVM = corrected(m, w.SGMVM);
+      w.SGSVP = corrected(m, w.SGSVP), w.SGSVM = corrected(m, w.SGSVM);
+    }
+  } else if (tpcm.SIMTYP() != kCreatorTlp) {
+    const ModeTable sx = surge_table(), sy = sway_table(), sz = yaw_table();
+    w.SRG = corrected(sx, w.SRG), w.SRGMIN = corrected(sx, w.SRGMIN);
+    w.SWY = corrected(sy, w.SWY), w.SWYMIN = corrected(sy, w.SWYMIN);
+    w.YAW = corrected(sz, w.YAW), w.YAWMNQ = corrected(sz, w.YAWMNQ);
+    if (storm) {
+      w.SGMVP = corrected(sx, w.SGMVP), w.SGMVM = corrected(sx, w.SGMVM);
+      w.SGSVP = corrected(sx, w.SGSVP), w.SGSVM = corrected(sx, w.SGSVM);
+      w.SWMVP = corrected(sy, w.SWMVP), w.SWMVM = corrected(sy, w.SWMVM);
+      w.SWSVP = corrected(sy, w.SWSVP), w.SWSVM = corrected(sy, w.SWSVM);
+      w.YWMVP = corrected(sz, w.YWMVP), w.YWMVM = corrected(sz, w.YWMVM);
+      w.YWSVP = corrected(sz, w.YWSVP), w.YWSVM = corrected(sz, w.YWSVM);
+    }
+  }
+  set_factor(w.SRG_RMS_NLFAC, w.SRG, s1), set_factor(w.SRGMIN_RMS_NLFAC, w.SRGMIN, s1);
+  set_factor(w.SWY_RMS_NLFAC, w.SWY, s2), set_factor(w.SWYMIN_RMS_NLFAC, w.SWYMIN, s2);
+  set_factor(w.YAW_RMS_NLFAC, w.YAW, s3), set_factor(w.YAWMNQ_RMS_NLFAC, w.YAWMNQ, s3);
+  if (storm) {
+    set_factor(w.SGMVP_RMS_NLFAC, w.SGMVP, s1), set_factor(w.SGMVM_RMS_NLFAC, w.SGMVM, s1);
+    set_factor(w.SWMVP_RMS_NLFAC, w.SWMVP, s2), set_factor(w.SWMVM_RMS_NLFAC, w.SWMVM, s2);
+    set_factor(w.YWMVP_RMS_NLFAC, w.YWMVP, s3), set_factor(w.YWMVM_RMS_NLFAC, w.YWMVM, s3);
+    set_factor(w.SGSVP_RMS_NLFAC, w.SGSVP, s1), set_factor(w.SGSVM_RMS_NLFAC, w.SGSVM, s1);
+    set_factor(w.SWSVP_RMS_NLFAC, w.SWSVP, s2), set_factor(w.SWSVM_RMS_NLFAC, w.SWSVM, s2);
+    set_factor(w.YWSVP_RMS_NLFAC, w.YWSVP, s3), set_factor(w.YWSVM_RMS_NLFAC, w.YWSVM, s3);
+  }
+  // The box corners of the corrected extremes: candidates 1 and 3 the plus
+  // corner, 2 and 4 the minus corner.
+  float pxo = 0, pyo = 0, mxo = 0, myo = 0;
+  {
+    float a = 0, b = 0, c = 0, d = 0;
+    const logical all = 0, plus = 1, minus = 0;
+    XY_SIG_ROT2(a, b, c, d, pxo, pyo, w.XNM_PARITY, w.XNM_TO_XGLOB_ANG, w.SIG_SURGE.data(), w.SIG_LOW.data(),
+                w.PHIF_NM.data(), all, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, plus);
+    XY_SIG_ROT2(a, b, c, d, mxo, myo, w.XNM_PARITY, w.XNM_TO_XGLOB_ANG, w.SIG_SURGE.data(), w.SIG_LOW.data(),
+                w.PHIF_NM.data(), all, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, minus);
+  }
+  const float px = e.XCGVAR + pxo, py = e.YCGVAR + pyo, mx = e.XCGVAR + mxo, my = e.YCGVAR + myo;
+  const float xpoint[4] = {px, mx, px, mx};
+  const float ypoint[4] = {py, my, py, my};
+  // The pure mode extremes turned into global axes.
+  const float back = -w.XNM_TO_XGLOB_ANG;
+  auto mode_point = [&](FArray<float, 4, 3>& dst, float x, float y) {
+    const float c = std::cos(back), s = std::sin(back);
+    dst(1, LEVEL) = e.XCGVAR + x * c - y * s;
+    dst(2, LEVEL) = e.YCGVAR + x * s + y * c;
+    dst(3, LEVEL) = e.VESANG;
+    dst(4, LEVEL) = 0.0f;
+  };
+  mode_point(o.GRMAX, w.SRG, 0.0f);
+  mode_point(o.GRMIN, w.SRGMIN, 0.0f);
+  mode_point(o.GPMAX, 0.0f, w.SWY);
+  mode_point(o.GPMIN, 0.0f, w.SWYMIN);
+  o.YAWMAX(LEVEL) = e.VESANG + w.YAW;
+  o.YAWMIN(LEVEL) = e.VESANG + w.YAWMNQ;
+  const std::int32_t four = 4;
+  GET_CORNERS(e.VESANG, w.YAW, xpoint, ypoint, four, o.BXMAX(LEVEL), o.BYMAX(LEVEL), o.BXMIN(LEVEL), o.BYMIN(LEVEL),
+              o.GXMAXQ.at(1, LEVEL), o.GYMAXQ.at(1, LEVEL), o.GXMINQ.at(1, LEVEL), o.GYMINQ.at(1, LEVEL));
+  for (auto* q : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ}) (*q)(4, LEVEL) = 0.0f;
+  if (w.LEGACY != 0) {
+    // Legacy: the turnarounds are the corners themselves, ordered by x and y.
+    const float hp = e.VESANG + w.YAW, hm = e.VESANG + w.YAWMNQ;
+    const bool x_plus_first = px < mx;
+    const bool y_plus_first = py < my;
+    auto set = [&](FArray<float, 4, 3>& q, float x, float y, float h) {
+      q(1, LEVEL) = x, q(2, LEVEL) = y, q(3, LEVEL) = h;
+    };
+    set(o.GXMAXQ, x_plus_first ? px : mx, x_plus_first ? py : my, x_plus_first ? hp : hm);
+    set(o.GXMINQ, x_plus_first ? mx : px, x_plus_first ? my : py, x_plus_first ? hm : hp);
+    set(o.GYMAXQ, y_plus_first ? px : mx, y_plus_first ? py : my, y_plus_first ? hp : hm);
+    set(o.GYMINQ, y_plus_first ? mx : px, y_plus_first ? my : py, y_plus_first ? hm : hp);
+  }
+  for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) w.LATERAL(L) = w.LATERAL_MIN(L) = 0.0f;
+}
+
+// ---- Snapshots.
+
+FArray<float, 4, 3>& turnaround_pose(std::int32_t k) {
+  OUTCOM& o = outcom;
+  switch (k) {
+    case 1: return o.GXMAXQ;
+    case 2: return o.GYMAXQ;
+    case 3: return o.GXMINQ;
+    default: return o.GYMINQ;
+  }
+}
+
+struct LineStateArrays {
+  FArray<float, kMaxLines, 6>* R;
+  FArray<float, kMaxLines, 6>* A;
+  FArray<float, kMaxLines, 6>* Z;
+};
+
+LineStateArrays turnaround_lines(std::int32_t k) {
+  LINCOM& c = lincom;
+  switch (k) {
+    case 1: return {&c.RXMAXQ, &c.AXMAXQ, &c.ZXMAXQ};
+    case 2: return {&c.RYMAXQ, &c.AYMAXQ, &c.ZYMAXQ};
+    case 3: return {&c.RXMINQ, &c.AXMINQ, &c.ZXMINQ};
+    default: return {&c.RYMINQ, &c.AYMINQ, &c.ZYMINQ};
+  }
+}
+
+// The planar mooring load at a pose, the line state of the pose into its
+// arrays, with the current on the lines added.
+void planar_snapshot(const float* pose, float* ANGOUT, float* RANOUT, float* load) {
+  const TPCM& t = tpcm;
+  LINCOM& c = lincom;
+  const EQUILB& e = equilb;
+  float rves[4] = {pose[0], pose[1], pose[2], e.ZCGVAR};
+  const logical spm = (t.SIMTYP() == kCreatorSpm && t.LOCK_TRT == 1) ? 0 : t.v1.LSPM;
+  const std::int32_t first = 1, ieqset = 2;
+  FMOOR(load[0], load[1], load[2], load[3], load[4], load[5], rves, pose[2], t.v1.VESAN0, e.TRTNGL, e.TRTNG0,
+        c.HLOD.data(), t.ANGDEP.data(), ANGOUT, c.ANCDST, c.TOPTEN, c.BOTLEN, c.TOPANG, c.BOTANG, c.MIDLYR,
+        c.RANC.data(), RANOUT, t.RFLD.data(), c.LINEID.data(), first, t.NLIN, t.v1.NUMTAB(), t.XMCTR(), t.YMCTR(),
+        t.ZMCTR(), t.NBUG0, t.EDUNIT, kKeyboard, ieqset, t.v1.XSALM, spm);
+}
+
+void add_current_on_lines(float* load, float heading) {
+  const LINCOM& c = lincom;
+  if (tpcm.LCURNT == 0 || tpcm.LCURML == 0) return;
+  const float a = c.CURF_ANG_LINS;
+  load[0] += c.FCURNT_LNS * std::cos(a);
+  load[1] += c.FCURNT_LNS * std::sin(a);
+  load[3] += c.XYCRMB * std::sin(a - heading);
+  load[4] -= c.XYCRMB * std::cos(a - heading);
+}
+
+}  // namespace
+
+void lowlod_steps::take_snapshots(LowlodWork& w, std::int32_t LEVEL) {
+  OUTCOM& o = outcom;
+  LINCOM& c = lincom;
+  EQUILB& e = equilb;
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    FArray<float, 4, 3>& q = turnaround_pose(k);
+    const float pose[3] = {q(1, LEVEL), q(2, LEVEL), q(3, LEVEL)};
+    for (int i = 1; i <= 4; ++i) w.POSE(i, k) = q(i, LEVEL);
+    LineStateArrays arr = turnaround_lines(k);
+    float* load = w.LOADS.at(1, k);
+    planar_snapshot(pose, arr.A->at(1, LEVEL), arr.R->at(1, LEVEL), load);
+    for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) (*arr.Z)(L, LEVEL) = c.ZANCP(L);
+    add_current_on_lines(load, pose[2]);
+    w.MEASURE(k) = load[0] * load[0] + load[1] * load[1] + load[2] * load[2];
+    if (tpcm.v1.AUXFRC == 1) TENADJ2(load[0], load[1], e.VFCANG, pose[2], kForceAxesGlobal);
+    const std::int32_t xy = (k == 1 || k == 3) ? 1 : 2;
+    const std::int32_t pm = k <= 2 ? 1 : 2;
+    LOADVF(o.LFVARR.data(), w.ROTVES.data(), pose[2], LEVEL, xy, pm, load[0], load[1], load[2], load[3], load[4],
+           load[5]);
+    for (int i = 1; i <= 6; ++i) w.LEVEL_LOADS(i, k, LEVEL) = load[i - 1];
+  }
+  choose_snapshots(w.MEASURE(1), w.MEASURE(2), w.MEASURE(3), w.MEASURE(4), w.MAX_SNAP, w.MIN_SNAP);
+  const LineStateArrays mx = turnaround_lines(w.MAX_SNAP), mn = turnaround_lines(w.MIN_SNAP);
+  for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) {
+    c.RSNPMX(L) = (*mx.R)(L, LEVEL), c.ASNPMX(L) = (*mx.A)(L, LEVEL), c.ZSNPMX(L) = (*mx.Z)(L, LEVEL);
+    c.RSNPMN(L) = (*mn.R)(L, LEVEL), c.ASNPMN(L) = (*mn.A)(L, LEVEL), c.ZSNPMN(L) = (*mn.Z)(L, LEVEL);
+  }
+}
+
+namespace {
+
+// The buoy restoring tables at turnarounds 1 and 3 of the level, with the
+// pose, units and line arrays given back afterwards.
+void buoy_pass(LowlodWork& w, std::int32_t LEVEL) {
+  TPCM& t = tpcm;
+  EQUILB& e = equilb;
+  LINCOM& c = lincom;
+  const std::int32_t iunit = t.IUNIT;
+  const logical lspm = t.v1.LSPM;
+  const float x = e.XCGVAR, y = e.YCGVAR, h = e.VESANG, z = e.ZCGVAR;
+  float rancp[kMaxLines], angdpp[kMaxLines], ranc[kMaxLines], angdep[kMaxLines];
+  for (int L = 1; L <= kMaxLines; ++L)
+    rancp[L - 1] = c.RANCP(L), angdpp[L - 1] = c.ANGDPP(L), ranc[L - 1] = c.RANC(L), angdep[L - 1] = t.ANGDEP(L);
+  if (t.IUNIT == kDiskUnit) t.IUNIT = kOffsetsUnit;
+  const bool current = t.LCURML != 0 && t.LCURNT != 0;
+  for (std::int32_t k : {1, 3}) {
+    e.XCGVAR = w.POSE(1, k), e.YCGVAR = w.POSE(2, k), e.VESANG = w.POSE(3, k);
+    float f[6];
+    for (int i = 0; i < 6; ++i) f[i] = w.LEVEL_LOADS(i + 1, k, LEVEL);
+    f[2] = 0.0f;
+    if (current) {
+      const float u = c.CURF_ANG_LINS - h;
+      f[0] -= c.FCURNT_LNS * std::cos(u);
+      f[1] -= c.FCURNT_LNS * std::sin(u);
+      f[3] -= c.XYCRMG * std::sin(u);
+      f[4] += c.XYCRMG * std::cos(u);
+    }
+    BUYDYN(-f[0], -f[1], -f[2], -f[3], -f[4], -f[5]);
+    for (int L = 1; L <= kMaxLines; ++L) c.RANC(L) = ranc[L - 1], t.ANGDEP(L) = angdep[L - 1];
+  }
+  t.IUNIT = iunit;
+  t.v1.LSPM = lspm;
+  e.XCGVAR = x, e.YCGVAR = y, e.VESANG = h, e.ZCGVAR = z;
+  for (int L = 1; L <= kMaxLines; ++L) c.RANCP(L) = rancp[L - 1], c.ANGDPP(L) = angdpp[L - 1];
+}
+
+// ---- Line loads.
+
+MeanLineTables line_tables(const float* distances) {
+  const TPCM& t = tpcm;
+  const LINCOM& c = lincom;
+  return MeanLineTables{distances,     c.ZANCP.data(), c.TOTWT.data(), c.HLOD.data(), c.ANCDST,
+                        c.TOPTEN,      c.TOPANG,       c.BOTANG,       c.BOTLEN,      &c.FFRICT,
+                        c.TT_SPLINE_DERIV, c.ZDIST_ARR.data(), t.NLAYER, c.DLAYER, c.MIDLYR,
+                        t.ZSPAN,       t.RFLD,         t.ANCHGT.data()};
+}
+
+// The line state at a distance, with the table warnings.
+MeanLineState line_state_at(std::int32_t L, std::int32_t ITYP, const float* distances) {
+  const MeanLineTables tables = line_tables(distances);
+  MeanLineState s = mean_line_state(tables, L, ITYP, outcom.DZTOTL(L, kOffsetCaseMean, 1));
+  const LINCOM& c = lincom;
+  std::int32_t IER = 0, MIN = 1;
+  BSRCH(c.ANCDST.at(1, c.MIDLYR, ITYP), distances[L - 1], IER, MIN, tpcm.v1.NUMTAB());
+  if (MIN == 1 && c.VRTFLG(c.MIDLYR, ITYP) == 0)
+    TNSWRN(tpcm.EDUNIT, kKeyboard, kFirstTypeLetter, L, ITYP, kEstimatedTension, kWarnFirstRow, tpcm.MRWRNS);
+  if (s.HMEAN > tpcm.v1.TLOAD)
+    TNSWRN(tpcm.EDUNIT, kKeyboard, kFirstTypeLetter, L, ITYP, kEstimatedTension, kWarnBeyondTable, tpcm.MRWRNS);
+  return s;
+}
+
+// The excursions of one line along its own direction.
+struct LineExcursions {
+  float side1, side2;  // extreme, + and - side
+  float mean_p, mean_m, spread_p, spread_m;  // storm ensemble extremes, + and - side
+  float lateral1, lateral2, lateral_ens;  // lateral fairlead offsets for the node tables
+};
+
+float aligned(float theta, float fs, float fw) {
+  float v = 0.0f;
+  VAR_ALIGNED(v, theta, fs, fw);
+  return std::sqrt(std::fabs(v));
+}
+
+// XY_SIG_ROT2 along the line: the excursion, and the lateral offset.
+float along_line(const LowlodWork& w, float dir, float fs, float fw, logical plus, float& lateral) {
+  float a = 0, b = 0, c = 0, d = 0, gx = 0, gy = 0, parity = 0;
+  const logical all = 0;
+  XY_SIG_ROT2(a, b, c, d, gx, gy, parity, dir, w.SIG_SURGE.data(), w.SIG_LOW.data(), w.PHIF_NM.data(), all, fs,
+              fw, plus);
+  const float s = std::sin(dir) >= 0.0f ? 1.0f : -1.0f;
+  lateral = gy * s * (plus != 0 ? 1.0f : -1.0f);
+  return std::fabs(gx);
+}
+
+LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t LEVEL) {
+  const EQUILB& e = equilb;
+  const LINCOM& c = lincom;
+  const float p = c.ANGDPP(L) / kDegreesPerRadian;
+  const float theta = p - kPi - e.GOFANG;
+  const float phi = p - e.VESANG;
+  const bool storm = LEVEL == kStormLevel;
+  LineExcursions x{};
+  if (single_point_legacy(w)) {
+    const float ct = std::cos(theta), st = std::sin(theta);
+    auto hyp = [&](float s, float y) { return std::sqrt((s * ct) * (s * ct) + (y * st) * (y * st)); };
+    x.side1 = hyp(w.SRG, w.SWY), x.side2 = hyp(w.SRGMIN, w.SWYMIN);
+    if (storm) {
+      x.mean_p = hyp(w.SGMVP, w.SWMVP), x.mean_m = hyp(w.SGMVM, w.SWMVM);
+      x.spread_p = hyp(w.SGSVP, w.SWSVP), x.spread_m = hyp(w.SGSVM, w.SWSVM);
+    }
+    x.lateral1 = w.LATERAL(L), x.lateral2 = w.LATERAL_MIN(L), x.lateral_ens = w.LATERAL(L);
+  } else {
+    if (w.LEGACY != 0) {
+      x.side1 = aligned(phi, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC);
+      x.side2 = aligned(phi, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC);
+      if (storm) {
+        x.mean_p = aligned(phi, w.SGMVP_RMS_NLFAC, w.SWMVP_RMS_NLFAC);
+        x.mean_m = aligned(phi, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC);
+        x.spread_p = aligned(phi, w.SGSVP_RMS_NLFAC, w.SWSVP_RMS_NLFAC);
+        x.spread_m = aligned(phi, w.SGSVM_RMS_NLFAC, w.SWSVM_RMS_NLFAC);
+      }
+    } else {
+      const float dir = p + kPi + w.XNM_TO_XGLOB_ANG;
+      const logical plus = 1, minus = 0;
+      float lat = 0;
+      x.side1 = along_line(w, dir, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, plus, x.lateral1);
+      x.side2 = along_line(w, dir, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, minus, x.lateral2);
+      if (storm) {
+        x.mean_p = along_line(w, dir, w.SGMVP_RMS_NLFAC, w.SWMVP_RMS_NLFAC, plus, lat);
+        x.mean_m = along_line(w, dir, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC, plus, lat);
+        x.spread_p = along_line(w, dir, w.SGSVP_RMS_NLFAC, w.SWSVP_RMS_NLFAC, plus, lat);
+        x.spread_m = along_line(w, dir, w.SGSVM_RMS_NLFAC, w.SWSVM_RMS_NLFAC, plus, x.lateral_ens);
+      }
+    }
+    // The yaw term, in quadrature.
+    const float wl = tpcm.RFLD(1, L) * std::sin(phi) - tpcm.RFLD(2, L) * std::cos(phi);
+    auto add = [](float& v, float term) { v = std::sqrt(v * v + term); };
+    if (storm) {
+      const float ym = (w.YAW * wl) * (w.YAW * wl) * w.YAW_COR_FAC;
+      add(x.mean_p, quotient_or_zero(ym, e.FHIPKM())), add(x.mean_m, quotient_or_zero(ym, e.FHIPKM()));
+      add(x.spread_p, quotient_or_zero(ym, e.FHIPKS())), add(x.spread_m, quotient_or_zero(ym, e.FHIPKS()));
+    }
+    if (w.SPREAD != 0) {
+      const float k = storm ? quotient_or_zero(w.YAW_COR_FAC, e.FHIPK()) : 1.0f;
+      add(x.side1, (w.YAW * wl) * (w.YAW * wl) * k);
+      add(x.side2, (w.YAWMNQ * wl) * (w.YAWMNQ * wl) * k);
+    }
+  }
+  const float ct = std::cos(theta);
+  exchange_when_against(ct, x.side1, x.side2);
+  exchange_when_against(ct, x.mean_p, x.mean_m);
+  exchange_when_against(ct, x.spread_p, x.spread_m);
+  return x;
+}
+
+bool hawser_exempt(std::int32_t L) {
+  return tpcm.SIMTYP() == kCreatorCalmBuoy && tpcm.v1.IARCO == 1 && L == tpcm.HAWSLN;
+}
+
+float table_bounded(std::int32_t L, std::int32_t ITYP, float dist) {
+  if (hawser_exempt(L)) return dist;
+  const LINCOM& c = lincom;
+  return bounded_distance(dist, c.ANCDST(1, c.MIDLYR, ITYP), c.ANCDST(2, c.MIDLYR, ITYP));
+}
+
+// Node tables of one line state into (level, side).
+void store_nodes(MeanLineState s, std::int32_t L, std::int32_t LEVEL, std::int32_t SIDE, float lateral) {
+  if (tpcm.GETNODE == 0) return;
+  OUTCOM& o = outcom;
+  float fgz = s.FGZ;
+  NODE_EVAL2(s.ITYP, L, s.DZTOT, s.HMEAN, s.TANG, s.layer, s.TTEN, s.BTEN, fgz, s.BANG, lateral,
+             o.NODE_T.at(1, L, LEVEL, SIDE), o.TMEANI.at(1, L, LEVEL, SIDE), o.NODE_X.at(1, L, LEVEL, SIDE),
+             o.NODE_Y.at(1, L, LEVEL, SIDE), o.NODE_Z.at(1, L, LEVEL, SIDE));
+}
+
+float printed_bottom(const MeanLineState& s) { return std::fmax(s.BTEN - s.LOSS, 0.0f); }
+
+// Pauses after a printed table; true when the user went back.
+bool table_pause() {
+  if (!on_screen()) return false;
+  PRSRET(tpcm.EDUNIT, kKeyboard, tpcm.LBACK);
+  return tpcm.LBACK < 0;
+}
+
+void print_snapshot_heading(const LowlodWork& w, std::int32_t SIDE) {
+  const std::int32_t k = SIDE == 1 ? w.MAX_SNAP : w.MIN_SNAP;
+  write_fmt(tpcm.IUNIT,
+            "(/,/,' >>> Line load snapshot taken at the low-frequency turnaround',' point with',/,'     ',A,"
+            "' net vessel loads (the ',A,' turnaround point)',/,/,'                   (Gx,Gy,Yaw) = (',F9.2,',',"
+            "F9.2,',',F9.2,')')",
+            std::string_view(SIDE == 1 ? "maximum" : "minimum"), kTurnaroundLabel[k - 1], w.POSE(1, k), w.POSE(2, k),
+            w.POSE(3, k) * kDegreesPerRadian);
+}
+
+}  // namespace
+
+namespace lowlod_steps {
+
+bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
+  const TPCM& t = tpcm;
+  LINCOM& c = lincom;
+  OUTCOM& o = outcom;
+  const bool storm = LEVEL == kStormLevel;
+  const std::int32_t n = t.NLIN;
+  float dist[kMaxLines] = {};
+  float dist_mean[kMaxLines] = {};
+  float dist_spread[kMaxLines] = {};
+  float lateral[kMaxLines] = {};
+  float lateral_ens[kMaxLines] = {};
+  if (PRINTED != 0) print_line_loads_banner();
+  for (std::int32_t side = 1; side <= 2; ++side) {
+    // Steps over all lines: the steepest line at the storm snapshot, the
+    // excursions, distances and the stores of the side.
+    float steepest = 0.0f;
+    std::int32_t steepest_line = 0;
+    for (std::int32_t L = 1; L <= n; ++L) {
+      const std::int32_t ITYP = line_table(c.LINEID(L));
+      if (storm) {
+        const float r = side == 1 ? c.RSNPMX(L) : c.RSNPMN(L);
+        const float* sep = c.ANCDST.at(1, c.MIDLYR, ITYP);
+        const float* top = c.TOPTEN.at(1, c.MIDLYR, ITYP);
+        std::int32_t IER = 0, MIN = 1;
+        BSRCH(sep, r, IER, MIN, t.v1.NUMTAB());
+        const float slope = quotient_or_zero(top[MIN] - top[MIN - 1], sep[MIN] - sep[MIN - 1]);
+        if (slope > steepest) steepest = slope, steepest_line = L;
+      }
+      const LineExcursions x = line_excursions(w, L, LEVEL);
+      dist[L - 1] = table_bounded(L, ITYP, side == 1 ? c.RANCP(L) + x.side1 : c.RANCP(L) - x.side2);
+      lateral[L - 1] = side == 1 ? x.lateral1 : x.lateral2;
+      if (storm && side == 1) {
+        dist_mean[L - 1] = table_bounded(L, ITYP, c.RANCP(L) + x.mean_p);
+        dist_spread[L - 1] = table_bounded(L, ITYP, c.RANCP(L) + x.spread_p);
+        lateral_ens[L - 1] = x.lateral_ens;
+      }
+      c.REXTRM(L, LEVEL, side) = dist[L - 1];
+      c.ZEXTRM(L, LEVEL, side) = side == 1 ? c.ZSNPMX(L) : c.ZSNPMN(L);
+      if (side == 1) choose_wave_frequency_separation(L, LEVEL, w.SIGSEL, t.LBOUND);
+    }
+    if (storm) (side == 1 ? c.MAXEXP : c.MINEXP) = steepest_line;
+    if (PRINTED != 0) {
+      if (storm && side == 2) print_line_loads_banner();
+      print_line_loads_side_heading(LEVEL, side);
+      print_line_loads_columns();
+    }
+    // Pass 1: the extreme line loads.
+    for (std::int32_t L = 1; L <= n; ++L) {
+      const std::int32_t ITYP = line_table(c.LINEID(L));
+      const MeanLineState s = line_state_at(L, ITYP, dist);
+      o.TOP_HINGAY_LO(L, LEVEL, side) = o.TOP_HINGAY_MEAN(L) - s.TANG;
+      o.TQSRAN(L, LEVEL, side) = s.TTEN;
+      o.BQSRAN(L, LEVEL, side) = s.BTEN;
+      o.RLOVAR(L, LEVEL, side) = dist[L - 1];
+      o.DZTOTL(L, LEVEL, side) = s.DZTOT;
+      o.H_MEAN(L, LEVEL, side) = s.HMEAN;
+      o.TOPANG_MEAN(L, LEVEL, side) = s.TANG;
+      store_nodes(s, L, LEVEL, side, lateral[L - 1]);
+      if (storm && side == 1) {
+        const std::int32_t lv[2] = {kEnsembleMeanLevel, kEnsembleSpreadLevel};
+        const float* dd[2] = {dist_mean, dist_spread};
+        for (int j = 0; j < 2; ++j) {
+          const MeanLineState m = line_state_at(L, ITYP, dd[j]);
+          for (std::int32_t sd = 1; sd <= 2; ++sd) {
+            o.TQSRAN(L, lv[j], sd) = m.TTEN;
+            o.RLOVAR(L, lv[j], sd) = dd[j][L - 1];
+            o.DZTOTL(L, lv[j], sd) = m.DZTOT;
+            o.H_MEAN(L, lv[j], sd) = m.HMEAN;
+            o.TOPANG_MEAN(L, lv[j], sd) = m.TANG;
+          }
+          store_nodes(m, L, lv[j], 1, lateral_ens[L - 1]);
+        }
+      }
+      if (PRINTED != 0)
+        print_line_load_row(L, ITYP, c.LINEID(L) > kLineTableMask ? 1 : 0, s.TTEN, printed_bottom(s), s.HMEAN,
+                            dist[L - 1], s.BLEN, REDDEG(c.ANGDPP(L)), s.TANG * kDegreesPerRadian);
+    }
+    if (PRINTED != 0 && table_pause()) return true;
+    // Pass 2: the line-load snapshot.
+    if (PRINTED != 0 && storm) {
+      print_snapshot_heading(w, side);
+      print_line_loads_columns();
+    }
+    const float* snap_r = side == 1 ? c.RSNPMX.data() : c.RSNPMN.data();
+    const float* snap_a = side == 1 ? c.ASNPMX.data() : c.ASNPMN.data();
+    for (std::int32_t L = 1; L <= n; ++L) {
+      const std::int32_t ITYP = line_table(c.LINEID(L));
+      const MeanLineState s = line_state_at(L, ITYP, snap_r);
+      o.TQSSNP(L, LEVEL) = s.TTEN;
+      o.BQSSNP(L, LEVEL) = s.BTEN;
+      if (PRINTED != 0 && storm)
+        print_line_load_row(L, ITYP, c.LINEID(L) > kLineTableMask ? 1 : 0, s.TTEN, printed_bottom(s), s.HMEAN,
+                            snap_r[L - 1], s.BLEN, REDDEG(snap_a[L - 1]), s.TANG * kDegreesPerRadian);
+    }
+    if (PRINTED != 0 && storm && table_pause()) return true;
+  }
+  return false;
+}
+
+void order_sides_and_copy_mean() {
+  OUTCOM& o = outcom;
+  LINCOM& c = lincom;
+  const std::int32_t n = tpcm.NLIN;
+  for (std::int32_t level = 1; level <= kOffsetCases; ++level)
+    for (std::int32_t L = 1; L <= n; ++L) {
+      if (o.TQSRAN(L, level, 1) < o.TQSRAN(L, level, 2)) SWPVAL(o.TQSRAN(L, level, 1), o.TQSRAN(L, level, 2));
+      if (o.BQSRAN(L, level, 1) < o.BQSRAN(L, level, 2)) SWPVAL(o.BQSRAN(L, level, 1), o.BQSRAN(L, level, 2));
+    }
+  for (std::int32_t side = 1; side <= 2; ++side) {
+    MOVREL(n, c.RANCP.data(), c.REXTRM.at(1, kOffsetCaseMean, side));
+    MOVREL(n, c.ZANCP.data(), c.ZEXTRM.at(1, kOffsetCaseMean, side));
+    MOVREL(n, o.TMEAN.data(), o.TQSRAN.at(1, kOffsetCaseMean, side));
+    MOVREL(n, o.BMEAN.data(), o.BQSRAN.at(1, kOffsetCaseMean, side));
+  }
+}
+
+void write_envelope_header(const LowlodWork& w) {
+  if (!envelope_wanted()) return;
+  write_free(kEnvelopeUnit, std::span<const float>(w.F_MAG.data(), 13));
+  write_free(kEnvelopeUnit, std::span<const float>(w.PHIF_V.data(), 13));
+  write_free(kEnvelopeUnit, std::span<const float>(w.SIG_SURGE.data(), 13));
+  write_free(kEnvelopeUnit, std::span<const float>(w.SIG_LOW.data(), 13));
+  write_free(kEnvelopeUnit, std::span<const float>(w.SIG_HIGH.data(), 13));
+  write_free(kEnvelopeUnit, equilb.VESANG, equilb.MODE_ROT_ANG, w.XNM_TO_XGLOB_ANG, ergcom.REQLIB);
+}
+
+void write_envelope_level(const LowlodWork& w) {
+  if (!envelope_wanted()) return;
+  write_scaled(w.SIG_SURGE, w.SRG_RMS_NLFAC);
+  write_scaled(w.SIG_LOW, w.SWY_RMS_NLFAC);
+  write_scaled(w.SIG_SURGE, w.SRGMIN_RMS_NLFAC);
+  write_scaled(w.SIG_LOW, w.SWYMIN_RMS_NLFAC);
+}
+
+void write_envelope_storm(const LowlodWork& w) {
+  if (!envelope_wanted()) return;
+  write_scaled(w.SIG_SURGE, w.SGMVP_RMS_NLFAC);
+  write_scaled(w.SIG_LOW, w.SWMVP_RMS_NLFAC);
+  write_scaled(w.SIG_SURGE, w.SGMVM_RMS_NLFAC);
+  write_scaled(w.SIG_LOW, w.SWMVM_RMS_NLFAC);
+  write_scaled(w.SIG_SURGE, w.SGSVP_RMS_NLFAC);
+  write_scaled(w.SIG_LOW, w.SWSVP_RMS_NLFAC);
+  write_scaled(w.SIG_SURGE, w.SGSVM_RMS_NLFAC);
+  write_scaled(w.SIG_LOW, w.SWSVM_RMS_NLFAC);
+  write_ident(tpcm.IDENT1);
+  write_ident(tpcm.IDENT2);
+}
+
+}  // namespace lowlod_steps
+
+namespace {
+
+// ---- Section VIb.
+
+// The mean snapshot: the net mooring load at the mean pose with the current
+// on the lines and the user forces, into FXMEAN..TZMEAN and LFVARR column 13.
+void mean_snapshot() {
+  const TPCM& t = tpcm;
+  LINCOM& c = lincom;
+  EQUILB& e = equilb;
+  OUTCOM& o = outcom;
+  float angles[kMaxLines] = {}, distances[kMaxLines] = {};
+  const std::int32_t first = 1, ieqset = 0;
+  FMOOR(o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN, e.RVES(), e.VESANG, t.v1.VESAN0, e.TRTNGL,
+        e.TRTNG0, c.HLOD.data(), t.ANGDEP.data(), angles, c.ANCDST, c.TOPTEN, c.BOTLEN, c.TOPANG, c.BOTANG,
+        c.MIDLYR, c.RANC.data(), distances, t.RFLD.data(), c.LINEID.data(), first, t.NLIN, t.v1.NUMTAB(), t.XMCTR(),
+        t.YMCTR(), t.ZMCTR(), t.NBUG0, t.EDUNIT, kKeyboard, ieqset, t.v1.XSALM, t.v1.LSPM);
+  float load[6] = {o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN};
+  add_current_on_lines(load, e.VESANG);
+  if (t.v1.AUXFRC == 1) TENADJ2(load[0], load[1], e.VFCANG, e.VESANG, kForceAxesGlobal);
+  o.FXMEAN = load[0], o.FYMEAN = load[1], o.FZMEAN = load[2];
+  o.TXMEAN = load[3], o.TYMEAN = load[4], o.TZMEAN = load[5];
+  const float cp = std::cos(e.VESANG), sp = std::sin(e.VESANG);
+  o.LFVARR(1, 13) = o.FXMEAN * cp + o.FYMEAN * sp;
+  o.LFVARR(2, 13) = o.FYMEAN * cp - o.FXMEAN * sp;
+  o.LFVARR(3, 13) = o.FZMEAN;
+  o.LFVARR(4, 13) = o.TXMEAN;
+  o.LFVARR(5, 13) = o.TYMEAN;
+  o.LFVARR(6, 13) = o.TZMEAN;
+}
+
+// One row of the VIb tables: its pose and its six loads.
+struct LoadRow {
+  std::string_view word;
+  std::string_view tag;
+  float x, y, z, heading;
+  float load[6];
+};
+
+void fill_rows(const LowlodWork& w, std::string_view numsig, LoadRow (&rows)[9]) {
+  const OUTCOM& o = outcom;
+  const EQUILB& e = equilb;
+  const std::int32_t lv = w.SIGSEL;
+  struct Spec {
+    std::string_view word, tag;
+    std::int32_t level, k;
+  };
+  const Spec spec[9] = {{"Max.", " VFx+:   ", kStormLevel, 1}, {"Max.", " VFy+:   ", kStormLevel, 2},
+                        {numsig, " Sig VFx+:", lv, 1},           {numsig, " Sig VFy+:", lv, 2},
+                        {"Mean", " load:   ", 0, 0},             {numsig, " Sig VFx-:", lv, 3},
+                        {numsig, " Sig VFy-:", lv, 4},           {"Min.", " VFx-:   ", kStormLevel, 3},
+                        {"Min.", " VFy-:   ", kStormLevel, 4}};
+  for (int r = 0; r < 9; ++r) {
+    LoadRow& row = rows[r];
+    row.word = spec[r].word, row.tag = spec[r].tag;
+    if (spec[r].level == 0) {
+      row.x = e.XCGVAR, row.y = e.YCGVAR, row.z = e.ZCGVAR, row.heading = e.VESANG;
+      const float m[6] = {o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN};
+      for (int i = 0; i < 6; ++i) row.load[i] = m[i];
+      continue;
+    }
+    const FArray<float, 4, 3>& q = turnaround_pose(spec[r].k);
+    row.x = q(1, spec[r].level), row.y = q(2, spec[r].level), row.z = q(4, spec[r].level);
+    row.heading = q(3, spec[r].level);
+    for (int i = 0; i < 6; ++i) row.load[i] = w.LEVEL_LOADS(i + 1, spec[r].k, spec[r].level);
+  }
+}
+
+// The GLOBAL and VESSEL values of a row.
+void global_values(const LoadRow& row, float (&v)[6]) {
+  float R[4];
+  V_G_ROTMAT(R, row.heading);
+  v[0] = row.load[0], v[1] = row.load[1], v[2] = row.load[2];
+  v[3] = R[0] * row.load[3] + R[2] * row.load[4];
+  v[4] = R[1] * row.load[3] + R[3] * row.load[4];
+  v[5] = row.load[5];
+}
+
+void vessel_values(const LowlodWork& w, const LoadRow& row, float (&v)[6]) {
+  float R[4];
+  V_G_ROTMAT(R, row.heading);
+  const float f[3] = {R[0] * row.load[0] + R[1] * row.load[1], R[2] * row.load[0] + R[3] * row.load[1],
+                      row.load[2]};
+  const float m[3] = {row.load[3], row.load[4], row.load[5]};
+  for (int i = 1; i <= 3; ++i) {
+    v[i - 1] = 0.0f, v[i + 2] = 0.0f;
+    for (int j = 1; j <= 3; ++j) {
+      v[i - 1] += w.ROTVES(j, i) * f[j - 1];
+      v[i + 2] += w.ROTVES(j, i) * m[j - 1];
+    }
+  }
+}
+
+void print_load_table(std::string_view axes, const LoadRow (&rows)[9], const float (&values)[9][6]) {
+  const std::int32_t u = tpcm.IUNIT;
+  const auto force = UNITS(tpcm.NUNTS);
+  const auto length = UNITS(tpcm.NUNTS + 7);
+  write_fmt(u, "(/,/,T23,'+++++ Resolved in ',A,' Coordinates +++++')", axes);
+  write_fmt(u,
+            "(/,/,14X,'------ Net Vessel Loads ----','   ------- Net Vessel Moments -------',/,"
+            "'                X          Y          Z     ','     X           Y           Z',/,14X,"
+            "'---------- (',A5,')  --------   ----------- (',A5,'*',A2,') -----------',/)",
+            force.view().substr(0, 5), force.view().substr(0, 5), length.view().substr(0, 2));
+  for (int r = 0; r < 9; ++r)
+    write_fmt(u, "(1X,A,A,1X,F9.2,F10.2,F11.2,1P,3E12.3)", rows[r].word, rows[r].tag, values[r][0], values[r][1],
+              values[r][2], values[r][3], values[r][4], values[r][5]);
+}
+
+void print_region_and_notes(const LowlodWork& w, std::string_view numsig, const LoadRow (&rows)[9]) {
+  const std::int32_t u = tpcm.IUNIT;
+  const OUTCOM& o = outcom;
+  const std::string_view centroid = w.SPREAD != 0 ? "vessel  centroid" : "mooring centroid";
+  if (w.SPREAD == 0 || w.LEGACY == 0) {
+    write_fmt(u, "(/,/,' >>> ',A,'Bounding Box estimates:',/)", std::string_view(" "));
+    const std::int32_t s = w.SIGSEL;
+    write_fmt(u,
+              "('        Bounding region estimates for quasi-static',/,'        ',A,' offsets (Gx,Gy):',/,/,"
+              "'       (a) Most Probable Gx Boundaries:       ','(',F9.2,',',F9.2,')',/,"
+              "'       (b) Most Probable Gy Boundaries:       ','(',F9.2,',',F9.2,')',/,"
+              "'       (c) \"Typical ',A,' Sigma\" Gx Boundaries: ','(',F9.2,',',F9.2,')',/,"
+              "'       (d) \"Typical ',A,' Sigma\" Gy Boundaries: ','(',F9.2,',',F9.2,')')",
+              centroid, o.BXMAX(kStormLevel), o.BXMIN(kStormLevel), o.BYMAX(kStormLevel), o.BYMIN(kStormLevel),
+              numsig, o.BXMAX(s), o.BXMIN(s), numsig, o.BYMAX(s), o.BYMIN(s));
+  }
+  write_fmt(u, "(/,/,' >>> ',A,'Snapshot load notes:',/)", std::string_view(" "));
+  auto p = [&](int r, int i) {
+    const LoadRow& row = rows[r];
+    return i == 0 ? row.x : (i == 1 ? row.y : row.heading * kDegreesPerRadian);
+  };
+  write_fmt(u,
+            "('     1. This summary comprises \"quasi-static\" NET load',' snapshots taken at',/,"
+            "'        a selection of ',A,' global offset points ','(Gx,Gy,Yaw):',/,/,"
+            "'       (a) The \"Maximum VFx+\" turnaround:   (',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'       (b) The \"Maximum VFy+\" turnaround:   (',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'       (c) A \"typical ',A,' Sig VFx+\" offset: (',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'       (D) A \"typical ',A,' Sig VFy+\" offset: (',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'       (e) The mean vessel offset:          (',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'       (f) A \"typical ',A,' Sig VFx-\" offset: (',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'       (g) A \"typical ',A,' Sig VFy-\" offset: (',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'       (h) The \"Minimum VFx-\" turnaround:   (',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'       (i) The \"Minimum VFy-\" turnaround:   (',F9.2,',',F9.2,',',F9.2,')',/,/,/,"
+            "'     2. Mooring moments are reported about the ','Vessel coordinate point',/,/,"
+            "'               (Vx,Vy,Vz) = (',1P,E10.3,',',E10.3,',',E10.3,')')",
+            centroid, p(0, 0), p(0, 1), p(0, 2), p(1, 0), p(1, 1), p(1, 2), numsig, p(2, 0), p(2, 1), p(2, 2),
+            numsig, p(3, 0), p(3, 1), p(3, 2), p(4, 0), p(4, 1), p(4, 2), numsig, p(5, 0), p(5, 1), p(5, 2), numsig,
+            p(6, 0), p(6, 1), p(6, 2), p(7, 0), p(7, 1), p(7, 2), p(8, 0), p(8, 1), p(8, 2), tpcm.RMCTR(1),
+            tpcm.RMCTR(2), tpcm.RMCTR(3));
+}
+
+}  // namespace
+
+namespace lowlod_steps {
+
+void level_extremes(LowlodWork& w, std::int32_t LEVEL) {
+  if (single_point_legacy(w))
+    single_point_legacy_extremes(w, LEVEL);
+  else
+    general_extremes(w, LEVEL);
+}
+
+void net_vessel_load_summary(LowlodWork& w) {
+  const bool printing = tpcm.LOWMOT != 0;
+  const std::string_view numsig = w.SIGSEL == 1 ? "One" : "Two";
+  if (printing) {
+    PAGE(tpcm.IUNIT, tpcm.EDUNIT, kDiskUnit, kPrinterUnit);
+    write_fmt(tpcm.IUNIT,
+              "(2X,'**',72X,'**',/,2X,'*********  VIb.  Low-Frequency Net Vessel Motion ','and Load Summary   "
+              "********',/,2X,'**',72X,'**')");
+  }
+  mean_snapshot();
+  LoadRow rows[9];
+  fill_rows(w, numsig, rows);
+  if (printing) print_region_and_notes(w, numsig, rows);
+  float global[9][6], vessel[9][6];
+  for (int r = 0; r < 9; ++r) {
+    global_values(rows[r], global[r]);
+    vessel_values(w, rows[r], vessel[r]);
+  }
+  // The mean force is kept in vessel axes with trim and heel applied.
+  OUTCOM& o = outcom;
+  o.FXMEAN = vessel[4][0], o.FYMEAN = vessel[4][1], o.FZMEAN = vessel[4][2];
+  if (!printing) return;
+  print_load_table("GLOBAL", rows, global);
+  print_load_table("VESSEL", rows, vessel);
+  if (on_screen()) PRSRET(tpcm.EDUNIT, kKeyboard, tpcm.LBACK);
+}
+
+}  // namespace lowlod_steps
+
+void LOWLOD() {
+  // The six-degree-of-freedom snapshots of other products' creator codes
+  // are not part of this build.
+  if (tpcm.SIMTYP() == kCreatorTlp || tpcm.SIMTYP() == kCreatorSpar)
+    not_built("LOWLOD six-degree-of-freedom snapshots", tpcm.EDUNIT);
+  LowlodWork w{};
+  set_up(w);
+  write_envelope_header(w);
+  const bool printing = tpcm.LOWMOT != 0;
+  // The envelope records and the buoy tables of a level are written once: a
+  // restart after a section VIa page recomputes and reprints the report but
+  // does not repeat what the files already hold.
+  std::int32_t levels_written = 0;
+  for (;;) {
+    bool restart = false;
+    equilb.SIG_LF_RL = equilb.SIG_LF_PT = 0.0f;
+    for (std::int32_t level = 1; level <= kStormLevel && !restart; ++level) {
+      linear_extremes(w, level);
+      level_extremes(w, level);
+      const bool first_time = level > levels_written;
+      if (first_time) {
+        write_envelope_level(w);
+        if (level == kStormLevel && !single_point_legacy(w)) write_envelope_storm(w);
+      }
+      take_snapshots(w, level);
+      if (first_time && buoy_pass_wanted()) buoy_pass(w, level);
+      if (first_time) levels_written = level;
+      const logical printed = printing && (level == kStormLevel || level == w.SIGSEL) ? 1 : 0;
+      restart = extreme_line_loads(w, level, printed);
+    }
+    if (!restart) break;
+  }
+  for (;;) {
+    order_sides_and_copy_mean();
+    net_vessel_load_summary(w);
+    if (!(printing && on_screen() && tpcm.LBACK <= -1)) break;
+  }
+}
+
+}  // namespace harlox

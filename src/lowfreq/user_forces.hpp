@@ -1,0 +1,38 @@
+// The three user-specified auxiliary forces of a vessel (thrusters, tugs,
+// constant-tension lines) as sources of slow-drift damping and excitation:
+// per force and mode a damping ratio and a variance term (the response
+// variance times the total damping ratio).
+#pragma once
+
+#include <cstdint>
+
+#include "lowfreq/qdynam_work.hpp"
+#include "util/logical.hpp"
+
+namespace harlox {
+
+// Damping ratios GM1UF to GM5UF and force-spectrum terms VR1UF to VR5UF of
+// modes 1 (surge) to 5 (pitch) for one force: mean force XVFRC, YVFRC (in
+// global axes when CRDSYS is 0, else vessel axes) at XVLOC, ZVLOC, force and
+// moment spectral densities SPECF, SPECM, force and moment damping
+// coefficients FEXDP, MEXDP. The variance terms are raw spectral levels
+// (force^2 or moment^2 s/rad); the caller scales them. Writes only its ten
+// outputs. CREATR is the creator code (roll and pitch only for a spar).
+void AUXFUP(float& GM1UF, float& GM2UF, float& GM3UF, float& GM4UF, float& GM5UF, float& VR1UF, float& VR2UF,
+            float& VR3UF, float& VR4UF, float& VR5UF, const float& EMSURG, const float& EMASSW, const float& EMI,
+            const float& EMI4, const float& EMI5, const float& SPMARM, const logical& LSPM, const logical& LEGACY,
+            const float& WSURG, const float& WSWAY, const float& WYAW, const float& VESANG,
+            const float& V_COS_OFSET, const float& V_SIN_OFSET, const float& VTCRPS, const float& VTCRRS,
+            const std::int32_t& CRDSYS, const float& XVFRC, const float& YVFRC, const float& SPECF,
+            const float& SPECM, const float& XVLOC, const float& ZVLOC, const float& FEXDP, const float& MEXDP,
+            const std::int32_t& CREATR);
+
+// The last step of the damping of a pass: for each of the three forces of
+// the vessel now in the first block, when its switch is on, AUXFUP, its five
+// ratios added to GAMTOT to GMTOT5, and its variance terms turned into
+// response variance times damping (pi / (2 x SRGCST) ... ; roll and pitch
+// only for a spar). A force that is off has its ten members set to 0, so
+// nothing of the other vessel's pass stays behind.
+void user_forces_stage(QdynamWork& w);
+
+}  // namespace harlox

@@ -1,0 +1,193 @@
+#include "run/excursion_stage.hpp"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "excursions/quasot.hpp"
+#include "platform/units.hpp"
+#include "records/catcom.hpp"
+#include "records/himem.hpp"
+#include "records/lincom.hpp"
+#include "records/pascom.hpp"
+#include "records/sines.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "run/not_built.hpp"
+#include "util/files.hpp"
+#include "util/output.hpp"
+
+namespace harlox {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The caller named by the file-access report of the folder.
+constexpr std::string_view kDriverName = "HARLOX";
+// The unit of the envelope file, which QUASOT leaves open for a single-point mooring.
+constexpr int kEnvelopeUnit = 124;
+// Levels and sides of the low-frequency extreme arrays.
+constexpr int kLevels = 6;
+constexpr int kSides = 2;
+
+std::optional<std::string> file_bytes(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void put_file_bytes(const std::string& name, const std::optional<std::string>& bytes) {
+  std::error_code ec;
+  if (!bytes) {
+    fs::remove(name, ec);
+    return;
+  }
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+  out.close();
+  if (!out) ACERR(kDriverName, name, tpcm.EDUNIT);
+}
+
+// Copies one member of `from` into `to`.
+template <class T>
+void keep(T& to, const T& from) {
+  std::memcpy(static_cast<void*>(&to), static_cast<const void*>(&from), sizeof(T));
+}
+
+// The results of the excursion stage in LINCOM, from `from` into `to`.
+void keep_excursion_results(LINCOM& to, const LINCOM& from) {
+  keep(to.RANCK, from.RANCK);
+  keep(to.ZANCK, from.ZANCK);
+  keep(to.REXTRM, from.REXTRM);
+  keep(to.ZEXTRM, from.ZEXTRM);
+  keep(to.RXMAXQ, from.RXMAXQ);
+  keep(to.RXMINQ, from.RXMINQ);
+  keep(to.AXMAXQ, from.AXMAXQ);
+  keep(to.AXMINQ, from.AXMINQ);
+  keep(to.ZXMAXQ, from.ZXMAXQ);
+  keep(to.ZXMINQ, from.ZXMINQ);
+  keep(to.RYMAXQ, from.RYMAXQ);
+  keep(to.RYMINQ, from.RYMINQ);
+  keep(to.AYMAXQ, from.AYMAXQ);
+  keep(to.AYMINQ, from.AYMINQ);
+  keep(to.ZYMAXQ, from.ZYMAXQ);
+  keep(to.ZYMINQ, from.ZYMINQ);
+  keep(to.RSNPMX, from.RSNPMX);
+  keep(to.RSNPMN, from.RSNPMN);
+  keep(to.ASNPMX, from.ASNPMX);
+  keep(to.ASNPMN, from.ASNPMN);
+  keep(to.ZSNPMX, from.ZSNPMX);
+  keep(to.ZSNPMN, from.ZSNPMN);
+  keep(to.MAXEXP, from.MAXEXP);
+  keep(to.MINEXP, from.MINEXP);
+}
+
+// A run of QUASOT without low-frequency output has no levels: each level
+// of each line takes the mean pose's end distance and offset.
+void mean_pose_at_every_level() {
+  LINCOM& l = lincom;
+  for (int L = 1; L <= kMaxLines; ++L) {
+    for (int level = 1; level <= kLevels; ++level) {
+      for (int side = 1; side <= kSides; ++side) {
+        l.REXTRM(L, level, side) = l.RANCP(L);
+        l.ZEXTRM(L, level, side) = l.ZANCP(L);
+      }
+    }
+  }
+}
+
+// The legacy stage; not part of this build yet.
+[[noreturn]] void legacy_stage_not_built() { not_built("QUASOT2"); }
+
+}  // namespace
+
+struct VesselStateSnapshot::Saved {
+  HIMEM himem;
+  WAVCOM wavcom;
+  PASCOM pascom;
+  CATCOM catcom;
+  SINES sines;
+  LINCOM lincom;
+  TPCM tpcm;
+  std::vector<std::optional<std::string>> files;  // by kSnapshotMotionFiles; none for a missing file
+};
+
+VesselStateSnapshot::VesselStateSnapshot() = default;
+VesselStateSnapshot::~VesselStateSnapshot() = default;
+
+void VesselStateSnapshot::take() {
+  if (!saved_) saved_ = std::make_unique<Saved>();
+  Saved& s = *saved_;
+  keep(s.himem, himem);
+  keep(s.wavcom, wavcom);
+  keep(s.pascom, pascom);
+  keep(s.catcom, catcom);
+  keep(s.sines, sines);
+  keep(s.lincom, lincom);
+  keep(s.tpcm, tpcm);
+  s.files.clear();
+  for (std::string_view name : kSnapshotMotionFiles) s.files.push_back(file_bytes(std::string(name)));
+}
+
+void VesselStateSnapshot::restore() const {
+  if (!saved_) return;
+  const Saved& s = *saved_;
+  keep(himem, s.himem);
+  keep(wavcom, s.wavcom);
+  keep(pascom, s.pascom);
+  keep(catcom, s.catcom);
+  keep(sines, s.sines);
+  keep(tpcm, s.tpcm);
+  // LINCOM goes back whole but for the results of the stage; the results
+  // are moved aside first, as the record is too large to copy twice.
+  auto results = std::make_unique<LINCOM>();
+  keep_excursion_results(*results, lincom);
+  keep(lincom, s.lincom);
+  keep_excursion_results(lincom, *results);
+  for (std::size_t i = 0; i < kSnapshotMotionFiles.size(); ++i) {
+    put_file_bytes(std::string(kSnapshotMotionFiles[i]), s.files[i]);
+  }
+}
+
+void make_aux_folder() {
+  const std::string name(kAuxFolder);
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(name, ec);
+  if (fs::exists(st)) {
+    if (!fs::is_directory(fs::status(name, ec))) ACERR(kDriverName, name, tpcm.EDUNIT);
+    return;
+  }
+  if (!fs::create_directory(name, ec) || ec) ACERR(kDriverName, name, tpcm.EDUNIT);
+}
+
+void run_excursion_stage(const StepPlan& plan, const RunOptions& options) {
+  if (plan.export_files) make_aux_folder();
+  VesselStateSnapshot snapshot;
+  if (plan.snapshot) snapshot.take();
+  std::int32_t nAgnSpecSecs = 0, mapMakeSecs = 0, linDampSecs = 0;
+  if (options.legacy_lf) {
+    legacy_stage_not_built();
+  } else {
+    QUASOT(nAgnSpecSecs, mapMakeSecs, linDampSecs);
+  }
+  platform::units().close(kEnvelopeUnit);
+  const TPCM& t = tpcm;
+  if (plan.export_files) {
+    write_fmt(t.EDUNIT, "(' >>> td_aux export times (s): spectra',I6,', mooring map',I6,', line damping maps',I6)",
+              nAgnSpecSecs, mapMakeSecs, linDampSecs);
+  }
+  const bool no_levels = !options.legacy_lf && t.LOWMOT == 0;
+  if (no_levels && t.EXLOUT == 1) {
+    write_text(t.EDUNIT,
+               " ++> LOWMOT is 0: no low-frequency extremes; the summary's low-frequency columns stay empty.");
+  }
+  if (plan.snapshot) snapshot.restore();
+  if (no_levels) mean_pose_at_every_level();
+}
+
+}  // namespace harlox

@@ -1,0 +1,64 @@
+// Stage S5 of the run: the low-frequency excursion stage (QUASOT, or the
+// legacy QUASOT2 with --legacy-lf), with what the driver does around it:
+// the folder "td_aux" for the time-domain support files, a snapshot of the
+// vessel-motion state before the stage and its restore after it (the export
+// re-runs the vessel passes at every map pose and would leave the later
+// stages the state of the last pose), the envelope file's unit closed, the
+// export's times and the note of a run without low-frequency extremes.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "run/options.hpp"
+#include "run/plan.hpp"
+
+namespace harlox {
+
+// The folder of the time-domain support files.
+inline constexpr std::string_view kAuxFolder = "td_aux";
+
+// Makes "td_aux" in the current folder unless it is there. A file (or
+// anything else that is not a folder) of that name, or a folder that cannot
+// be made, gets the file-access report and stops the run (status 1).
+void make_aux_folder();
+
+// The vessel-motion state the later stages read: the records HIMEM, WAVCOM,
+// PASCOM, CATCOM, SINES, LINCOM and the whole TPCM, and the bytes of the
+// motion files "LINEANG", "TUGSTERN", "BARGEBOW" and "RELMOT".
+class VesselStateSnapshot {
+ public:
+  VesselStateSnapshot();
+  ~VesselStateSnapshot();
+  VesselStateSnapshot(const VesselStateSnapshot&) = delete;
+  VesselStateSnapshot& operator=(const VesselStateSnapshot&) = delete;
+
+  // Keeps the state as it is now.
+  void take();
+  // Puts the kept state back: every record byte for byte, every motion file
+  // as it was (one that did not exist is removed), except the excursion
+  // stage's own results in LINCOM (the extreme end distances and offsets of
+  // the levels, the snapshot line states, the separations handed to the
+  // line dynamics and the steepest lines), which stay as the stage left them.
+  void restore() const;
+
+ private:
+  struct Saved;
+  std::unique_ptr<Saved> saved_;
+};
+
+// The motion files of the snapshot.
+inline constexpr std::array<std::string_view, 4> kSnapshotMotionFiles = {"LINEANG", "TUGSTERN", "BARGEBOW",
+                                                                         "RELMOT"};
+
+// S5 as the plan says: "td_aux" first when the plan exports, the snapshot,
+// the stage variant of the options, unit 124 closed, the export's times
+// when it ran, the LOWMOT-0 note (QUASOT with the summary asked for), the
+// restore, and, when QUASOT stored no low-frequency levels, every level of
+// the extreme end distances and offsets given the mean pose's values.
+void run_excursion_stage(const StepPlan& plan, const RunOptions& options);
+
+}  // namespace harlox

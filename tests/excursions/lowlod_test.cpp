@@ -1,0 +1,383 @@
+// The low-frequency extreme-load stage: the energy-corrected extremes of a
+// linear mooring, the snapshot choice, the along-line rules, the final
+// ordering and the printed section VI.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "excursions/lowlod.hpp"
+#include "platform/units.hpp"
+#include "records/codes.hpp"
+#include "records/equilb.hpp"
+#include "records/ergcom.hpp"
+#include "records/lincom.hpp"
+#include "records/outcom.hpp"
+#include "records/tpcm.hpp"
+#include "support/capture_unit.hpp"
+#include "support/console_session.hpp"
+#include "support/linear_line_tables.hpp"
+#include "util/creator_codes.hpp"
+
+namespace harlox {
+namespace {
+
+using namespace lowlod_steps;
+using testing::CapturedUnit;
+
+constexpr int kReportUnit = 1;
+// Energy tables: 90 points, the equilibrium at point 46.
+constexpr int kEnergyZero = 46;
+
+// A quadratic energy table of spring k and step dx: the energy a linear
+// mooring stores, so that the equal-energy correction gives back the linear
+// excursion (to the table's resolution).
+void quadratic_table(FArray<float, 90>& erg, float k, float dx) {
+  for (int i = 1; i <= 90; ++i) {
+    const float x = static_cast<float>(i - kEnergyZero) * dx;
+    erg(i) = 0.5f * k * x * x;
+  }
+}
+
+// Peak factors of one mode record: larger side, smaller side, their
+// ensemble means and mean-plus-SD, side +1.
+void peak_factors(FArray<float, kModeSlots>& rec, float sigma) {
+  rec(14) = sigma;  // total
+  rec(15) = sigma;  // wind: the one source
+  rec(21) = 3.6f, rec(34) = 3.2f;
+  rec(25) = 3.3f, rec(35) = 3.0f;
+  rec(27) = 3.9f, rec(37) = 3.5f;
+  rec(38) = 1.0f;
+}
+
+// A spread of four linear lines (H = 100 + 2 (d - 1000)) with linear
+// energy tables, wind only; the mean pose at the origin, heading 0.
+struct LinearMooring {
+  float k_surge = 4.2f, k_sway = 4.2f, k_yaw = 5.0e5f;
+  float dx = 1.0f, dy = 1.0f, dz = 0.01f;
+
+  LinearMooring() {
+    testing::LinearTable t;
+    testing::linear_four_line_spread(t);
+    tpcm.CREATR = kCreatorHarlox;
+    tpcm.NUNTS = kUnitsEnglish;
+    tpcm.IUNIT = kReportUnit;
+    tpcm.EDUNIT = platform::kDiagnosticsUnit;
+    tpcm.LOWMOT = 1;
+    tpcm.ONETWO = 0;
+    tpcm.LEGACY_ID = 0;
+    tpcm.v1.LSPM = 0;
+    tpcm.v1.TLOAD = 1.0e6f;
+    tpcm.LWIND = 1;
+    EQUILB& e = equilb;
+    e.XCGVAR = e.YCGVAR = e.VESANG = e.ZCGVAR = 0.0f;
+    e.GOFANG = 0.0f;
+    e.SXWND = 50.0f, e.SYWND = 20.0f;
+    e.FXENV = 50.0f, e.FYENV = 20.0f;
+    peak_factors(e.SGSTUF, 3.0f);
+    peak_factors(e.SWSTUF, 2.0f);
+    peak_factors(e.YWSTUF, 0.02f);
+    ERGCOM& g = ergcom;
+    quadratic_table(g.SRGERG, k_surge, dx);
+    quadratic_table(g.SWYERG, k_sway, dy);
+    quadratic_table(g.YAWERG, k_yaw, dz);
+    g.EQBSRG = g.EQBSWY = g.EQBYAW = 0.0f;
+    g.DXSRG = dx, g.DYSWY = dy, g.DZYAW = dz;
+    g.SPRNGX = k_surge, g.SPRNGY = k_sway, g.SPRNGZ = k_yaw;
+    g.SRGOFF = 5.0f, g.SWYOFF = 2.0f, g.YAWOFF = 0.0f;
+    OUTCOM& o = outcom;
+    for (int L = 1; L <= tpcm.NLIN; ++L) {
+      o.TMEAN(L) = 100.0f, o.BMEAN(L) = 100.0f;
+      for (int s = 1; s <= 2; ++s) o.DZTOTL(L, kOffsetCaseMean, s) = 50.0f;
+      lincom.ZANCP(L) = -50.0f;
+    }
+  }
+};
+
+// Energy correction of a linear mooring: every corrected extreme equals its
+// linear value within a table step, so each nonlinear factor equals the
+// linear factor (peak factor at the storm level, the level at levels 1, 2).
+TEST(LowlodExtremes, LinearMooringKeepsTheLinearFactors) {
+  LinearMooring m;
+  LowlodWork w{};
+  set_up(w);
+  EXPECT_EQ(w.SIG_SURGE(1), 3.0f);
+  EXPECT_EQ(w.SIG_LOW(2), 2.0f);
+  EXPECT_EQ(w.SIG_SURGE(11), 0.0f);
+  for (std::int32_t level = 1; level <= 3; ++level) {
+    linear_extremes(w, level);
+    level_extremes(w, level);
+    const bool storm = level == 3;
+    // Offsets positive, side signs +1: the plus side takes the larger factor.
+    const float srg = storm ? 3.6f : static_cast<float>(level);
+    const float srgmin = storm ? 3.2f : static_cast<float>(level);
+    SCOPED_TRACE(level);
+    EXPECT_NEAR(w.SRG, srg * 3.0f, m.dx);
+    EXPECT_NEAR(w.SRGMIN, -srgmin * 3.0f, m.dx);
+    EXPECT_NEAR(w.SRG_RMS_NLFAC, srg, m.dx / 3.0f);
+    EXPECT_NEAR(w.SRGMIN_RMS_NLFAC, -srgmin, m.dx / 3.0f);
+    EXPECT_NEAR(std::fabs(w.SWY_RMS_NLFAC), srg, m.dy / 2.0f);
+    EXPECT_NEAR(std::fabs(w.SWYMIN_RMS_NLFAC), srgmin, m.dy / 2.0f);
+    EXPECT_NEAR(w.YAW_RMS_NLFAC, srg, m.dz / 0.02f);
+    if (storm) {
+      EXPECT_NEAR(w.SGMVP_RMS_NLFAC, 3.3f, m.dx / 3.0f);
+      EXPECT_NEAR(w.SGMVM_RMS_NLFAC, -3.0f, m.dx / 3.0f);
+      EXPECT_NEAR(w.SGSVP_RMS_NLFAC, 3.9f, m.dx / 3.0f);
+      EXPECT_NEAR(w.SGSVM_RMS_NLFAC, -3.5f, m.dx / 3.0f);
+    }
+    // The bounding region holds the four turnarounds.
+    const OUTCOM& o = outcom;
+    for (const FArray<float, 4, 3>* q : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ}) {
+      EXPECT_LE((*q)(1, level), o.BXMAX(level) + 1e-3f);
+      EXPECT_GE((*q)(1, level), o.BXMIN(level) - 1e-3f);
+      EXPECT_LE((*q)(2, level), o.BYMAX(level) + 1e-3f);
+      EXPECT_GE((*q)(2, level), o.BYMIN(level) - 1e-3f);
+    }
+    EXPECT_FLOAT_EQ(o.YAWMAX(level), w.YAW);
+    EXPECT_FLOAT_EQ(o.YAWMIN(level), w.YAWMNQ);
+  }
+}
+
+// A zero offset counts as positive: the plus extreme takes the larger factor.
+TEST(LowlodExtremes, ZeroOffsetCountsAsPositive) {
+  LinearMooring m;
+  ergcom.SRGOFF = 0.0f;
+  LowlodWork w{};
+  set_up(w);
+  linear_extremes(w, 3);
+  level_extremes(w, 3);
+  EXPECT_NEAR(w.SRG, 3.6f * 3.0f, m.dx);
+  EXPECT_NEAR(w.SRGMIN, -3.2f * 3.0f, m.dx);
+  ergcom.SRGOFF = -5.0f;
+  linear_extremes(w, 3);
+  level_extremes(w, 3);
+  EXPECT_NEAR(w.SRG, -3.2f * 3.0f, m.dx);
+  EXPECT_NEAR(w.SRGMIN, 3.6f * 3.0f, m.dx);
+}
+
+// The maximum-load snapshot is the larger of 1 and 2 unless the pair 3-4
+// holds a larger measure; the minimum likewise.
+TEST(LowlodSteps, SnapshotChoice) {
+  struct Case {
+    float m[4];
+    std::int32_t max, min;
+  };
+  for (const Case& c : {Case{{9, 4, 16, 1}, 3, 4}, Case{{5, 5, 5, 5}, 2, 4}, Case{{5, 1, 2, 3}, 1, 2},
+                        Case{{1, 8, 3, 2}, 2, 1}, Case{{2, 3, 9, 7}, 3, 1}}) {
+    std::int32_t mx = 0, mn = 0;
+    choose_snapshots(c.m[0], c.m[1], c.m[2], c.m[3], mx, mn);
+    EXPECT_EQ(mx, c.max) << c.m[0] << " " << c.m[1] << " " << c.m[2] << " " << c.m[3];
+    EXPECT_EQ(mn, c.min) << c.m[0] << " " << c.m[1] << " " << c.m[2] << " " << c.m[3];
+  }
+}
+
+// A line pointing against the excursion swaps its sides; a distance below
+// the table is raised to its smallest separation plus 0.1.
+TEST(LowlodSteps, ExchangeAndLowerBound) {
+  float a = 3.0f, b = 1.0f;
+  exchange_when_against(0.5f, a, b);
+  EXPECT_EQ(a, 3.0f);
+  exchange_when_against(-0.5f, a, b);
+  EXPECT_EQ(a, 1.0f);
+  EXPECT_EQ(b, 3.0f);
+  EXPECT_FLOAT_EQ(bounded_distance(940.0f, 950.0f, 955.0f), 950.1f);
+  EXPECT_FLOAT_EQ(bounded_distance(940.0f, 955.0f, 950.0f), 950.1f);
+  EXPECT_EQ(bounded_distance(951.0f, 950.0f, 955.0f), 951.0f);
+  EXPECT_EQ(bounded_distance(950.0f, 950.0f, 955.0f), 950.0f);
+}
+
+// RANCK, ZANCK by LBOUND: the snapshot at the storm level (1, 4) or at the
+// printed sigma level (2, 3), the mean distance at the printed level (0).
+TEST(LowlodSteps, WaveFrequencySeparationByLbound) {
+  LINCOM& c = lincom;
+  struct Case {
+    std::int32_t lbound, level;
+    float r;  // expected RANCK; -1 untouched
+  };
+  const Case cases[] = {{0, 1, -1}, {0, 2, 400}, {0, 3, -1}, {1, 1, -1}, {1, 2, -1}, {1, 3, 500},
+                        {2, 2, 500}, {2, 3, -1}, {3, 2, 500}, {3, 3, -1}, {4, 2, -1}, {4, 3, 500}};
+  for (const Case& k : cases) {
+    c.RSNPMX(1) = 500.0f, c.ZSNPMX(1) = -55.0f;
+    c.RANCP(1) = 400.0f, c.ZANCP(1) = -45.0f;
+    c.RANCK(1) = -1.0f, c.ZANCK(1) = -1.0f;
+    choose_wave_frequency_separation(1, k.level, 2, k.lbound);
+    EXPECT_EQ(c.RANCK(1), k.r) << k.lbound << " " << k.level;
+    const float z = k.r == 500 ? -55.0f : (k.r == 400 ? -45.0f : -1.0f);
+    EXPECT_EQ(c.ZANCK(1), z) << k.lbound << " " << k.level;
+  }
+  // One-sigma printing moves the printed level to 1.
+  c.RANCK(1) = -1.0f;
+  choose_wave_frequency_separation(1, 1, 1, 2);
+  EXPECT_EQ(c.RANCK(1), 500.0f);
+}
+
+// Side 1 ends up with the larger tension at every level; level 4 holds the
+// mean state.
+TEST(LowlodSteps, OrderingAndMeanCopy) {
+  tpcm.NLIN = 2;
+  OUTCOM& o = outcom;
+  LINCOM& c = lincom;
+  for (int lv = 1; lv <= 6; ++lv) {
+    o.TQSRAN(1, lv, 1) = 10.0f, o.TQSRAN(1, lv, 2) = 20.0f + lv;
+    o.TQSRAN(2, lv, 1) = 30.0f, o.TQSRAN(2, lv, 2) = 5.0f;
+    o.BQSRAN(1, lv, 1) = 1.0f, o.BQSRAN(1, lv, 2) = 2.0f;
+  }
+  o.TMEAN(1) = 111.0f, o.BMEAN(1) = 99.0f, c.RANCP(1) = 1234.0f, c.ZANCP(1) = -60.0f;
+  order_sides_and_copy_mean();
+  for (int lv = 1; lv <= 6; ++lv) {
+    if (lv == kOffsetCaseMean) continue;
+    EXPECT_EQ(o.TQSRAN(1, lv, 1), 20.0f + lv);
+    EXPECT_EQ(o.TQSRAN(1, lv, 2), 10.0f);
+    EXPECT_EQ(o.TQSRAN(2, lv, 1), 30.0f);
+    EXPECT_EQ(o.BQSRAN(1, lv, 1), 2.0f);
+  }
+  for (int s = 1; s <= 2; ++s) {
+    EXPECT_EQ(o.TQSRAN(1, kOffsetCaseMean, s), 111.0f);
+    EXPECT_EQ(o.BQSRAN(1, kOffsetCaseMean, s), 99.0f);
+    EXPECT_EQ(c.REXTRM(1, kOffsetCaseMean, s), 1234.0f);
+    EXPECT_EQ(c.ZEXTRM(1, kOffsetCaseMean, s), -60.0f);
+  }
+}
+
+// The whole stage on the linear spread: every tension is the linear law at
+// its stored distance, side 1 holds the larger one, level 4 the mean, and
+// the mean load is stored in vessel axes.
+TEST(Lowlod, LinearSpreadStoresConsistentExtremes) {
+  LinearMooring m;
+  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
+  LOWLOD();
+  const std::vector<std::string> lines = report.lines();
+  const OUTCOM& o = outcom;
+  const LINCOM& c = lincom;
+  for (int L = 1; L <= 4; ++L) {
+    for (int lv = 1; lv <= 3; ++lv) {
+      const float t1 = 100.0f + 2.0f * (c.REXTRM(L, lv, 1) - 1000.0f);
+      const float t2 = 100.0f + 2.0f * (c.REXTRM(L, lv, 2) - 1000.0f);
+      EXPECT_NEAR(o.TQSRAN(L, lv, 1), std::fmax(t1, t2), 1e-2f) << L << " " << lv;
+      EXPECT_NEAR(o.TQSRAN(L, lv, 2), std::fmin(t1, t2), 1e-2f) << L << " " << lv;
+      EXPECT_GE(o.TQSRAN(L, lv, 1), o.TQSRAN(L, lv, 2));
+      EXPECT_GE(c.REXTRM(L, lv, 1), c.RANCP(L));
+      EXPECT_LE(c.REXTRM(L, lv, 2), c.RANCP(L));
+    }
+    for (int lv = 5; lv <= 6; ++lv) EXPECT_EQ(o.TQSRAN(L, lv, 1), o.TQSRAN(L, lv, 2));
+    for (int s = 1; s <= 2; ++s) {
+      EXPECT_EQ(o.TQSRAN(L, kOffsetCaseMean, s), 100.0f);
+      EXPECT_EQ(o.BQSRAN(L, kOffsetCaseMean, s), 100.0f);
+      EXPECT_EQ(c.REXTRM(L, kOffsetCaseMean, s), c.RANCP(L));
+    }
+  }
+  // The four lines balance at the mean pose.
+  EXPECT_NEAR(o.FXMEAN, 0.0f, 1e-3f);
+  EXPECT_NEAR(o.FYMEAN, 0.0f, 1e-3f);
+  EXPECT_NEAR(o.LFVARR(1, 13), 0.0f, 1e-3f);
+  ASSERT_GT(lines.size(), 10u);
+}
+
+// Section VIa at the two-sigma level of the linear spread: each line moves
+// along itself by twice its mode deviation (surge 6 ft along x, sway 4 ft
+// along y), so its tension is 100 + 2 x 6 or 100 + 2 x 4 (k.lbs), and the
+// two-sigma box of section VIb is +-6 by +-4 about the mean position.
+TEST(Lowlod, SectionsVIaAndVIbOfTheLinearSpread) {
+  LinearMooring m;
+  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
+  LOWLOD();
+  const std::vector<std::string> lines = report.lines();
+  const std::vector<std::string> two_sigma = {
+      "",
+      "  **                                                                        **",
+      "  *********  VIa.  Low-Frequency Maximum/Minumum Line Loads Summary   ********",
+      "  **                                                                        **",
+      "",
+      "  +++  \"Two sigma\"  <<+ side>> LOW-FREQUENCY line loads +++",
+      "",
+      "                                                                 Line  ",
+      "   Line   - Total Tension -  Horizontal  Endpoint   Bottom     Line Angle  ",
+      "  #/Type       (k.lbs)        Tension   Separation  Length    Plan   Profile",
+      "            Top    Anchor     (k.lbs)      (ft)      (ft)        (deg)",
+      "",
+      "",
+      "   1/a      112.00    112.00     112.00   1006.00       .00      .00     .00",
+      "   2/a      108.00    108.00     108.00   1004.00       .00    90.00     .00",
+      "   3/a      112.00    112.00     112.00   1006.00       .00   180.00     .00",
+      "   4/a      108.00    108.00     108.00   1004.00       .00   270.00     .00",
+      "",
+      "  +++  \"Two sigma\"  <<- side>> LOW-FREQUENCY line loads +++",
+      "",
+      "                                                                 Line  ",
+      "   Line   - Total Tension -  Horizontal  Endpoint   Bottom     Line Angle  ",
+      "  #/Type       (k.lbs)        Tension   Separation  Length    Plan   Profile",
+      "            Top    Anchor     (k.lbs)      (ft)      (ft)        (deg)",
+      "",
+      "",
+      "   1/a       88.00     88.00      88.00    994.00       .00      .00     .00",
+      "   2/a       92.00     92.00      92.00    996.00       .00    90.00     .00",
+      "   3/a       88.00     88.00      88.00    994.00       .00   180.00     .00",
+      "   4/a       92.00     92.00      92.00    996.00       .00   270.00     .00",
+      "",
+  };
+  ASSERT_GE(lines.size(), two_sigma.size());
+  for (std::size_t i = 0; i < two_sigma.size(); ++i) EXPECT_EQ(lines[i], two_sigma[i]) << i;
+  const std::vector<std::string> region = {
+      " >>>  Bounding Box estimates:",
+      "",
+      "        Bounding region estimates for quasi-static",
+      "        vessel  centroid offsets (Gx,Gy):",
+      "",
+      "       (a) Most Probable Gx Boundaries:       (    10.79,    -9.59)",
+      "       (b) Most Probable Gy Boundaries:       (     7.19,    -6.38)",
+      "       (c) \"Typical Two Sigma\" Gx Boundaries: (     6.00,    -6.00)",
+      "       (d) \"Typical Two Sigma\" Gy Boundaries: (     4.00,    -4.00)",
+      "",
+  };
+  const std::string banner = "  *********  VIb.  Low-Frequency Net Vessel Motion and Load Summary   ********";
+  std::size_t at = 0;
+  while (at < lines.size() && lines[at] != banner) ++at;
+  ASSERT_LT(at + 4 + region.size(), lines.size());
+  for (std::size_t i = 0; i < region.size(); ++i) EXPECT_EQ(lines[at + 4 + i], region[i]) << i;
+  // The storm level prints both tables per side and names its snapshots.
+  std::size_t snapshots = 0;
+  for (const std::string& l : lines) snapshots += l.find(" >>> Line load snapshot taken at") == 0;
+  EXPECT_EQ(snapshots, 2u);
+}
+
+// The envelope file holds its 28 records once, even when the user goes back
+// after a section VIa page and every level is computed and printed again.
+TEST(Lowlod, EnvelopeRecordsAreWrittenOnceWhenPagingBack) {
+  testing::ConsoleSession session({"-1", "", "", "", "", "", "", "", "", "", "", "", ""});
+  LinearMooring m;
+  tpcm.EDUNIT = platform::kScreenUnit;
+  tpcm.IUNIT = platform::kScreenUnit;
+  tpcm.v1.WriteAuxDatFiles = 1;
+  tpcm.CMPUTR = 5;
+  CapturedUnit envelope(124, "Envelope_Vis_Dat.tdax");
+  LOWLOD();
+  const std::vector<std::string> records = envelope.lines();
+  EXPECT_EQ(records.size(), 28u);
+  std::size_t two_sigma_pages = 0;
+  const std::string& screen = session.screen();
+  for (std::size_t p = screen.find("\"Two sigma\"  <<+ side>>"); p != std::string::npos;
+       p = screen.find("\"Two sigma\"  <<+ side>>", p + 1))
+    ++two_sigma_pages;
+  EXPECT_EQ(two_sigma_pages, 2u);
+}
+
+// No support files: no record.
+TEST(Lowlod, NoEnvelopeRecordsWithoutSupportFiles) {
+  for (std::int32_t computer : {3, 5}) {
+    LinearMooring m;
+    tpcm.v1.WriteAuxDatFiles = computer == 3 ? 1 : 0;
+    tpcm.CMPUTR = computer;
+    CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+    CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
+    CapturedUnit envelope(124, "Envelope_Vis_Dat.tdax");
+    LOWLOD();
+    EXPECT_TRUE(envelope.lines().empty()) << computer;
+  }
+}
+
+}  // namespace
+}  // namespace harlox

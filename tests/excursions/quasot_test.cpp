@@ -1,0 +1,268 @@
+// The low-frequency report stage: the one conversion of the per-mode
+// variances, the files it opens, the report on file and on the console with
+// its page-back, and its ends (LOWMOT 0, the stages not in this build).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "excursions/lf_tow_fixture.hpp"
+#include "excursions/quasot.hpp"
+#include "platform/units.hpp"
+#include "records/equilb.hpp"
+#include "records/ergcom.hpp"
+#include "records/tpcm.hpp"
+#include "state/reset.hpp"
+#include "support/console_session.hpp"
+#include "support/stops.hpp"
+#include "util/not_built.hpp"
+
+namespace harlox {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ConsoleSession;
+using testing::stop_status;
+
+constexpr float kPi = 3.14159265f;
+
+// Counts the occurrences of a text.
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// The stage's run with the three timing outputs set to a value it must clear.
+struct StageRun {
+  int status;
+  std::int32_t secs[3] = {7, 7, 7};
+};
+StageRun run_quasot() {
+  StageRun r{};
+  r.secs[0] = r.secs[1] = r.secs[2] = 7;
+  r.status = stop_status([&] { QUASOT(r.secs[0], r.secs[1], r.secs[2]); });
+  return r;
+}
+
+TEST(LowFrequencyConversion, NetArmByTheLawOfCosines) {
+  struct Case {
+    const char* name;
+    float yawarm, reqlib, angle_deg;
+    logical scaled;
+    float expected;
+  };
+  const Case cases[] = {
+      {"60 degrees", 100.0f, 500.0f, 60.0f, 1, 458.2576f},  // sqrt(100^2 + 500^2 - 2 500 100 cos 60)
+      {"arm aft of the origin", -100.0f, 500.0f, 60.0f, 1, 458.2576f},
+      {"collinear", 100.0f, 500.0f, 0.0f, 1, 400.0f},
+      {"opposed", 100.0f, 500.0f, 180.0f, 1, 600.0f},
+      {"no offset", 100.0f, 0.0f, 33.0f, 1, 100.0f},
+      {"not scaled", 100.0f, 500.0f, 60.0f, 0, 1.0f},
+  };
+  for (const Case& c : cases) {
+    equilb.YAWARM = c.yawarm;
+    ergcom.REQLIB = c.reqlib;
+    equilb.GOFANG = 0.25f;
+    equilb.VESANG = 0.25f + c.angle_deg * kPi / 180.0f;
+    EXPECT_NEAR(low_frequency_net_arm(c.scaled), c.expected, 2e-3f) << c.name;
+  }
+}
+
+TEST(LowFrequencyConversion, RootsEveryVarianceOnceAndScalesModeTwo) {
+  EQUILB& e = equilb;
+  e.SGSTUF(14) = -4.0f;  // arrives negative: root of the absolute value
+  e.SGSTUF(20) = 0.25f;
+  e.SWSTUF(15) = 4.0f;   // mode 2: times the arm
+  e.SWSTUF(33) = 16.0f;  // VR2UF3
+  e.YWSTUF(31) = 9.0f;   // VR3UF1
+  e.HVSTUF(17) = 1e-4f;  // heave, wave drift
+  e.VARSWL_2() = 0.09f;
+  e.VSWDG2_2() = 0.16f;
+  e.VRSWL6_2() = 25.0f;
+  e.SGSTUF(21) = 3.6f;  // a peak factor, not a variance
+  e.SGSTUF(1) = 120.0f;
+  EXPECT_FALSE(low_frequency_variances_converted());
+  convert_low_frequency_variances(3.0f);
+  EXPECT_TRUE(low_frequency_variances_converted());
+  EXPECT_FLOAT_EQ(e.SGSTUF(14), 2.0f);
+  EXPECT_FLOAT_EQ(e.SGSTUF(20), 0.5f);
+  EXPECT_FLOAT_EQ(e.SWSTUF(15), 6.0f);
+  EXPECT_FLOAT_EQ(e.VR2UF3(), 12.0f);
+  EXPECT_FLOAT_EQ(e.VR3UF1(), 3.0f);
+  EXPECT_FLOAT_EQ(e.HVSTUF(17), 0.01f);
+  EXPECT_FLOAT_EQ(e.VARSWL_2(), 0.3f);
+  EXPECT_FLOAT_EQ(e.VSWDG2_2(), 1.2f);
+  EXPECT_FLOAT_EQ(e.VRSWL6_2(), 5.0f);
+  EXPECT_FLOAT_EQ(e.SGSTUF(21), 3.6f);
+  EXPECT_FLOAT_EQ(e.SGSTUF(1), 120.0f);
+
+  // A second conversion in the same run is a program fault, and changes nothing.
+  EXPECT_EQ(stop_status([] { convert_low_frequency_variances(1.0f); }), platform::kExitError);
+  EXPECT_FLOAT_EQ(e.SGSTUF(14), 2.0f);
+  // A new run may convert again.
+  reset_all_state();
+  EXPECT_FALSE(low_frequency_variances_converted());
+}
+
+TEST(LowFrequencyReportStage, WithoutLowFrequencyOutputOnlyConverts) {
+  ConsoleSession session;
+  testing::set_tow_fixture();
+  tpcm.LOWMOT = 0;
+  tpcm.v1.CATFBK = 1;
+  const StageRun r = run_quasot();
+  EXPECT_EQ(r.status, testing::kNoStop);
+  EXPECT_EQ(r.secs[0], 0);
+  EXPECT_EQ(r.secs[1], 0);
+  EXPECT_EQ(r.secs[2], 0);
+  EXPECT_EQ(session.screen(), "\n >>> Outputting low-frequency dynamics data...\n\n");
+  EXPECT_FALSE(fs::exists(session.dir() / "LOWOUT.ktxt"));
+  // The buoy offsets file is opened (and left empty) whatever LOWMOT.
+  EXPECT_TRUE(platform::units().connected(21));
+  EXPECT_FLOAT_EQ(equilb.SGSTUF(14), 2.0f);
+  EXPECT_FLOAT_EQ(equilb.VR1UF1(), 2.0f);
+  EXPECT_FLOAT_EQ(equilb.NETARM, 1.0f);  // single point, not legacy
+  EXPECT_TRUE(low_frequency_variances_converted());
+}
+
+TEST(LowFrequencyReportStage, LegacySinglePointScalesModeTwoByTheNetArm) {
+  ConsoleSession session;
+  testing::set_tow_fixture();
+  tpcm.LOWMOT = 0;
+  tpcm.LEGACY_ID = 1;
+  equilb.YAWARM = 100.0f;
+  ergcom.REQLIB = 500.0f;
+  equilb.GOFANG = 0.0f;
+  equilb.VESANG = kPi / 3.0f;
+  ASSERT_EQ(run_quasot().status, testing::kNoStop);
+  EXPECT_NEAR(equilb.NETARM, 458.2576f, 2e-3f);
+  EXPECT_NEAR(equilb.SWSTUF(14), 458.2576f, 2e-3f);  // variance 1 ft^2
+  EXPECT_FLOAT_EQ(equilb.SGSTUF(14), 2.0f);
+
+  // A spread mooring is never scaled, legacy or not.
+  reset_all_state();
+  testing::set_tow_fixture();
+  tpcm.LOWMOT = 0;
+  tpcm.LEGACY_ID = 1;
+  tpcm.v1.LSPM = 0;
+  ASSERT_EQ(run_quasot().status, testing::kNoStop);
+  EXPECT_FLOAT_EQ(equilb.NETARM, 1.0f);
+  EXPECT_FLOAT_EQ(equilb.SWSTUF(14), 1.0f);
+}
+
+TEST(LowFrequencyReportStage, DebugTraceAndPrompts) {
+  struct Case {
+    std::int32_t NBUG0;
+    std::size_t prompts;
+    bool trace;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{1, 2, true}, Case{2, 1, false}}) {
+    reset_all_state();
+    ConsoleSession session({"3", "3"});
+    testing::set_tow_fixture();
+    tpcm.LOWMOT = 0;
+    tpcm.NBUG0 = c.NBUG0;
+    tpcm.NBUG = 9;
+    ASSERT_EQ(run_quasot().status, testing::kNoStop) << c.NBUG0;
+    EXPECT_EQ(session.keys_left(), 2 - c.prompts) << c.NBUG0;
+    EXPECT_EQ(session.screen().find(" ### In QUASOT:") != std::string::npos, c.trace) << c.NBUG0;
+    EXPECT_EQ(tpcm.NBUG, c.prompts == 0 ? 0 : 3) << c.NBUG0;
+  }
+}
+
+// The report file of the tow fixture, current and legacy layouts, against
+// reviewed copies (trailing blanks kept); then the extremes stage, not in
+// this build, ends the run.
+TEST(LowFrequencyReportStage, ReportFileThenTheExtremesStageNotBuilt) {
+  struct Case {
+    std::int32_t LEGACY_ID;
+    const char* golden;
+  };
+  for (const Case c : {Case{0, "lowout_tow.ktxt"}, Case{1, "lowout_tow_legacy.ktxt"}}) {
+    reset_all_state();
+    ConsoleSession session;
+    testing::set_tow_fixture();
+    tpcm.LEGACY_ID = c.LEGACY_ID;
+    const StageRun r = run_quasot();
+    EXPECT_EQ(r.status, kExitNotBuilt) << c.golden;
+    EXPECT_NE(session.screen().find(" >>> LOWLOD is not built yet; the run stops here."), std::string::npos);
+    const std::string report = ConsoleSession::read_file(session.dir() / "LOWOUT.ktxt");
+    EXPECT_EQ(report, ConsoleSession::read_file(fs::path(__FILE__).parent_path() / "golden" / c.golden)) << c.golden;
+    // Nothing paused: the report went to its file.
+    EXPECT_EQ(session.screen().find("Press <RETURN>"), std::string::npos) << c.golden;
+  }
+}
+
+TEST(LowFrequencyReportStage, EnvelopeFileNeedsTheAuxiliaryFolder) {
+  struct Case {
+    const char* name;
+    std::int32_t CMPUTR;
+    bool folder;
+    int status;
+    bool envelope;
+  };
+  const Case cases[] = {
+      {"platform without export", 3, false, kExitNotBuilt, false},
+      {"folder made by the driver", 1, true, kExitNotBuilt, true},
+      {"no folder: the access report", 1, false, platform::kExitError, false},
+  };
+  for (const Case& c : cases) {
+    reset_all_state();
+    ConsoleSession session({"", ""});
+    testing::set_tow_fixture();
+    tpcm.v1.WriteAuxDatFiles = 1;
+    tpcm.CMPUTR = c.CMPUTR;
+    if (c.folder) fs::create_directory(session.dir() / "td_aux");
+    EXPECT_EQ(run_quasot().status, c.status) << c.name;
+    EXPECT_EQ(fs::exists(session.dir() / "td_aux" / "Envelope_Vis_Dat.tdax"), c.envelope) << c.name;
+    // The report file is opened before the envelope file.
+    EXPECT_TRUE(fs::exists(session.dir() / "LOWOUT.ktxt")) << c.name;
+  }
+}
+
+// The report on the console: a pause after every page; -1 at section IV's
+// pause prints sections III and IV again, with the same numbers, and roots
+// nothing a second time.
+TEST(LowFrequencyReportStage, PageBackAtSectionFourReprintsThreeAndFour) {
+  ConsoleSession session({"", "-1", "", "", "", ""});
+  testing::set_tow_fixture();
+  tpcm.IUNIT = tpcm.EDUNIT;
+  const StageRun r = run_quasot();
+  EXPECT_EQ(r.status, kExitNotBuilt);
+  EXPECT_EQ(session.keys_left(), 0u);
+  const std::string& screen = session.screen();
+  const std::string iii = "III.  VESSEL AND ENVIRONMENT SUMMARY";
+  const std::string iv = "IV.  STATIC EQUILIBRIUM SUMMARY";
+  const std::string va = "Va. LOW-FREQUENCY NORMAL MODE PROPERTIES";
+  EXPECT_EQ(count_of(screen, iii), 2u);
+  EXPECT_EQ(count_of(screen, iv), 2u);
+  EXPECT_EQ(count_of(screen, va), 1u);
+  EXPECT_EQ(count_of(screen, "Press <RETURN> to continue: "), 6u);
+  // Both passes of III and IV print the same text.
+  const std::size_t first = screen.find(iii), second = screen.find(iii, first + 1);
+  const std::size_t first_end = screen.find("Press <RETURN>", screen.find(iv, first));
+  const std::size_t second_end = screen.find("Press <RETURN>", screen.find(iv, second));
+  EXPECT_EQ(screen.substr(first, first_end - first), screen.substr(second, second_end - second));
+  // Converted once: the surge deviation is the root of its variance 4.
+  EXPECT_FLOAT_EQ(equilb.SGSTUF(14), 2.0f);
+  EXPECT_FLOAT_EQ(equilb.YWSTUF(14), 0.02f);
+}
+
+TEST(LowFrequencyReportStage, SilentReportNeverPauses) {
+  ConsoleSession session;
+  testing::set_tow_fixture();
+  platform::units().open(platform::kDiagnosticsUnit, "Diagnostics.ktxt", platform::Form::Formatted,
+                         platform::Disp::Replace);
+  tpcm.EDUNIT = platform::kDiagnosticsUnit;
+  tpcm.IUNIT = platform::kDiagnosticsUnit;
+  EXPECT_EQ(run_quasot().status, kExitNotBuilt);
+  const std::string diagnostics = ConsoleSession::read_file(session.dir() / "Diagnostics.ktxt");
+  EXPECT_EQ(count_of(diagnostics, "III.  VESSEL AND ENVIRONMENT SUMMARY"), 1u);
+  EXPECT_NE(diagnostics.find("Vb.  LOW-FREQUENCY SINGLE-AMPLITUDE DYNAMICS SUMMARY"), std::string::npos);
+  EXPECT_EQ(diagnostics.find("Press <RETURN>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace harlox

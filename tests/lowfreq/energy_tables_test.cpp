@@ -1,0 +1,304 @@
+// Mooring energy tables against closed forms: the single-point tables of a
+// tow on a linear towline (both energy measures are the linear spring's
+// energy about the static offset), ENFUNC on a four-line linear spread, its
+// widening on a one-sided mooring and its limit, and the synchronization
+// message of an energy minimum off the equilibrium.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "lowfreq/energy_tables.hpp"
+#include "lowfreq/qdynam_work.hpp"
+#include "lowfreq/towline_case.hpp"
+#include "platform/units.hpp"
+#include "records/codes.hpp"
+#include "records/equilb.hpp"
+#include "records/ergcom.hpp"
+#include "records/lincom.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "support/capture_unit.hpp"
+#include "support/check_messages.hpp"
+#include "support/console_session.hpp"
+#include "support/linear_line_tables.hpp"
+#include "support/stops.hpp"
+#include "util/creator_codes.hpp"
+
+namespace harlox {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// ---- Single-point tables of a tow.
+
+using testing::kBargeOffset;
+using testing::kTowK;
+using testing::kTowLoad;
+
+// The towline case in the legacy formulation, with a surge deviation of 10
+// and peak factor 3.
+void towline_tables_case(QdynamWork& w) {
+  testing::barge_on_towline();
+  tpcm.LEGACY_ID = 1;
+  EQUILB& e = equilb;
+  e.VARTOT() = 100.0f;
+  e.FSGPKS() = 3.0f;
+  e.FSGPQS() = 2.5f;
+  ergcom.SPRNGX = kTowK;
+  ergcom.REQLIB = kBargeOffset;
+  w.GXENV = -kTowLoad;
+  w.GENV = kTowLoad;
+}
+
+// The trapezoid rule is exact for a linear law: both measures are the
+// spring's energy 1/2 k (OFFSET - REQLIB)^2, the minimum 0 at the static
+// offset, which lies inside the table with the expected extreme.
+TEST(SinglePointTables, TowlineEnergiesAreTheLinearSpringsEnergy) {
+  testing::ConsoleSession session;
+  QdynamWork w;
+  towline_tables_case(w);
+  single_point_tables(w);
+  const ERGCOM& g = ergcom;
+  const EQUILB& e = equilb;
+  float least = 1.0e30f, most = 0.0f;
+  for (int i = 1; i <= 90; ++i) {
+    const float d = e.OFFSET(i) - kBargeOffset;
+    const float expected = 0.5f * kTowK * d * d;
+    EXPECT_NEAR(g.SRGERG(i), expected, 0.02f + 2e-4f * expected) << i;
+    EXPECT_NEAR(g.SWYERG(i), expected, 0.02f + 2e-4f * expected) << i;
+    EXPECT_NEAR(e.BUYOFF(i) - e.OFFSET(i), e.BUYOFF(1) - e.OFFSET(1), 1e-4f) << i;
+    least = std::min(least, e.OFFSET(i));
+    most = std::max(most, e.OFFSET(i));
+  }
+  // Evenly spaced along the offset, with the step of the table.
+  for (int i = 2; i <= 90; ++i) EXPECT_NEAR(e.OFFSET(i) - e.OFFSET(i - 1), g.DXSRG, 1e-3f) << i;
+  EXPECT_GT(g.DXSRG, 0.0f);
+  // The expected extreme 3 x 10 beyond the static offset lies in the table.
+  EXPECT_GT(most, kBargeOffset + 30.0f);
+  EXPECT_LT(least, kBargeOffset - 30.0f);
+  EXPECT_EQ(g.EQBSRG, 0.0f);
+  EXPECT_EQ(testing::count_of(session.screen(), "++>"), 0u) << session.screen();
+}
+
+// The same through the stage in the current formulation: the mode axes are
+// turned in and back around the tables, which run along the mean offset
+// whatever the axes.
+TEST(SinglePointTables, StageTurnsTheModeAxesAndBack) {
+  testing::ConsoleSession session;
+  QdynamWork w;
+  towline_tables_case(w);
+  tpcm.LEGACY_ID = 0;
+  equilb.MODE_ROT_ANG = kPi;
+  equilb.FXENV = -kTowLoad;
+  energy_tables_stage(w);
+  EXPECT_NEAR(equilb.VESANG, 0.0f, 1e-6f);
+  EXPECT_NEAR(equilb.ROTSPR(1, 1), -1.0f, 1e-6f);
+  for (int i = 1; i <= 90; ++i) {
+    const float d = equilb.OFFSET(i) - kBargeOffset;
+    EXPECT_NEAR(ergcom.SRGERG(i), 0.5f * kTowK * d * d, 0.02f + 2e-4f * 0.5f * kTowK * d * d) << i;
+  }
+}
+
+// No expected excursion (no variance): the tables still get a width, 0.01 of
+// the depth, instead of a zero step.
+TEST(SinglePointTables, NoVarianceTakesAHundredthOfTheDepth) {
+  testing::ConsoleSession session;
+  QdynamWork w;
+  towline_tables_case(w);
+  equilb.VARTOT() = 0.0f;
+  single_point_tables(w);
+  EXPECT_GT(ergcom.DXSRG, 0.0f);
+  EXPECT_TRUE(std::isfinite(ergcom.SRGERG(90)));
+  EXPECT_GT(equilb.OFFSET(90), kBargeOffset + 3.0f);
+  EXPECT_LT(equilb.OFFSET(1), kBargeOffset - 3.0f);
+}
+
+// A mean force that does not balance the towline (the environment half of
+// the line's pull): the walk toward the tug never reaches the threshold
+// energy, so the range search fails on that side. "A" ends with 0, a silent
+// run with 1; continuing with no range on one side cannot place the
+// equilibrium and stops with 1.
+TEST(SinglePointTables, EnergyRangeErrorStops) {
+  struct Case {
+    const char* answer;
+    int status;
+  };
+  for (const Case c : {Case{"A", 0}, Case{"", 1}, Case{nullptr, 1}}) {
+    testing::ConsoleSession session(c.answer ? std::vector<std::string>{c.answer} : std::vector<std::string>{});
+    QdynamWork w;
+    towline_tables_case(w);
+    w.GXENV = -0.5f * kTowLoad;
+    w.GENV = 0.5f * kTowLoad;
+    tpcm.EDUNIT = c.answer ? platform::kScreenUnit : platform::kDiagnosticsUnit;
+    std::unique_ptr<testing::CapturedUnit> diagnostics;
+    if (!c.answer) diagnostics = std::make_unique<testing::CapturedUnit>(platform::kDiagnosticsUnit);
+    EXPECT_EQ(testing::stop_status([&] { single_point_tables(w); }), c.status);
+    const std::string shown = c.answer ? session.screen() : diagnostics->text();
+    EXPECT_NE(shown.find("\n ++> Energy range error in ERGTST: LRANGE = "), std::string::npos) << shown;
+  }
+}
+
+// ---- ENFUNC on spreads.
+
+constexpr float kH0 = 100.0f;
+constexpr float kSlope = 2.0f;
+constexpr float kSpan = 1000.0f;
+
+// A spread-mooring case in 100 of water, one layer of line tables.
+void spread_site() {
+  TPCM& t = tpcm;
+  t.EDUNIT = platform::kScreenUnit;
+  t.CREATR = kCreatorSpreadMooring;
+  t.DEPTH = 100.0f;
+  t.NLAYER = 1;
+  lincom.MIDLYR = 1;
+}
+
+// The four-line spread of the equilibrium checks (anchors 1000 away along
+// +-x and +-y, H = 100 + 2 (d - 1000), pushing lines allowed) at its
+// centre, heading 0, balanced with no environment.
+void four_line_spread_case() {
+  spread_site();
+  testing::linear_four_line_spread({kH0, kSlope, kSpan, 90, 10.0f, -300.0f});
+}
+
+// Surge along x: the two x lines store k x^2, the two y lines, stretched to
+// r = sqrt(d0^2 + x^2), 2 H0 (r - d0) + k (r - d0)^2. The table is centred
+// at point 46 with step 3 EXTREM / 88, EXTREM = 1.5 x 4 x 10 = 60.
+TEST(Enfunc, FourLineLinearSpreadClosedForm) {
+  testing::ConsoleSession session;
+  four_line_spread_case();
+  FArray<float, kEnergyPoints> E{};
+  float EQBERG = 7.0f, DRVALP = 0.0f;
+  ENFUNC(E, 1, 100.0f, EQBERG, DRVALP, 0.0f, 4.0f, 0.0f, 0.0f);
+  EXPECT_NEAR(DRVALP, 3.0f * 60.0f / 88.0f, 1e-6f);
+  EXPECT_EQ(EQBERG, 0.0f);
+  const auto closed_form = [&](int i) {
+    const double x = (i - 46) * double{DRVALP};
+    const double r = std::sqrt(double{kSpan} * kSpan + x * x);
+    return kSlope * x * x + 2 * kH0 * (r - kSpan) + kSlope * (r - kSpan) * (r - kSpan);
+  };
+  EXPECT_EQ(E(46), 0.0f);
+  for (int i = 1; i <= 90; ++i) EXPECT_NEAR(E(i), closed_form(i), 0.05 + 2e-4 * closed_form(i)) << i;
+  // ERGMIN is the minimum as built, from 0 at the first point.
+  EXPECT_NEAR(equilb.ERGMIN, -closed_form(1), 2e-4 * closed_form(1));
+  // The sway table is the same by symmetry; its step has the sign of the
+  // static offset.
+  FArray<float, kEnergyPoints> S{};
+  ENFUNC(S, 2, 100.0f, EQBERG, DRVALP, -3.0f, 4.0f, 0.0f, 0.0f);
+  EXPECT_NEAR(DRVALP, -3.0f * 60.0f / 88.0f, 1e-6f);
+  for (int i = 1; i <= 90; ++i) EXPECT_NEAR(S(i), E(i), 0.05f + 2e-4f * E(i)) << i;
+  EXPECT_EQ(testing::count_of(session.screen(), "++>"), 0u);
+}
+
+// A single line to an anchor at +x holding 20 against an environment of 20
+// along -x. Toward the anchor the line goes slack after 10 and the energy
+// only rises by 20 per unit, so the table is widened by 1.2 until its first
+// point (toward the anchor, opposite the negative static offset) holds more
+// energy than the expected extreme 60 on the taut side: five times.
+TEST(Enfunc, OneSidedMooringIsWidened) {
+  testing::ConsoleSession session;
+  spread_site();
+  const testing::LinearTable table{20.0f, kSlope, kSpan, 90, 10.0f, 0.0f};
+  testing::write_linear_table(1, table);
+  testing::set_linear_line(1, {1, 0.0f, {0.0f, 0.0f, 0.0f}}, table);
+  FArray<float, kEnergyPoints> E{};
+  float EQBERG = 0.0f, DRVALP = 0.0f;
+  ENFUNC(E, 1, 100.0f, EQBERG, DRVALP, -1.0f, 4.0f, -20.0f, 0.0f);
+  EXPECT_NEAR(DRVALP, -3.0f * 60.0f / 88.0f * std::pow(1.2f, 5.0f), 1e-4f);
+  const int IEXTRM = 46 + static_cast<int>(60.0f / std::fabs(DRVALP)) + 1;
+  EXPECT_GE(E(1), E(IEXTRM));
+  EXPECT_EQ(E(46), 0.0f);
+  EXPECT_EQ(testing::count_of(session.screen(), "++>"), 0u) << session.screen();
+}
+
+// No mooring, and a steady load toward the first point: the energy falls
+// without end on that side, so no width is ever enough. After 50 widenings
+// ENFUNC says so and prompts. RETURN keeps the table as built (its minimum,
+// the first point, then gives the synchronization message too); "A" ends
+// with 0; a silent run stops with 1.
+TEST(Enfunc, WideningEndsAfterFiftyTries) {
+  const std::string limit = "\n ++> Energy table of mode  1 not wide enough after 50 tries in ENFUNC.\n\n";
+  struct Case {
+    const char* answer;
+    int status;
+  };
+  for (const Case c : {Case{"", testing::kNoStop}, Case{"A", 0}, Case{nullptr, 1}}) {
+    testing::ConsoleSession session(c.answer ? std::vector<std::string>{c.answer, ""} : std::vector<std::string>{});
+    spread_site();
+    TPCM& t = tpcm;
+    t.NLIN = 0;
+    t.v1.NUMTAB() = 90;
+    t.EDUNIT = c.answer ? platform::kScreenUnit : platform::kDiagnosticsUnit;
+    std::unique_ptr<testing::CapturedUnit> diagnostics;
+    if (!c.answer) diagnostics = std::make_unique<testing::CapturedUnit>(platform::kDiagnosticsUnit);
+    FArray<float, kEnergyPoints> E{};
+    float EQBERG = 0.0f, DRVALP = 0.0f;
+    EXPECT_EQ(testing::stop_status([&] { ENFUNC(E, 1, 100.0f, EQBERG, DRVALP, -1.0f, 4.0f, 5.0f, 0.0f); }),
+              c.status);
+    const std::string shown = c.answer ? session.screen() : diagnostics->text();
+    EXPECT_EQ(testing::count_of(shown, limit), 1u) << shown;
+    if (c.status == testing::kNoStop) {
+      EXPECT_NEAR(DRVALP, -3.0f * 60.0f / 88.0f * std::pow(1.2f, 50.0f), 2.0f);
+      EXPECT_EQ(testing::count_of(shown, " energy-offset synchronization error:"), 1u);
+      for (int i = 1; i <= 90; ++i) EXPECT_GE(E(i), 0.0f);
+    }
+  }
+}
+
+// A steady load F along surge moves the energy minimum of the spread (plan
+// stiffness K = 4.2) to x = F / K. Two steps off the equilibrium point report
+// 100 percent, three 200; one step is not reported. RETURN goes on, and the
+// table is still shifted to a zero minimum.
+TEST(Enfunc, SynchronizationErrorInStepsOffTheEquilibrium) {
+  struct Case {
+    int steps;
+    const char* line;  // nullptr: no message
+  };
+  for (const Case c : {Case{1, nullptr}, Case{2, "     Relative error =  100 percent"},
+                       Case{3, "     Relative error =  200 percent"}}) {
+    testing::ConsoleSession session({""});
+    four_line_spread_case();
+    const float step = 3.0f * 60.0f / 88.0f;
+    FArray<float, kEnergyPoints> E{};
+    float EQBERG = 0.0f, DRVALP = 0.0f;
+    ENFUNC(E, 1, 100.0f, EQBERG, DRVALP, 0.0f, 4.0f, 4.2f * step * static_cast<float>(c.steps), 0.0f);
+    const std::string& screen = session.screen();
+    if (c.line) {
+      EXPECT_NE(screen.find(std::string("\n ++> Possible system energy-offset synchronization error:\n") + c.line +
+                            "\n\n"),
+                std::string::npos)
+          << screen;
+    } else {
+      EXPECT_EQ(testing::count_of(screen, "++>"), 0u) << screen;
+    }
+    EXPECT_EQ(E(46 + c.steps), 0.0f) << c.steps;
+  }
+}
+
+// A six-degree-of-freedom run takes the surge and sway tables from the
+// rotated mooring at the pulled-down height, the equilibrium pose from the
+// state vector of the last solve. With no rotation and no pull-down the
+// four-line spread gives the same table as a plain spread run (a narrower
+// table here, so that no line goes slack).
+TEST(Enfunc, SixDegreeOfFreedomTablesMatchThePlainOnesWithoutRotation) {
+  testing::ConsoleSession session;
+  four_line_spread_case();
+  FArray<float, kEnergyPoints> plain{}, six{};
+  float EQBERG = 0.0f, DRVALP = 0.0f;
+  ENFUNC(plain, 1, 100.0f, EQBERG, DRVALP, 0.0f, 4.0f / 3.0f, 0.0f, 0.0f);
+  tpcm.CREATR = kCreatorSpar;
+  equilb.ZCGVAR = 3.0f;
+  ENFUNC(six, 1, 100.0f, EQBERG, DRVALP, 0.0f, 4.0f / 3.0f, 0.0f, 0.0f);
+  EXPECT_EQ(equilb.ZCGVAR, 0.0f);  // the state vector of the last solve: no heave
+  EXPECT_EQ(equilb.ROTDIR(1), 1.0f);
+  for (int i = 1; i <= 90; ++i) EXPECT_NEAR(six(i), plain(i), 0.02f + 1e-4f * plain(i)) << i;
+}
+
+}  // namespace
+}  // namespace harlox

@@ -1,0 +1,111 @@
+// The square-law stage on a case with lines: the damping of the lines'
+// wave-frequency motion (LDAMP2) on each mode's scale, the hawser-and-buoy
+// weighting, and the lines' share of the square-law damping (QDAMP2).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "lowfreq/ldamp.hpp"
+#include "lowfreq/line_damping_case.hpp"
+#include "lowfreq/qdamp.hpp"
+#include "lowfreq/qdynam_work.hpp"
+#include "lowfreq/square_law.hpp"
+#include "records/equilb.hpp"
+#include "records/ergcom.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "util/creator_codes.hpp"
+
+namespace harlox {
+namespace {
+
+constexpr float kGamfac = 0.02f;
+constexpr float kGmfac2 = 0.03f;
+constexpr float kEmihi = 4.0e5f;
+constexpr float kWyawhi = 0.05f;
+
+struct Raw {
+  float g = 0, h = 0;
+};
+Raw line_damping(std::int32_t mode) {
+  Raw r;
+  LDAMP2(mode, r.g, r.h);
+  return r;
+}
+
+class SquareLawLines : public testing::LineDampingCase {
+ protected:
+  void SetUp() override {
+    LineDampingCase::SetUp();
+    tpcm.CREATR = kCreatorHarlox;
+    tpcm.v1.LWL = 300.0f;
+    EQUILB& e = equilb;
+    e.GAMFAC() = kGamfac;
+    for (int mode = 1; mode <= 2; ++mode) e.mode_record(mode)(23) = 1000.0f;  // virtual mass
+    e.EMIHI() = kEmihi;
+    e.WYAWHI() = kWyawhi;
+    for (int mode = 1; mode <= 3; ++mode) e.mode_record(mode)(10) = 0.1f;  // total damping
+    w.GMFAC2 = kGmfac2;
+    w.SPMARM = w.SPMARM2 = 1.0f;
+    w.RELANG = 3.1415927f;
+  }
+  QdynamWork w;
+};
+
+TEST_F(SquareLawLines, WaveFrequencyLineDampingOnEachModesScale) {
+  write_top("TUGSTERN");
+  const Raw r1 = line_damping(1), r2 = line_damping(2), r3 = line_damping(3);
+  ASSERT_GT(r1.g, 0.0f);
+  ASSERT_GT(r3.g, 0.0f);
+  square_law_stage(w);
+  const EQUILB& e = equilb;
+  // (raw) / (1000 M w): 0.0005 x 2 / (M w) for surge and sway.
+  EXPECT_FLOAT_EQ(e.GAMLIN(), 0.0005f * kGamfac * r1.g);
+  EXPECT_FLOAT_EQ(e.GMLIN2(), 0.0005f * kGmfac2 * (r2.g + r2.h));
+  EXPECT_FLOAT_EQ(e.GMLIN3(), r3.g / (1000.0f * kEmihi * kWyawhi));
+  EXPECT_FLOAT_EQ(e.GAMTOT(), 0.1f + e.GAMLIN());
+  EXPECT_FLOAT_EQ(e.GMTOT2(), 0.1f + e.GMLIN2());
+  EXPECT_FLOAT_EQ(e.GMTOT3(), 0.1f + e.GMLIN3());
+}
+
+TEST_F(SquareLawLines, HawserAndBuoyWeighTheirShares) {
+  tpcm.CREATR = kCreatorCalmBuoy;
+  tpcm.v1.IARCO = 1;
+  tpcm.HAWSTP = 2;  // a type no line has: every line is a buoy line
+  write_top("BUOYMOTN");
+  EQUILB& e = equilb;
+  e.BTORAT = 0.25f;
+  e.BEQRAT = 0.5f;
+  ergcom.REQLIB = 30.0f;
+  const Raw r1 = line_damping(1), r2 = line_damping(2);
+  square_law_stage(w);
+  EXPECT_FLOAT_EQ(e.GAMLIN(), 0.0005f * kGamfac * (r1.g * 0.25f + r1.h));
+  EXPECT_FLOAT_EQ(e.GMLIN2(), 0.0005f * kGmfac2 * (r2.g + r2.h) * 0.5f);
+  // The high sway-yaw value follows from the low one over the arm.
+  EXPECT_FLOAT_EQ(e.GMLIN3(), (e.GMLIN2() / 0.5f) * (0.5f * 300.0f / 30.0f));
+}
+
+TEST_F(SquareLawLines, WithoutHullAreaTheSquareLawDampingIsAllLine) {
+  tpcm.LRANDM = 0;  // no wave-frequency line damping
+  EQUILB& e = equilb;
+  e.VARWND() = 0.1f * 2.0f;  // V = 2 after division
+  float D = 0;
+  QDAMP2(1, D);
+  ASSERT_GT(D, 0.0f);
+  square_law_stage(w);
+  EXPECT_NEAR(e.CYQTP, 0.451f * D / (1000.0f * 0.1f), 1e-6f * e.CYQTP);
+  EXPECT_GT(e.GAMQSG(), 0.0f);
+  EXPECT_NEAR(e.GMLNSG(), e.GAMQSG(), 1e-6f * e.GAMQSG());
+  // A hull area takes its part: L = Q line / (hull + line).
+  e.VARWND() = 0.2f;
+  tpcm.v1.XCURAR = 1000.0f;
+  tpcm.DWATR = 64.0f;
+  tpcm.v1.CURFAC = 1.0f;
+  square_law_stage(w);
+  const float hull = 0.0006f * 64.0f * 1000.0f / wavcom.G;
+  const float line = 0.451f * D;
+  EXPECT_NEAR(e.GMLNSG(), e.GAMQSG() * line / (hull + line), 1e-5f * e.GAMQSG());
+}
+
+}  // namespace
+}  // namespace harlox
