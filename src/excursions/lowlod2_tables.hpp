@@ -77,6 +77,10 @@ void lowlod2_mean_case();
 // evaluated in every run, whether or not the page is printed.
 void lowlod2_mean_load(const Lowlod2Work& W);
 
+// FXMEAN, FYMEAN, FZMEAN turned into vessel axes at the mean row's heading
+// and by the transpose of ROTVES, as printing the vessel table leaves them.
+void lowlod2_mean_vessel_axes(const Lowlod2Work& W);
+
 // The closing page of section VI: title, bounding region (single-point
 // mooring), snapshot notes and the two net load tables. Printing the vessel
 // table turns FXMEAN, FYMEAN, FZMEAN into vessel axes.

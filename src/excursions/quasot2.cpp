@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "excursions/lf_summary.hpp"
+#include "excursions/lowlod2.hpp"
 #include "excursions/lowpk2.hpp"
 #include "excursions/quasot.hpp"
 #include "mooring/nlncor.hpp"
@@ -21,7 +22,6 @@
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/ftext.hpp"
-#include "util/not_built.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
@@ -406,8 +406,7 @@ void QUASOT2() {
   bool converted = false;
   while (report_pages(SWNFM, SCRFM, SWVFM, numsig, sigfac, converted)) {
   }
-  // The legacy line-load stage is not part of this build yet.
-  not_built("LOWLOD2", t.EDUNIT);
+  LOWLOD2();
   if (report_file) HCLOSE(kReportFileUnit, kLowout, kMainpg, t.EDUNIT);
   if (offsets_file) HCLOSE(kOffsetsUnit, kOfsfil, kOffsetsCaller, t.EDUNIT);
 }

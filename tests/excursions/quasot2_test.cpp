@@ -170,8 +170,8 @@ TEST(Quasot2, BuoyVariations) {
 }
 
 // With the report off nothing is printed, the variances are converted once
-// and the stage stops before the legacy line-load stage.
-TEST(Quasot2, StopsBeforeTheLineLoadStage) {
+// and the legacy line-load stage runs through.
+TEST(Quasot2, RunsTheLineLoadStageWithTheReportOff) {
   testing::ConsoleSession session;
   tpcm.EDUNIT = platform::kScreenUnit;
   tpcm.IUNIT = kReportUnit;
@@ -179,11 +179,11 @@ TEST(Quasot2, StopsBeforeTheLineLoadStage) {
   tpcm.v1.LSPM = 0;
   equilb.SGSTUF(14) = 16.0f;
   equilb.SWSTUF(14) = 9.0f;
-  EXPECT_EQ(testing::stop_status([] { QUASOT2(); }), kExitNotBuilt);
+  QUASOT2();
   EXPECT_EQ(equilb.SGSTUF(14), 4.0f);
   EXPECT_EQ(equilb.SWSTUF(14), 3.0f);
   EXPECT_NE(session.screen().find(" >>> Outputting low-frequency dynamics data..."), std::string::npos);
-  EXPECT_NE(session.screen().find(" >>> LOWLOD2 is not built yet; the run stops here."), std::string::npos);
+  EXPECT_EQ(session.screen().find("is not built yet"), std::string::npos);
 }
 
 // Mode records of a linear single-point mooring for the section V pages.
@@ -255,7 +255,8 @@ TEST(Quasot2, SectionFivePagesOfABuoyMooring) {
 // Going back at section IV's pause prints sections III and IV again with the
 // same numbers, without rooting the deviations a second time.
 TEST(Quasot2, PagingBackRootsNothingTwice) {
-  testing::ConsoleSession session({"", "-1", "", "", "", "", "", "", "", "", ""});
+  testing::ConsoleSession session(
+      {"", "-1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""});
   linear_single_point(4.0f);
   mode_records();
   tpcm.v1.LSPM = 0;
@@ -269,7 +270,7 @@ TEST(Quasot2, PagingBackRootsNothingTwice) {
     (*rec)(14) = 0.0025f;
     (*rec)(15) = 0.0025f;
   }
-  EXPECT_EQ(testing::stop_status([] { QUASOT2(); }), kExitNotBuilt);
+  const int status = testing::stop_status([] { QUASOT2(); });
   EXPECT_FLOAT_EQ(equilb.SGSTUF(14), 0.05f);
   EXPECT_FLOAT_EQ(equilb.SWSTUF(14), 0.05f);
   const std::string& screen = session.screen();
@@ -282,7 +283,9 @@ TEST(Quasot2, PagingBackRootsNothingTwice) {
   EXPECT_EQ(count("IV.  STATIC EQUILIBRIUM SUMMARY"), 2u);
   EXPECT_EQ(count("Approximate Surge normal mode:"), 0u);
   EXPECT_EQ(count("High normal mode (lateral motions parallel to mean offset):"), 1u);
-  EXPECT_EQ(count(" >>> LOWLOD2 is not built yet; the run stops here."), 1u);
+  // Section VI follows, with its closing page.
+  EXPECT_EQ(status, testing::kNoStop) << screen.substr(screen.size() > 3000 ? screen.size() - 3000 : 0);
+  EXPECT_EQ(count("Resolved in VESSEL Coordinates"), 1u);
 }
 
 }  // namespace
