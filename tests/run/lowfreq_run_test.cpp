@@ -227,6 +227,42 @@ TEST(LowFrequencyRun, TowWithASeaStopsAtTheLineDynamics) {
   EXPECT_GT(E.TSWAY(), 0.0f);
 }
 
+// The same tow through both report stages: the current layout and the
+// legacy one (--legacy-lf) each write "LOWOUT.ktxt" with its sections III to
+// VI and fill the extreme line states of levels 1 to 4, then the run stops
+// at the line dynamics.
+TEST(LowFrequencyRun, BothReportStagesRunThroughToTheLineDynamics) {
+  struct Case {
+    std::vector<std::string_view> args;
+    const char* title;  // the section VI title of that layout
+  };
+  const Case cases[] = {
+      {{"-s"}, "  *********  VIa.  Low-Frequency Maximum/Minumum Line Loads Summary   ********\n"},
+      {{"-s", "--legacy-lf"}, "  *********  VI.  Low-Frequency Maximum/Minumum Line Loads Summary   *********\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size());
+    reset_all_state();
+    testing::ConsoleSession session;
+    testing::write_valid_tow(sea_from_ahead);
+    const testing::RunOutcome out = testing::run_harlox(session, c.args);
+    const std::string console = file_text(session, "Diagnostics.ktxt");
+    EXPECT_EQ(out.status, kExitNotBuilt) << console;
+    EXPECT_EQ(out.error, "harlox: DYNLIN is not built yet\n");
+    const std::string report = file_text(session, "LOWOUT.ktxt");
+    EXPECT_NE(report.find("III.  VESSEL AND ENVIRONMENT SUMMARY"), std::string::npos);
+    EXPECT_NE(report.find(c.title), std::string::npos);
+    for (int level = 1; level <= 4; ++level) {
+      for (int side = 1; side <= 2; ++side) {
+        EXPECT_GT(lincom.REXTRM(1, level, side), 0.0f) << level << " " << side;
+        EXPECT_GT(outcom.TQSRAN(1, level, side), 0.0f) << level << " " << side;
+      }
+      EXPECT_GE(outcom.TQSRAN(1, level, 1), outcom.TQSRAN(1, level, 2)) << level;
+    }
+    EXPECT_EQ(outcom.TQSRAN(1, 4, 1), outcom.TMEAN(1));
+  }
+}
+
 // The barge treated as an anchor: one vessel, in the tug's role, one
 // vessel pass and one pass of the low-frequency stage, whose reduced weight
 // is the vessel's own displacement.
