@@ -261,6 +261,22 @@ TEST(LowFrequencyRun, BothReportStagesRunThroughToTheLineDynamics) {
     }
     EXPECT_EQ(outcom.TQSRAN(1, 4, 1), outcom.TMEAN(1));
   }
+  // Without line dynamics and summary file the run is complete there.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size());
+    reset_all_state();
+    testing::ConsoleSession session;
+    testing::write_valid_tow([](TPCM& t) {
+      sea_from_ahead(t);
+      t.v1.LDYN = 0;
+      t.EXLOUT = 0;
+    });
+    const testing::RunOutcome out = testing::run_harlox(session, c.args);
+    const std::string console = file_text(session, "Diagnostics.ktxt");
+    EXPECT_EQ(out.status, 0) << console;
+    EXPECT_TRUE(console.ends_with("\n >>> Harlox run complete.\n")) << console;
+    EXPECT_NE(file_text(session, "LOWOUT.ktxt").find(c.title), std::string::npos);
+  }
 }
 
 // The barge treated as an anchor: one vessel, in the tug's role, one
