@@ -307,9 +307,19 @@ void write_current_block(const ModelClasses& m) {
                              t.CURSPD, t.CURHDG, v.XCURAR, v.XCARM, v.YCURAR, v.YCARM, m.LCRBRG == 1, v.CURFAC});
 }
 
+// The spectral bandwidth line: 24 dots, or the legacy layout's 23.
+void write_bandwidth(float width, bool legacy_layout) {
+  const std::int32_t u = tpcm.IUNIT;
+  if (legacy_layout) {
+    write_fmt(u, "(5X,'Spectral bandwidth ....................... ',F10.2)", width);
+  } else {
+    write_fmt(u, "(5X,'Spectral bandwidth ........................ ',F10.2)", width);
+  }
+}
+
 // One swell's lines (the first or the second swell).
 void write_swell(fmt::LayoutText type_layout, std::int32_t type, float height, float heading, float period,
-                 float width) {
+                 float width, bool legacy_layout) {
   const TPCM& t = tpcm;
   const std::int32_t u = t.IUNIT;
   write_fmt(u, type_layout, WAVPRT(type));
@@ -317,10 +327,11 @@ void write_swell(fmt::LayoutText type_layout, std::int32_t type, float height, f
             UNITP(t.NUNTS + kLengthCaption));
   write_fmt(u, "(5X,'Swell direction............................ ',F10.2,A)", heading, UNITP(kDegreesCaption));
   write_fmt(u, "(5X,'Swell period .............................. ',F10.2,' seconds')", period);
-  if (type == 0) write_fmt(u, "(5X,'Spectral bandwidth ........................ ',F10.2)", width);
+  if (type == 0) write_bandwidth(width, legacy_layout);
 }
 
-void write_wave_block() {
+// The wave conditions; the legacy layout has no second swell.
+void write_wave_block(bool legacy_layout) {
   const TPCM& t = tpcm;
   const VesselBlock& v = t.v1;
   const std::int32_t u = t.IUNIT;
@@ -331,14 +342,14 @@ void write_wave_block() {
               UNITP(t.NUNTS + kLengthCaption));
     write_fmt(u, "(5X,'Direction of maximum seas ................. ',F10.2,A)", t.SEAHDG(1), UNITP(kDegreesCaption));
     write_fmt(u, "(5X,'Spectrum peak period ...................... ',F10.2,' seconds')", wavcom.TPK);
-    if (t.WAVTYP == 0) write_fmt(u, "(5X,'Spectral bandwidth ........................ ',F10.2)", t.WAVWID);
+    if (t.WAVTYP == 0) write_bandwidth(t.WAVWID, legacy_layout);
   }
   if (t.LSWELL != 0) {
     write_swell("(/,5X,'Swell spectral type ....................... ',A)", t.SWLTYP, wavcom.SWHSWL, t.SWLHDG, t.SWELPD,
-                t.SWLWID);
-    if (t.LSWEL2 != 0) {
+                t.SWLWID, legacy_layout);
+    if (t.LSWEL2 != 0 && !legacy_layout) {
       write_swell("(/,5X,'*Second* swell spectral type .............. ',A)", t.SWLTYP2, wavcom.SWHSWL2, t.SWLHDG2,
-                  t.SWELPD2, t.SWLWID2);
+                  t.SWELPD2, t.SWLWID2, legacy_layout);
     }
   }
   write_fmt(u, "(/,5X,'Head-on wave drift force factor ........... ',F10.2)", v.BOWFAC);
@@ -665,7 +676,7 @@ FText<17> centroid_label(logical LSPM) {
   return FText<17>(std::string_view(LSPM != 0 ? "Fairlead centroid" : "Vessel  centroid "));
 }
 
-bool write_vessel_environment_summary(std::int32_t SWNFM, std::int32_t SCRFM, std::int32_t SWVFM) {
+bool write_vessel_environment_summary(std::int32_t SWNFM, std::int32_t SCRFM, std::int32_t SWVFM, bool legacy_layout) {
   const TPCM& t = tpcm;
   const std::int32_t u = t.IUNIT;
   new_page();
@@ -681,7 +692,7 @@ bool write_vessel_environment_summary(std::int32_t SWNFM, std::int32_t SCRFM, st
   write_damping_lines();
   if (t.LWIND != 0) write_wind_block(m);
   if (t.LCURNT != 0) write_current_block(m);
-  if (t.LRANDM != 0 || t.LSWELL != 0) write_wave_block();
+  if (t.LRANDM != 0 || t.LSWELL != 0) write_wave_block(legacy_layout);
   return pause_page();
 }
 

@@ -28,8 +28,10 @@ FText<17> centroid_label(logical LSPM);
 // Section III. SWNFM, SCRFM, SWVFM: 1 when the wind, current and drift
 // models are one model for Cx, Cy and Cz (INITFM). A depth/draft parameter
 // out of its range warns on the console; "A" there ends the run.
-// Returns true when the user paged back.
-bool write_vessel_environment_summary(std::int32_t SWNFM, std::int32_t SCRFM, std::int32_t SWVFM);
+// Returns true when the user paged back. The legacy layout (the legacy
+// report stage) has no second swell and a bandwidth line of 23 dots.
+bool write_vessel_environment_summary(std::int32_t SWNFM, std::int32_t SCRFM, std::int32_t SWVFM,
+                                      bool legacy_layout = false);
 
 // Section IV, with the displacement label CENTROID. Returns true when the
 // user paged back.

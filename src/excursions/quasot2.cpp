@@ -195,12 +195,7 @@ bool report_pages(std::int32_t SWNFM, std::int32_t SCRFM, std::int32_t SWVFM, st
                   float sigfac, bool& converted) {
   TPCM& t = tpcm;
   if (t.LOWMOT != 0) {
-    // The legacy report has no second swell.
-    const std::int32_t second_swell = t.LSWEL2;
-    t.LSWEL2 = 0;
-    const bool back = write_vessel_environment_summary(SWNFM, SCRFM, SWVFM);
-    t.LSWEL2 = second_swell;
-    if (back) return true;
+    if (write_vessel_environment_summary(SWNFM, SCRFM, SWVFM, true)) return true;
   }
   if (!converted) {
     quasot2_steps::legacy_net_arm();

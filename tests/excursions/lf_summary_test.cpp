@@ -50,7 +50,7 @@ std::size_t count_prefix(const std::vector<std::string>& lines, const std::strin
       std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
 }
 
-enum class Section { III, IV, V };
+enum class Section { III, IIILegacy, IV, V };
 
 // Prints one section of the fixture after `change`; the report's lines.
 std::vector<std::string> section_lines(Section section, const std::function<void()>& change) {
@@ -59,10 +59,10 @@ std::vector<std::string> section_lines(Section section, const std::function<void
   testing::set_tow_fixture();
   change();
   CapturedUnit report(kReportUnit);
-  if (section == Section::III) {
+  if (section == Section::III || section == Section::IIILegacy) {
     std::int32_t SWNFM = 0, SCRFM = 0, SWVFM = 0;
     INITFM(tpcm.v1.LWBARG, SWNFM, tpcm.v1.LCBARG, SCRFM, tpcm.v1.LWVCOF, SWVFM, tpcm.EDUNIT);
-    EXPECT_FALSE(write_vessel_environment_summary(SWNFM, SCRFM, SWVFM));
+    EXPECT_FALSE(write_vessel_environment_summary(SWNFM, SCRFM, SWVFM, section == Section::IIILegacy));
   } else if (section == Section::IV) {
     EXPECT_FALSE(write_static_equilibrium_summary(centroid_label(tpcm.v1.LSPM).view()));
   } else {
@@ -85,7 +85,22 @@ TEST(LowFrequencySummary, SwitchesBringAndRemoveLines) {
   const std::string kelvane = pad("Barge (Kelvane)", 29);
   const std::string factor = "     Bow Interpolation Factor";
   const std::string bandwidth = "     Spectral bandwidth ........................ ";
+  const auto bandwidth_seas = [] {
+    tpcm.LRANDM = 1;
+    tpcm.WAVTYP = 0;
+    tpcm.WAVWID = 0.5f;
+    tpcm.LSWELL = 1;
+    tpcm.SWLTYP = 0;
+    tpcm.SWLWID = 0.25f;
+    tpcm.LSWEL2 = 1;
+  };
   const std::vector<LineCase> cases = {
+      {"bandwidths and the second swell", Section::III, bandwidth_seas,
+       {bandwidth + "       .50", bandwidth + "       .25"}, {}},
+      {"legacy layout: 23 dots, no second swell", Section::IIILegacy, bandwidth_seas,
+       {"     Spectral bandwidth ....................... " + std::string("       .50"),
+        "     Spectral bandwidth ....................... " + std::string("       .25")},
+       {bandwidth, "     *Second* swell"}},
       {"one wind model", Section::III, [] {},
        {"     Wind force model ..........................  " + kelvane}, {"     Head-on Wind Coefficients"}},
       {"three wind models", Section::III, [] { tpcm.v1.LWBARG = testing::model_word(3, 5, 3); },
