@@ -16,6 +16,7 @@
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "excursions/lowlod.hpp"
+#include "excursions/report_files.hpp"
 #include "util/not_built.hpp"
 #include "util/output.hpp"
 
@@ -33,27 +34,17 @@ bool low_frequency_variances_converted() { return lf_conversion_state.converted;
 
 namespace {
 
-// Files of the stage and the caller names their operations report.
-constexpr std::string_view kLowout = "LOWOUT.ktxt";
-constexpr std::string_view kOfsfil = "OFFSETS.ktxt";
+using namespace report_files;
+
+// The envelope file of the squall program and the caller name the offset
+// tables' operations report.
 constexpr std::string_view kEnvelopeVisDat = "td_aux/Envelope_Vis_Dat.tdax";
-constexpr std::string_view kMainpg = "QUASOT";
 constexpr std::string_view kOffsetsCaller = "LOWLOD";
-
-// Units the stage owns while it runs.
-constexpr std::int32_t kReportFileUnit = 1;
-constexpr std::int32_t kOffsetsUnit = 21;
 constexpr std::int32_t kEnvelopeUnit = 124;
-
-// QZOPEN arguments: formatted, replacing an existing file.
-constexpr std::int32_t kFormatted = 1;
-constexpr std::int32_t kReplace = 0;
 
 // The platform code under which no time-domain support file is written.
 constexpr std::int32_t kComputerWithoutExport = 3;
 
-// Debug switch: 1 prompts for the debug level twice, another non-zero value once.
-constexpr std::int32_t kDebugTrace = 1;
 
 // Slots of a per-mode record that the solver leaves as variances: total,
 // wind, current, wave drift, swell drift, wave drag, swell drag; user

@@ -8,6 +8,7 @@
 #include "excursions/lowlod2.hpp"
 #include "excursions/lowpk2.hpp"
 #include "excursions/quasot.hpp"
+#include "excursions/report_files.hpp"
 #include "mooring/nlncor.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -31,16 +32,10 @@ namespace harlox {
 namespace {
 
 constexpr float kDegreesPerRadian = 57.295776f;
-constexpr std::string_view kLowout = "LOWOUT.ktxt";
-constexpr std::string_view kOfsfil = "OFFSETS.ktxt";
-constexpr std::string_view kMainpg = "QUASOT";
+using namespace report_files;
+
 constexpr std::string_view kOffsetsCaller = "LOWLOD2";
-constexpr std::int32_t kReportFileUnit = 1;
-constexpr std::int32_t kOffsetsUnit = 21;
 constexpr std::int32_t kPrinterUnit = 99;
-constexpr std::int32_t kFormatted = 1;
-constexpr std::int32_t kReplace = 0;
-constexpr std::int32_t kDebugTrace = 1;
 constexpr std::int32_t kVesselAxes = 1;
 constexpr std::int32_t kOnMoorings = 1;
 // Bit of DPAFLG and DPRFLG that switches dynamic positioning on.

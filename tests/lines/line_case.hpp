@@ -151,6 +151,27 @@ inline void spread_body() {
   v1.VKML = 300;
 }
 
+// The spread's buoy-table sea: a spread mooring (role 4) in a 10 ft sea
+// from five periods 6 to 14 s, spread cos^2 over the whole circle, the
+// vessel reports off.
+inline void spread_buoy_sea() {
+  TPCM& t = tpcm;
+  t.ISPM = 4;
+  t.NEGSUM = 1;
+  t.NWP = 5;
+  for (int i = 1; i <= 5; ++i) t.T(i) = 4.0f + 2.0f * i;
+  t.LRANDM = 1;
+  t.NSEAHG = 1;
+  t.NPARM = 1;
+  t.SWHT(1) = 10.0f;
+  t.NDIR = 1;
+  t.COSEXP = 2.0f;
+  t.ANGSEC = 360.0f;
+  t.NA = 6;
+  wavcom.SWH = 10.0f;
+  wavcom.TPK = 10.0f;
+}
+
 // The plan stiffness of the spread's lines at their mean positions,
 // -sum[k e e' + (H/R)(I - e e')]: e the unit vector toward a line's anchor,
 // R its plan distance, H = 100 its pretension and k the slope dH/dR of the

@@ -28,22 +28,8 @@ class BuoyTables : public ::testing::Test {
     testing::spread_case(5, 40);
     testing::spread_body();
     ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
-    TPCM& t = tpcm;
-    t.ISPM = 4;
-    t.NEGSUM = 1;
-    t.NWP = 5;
-    for (int i = 1; i <= 5; ++i) t.T(i) = 4.0f + 2.0f * i;
-    t.LRANDM = 1;
-    t.NSEAHG = 1;
-    t.NPARM = 1;
-    t.SWHT(1) = 10.0f;
-    t.NDIR = 1;
-    t.COSEXP = 2.0f;
-    t.ANGSEC = 360.0f;
-    t.NA = 6;
-    t.SLPHT = 0.0f;
-    wavcom.SWH = 10.0f;
-    wavcom.TPK = 10.0f;
+    testing::spread_buoy_sea();
+    tpcm.SLPHT = 0.0f;
     platform::units().open(platform::kDiagnosticsUnit, "Diagnostics.ktxt", platform::Form::Formatted,
                            platform::Disp::Replace);
     platform::units().open(1, "OFFSETS.ktxt", platform::Form::Formatted, platform::Disp::Replace);
