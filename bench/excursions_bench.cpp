@@ -1,13 +1,14 @@
 // Benchmarks of the low-frequency excursion stages.
 //
-// LOWLOD2 on a silent spread of 150 chain lines with node output and the
-// report off: three levels, two sides, two snapshots per line, the expected
+// LOWLOD and LOWLOD2 on a silent spread of 150 chain lines with node output
+// and the report off: three levels, two sides, two snapshots per line, the expected
 // extremes of the storm level and the node solution at every first snapshot.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
 
+#include "excursions/lowlod.hpp"
 #include "excursions/lowlod2.hpp"
 #include "lines/mrstat.hpp"
 #include "platform/units.hpp"
@@ -99,5 +100,23 @@ void BM_LOWLOD2(benchmark::State& state) {
   count.report(state);
 }
 BENCHMARK(BM_LOWLOD2)->Unit(benchmark::kMillisecond);
+
+void BM_LOWLOD(benchmark::State& state) {
+  reset_all_state();
+  chain_spread();
+  testing::lowlod2_mode_records(4.0f, 2.0f, 0.01f);
+  testing::lowlod2_coarse_energy_tables(10.0f);
+  LOWLOD();
+  if (!(outcom.TQSRAN(1, 3, 1) > outcom.TQSRAN(1, 3, 2)) || outcom.TMEANI(1, 1, 3, 1) == 0.0f) {
+    state.SkipWithError("the storm level's tensions or node tensions are missing");
+  }
+  const AllocationCount count;
+  for (auto _ : state) {
+    LOWLOD();
+    benchmark::DoNotOptimize(outcom.TQSRAN(1, 3, 1));
+  }
+  count.report(state);
+}
+BENCHMARK(BM_LOWLOD)->Unit(benchmark::kMillisecond);
 
 }  // namespace
