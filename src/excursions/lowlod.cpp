@@ -923,28 +923,28 @@ void fill_rows(const LowlodWork& w, std::string_view numsig, LoadRow (&rows)[9])
   const OUTCOM& o = outcom;
   const EQUILB& e = equilb;
   const std::int32_t lv = w.SIGSEL;
-  struct Spec {
+  struct RowSource {
     std::string_view word, tag;
     std::int32_t level, k;
   };
-  const Spec spec[9] = {{"Max.", " VFx+:   ", kStormLevel, 1}, {"Max.", " VFy+:   ", kStormLevel, 2},
+  const RowSource source[9] = {{"Max.", " VFx+:   ", kStormLevel, 1}, {"Max.", " VFy+:   ", kStormLevel, 2},
                         {numsig, " Sig VFx+:", lv, 1},           {numsig, " Sig VFy+:", lv, 2},
                         {"Mean", " load:   ", 0, 0},             {numsig, " Sig VFx-:", lv, 3},
                         {numsig, " Sig VFy-:", lv, 4},           {"Min.", " VFx-:   ", kStormLevel, 3},
                         {"Min.", " VFy-:   ", kStormLevel, 4}};
   for (int r = 0; r < 9; ++r) {
     LoadRow& row = rows[r];
-    row.word = spec[r].word, row.tag = spec[r].tag;
-    if (spec[r].level == 0) {
+    row.word = source[r].word, row.tag = source[r].tag;
+    if (source[r].level == 0) {
       row.x = e.XCGVAR, row.y = e.YCGVAR, row.z = e.ZCGVAR, row.heading = e.VESANG;
       const float m[6] = {o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN};
       for (int i = 0; i < 6; ++i) row.load[i] = m[i];
       continue;
     }
-    const FArray<float, 4, 3>& q = turnaround_pose(spec[r].k);
-    row.x = q(1, spec[r].level), row.y = q(2, spec[r].level), row.z = q(4, spec[r].level);
-    row.heading = q(3, spec[r].level);
-    for (int i = 0; i < 6; ++i) row.load[i] = w.LEVEL_LOADS(i + 1, spec[r].k, spec[r].level);
+    const FArray<float, 4, 3>& q = turnaround_pose(source[r].k);
+    row.x = q(1, source[r].level), row.y = q(2, source[r].level), row.z = q(4, source[r].level);
+    row.heading = q(3, source[r].level);
+    for (int i = 0; i < 6; ++i) row.load[i] = w.LEVEL_LOADS(i + 1, source[r].k, source[r].level);
   }
 }
 
