@@ -108,6 +108,16 @@ TEST_F(ForceTables, WindCoefficientsWithAndWithoutWind) {
   Arrays windy;
   windy.get(1, {360.0f, 180.0f});
   const float speed = 20.0f * 1.687f;
+  // A wind switched on at no speed: no load, and the coefficient of the
+  // calm case (its limit), never 0/0.
+  tpcm.WNDSPD = 0.0f;
+  sines.WNDCOF = 0.0f;
+  Arrays still;
+  still.get(1, {360.0f, 180.0f});
+  EXPECT_EQ(still.net(0), 0.0f);
+  EXPECT_TRUE(std::isfinite(still.a[1][0]));
+  tpcm.WNDSPD = 20.0f;
+  sines.WNDCOF = 0.003f;
   for (int i = 0; i < 2; ++i) {
     EXPECT_NE(windy.net(i), 0.0f);
     EXPECT_NEAR(windy.a[1][static_cast<std::size_t>(i)], windy.net(i) / (speed * speed), 1e-6f * std::fabs(windy.net(i)));
