@@ -562,7 +562,8 @@ void buoy_pass(LowlodWork& w, std::int32_t LEVEL) {
     for (int i = 0; i < 6; ++i) f[i] = w.LEVEL_LOADS(i + 1, k, LEVEL);
     f[2] = 0.0f;
     if (current) {
-      const float u = c.CURF_ANG_LINS - h;
+      // The lines' current load turns with the vessel at the turnaround.
+      const float u = c.CURF_ANG_LINS - e.VESANG;
       f[0] -= c.FCURNT_LNS * std::cos(u);
       f[1] -= c.FCURNT_LNS * std::sin(u);
       f[3] -= c.XYCRMG * std::sin(u);
@@ -606,7 +607,9 @@ MeanLineState line_state_at(std::int32_t L, std::int32_t ITYP, const float* dist
 struct LineExcursions {
   float side1, side2;  // extreme, + and - side
   float mean_p, mean_m, spread_p, spread_m;  // storm ensemble extremes, + and - side
-  float lateral1, lateral2, lateral_ens;  // lateral fairlead offsets for the node tables
+  // Lateral fairlead offsets for the node tables: sides 1 and 2, and the
+  // storm ensemble levels 5 (mean) and 6 (mean plus spread).
+  float lateral1, lateral2, lateral_mean, lateral_ens;
 };
 
 float aligned(float theta, float fs, float fw) {
@@ -642,7 +645,7 @@ LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t
       x.mean_p = hyp(w.SGMVP, w.SWMVP), x.mean_m = hyp(w.SGMVM, w.SWMVM);
       x.spread_p = hyp(w.SGSVP, w.SWSVP), x.spread_m = hyp(w.SGSVM, w.SWSVM);
     }
-    x.lateral1 = w.LATERAL(L), x.lateral2 = w.LATERAL_MIN(L), x.lateral_ens = w.LATERAL(L);
+    x.lateral1 = w.LATERAL(L), x.lateral2 = w.LATERAL_MIN(L), x.lateral_mean = x.lateral_ens = w.LATERAL(L);
   } else {
     if (w.LEGACY != 0) {
       x.side1 = aligned(phi, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC);
@@ -661,7 +664,7 @@ LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t
       x.side2 = along_line(w, dir, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, minus, x.lateral2);
       if (storm) {
         x.mean_p = along_line(w, dir, w.SGMVP_RMS_NLFAC, w.SWMVP_RMS_NLFAC, plus, lat);
-        x.mean_m = along_line(w, dir, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC, plus, lat);
+        x.mean_m = along_line(w, dir, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC, plus, x.lateral_mean);
         x.spread_p = along_line(w, dir, w.SGSVP_RMS_NLFAC, w.SWSVP_RMS_NLFAC, plus, lat);
         x.spread_m = along_line(w, dir, w.SGSVM_RMS_NLFAC, w.SWSVM_RMS_NLFAC, plus, x.lateral_ens);
       }
@@ -740,6 +743,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
   float dist_mean[kMaxLines] = {};
   float dist_spread[kMaxLines] = {};
   float lateral[kMaxLines] = {};
+  float lateral_mean[kMaxLines] = {};
   float lateral_ens[kMaxLines] = {};
   if (PRINTED != 0) print_line_loads_banner();
   for (std::int32_t side = 1; side <= 2; ++side) {
@@ -764,6 +768,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       if (storm && side == 1) {
         dist_mean[L - 1] = table_bounded(L, ITYP, c.RANCP(L) + x.mean_p);
         dist_spread[L - 1] = table_bounded(L, ITYP, c.RANCP(L) + x.spread_p);
+        lateral_mean[L - 1] = x.lateral_mean;
         lateral_ens[L - 1] = x.lateral_ens;
       }
       c.REXTRM(L, LEVEL, side) = dist[L - 1];
@@ -791,6 +796,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       if (storm && side == 1) {
         const std::int32_t lv[2] = {kEnsembleMeanLevel, kEnsembleSpreadLevel};
         const float* dd[2] = {dist_mean, dist_spread};
+        const float* lat[2] = {lateral_mean, lateral_ens};
         for (int j = 0; j < 2; ++j) {
           const MeanLineState m = line_state_at(L, ITYP, dd[j]);
           for (std::int32_t sd = 1; sd <= 2; ++sd) {
@@ -800,7 +806,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
             o.H_MEAN(L, lv[j], sd) = m.HMEAN;
             o.TOPANG_MEAN(L, lv[j], sd) = m.TANG;
           }
-          store_nodes(m, L, lv[j], 1, lateral_ens[L - 1]);
+          store_nodes(m, L, lv[j], 1, lat[j][L - 1]);
         }
       }
       if (PRINTED != 0)

@@ -383,6 +383,15 @@ void ENFUNC(FArray<float, kEnergyPoints>& ERGFUN, const std::int32_t& IMOTN, con
   EQBERG = 0.0f;
 }
 
+namespace {
+// The stop of a single-point table that cannot be placed about the
+// equilibrium after the user chose to continue past the range error.
+[[noreturn]] void table_cannot_be_placed() {
+  write_fmt(tpcm.EDUNIT, "(/' ++> The single-point energy table cannot be placed; the run stops.'/)");
+  platform::stop_program(platform::kExitError);
+}
+}  // namespace
+
 void single_point_tables(QdynamWork& w) {
   const TPCM& t = tpcm;
   EQUILB& e = equilb;
@@ -411,15 +420,18 @@ void single_point_tables(QdynamWork& w) {
     if (silent()) platform::stop_program(platform::kExitError);
   }
   // A continued range error can leave no range to place the equilibrium in.
-  if (LRANGE <= 0) platform::stop_program(platform::kExitError);
+  if (LRANGE <= 0) table_cannot_be_placed();
   float TMPOFF = static_cast<float>(IERGMN - 1) * s.DRVALP;
   const std::int32_t LZERO = (NUMTAB - 1) * (IERGMN - 1) / LRANGE + 1;
-  if (LZERO < 1 || LZERO > NUMTAB || TMPOFF == 0.0f) platform::stop_program(platform::kExitError);
+  if (LZERO < 1 || LZERO > NUMTAB || TMPOFF == 0.0f) table_cannot_be_placed();
   float WIDFAC = kFirstWidth;
   std::int32_t NUMTRY = 1;
 
   std::int32_t IZERO = 1;
   for (;;) {
+    // A table whose last point sits at the equilibrium leaves no reach to
+    // widen from: every later table would have a zero step.
+    if (TMPOFF == 0.0f) table_cannot_be_placed();
     s.DRVALP = WIDFAC * TMPOFF / static_cast<float>(LZERO);
     g.DXSRG = s.DRVALP;
     s.DXVALP = s.DRVALP * s.CSLM;

@@ -41,10 +41,11 @@ void turn_buoy(const QdynamWork& w, bool inverse) {
   E.BUYNGL += a;
   t.BVSAN0() += a;
   const logical inv = inverse ? 1 : 0;
-  const std::int32_t lines = std::clamp(t.NLIN, 0, 149);
+  // Every line's fairlead turns; the report points stop at RACC's 149.
+  const std::int32_t lines = std::clamp(t.NLIN, 0, 150);
   for (std::int32_t i = 1; i <= lines; ++i) {
     ROTGLB(w.ROTBUY.data(), &t.RFLD(1, i), kPlane, inv);
-    ROTGLB(w.ROTBUY.data(), &t.v1.RACC(1, i), kPlane, inv);
+    if (i <= 149) ROTGLB(w.ROTBUY.data(), &t.v1.RACC(1, i), kPlane, inv);
   }
 }
 

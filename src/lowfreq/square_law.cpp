@@ -121,7 +121,7 @@ void wave_line_damping(QdynamWork& w) {
   }
   // In the hawser-and-buoy arrangement the high sway-yaw value follows
   // from the low one.
-  if (hawser) e.GMLIN3() = (e.GMLIN2() / e.BEQRAT) * (0.5f * tpcm.v1.TLWL() / ergcom.REQLIB);
+  if (hawser) e.GMLIN3() = share(e.GMLIN2(), e.BEQRAT) * share(0.5f * tpcm.v1.TLWL(), ergcom.REQLIB);
 }
 
 // Line damping and dynamic positioning into the totals of modes 1 to 3.
@@ -216,7 +216,7 @@ SquareLawTerms square_law_terms(const QdynamWork& w, int mode) {
       return {kLineDrag * D, hull_term(EFFYAR)};
     }
     default: {
-      if (hawser) D = (D / equilb.BEQRAT) * (0.5f * v.TLWL() / ergcom.REQLIB);
+      if (hawser) D = share(D, equilb.BEQRAT) * share(0.5f * v.TLWL(), ergcom.REQLIB);
       const float quarter = 0.25f * v.TLWL();
       const float H = kHullYawDrag * tpcm.DWATR * v.TCURCF() * v.YCURAR * quarter * quarter * quarter / wavcom.G;
       return {kLineDrag * D, H};

@@ -5,6 +5,7 @@
 #include "environment/drift.hpp"
 #include "environment/wave_drag.hpp"
 #include "lowfreq/qdynam_work.hpp"
+#include "lowfreq/wind_damping.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/pascom.hpp"
@@ -139,8 +140,8 @@ float yaw_term(const QdynamWork& w, float TMPSIN, float FACY_V, float speed, flo
     return 2.0f * FACY_V * (TMPSIN * TMPSIN + 1.0f) / TMPSIN / speed;
   }
   if (v.SEMI_LIKE != 0 && !spar()) {
-    const float a = sway_ratio / w.GMFAC2;
-    const float b = surge_ratio / equilb.GAMFAC();
+    const float a = share_or_zero(sway_ratio, w.GMFAC2);
+    const float b = share_or_zero(surge_ratio, equilb.GAMFAC());
     return 2.0f * std::sqrt(a * a + b * b);
   }
   return 0.0f;
@@ -158,7 +159,8 @@ void zero_members(int damping_slot, int variance_slot) {
 }
 
 // Variance term pi S / (2 C).
-float variance_term(float density, float constant) { return kPi * density / (2.0f * constant); }
+// A mode that does not swing (spectral constant 0) takes no variance.
+float variance_term(float density, float constant) { return share_or_zero(kPi * density, 2.0f * constant); }
 
 // Drift ("reflection") damping of one system, from the mean drift force and
 // the group speed at the drift peak.
@@ -359,9 +361,9 @@ void drag_excitation(QdynamWork& w, const WaveSystem& s) {
     *MX[2] = DENM[2];
   }
   const int dv = s.drag_variance_slot;
-  slot(1, dv) = kPi * std::fabs(*DG[0] + *MX[0]) / (2.0f * w.SRGCST);
-  slot(2, dv) = kPi * std::fabs(*DG[1] + *MX[1]) / (2.0f * w.SWYCST);
-  slot(3, dv) = kPi * std::fabs(*DG[2] + *MX[2]) / (2.0f * w.YAWCST);
+  slot(1, dv) = variance_term(std::fabs(*DG[0] + *MX[0]), w.SRGCST);
+  slot(2, dv) = variance_term(std::fabs(*DG[1] + *MX[1]), w.SWYCST);
+  slot(3, dv) = variance_term(std::fabs(*DG[2] + *MX[2]), w.YAWCST);
   if (spar()) {
     const float r2 = roll_arm() * roll_arm();
     const float p2 = pitch_arm() * pitch_arm();
@@ -369,8 +371,8 @@ void drag_excitation(QdynamWork& w, const WaveSystem& s) {
     *MX[3] = *MX[1] * r2;
     *DG[4] = *DG[0] * p2;
     *MX[4] = *MX[0] * p2;
-    slot(kRollMode, dv) = kPi * std::fabs(*DG[3] + *MX[3]) / (2.0f * w.ROLCST);
-    slot(kPitchMode, dv) = kPi * std::fabs(*DG[4] + *MX[4]) / (2.0f * w.PITCST);
+    slot(kRollMode, dv) = variance_term(std::fabs(*DG[3] + *MX[3]), w.ROLCST);
+    slot(kPitchMode, dv) = variance_term(std::fabs(*DG[4] + *MX[4]), w.PITCST);
   }
   // The total is drift plus drag plus the cross term.
   for (int k = 0; k < kWaveModes; ++k) *s.SPT[k] += *DG[k] + *MX[k];

@@ -140,6 +140,11 @@ TEST(SinglePointTables, EnergyRangeErrorStops) {
     EXPECT_EQ(testing::stop_status([&] { single_point_tables(w); }), c.status);
     const std::string shown = c.answer ? session.screen() : diagnostics->text();
     EXPECT_NE(shown.find("\n ++> Energy range error in ERGTST: LRANGE = "), std::string::npos) << shown;
+    // Continuing says why the run then stops.
+    const bool continued = c.answer != nullptr && std::string(c.answer).empty();
+    EXPECT_EQ(shown.find(" ++> The single-point energy table cannot be placed; the run stops.") != std::string::npos,
+              continued)
+        << shown;
   }
 }
 
