@@ -513,15 +513,6 @@ void write_environmental_forces() {
 
 // ------------------------------------------------------------------ section V
 
-// The force entry of the most stable equilibrium; its index must lie in the table.
-const float& stable_equilibrium_force() {
-  const EQUILB& e = equilb;
-  if (e.ISTAB < 1 || e.ISTAB > static_cast<std::int32_t>(e.FTOT.size())) {
-    platform::internal_error("the most stable equilibrium lies outside the offset table (ISTAB " +
-                             std::to_string(e.ISTAB) + ")");
-  }
-  return e.FTOT(e.ISTAB);
-}
 
 // One LOWPK2 call of section V by its row; the springs are the ones the
 // solver stores.
@@ -671,6 +662,16 @@ bool write_roll_pitch_pages(logical LEGACY) {
 }  // namespace
 
 bool report_page_pause() { return pause_page(); }
+
+// The force entry of the most stable equilibrium; its index must lie in the table.
+const float& stable_equilibrium_force() {
+  const EQUILB& e = equilb;
+  if (e.ISTAB < 1 || e.ISTAB > static_cast<std::int32_t>(e.FTOT.size())) {
+    platform::internal_error("the most stable equilibrium lies outside the offset table (ISTAB " +
+                             std::to_string(e.ISTAB) + ")");
+  }
+  return e.FTOT(e.ISTAB);
+}
 
 FText<17> centroid_label(logical LSPM) {
   return FText<17>(std::string_view(LSPM != 0 ? "Fairlead centroid" : "Vessel  centroid "));

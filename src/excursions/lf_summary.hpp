@@ -25,6 +25,10 @@ bool report_page_pause();
 // for a single-point mooring, else "Vessel  centroid ".
 FText<17> centroid_label(logical LSPM);
 
+// The force entry FTOT(ISTAB) of the most stable equilibrium; an index
+// outside the table is an internal error (status 1).
+const float& stable_equilibrium_force();
+
 // Section III. SWNFM, SCRFM, SWVFM: 1 when the wind, current and drift
 // models are one model for Cx, Cy and Cz (INITFM). A depth/draft parameter
 // out of its range warns on the console; "A" there ends the run.

@@ -8,6 +8,7 @@
 #include "excursions/corners.hpp"
 #include "excursions/envelope.hpp"
 #include "excursions/force_components.hpp"
+#include "excursions/lf_summary.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "lines/fmoor.hpp"
 #include "lines/tnswrn.hpp"
@@ -116,7 +117,7 @@ ModeTable yaw_table() {
 ModeTable single_point_surge_table(float EQLOFF) {
   const ERGCOM& g = ergcom;
   const EQUILB& e = equilb;
-  return {g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), g.SPRNGX, e.FTOT(e.ISTAB), EQLOFF, 1};
+  return {g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), g.SPRNGX, stable_equilibrium_force(), EQLOFF, 1};
 }
 
 // The energy-corrected extreme of a linear one; a zero linear value stays.

@@ -4,6 +4,7 @@
 
 #include "environment/cfprep.hpp"
 #include "excursions/force_components.hpp"
+#include "excursions/lf_summary.hpp"
 #include "excursions/lowlod2_geometry.hpp"
 #include "excursions/lowlod2_work.hpp"
 #include "excursions/snapshot_load.hpp"
@@ -128,7 +129,7 @@ float single_point_nonlinear(Lowlod2Work& W, float DXLIN) {
   const EQUILB& e = equilb;
   const logical single_point = 1;
   float DXNLIN = DXLIN;
-  NLNCOR(g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), DXLIN, DXNLIN, g.SPRNGX, e.FTOT(e.ISTAB), g.REQLIB,
+  NLNCOR(g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), DXLIN, DXNLIN, g.SPRNGX, stable_equilibrium_force(), g.REQLIB,
          tpcm.v1.NTAB, W.MIN, single_point, tpcm.EDUNIT);
   return DXNLIN;
 }

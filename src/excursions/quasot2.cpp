@@ -120,7 +120,7 @@ float surge_buoy_variation(float DXLIN, float BYQLIB) {
   const float TMPEN = 0.5f * g.SPRNGX * DXLIN * DXLIN + g.EQBSRG;
   float DXNLIN = 0.0f;
   std::int32_t MIN = 1, IER = 0;
-  NLNCOR(g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), DXLIN, DXNLIN, g.SPRNGX, e.FTOT(e.ISTAB), g.REQLIB, n, MIN,
+  NLNCOR(g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), DXLIN, DXNLIN, g.SPRNGX, stable_equilibrium_force(), g.REQLIB, n, MIN,
          tpcm.v1.LSPM, tpcm.EDUNIT);
   float X = 0.0f, B = 0.0f;
   INTERP(g.SRGERG.data(), e.OFFSET.data(), TMPEN, X, MIN);
@@ -153,7 +153,7 @@ ModeCall mode_call(std::int32_t page) {
   switch (page) {
     case 1:
       if (v.LSPM != 0)
-        return {&e.SGSTUF, g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), g.SPRNGX, e.FTOT(e.ISTAB), g.REQLIB,
+        return {&e.SGSTUF, g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), g.SPRNGX, stable_equilibrium_force(), g.REQLIB,
                 v.LSGLFD, 1};
       return {&e.SGSTUF, g.SRGERG.data(), g.EQBSRG, &g.DXSRG, g.SPRNGX, e.FXENV, g.SRGOFF, v.LSGLFD, 1};
     case 2: return {&e.SWSTUF, g.SWYERG.data(), g.EQBSWY, &g.DYSWY, g.SPRNGY, e.FYENV, g.SWYOFF, v.LSWLFD, 2};

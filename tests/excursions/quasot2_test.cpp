@@ -45,6 +45,7 @@ void linear_single_point(float k) {
   }
   g.EQBSRG = 0.0f;
   g.SPRNGX = k;
+  e.ISTAB = 1;  // the most stable root, as the solver's set-up leaves it
 }
 
 // Net arm of the single-point legacy stage: the law of cosines between the
