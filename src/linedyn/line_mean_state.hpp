@@ -1,0 +1,46 @@
+// The mean state of a line at the offset case in work, before the stage
+// solves its response to regular waves: table row, mean horizontal load, top
+// and bottom tension and angle, the weight and compliance coefficients at
+// that load and at the derivative step above it, the touchdown element;
+// and, in the net-load pass, the mean force and moment the line exerts on
+// the vessel. Also the trim and heel rotation of the vessel loads.
+#pragma once
+
+#include <cstdint>
+
+#include "linedyn/dynlin_work.hpp"
+#include "util/farray.hpp"
+#include "util/logical.hpp"
+
+namespace harlox {
+
+// Diameter factors handed to the line solver: inches to feet, millimetres to metres.
+inline constexpr float kDiameterFactorEnglish = 0.0833F;
+inline constexpr float kDiameterFactorMetric = 0.001F;
+
+// The trim and heel rotation: ROTREQ true when either angle (degrees) is
+// nonzero, and then ROTVES filled; otherwise ROTVES is left as it is.
+void ROTVES(const float& TRIMDG, const float& HEELDG, logical& ROTREQ, FArray<float, 3, 3>& rot);
+
+// v replaced by transpose(rot) v.
+void rotate_by_transpose(const FArray<float, 3, 3>& rot, float v[3]);
+
+// The mean state of line w.ILIN (not excluded) into the work and LINCOM:
+// table lookup, end tensions, coefficients, touchdown. A mean horizontal
+// load of 0 or less on a line that is not vertical cannot carry
+// wave-frequency loads: the line is named on the console and the run stops
+// (status 1).
+void line_mean_state(DynlinWork& w);
+
+// Steps of line_mean_state.
+void mean_table_lookup(DynlinWork& w);     // ITYP, MIN, HMEAN, TTEN, TANG, BANG (and BLEN for the layered lookup)
+void mean_end_tensions(DynlinWork& w);     // BTEN, LVERT, TPTEN0, BTTEN0, TOPT1, TOPT2, FRICTN, TPTENQ, PANGLE, VANGLE, TFAC, DIAMFC
+void check_mean_load(const DynlinWork& w); // the stop for a horizontal load of 0 or less
+void mean_coefficients(DynlinWork& w);     // DPHLD, DPHLD2, DELTAZ, strain refit, SCLWT, BETA (ITER8P), SCLWTP, BETAP
+void mean_touchdown(DynlinWork& w);        // BOTELM
+
+// Pass 2: the mean force and moment of line w.ILIN on the vessel (XFAC ..
+// RTZTMP), added to RFXNET .. RTZNET.
+void mean_line_load(DynlinWork& w);
+
+}  // namespace harlox
