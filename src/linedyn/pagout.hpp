@@ -1,0 +1,32 @@
+// The characteristic and storm-extreme line-load pages of the wave-frequency
+// statistics report (sections XI, XII and, on request, XII(b)) for one
+// low-frequency offset case: per line the mean tension, the low-frequency
+// and the wave-frequency variation, combined in quadrature on the
+// characteristic page and linearly on the storm-extreme page, at the top end
+// and, less the seabed friction of the grounded length, at the bottom end.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "linedyn/line_lowvar.hpp"
+#include "util/logical.hpp"
+
+namespace harlox {
+
+// IOUNIT: the report unit (the screen unit EDUNIT or a report file).
+// LOWOFF: the offset case's caption, printed after "computed at" in XII(b).
+// LSNAP, TLWSNP, BLWSNP (150 each), VESLOC (3): the offset snapshot; the
+// line-load statistics stage passes LSNAP false and none of them is read.
+// ALGFLG: the peak-load algorithm code (the case's LBOUND).
+// TQSVAR, BQSVAR (line, level 1..6, side 1 plus / 2 minus): mean load plus
+// the low-frequency variation at the top and the bottom end; level 4 unused.
+// IOFLAG: write the report; false writes nothing.
+// Reads OUTCOM, LINCOM and the case record; writes TPCM LBACK (0, then each
+// console pause's answer) and the LINCOM scratch words ITYP and FRICTN.
+// Starts all its pages over while a pause leaves LBACK at -1 or below.
+void PAGOUT(std::int32_t IOUNIT, std::string_view LOWOFF, logical LSNAP, std::int32_t ALGFLG, const float* TLWSNP,
+            const float* BLWSNP, const float* VESLOC, const OffsetValues& TQSVAR, const OffsetValues& BQSVAR,
+            logical IOFLAG);
+
+}  // namespace harlox
