@@ -41,6 +41,7 @@
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
 #include "records/local2.hpp"
+#include "records/local3.hpp"
 #include "records/localc.hpp"
 #include "records/localq.hpp"
 #include "records/localwave.hpp"
@@ -100,6 +101,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::eqfind_generator", reset_eqfind_generator},
     GlobalState{"harlox::local2", reset_local2},
     GlobalState{"harlox::local", reset_local},
+    GlobalState{"harlox::local3", reset_local3},
     GlobalState{"harlox::ergcom", reset_ergcom},
     GlobalState{"harlox::squalcom", reset_squalcom},
     GlobalState{"harlox::temp_get_ang", reset_temp_get_ang},
