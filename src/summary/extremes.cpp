@@ -1,0 +1,100 @@
+#include "summary/extremes.hpp"
+
+#include <cmath>
+
+#include "util/arraymove.hpp"
+
+namespace harlox {
+
+namespace {
+
+// The larger of A and B: B when B >= A. The smaller: B when B <= A.
+float larger(float A, float B) { return B >= A ? B : A; }
+float smaller(float A, float B) { return B <= A ? B : A; }
+
+constexpr int kTwoSigmaLevel = 2;
+constexpr int kExtremeLevel = 3;
+
+}  // namespace
+
+void GETWFCOR(const std::int32_t& /*ALGSEL*/, const PoseTable& GXMAX, const PoseTable& GXMIN, const PoseTable& GYMAX,
+              const PoseTable& GYMIN, const std::int32_t& II, const float& WXGRMS, const float& GAUSFK, float& GMAX,
+              float& GMIN) {
+  const PoseTable* tables[4] = {&GXMAX, &GXMIN, &GYMAX, &GYMIN};
+  const float two_sigma = WXGRMS + WXGRMS;
+  const float peak = GAUSFK * WXGRMS;
+  // Pairs 1-4 move up, 5-8 down; of each pair the larger is an upper
+  // candidate and the smaller a lower one.
+  float upper[8], lower[8];
+  for (int pair = 0; pair < 8; ++pair) {
+    const PoseTable& P = *tables[pair % 4];
+    const float E = P(II, kExtremeLevel);
+    const float S = P(II, kTwoSigmaLevel);
+    const bool up = pair < 4;
+    const float first = up ? two_sigma + E : E - two_sigma;
+    const float second = up ? S + peak : S - peak;
+    upper[pair] = larger(first, second);
+    lower[pair] = smaller(first, second);
+  }
+  // Compared from pair 2 onwards, pair 1 last.
+  float high = upper[1], low = lower[1];
+  for (int pair = 2; pair < 8; ++pair) {
+    high = larger(high, upper[pair]);
+    low = smaller(low, lower[pair]);
+  }
+  GMAX = larger(upper[0], high);
+  GMIN = smaller(lower[0], low);
+}
+
+void MAX_MIN_FILTER(const std::int32_t& IALG, const std::int32_t& LBOUND, const std::int32_t& SIGSEL,
+                    const std::int32_t& ILIN, float& HFMAX, float& HFMIN, float& NETMAX, float& NETMIN,
+                    const LineLevelValues& HF_ARRAY, const LineOffsetValues& LF_ARRAY) {
+  constexpr int kPlus = 1, kMinus = 2;
+  constexpr int kMeanCase = kOffsetCaseMean;
+  constexpr int kStormCase = kOffsetCaseStormExtreme, kTwoSigmaCase = kOffsetCaseTwoSigma;
+  const auto HF = [&](int offset_case, int level, int side) { return HF_ARRAY(ILIN, offset_case, level, side); };
+  const auto LF = [&](int offset_case, int side) { return LF_ARRAY(ILIN, offset_case, side); };
+  // The amplitude acts in the direction of the quantity's sign, read from
+  // the sign bit (a negative zero counts as negative).
+  const float S = std::copysign(1.0f, LF(kOffsetCaseOneSigma, kPlus));
+  constexpr std::int32_t kBlockOwnCode = 1, kBlockBestEstimate = 2;
+  if (IALG == kBlockOwnCode) {
+    if (LBOUND == 0) {
+      HFMAX = HF(kMeanCase, kExtremeLevel, kPlus);
+      HFMIN = HF(kMeanCase, kExtremeLevel, kMinus);
+      NETMAX = larger(LF(kStormCase, kPlus) + S * HF(kMeanCase, kTwoSigmaLevel, kPlus),
+                      LF(kTwoSigmaCase, kPlus) + S * HF(kMeanCase, kExtremeLevel, kPlus));
+      NETMIN = smaller(LF(kStormCase, kMinus) - S * HF(kMeanCase, kTwoSigmaLevel, kMinus),
+                       LF(kTwoSigmaCase, kMinus) - S * HF(kMeanCase, kExtremeLevel, kMinus));
+    } else if (LBOUND == 1 || LBOUND == 4) {
+      const std::int32_t IHFPIK = LBOUND == 4 ? SIGSEL : kExtremeLevel;
+      HFMAX = HF(kStormCase, IHFPIK, kPlus);
+      HFMIN = HF(kStormCase, IHFPIK, kMinus);
+      NETMAX = LF(kStormCase, kPlus) + S * HFMAX;
+      NETMIN = LF(kStormCase, kMinus) - S * HFMIN;
+    } else if (LBOUND == 2 || LBOUND == 3) {
+      HFMAX = HF(SIGSEL, kExtremeLevel, kPlus);
+      HFMIN = HF(SIGSEL, kExtremeLevel, kMinus);
+      NETMAX = LF(SIGSEL, kPlus) + S * HFMAX;
+      NETMIN = LF(SIGSEL, kMinus) - S * HFMIN;
+    }
+  } else if (IALG == kBlockBestEstimate) {
+    HFMAX = larger(HF(kTwoSigmaCase, kExtremeLevel, kPlus), HF(kStormCase, kTwoSigmaLevel, kPlus));
+    HFMIN = smaller(HF(kTwoSigmaCase, kExtremeLevel, kMinus), HF(kStormCase, kTwoSigmaLevel, kMinus));
+    NETMAX = larger(LF(kStormCase, kPlus) + S * HF(kStormCase, kTwoSigmaLevel, kPlus),
+                    LF(kTwoSigmaCase, kPlus) + S * HF(kTwoSigmaCase, kExtremeLevel, kPlus));
+    NETMIN = smaller(LF(kStormCase, kMinus) - S * HF(kStormCase, kTwoSigmaLevel, kMinus),
+                     LF(kTwoSigmaCase, kMinus) - S * HF(kTwoSigmaCase, kExtremeLevel, kMinus));
+  } else {
+    // Upper bound; the net minimum takes the stored amplitude, not the one
+    // floored at 0.
+    HFMAX = HF(kStormCase, kExtremeLevel, kPlus);
+    HFMIN = larger(HF(kStormCase, kExtremeLevel, kMinus), 0.0f);
+    NETMAX = LF(kStormCase, kPlus) + S * HF(kStormCase, kExtremeLevel, kPlus);
+    NETMIN = LF(kStormCase, kMinus) - S * HF(kStormCase, kExtremeLevel, kMinus);
+  }
+  if (HFMIN > HFMAX) SWAPX(HFMIN, HFMAX);
+  if (NETMIN > NETMAX) SWAPX(NETMIN, NETMAX);
+}
+
+}  // namespace harlox
