@@ -89,4 +89,71 @@ float NODE_MOT_ROT(const float& SINPQ, const float& COSPQ, const float& X_MOT, c
   return x_wanted ? std::fabs(X_MOT) : std::fabs(Z_MOT);
 }
 
+namespace {
+
+// What one call of GET_NODE_MOTS reads: the node, its line and the axes.
+struct NodeMotionInput {
+  std::int32_t IMODE;
+  const NodeSnapshots& NODE_X;
+  const NodeSnapshots& NODE_Y;
+  const NodeSnapshots& NODE_Z;
+  float SINPQ, COSPQ;
+  const NodeLevelAmplitudes& TG;
+  const NodeLevelAmplitudes& ADA;
+  std::int32_t IELEM, ILIN, IMEAN, NODE_MOT_PERP;
+
+  // Wave-frequency amplitude at offset case c, statistic level s.
+  float W(int c, int s) const {
+    return NODE_MOT_ROT(SINPQ, COSPQ, TG(IELEM, ILIN, c, s), 0.0f, ADA(IELEM, ILIN, c, s), IMODE, NODE_MOT_PERP, 0);
+  }
+  // Low-frequency excursion from the mean at offset case c on a side.
+  float E(int c, int side) const {
+    const float x = NODE_X(IELEM, ILIN, c, side) - NODE_X(IELEM, ILIN, IMEAN, 1);
+    const float y = NODE_Y(IELEM, ILIN, c, side) - NODE_Y(IELEM, ILIN, IMEAN, 1);
+    const float z = NODE_Z(IELEM, ILIN, c, side) - NODE_Z(IELEM, ILIN, IMEAN, 1);
+    return NODE_MOT_ROT(SINPQ, COSPQ, x, y, z, IMODE, NODE_MOT_PERP, 1);
+  }
+};
+
+}  // namespace
+
+void GET_NODE_MOTS(const std::int32_t& IMODE, const NodeSnapshots& NODE_X, const NodeSnapshots& NODE_Y,
+                   const NodeSnapshots& NODE_Z, const std::int32_t& IALG, const std::int32_t& LBOUND, const float& COSPQ,
+                   const float& SINPQ, const NodeLevelAmplitudes& NODE_HF_TG_MOT,
+                   const NodeLevelAmplitudes& NODE_HF_ADA_MOT, const std::int32_t& IELEM, const std::int32_t& ILIN,
+                   const std::int32_t& SIGSEL, const std::int32_t& IMEAN, float& LFMAX_Q, float& LFMIN_Q,
+                   float& HFMAX_Q, float& NETMAX_Q, float& NETMIN_Q, const std::int32_t& NODE_MOT_PERP) {
+  const NodeMotionInput in{IMODE, NODE_X, NODE_Y, NODE_Z, SINPQ, COSPQ, NODE_HF_TG_MOT, NODE_HF_ADA_MOT,
+                           IELEM, ILIN, IMEAN, NODE_MOT_PERP};
+  constexpr int kPlus = 1, kMinus = 2;
+  constexpr int kTwoSigma = 2, kExtreme = 3;  // statistic levels
+  constexpr int kStormCase = kOffsetCaseStormExtreme, kTwoSigmaCase = kOffsetCaseTwoSigma;
+  constexpr std::int32_t kBlockOwnCode = 1, kBlockBestEstimate = 2;
+  // Offset case of the excursions and (case, level) of the amplitude.
+  int lf_case = kStormCase, hf_case = kStormCase, hf_level = kExtreme;
+  if (IALG == kBlockOwnCode && LBOUND == 0) {
+    hf_case = IMEAN, hf_level = kTwoSigma;
+  } else if (IALG == kBlockOwnCode && LBOUND == 4) {
+    hf_level = SIGSEL;
+  } else if (IALG == kBlockOwnCode && (LBOUND == 2 || LBOUND == 3)) {
+    lf_case = hf_case = SIGSEL;
+  } else if (IALG == kBlockBestEstimate) {
+    hf_level = kTwoSigma;
+  }
+  // Code 1, block 3 and a block-1 code outside 0..4 take the upper bound.
+  HFMAX_Q = in.W(hf_case, hf_level);
+  LFMAX_Q = in.E(lf_case, kPlus);
+  LFMIN_Q = in.E(lf_case, kMinus);
+  NETMAX_Q = LFMAX_Q + HFMAX_Q;
+  NETMIN_Q = LFMIN_Q - HFMAX_Q;
+  if (IALG != kBlockBestEstimate) return;
+  // The best estimate also tries the two-sigma offset with the peak
+  // amplitude there; the components keep the first combination.
+  const float HFMAX_Q2 = in.W(kTwoSigmaCase, kExtreme);
+  const float NETMAX_Q2 = in.E(kTwoSigmaCase, kPlus) + HFMAX_Q2;
+  const float NETMIN_Q2 = in.E(kTwoSigmaCase, kMinus) - HFMAX_Q2;
+  if (NETMAX_Q2 > NETMAX_Q) NETMAX_Q = NETMAX_Q2;
+  if (NETMIN_Q2 < NETMIN_Q) NETMIN_Q = NETMIN_Q2;
+}
+
 }  // namespace harlox

@@ -42,4 +42,22 @@ void GET_HFSIG(const float& Y1, const float& Y2, float& HFSIG, const float& INPU
 float NODE_MOT_ROT(const float& SINPQ, const float& COSPQ, const float& X_MOT, const float& Y_MOT, const float& Z_MOT,
                    const std::int32_t& IMODE, const std::int32_t& NODE_MOT_PERP, const logical& LF_INPUT);
 
+// Wave-frequency node motion amplitudes per node, line, offset case and
+// statistic level: NODE_HF_TG_MOT (along the tangent), NODE_HF_ADA_MOT
+// (along the in-plane normal).
+using NodeLevelAmplitudes = FArray<float, kMaxNodes, kMaxLines, kOffsetCases, 6>;
+
+// The five extremes of a node-motion row for component IMODE of node IELEM
+// of line ILIN in summary block IALG (1 the case's code LBOUND, 2 the
+// net-loads best estimate, any other the upper bound): low-frequency
+// excursions from the mean (case IMEAN) on each side, the wave-frequency
+// amplitude, net maximum and minimum, all through NODE_MOT_ROT. A block-1
+// code outside 0..4 is treated as the upper bound.
+void GET_NODE_MOTS(const std::int32_t& IMODE, const NodeSnapshots& NODE_X, const NodeSnapshots& NODE_Y,
+                   const NodeSnapshots& NODE_Z, const std::int32_t& IALG, const std::int32_t& LBOUND, const float& COSPQ,
+                   const float& SINPQ, const NodeLevelAmplitudes& NODE_HF_TG_MOT,
+                   const NodeLevelAmplitudes& NODE_HF_ADA_MOT, const std::int32_t& IELEM, const std::int32_t& ILIN,
+                   const std::int32_t& SIGSEL, const std::int32_t& IMEAN, float& LFMAX_Q, float& LFMIN_Q,
+                   float& HFMAX_Q, float& NETMAX_Q, float& NETMIN_Q, const std::int32_t& NODE_MOT_PERP);
+
 }  // namespace harlox

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/units.hpp"
@@ -149,6 +150,102 @@ TEST(NodeMotionAxes, EarthAndLineAxesForBothKindsOfInput) {
     const logical lf = c.low_frequency ? 1 : 0;
     EXPECT_NEAR(NODE_MOT_ROT(c.sinpq, c.cospq, c.x, c.y, c.z, c.mode, c.perp, lf), c.expected, 1e-6f);
   }
+}
+
+}  // namespace
+}  // namespace harlox
+
+namespace harlox {
+namespace {
+
+// Node 3 of line 9 with values that name their own case and level:
+// amplitude along the tangent 10c + s at offset case c, level s; X position
+// mean + 100c on the plus side, mean - 100c on the minus side; Y position
+// 7c plus, -5c minus.
+struct NodeMotionFixture {
+  std::unique_ptr<NodeSnapshots> x = std::make_unique<NodeSnapshots>();
+  std::unique_ptr<NodeSnapshots> y = std::make_unique<NodeSnapshots>();
+  std::unique_ptr<NodeSnapshots> z = std::make_unique<NodeSnapshots>();
+  std::unique_ptr<NodeLevelAmplitudes> tg = std::make_unique<NodeLevelAmplitudes>();
+  std::unique_ptr<NodeLevelAmplitudes> ada = std::make_unique<NodeLevelAmplitudes>();
+  static constexpr int kNode = 3, kLine = 9;
+  NodeMotionFixture() {
+    for (int c = 1; c <= 4; ++c) {
+      for (int s = 1; s <= 3; ++s) (*tg)(kNode, kLine, c, s) = 10.0f * c + s;
+      if (c == 4) continue;
+      (*x)(kNode, kLine, c, 1) = 1000.0f + 100.0f * c;
+      (*x)(kNode, kLine, c, 2) = 1000.0f - 100.0f * c;
+      (*y)(kNode, kLine, c, 1) = 50.0f + 7.0f * c;
+      (*y)(kNode, kLine, c, 2) = 50.0f - 5.0f * c;
+      (*z)(kNode, kLine, c, 1) = (*z)(kNode, kLine, c, 2) = -80.0f;
+    }
+    (*x)(kNode, kLine, 4, 1) = 1000.0f, (*y)(kNode, kLine, 4, 1) = 50.0f, (*z)(kNode, kLine, 4, 1) = -80.0f;
+    // The minus-side mean slot is never read.
+    (*x)(kNode, kLine, 4, 2) = (*y)(kNode, kLine, 4, 2) = 1.0e6f;
+  }
+};
+
+TEST(NodeMotionStatistics, EachBlockAndCodeTakesItsCaseAndLevel) {
+  struct Case {
+    const char* name;
+    int mode, block, code, sigsel;
+    float lfmax, lfmin, hfmax, netmax, netmin;
+  };
+  const Case cases[] = {
+      {"lower bound: extreme offset, two-sigma amplitude at the mean", 1, 1, 0, 2, 300, -300, 42, 342, -342},
+      {"upper bound", 1, 1, 1, 1, 300, -300, 33, 333, -333},
+      {"peak LF, n-sigma WF (n 1)", 1, 1, 4, 1, 300, -300, 31, 331, -331},
+      {"n-sigma LF, peak WF (n 1)", 1, 1, 2, 1, 100, -100, 13, 113, -113},
+      {"code 3 (n 2)", 1, 1, 3, 2, 200, -200, 23, 223, -223},
+      {"code outside 0..4: upper bound", 1, 1, 5, 2, 300, -300, 33, 333, -333},
+      {"block 3: upper bound", 1, 3, 0, 2, 300, -300, 33, 333, -333},
+      {"best estimate, first combination wins", 1, 2, 0, 1, 300, -300, 32, 332, -332},
+      {"y: no wave-frequency part", 2, 1, 1, 2, 21, -15, 0, 21, -15},
+      {"y in the best estimate", 2, 2, 0, 2, 21, -15, 0, 21, -15},
+  };
+  NodeMotionFixture f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int perp : {0, 1}) {  // a flat tangent: both axes alike
+      float lfmax = -1, lfmin = -1, hfmax = -1, netmax = -1, netmin = -1;
+      GET_NODE_MOTS(c.mode, *f.x, *f.y, *f.z, c.block, c.code, 1.0f, 0.0f, *f.tg, *f.ada, f.kNode, f.kLine, c.sigsel,
+                    4, lfmax, lfmin, hfmax, netmax, netmin, perp);
+      EXPECT_FLOAT_EQ(lfmax, c.lfmax);
+      EXPECT_FLOAT_EQ(lfmin, c.lfmin);
+      EXPECT_FLOAT_EQ(hfmax, c.hfmax);
+      EXPECT_FLOAT_EQ(netmax, c.netmax);
+      EXPECT_FLOAT_EQ(netmin, c.netmin);
+    }
+  }
+}
+
+TEST(NodeMotionStatistics, BestEstimateNetFromTheSecondCombinationKeepsTheFirstComponents) {
+  NodeMotionFixture f;
+  (*f.tg)(f.kNode, f.kLine, 2, 3) = 200.0f;  // peak amplitude at the two-sigma offset
+  float lfmax, lfmin, hfmax, netmax, netmin;
+  GET_NODE_MOTS(1, *f.x, *f.y, *f.z, 2, 0, 1.0f, 0.0f, *f.tg, *f.ada, f.kNode, f.kLine, 1, 4, lfmax, lfmin, hfmax,
+                netmax, netmin, 0);
+  EXPECT_FLOAT_EQ(hfmax, 32.0f);
+  EXPECT_FLOAT_EQ(lfmax, 300.0f);
+  EXPECT_FLOAT_EQ(lfmin, -300.0f);
+  EXPECT_FLOAT_EQ(netmax, 400.0f);
+  EXPECT_FLOAT_EQ(netmin, -400.0f);
+}
+
+TEST(NodeMotionStatistics, LineAxesProjectTheExcursionOnTheTangent) {
+  NodeMotionFixture f;
+  const float c30 = std::sqrt(3.0f) / 2.0f, s30 = 0.5f;
+  // Earth X excursion 300 and no Z: along the tangent 300 cos 30; the
+  // tangential amplitude 33 rotated into earth X is 33 cos 30.
+  float lfmax, lfmin, hfmax, netmax, netmin;
+  GET_NODE_MOTS(1, *f.x, *f.y, *f.z, 3, 0, c30, s30, *f.tg, *f.ada, f.kNode, f.kLine, 2, 4, lfmax, lfmin, hfmax,
+                netmax, netmin, 1);
+  EXPECT_NEAR(lfmax, 300.0f * c30, 1e-3);
+  EXPECT_NEAR(hfmax, 33.0f, 1e-5);
+  GET_NODE_MOTS(1, *f.x, *f.y, *f.z, 3, 0, c30, s30, *f.tg, *f.ada, f.kNode, f.kLine, 2, 4, lfmax, lfmin, hfmax,
+                netmax, netmin, 0);
+  EXPECT_NEAR(lfmax, 300.0f, 1e-3);
+  EXPECT_NEAR(hfmax, 33.0f * c30, 1e-4);
 }
 
 }  // namespace
