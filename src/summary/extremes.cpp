@@ -46,6 +46,83 @@ void GETWFCOR(const std::int32_t& /*ALGSEL*/, const PoseTable& GXMAX, const Pose
   GMIN = smaller(lower[0], low);
 }
 
+namespace {
+
+// The vessel's low-frequency tables that GETMOTNDAT chooses from.
+struct MotionTables {
+  const PoseTable* poses[4];  // GXMAXQ, GXMINQ, GYMAXQ, GYMINQ
+  const LevelValues& YAWMAXQ;
+  const LevelValues& YAWMINQ;
+  const LevelValues& BXMAX;
+  const LevelValues& BYMAX;
+  const LevelValues& BXMIN;
+  const LevelValues& BYMIN;
+};
+
+constexpr std::int32_t kSurge = 1, kSway = 2, kYaw = 3, kHeave = 4;
+
+// Low-frequency maximum and minimum of row II at offset level k.
+void low_frequency_extremes(const MotionTables& t, std::int32_t II, int k, bool LSPM, float& high, float& low) {
+  const auto pair = [&](float a, float b) {
+    high = larger(a, b);
+    low = smaller(a, b);
+  };
+  if (II == kYaw) return pair(t.YAWMAXQ(k), t.YAWMINQ(k));
+  if (LSPM) {
+    if (II == kSurge) return pair(t.BXMAX(k), t.BXMIN(k));
+    if (II == kSway) return pair(t.BYMAX(k), t.BYMIN(k));
+    high = low = 0.0f;  // heave has no low-frequency extremes at a single point
+    return;
+  }
+  high = low = (*t.poses[0])(II, k);
+  for (const PoseTable* p : t.poses) {
+    high = larger(high, (*p)(II, k));
+    low = smaller(low, (*p)(II, k));
+  }
+}
+
+// Spread of row II between the two poses of the x pair or the y pair at
+// level k, whichever spreads more.
+float pose_spread(const MotionTables& t, std::int32_t II, int k) {
+  if (II == kYaw) return std::fabs(t.YAWMAXQ(k) - t.YAWMINQ(k));
+  const float y = std::fabs((*t.poses[2])(II, k) - (*t.poses[3])(II, k));
+  const float x = std::fabs((*t.poses[0])(II, k) - (*t.poses[1])(II, k));
+  return larger(y, x);
+}
+
+}  // namespace
+
+void GETMOTNDAT(const std::int32_t& II, const std::int32_t& ALGPKID, const std::int32_t& ALGSEL, const float& GAUSFK,
+                const float& WFPKFC, const PoseTable& GXMAXQ, const PoseTable& GXMINQ, const PoseTable& GYMAXQ,
+                const PoseTable& GYMINQ, const PoseTable& /*GRMAX*/, const PoseTable& /*GRMIN*/,
+                const PoseTable& /*GPMAX*/, const PoseTable& /*GPMIN*/, const float& WFSIGMA,
+                const LevelValues& YAWMAXQ, const LevelValues& YAWMINQ, const LevelValues& BXMAX,
+                const LevelValues& BYMAX, const LevelValues& BXMIN, const LevelValues& BYMIN, float& GSIGLF,
+                float& GSIGHF, float& GMAXLF, float& GMINLF, float& GMAXT, float& GMINT, const logical& LSPM) {
+  const MotionTables t{{&GXMAXQ, &GXMINQ, &GYMAXQ, &GYMINQ}, YAWMAXQ, YAWMINQ, BXMAX, BYMAX, BXMIN, BYMIN};
+  // Half the one-sigma spread and a quarter of the two-sigma spread,
+  // averaged.
+  GSIGLF = 0.5f * pose_spread(t, II, 1);
+  const float GSGLF2 = 0.25f * pose_spread(t, II, 2);
+  GSIGLF = (GSIGLF + GSGLF2) * 0.5f;
+  GSIGHF = WFSIGMA;
+  constexpr std::int32_t kBestEstimate = 6;
+  constexpr int kExtremeLevel = 3;
+  const bool spm = LSPM != 0;
+  if (ALGSEL == kBestEstimate) {
+    GETWFCOR(ALGSEL, GXMAXQ, GXMINQ, GYMAXQ, GYMINQ, II, WFSIGMA, GAUSFK, GMAXT, GMINT);
+  } else {
+    // A level outside the tables (a block whose code names none) takes the
+    // extreme level, as the upper bound does.
+    const int level = (ALGPKID >= 1 && ALGPKID <= 3) ? ALGPKID : kExtremeLevel;
+    low_frequency_extremes(t, II, level, spm, GMAXLF, GMINLF);
+    GMAXT = GMAXLF + WFPKFC * WFSIGMA;
+    GMINT = GMINLF - WFPKFC * WFSIGMA;
+  }
+  // The reported low-frequency extremes are always the extreme offset's.
+  low_frequency_extremes(t, II, kExtremeLevel, spm, GMAXLF, GMINLF);
+}
+
 void MAX_MIN_FILTER(const std::int32_t& IALG, const std::int32_t& LBOUND, const std::int32_t& SIGSEL,
                     const std::int32_t& ILIN, float& HFMAX, float& HFMIN, float& NETMAX, float& NETMIN,
                     const LineLevelValues& HF_ARRAY, const LineOffsetValues& LF_ARRAY) {

@@ -6,6 +6,7 @@
 
 #include "records/outcom.hpp"
 #include "util/farray.hpp"
+#include "util/logical.hpp"
 
 namespace harlox {
 
@@ -22,6 +23,26 @@ using PoseTable = FArray<float, 4, 3>;
 void GETWFCOR(const std::int32_t& ALGSEL, const PoseTable& GXMAX, const PoseTable& GXMIN, const PoseTable& GYMAX,
               const PoseTable& GYMIN, const std::int32_t& II, const float& WXGRMS, const float& GAUSFK, float& GMAX,
               float& GMIN);
+
+// Per offset level 1..3: the yaw extremes (YAWMAX, YAWMIN) and the
+// excursion envelope's extremes (BXMAX, BYMAX, BXMIN, BYMIN).
+using LevelValues = FArray<float, 3>;
+
+// The six statistics of vessel motion row II (1 surge, 2 sway, 3 yaw, 4
+// heave) for one algorithm code ALGSEL: low-frequency sigma from the one-
+// and two-sigma pose spreads, the wave-frequency sigma WFSIGMA, the
+// low-frequency extremes at the extreme offset, and the totals: through
+// GETWFCOR for code 6, else the extremes at offset level ALGPKID (3 when
+// outside 1..3) plus and minus WFPKFC times WFSIGMA. With LSPM the surge and
+// sway extremes come from the envelope and heave has none. GRMAX, GRMIN,
+// GPMAX, GPMIN are not read.
+void GETMOTNDAT(const std::int32_t& II, const std::int32_t& ALGPKID, const std::int32_t& ALGSEL, const float& GAUSFK,
+                const float& WFPKFC, const PoseTable& GXMAXQ, const PoseTable& GXMINQ, const PoseTable& GYMAXQ,
+                const PoseTable& GYMINQ, const PoseTable& GRMAX, const PoseTable& GRMIN, const PoseTable& GPMAX,
+                const PoseTable& GPMIN, const float& WFSIGMA, const LevelValues& YAWMAXQ, const LevelValues& YAWMINQ,
+                const LevelValues& BXMAX, const LevelValues& BYMAX, const LevelValues& BXMIN,
+                const LevelValues& BYMIN, float& GSIGLF, float& GSIGHF, float& GMAXLF, float& GMINLF, float& GMAXT,
+                float& GMINT, const logical& LSPM);
 
 // A line quantity's wave-frequency amplitudes per line, offset case,
 // statistic level and side (HFLNLD, HF_CAT_VAY), and its quasi-static values

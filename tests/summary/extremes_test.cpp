@@ -157,3 +157,101 @@ TEST(LineExtremesByAlgorithm, BlocksAndCodesSelectTheirCaseAndLevel) {
 
 }  // namespace
 }  // namespace harlox
+
+namespace harlox {
+namespace {
+
+struct VesselTables {
+  PoseTable gxmax{}, gxmin{}, gymax{}, gymin{}, unused{};
+  LevelValues yawmax{}, yawmin{}, bxmax{}, bymax{}, bxmin{}, bymin{};
+};
+
+struct MotionRow {
+  float siglf, sighf, maxlf, minlf, maxt, mint;
+};
+
+MotionRow motion_row(const VesselTables& v, int II, int level, int code, float factor, float sigma, bool spm,
+                     float gausfk = 3.7f) {
+  MotionRow r{-1, -1, -1, -1, -1, -1};
+  GETMOTNDAT(II, level, code, gausfk, factor, v.gxmax, v.gxmin, v.gymax, v.gymin, v.unused, v.unused, v.unused,
+             v.unused, sigma, v.yawmax, v.yawmin, v.bxmax, v.bymax, v.bxmin, v.bymin, r.siglf, r.sighf, r.maxlf,
+             r.minlf, r.maxt, r.mint, spm ? 1 : 0);
+  return r;
+}
+
+// Surge poses: the x pair spreads 2.0 (one sigma) and 3.6 (two sigma), the
+// y pair 1.0 and 1.5; extreme level x in [95, 108].
+VesselTables surge_tables() {
+  VesselTables v;
+  const float xmax[3] = {101.0f, 101.8f, 108.0f}, xmin[3] = {99.0f, 98.2f, 95.0f};
+  const float ymax[3] = {100.5f, 100.75f, 104.0f}, ymin[3] = {99.5f, 99.25f, 97.0f};
+  for (int k = 1; k <= 3; ++k) {
+    v.gxmax(1, k) = xmax[k - 1], v.gxmin(1, k) = xmin[k - 1];
+    v.gymax(1, k) = ymax[k - 1], v.gymin(1, k) = ymin[k - 1];
+  }
+  v.bxmax(1) = 1.0f, v.bxmax(2) = 2.0f, v.bxmax(3) = 3.0f;
+  v.bxmin(1) = 5.0f, v.bxmin(2) = 6.0f, v.bxmin(3) = 7.0f;  // above the maxima: still ordered
+  return v;
+}
+
+TEST(VesselMotionStatistics, SigmaFromThePoseSpreadsAndTotalsByLevel) {
+  const VesselTables v = surge_tables();
+  struct Case {
+    const char* name;
+    int level, code;
+    float factor, sigma;
+    bool spm;
+    MotionRow expected;
+  };
+  const Case cases[] = {
+      {"extreme level, upper bound", 3, 1, 3.7f, 2.0f, false, {0.95f, 2.0f, 108.0f, 95.0f, 115.4f, 87.6f}},
+      {"two-sigma totals, extreme reported", 2, 2, 3.7f, 2.0f, false, {0.95f, 2.0f, 108.0f, 95.0f, 109.2f, 90.8f}},
+      {"no wave motion", 1, 4, 2.0f, 0.0f, false, {0.95f, 0.0f, 108.0f, 95.0f, 101.0f, 99.0f}},
+      {"single point: envelope extremes, ordered", 2, 1, 2.0f, 1.0f, true, {0.95f, 1.0f, 7.0f, 3.0f, 8.0f, 0.0f}},
+      {"level outside the tables takes the extreme", 5, 5, 1.0f, 1.0f, false,
+       {0.95f, 1.0f, 108.0f, 95.0f, 109.0f, 94.0f}},
+      {"best estimate ignores level and factor", 9, 6, 99.0f, 1.0f, false,
+       {0.95f, 1.0f, 108.0f, 95.0f, 110.0f, 93.0f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MotionRow r = motion_row(v, 1, c.level, c.code, c.factor, c.sigma, c.spm);
+    EXPECT_NEAR(r.siglf, c.expected.siglf, 1e-5);
+    EXPECT_FLOAT_EQ(r.sighf, c.expected.sighf);
+    EXPECT_FLOAT_EQ(r.maxlf, c.expected.maxlf);
+    EXPECT_FLOAT_EQ(r.minlf, c.expected.minlf);
+    EXPECT_NEAR(r.maxt, c.expected.maxt, 1e-4);
+    EXPECT_NEAR(r.mint, c.expected.mint, 1e-4);
+  }
+}
+
+TEST(VesselMotionStatistics, YawFromItsOwnTablesAndHeaveWithoutSinglePointExtremes) {
+  VesselTables v;
+  v.yawmax(1) = -0.1f, v.yawmin(1) = 0.1f;  // the maximum table below the minimum
+  v.yawmax(2) = -0.2f, v.yawmin(2) = 0.2f;
+  v.yawmax(3) = -0.3f, v.yawmin(3) = 0.35f;
+  v.gxmax(3, 3) = 5.0f;  // pose-table yaw serves the best estimate only
+  MotionRow r = motion_row(v, 3, 3, 1, 2.0f, 0.01f, false);
+  EXPECT_NEAR(r.siglf, 0.1f, 1e-6);  // twice the spread at two sigma: half the one-sigma spread
+  EXPECT_FLOAT_EQ(r.maxlf, 0.35f);
+  EXPECT_FLOAT_EQ(r.minlf, -0.3f);
+  EXPECT_NEAR(r.maxt, 0.37f, 1e-6);
+  r = motion_row(v, 3, 3, 6, 2.0f, 0.01f, false);
+  EXPECT_NEAR(r.maxt, 5.0f + 2 * 0.01f, 1e-5);  // E + 2 sigma beats S + GAUSFK sigma
+
+  VesselTables h;
+  for (int k = 1; k <= 3; ++k) h.gxmax(4, k) = 0.4f * k, h.gxmin(4, k) = -0.4f * k;
+  r = motion_row(h, 4, 2, 1, 3.0f, 0.5f, true);
+  EXPECT_FLOAT_EQ(r.maxlf, 0.0f);
+  EXPECT_FLOAT_EQ(r.minlf, 0.0f);
+  EXPECT_FLOAT_EQ(r.maxt, 1.5f);
+  EXPECT_FLOAT_EQ(r.mint, -1.5f);
+  EXPECT_NEAR(r.siglf, 0.4f, 1e-6);  // still from row 4 of the pose tables
+  r = motion_row(h, 4, 2, 1, 3.0f, 0.5f, false);
+  EXPECT_FLOAT_EQ(r.maxlf, 1.2f);
+  EXPECT_FLOAT_EQ(r.minlf, -1.2f);
+  EXPECT_FLOAT_EQ(r.maxt, 0.8f + 1.5f);
+}
+
+}  // namespace
+}  // namespace harlox
