@@ -123,6 +123,89 @@ void GETMOTNDAT(const std::int32_t& II, const std::int32_t& ALGPKID, const std::
   low_frequency_extremes(t, II, kExtremeLevel, spm, GMAXLF, GMINLF);
 }
 
+namespace {
+
+// Load snapshots by offset: extreme poses, one-sigma and two-sigma poses,
+// the mean pose.
+constexpr int kExtremeSnapshots[4] = {1, 2, 3, 4};
+constexpr int kOneSigmaSnapshots[4] = {5, 6, 9, 10};
+constexpr int kTwoSigmaSnapshots[4] = {7, 8, 11, 12};
+constexpr int kMeanSnapshot = 13;
+
+// Largest of f(j) over a group of snapshots.
+template <class F>
+float largest_over(const int (&group)[4], F f) {
+  float best = f(group[0]);
+  for (int j : group) best = larger(best, f(j));
+  return best;
+}
+
+// Smallest of f(j) over a group of snapshots.
+template <class F>
+float smallest_over(const int (&group)[4], F f) {
+  float best = f(group[0]);
+  for (int j : group) best = smaller(best, f(j));
+  return best;
+}
+
+}  // namespace
+
+void GETLOADS(const std::int32_t& ALGSEL, const LoadSnapshots& LFVARR, const LoadSnapshotAmplitudes& WFVARR,
+              const float& FMEAN, const float& FMEAN0, const std::int32_t& II, const std::int32_t& WFPKID,
+              const std::int32_t& MSNPXP_WF, const std::int32_t& MSNPXM_WF, const std::int32_t& MSNPYP_WF,
+              const std::int32_t& MSNPYM_WF, float& GSIGLF, float& GMAXLF, float& GMINLF, float& GSIGHF,
+              float& GWFEXTRM, float& GMAX, float& GMIN) {
+  // Each expression in double, rounded to single once when stored.
+  const auto L = [&](int j) -> double { return LFVARR(II, j); };
+  const auto W = [&](int k, int j) -> double { return WFVARR(II, k, j); };
+  constexpr std::int32_t kUpperBound = 1, kBestEstimate = 6;
+  constexpr int kOneSigma = 1, kTwoSigma = 2, kExtreme = 3;  // statistic levels
+  const float SNAPOUT_MEAN = LFVARR(II, kMeanSnapshot);
+  const float DELTA_MEAN = static_cast<float>(double(FMEAN) - SNAPOUT_MEAN);
+  const float DELTA_MEAN0 = static_cast<float>(double(DELTA_MEAN) - FMEAN0);
+  // Low-frequency sigma: the largest one-sigma deviation and half the
+  // largest two-sigma deviation from the mean snapshot, averaged.
+  const auto deviation = [&](int j) { return static_cast<float>(std::fabs(L(j) - SNAPOUT_MEAN)); };
+  const float G2SGLF = 0.5f * largest_over(kTwoSigmaSnapshots, deviation);
+  GSIGLF = static_cast<float>((double(largest_over(kOneSigmaSnapshots, deviation)) + G2SGLF) * 0.5);
+  const auto shifted = [&](double value) { return static_cast<float>(value + DELTA_MEAN0); };
+  const auto load = [&](int j) { return LFVARR(II, j); };
+  GMAXLF = shifted(largest_over(kExtremeSnapshots, load));
+  GMINLF = shifted(smallest_over(kExtremeSnapshots, load));
+  // Wave-frequency sigma: three estimates averaged, amplitudes with sign.
+  const auto level = [&](int k) { return [&, k](int j) { return WFVARR(II, k, j); }; };
+  const float G2SGHF1 = 0.5f * largest_over(kOneSigmaSnapshots, level(kTwoSigma));
+  const float G2SGHF2 = 0.5f * largest_over(kTwoSigmaSnapshots, level(kTwoSigma));
+  GSIGHF = static_cast<float>((double(largest_over(kOneSigmaSnapshots, level(kOneSigma))) + G2SGHF1 + G2SGHF2) / 3.0);
+  const int picked[4] = {MSNPXP_WF, MSNPXM_WF, MSNPYP_WF, MSNPYM_WF};
+  if (ALGSEL == kBestEstimate) {
+    GWFEXTRM = larger(largest_over(picked, level(kTwoSigma)), largest_over(kTwoSigmaSnapshots, level(kExtreme)));
+  } else {
+    GWFEXTRM = largest_over(picked, level(WFPKID));
+  }
+  // Totals: each extreme snapshot plus and minus its amplitude at level K;
+  // the best estimate adds the two-sigma snapshots at the extreme level.
+  const int K = ALGSEL == kUpperBound ? kExtreme : ALGSEL == kBestEstimate ? kTwoSigma : WFPKID;
+  float high = shifted(L(1) + W(K, 1)), low = high;
+  const auto candidate = [&](double value) {
+    const float f = shifted(value);
+    high = larger(high, f);
+    low = smaller(low, f);
+  };
+  for (int j : kExtremeSnapshots) {
+    candidate(L(j) + W(K, j));
+    candidate(L(j) - W(K, j));
+  }
+  if (ALGSEL == kBestEstimate) {
+    for (int j : kTwoSigmaSnapshots) {
+      candidate(L(j) + W(kExtreme, j));
+      candidate(L(j) - W(kExtreme, j));
+    }
+  }
+  GMAX = high;
+  GMIN = low;
+}
+
 void MAX_MIN_FILTER(const std::int32_t& IALG, const std::int32_t& LBOUND, const std::int32_t& SIGSEL,
                     const std::int32_t& ILIN, float& HFMAX, float& HFMIN, float& NETMAX, float& NETMIN,
                     const LineLevelValues& HF_ARRAY, const LineOffsetValues& LF_ARRAY) {

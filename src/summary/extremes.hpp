@@ -44,6 +44,26 @@ void GETMOTNDAT(const std::int32_t& II, const std::int32_t& ALGPKID, const std::
                 const LevelValues& BYMIN, float& GSIGLF, float& GSIGHF, float& GMAXLF, float& GMINLF, float& GMAXT,
                 float& GMINT, const logical& LSPM);
 
+// The net vessel load per component (1..6: forces x, y, z, moments x, y, z)
+// at the thirteen load snapshots (1-4 extreme poses, 5-12 one- and
+// two-sigma poses, 13 the mean pose), and its wave-frequency amplitude per
+// statistic level at the same snapshots.
+using LoadSnapshots = FArray<float, 6, 13>;
+using LoadSnapshotAmplitudes = FArray<float, 6, 3, 13>;
+
+// The seven statistics of vessel load row II for algorithm code ALGSEL:
+// low-frequency sigma, extremes at the extreme snapshots, wave-frequency
+// sigma and extreme (over the four snapshot numbers MSNP*_WF), totals from
+// the extreme snapshots at level WFPKID (3 for code 1, 2 for code 6, which
+// also takes the two-sigma snapshots at the extreme level). Snapshots are
+// shifted so that the mean snapshot sits at FMEAN; levels are referred to
+// FMEAN0.
+void GETLOADS(const std::int32_t& ALGSEL, const LoadSnapshots& LFVARR, const LoadSnapshotAmplitudes& WFVARR,
+              const float& FMEAN, const float& FMEAN0, const std::int32_t& II, const std::int32_t& WFPKID,
+              const std::int32_t& MSNPXP_WF, const std::int32_t& MSNPXM_WF, const std::int32_t& MSNPYP_WF,
+              const std::int32_t& MSNPYM_WF, float& GSIGLF, float& GMAXLF, float& GMINLF, float& GSIGHF,
+              float& GWFEXTRM, float& GMAX, float& GMIN);
+
 // A line quantity's wave-frequency amplitudes per line, offset case,
 // statistic level and side (HFLNLD, HF_CAT_VAY), and its quasi-static values
 // per line, offset case and side (TQSRAN, TOP_HINGAY_LO).

@@ -255,3 +255,99 @@ TEST(VesselMotionStatistics, YawFromItsOwnTablesAndHeaveWithoutSinglePointExtrem
 
 }  // namespace
 }  // namespace harlox
+
+namespace harlox {
+namespace {
+
+// The worked example: extreme snapshots 620, 540, 380, 450; one-sigma
+// 520, 470, 530, 480; two-sigma 545, 440, 555, 450; mean snapshot 500.
+struct LoadExample {
+  LoadSnapshots lf{};
+  LoadSnapshotAmplitudes wf{};
+  static constexpr int kComponent = 3;
+  LoadExample() {
+    const float values[13] = {620, 540, 380, 450, 520, 470, 545, 440, 530, 480, 555, 450, 500};
+    for (int j = 1; j <= 13; ++j) {
+      lf(kComponent, j) = values[j - 1];
+      lf(kComponent - 1, j) = lf(kComponent + 1, j) = 1.0e5f;  // other components never enter
+    }
+  }
+};
+
+struct LoadRow {
+  float siglf, maxlf, minlf, sighf, wfextreme, max, min;
+};
+
+LoadRow load_row(const LoadExample& e, int code, int level, float mean, float reference, const int (&picked)[4]) {
+  LoadRow r{};
+  GETLOADS(code, e.lf, e.wf, mean, reference, e.kComponent, level, picked[0], picked[1], picked[2], picked[3], r.siglf,
+           r.maxlf, r.minlf, r.sighf, r.wfextreme, r.max, r.min);
+  return r;
+}
+
+TEST(VesselLoadStatistics, WorkedExampleByCode) {
+  const int picked[4] = {1, 3, 2, 4};
+  LoadExample e;
+  LoadRow r = load_row(e, 1, 3, 505.0f, 0.0f, picked);
+  EXPECT_FLOAT_EQ(r.siglf, 30.0f);
+  EXPECT_FLOAT_EQ(r.maxlf, 625.0f);
+  EXPECT_FLOAT_EQ(r.minlf, 385.0f);
+  // No wave-frequency amplitudes: every code but 6 totals the extremes.
+  EXPECT_FLOAT_EQ(r.max, 625.0f);
+  EXPECT_FLOAT_EQ(r.min, 385.0f);
+  EXPECT_FLOAT_EQ(r.sighf, 0.0f);
+  EXPECT_FLOAT_EQ(r.wfextreme, 0.0f);
+
+  const float extreme_amplitudes[4] = {40, 35, 45, 38};
+  for (int j = 1; j <= 4; ++j) e.wf(e.kComponent, 3, j) = extreme_amplitudes[j - 1];
+  for (int code : {1, 0, 2, 3, 4, 5}) {
+    SCOPED_TRACE(code);
+    r = load_row(e, code, 3, 505.0f, 0.0f, picked);
+    EXPECT_FLOAT_EQ(r.max, 665.0f);
+    EXPECT_FLOAT_EQ(r.min, 340.0f);
+    EXPECT_FLOAT_EQ(r.wfextreme, 45.0f);
+  }
+  // Code 1 takes the extreme level whatever level is passed.
+  r = load_row(e, 1, 1, 505.0f, 0.0f, picked);
+  EXPECT_FLOAT_EQ(r.max, 665.0f);
+
+  const float two_sigma_amplitudes[4] = {25, 22, 28, 24};
+  for (int j = 1; j <= 4; ++j) e.wf(e.kComponent, 2, j) = two_sigma_amplitudes[j - 1];
+  const int two_sigma_snapshots[4] = {7, 8, 11, 12};
+  const float peak_at_two_sigma[4] = {42, 44, 41, 43};
+  for (int i = 0; i < 4; ++i) e.wf(e.kComponent, 3, two_sigma_snapshots[i]) = peak_at_two_sigma[i];
+  for (int level : {1, 3}) {
+    r = load_row(e, 6, level, 505.0f, 0.0f, picked);
+    EXPECT_FLOAT_EQ(r.max, 650.0f);
+    EXPECT_FLOAT_EQ(r.min, 357.0f);
+    EXPECT_FLOAT_EQ(r.wfextreme, 44.0f);
+  }
+  // A reference value lowers the levels only.
+  const LoadRow shifted = load_row(e, 6, 3, 505.0f, 100.0f, picked);
+  EXPECT_FLOAT_EQ(shifted.max, 550.0f);
+  EXPECT_FLOAT_EQ(shifted.min, 257.0f);
+  EXPECT_FLOAT_EQ(shifted.maxlf, 525.0f);
+  EXPECT_FLOAT_EQ(shifted.minlf, 285.0f);
+  EXPECT_FLOAT_EQ(shifted.siglf, 30.0f);
+  EXPECT_FLOAT_EQ(shifted.wfextreme, 44.0f);
+}
+
+TEST(VesselLoadStatistics, WaveFrequencySigmaAndTheBestEstimateWithoutAmplitudes) {
+  const int picked[4] = {1, 2, 3, 4};
+  LoadExample e;
+  e.wf(e.kComponent, 1, 9) = 12.0f, e.wf(e.kComponent, 1, 5) = -20.0f;  // with sign: -20 is not the largest
+  e.wf(e.kComponent, 2, 10) = 26.0f;
+  e.wf(e.kComponent, 2, 12) = 30.0f;
+  const LoadRow r = load_row(e, 2, 3, 500.0f, 0.0f, picked);
+  EXPECT_NEAR(r.sighf, (12.0f + 13.0f + 15.0f) / 3.0f, 1e-5);
+
+  LoadExample bare;
+  bare.lf(bare.kComponent, 11) = 700.0f;  // a two-sigma load beyond the extreme snapshots
+  const LoadRow best = load_row(bare, 6, 3, 500.0f, 0.0f, picked);
+  EXPECT_FLOAT_EQ(best.max, 700.0f);
+  EXPECT_FLOAT_EQ(best.maxlf, 620.0f);
+  EXPECT_FLOAT_EQ(best.min, 380.0f);
+}
+
+}  // namespace
+}  // namespace harlox
