@@ -13,6 +13,7 @@
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/ftext.hpp"
 #include "util/report.hpp"
 
 namespace harlox {
@@ -50,13 +51,6 @@ constexpr std::array<std::string_view, 11> kSpectrumNames{
 std::string_view spectrum_name(std::int32_t code) {
   if (code < 0 || code >= static_cast<std::int32_t>(kSpectrumNames.size())) return "";
   return kSpectrumNames[static_cast<std::size_t>(code)];
-}
-
-// The first n characters of s, blank-padded when s is shorter.
-std::string fit(std::string_view s, std::size_t n) {
-  std::string out(n, ' ');
-  std::copy_n(s.data(), std::min(s.size(), n), out.begin());
-  return out;
 }
 
 // The row labels of the line's two ends.
@@ -140,14 +134,16 @@ void write_wave_characteristics(std::int32_t u) {
   if (t.LSWEL2 != 0) write_swell(" #2 ", t.SWLTYP2, t.SWELHT2, e.CSWLHT2, t.SWLHDG2, t.SWELPD2, u);
 }
 
-void write_load_heads(std::string_view left, std::string_view right, const std::string& force, std::int32_t u) {
+// The load column heads; the caption of each column (CAPTION) starts at
+// the columns of LAYOUT.
+void write_load_heads(fmt::LayoutText layout, std::string_view caption, std::string_view force, std::int32_t u) {
   write_fmt(u, "(/,'   <Endpoint WF Loads:>',T31,'LF value PLUS',T58,'LF value MINUS')");
-  write_fmt(u, "(A,A)", left, right);
+  write_fmt(u, layout, caption, caption);
   write_fmt(u, "(T34,'(',A,')',T61,'(',A,')',/)", force, force);
 }
 
 void write_load_row(std::string_view label, float plus, float minus, std::int32_t u) {
-  write_fmt(u, "(4X,A,T29,F12.2,T56,F12.2)", fit(label, 20), plus, minus);
+  write_fmt(u, "(4X,A,T29,F12.2,T56,F12.2)", label, plus, minus);
 }
 
 void write_quasi_static_block(const EndLabels& n, std::int32_t level, std::int32_t u) {
@@ -165,8 +161,8 @@ void RANOT(std::int32_t ILINE, std::int32_t IOUNIT, std::string_view LOWOFF, log
   const std::int32_t u = IOUNIT;
   const float SIGFAC = t.ONETWO == kOneSigma ? 1.0f : 2.0f;
   const std::string_view NUMSIG = t.ONETWO == kOneSigma ? "One" : "Two";
-  const std::string force = fit(UNITS(t.NUNTS + kForceCaption).view(), 5);
-  const std::string length = fit(UNITS(t.NUNTS + kLengthCaption).view(), 2);
+  const FText<5> force(UNITS(t.NUNTS + kForceCaption).view());
+  const FText<2> length(UNITS(t.NUNTS + kLengthCaption).view());
   const EndLabels n = end_labels(ILINE);
   const std::array<MotionRow, 6> rows = motion_rows(n);
   const std::size_t shown = bottom_end_moves(ILINE) ? rows.size() : 2;
@@ -186,21 +182,22 @@ void RANOT(std::int32_t ILINE, std::int32_t IOUNIT, std::string_view LOWOFF, log
     const std::string letter(1, static_cast<char>('A' + l.ITYP - 1));
     write_fmt(u, "(/,' >>> Mooring leg # ',I2,': Line Type ',A,' of ',I1,' Type(s);')", ILINE, letter, t.NTYP);
   }
-  write_fmt(u, "('     Quasi-static load at indicated LF offset:',F12.2,1X,A)", static_cast<float>(l.TPTEN0), force);
+  write_fmt(u, "('     Quasi-static load at indicated LF offset:',F12.2,1X,A)", static_cast<float>(l.TPTEN0),
+            force.view());
 
   // The characteristic part.
   write_fmt(u, "(/,17X,'+++  Wave-Frequency Characteristic Motions/Loads Summary  +++')");
   write_fmt(u, "(/,30X,A,'-Sigma        ',A,'-Sigma            Zero')", NUMSIG, NUMSIG);
   write_fmt(u, "(3X,'<Endpoint WF Motions:>     variati','on          rate              Upcross')");
   write_fmt(u, "(67X,'Period')");
-  write_fmt(u, "(32X,'(',A,')           (',A,'/sec)             (sec)',/)", length, length);
+  write_fmt(u, "(32X,'(',A,')           (',A,'/sec)             (sec)',/)", length.view(), length.view());
   for (std::size_t i = 0; i < shown; ++i) {
     const MotionRow& r = rows[i];
-    write_fmt(u, "(4X,A,F10.2,F17.2,F19.2)", fit(r.label, 23), SIGFAC * r.rms, SIGFAC * r.rate_rms,
+    write_fmt(u, "(4X,A,T28,F10.2,F17.2,F19.2)", r.label, SIGFAC * r.rms, SIGFAC * r.rate_rms,
               upcrossing_period(r));
   }
   const std::string sigma = std::string(NUMSIG) + "-sigma WF variation";
-  write_load_heads(std::string(26, ' ') + fit(sigma, 27), sigma, force, u);
+  write_load_heads("(T27,A,T54,A)", sigma, force.view(), u);
   write_load_row(n.top_loads, e.TEXMX(SIGSEL), e.TEXMN(SIGSEL), u);
   write_load_row(n.bottom_loads, e.BEXMX(SIGSEL), e.BEXMN(SIGSEL), u);
   write_quasi_static_block(n, SIGSEL, u);
@@ -210,7 +207,7 @@ void RANOT(std::int32_t ILINE, std::int32_t IOUNIT, std::string_view LOWOFF, log
   write_fmt(u, "(/,16X,' >>> Storm duration: ',F6.2,' hrs. <<<')", t.DURATN);
   write_fmt(u, "(/,7X,'<Endpoint WF motion variations:>',T50,'Most Probable',/,T47,'Extreme WF Variation',/)");
   for (std::size_t i = 0; i < shown; ++i) dotted(rows[i].label, e.PKFAC * rows[i].rms, t.NUNTS + kLengthCaption, u);
-  write_load_heads(std::string(27, ' ') + fit("Extreme WF variation", 27), "Extreme WF variation", force, u);
+  write_load_heads("(T28,A,T55,A)", "Extreme WF variation", force.view(), u);
   write_load_row(n.top_loads, e.TEXMX(kExtremeLevel), e.TEXMN(kExtremeLevel), u);
   write_load_row(n.bottom_loads, e.BEXMX(kExtremeLevel), e.BEXMN(kExtremeLevel), u);
   write_quasi_static_block(n, kExtremeLevel, u);
