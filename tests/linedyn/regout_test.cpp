@@ -164,6 +164,8 @@ int phase(const std::string& row, int j) {
   return std::stoi(row.substr(32 + 14 * static_cast<std::size_t>(j), 4));
 }
 
+bool has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
 // Wave number of period T in depth h by Newton's method on
 // omega^2 = g k tanh(k h), in double precision.
 double wave_number(double T, double h, double g) {
@@ -336,6 +338,49 @@ TEST(RegularWaveReport, BottomEndOfTheHawser) {
     // 90 - 35 iw - 5, raised to 0 at the third period.
     EXPECT_FLOAT_EQ(amplitude(r, 3), std::max(85.0f - 35.0f * static_cast<float>(iw), 0.0f));
     EXPECT_EQ(phase(r, 3), -90);
+  }
+}
+
+// Where the RAOs are measured, whose c.g. the phases refer to, and what
+// moves the ends, by creator code, end and line.
+TEST(RegularWaveReport, EndLabelsByCase) {
+  struct Case {
+    std::int32_t creator, LTGBG, ILIN, LEXTND;
+    const char* measured_at;
+    const char* source;
+    const char* cg;  // empty: no note 6
+  };
+  const Case cases[] = {
+      {kCreatorHarlox, kRegoutTopEnd, 1, 0, "Tugboat ", "regular wave excitation", "Tugboat "},
+      {kCreatorHarlox, kRegoutBottomEnd, 1, 1, "Barge   ", "tangential towline extension at tug", ""},
+      {kCreatorCalmBuoy, kRegoutTopEnd, 2, 0, "Buoy    ", "regular wave excitation", "Buoy    "},
+      {kCreatorCalmBuoy, kRegoutBottomEnd, 1, 1, "Tanker  ", "tangential hawser extension at buoy", ""},
+      {kCreatorCalmBuoy, kRegoutBottomEnd, 2, 0, "Anchor  ", "regular wave excitation", "Buoy    "},
+      {kCreatorSpreadMooring, kRegoutBottomEnd, 2, 0, "Anchor  ", "regular wave excitation", "Vessel  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.creator) + " end " + std::to_string(c.LTGBG) + " line " + std::to_string(c.ILIN));
+    ConsoleSession session;
+    set_tow_fixture();
+    tpcm.CREATR = c.creator;
+    tpcm.v1.LEXTND = c.LEXTND;
+    tpcm.NTYP = 1;
+    CapturedUnit unit(kReportUnit);
+    REGOUT(g_rancpt.data(), c.LTGBG, c.ILIN, kMeanOffset, kReportUnit, 0, 0.0f, 0.0f);
+    const std::string text = unit.text();
+    EXPECT_TRUE(has(text, std::string("measured at ") + c.measured_at + "\n")) << text;
+    const std::string source = std::string("arise from ") + c.source;
+    EXPECT_TRUE(has(text, source + std::string(41 - std::string(c.source).size(), ' ') + "\n")) << text;
+    EXPECT_EQ(has(text, "6) Phase angles"), *c.cg != '\0');
+    if (*c.cg != '\0') {
+      EXPECT_TRUE(has(text, std::string("at c.g. of ") + c.cg + "\n")) << text;
+    }
+    // Wave lines and the encounter caption only with wave excitation, the
+    // speed line only for the tow.
+    EXPECT_EQ(has(text, "Vessel-relative wave heading"), c.LEXTND == 0);
+    EXPECT_EQ(has(text, "\nEncounter\n"), c.LEXTND == 0 && c.creator == kCreatorHarlox);
+    EXPECT_EQ(has(text, "Forward Speed"), c.creator == kCreatorHarlox);
+    EXPECT_EQ(has(text, "Mooring leg # "), c.creator != kCreatorHarlox);
   }
 }
 
