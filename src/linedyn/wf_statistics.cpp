@@ -45,8 +45,9 @@ float heading_wave_density(const DynlinWork& w, std::int32_t IW) {
 }
 
 // (|C| / A)^2 S: the density of a response whose amplitude at wave amplitude
-// A is |C|.
+// A is |C|; 0 without a wave amplitude (such a frequency is never solved).
 float response_density(const std::complex<float>& C, float A, float S) {
+  if (!(A > 0.0f)) return 0.0f;
   const float per_unit = std::abs(C) / A;
   return per_unit * per_unit * S;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "linedyn/dynlin_work.hpp"
+#include "platform/units.hpp"
 #include "records/endcom.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
@@ -259,6 +260,25 @@ TEST_F(WaveFrequencyStatistics, EnergyErrorAsksAndAEndsTheRun) {
     EXPECT_EQ(testing::stop_status([&] { pass_wave_statistics(*work); }), 0);
     EXPECT_EQ(s.screen(), std::string(kEnergyMessage) + "A\n");
   }
+}
+
+// A silent run writes the message to its diagnostics file and goes on
+// without a question.
+TEST_F(WaveFrequencyStatistics, EnergyErrorInASilentRun) {
+  testing::ConsoleSession s;
+  tpcm.EDUNIT = platform::kDiagnosticsUnit;
+  platform::units().open(platform::kDiagnosticsUnit, "Diagnostics.ktxt", platform::Form::Formatted,
+                         platform::Disp::Replace);
+  peaked_sea();
+  line_in_sea(1, 0.5f, true);
+  EXPECT_EQ(testing::stop_status([&] { pass_wave_statistics(*work); }), testing::kNoStop);
+  platform::units().close(platform::kDiagnosticsUnit);
+  const std::string file = testing::ConsoleSession::read_file(s.dir() / "Diagnostics.ktxt");
+  EXPECT_NE(file.find(" +=> Cumulative wave energy error in DYNLIN.\n    Please report this issue to Kelvane.\n"),
+            std::string::npos)
+      << file;
+  EXPECT_EQ(tpcm.LBACK, 0);
+  EXPECT_EQ(s.screen(), "");
 }
 
 // The check's edges: a swell that no heading carried is an error even when
