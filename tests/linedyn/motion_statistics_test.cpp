@@ -141,13 +141,19 @@ TEST(MotionStatistics, FilesByCreatorCode) {
 
 // The tug's statistics go to T of both lines; the hawser's far end and
 // relative motion to its B and R members, every other line's to 0; the sea
-// state is the barge's.
+// state, the heading count and the last wave direction are the barge's.
 TEST(MotionStatistics, TowWithMovingBarge) {
   testing::ConsoleSession session;
   tow_case(0);
   testing::write_motion_file("TUGSTERN", tug_file());
   testing::write_motion_file("BARGEBOW", barge_file());
   testing::write_relative_file("RELMOT", stats(400));
+  // The barge's heading count decides the headings passed over: the tug's
+  // says 1, its file holds 2.
+  std::string tug = testing::ConsoleSession::read_file(session.dir() / "TUGSTERN");
+  const std::int32_t one = 1;
+  tug.replace(0, sizeof one, reinterpret_cast<const char*>(&one), sizeof one);
+  testing::ConsoleSession::write_file(session.dir() / "TUGSTERN", tug);
   stale_motcom();
   ASSERT_EQ(testing::stop_status(read_all), testing::kNoStop) << session.screen();
   EXPECT_EQ(end_of('T', 1), values(100));
@@ -229,8 +235,8 @@ TEST(MotionStatistics, NoStatisticsRecordsGiveZeros) {
 
 // A file one record (or one byte) short ends the run naming that file. The
 // hawser's barge record follows the tug's record of the same period: a barge
-// file without transfer functions fails before the tug file's missing last
-// line is reached.
+// file without transfer functions fails before the tug file's missing
+// second period is reached.
 TEST(MotionStatistics, ShortFileEndsTheRunNamingIt) {
   constexpr std::size_t kPairBytes = 2 * sizeof(float);
   constexpr std::size_t kTransferBytes = 18 * sizeof(float);
@@ -246,7 +252,7 @@ TEST(MotionStatistics, ShortFileEndsTheRunNamingIt) {
       {"tug's last byte", 1, 0, 0, true, "TUGSTERN"},
       {"barge's last pair", 0, kPairBytes, 0, true, "BARGEBOW"},
       {"relative last pair", 0, 0, kPairBytes, true, "RELMOT"},
-      {"barge transfers interleaved", kSeaStateBytes + 2 * 5 * kPairBytes + kTransferBytes, kSeaStateBytes, 0,
+      {"barge transfers interleaved", kSeaStateBytes + 2 * 5 * kPairBytes + 3 * kTransferBytes, kSeaStateBytes, 0,
        false, "BARGEBOW"},
   };
   for (const Case& c : cases) {
@@ -256,11 +262,11 @@ TEST(MotionStatistics, ShortFileEndsTheRunNamingIt) {
     MotionFile tug = tug_file();
     MotionFile barge = barge_file();
     if (!c.barge_transfers) {
-      // One heading, the hawser line 1; the tug's file stops after line 1's
-      // transfer record, the barge's holds its headers only.
+      // One heading of two periods, the hawser line 1; the tug's file stops
+      // after line 1's first period, the barge's holds its headers only.
       tpcm.HAWSLN = 1;
       tug.headings = barge.headings = 1;
-      tug.frequencies = barge.frequencies = tpcm.NWP = 1;
+      tug.frequencies = barge.frequencies = tpcm.NWP = 2;
       barge.lines = 0;
       barge.ends = {};
     }
