@@ -47,6 +47,8 @@ constexpr std::int32_t kCentringWidth = 74;
 constexpr std::size_t kLabelMargin = 5;
 // BSRCH code of a value below the first row.
 constexpr std::int32_t kBelowTable = 1;
+// Lines of the case and of the dynamic-line list taken at most.
+constexpr std::int32_t kMaxStageLines = 149;
 
 constexpr std::string_view kEnsembleLabel = "(Ensemble averages over multiple statistically independent storms)";
 
@@ -88,7 +90,7 @@ void pause_page(std::int32_t IOUNIT) {
 }
 
 bool in_dynamic_list(std::int32_t ILIN) {
-  const std::int32_t n = std::clamp(tpcm.NDYNEV, 0, kMaxLines);
+  const std::int32_t n = std::clamp(tpcm.NDYNEV, 0, kMaxStageLines);
   for (std::int32_t i = 1; i <= n; ++i) {
     if (tpcm.IDYNEV(i) == ILIN) return true;
   }
@@ -223,7 +225,7 @@ void write_line_load_page(std::int32_t IOUNIT, const PageLevels& p, std::string_
                           std::string_view NUMSIG, const OffsetValues& TQSVAR, const OffsetValues& BQSVAR,
                           bool IOFLAG) {
   const OUTCOM& o = outcom;
-  const std::int32_t NLIN = std::clamp(tpcm.NLIN, 0, kMaxLines);
+  const std::int32_t NLIN = std::clamp(tpcm.NLIN, 0, kMaxStageLines);
   std::array<LineRow, kMaxLines + 1> rows{};
   if (IOFLAG) {
     PAGE(IOUNIT, tpcm.EDUNIT, 1, kPrinterUnit);
@@ -293,7 +295,7 @@ void write_ensemble_table(std::int32_t IOUNIT, std::string_view band, ValueAt va
   write_text(IOUNIT, "  Line        Mean       \"Most Probable\"    \"Mean\"     Mean + std. dev.");
   write_text(IOUNIT, " #/Type      Tension     Extreme (\"MPE\")    Extreme      about Mean");
   LINES(IOUNIT, 1);
-  const std::int32_t n = std::clamp(tpcm.NDYNEV, 0, kMaxLines);
+  const std::int32_t n = std::clamp(tpcm.NDYNEV, 0, kMaxStageLines);
   for (std::int32_t i = 1; i <= n; ++i) {
     const std::int32_t ILIN = tpcm.IDYNEV(i);
     if (ILIN < 1 || ILIN > kMaxLines) continue;

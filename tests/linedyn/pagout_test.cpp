@@ -237,6 +237,18 @@ TEST(LineLoadPages, TensionLegPlatformMinimaAreNotRaised) {
   EXPECT_EQ(testing::count_of(two, "   1/a       150.00    125.00       250.00    262.50       100.00     70.00"), 1u);
 }
 
+// A table whose top tensions do not rise (a flat segment) gives the
+// segment's first friction rather than dividing by zero: line 4 on a table
+// of one tension throughout.
+TEST(LineLoadPages, FlatTableSegmentTakesItsFirstFriction) {
+  testing::ConsoleSession session;
+  const auto q = four_lines();
+  tpcm.ONETWO = 1;
+  for (int r = 1; r <= 5; ++r) lincom.TOPTEN(r, lincom.MIDLYR, 3) = 100.0f;
+  const std::string text = report(0, *q);
+  EXPECT_EQ(testing::count_of(text, "   4/c        90.00       .50        90.00       .50        90.00       .50"), 2u);
+}
+
 // Without the report flag nothing is written and there is no pause, but the
 // line-table scratch words keep the last line's table and friction.
 TEST(LineLoadPages, NoReportWritesNothing) {
