@@ -108,7 +108,7 @@ char type_letter(std::int32_t table) { return static_cast<char>('a' + table - 1)
 // rather than a division by zero; a line with no table has none.
 float friction_at(std::int32_t ITYP, float T, bool first_row_below) {
   LINCOM& l = lincom;
-  if (ITYP < 1 || ITYP > kMaxTables) {
+  if (ITYP < 1 || ITYP > kMaxTables || l.MIDLYR < 1 || l.MIDLYR > kMaxLayers) {
     l.FRICTN = 0.0f;
     return l.FRICTN;
   }
