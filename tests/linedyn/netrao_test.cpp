@@ -157,6 +157,19 @@ TEST(NetVesselLoadReport, NoPeriodsGivesFourPagesOfHeadingsOnly) {
   EXPECT_EQ(lines.back(), "");
 }
 
+// A prescribed end extension has no waves to describe: the box is followed
+// by the notes.
+TEST(NetVesselLoadReport, EndExtensionHasNoWaveLines) {
+  ConsoleSession session;
+  BuoyNetLoads loads;
+  tpcm.v1.LEXTND = 1;
+  const std::vector<std::string> lines = loads.report();
+  ASSERT_GE(lines.size(), 6u);
+  EXPECT_EQ(lines[3], "  **                                                                        **");
+  EXPECT_EQ(lines[4], "  >>> NOTES:");
+  for (const std::string& l : lines) EXPECT_EQ(l.find("Water depth"), std::string::npos);
+}
+
 // Waves given by their slope print their height per period; the header then
 // shows the slope. A forward speed shifts the periods to encounter periods.
 TEST(NetVesselLoadReport, SlopeWavesAndForwardSpeed) {
