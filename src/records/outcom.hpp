@@ -70,18 +70,18 @@ struct OUTCOM {
   FArray<float, kMaxLines, 6> BMIN0;                                          // per line, level: lowest admissible bottom-end minimum load, force
   FArray<float, kMaxLines, 6> TMIN0_XCLDAT;                                   // per line, level: TMIN0 as kept for the summary (written when LRANPT), force
   FArray<float, kMaxLines, 6> BMIN0_XCLDAT;                                   // per line, level: BMIN0 as kept for the summary (written when LRANPT), force
-  FArray<float, kMaxNodes, kMaxLines> TPRMSPI;                                // per node, line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxNodes, kMaxLines> TPRATPI;                                // per node, line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxNodes, kMaxLines> TPRMSMI;                                // per node, line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxNodes, kMaxLines> TPRATMI;                                // per node, line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> TPRMSP;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> TPRATP;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> BTRMSP;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> BTRATP;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> TPRMSM;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> TPRATM;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> BTRMSM;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> BTRATM;                                            // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines> TPRMSPI;                                // per node, line: wave-frequency node tension variance (zeroth moment, summed over headings), plus side, force^2
+  FArray<float, kMaxNodes, kMaxLines> TPRATPI;                                // per node, line: second moment of the node tension spectrum (rate variance), plus side, force^2/s^2
+  FArray<float, kMaxNodes, kMaxLines> TPRMSMI;                                // per node, line: wave-frequency node tension variance, minus side, force^2
+  FArray<float, kMaxNodes, kMaxLines> TPRATMI;                                // per node, line: second moment of the node tension spectrum, minus side, force^2/s^2
+  FArray<float, kMaxLines> TPRMSP;                                            // per line: wave-frequency RMS of the top tension, plus side, force (a variance during the stage)
+  FArray<float, kMaxLines> TPRATP;                                            // per line: RMS of the top tension rate, plus side, force/s
+  FArray<float, kMaxLines> BTRMSP;                                            // per line: wave-frequency RMS of the bottom tension, plus side, force
+  FArray<float, kMaxLines> BTRATP;                                            // per line: RMS of the bottom tension rate, plus side, force/s
+  FArray<float, kMaxLines> TPRMSM;                                            // per line: wave-frequency RMS of the top tension, minus side, force
+  FArray<float, kMaxLines> TPRATM;                                            // per line: RMS of the top tension rate, minus side, force/s
+  FArray<float, kMaxLines> BTRMSM;                                            // per line: wave-frequency RMS of the bottom tension, minus side, force
+  FArray<float, kMaxLines> BTRATM;                                            // per line: RMS of the bottom tension rate, minus side, force/s
   FArray<float, 4, 3> GXMAXQ;                                                 // per j4, j3: low-frequency offset extremes
   FArray<float, 4, 3> GXMINQ;                                                 // per j4, j3: low-frequency offset extremes
   FArray<float, 4, 3> GYMAXQ;                                                 // per j4, j3: low-frequency offset extremes
