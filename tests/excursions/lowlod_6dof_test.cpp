@@ -11,17 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "environment/relative_heading.hpp"
 #include "excursions/lowlod.hpp"
 #include "excursions/lowlod_linear_mooring.hpp"
 #include "excursions/snapshot_load.hpp"
+#include "lines/line_case.hpp"
+#include "lines/mrstat.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/lincom.hpp"
+#include "records/local2.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "statics/eqfnd3.hpp"
 #include "support/capture_unit.hpp"
+#include "support/console_session.hpp"
+#include "support/stops.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
@@ -199,6 +206,67 @@ TEST(Lowlod6Dof, TensionLegPlatformOnLegs) {
     const float t1 = law(c.RSNPMX(L)), t2 = law(c.RSNPMN(L));
     EXPECT_NEAR(o.TQSRAN(L, 3, 1), std::max(t1, t2), 1e-2f) << L;
     EXPECT_NEAR(o.TQSRAN(L, 3, 2), std::min(t1, t2), 1e-2f) << L;
+  }
+}
+
+
+void no_response_update(float&, const float&, const std::int32_t&, const logical&, const logical&) {}
+
+// The tension-leg platform without legs: each turnaround becomes the
+// equilibrium under the low-frequency restoring load of its offset. With
+// modal springs equal to the spread's plan stiffness K that equilibrium
+// holds the offset d (within the springs' linearity), and the snapshot load
+// is the spread's restoring force K d.
+TEST(Lowlod6Dof, TensionLegPlatformSnapshotsStandAtTheirEquilibrium) {
+  testing::ConsoleSession session;
+  relative_heading_seam.update = no_response_update;
+  testing::spread_case(5, 40);
+  testing::spread_body();
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
+  local2.MINLN = 1;
+  local2.MAXLN = 4;
+  tpcm.v1.VESAN0 = 0.0f;
+  float mean[6] = {};
+  float pitch = 0, roll = 0, yaw = 0;
+  const logical off = 0;
+  EQFND3(off, mean, mean, off, mean, pitch, roll, yaw, off, off);
+  EQUILB& e = equilb;
+  e.XCGVAR = e.XVECTK(1), e.YCGVAR = e.XVECTK(2), e.ZCGVAR = e.XVECTK(3);
+  e.VESANG = 0.0f, e.GOFANG = 0.0f, e.MODE_ROT_ANG = 0.0f;
+  const testing::PlanStiffness K = testing::spread_plan_stiffness(lincom.MIDLYR);
+  e.EMSURG() = e.EMILO() = 100.0f;
+  e.WSURG() = e.WYAWLO() = static_cast<float>(std::sqrt(-K.K[0][0] / 100.0));
+  tpcm.CREATR = kCreatorTlp;
+  tpcm.LEGTLP = 0;
+  tpcm.LOWMOT = 0;
+  tpcm.LWIND = 1;
+  e.SXWND = 50.0f, e.SYWND = 20.0f;
+  testing::peak_factors(e.SGSTUF, 0.5f);
+  testing::peak_factors(e.SWSTUF, 0.3f);
+  testing::peak_factors(e.YWSTUF, 0.0f);
+  // The corners of the storm level before the snapshots move them.
+  LowlodWork w{};
+  set_up(w);
+  linear_extremes(w, 3);
+  level_extremes(w, 3);
+  float corner[4][2];
+  for (std::int32_t k = 1; k <= 4; ++k) corner[k - 1][0] = pose_of(k)(1, 3), corner[k - 1][1] = pose_of(k)(2, 3);
+  LOWLOD();
+  const OUTCOM& o = outcom;
+  for (std::int32_t k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(::testing::Message() << "turnaround " << k);
+    const FArray<float, 4, 3>& q = pose_of(k);
+    const double dx = q(1, 3) - e.XCGVAR, dy = q(2, 3) - e.YCGVAR;
+    const double d0 = std::hypot(corner[k - 1][0] - e.XCGVAR, corner[k - 1][1] - e.YCGVAR);
+    ASSERT_GT(d0, 0.5);
+    EXPECT_NEAR(q(1, 3), corner[k - 1][0], 0.02 * d0);
+    EXPECT_NEAR(q(2, 3), corner[k - 1][1], 0.02 * d0);
+    const double fx = K.K[0][0] * dx + K.K[0][1] * dy, fy = K.K[1][0] * dx + K.K[1][1] * dy;
+    const double h = q(3, 3);
+    const std::int32_t col = snapshot_load_column(3, (k == 1 || k == 3) ? 1 : 2, k <= 2 ? 1 : 2);
+    const double tol = 0.03 * std::hypot(fx, fy);
+    EXPECT_NEAR(o.LFVARR(1, col), fx * std::cos(h) + fy * std::sin(h), tol);
+    EXPECT_NEAR(o.LFVARR(2, col), fy * std::cos(h) - fx * std::sin(h), tol);
   }
 }
 
