@@ -268,12 +268,13 @@ void NODEOUT(const float* /*RANCPT*/, std::int32_t IOUNIT, std::string_view /*LO
              const EndAccelerations& BRGACC) {
   if (LFINDEX < 1 || LFINDEX > kOffsetCases)
     platform::internal_error("NODEOUT: offset case " + std::to_string(LFINDEX) + " outside 1-6");
+  Setup s = set_up();
   // Nothing to print: the node values have no other use.
   if (IOFLAG == 0) return;
   const std::int32_t nlin = std::min(tpcm.NLIN, kMaxLines);
   nodeout_steps::NodeRows rows;
-  do {
-    const Setup s = set_up();
+  for (bool again = false;; again = true) {
+    if (again) s = set_up();
     for (std::int32_t W = 1; W <= kStormLevel; ++W) {
       if (!(W == kStormLevel || W == s.SIGSEL)) continue;
       print_table_head(IOUNIT, W, s, ALGFLG);
@@ -284,7 +285,8 @@ void NODEOUT(const float* /*RANCPT*/, std::int32_t IOUNIT, std::string_view /*LO
       }
       if (IOUNIT == tpcm.EDUNIT) PRSRET(tpcm.EDUNIT, kKeyboard, tpcm.LBACK);
     }
-  } while (tpcm.LBACK <= -1);
+    if (tpcm.LBACK > -1) break;
+  }
 }
 
 }  // namespace harlox

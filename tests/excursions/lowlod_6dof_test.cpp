@@ -11,24 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "environment/relative_heading.hpp"
 #include "excursions/lowlod.hpp"
 #include "excursions/lowlod_linear_mooring.hpp"
 #include "excursions/snapshot_load.hpp"
-#include "lines/line_case.hpp"
-#include "lines/mrstat.hpp"
+#include "excursions/tension_leg_spread.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/lincom.hpp"
-#include "records/local2.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "statics/eqfnd3.hpp"
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
-#include "support/stops.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
@@ -76,6 +71,13 @@ const FArray<float, 4, 3>& pose_of(std::int32_t k) {
   }
 }
 
+// LOWLOD with its report and diagnostics going to files.
+void run_lowlod() {
+  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
+  LOWLOD();
+}
+
 // Roll and pitch deviations of the wind: 0.03 and 0.04 radians.
 void tilting_wind() {
   equilb.VRWND4() = 0.03f;
@@ -92,9 +94,7 @@ TEST(Lowlod6Dof, SparSnapshotsMatchTheLinearSpread) {
   EQUILB& e = equilb;
   e.DZDRPUL2 = kPullA, e.DZDRPUL4 = kPullB;
   for (int L = 1; L <= 4; ++L) lincom.ZANCP(L) = 0.0f;
-  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
-  CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
-  LOWLOD();
+  run_lowlod();
   const OUTCOM& o = outcom;
   const LINCOM& c = lincom;
   for (std::int32_t lv = 1; lv <= 3; ++lv) {
@@ -150,9 +150,7 @@ TEST(Lowlod6Dof, RollAndPitchDeviationsOnTheModeAxes) {
     equilb.MODE_ROT_ANG = k.mode_angle;
     equilb.SIG_LF_RL = equilb.SIG_LF_PT = -1.0f;
     tilting_wind();
-    CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
-    CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
-    LOWLOD();
+    run_lowlod();
     EXPECT_NEAR(equilb.SIG_LF_RL, k.roll, 1e-6f) << k.creator << " " << k.mode_angle;
     EXPECT_NEAR(equilb.SIG_LF_PT, k.pitch, 1e-6f) << k.creator << " " << k.mode_angle;
   }
@@ -184,9 +182,7 @@ TEST(Lowlod6Dof, TensionLegPlatformOnLegs) {
   EXPECT_FLOAT_EQ(w.SRGMIN_RMS_NLFAC, -3.2f);
   EXPECT_FLOAT_EQ(w.SRG, 3.6f * 3.0f);
 
-  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
-  CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
-  LOWLOD();
+  run_lowlod();
   const OUTCOM& o = outcom;
   const LINCOM& c = lincom;
   // The lines pull horizontally: the heave is the mean vertical load's,
@@ -210,8 +206,6 @@ TEST(Lowlod6Dof, TensionLegPlatformOnLegs) {
 }
 
 
-void no_response_update(float&, const float&, const std::int32_t&, const logical&, const logical&) {}
-
 // The tension-leg platform without legs: each turnaround becomes the
 // equilibrium under the low-frequency restoring load of its offset. With
 // modal springs equal to the spread's plan stiffness K that equilibrium
@@ -219,23 +213,10 @@ void no_response_update(float&, const float&, const std::int32_t&, const logical
 // is the spread's restoring force K d.
 TEST(Lowlod6Dof, TensionLegPlatformSnapshotsStandAtTheirEquilibrium) {
   testing::ConsoleSession session;
-  relative_heading_seam.update = no_response_update;
-  testing::spread_case(5, 40);
-  testing::spread_body();
-  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
-  local2.MINLN = 1;
-  local2.MAXLN = 4;
-  tpcm.v1.VESAN0 = 0.0f;
-  float mean[6] = {};
-  float pitch = 0, roll = 0, yaw = 0;
-  const logical off = 0;
-  EQFND3(off, mean, mean, off, mean, pitch, roll, yaw, off, off);
+  testing::PlanStiffness K{};
+  ASSERT_TRUE(testing::tension_leg_spread(K));
   EQUILB& e = equilb;
-  e.XCGVAR = e.XVECTK(1), e.YCGVAR = e.XVECTK(2), e.ZCGVAR = e.XVECTK(3);
   e.VESANG = 0.0f, e.GOFANG = 0.0f, e.MODE_ROT_ANG = 0.0f;
-  const testing::PlanStiffness K = testing::spread_plan_stiffness(lincom.MIDLYR);
-  e.EMSURG() = e.EMILO() = 100.0f;
-  e.WSURG() = e.WYAWLO() = static_cast<float>(std::sqrt(-K.K[0][0] / 100.0));
   tpcm.CREATR = kCreatorTlp;
   tpcm.LEGTLP = 0;
   tpcm.LOWMOT = 0;

@@ -96,6 +96,46 @@ struct NodeCase {
   }
 };
 
+// One table of the fixture as printed, by hand from the layouts: the page,
+// the heading, the label of the API two-sigma algorithm, the sub-heading,
+// both notes, the column heads, line 1 (its anchor row given) and the
+// excluded line 3 with zeros.
+std::vector<std::string> printed_table(const std::string& heading, const std::string& subheading,
+                                       const std::string& anchor_row) {
+  return {
+      "\f",
+      "",
+      heading,
+      "                       (API Two-Sigma LF, Peak HF Algorithm)",
+      "",
+      "",
+      subheading,
+      "",
+      "",
+      " ++> Note: Nodal tensions are reported without friction corrections.",
+      "",
+      " ++> Note: User options \"Spectral estimates for line load WF standard deviations\"",
+      "           and \"Line loads and motions at element end points\" are presently",
+      "           incompatible. Please disable one or the other.",
+      "",
+      "",
+      "                  Mean       Maximum     Minimum    Low-Freq.   Wave-Freq.",
+      " Node #          Tension     Tension     Tension    Contr. (+)  Contr. (+)",
+      "",
+      " ++> Line Number/Type:   1/a",
+      " ==========================",
+      "",
+      "  1(F'lead)      115.27      120.27      111.27         .00        5.00",
+      anchor_row,
+      "",
+      " ++> Line Number/Type:   3/a",
+      " ==========================",
+      "",
+      "  1(F'lead)         .00         .00         .00         .00         .00",
+      "  2(Anchor)         .00         .00         .00         .00         .00",
+  };
+}
+
 // Both tables by hand from the layouts. Characteristic level 2 (API
 // two-sigma): top range 115.268 + sqrt(5^2 + 3^2) down to 115.268 -
 // sqrt(4^2 + 3^2), friction 7.11, 6.03 and (mean) 6.53 at the anchor; storm:
@@ -106,72 +146,15 @@ TEST(Nodeout, TablesOfTheClosedFormLine) {
   NodeCase k;
   CapturedUnit report(kReportUnit, "RANOUT.ktxt");
   k.run(kReportUnit);
-  const std::vector<std::string> head_xi = {
-      "\f",
-      "",
+  std::vector<std::string> expected = printed_table(
       "  ************      XI. Estimated Characteristic Line Loads      *************",
-      "                       (API Two-Sigma LF, Peak HF Algorithm)",
-      "",
-      "",
       "            -----  Estimated Two-Sigma Line Loads  -----",
-      "",
-      "",
-      " ++> Note: Nodal tensions are reported without friction corrections.",
-      "",
-      " ++> Note: User options \"Spectral estimates for line load WF standard deviations\"",
-      "           and \"Line loads and motions at element end points\" are presently",
-      "           incompatible. Please disable one or the other.",
-      "",
-      "",
-      "                  Mean       Maximum     Minimum    Low-Freq.   Wave-Freq.",
-      " Node #          Tension     Tension     Tension    Contr. (+)  Contr. (+)",
-      "",
-      " ++> Line Number/Type:   1/a",
-      " ==========================",
-      "",
-      "  1(F'lead)      115.27      120.27      111.27         .00        5.00",
-      "  2(Anchor)       93.74       96.16       92.24         .00        3.00",
-      "",
-      " ++> Line Number/Type:   3/a",
-      " ==========================",
-      "",
-      "  1(F'lead)         .00         .00         .00         .00         .00",
-      "  2(Anchor)         .00         .00         .00         .00         .00",
-  };
-  const std::vector<std::string> head_xii = {
-      "\f",
-      "",
+      "  2(Anchor)       93.74       96.16       92.24         .00        3.00");
+  const std::vector<std::string> xii = printed_table(
       "  **************    XII. Estimated Storm Extreme Line Loads      *************",
-      "                       (API Two-Sigma LF, Peak HF Algorithm)",
-      "",
-      "",
       "            ---  Estimated Storm-Extreme Line Loads  -----",
-      "",
-      "",
-      " ++> Note: Nodal tensions are reported without friction corrections.",
-      "",
-      " ++> Note: User options \"Spectral estimates for line load WF standard deviations\"",
-      "           and \"Line loads and motions at element end points\" are presently",
-      "           incompatible. Please disable one or the other.",
-      "",
-      "",
-      "                  Mean       Maximum     Minimum    Low-Freq.   Wave-Freq.",
-      " Node #          Tension     Tension     Tension    Contr. (+)  Contr. (+)",
-      "",
-      " ++> Line Number/Type:   1/a",
-      " ==========================",
-      "",
-      "  1(F'lead)      115.27      120.27      111.27         .00        5.00",
-      "  2(Anchor)       93.74       95.94       92.44         .00        3.00",
-      "",
-      " ++> Line Number/Type:   3/a",
-      " ==========================",
-      "",
-      "  1(F'lead)         .00         .00         .00         .00         .00",
-      "  2(Anchor)         .00         .00         .00         .00         .00",
-  };
-  std::vector<std::string> expected = head_xi;
-  expected.insert(expected.end(), head_xii.begin(), head_xii.end());
+      "  2(Anchor)       93.74       95.94       92.44         .00        3.00");
+  expected.insert(expected.end(), xii.begin(), xii.end());
   const std::vector<std::string> lines = report.lines();
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << i;
@@ -246,14 +229,16 @@ TEST(Nodeout, TwentyFiveElementsPrintTwentySixRows) {
   EXPECT_NEAR(std::stod(rows[12].substr(11, 12)), 100.0 * std::sqrt(1.0 + q * q), 0.006);
 }
 
-// No report: nothing printed and no line evaluated.
+// No report: nothing printed, no line evaluated, no back request left.
 TEST(Nodeout, NoReportEvaluatesNothing) {
   NodeCase k;
   lincom.ITYP = 77;
+  tpcm.LBACK = -1;
   CapturedUnit report(kReportUnit, "RANOUT.ktxt");
   k.run(kReportUnit, 0);
   EXPECT_TRUE(report.lines().empty());
   EXPECT_EQ(lincom.ITYP, 77);
+  EXPECT_EQ(tpcm.LBACK, 0);
 }
 
 // On the screen: a pause after each table; going back at the storm-extreme
