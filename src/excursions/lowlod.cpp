@@ -10,7 +10,9 @@
 #include "excursions/force_components.hpp"
 #include "excursions/lf_summary.hpp"
 #include "excursions/snapshot_load.hpp"
+#include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
+#include "lines/fmoor2.hpp"
 #include "lines/tnswrn.hpp"
 #include "lowfreq/buydyn.hpp"
 #include "mooring/nlncor.hpp"
@@ -19,14 +21,16 @@
 #include "records/ergcom.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
+#include "records/pascom.hpp"
 #include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
 #include "statics/menset.hpp"
+#include "statics/plane.hpp"
 #include "statics/tenadj.hpp"
 #include "util/arraymove.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
-#include "util/not_built.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
@@ -73,6 +77,18 @@ bool single_point_legacy(const LowlodWork& w) { return !w.SPREAD && w.LEGACY; }
 bool envelope_wanted() { return tpcm.v1.WriteAuxDatFiles == 1 && tpcm.CMPUTR != kNoSupportFilesPlatform; }
 
 bool on_screen() { return tpcm.IUNIT == tpcm.EDUNIT; }
+
+// The products whose vessel pulls down (and tilts) as it moves off: the
+// turnarounds carry the vertical offset as their 4th component.
+bool pulls_down() { return tpcm.SIMTYP() == kCreatorTlp || tpcm.SIMTYP() == kCreatorSpar; }
+
+// The tension-leg platform standing on legs: its heave comes from the
+// vertical mooring load, its snapshots from the planar mooring load.
+bool tension_leg_on_legs() { return tpcm.SIMTYP() == kCreatorTlp && tpcm.LEGTLP == 1; }
+
+// Snapshots in six degrees of freedom: the spar, and the tension-leg
+// platform without legs.
+bool six_dof_snapshots() { return pulls_down() && !tension_leg_on_legs(); }
 
 bool buoy_pass_wanted() {
   return tpcm.v1.CATFBK == 1 || (tpcm.BCTFBK() == 1 && tpcm.SIMTYP() == kCreatorCalmBuoy);
@@ -328,6 +344,62 @@ void single_point_legacy_extremes(LowlodWork& w, std::int32_t LEVEL) {
   }
 }
 
+// The yaw that the tension-leg platform's offset from the mean position
+// adds to a turnaround's heading; 0 for every other product.
+float offset_yaw(const float* point) {
+  if (tpcm.SIMTYP() != kCreatorTlp) return 0.0f;
+  const EQUILB& e = equilb;
+  const float mean[2] = {e.XCGVAR, e.YCGVAR};
+  return ANGLEPULL(point, mean, e.DX6DXPUL, e.DX6DYPUL);
+}
+
+// The heave of the tension-leg platform on legs at a pose (x, y, heading,
+// z): the change of the vertical mooring load against the mean one, taken
+// by the waterplane.
+float heave_on_legs(const float* pose) {
+  const TPCM& t = tpcm;
+  const EQUILB& e = equilb;
+  const LINCOM& c = lincom;
+  float angles[kMaxLines] = {}, distances[kMaxLines] = {};
+  float F[6] = {};
+  const std::int32_t first = 1, ieqset = 0;
+  FMOOR(F[0], F[1], F[2], F[3], F[4], F[5], pose, pose[2], t.v1.VESAN0, e.TRTNGL, e.TRTNG0, c.HLOD.data(),
+        t.ANGDEP.data(), angles, c.ANCDST, c.TOPTEN, c.BOTLEN, c.TOPANG, c.BOTANG, c.MIDLYR, c.RANC.data(),
+        distances, t.RFLD.data(), c.LINEID.data(), first, t.NLIN, t.v1.NUMTAB(), t.XMCTR(), t.YMCTR(), t.ZMCTR(),
+        t.NBUG0, t.EDUNIT, kKeyboard, ieqset, t.v1.XSALM, t.v1.LSPM);
+  return quotient_or_zero(F[2] - e.FZMREQ, t.v1.TAWP() * wavcom.RANCOF());
+}
+
+// The 4th component of the four turnarounds of LEVEL: the heave on legs, or
+// the pull-down of the offset; 0 for the products that stay level.
+void turnaround_vertical(std::int32_t LEVEL) {
+  OUTCOM& o = outcom;
+  const EQUILB& e = equilb;
+  for (FArray<float, 4, 3>* q : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ}) {
+    float* pose = q->at(1, LEVEL);
+    if (tension_leg_on_legs()) {
+      pose[3] = heave_on_legs(pose);
+    } else if (pulls_down()) {
+      pose[3] = ZPULLDOWN(pose, e.DZDRPUL2, e.DZDRPUL4);
+    } else {
+      pose[3] = 0.0f;
+    }
+  }
+}
+
+// The low-frequency roll and pitch deviations of the products that tilt:
+// the sources' deviations on the axes of the low-frequency modes.
+void roll_pitch_sigmas() {
+  if (!pulls_down()) return;
+  EQUILB& e = equilb;
+  float SIGR[10], SIGP[10];
+  const float theta = -e.MODE_ROT_ANG;
+  const float one = 1.0f;
+  PR_SIG_ROT(SIGR, SIGP, theta, one, one, pascom.VTCRRS, pascom.VTCRPS);
+  e.SIG_LF_RL = SIGR[0];
+  e.SIG_LF_PT = SIGP[0];
+}
+
 // Peak factors of the two sides by the mean offset: the plus extreme takes
 // the larger factor when the larger one's side and the offset agree.
 void sided(float side_sign, float offset_sign, float big, float small, float sigma, float& plus, float& minus) {
@@ -429,21 +501,22 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
     dst(1, LEVEL) = e.XCGVAR + x * c - y * s;
     dst(2, LEVEL) = e.YCGVAR + x * s + y * c;
     dst(3, LEVEL) = e.VESANG;
-    dst(4, LEVEL) = 0.0f;
+    dst(4, LEVEL) = pulls_down() ? ZPULLDOWN(dst.at(1, LEVEL), e.DZDRPUL2, e.DZDRPUL4) : 0.0f;
   };
   mode_point(o.GRMAX, w.SRG, 0.0f);
   mode_point(o.GRMIN, w.SRGMIN, 0.0f);
   mode_point(o.GPMAX, 0.0f, w.SWY);
   mode_point(o.GPMIN, 0.0f, w.SWYMIN);
-  o.YAWMAX(LEVEL) = e.VESANG + w.YAW;
-  o.YAWMIN(LEVEL) = e.VESANG + w.YAWMNQ;
+  const float plus_point[2] = {px, py}, minus_point[2] = {mx, my};
+  const float hp = e.VESANG + w.YAW + offset_yaw(plus_point);
+  const float hm = e.VESANG + w.YAWMNQ + offset_yaw(minus_point);
+  o.YAWMAX(LEVEL) = hp;
+  o.YAWMIN(LEVEL) = hm;
   const std::int32_t four = 4;
   GET_CORNERS(e.VESANG, w.YAW, xpoint, ypoint, four, o.BXMAX(LEVEL), o.BYMAX(LEVEL), o.BXMIN(LEVEL), o.BYMIN(LEVEL),
               o.GXMAXQ.at(1, LEVEL), o.GYMAXQ.at(1, LEVEL), o.GXMINQ.at(1, LEVEL), o.GYMINQ.at(1, LEVEL));
-  for (auto* q : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ}) (*q)(4, LEVEL) = 0.0f;
   if (w.LEGACY != 0) {
     // Legacy: the turnarounds are the corners themselves, ordered by x and y.
-    const float hp = e.VESANG + w.YAW, hm = e.VESANG + w.YAWMNQ;
     const bool x_plus_first = px < mx;
     const bool y_plus_first = py < my;
     auto set = [&](FArray<float, 4, 3>& q, float x, float y, float h) {
@@ -454,6 +527,8 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
     set(o.GYMAXQ, y_plus_first ? px : mx, y_plus_first ? py : my, y_plus_first ? hp : hm);
     set(o.GYMINQ, y_plus_first ? mx : px, y_plus_first ? my : py, y_plus_first ? hm : hp);
   }
+  turnaround_vertical(LEVEL);
+  if (LEVEL == 1) roll_pitch_sigmas();
   for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) w.LATERAL(L) = w.LATERAL_MIN(L) = 0.0f;
 }
 
@@ -500,6 +575,42 @@ void planar_snapshot(const float* pose, float* ANGOUT, float* RANOUT, float* loa
         t.ZMCTR(), t.NBUG0, t.EDUNIT, kKeyboard, ieqset, t.v1.XSALM, spm);
 }
 
+// The six-degree-of-freedom mooring load at POSE (x, y, heading, z), with
+// the pull-down and tilt of the offset (the tension-leg platform's pose
+// becomes the equilibrium found there): force in global axes, moment in
+// vessel axes. With IEQSET kStoreLineGeometry each line's plan angle,
+// distance and vertical fairlead offset go into ANGOUT, RANOUT, ZANOUT.
+void six_dof_snapshot(float* pose, float* ANGOUT, float* RANOUT, float* ZANOUT, std::int32_t IEQSET, float* load) {
+  const TPCM& t = tpcm;
+  LINCOM& c = lincom;
+  float XVEC[6] = {};
+  float ZLEVL = 0.0f, ROTVLQ = 0.0f, ROTMDQ = 1.0f;
+  float ROTDRQ[3] = {1.0f, 0.0f, 0.0f};
+  XVECUPD(pose, XVEC, ZLEVL, ROTDRQ, ROTVLQ, ROTMDQ);
+  // The heading is the reference one: the rotation vector carries the yaw.
+  const MooringPose at{{XVEC[0], XVEC[1]}, t.v1.VESAN0, t.v1.VESAN0, ZLEVL, {ROTDRQ[0], ROTDRQ[1], ROTDRQ[2]},
+                       ROTVLQ, ROTMDQ};
+  float TOPTH[kMaxLines], TOPTZ[kMaxLines], TOPTT[kMaxLines], TOPAN[kMaxLines], BOTLIN[kMaxLines],
+      BOTAN[kMaxLines], LINERG[kMaxLines];
+  const MooringLines lines{t.ANGDEP.data(), ANGOUT, c.RANC.data(), RANOUT, ZANOUT, t.RFLD.data(), c.LINEID.data(),
+                           1,               t.NLIN, IEQSET,        t.TENDON_FLG, TOPTH, TOPTZ, TOPTT,
+                           TOPAN,           BOTLIN, BOTAN,         LINERG};
+  const MooringCentres centres{t.XMCTR(), t.YMCTR(), t.ZMCTR(), 0.0f, 0.0f, t.v1.VKG};
+  MooringWarning warn{0, 0, t.EDUNIT, kKeyboard};
+  MooringLoads m{};
+  FMOOR2(m, at, MooringPerturbation{}, run_mooring_tables(), lines, centres, warn);
+  load[0] = m.FGXMOR, load[1] = m.FGYMOR, load[2] = m.FGZMOR;
+  load[3] = m.TVXMOR, load[4] = m.TVYMOR, load[5] = m.TVZMOR;
+}
+
+// The load measure of a snapshot: the squared net force (in the plane for
+// the tension-leg platform, whose tendons carry the vertical load).
+float load_measure(const float* load) {
+  float m = load[0] * load[0] + load[1] * load[1];
+  if (tpcm.SIMTYP() != kCreatorTlp) m += load[2] * load[2];
+  return m;
+}
+
 void add_current_on_lines(float* load, float heading) {
   const LINCOM& c = lincom;
   if (tpcm.LCURNT == 0 || tpcm.LCURML == 0) return;
@@ -518,14 +629,20 @@ void lowlod_steps::take_snapshots(LowlodWork& w, std::int32_t LEVEL) {
   EQUILB& e = equilb;
   for (std::int32_t k = 1; k <= 4; ++k) {
     FArray<float, 4, 3>& q = turnaround_pose(k);
-    const float pose[3] = {q(1, LEVEL), q(2, LEVEL), q(3, LEVEL)};
-    for (int i = 1; i <= 4; ++i) w.POSE(i, k) = q(i, LEVEL);
     LineStateArrays arr = turnaround_lines(k);
     float* load = w.LOADS.at(1, k);
-    planar_snapshot(pose, arr.A->at(1, LEVEL), arr.R->at(1, LEVEL), load);
-    for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) (*arr.Z)(L, LEVEL) = c.ZANCP(L);
+    if (six_dof_snapshots()) {
+      six_dof_snapshot(q.at(1, LEVEL), arr.A->at(1, LEVEL), arr.R->at(1, LEVEL), arr.Z->at(1, LEVEL),
+                       kStoreLineGeometry, load);
+    } else {
+      const float planar[3] = {q(1, LEVEL), q(2, LEVEL), q(3, LEVEL)};
+      planar_snapshot(planar, arr.A->at(1, LEVEL), arr.R->at(1, LEVEL), load);
+      for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) (*arr.Z)(L, LEVEL) = c.ZANCP(L);
+    }
+    for (int i = 1; i <= 4; ++i) w.POSE(i, k) = q(i, LEVEL);
+    const float pose[3] = {q(1, LEVEL), q(2, LEVEL), q(3, LEVEL)};
     add_current_on_lines(load, pose[2]);
-    w.MEASURE(k) = load[0] * load[0] + load[1] * load[1] + load[2] * load[2];
+    w.MEASURE(k) = load_measure(load);
     if (tpcm.v1.AUXFRC == 1) TENADJ2(load[0], load[1], e.VFCANG, pose[2], kForceAxesGlobal);
     const std::int32_t xy = (k == 1 || k == 3) ? 1 : 2;
     const std::int32_t pm = k <= 2 ? 1 : 2;
@@ -581,18 +698,20 @@ void buoy_pass(LowlodWork& w, std::int32_t LEVEL) {
 
 // ---- Line loads.
 
-MeanLineTables line_tables(const float* distances) {
+// The tables of the line states at DISTANCES, with the vertical fairlead
+// offsets DEPTHS (read by the six-degree-of-freedom lookup).
+MeanLineTables line_tables(const float* distances, const float* depths) {
   const TPCM& t = tpcm;
   const LINCOM& c = lincom;
-  return MeanLineTables{distances,     c.ZANCP.data(), c.TOTWT.data(), c.HLOD.data(), c.ANCDST,
+  return MeanLineTables{distances,     depths,         c.TOTWT.data(), c.HLOD.data(), c.ANCDST,
                         c.TOPTEN,      c.TOPANG,       c.BOTANG,       c.BOTLEN,      &c.FFRICT,
                         c.TT_SPLINE_DERIV, c.ZDIST_ARR.data(), t.NLAYER, c.DLAYER, c.MIDLYR,
                         t.ZSPAN,       t.RFLD,         t.ANCHGT.data()};
 }
 
 // The line state at a distance, with the table warnings.
-MeanLineState line_state_at(std::int32_t L, std::int32_t ITYP, const float* distances) {
-  const MeanLineTables tables = line_tables(distances);
+MeanLineState line_state_at(std::int32_t L, std::int32_t ITYP, const float* distances, const float* depths) {
+  const MeanLineTables tables = line_tables(distances, depths);
   MeanLineState s = mean_line_state(tables, L, ITYP, outcom.DZTOTL(L, kOffsetCaseMean, 1));
   const LINCOM& c = lincom;
   std::int32_t IER = 0, MIN = 1;
@@ -782,14 +901,22 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       print_line_loads_side_heading(LEVEL, side);
       print_line_loads_columns();
     }
-    // Pass 1: the extreme line loads.
+    const float* snap_r = side == 1 ? c.RSNPMX.data() : c.RSNPMN.data();
+    const float* snap_a = side == 1 ? c.ASNPMX.data() : c.ASNPMN.data();
+    const float* snap_z = side == 1 ? c.ZSNPMX.data() : c.ZSNPMN.data();
+    // Pass 1: the extreme line loads; the tension-leg platform's come from
+    // the snapshot of the side, where its tendons stand.
+    const bool at_snapshot = tpcm.SIMTYP() == kCreatorTlp;
+    const float* pass1_r = at_snapshot ? snap_r : dist;
+    const float* pass1_z = at_snapshot ? snap_z : c.ZANCP.data();
+    const float* pass1_a = at_snapshot ? snap_a : c.ANGDPP.data();
     for (std::int32_t L = 1; L <= n; ++L) {
       const std::int32_t ITYP = line_table(c.LINEID(L));
-      const MeanLineState s = line_state_at(L, ITYP, dist);
+      const MeanLineState s = line_state_at(L, ITYP, pass1_r, pass1_z);
       o.TOP_HINGAY_LO(L, LEVEL, side) = o.TOP_HINGAY_MEAN(L) - s.TANG;
       o.TQSRAN(L, LEVEL, side) = s.TTEN;
       o.BQSRAN(L, LEVEL, side) = s.BTEN;
-      o.RLOVAR(L, LEVEL, side) = dist[L - 1];
+      o.RLOVAR(L, LEVEL, side) = pass1_r[L - 1];
       o.DZTOTL(L, LEVEL, side) = s.DZTOT;
       o.H_MEAN(L, LEVEL, side) = s.HMEAN;
       o.TOPANG_MEAN(L, LEVEL, side) = s.TANG;
@@ -799,7 +926,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
         const float* dd[2] = {dist_mean, dist_spread};
         const float* lat[2] = {lateral_mean, lateral_ens};
         for (int j = 0; j < 2; ++j) {
-          const MeanLineState m = line_state_at(L, ITYP, dd[j]);
+          const MeanLineState m = line_state_at(L, ITYP, dd[j], c.ZANCP.data());
           for (std::int32_t sd = 1; sd <= 2; ++sd) {
             o.TQSRAN(L, lv[j], sd) = m.TTEN;
             o.RLOVAR(L, lv[j], sd) = dd[j][L - 1];
@@ -812,7 +939,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       }
       if (PRINTED != 0)
         print_line_load_row(L, ITYP, c.LINEID(L) > kLineTableMask ? 1 : 0, s.TTEN, printed_bottom(s), s.HMEAN,
-                            dist[L - 1], s.BLEN, REDDEG(c.ANGDPP(L)), s.TANG * kDegreesPerRadian);
+                            pass1_r[L - 1], s.BLEN, REDDEG(pass1_a[L - 1]), s.TANG * kDegreesPerRadian);
     }
     if (PRINTED != 0 && table_pause()) return true;
     // Pass 2: the line-load snapshot.
@@ -820,11 +947,9 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       print_snapshot_heading(w, side);
       print_line_loads_columns();
     }
-    const float* snap_r = side == 1 ? c.RSNPMX.data() : c.RSNPMN.data();
-    const float* snap_a = side == 1 ? c.ASNPMX.data() : c.ASNPMN.data();
     for (std::int32_t L = 1; L <= n; ++L) {
       const std::int32_t ITYP = line_table(c.LINEID(L));
-      const MeanLineState s = line_state_at(L, ITYP, snap_r);
+      const MeanLineState s = line_state_at(L, ITYP, snap_r, snap_z);
       o.TQSSNP(L, LEVEL) = s.TTEN;
       o.BQSSNP(L, LEVEL) = s.BTEN;
       if (PRINTED != 0 && storm)
@@ -898,12 +1023,20 @@ void mean_snapshot() {
   LINCOM& c = lincom;
   EQUILB& e = equilb;
   OUTCOM& o = outcom;
-  float angles[kMaxLines] = {}, distances[kMaxLines] = {};
+  float angles[kMaxLines] = {}, distances[kMaxLines] = {}, heights[kMaxLines] = {};
   const std::int32_t first = 1, ieqset = 0;
-  FMOOR(o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN, e.RVES(), e.VESANG, t.v1.VESAN0, e.TRTNGL,
-        e.TRTNG0, c.HLOD.data(), t.ANGDEP.data(), angles, c.ANCDST, c.TOPTEN, c.BOTLEN, c.TOPANG, c.BOTANG,
-        c.MIDLYR, c.RANC.data(), distances, t.RFLD.data(), c.LINEID.data(), first, t.NLIN, t.v1.NUMTAB(), t.XMCTR(),
-        t.YMCTR(), t.ZMCTR(), t.NBUG0, t.EDUNIT, kKeyboard, ieqset, t.v1.XSALM, t.v1.LSPM);
+  if (six_dof_snapshots()) {
+    // A copy: the tension-leg platform's equilibrium must not move the mean pose.
+    float pose[4] = {e.XCGVAR, e.YCGVAR, e.VESANG, e.ZCGVAR};
+    float m[6];
+    six_dof_snapshot(pose, angles, distances, heights, ieqset, m);
+    o.FXMEAN = m[0], o.FYMEAN = m[1], o.FZMEAN = m[2], o.TXMEAN = m[3], o.TYMEAN = m[4], o.TZMEAN = m[5];
+  } else {
+    FMOOR(o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN, e.RVES(), e.VESANG, t.v1.VESAN0, e.TRTNGL,
+          e.TRTNG0, c.HLOD.data(), t.ANGDEP.data(), angles, c.ANCDST, c.TOPTEN, c.BOTLEN, c.TOPANG, c.BOTANG,
+          c.MIDLYR, c.RANC.data(), distances, t.RFLD.data(), c.LINEID.data(), first, t.NLIN, t.v1.NUMTAB(),
+          t.XMCTR(), t.YMCTR(), t.ZMCTR(), t.NBUG0, t.EDUNIT, kKeyboard, ieqset, t.v1.XSALM, t.v1.LSPM);
+  }
   float load[6] = {o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN};
   add_current_on_lines(load, e.VESANG);
   if (t.v1.AUXFRC == 1) TENADJ2(load[0], load[1], e.VFCANG, e.VESANG, kForceAxesGlobal);
@@ -995,6 +1128,39 @@ void print_load_table(std::string_view axes, const LoadRow (&rows)[9], const flo
               values[r][2], values[r][3], values[r][4], values[r][5]);
 }
 
+// The snapshot notes of the products that pull down: each pose with its
+// vertical component.
+void print_vertical_notes(std::string_view centroid, std::string_view numsig, const LoadRow (&rows)[9]) {
+  auto p = [&](int r, int i) {
+    const LoadRow& row = rows[r];
+    switch (i) {
+      case 0: return row.x;
+      case 1: return row.y;
+      case 2: return row.z;
+      default: return row.heading * kDegreesPerRadian;
+    }
+  };
+  write_fmt(tpcm.IUNIT,
+            "(/,/,' >>> Snapshot load notes:',/,/,' 1. This summary comprises \"quasi-static\" NET load',"
+            "' snapshots taken at',/,'    a selection of ',A,' global offset points ','(Gx,Gy,Gz,Yaw):',/,/,"
+            "'   (a) The \"Maximum VFx+\" turnaround:   (',F9.2,',',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'   (b) The \"Maximum VFy+\" turnaround:   (',F9.2,',',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'   (c) A \"typical ',A,' Sig VFx+\" offset: (',F9.2,',',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'   (d) A \"typical ',A,' Sig VFy+\" offset: (',F9.2,',',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'   (e) The mean vessel offset:          (',F9.2,',',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'   (f) A \"typical ',A,' Sig VFx-\" offset: (',F9.2,',',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'   (g) A \"typical ',A,' Sig VFy-\" offset: (',F9.2,',',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'   (h) The \"Minimum VFx-\" turnaround:   (',F9.2,',',F9.2,',',F9.2,',',F9.2,')',/,"
+            "'   (i) The \"Minimum VFy-\" turnaround:   (',F9.2,',',F9.2,',',F9.2,',',F9.2,')',/,/,/,"
+            "' 2. Mooring moments are reported about the ','Vessel coordinate point',/,/,"
+            "'           (Vx,Vy,Vz) = (',1P,E10.3,',',E10.3,',',E10.3,')')",
+            centroid, p(0, 0), p(0, 1), p(0, 2), p(0, 3), p(1, 0), p(1, 1), p(1, 2), p(1, 3), numsig, p(2, 0),
+            p(2, 1), p(2, 2), p(2, 3), numsig, p(3, 0), p(3, 1), p(3, 2), p(3, 3), p(4, 0), p(4, 1), p(4, 2),
+            p(4, 3), numsig, p(5, 0), p(5, 1), p(5, 2), p(5, 3), numsig, p(6, 0), p(6, 1), p(6, 2), p(6, 3),
+            p(7, 0), p(7, 1), p(7, 2), p(7, 3), p(8, 0), p(8, 1), p(8, 2), p(8, 3), tpcm.RMCTR(1), tpcm.RMCTR(2),
+            tpcm.RMCTR(3));
+}
+
 void print_region_and_notes(const LowlodWork& w, std::string_view numsig, const LoadRow (&rows)[9]) {
   const std::int32_t u = tpcm.IUNIT;
   const OUTCOM& o = outcom;
@@ -1010,6 +1176,10 @@ void print_region_and_notes(const LowlodWork& w, std::string_view numsig, const 
               "'       (d) \"Typical ',A,' Sigma\" Gy Boundaries: ','(',F9.2,',',F9.2,')')",
               centroid, o.BXMAX(kStormLevel), o.BXMIN(kStormLevel), o.BYMAX(kStormLevel), o.BYMIN(kStormLevel),
               numsig, o.BXMAX(s), o.BXMIN(s), numsig, o.BYMAX(s), o.BYMIN(s));
+  }
+  if (pulls_down()) {
+    print_vertical_notes(centroid, numsig, rows);
+    return;
   }
   write_fmt(u, "(/,/,' >>> ',A,'Snapshot load notes:',/)", std::string_view(" "));
   auto p = [&](int r, int i) {
@@ -1077,10 +1247,6 @@ void net_vessel_load_summary(LowlodWork& w) {
 }  // namespace lowlod_steps
 
 void LOWLOD() {
-  // The six-degree-of-freedom snapshots of other products' creator codes
-  // are not part of this build.
-  if (tpcm.SIMTYP() == kCreatorTlp || tpcm.SIMTYP() == kCreatorSpar)
-    not_built("LOWLOD six-degree-of-freedom snapshots", tpcm.EDUNIT);
   LowlodWork w{};
   set_up(w);
   write_envelope_header(w);

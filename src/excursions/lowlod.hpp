@@ -81,7 +81,11 @@ void level_extremes(LowlodWork& w, std::int32_t LEVEL);
 
 // The four turnaround snapshots of LEVEL: mooring loads (with the current on
 // the lines and the user forces), the snapshot load table, the line states
-// at each turnaround and the maximum-load and minimum-load snapshots.
+// at each turnaround and the maximum-load and minimum-load snapshots. The
+// spar and the tension-leg platform without legs are evaluated in six
+// degrees of freedom at the offset pose with its pull-down and tilt (the
+// platform's turnaround becomes the equilibrium pose found); every other
+// product in the plane.
 void take_snapshots(LowlodWork& w, std::int32_t LEVEL);
 
 // The maximum-load and minimum-load snapshots among turnarounds 1..4 from

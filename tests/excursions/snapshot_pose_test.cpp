@@ -7,6 +7,7 @@
 
 #include "environment/relative_heading.hpp"
 #include "excursions/snapshot_pose.hpp"
+#include "excursions/tension_leg_spread.hpp"
 #include "lines/line_case.hpp"
 #include "lines/mrstat.hpp"
 #include "records/equilb.hpp"
@@ -97,35 +98,15 @@ TEST(SnapshotPose, SparTakesTheOffsetPose) {
   EXPECT_EQ(xvecq[5], 0.05f);
 }
 
-void no_response_update(float&, const float&, const std::int32_t&, const logical&, const logical&) {}
-
 // The tension-leg platform: the restoring load of the offset, with modal
 // springs equal to the spread's plan stiffness, holds the vessel at the
 // requested offset; the effective frequency of a surge offset is the surge
 // frequency, and with no offset the mean of the two planar frequencies.
 TEST(SnapshotPose, TensionLegEquilibriumHoldsTheOffset) {
   testing::ConsoleSession session;
-  relative_heading_seam.update = no_response_update;
-  testing::spread_case(5, 40);
-  testing::spread_body();
-  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
-  local2.MINLN = 1;
-  local2.MAXLN = 4;
-  tpcm.v1.VESAN0 = 0.0f;
-  // The mean pose: the equilibrium with no load.
-  float mean[6] = {};
-  float pitch = 0, roll = 0, yaw = 0;
-  const logical off = 0;
-  EQFND3(off, mean, mean, off, mean, pitch, roll, yaw, off, off);
+  testing::PlanStiffness K{};
+  ASSERT_TRUE(testing::tension_leg_spread(K));
   EQUILB& e = equilb;
-  e.XCGVAR = e.XVECTK(1);
-  e.YCGVAR = e.XVECTK(2);
-  e.ZCGVAR = e.XVECTK(3);
-  const double k = -testing::spread_plan_stiffness(lincom.MIDLYR).K[0][0];
-  e.EMSURG() = 100.0f;
-  e.EMILO() = 100.0f;
-  e.WSURG() = static_cast<float>(std::sqrt(k / 100.0));
-  e.WYAWLO() = e.WSURG();
   tpcm.CREATR = kCreatorTlp;
 
   const float dx = 2.0f;
