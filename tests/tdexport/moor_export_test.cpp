@@ -160,6 +160,8 @@ TEST_F(MoorExport, TheEnvironmentSummaryCarriesTheDiameter) {
   EXPECT_EQ(env[6], " Xspan_Yspan     500.000000     500.000000");
 }
 
+// ForceAllRebuilds rebuilds the damping family too, whose passes need a
+// real mooring: the whole runs check it (tests/run).
 TEST_F(MoorExport, MooringFamilyReuse) {
   struct Case {
     const char* name;
@@ -201,7 +203,9 @@ TEST_F(MoorExport, MooringFamilyReuse) {
     EXPECT_EQ(fs::last_write_time(kMap) != stamp, c.rebuilt);
     EXPECT_EQ(fs::last_write_time(kOneLine) != stamp, c.rebuilt);
     EXPECT_EQ(s_.screen().find("building mooring force map") != std::string::npos, c.rebuilt);
-    if (!c.rebuilt) EXPECT_EQ(ConsoleSession::read_file(kMap), bytes);
+    if (!c.rebuilt) {
+      EXPECT_EQ(ConsoleSession::read_file(kMap), bytes);
+    }
     EXPECT_EQ(lines_of(ConsoleSession::read_file(kMap)).size(), 1u + 35937u);
     EXPECT_FALSE(fs::exists(std::string(kMap) + ".part"));
   }

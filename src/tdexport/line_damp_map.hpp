@@ -1,0 +1,45 @@
+// The line damping family of the squall program's support files: over a grid
+// of vessel poses (17 x 17 offsets, and 33 headings for a turret mooring or
+// 17 otherwise, from -pi to +pi) the lines' wave-frequency damping, square-law
+// drag and virtual inertia for surge, sway and yaw, and each line's top
+// tension with its wave-frequency amplitudes.
+#pragma once
+
+#include <cstdint>
+
+#include "records/lincom.hpp"
+#include "util/logical.hpp"
+
+namespace harlox {
+
+// The written grid: 17 offsets each way, headings as above.
+inline constexpr std::int32_t kDampMapOffsets = 17;
+inline constexpr std::int32_t damp_map_headings(bool LSPM) { return LSPM ? 33 : 17; }
+
+// Writes the four open map files (units IO_WF_LN_DAMP, IO_FLD_LOAD_MAP,
+// IO_CD_Q_COFS_MAP, IO_LN_INERTIA_MAP; the caller opens and closes them),
+// headers first. Per-line arrays are indexed from 1 (LINE[i - 1]); RFLD is
+// (x, y, z) per line. TRTNGL carries each pose's turret heading to the next
+// and is put back on return. linDampSecs: wall-clock seconds spent (across
+// midnight too). waveEnvironID goes into the headers. IO_LINE_FSTAT_MAP and
+// the six-degree-of-freedom data and scratch from DRAFT to CREATR (except
+// LINERG, the mooring evaluation's scratch) are handed over and not read.
+void GET_LINE_DAMP_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_WF_LN_DAMP,
+                       const std::int32_t& IO_FLD_LOAD_MAP, const std::int32_t& IO_CD_Q_COFS_MAP,
+                       const std::int32_t& IO_LINE_FSTAT_MAP, const std::int32_t& IO_LN_INERTIA_MAP,
+                       const float& VESAN0, float& TRTNGL, const float& TRTNG0, const float* HLOD,
+                       const float* ANGDEP, const float* RANC, const float* ZANCQ, const float* RFLD,
+                       const LineTable& ANCDST, const LineTable& TOPTEN, const LineTable& TOPANG,
+                       const LineTable& BOTLEN, const LineTable& BOTANG, const std::int32_t& MIDLYR,
+                       const float& DLAYER, const std::int32_t& NLAYER, const std::int32_t* LINEID,
+                       const std::int32_t& NLIN, const std::int32_t& MINLN, const std::int32_t& MAXLN,
+                       const std::int32_t& NTAB, const float& XSPAN, const float& YSPAN, const logical& LSPM,
+                       const std::int32_t& LOCK_TRT, const float& YAWARM, const float& DRAFT,
+                       const std::int32_t& TENDON_FLG, const LineTable& TT_SPLINE_DERIV, const float* ZDIST_ARR,
+                       float* TOPTH, float* TOPTZ, float* TOPTT, float* TOPAN, float* BOTLIN, float* BOTAN,
+                       float* BOTTZ, float* BOTTH, float* LINERG, float& ENSNPS, float& ZENSNPS,
+                       const float* TOTWT, const float* TOTLN, const float* ANCHGT, float* ROTVO, float* ZROTL,
+                       const float& VKG, const std::int32_t& LRANDM, const std::int32_t& LSWELL,
+                       const std::int32_t& CREATR, std::int32_t& linDampSecs, const std::int32_t& waveEnvironID);
+
+}  // namespace harlox
