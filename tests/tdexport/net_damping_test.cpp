@@ -14,6 +14,7 @@
 #include "motions/lineang.hpp"
 #include "motions/motion_files.hpp"
 #include "platform/units.hpp"
+#include "records/catcom.hpp"
 #include "records/tpcm.hpp"
 #include "tdexport/damping_case.hpp"
 #include "tdexport/net_damping.hpp"
@@ -143,6 +144,13 @@ TEST_F(WaveDamping, PassesRunInTheVesselsAxes) {
   std::memcpy(first, angles.data() + 4, sizeof first);
   EXPECT_FLOAT_EQ(first[0], direction[0] / 57.295776f - 0.5f);
   EXPECT_GT(first[1], 1.5707964f);
+
+  // With the constant tension surface the angle is that surface's, from the
+  // tension derivatives at the pose.
+  tpcm.TENSRF = 1;
+  run();
+  std::memcpy(first, file("LINEANG").data() + 4, sizeof first);
+  EXPECT_FLOAT_EQ(first[1], std::atan(catcom.DTFDZF(1) / catcom.DTFDXF(1)) + 1.5707964f);
 }
 
 // Every heading, NEGSUM and IPLOTS come back bit for bit; the pass
