@@ -19,6 +19,7 @@
 #include "records/tpcm.hpp"
 #include "tdexport/damping_case.hpp"
 #include "tdexport/line_damp_map.hpp"
+#include "tdexport/moor_export.hpp"
 #include "tdexport/net_damping.hpp"
 #include "util/tables.hpp"
 
@@ -28,11 +29,6 @@ namespace {
 using testing::map_rows;
 using testing::MapRow;
 
-constexpr std::int32_t kDampUnit = 1233;
-constexpr std::int32_t kLoadUnit = 1255;
-constexpr std::int32_t kDragUnit = 1256;
-constexpr std::int32_t kStatUnit = 1257;
-constexpr std::int32_t kMassUnit = 1258;
 constexpr float kPi = 3.1415927f;
 constexpr std::int32_t kIdentity = 4711;
 
@@ -45,10 +41,10 @@ class DampMap : public testing::DampingCase {
   // The map of the case as it stands, all four files read back.
   MapFiles build(float XSPAN, float YSPAN, bool LSPM, std::int32_t LOCK_TRT = 0) {
     auto& u = platform::units();
-    const std::pair<std::int32_t, const char*> files[] = {{kDampUnit, "WF_Line_Damping_Map.tdax"},
-                                                          {kLoadUnit, "Fairlead_Load_Map.tdax"},
-                                                          {kDragUnit, "Line_Quad_Cof_Map.tdax"},
-                                                          {kMassUnit, "Line_Mass_Map.tdax"}};
+    const std::pair<std::int32_t, const char*> files[] = {{kLineDampingMapUnit, "WF_Line_Damping_Map.tdax"},
+                                                          {kFairleadLoadMapUnit, "Fairlead_Load_Map.tdax"},
+                                                          {kLineQuadCofMapUnit, "Line_Quad_Cof_Map.tdax"},
+                                                          {kLineMassMapUnit, "Line_Mass_Map.tdax"}};
     for (const auto& [unit, name] : files) u.open(unit, name, platform::Form::Formatted, platform::Disp::Replace);
     const TPCM& t = tpcm;
     LINCOM& l = lincom;
@@ -56,14 +52,14 @@ class DampMap : public testing::DampingCase {
     std::array<float, 9> rot{};
     float ENSNPS = 0, ZENSNPS = 0;
     const logical spm = LSPM ? 1 : 0;
-    GET_LINE_DAMP_MAP(t.EDUNIT, kDampUnit, kLoadUnit, kDragUnit, kStatUnit, kMassUnit, t.v1.VESAN0, equilb.TRTNGL,
-                      equilb.TRTNG0, l.HLOD.data(), t.ANGDEP.data(), l.RANC.data(), l.ZANCP.data(), &t.RFLD(1, 1),
-                      l.ANCDST, l.TOPTEN, l.TOPANG, l.BOTLEN, l.BOTANG, l.MIDLYR, l.DLAYER, t.NLAYER,
-                      l.LINEID.data(), t.NLIN, 1, t.NLIN, t.v1.NTAB, XSPAN, YSPAN, spm, LOCK_TRT, equilb.YAWARM,
-                      t.v1.DRAFT, 0, l.TT_SPLINE_DERIV, l.ZDIST_ARR.data(), scratch.data(), scratch.data(),
+    GET_LINE_DAMP_MAP(t.EDUNIT, kLineDampingMapUnit, kFairleadLoadMapUnit, kLineQuadCofMapUnit, kLineDragMapUnit,
+                      kLineMassMapUnit, t.v1.VESAN0, equilb.TRTNGL, equilb.TRTNG0, l.HLOD.data(), t.ANGDEP.data(),
+                      l.RANC.data(), l.ZANCP.data(), &t.RFLD(1, 1), l.ANCDST, l.TOPTEN, l.TOPANG, l.BOTLEN, l.BOTANG,
+                      l.MIDLYR, l.DLAYER, t.NLAYER, l.LINEID.data(), t.NLIN, 1, t.NLIN, t.v1.NTAB, XSPAN, YSPAN, spm,
+                      LOCK_TRT, equilb.YAWARM, t.v1.DRAFT, 0, l.TT_SPLINE_DERIV, l.ZDIST_ARR.data(), scratch.data(),
                       scratch.data(), scratch.data(), scratch.data(), scratch.data(), scratch.data(), scratch.data(),
-                      scratch.data(), ENSNPS, ZENSNPS, scratch.data(), scratch.data(), scratch.data(), rot.data(),
-                      rot.data(), t.v1.VKG, t.LRANDM, t.LSWELL, t.CREATR, seconds, kIdentity);
+                      scratch.data(), scratch.data(), ENSNPS, ZENSNPS, scratch.data(), scratch.data(), scratch.data(),
+                      rot.data(), rot.data(), t.v1.VKG, t.LRANDM, t.LSWELL, t.CREATR, seconds, kIdentity);
     for (const auto& [unit, name] : files) u.close(unit);
     return {map_rows(file("WF_Line_Damping_Map.tdax")), map_rows(file("Fairlead_Load_Map.tdax")),
             map_rows(file("Line_Quad_Cof_Map.tdax")), map_rows(file("Line_Mass_Map.tdax"))};
@@ -148,7 +144,9 @@ TEST_F(DampMap, StaticTensionsWithoutWaves) {
   struct Pose {
     std::size_t ia, ix, iy;  // written indices of 17 headings (every other of a turret's 33), 17 x, 17 y
     double x, y, h;
-  } const poses[] = {{8, 8, 8, 0, 0, 0}, {8, 16, 8, 100, 0, 0}, {12, 8, 8, 0, 0, 1.5707963267948966},
+  } const poses[] = {{8, 8, 8, 0, 0, 0},
+                     {8, 16, 8, 100, 0, 0},
+                     {12, 8, 8, 0, 0, 1.5707963267948966},
                      {10, 5, 14, -37.5, 75, 0.7853981633974483}};
   for (const bool turret : {false, true}) {
     const MapFiles m = build(200.0f, 200.0f, turret, 1);
@@ -209,13 +207,13 @@ TEST_F(DampMap, WithASeaEveryPoseRunsThePasses) {
   EXPECT_FLOAT_EQ(last.heading, 30.0f - kPi * 57.295776f + 360.0f);
   const std::size_t pose = (8 * 17 + 8) * 17 + 8;
   const std::size_t block = 1 + testing::kSpreadLines;
-  platform::units().open(kDampUnit, "row.tdax", platform::Form::Formatted, platform::Disp::Replace);
-  platform::units().open(kLoadUnit, "block.tdax", platform::Form::Formatted, platform::Disp::Replace);
+  platform::units().open(kLineDampingMapUnit, "row.tdax", platform::Form::Formatted, platform::Disp::Replace);
+  platform::units().open(kFairleadLoadMapUnit, "block.tdax", platform::Form::Formatted, platform::Disp::Replace);
   const float at[3] = {0.0f, 0.0f, 0.0f};
-  GET_NET_WF_DAMP(at[0], at[1], at[2], kDampUnit, kLoadUnit, lincom.RANC.data(), tpcm.ANGDEP.data(),
-                  lincom.ZANCP.data(), 0, at);
-  platform::units().close(kDampUnit);
-  platform::units().close(kLoadUnit);
+  GET_NET_WF_DAMP(at[0], at[1], at[2], kLineDampingMapUnit, kFairleadLoadMapUnit, lincom.RANC.data(),
+                  tpcm.ANGDEP.data(), lincom.ZANCP.data(), 0, at);
+  platform::units().close(kLineDampingMapUnit);
+  platform::units().close(kFairleadLoadMapUnit);
   const auto row = map_rows(file("row.tdax"));
   const auto one = map_rows(file("block.tdax"));
   ASSERT_EQ(row.size(), 1u);
