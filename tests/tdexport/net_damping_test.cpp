@@ -14,8 +14,10 @@
 #include "motions/lineang.hpp"
 #include "motions/motion_files.hpp"
 #include "platform/units.hpp"
+#include "records/catcom.hpp"
 #include "records/tpcm.hpp"
 #include "tdexport/damping_case.hpp"
+#include "tdexport/moor_export.hpp"
 #include "tdexport/net_damping.hpp"
 
 namespace harlox {
@@ -24,11 +26,6 @@ namespace {
 using testing::DampingCase;
 using testing::map_rows;
 using testing::MapRow;
-
-constexpr std::int32_t kDragUnit = 1256;
-constexpr std::int32_t kMassUnit = 1258;
-constexpr std::int32_t kDampUnit = 1233;
-constexpr std::int32_t kLoadUnit = 1255;
 
 void open_map(std::int32_t unit, const char* name) {
   platform::units().open(unit, name, platform::Form::Formatted, platform::Disp::Replace);
@@ -54,12 +51,12 @@ class NetDamping : public DampingCase {
 // arm) and the summed inertia, each as QDAMP gives it at the pose.
 TEST_F(NetDamping, DragAndInertiaRowsAreThoseOfTheLineDragAtThePose) {
   for (const float YAWARM : {0.0f, 50.0f}) {
-    open_map(kDragUnit, "Line_Quad_Cof_Map.tdax");
-    open_map(kMassUnit, "Line_Mass_Map.tdax");
-    GET_NET_LF_LINES_QUAD_DAMP(pose[0], pose[1], pose[2], kDragUnit, kMassUnit, distance.data(), direction.data(),
-                               zeros.data(), pose, YAWARM);
-    platform::units().close(kDragUnit);
-    platform::units().close(kMassUnit);
+    open_map(kLineQuadCofMapUnit, "Line_Quad_Cof_Map.tdax");
+    open_map(kLineMassMapUnit, "Line_Mass_Map.tdax");
+    GET_NET_LF_LINES_QUAD_DAMP(pose[0], pose[1], pose[2], kLineQuadCofMapUnit, kLineMassMapUnit, distance.data(),
+                               direction.data(), zeros.data(), pose, YAWARM);
+    platform::units().close(kLineQuadCofMapUnit);
+    platform::units().close(kLineMassMapUnit);
 
     float D[3], I[3], ml = 0, mt = 0, mo = 0;
     for (std::int32_t k = 1; k <= 3; ++k) {
@@ -92,12 +89,12 @@ class WaveDamping : public NetDamping {
   }
   void run() {
     const logical VESDAT = 0;
-    open_map(kDampUnit, "WF_Line_Damping_Map.tdax");
-    open_map(kLoadUnit, "Fairlead_Load_Map.tdax");
-    GET_NET_WF_DAMP(pose[0], pose[1], pose[2], kDampUnit, kLoadUnit, distance.data(), direction.data(),
-                    zeros.data(), VESDAT, pose);
-    platform::units().close(kDampUnit);
-    platform::units().close(kLoadUnit);
+    open_map(kLineDampingMapUnit, "WF_Line_Damping_Map.tdax");
+    open_map(kFairleadLoadMapUnit, "Fairlead_Load_Map.tdax");
+    GET_NET_WF_DAMP(pose[0], pose[1], pose[2], kLineDampingMapUnit, kFairleadLoadMapUnit, distance.data(),
+                    direction.data(), zeros.data(), VESDAT, pose);
+    platform::units().close(kLineDampingMapUnit);
+    platform::units().close(kFairleadLoadMapUnit);
   }
 };
 
@@ -122,9 +119,9 @@ TEST_F(WaveDamping, DampingRowIsTheLineDampingAtThePoseInThousands) {
     const MapRow& r = block[L];
     ASSERT_EQ(r.size(), 5u);
     EXPECT_EQ(r[0], L);
-    EXPECT_GT(r[1], 0.0);                 // top tension
-    EXPECT_GT(r[2], 0.0);                 // driven at one standard deviation
-    EXPECT_GT(r[3], r[2]);                // at two: more
+    EXPECT_GT(r[1], 0.0);   // top tension
+    EXPECT_GT(r[2], 0.0);   // driven at one standard deviation
+    EXPECT_GT(r[3], r[2]);  // at two: more
   }
 }
 
@@ -143,6 +140,13 @@ TEST_F(WaveDamping, PassesRunInTheVesselsAxes) {
   std::memcpy(first, angles.data() + 4, sizeof first);
   EXPECT_FLOAT_EQ(first[0], direction[0] / 57.295776f - 0.5f);
   EXPECT_GT(first[1], 1.5707964f);
+
+  // With the constant tension surface the angle is that surface's, from the
+  // tension derivatives at the pose.
+  tpcm.TENSRF = 1;
+  run();
+  std::memcpy(first, file("LINEANG").data() + 4, sizeof first);
+  EXPECT_FLOAT_EQ(first[1], std::atan(catcom.DTFDZF(1) / catcom.DTFDXF(1)) + 1.5707964f);
 }
 
 // Every heading, NEGSUM and IPLOTS come back bit for bit; the pass
