@@ -156,7 +156,7 @@ void build_line_damping_family(std::int32_t& waveEnvironID, float XSPAN, float Y
                     c.MIDLYR, c.DLAYER, t.NLAYER, c.LINEID.data(), t.NLIN, kFirstLine, t.NLIN, t.v1.NTAB, XSPAN,
                     YSPAN, t.v1.LSPM, t.LOCK_TRT, e.YAWARM, t.v1.DRAFT, t.TENDON_FLG, c.TT_SPLINE_DERIV,
                     c.ZDIST_ARR.data(), s.TOPTH, s.TOPTZ, s.TOPTT, s.TOPAN, s.BOTLIN, s.BOTAN, s.BOTTZ, s.BOTTH,
-                    s.LINERG, s.ENSNPS, s.ZENSNPS, c.TOTWT.data(), c.TOTLN.data(), t.ANCHGT.data(), s.ROTVO,
+                    s.LINERG, &s.ENSNPS, &s.ZENSNPS, c.TOTWT.data(), c.TOTLN.data(), t.ANCHGT.data(), s.ROTVO,
                     s.ZROTL, t.v1.TVKG(), t.LRANDM, t.LSWELL, t.CREATR, linDampSecs, waveEnvironID);
   HCLOSE(kFairleadLoadMapUnit, fairlead, kCaller, t.EDUNIT);
   HCLOSE(kLineDampingMapUnit, damping, kCaller, t.EDUNIT);

@@ -16,6 +16,7 @@
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
+#include "tdexport/text_lines.hpp"
 #include "tdexport/drift_spectra.hpp"
 #include "tdexport/moor_export.hpp"
 #include "util/bits.hpp"
@@ -27,22 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
+using testing::lines_of;
 
 constexpr std::int32_t kSea = 47346208;
 constexpr const char* kMap = "td_aux/Moor_Force_Map.tdax";
 constexpr const char* kOneLine = "td_aux/OneLine_Force_Map.tdax";
 constexpr const char* kFairlead = "td_aux/Fairlead_Load_Map.tdax";
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
 
 TEST(ExcursionDiameter, LimitTheExtremesAndTheTables) {
   struct Case {
