@@ -37,7 +37,7 @@ void GET_LINE_DAMP_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_WF_LN_
                        const std::int32_t& LOCK_TRT, const float& YAWARM, const float& DRAFT,
                        const std::int32_t& TENDON_FLG, const LineTable& TT_SPLINE_DERIV, const float* ZDIST_ARR,
                        float* TOPTH, float* TOPTZ, float* TOPTT, float* TOPAN, float* BOTLIN, float* BOTAN,
-                       float* BOTTZ, float* BOTTH, float* LINERG, float& ENSNPS, float& ZENSNPS,
+                       float* BOTTZ, float* BOTTH, float* LINERG, float* ENSNPS, float* ZENSNPS,
                        const float* TOTWT, const float* TOTLN, const float* ANCHGT, float* ROTVO, float* ZROTL,
                        const float& VKG, const std::int32_t& LRANDM, const std::int32_t& LSWELL,
                        const std::int32_t& CREATR, std::int32_t& linDampSecs, const std::int32_t& waveEnvironID);

@@ -58,7 +58,7 @@ class DampMap : public testing::DampingCase {
                       l.MIDLYR, l.DLAYER, t.NLAYER, l.LINEID.data(), t.NLIN, 1, t.NLIN, t.v1.NTAB, XSPAN, YSPAN, spm,
                       LOCK_TRT, equilb.YAWARM, t.v1.DRAFT, 0, l.TT_SPLINE_DERIV, l.ZDIST_ARR.data(), scratch.data(),
                       scratch.data(), scratch.data(), scratch.data(), scratch.data(), scratch.data(), scratch.data(),
-                      scratch.data(), scratch.data(), ENSNPS, ZENSNPS, scratch.data(), scratch.data(), scratch.data(),
+                      scratch.data(), scratch.data(), &ENSNPS, &ZENSNPS, scratch.data(), scratch.data(), scratch.data(),
                       rot.data(), rot.data(), t.v1.VKG, t.LRANDM, t.LSWELL, t.CREATR, seconds, kIdentity);
     for (const auto& [unit, name] : files) u.close(unit);
     return {map_rows(file("WF_Line_Damping_Map.tdax")), map_rows(file("Fairlead_Load_Map.tdax")),
