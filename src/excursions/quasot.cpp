@@ -12,12 +12,12 @@
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "tdexport/env_export.hpp"
+#include "tdexport/moor_export.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "excursions/lowlod.hpp"
 #include "excursions/report_files.hpp"
-#include "util/not_built.hpp"
 #include "util/output.hpp"
 
 namespace harlox {
@@ -57,12 +57,6 @@ constexpr int kSecondSwellDriftSlot = 44;
 constexpr int kSecondSwellDragSlot = 45;
 // The low sway-yaw mode, whose deviations are scaled by the net arm.
 constexpr int kLowSwayYawMode = 2;
-
-// The mooring side of the squall export; not part of this build yet.
-[[noreturn]] void WRITE_SQUAL_MOOR_DATA(std::int32_t& /*waveEnvironID*/, std::int32_t& /*nAgnSpecSecs*/,
-                                        std::int32_t& /*mapMakeSecs*/, std::int32_t& /*linDampSecs*/) {
-  not_built("WRITE_SQUAL_MOOR_DATA", tpcm.EDUNIT);
-}
 
 // What decides which files the stage opens and closes.
 struct StageFiles {

@@ -57,7 +57,7 @@ float table_angle(const LineTable& column, std::int32_t ITYP, float span, float 
 AnglePair line_record(std::int32_t i, const LineAngleSource& s) {
   LINCOM& l = lincom;
   l.ITYP = std::clamp(l.LINEID(i) & kTableMask, 1, kMaxTables);
-  if (tpcm.NBUG != 0) write_free(tpcm.EDUNIT, i, l.ITYP);
+  if (tpcm.NBUG != 0) write_fmt(tpcm.EDUNIT, "(1X,'Line, type:',2I5)", i, l.ITYP);
   const bool excluded = (l.LINEID(i) & kExcludedBit) != 0;
   float ANGLE = 0.0f;
   if (s.tension_surface && !excluded && catcom.DTFDXF(i) != 0.0f) {

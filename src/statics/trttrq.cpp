@@ -32,7 +32,7 @@ float table_load(std::int32_t type, float s) {
 
 // Yaw moment about the turret centre of line `line` with the turret turned
 // by a from its initial angle and at trial angle t.
-float line_moment(std::int32_t line, float a, float t) {
+float line_moment(std::int32_t line, float a, float t, float XOFF, float YOFF) {
   const LINCOM& L = lincom;
   const std::int32_t type = line_table(L.LINEID(line));
   const float delta = tpcm.ANGDEP(line) / kDegPerRad;
@@ -45,8 +45,8 @@ float line_moment(std::int32_t line, float a, float t) {
   const float dy = rx * std::sin(a) + ry * (std::cos(a) - 1.0f);
   const float c0 = std::cos(equilb.TRTNG0);
   const float s0 = std::sin(equilb.TRTNG0);
-  const float gx = c0 * dx - s0 * dy + equilb.XCGVAR;
-  const float gy = s0 * dx + c0 * dy + equilb.YCGVAR;
+  const float gx = c0 * dx - s0 * dy + XOFF;
+  const float gy = s0 * dx + c0 * dy + YOFF;
   const float g = std::sqrt(gx * gx + gy * gy);
   const float phi = (gx == 0.0f && gy == 0.0f) ? 0.0f : std::atan2(gy, gx);
   const float s2 = RANC * RANC + g * g - 2.0f * g * RANC * std::cos(phi - delta);
@@ -61,13 +61,20 @@ float line_moment(std::int32_t line, float a, float t) {
 }  // namespace
 
 float TRTTRQ(const float& TRTTMP) {
+  std::int32_t type = 0;
+  return turret_line_moment(TRTTMP, equilb.XCGVAR, equilb.YCGVAR, local2.MINLN, local2.MAXLN, type);
+}
+
+float turret_line_moment(const float& TRTTMP, float XOFF, float YOFF, std::int32_t MINLN, std::int32_t MAXLN,
+                         std::int32_t& LAST_TYPE) {
   const float a = TRTTMP - equilb.TRTNG0;
   float total = 0.0f;
-  const std::int32_t first = std::max(local2.MINLN, 1);
-  const std::int32_t last = std::min(local2.MAXLN, kMaxLines);
+  const std::int32_t first = std::max(MINLN, 1);
+  const std::int32_t last = std::min(MAXLN, kMaxLines);
   for (std::int32_t line = first; line <= last; ++line) {
     if (line_excluded(lincom.LINEID(line))) continue;
-    total += line_moment(line, a, TRTTMP);
+    LAST_TYPE = line_table(lincom.LINEID(line));
+    total += line_moment(line, a, TRTTMP, XOFF, YOFF);
   }
   return total;
 }

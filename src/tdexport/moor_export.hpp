@@ -47,7 +47,8 @@ bool moor_force_family_reusable(float XSPAN, std::int32_t ForceAllRebuilds);
 
 // Whether the line damping family of an earlier run can stay: the header of
 // "Fairlead_Load_Map.tdax" reads as four integers carrying waveEnvironID and
-// XSPAN truncated, and ForceAllRebuilds is not 1.
+// XSPAN truncated, and ForceAllRebuilds is not 1. A saturated identity
+// never fits.
 bool line_damping_family_reusable(std::int32_t waveEnvironID, float XSPAN, std::int32_t ForceAllRebuilds);
 
 }  // namespace harlox

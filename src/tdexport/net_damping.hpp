@@ -12,13 +12,6 @@
 
 namespace harlox {
 
-// Units of the damping family's files while they are written.
-inline constexpr std::int32_t kWfLineDampingUnit = 1233;  // "WF_Line_Damping_Map.tdax"
-inline constexpr std::int32_t kFairleadLoadUnit = 1255;   // "Fairlead_Load_Map.tdax"
-inline constexpr std::int32_t kLineQuadCofUnit = 1256;    // "Line_Quad_Cof_Map.tdax"
-inline constexpr std::int32_t kLineFstatUnit = 1257;      // handed over, never opened
-inline constexpr std::int32_t kLineMassUnit = 1258;       // "Line_Mass_Map.tdax"
-
 // The lines' square-law drag and virtual inertia for slow surge, sway and
 // yaw at the pose whose per-line anchor distances RANCHR, plan directions
 // ANGDPR (degrees, global) and vertical anchor positions ZANCHR are given;
