@@ -62,6 +62,21 @@ void read_heading_pair(DynlinWork& w, Reader read) {
   w.WAVRAD = flags.heading;
 }
 
+// One end's translations into X, Y, Z; the record's vessel rotations and
+// hinge rotations into the work.
+void take_end_record(DynlinWork& w, const LineEndMotionRecord& rec, std::complex<float>& X, std::complex<float>& Y,
+                     std::complex<float>& Z) {
+  X = rec.local[0];
+  Y = rec.local[1];
+  Z = rec.local[2];
+  w.CROL = rec.rotation[0];
+  w.CYAW = rec.rotation[1];
+  w.CPIT = rec.rotation[2];
+  w.CQFLD_X = rec.local_rotation[0];
+  w.CQFLD_Y = rec.local_rotation[1];
+  w.CQFLD_Z = rec.local_rotation[2];
+}
+
 }  // namespace
 
 std::string_view motion_file_name(const char (&name)[kDynFileNameLength]) {
@@ -178,28 +193,12 @@ void read_frequency_records(DynlinWork& w) {
   if (!extension_given()) {
     LineEndMotionRecord rec{};
     read_first(w, rec);
-    w.CQXF = rec.local[0];
-    w.CQYF = rec.local[1];
-    w.CQZF = rec.local[2];
-    w.CROL = rec.rotation[0];
-    w.CYAW = rec.rotation[1];
-    w.CPIT = rec.rotation[2];
-    w.CQFLD_X = rec.local_rotation[0];
-    w.CQFLD_Y = rec.local_rotation[1];
-    w.CQFLD_Z = rec.local_rotation[2];
+    take_end_record(w, rec, w.CQXF, w.CQYF, w.CQZF);
     if (hawser_of_two_vessels(w)) {
       // The hawser's far end is on the second vessel, whose rotations and
       // hinge rotations replace the first vessel's.
       read_second(w, rec);
-      w.CQXB = rec.local[0];
-      w.CQYB = rec.local[1];
-      w.CQZB = rec.local[2];
-      w.CROL = rec.rotation[0];
-      w.CYAW = rec.rotation[1];
-      w.CPIT = rec.rotation[2];
-      w.CQFLD_X = rec.local_rotation[0];
-      w.CQFLD_Y = rec.local_rotation[1];
-      w.CQFLD_Z = rec.local_rotation[2];
+      take_end_record(w, rec, w.CQXB, w.CQYB, w.CQZB);
     } else {
       w.CQXB = w.CQYB = w.CQZB = {0.0F, 0.0F};
     }

@@ -38,6 +38,8 @@ const float* middle_layer_column(const LineTable& table) { return table.at(1, li
 
 }  // namespace
 
+bool excluded_line(std::int32_t ILIN) { return line_excluded(lincom.LINEID(ILIN)); }
+
 void ROTVES(const float& TRIMDG, const float& HEELDG, logical& ROTREQ, FArray<float, 3, 3>& rot) {
   ROTREQ = (TRIMDG != 0.0F || HEELDG != 0.0F) ? 1 : 0;
   if (!ROTREQ) return;
