@@ -174,6 +174,41 @@ struct DynlinWork {
   std::complex<float> CQFLD_Z{};  // hinge rotation, z
 
   // Transfer function and spectra values (tension_rao, wf_statistics)
+  static constexpr std::int32_t kDynMaxNodes = 26;  // node entries of the solver's node arrays (element ends of a line type)
+  // Line solver results of the latest DYNCOD call (the hinge levels', then the wave amplitude's)
+  double TX = 0;                  // solver work: catenary parameter of the last weighted element (not used here)
+  std::complex<float> CYCATP{};   // catenary part of the extension, plus side (not used here)
+  std::complex<float> CYCATM{};   // catenary part of the extension, minus side (not used here)
+  std::complex<float> CYELAP{};   // elastic part of the extension, plus side (not used here)
+  std::complex<float> CYELAM{};   // elastic part of the extension, minus side (not used here)
+  std::complex<float> CTOPFP{};   // top tension variation, plus side, at the amplitude of the call, force
+  std::complex<float> CBOTFP{};   // bottom tension variation, plus side, force
+  std::complex<float> CTOPFM{};   // top tension variation, minus side, force
+  std::complex<float> CBOTFM{};   // bottom tension variation, minus side, force
+  float STOPFP = 0;               // quasi-static top tension change, plus side, force
+  float STOPFM = 0;               // quasi-static top tension change, minus side, force
+  float XCATP = 0;                // catenary fraction of the plus-side extension (-)
+  FArray<std::complex<float>, kDynMaxNodes> CTOPFIP{};     // per node: tension variation, plus side, force (GETNODE)
+  FArray<std::complex<float>, kDynMaxNodes> CTOPFIM{};     // per node: tension variation, minus side, force (GETNODE)
+  FArray<std::complex<float>, kDynMaxNodes> CXTEND_N{};    // per node: longitudinal motion in the phase of the extension (not used here)
+  FArray<std::complex<float>, kDynMaxNodes> C_ADA_END_N{}; // per node: transverse motion in the phase of the extension (not used here)
+  // Hinge and catenary-angle transfer functions of the line and heading in work (0 at skipped frequencies; never formed without DOHINGE)
+  DynFreqComplex CHINGE_X{};      // per frequency: fairlead hinge angle about x (the record's hinge rotation)
+  DynFreqComplex CHINGE_Y{};      // per frequency: fairlead hinge angle about y
+  DynFreqComplex CHINGE_Z{};      // per frequency: fairlead hinge angle about z
+  DynFreqComplex ADA_RAO{};       // per frequency: relative axial end motion CQZF - CQZB, length per length
+  DynFreqComplex CAT_ANG_X_RAO{}; // per frequency: catenary swing angle on the hinge x axis, rad per length
+  DynFreqComplex CAT_ANG_Z_RAO{}; // per frequency: catenary swing angle on the hinge z axis, rad per length
+  FArray<std::complex<float>, kDynMaxFrequencies, kDynHingeLevels> CAT_ANG_Y_RAO{};     // per frequency and hinge level: in-plane catenary angle, rad per length
+  FArray<std::complex<float>, kDynMaxFrequencies, kDynHingeLevels> XCAT_FRACT_Y_RAO{};  // per frequency and hinge level: catenary share of the axial fairlead motion
+  // Spectral densities of the frequency, line and heading in work
+  float PSDTMP = 0;               // wave spectral density of the heading at the frequency in work, length^2 s/rad
+  DynFreqArray TTPSDP{};          // per frequency: top tension density, plus side, force^2 s/rad
+  DynFreqArray BTPSDP{};          // per frequency: bottom tension density, plus side
+  DynFreqArray TTPSDM{};          // per frequency: top tension density, minus side
+  DynFreqArray BTPSDM{};          // per frequency: bottom tension density, minus side
+  FArray<float, kDynMaxFrequencies, kDynMaxNodes> TTPSDPI{};  // per frequency and node: node tension density, plus side (GETNODE)
+  FArray<float, kDynMaxFrequencies, kDynMaxNodes> TTPSDMI{};  // per frequency and node: node tension density, minus side (GETNODE)
 
   // Hinge, catenary and net load report values (hinge_statistics, netrao)
 

@@ -18,6 +18,11 @@ using OffsetValues = FArray<float, kMaxLines, kOffsetCases, kExcursionSides>;
 // the larger two-sigma deviation; LF2SIG: the larger two-sigma deviation.
 // Only cases 1 and 2 of line ILIN are read. A line number outside 1..150
 // gives 0 for both.
+// The same arithmetic on the four snapshots of one quantity: one-sigma and
+// two-sigma offsets, plus and minus side.
+void low_frequency_deviations(float one_sigma_plus, float one_sigma_minus, float two_sigma_plus, float two_sigma_minus,
+                              float MENVAL, float& LFSIG, float& LF2SIG);
+
 void LINE_LOWVAR(const OffsetValues& TQSRAN, const std::int32_t& ILIN, const float& MENVAL, float& LFSIG, float& LF2SIG);
 
 }  // namespace harlox

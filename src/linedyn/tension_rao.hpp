@@ -16,9 +16,20 @@
 #include <complex>
 #include <cstdint>
 
+#include "lines/dyncod.hpp"
+
 namespace harlox {
 
 struct DynlinWork;
+
+// The line solver of the step: DYNCOD, unless a test stands in a solver
+// whose results have a closed form.
+using LineSolver = decltype(&DYNCOD);
+struct LineSolverSeam {
+  LineSolver solve;  // called for every line solution of the step
+};
+extern LineSolverSeam line_solver_seam;
+void reset_line_solver_seam();
 
 // Everything for frequency IW of line ILIN, in order: a frequency whose wave
 // amplitude ENDCOM WVAMP is not positive gets zero spectral densities and

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "records/lincom.hpp"
+
 namespace harlox {
 
 struct DynlinWork;
@@ -59,9 +61,6 @@ void pass_wave_statistics(DynlinWork& work);
 // statistics loop runs.
 bool per_line_statistics_wanted();
 
-// True for a line that is excluded (LINEID above 1024).
-bool line_excluded(std::int32_t ILIN);
-
 // Line count of the per-line loop (NLIN, at most 149).
 std::int32_t statistics_line_count();
 
@@ -79,7 +78,7 @@ void per_line_statistics(DynlinWork& work, HingeStatistics&& hinge_statistics) {
   const std::int32_t nlin = statistics_line_count();
   for (std::int32_t ILIN = 1; ILIN <= nlin; ++ILIN) {
     tension_rms_of_line(ILIN);
-    if (!line_excluded(ILIN)) hinge_statistics(work, ILIN);
+    if (!line_excluded(lincom.LINEID(ILIN))) hinge_statistics(work, ILIN);
   }
 }
 

@@ -70,18 +70,18 @@ struct OUTCOM {
   FArray<float, kMaxLines, 6> BMIN0;                                          // per line, level: lowest admissible bottom-end minimum load, force
   FArray<float, kMaxLines, 6> TMIN0_XCLDAT;                                   // per line, level: TMIN0 as kept for the summary (written when LRANPT), force
   FArray<float, kMaxLines, 6> BMIN0_XCLDAT;                                   // per line, level: BMIN0 as kept for the summary (written when LRANPT), force
-  FArray<float, kMaxNodes, kMaxLines> TPRMSPI;                                // per node, line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxNodes, kMaxLines> TPRATPI;                                // per node, line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxNodes, kMaxLines> TPRMSMI;                                // per node, line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxNodes, kMaxLines> TPRATMI;                                // per node, line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> TPRMSP;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> TPRATP;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> BTRMSP;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> BTRATP;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> TPRMSM;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> TPRATM;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> BTRMSM;                                            // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> BTRATM;                                            // per line: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines> TPRMSPI;                                // per node, line: wave-frequency node tension variance (zeroth moment, summed over headings), plus side, force^2
+  FArray<float, kMaxNodes, kMaxLines> TPRATPI;                                // per node, line: second moment of the node tension spectrum (rate variance), plus side, force^2/s^2
+  FArray<float, kMaxNodes, kMaxLines> TPRMSMI;                                // per node, line: wave-frequency node tension variance, minus side, force^2
+  FArray<float, kMaxNodes, kMaxLines> TPRATMI;                                // per node, line: second moment of the node tension spectrum, minus side, force^2/s^2
+  FArray<float, kMaxLines> TPRMSP;                                            // per line: wave-frequency RMS of the top tension, plus side, force (a variance during the stage)
+  FArray<float, kMaxLines> TPRATP;                                            // per line: RMS of the top tension rate, plus side, force/s
+  FArray<float, kMaxLines> BTRMSP;                                            // per line: wave-frequency RMS of the bottom tension, plus side, force
+  FArray<float, kMaxLines> BTRATP;                                            // per line: RMS of the bottom tension rate, plus side, force/s
+  FArray<float, kMaxLines> TPRMSM;                                            // per line: wave-frequency RMS of the top tension, minus side, force
+  FArray<float, kMaxLines> TPRATM;                                            // per line: RMS of the top tension rate, minus side, force/s
+  FArray<float, kMaxLines> BTRMSM;                                            // per line: wave-frequency RMS of the bottom tension, minus side, force
+  FArray<float, kMaxLines> BTRATM;                                            // per line: RMS of the bottom tension rate, minus side, force/s
   FArray<float, 4, 3> GXMAXQ;                                                 // per j4, j3: low-frequency offset extremes
   FArray<float, 4, 3> GXMINQ;                                                 // per j4, j3: low-frequency offset extremes
   FArray<float, 4, 3> GYMAXQ;                                                 // per j4, j3: low-frequency offset extremes
@@ -116,69 +116,69 @@ struct OUTCOM {
   FArray<float, kMaxLines, 6, 6> BOTMIN;                                      // per line, j6, j6: value of the line dynamics (meaning theirs)
   FArray<float, kMaxNodes, kMaxLines, 6, 6> TOPMINI;                          // per node, line, j6, j6: reserved; no operation uses it
   FArray<float, kMaxNodes, kMaxLines, 6, 6> BOTMINI;                          // per node, line, j6, j6: reserved; no operation uses it
-  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_HINGE_VAX;               // per line, j6, j6, side: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_HINGE_VAY;               // per line, j6, j6, side: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_HINGE_VAZ;               // per line, j6, j6, side: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_VAX;                 // per line, j6, j6, side: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_VAY;                 // per line, j6, j6, side: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_VAZ;                 // per line, j6, j6, side: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_HNGY;                // per line, j6, j6, side: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6, 6, kExcursionSides> NET_HNGY;                   // per line, j6, j6, side: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> CROS_COFX;                                         // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> CROS_COFZ;                                         // per line: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines, 6> CROS_COFY;                                      // per line, j6: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxLines> HNGX_RMS;                                          // per line: wave-frequency RMS
-  FArray<float, kMaxLines> HNGY_RMS;                                          // per line: wave-frequency RMS
-  FArray<float, kMaxLines> HNGZ_RMS;                                          // per line: wave-frequency RMS
-  FArray<float, kMaxLines> ADA_RMS;                                           // per line: wave-frequency RMS
-  FArray<float, kMaxLines> CATX_RMS;                                          // per line: wave-frequency RMS
-  FArray<float, kMaxLines> CATZ_RMS;                                          // per line: wave-frequency RMS
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_HINGE_VAX;               // per line, case, hinge level 1-3 (of 6), side: wave-frequency fairlead hinge angle amplitude about x, radians (level factor 1, 2, GAUSFK x RMS)
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_HINGE_VAY;               // per line, case, hinge level 1-3 (of 6), side: wave-frequency fairlead hinge angle amplitude about y, radians
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_HINGE_VAZ;               // per line, case, hinge level 1-3 (of 6), side: wave-frequency fairlead hinge angle amplitude about z, radians
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_VAX;                 // per line, case, hinge level 1-3 (of 6), side: wave-frequency catenary swing angle amplitude on the hinge x axis, radians
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_VAY;                 // per line, case, hinge level 1-3 (of 6), side: wave-frequency in-plane catenary angle amplitude (the level's own RMS), radians
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_VAZ;                 // per line, case, hinge level 1-3 (of 6), side: wave-frequency catenary swing angle amplitude on the hinge z axis, radians
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> HF_CAT_HNGY;                // per line, case, hinge level 1-3 (of 6), side: RMS of the in-plane catenary angle, radians; side 1 only, no level factor
+  FArray<float, kMaxLines, 6, 6, kExcursionSides> NET_HNGY;                   // per line, case, hinge level 1-3 (of 6), side: RMS of the total angle about y (catenary + hinge), radians; side 1 only
+  FArray<float, kMaxLines> CROS_COFX;                                         // per line: correlation coefficient of the catenary swing and the hinge angle about x, -1 to 1 (0 when either is 0)
+  FArray<float, kMaxLines> CROS_COFZ;                                         // per line: correlation coefficient of the catenary swing and the hinge angle about z, -1 to 1 (0 when either is 0)
+  FArray<float, kMaxLines, 6> CROS_COFY;                                      // per line, hinge level 1-3: correlation coefficient of the in-plane catenary angle and the hinge angle about y
+  FArray<float, kMaxLines> HNGX_RMS;                                          // per line: wave-frequency RMS of the fairlead hinge angle about x, radians
+  FArray<float, kMaxLines> HNGY_RMS;                                          // per line: wave-frequency RMS of the fairlead hinge angle about y, radians
+  FArray<float, kMaxLines> HNGZ_RMS;                                          // per line: wave-frequency RMS of the fairlead hinge angle about z, radians
+  FArray<float, kMaxLines> ADA_RMS;                                           // per line: wave-frequency RMS of the relative axial end motion, length
+  FArray<float, kMaxLines> CATX_RMS;                                          // per line: wave-frequency RMS of the catenary swing angle on the hinge x axis, radians
+  FArray<float, kMaxLines> CATZ_RMS;                                          // per line: wave-frequency RMS of the catenary swing angle on the hinge z axis, radians
   FArray<float, kMaxLines> NET_HNGX_RMS;                                      // per line: wave-frequency RMS
   FArray<float, kMaxLines> NET_HNGZ_RMS;                                      // per line: wave-frequency RMS
   FArray<float, kMaxLines> XCAT_X_RMS;                                        // per line: wave-frequency RMS
   FArray<float, kMaxLines> XCAT_Z_RMS;                                        // per line: wave-frequency RMS
-  FArray<float, kMaxLines, 6> CATY_RMS;                                       // per line, j6: wave-frequency RMS
-  FArray<float, kMaxLines, 6> NET_HNGY_RMS;                                   // per line, j6: wave-frequency RMS
-  FArray<float, kMaxLines, 6> XCAT_Y_RMS;                                     // per line, j6: wave-frequency RMS
-  FArray<float, kMaxLines> HNGX_RMSDOT;                                       // per line: wave-frequency RMS of the rate
-  FArray<float, kMaxLines> HNGY_RMSDOT;                                       // per line: wave-frequency RMS of the rate
-  FArray<float, kMaxLines> HNGZ_RMSDOT;                                       // per line: wave-frequency RMS of the rate
-  FArray<float, kMaxLines> ADA_RMSDOT;                                        // per line: wave-frequency RMS of the rate
-  FArray<float, kMaxLines> CATX_RMSDOT;                                       // per line: wave-frequency RMS of the rate
-  FArray<float, kMaxLines> CATZ_RMSDOT;                                       // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines, 6> CATY_RMS;                                       // per line, hinge level 1-3: wave-frequency RMS of the in-plane catenary angle, radians
+  FArray<float, kMaxLines, 6> NET_HNGY_RMS;                                   // per line, hinge level 1-3: wave-frequency RMS of the total angle about y (catenary + hinge), radians
+  FArray<float, kMaxLines, 6> XCAT_Y_RMS;                                     // per line, hinge level 1-3: wave-frequency RMS of the catenary share of the axial fairlead motion, length
+  FArray<float, kMaxLines> HNGX_RMSDOT;                                       // per line: RMS of the rate of the fairlead hinge angle about x, radians
+  FArray<float, kMaxLines> HNGY_RMSDOT;                                       // per line: RMS of the rate of the fairlead hinge angle about y, radians
+  FArray<float, kMaxLines> HNGZ_RMSDOT;                                       // per line: RMS of the rate of the fairlead hinge angle about z, radians
+  FArray<float, kMaxLines> ADA_RMSDOT;                                        // per line: RMS of the rate of the relative axial end motion, length
+  FArray<float, kMaxLines> CATX_RMSDOT;                                       // per line: RMS of the rate of the catenary swing angle on the hinge x axis, radians
+  FArray<float, kMaxLines> CATZ_RMSDOT;                                       // per line: RMS of the rate of the catenary swing angle on the hinge z axis, radians
   FArray<float, kMaxLines> NET_HNGX_RMSDOT;                                   // per line: wave-frequency RMS of the rate
   FArray<float, kMaxLines> NET_HNGZ_RMSDOT;                                   // per line: wave-frequency RMS of the rate
   FArray<float, kMaxLines> XCAT_X_RMSDOT;                                     // per line: wave-frequency RMS of the rate
   FArray<float, kMaxLines> XCAT_Z_RMSDOT;                                     // per line: wave-frequency RMS of the rate
-  FArray<float, kMaxLines, 6> CATY_RMSDOT;                                    // per line, j6: wave-frequency RMS of the rate
-  FArray<float, kMaxLines, 6> NET_HNGY_RMSDOT;                                // per line, j6: wave-frequency RMS of the rate
-  FArray<float, kMaxLines, 6> XCAT_Y_RMSDOT;                                  // per line, j6: wave-frequency RMS of the rate
-  FArray<float, kMaxLines> HNGX_BW;                                           // per line: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines> HNGY_BW;                                           // per line: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines> HNGZ_BW;                                           // per line: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines> ADA_BW;                                            // per line: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines> CATX_BW;                                           // per line: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines> CATZ_BW;                                           // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines, 6> CATY_RMSDOT;                                    // per line, hinge level 1-3: RMS of the rate of the in-plane catenary angle, radians
+  FArray<float, kMaxLines, 6> NET_HNGY_RMSDOT;                                // per line, hinge level 1-3: RMS of the rate of the total angle about y (catenary + hinge), radians
+  FArray<float, kMaxLines, 6> XCAT_Y_RMSDOT;                                  // per line, hinge level 1-3: RMS of the rate of the catenary share of the axial fairlead motion, length
+  FArray<float, kMaxLines> HNGX_BW;                                           // per line: spectral bandwidth, Hz, of the fairlead hinge angle about x, radians
+  FArray<float, kMaxLines> HNGY_BW;                                           // per line: spectral bandwidth, Hz, of the fairlead hinge angle about y, radians
+  FArray<float, kMaxLines> HNGZ_BW;                                           // per line: spectral bandwidth, Hz, of the fairlead hinge angle about z, radians
+  FArray<float, kMaxLines> ADA_BW;                                            // per line: spectral bandwidth, Hz, of the relative axial end motion, length
+  FArray<float, kMaxLines> CATX_BW;                                           // per line: spectral bandwidth, Hz, of the catenary swing angle on the hinge x axis, radians
+  FArray<float, kMaxLines> CATZ_BW;                                           // per line: spectral bandwidth, Hz, of the catenary swing angle on the hinge z axis, radians
   FArray<float, kMaxLines> NET_HNGX_BW;                                       // per line: wave-frequency spectral bandwidth
   FArray<float, kMaxLines> NET_HNGZ_BW;                                       // per line: wave-frequency spectral bandwidth
   FArray<float, kMaxLines> XCAT_X_BW;                                         // per line: wave-frequency spectral bandwidth
   FArray<float, kMaxLines> XCAT_Z_BW;                                         // per line: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines, 6> CATY_BW;                                        // per line, j6: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines, 6> NET_HNGY_BW;                                    // per line, j6: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines, 6> XCAT_Y_BW;                                      // per line, j6: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines> HNGX_TP;                                           // per line: wave-frequency peak period
-  FArray<float, kMaxLines> HNGY_TP;                                           // per line: wave-frequency peak period
-  FArray<float, kMaxLines> HNGZ_TP;                                           // per line: wave-frequency peak period
-  FArray<float, kMaxLines> ADA_TP;                                            // per line: wave-frequency peak period
-  FArray<float, kMaxLines> CATX_TP;                                           // per line: wave-frequency peak period
-  FArray<float, kMaxLines> CATZ_TP;                                           // per line: wave-frequency peak period
+  FArray<float, kMaxLines, 6> CATY_BW;                                        // per line, hinge level 1-3: spectral bandwidth, Hz, of the in-plane catenary angle, radians
+  FArray<float, kMaxLines, 6> NET_HNGY_BW;                                    // per line, hinge level 1-3: spectral bandwidth, Hz, of the total angle about y (catenary + hinge), radians
+  FArray<float, kMaxLines, 6> XCAT_Y_BW;                                      // per line, hinge level 1-3: spectral bandwidth, Hz, of the catenary share of the axial fairlead motion, length
+  FArray<float, kMaxLines> HNGX_TP;                                           // per line: peak period, s, of the fairlead hinge angle about x, radians
+  FArray<float, kMaxLines> HNGY_TP;                                           // per line: peak period, s, of the fairlead hinge angle about y, radians
+  FArray<float, kMaxLines> HNGZ_TP;                                           // per line: peak period, s, of the fairlead hinge angle about z, radians
+  FArray<float, kMaxLines> ADA_TP;                                            // per line: peak period, s, of the relative axial end motion, length
+  FArray<float, kMaxLines> CATX_TP;                                           // per line: peak period, s, of the catenary swing angle on the hinge x axis, radians
+  FArray<float, kMaxLines> CATZ_TP;                                           // per line: peak period, s, of the catenary swing angle on the hinge z axis, radians
   FArray<float, kMaxLines> NET_HNGX_TP;                                       // per line: wave-frequency peak period
   FArray<float, kMaxLines> NET_HNGZ_TP;                                       // per line: wave-frequency peak period
   FArray<float, kMaxLines> XCAT_X_TP;                                         // per line: wave-frequency peak period
   FArray<float, kMaxLines> XCAT_Z_TP;                                         // per line: wave-frequency peak period
-  FArray<float, kMaxLines, 6> CATY_TP;                                        // per line, j6: wave-frequency peak period
-  FArray<float, kMaxLines, 6> NET_HNGY_TP;                                    // per line, j6: wave-frequency peak period
-  FArray<float, kMaxLines, 6> XCAT_Y_TP;                                      // per line, j6: wave-frequency peak period
+  FArray<float, kMaxLines, 6> CATY_TP;                                        // per line, hinge level 1-3: peak period, s, of the in-plane catenary angle, radians
+  FArray<float, kMaxLines, 6> NET_HNGY_TP;                                    // per line, hinge level 1-3: peak period, s, of the total angle about y (catenary + hinge), radians
+  FArray<float, kMaxLines, 6> XCAT_Y_TP;                                      // per line, hinge level 1-3: peak period, s, of the catenary share of the axial fairlead motion, length
   float OUTCOM_LAST;                                                          // end marker, not used
 
   // FXMEAN, FYMEAN and FZMEAN as one vector.

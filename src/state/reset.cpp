@@ -20,6 +20,7 @@
 #include "environment/wave_drag.hpp"
 #include "excursions/quasot.hpp"
 #include "hulls/memfrc.hpp"
+#include "linedyn/tension_rao.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
 #include "hulls/shpchr.hpp"
@@ -120,6 +121,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::model_code_warnings", reset_model_code_warnings},
     GlobalState{"harlox::profile_state", reset_profile_state},
     GlobalState{"harlox::relative_heading_seam", reset_relative_heading_seam},
+    GlobalState{"harlox::line_solver_seam", reset_line_solver_seam},
     GlobalState{"harlox::semchr_flags", reset_semchr_flags},
     GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},

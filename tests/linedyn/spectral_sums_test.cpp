@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "linedyn/spectral_sums.hpp"
+#include "linedyn/wave_grid.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 
@@ -18,19 +19,8 @@ namespace harlox {
 namespace {
 
 using cf = std::complex<float>;
-constexpr double kTwoPi = 6.283185307179586;
-
-// The wave grid: n periods t0, t0 + dt, ... and their frequencies.
-void set_grid(float t0, float dt, std::int32_t n) {
-  tpcm.NWP = n;
-  wavcom.DT = dt;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    tpcm.T(i) = t0 + dt * static_cast<float>(i - 1);
-    const float w = 6.2831855f / tpcm.T(i);
-    wavcom.W(i) = w;
-    wavcom.W2(i) = w * w;
-  }
-}
+using testing::kTwoPi;
+using testing::set_grid;
 
 // Density W(i)^p at each grid point.
 std::vector<float> power_density(int p, std::int32_t n) {
