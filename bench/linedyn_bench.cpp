@@ -19,7 +19,9 @@
 #include "lines/mrstat.hpp"
 #include "platform/process.hpp"
 #include "records/lincom.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
 #include "run/prepare.hpp"
@@ -36,12 +38,20 @@ constexpr std::int32_t kHeadings = 9;
 constexpr std::int32_t kElements = 5;
 constexpr std::int32_t kReportUnit = 22;
 
-// The valid tow with its 1800 ft towline cut into five equal elements, a
-// regular wave of 10 ft over 50 periods and the hinge levels on.
+// The valid tow with its 1800 ft towline cut into five equal elements, in
+// an 8 ft sea from ahead (whose drift loads the towline), a regular wave of
+// 10 ft over 50 periods and the hinge levels on.
 void five_element_tow() {
   testing::new_case();
   testing::valid_tow();
   TPCM& t = tpcm;
+  t.LRANDM = 1;
+  t.WAVTYP = kSpectrumPiersonMoskowitz;
+  t.SWHT(1) = 8.0f;
+  t.SIGPD(1) = 9.0f;
+  t.SEAHDG(1) = 180.0f;
+  t.v1.LWVCOF = all_three(kDriftTanker2001);
+  t.v2.LWVCOF = all_three(kDriftTanker2001);
   for (std::int32_t e = 1; e <= kElements; ++e) {
     t.SLEN(e, 1) = 1800.0f / kElements;
     t.DIAM(e, 1) = t.DIAM(1, 1);
@@ -88,6 +98,7 @@ Prepared prepare() {
     f.lines = 1;
     f.frequencies = kPeriods;
     f.flags[2] = 0;  // no wave system at any heading: nothing for the energy check
+    tpcm.LRANDM = 0;
     testing::write_motion_file("TUGSTERN", f);
     tpcm.v1.IANC = 1;  // the tug's file alone
     tpcm.PRNRAO = 0;
@@ -105,9 +116,14 @@ void BM_DynlinOneCase(benchmark::State& state) {
   }
   const float vesloc[3] = {equilb.XCGVAR, equilb.YCGVAR, equilb.VESANG};
   AllocationCount count;
-  for (auto _ : state) {
-    DYNLIN(lincom.RANCP.data(), lincom.ZANCP.data(), lincom.ANGDPP.data(), 0, "each line's mean low-frequency offset",
-           kReportUnit, vesloc, 4);
+  try {
+    for (auto _ : state) {
+      DYNLIN(lincom.RANCP.data(), lincom.ZANCP.data(), lincom.ANGDPP.data(), 0, "each line's mean low-frequency offset",
+             kReportUnit, vesloc, 4);
+    }
+  } catch (const platform::ProgramStop& s) {
+    state.SkipWithError(("the stage stopped with status " + std::to_string(s.status)).c_str());
+    return;
   }
   count.report(state);
 }
