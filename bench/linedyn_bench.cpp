@@ -19,9 +19,7 @@
 #include "lines/mrstat.hpp"
 #include "platform/process.hpp"
 #include "records/lincom.hpp"
-#include "records/codes.hpp"
 #include "records/equilb.hpp"
-#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
 #include "run/prepare.hpp"
@@ -45,13 +43,7 @@ void five_element_tow() {
   testing::new_case();
   testing::valid_tow();
   TPCM& t = tpcm;
-  t.LRANDM = 1;
-  t.WAVTYP = kSpectrumPiersonMoskowitz;
-  t.SWHT(1) = 8.0f;
-  t.SIGPD(1) = 9.0f;
-  t.SEAHDG(1) = 180.0f;
-  t.v1.LWVCOF = all_three(kDriftTanker2001);
-  t.v2.LWVCOF = all_three(kDriftTanker2001);
+  testing::sea_from_ahead(t);
   for (std::int32_t e = 1; e <= kElements; ++e) {
     t.SLEN(e, 1) = 1800.0f / kElements;
     t.DIAM(e, 1) = t.DIAM(1, 1);

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "records/codes.hpp"
-#include "records/forcemodel.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "run/line_dynamics_stage.hpp"
@@ -32,13 +31,7 @@ const std::string kRanlinStop = "\n >>> RANLIN is not built yet; the run stops h
 // drift model needs no file), with the wave-frequency line loads estimated
 // from the spectra and the tug end's sections VII and VIII asked for.
 void sea_with_line_loads(TPCM& t) {
-  t.LRANDM = 1;
-  t.WAVTYP = kSpectrumPiersonMoskowitz;
-  t.SWHT(1) = 8.0f;
-  t.SIGPD(1) = 9.0f;
-  t.SEAHDG(1) = 180.0f;
-  t.v1.LWVCOF = all_three(kDriftTanker2001);
-  t.v2.LWVCOF = all_three(kDriftTanker2001);
+  testing::sea_from_ahead(t);
   t.RMSFLG = 1;
   t.LSTDYN() = 1;
   t.LFLDLN() = 1;

@@ -41,18 +41,7 @@ namespace {
 
 using testing::file_text;
 
-// An 8 ft Pierson-Moskowitz sea of 9 s travelling toward 180 degrees: from
-// ahead of the barge, pushing it away from the tug; both vessels take the
-// tanker drift model, which needs no file.
-void sea_from_ahead(TPCM& t) {
-  t.LRANDM = 1;
-  t.WAVTYP = kSpectrumPiersonMoskowitz;
-  t.SWHT(1) = 8.0f;
-  t.SIGPD(1) = 9.0f;
-  t.SEAHDG(1) = 180.0f;
-  t.v1.LWVCOF = all_three(kDriftTanker2001);
-  t.v2.LWVCOF = all_three(kDriftTanker2001);
-}
+using testing::sea_from_ahead;
 
 // The 32-bit words of a file.
 std::vector<std::int32_t> file_words(const testing::ConsoleSession& s, const std::string& name) {
