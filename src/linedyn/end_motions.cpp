@@ -6,7 +6,6 @@
 
 #include "linedyn/dynlin.hpp"
 #include "motions/motion_files.hpp"
-#include "records/catcom.hpp"
 #include "records/endcom.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
@@ -223,18 +222,6 @@ float wave_amplitude(float WFREQ, float SIGWAV_AMP) {
     return tpcm.SLPHT * tpcm.DEPTH / (kDegPerRad * WAVK);
   }
   return SIGWAV_AMP;
-}
-
-void set_hinge_excitation(DynlinWork& w, std::int32_t IHINGE) {
-  const float level = IHINGE == 1 ? 1.0F : IHINGE == 2 ? 2.0F : wavcom.GAUSFK;
-  w.WVAMPQ = level * w.SIGWAV_AMP;
-  catcom.CAFLD = w.CQZF * w.WVAMPQ;
-  catcom.CABOT = w.CQZB * w.WVAMPQ;
-}
-
-void set_wave_excitation(const DynlinWork& w) {
-  catcom.CAFLD = w.CQZF * endcom.WVAMP;
-  catcom.CABOT = w.CQZB * endcom.WVAMP;
 }
 
 }  // namespace harlox

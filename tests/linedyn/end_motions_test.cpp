@@ -14,7 +14,6 @@
 #include "linedyn/dynlin_work.hpp"
 #include "linedyn/end_motions.hpp"
 #include "platform/units.hpp"
-#include "records/catcom.hpp"
 #include "records/endcom.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
@@ -112,26 +111,6 @@ TEST(SpreadingWeight, SimpsonTimesCosinePowerAndZeroAtTheOuterDirection) {
   EXPECT_EQ(spreading_weight(1.0f, 0.2f, false), 1.0f);
   tpcm.LSPRED = 0;
   EXPECT_EQ(spreading_weight(1.0f, 0.2f, true), 1.0f);
-}
-
-TEST(WaveExcitation, AxialEndMotionsTimesTheAmplitudeOfEachLevel) {
-  auto w = std::make_unique<DynlinWork>();
-  w->CQZF = {0.5f, -0.25f};
-  w->CQZB = {0.0f, 1.0f};
-  w->SIGWAV_AMP = 2.0f;
-  wavcom.GAUSFK = 3.5f;
-  const float levels[] = {2.0f, 4.0f, 7.0f};  // 1 : 2 : GAUSFK
-  for (std::int32_t IHINGE = 1; IHINGE <= 3; ++IHINGE) {
-    set_hinge_excitation(*w, IHINGE);
-    const float a = levels[IHINGE - 1];
-    EXPECT_FLOAT_EQ(w->WVAMPQ, a);
-    EXPECT_EQ(catcom.CAFLD, std::complex<float>(0.5f * a, -0.25f * a));
-    EXPECT_EQ(catcom.CABOT, std::complex<float>(0.0f, a));
-  }
-  endcom.WVAMP = 3.0f;
-  set_wave_excitation(*w);
-  EXPECT_EQ(catcom.CAFLD, std::complex<float>(1.5f, -0.75f));
-  EXPECT_EQ(catcom.CABOT, std::complex<float>(0.0f, 3.0f));
 }
 
 // A tow of NLIN lines with NWP periods and two headings, read as the stage
