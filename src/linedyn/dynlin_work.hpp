@@ -213,7 +213,6 @@ struct DynlinWork {
   // Hinge, catenary and net load report values (hinge_statistics, netrao)
 
   // Frame values
-  logical ENERGY_ABORT = 0;  // set by the wave-energy check when "A" is answered; DYNLIN then ends the run (status 0)
 };
 
 }  // namespace harlox

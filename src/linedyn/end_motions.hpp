@@ -1,10 +1,10 @@
 // The end-point motions that drive each line of the wave-frequency stage:
 // the motion files by creator code (unit 10 the first vessel's, unit 11 the
 // second vessel's in a two-vessel case), their records in the stage's read
-// order, the spreading weight and significant amplitude of a heading, the
-// wave amplitude of a frequency and the axial end excitations CAFLD, CABOT
-// handed to the line solver. A read error or end of file names the file and
-// stops the run.
+// order, the spreading weight and significant amplitude of a heading and the
+// wave amplitude of a frequency (the line solution turns the axial end
+// motions at that amplitude into its excitations CAFLD, CABOT). A read error
+// or end of file names the file and stops the run.
 #pragma once
 
 #include <cstdint>
@@ -58,9 +58,5 @@ void read_frequency_records(DynlinWork& w);
 // amplitude, the amplitude of slope SLPHT degrees, half the height SLPHT,
 // or the heading's SIGWAV_AMP (RMSFLG 1).
 float wave_amplitude(float WFREQ, float SIGWAV_AMP);
-// CAFLD, CABOT for hinge level IHINGE (WVAMPQ = SIGWAV_AMP, 2 SIGWAV_AMP, GAUSFK SIGWAV_AMP).
-void set_hinge_excitation(DynlinWork& w, std::int32_t IHINGE);
-// CAFLD, CABOT at the wave amplitude ENDCOM WVAMP.
-void set_wave_excitation(const DynlinWork& w);
 
 }  // namespace harlox

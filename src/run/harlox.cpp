@@ -7,6 +7,7 @@
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
 #include "run/excursion_stage.hpp"
+#include "run/line_dynamics_stage.hpp"
 #include "run/not_built.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"
@@ -47,6 +48,9 @@ void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
     case Stage::QUASOT:
     case Stage::QUASOT2:
       run_excursion_stage(plan, options);
+      return;
+    case Stage::DYNLIN:
+      run_line_dynamics_stage(plan);
       return;
     default:
       not_built(stage_name(stage));

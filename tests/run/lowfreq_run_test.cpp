@@ -41,18 +41,7 @@ namespace {
 
 using testing::file_text;
 
-// An 8 ft Pierson-Moskowitz sea of 9 s travelling toward 180 degrees: from
-// ahead of the barge, pushing it away from the tug; both vessels take the
-// tanker drift model, which needs no file.
-void sea_from_ahead(TPCM& t) {
-  t.LRANDM = 1;
-  t.WAVTYP = kSpectrumPiersonMoskowitz;
-  t.SWHT(1) = 8.0f;
-  t.SIGPD(1) = 9.0f;
-  t.SEAHDG(1) = 180.0f;
-  t.v1.LWVCOF = all_three(kDriftTanker2001);
-  t.v2.LWVCOF = all_three(kDriftTanker2001);
-}
+using testing::sea_from_ahead;
 
 // The 32-bit words of a file.
 std::vector<std::int32_t> file_words(const testing::ConsoleSession& s, const std::string& name) {
@@ -177,8 +166,9 @@ void expect_finite_mode_records() {
 }
 
 // A silent run of the tow in a sea: the low-frequency stage runs its two
-// passes (one damping line each), the excursion stage reports, and the run
-// stops at the line dynamics, not built yet. The case files are untouched; the vessel reports are those of
+// passes (one damping line each), the excursion stage reports, the line
+// dynamics run their first offset case, and the run stops at the line-load
+// statistics, not built yet. The case files are untouched; the vessel reports are those of
 // the vessel stage alone (the stage's own passes write none); the last
 // line-angle file is the barge's; the blocks are back in their order.
 TEST(LowFrequencyRun, TowWithASeaStopsAtTheLineDynamics) {
@@ -198,16 +188,22 @@ TEST(LowFrequencyRun, TowWithASeaStopsAtTheLineDynamics) {
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   const std::string console = file_text(session, "Diagnostics.ktxt");
   EXPECT_EQ(out.status, kExitNotBuilt) << console;
-  EXPECT_EQ(out.error, "harlox: DYNLIN is not built yet\n");
+  EXPECT_EQ(out.error, "harlox: RANLIN is not built yet\n");
   EXPECT_EQ(count_of(console, kBeginning), 1u) << console;
   EXPECT_EQ(count_of(console, kDamping), 2u) << console;
   EXPECT_NE(console.find(kDamping + "\n >>> Outputting low-frequency dynamics data...\n"), std::string::npos) << console;
-  EXPECT_TRUE(console.ends_with("\n >>> DYNLIN is not built yet; the run stops here.\n")) << console;
+  // The case has no regular wave (height 0): every period is skipped, so the
+  // headings' spectra hold none of the sea's energy.
+  EXPECT_TRUE(console.ends_with(" >>> DYNLIN: Computing regular wave line load RAOs...\n"
+                                " +=> Cumulative wave energy error in DYNLIN.\n"
+                                "    Please report this issue to Kelvane.\n"
+                                "\n >>> RANLIN is not built yet; the run stops here.\n"))
+      << console;
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
   EXPECT_EQ(file_text(session, "LOWDAT"), lowdat);
   for (const char* name : kVesselReports) EXPECT_EQ(file_text(session, name), reports[name]) << name;
   std::vector<std::string> files = testing::files_after_vessel_passes(true);
-  files.insert(files.end(), {"BARGRAN.ktxt", "TUGRAN.ktxt", "LOWOUT.ktxt"});  // a sea's statistics; the excursions
+  files.insert(files.end(), {"BARGRAN.ktxt", "TUGRAN.ktxt", "LOWOUT.ktxt", "DYNOUT.ktxt"});  // a sea's statistics; the excursions; the line dynamics
   std::sort(files.begin(), files.end());
   EXPECT_EQ(testing::files_in(session), files);
 
@@ -230,7 +226,7 @@ TEST(LowFrequencyRun, TowWithASeaStopsAtTheLineDynamics) {
 // The same tow through both report stages: the current layout and the
 // legacy one (--legacy-lf) each write "LOWOUT.ktxt" with its sections III to
 // VI and fill the extreme line states of levels 1 to 4, then the run stops
-// at the line dynamics.
+// after the line dynamics of the first offset case.
 TEST(LowFrequencyRun, BothReportStagesRunThroughToTheLineDynamics) {
   struct Case {
     std::vector<std::string_view> args;
@@ -248,7 +244,7 @@ TEST(LowFrequencyRun, BothReportStagesRunThroughToTheLineDynamics) {
     const testing::RunOutcome out = testing::run_harlox(session, c.args);
     const std::string console = file_text(session, "Diagnostics.ktxt");
     EXPECT_EQ(out.status, kExitNotBuilt) << console;
-    EXPECT_EQ(out.error, "harlox: DYNLIN is not built yet\n");
+    EXPECT_EQ(out.error, "harlox: RANLIN is not built yet\n");
     const std::string report = file_text(session, "LOWOUT.ktxt");
     EXPECT_NE(report.find("III.  VESSEL AND ENVIRONMENT SUMMARY"), std::string::npos);
     EXPECT_NE(report.find(c.title), std::string::npos);
@@ -291,7 +287,7 @@ TEST(LowFrequencyRun, BargeAsAnchorRunsOnePass) {
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   const std::string console = file_text(session, "Diagnostics.ktxt");
   EXPECT_EQ(out.status, kExitNotBuilt) << console;
-  EXPECT_EQ(out.error, "harlox: DYNLIN is not built yet\n");
+  EXPECT_EQ(out.error, "harlox: RANLIN is not built yet\n");
   EXPECT_EQ(count_of(console, kBeginning), 1u) << console;
   EXPECT_EQ(count_of(console, kDamping), 1u) << console;
   EXPECT_EQ(count_of(console, "service for motions of barge"), 0u) << console;

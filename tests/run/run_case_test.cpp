@@ -132,7 +132,8 @@ TEST(ValidTow, TowlineTableIsTheElasticCatenary) {
 // run as the user's choice, with no stage run; RETURN goes on, and RETURN
 // again at the calm tow's infinite sway period takes the run through the
 // low-frequency stage, whose sway record then holds a zero frequency and
-// period (no infinity), to the first stage not built.
+// period (no infinity), to the line dynamics, where the calm tow's towline
+// carries no load: its message is confirmed and the run stops.
 TEST(Interactive, PlainWarningAbortedOrConfirmed) {
   const auto zero_gm = [](TPCM& t) { t.BVKMT() = t.BVKG(); };
   const std::string warning = "\n ++> Warning: A vessel GM is zero.\n";
@@ -149,18 +150,22 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
   }
   reset_all_state();
   {
-    // The third answer takes the line-table warning of the excursion stage.
-    testing::ConsoleSession session({"", "", ""});
+    // The third answer takes the line-table warning of the excursion stage,
+    // the fourth the line dynamics' message.
+    testing::ConsoleSession session({"", "", "", ""});
     write_valid_tow(zero_gm);
     const testing::RunOutcome out = testing::run_harlox(session, {});
-    EXPECT_EQ(out.status, kExitNotBuilt);
+    EXPECT_EQ(out.status, 1);
     EXPECT_EQ(session.keys_left(), 0u);
     const std::string answered = kPreparing + kComputing + kBargePass + testing::kCalmVesselPasses +
                                  testing::kInfiniteSway + "\a\n Enter \"A\" to abort or Press <RETURN> to continue: \n";
     EXPECT_NE(out.screen.find(answered), std::string::npos) << out.screen;
-    EXPECT_TRUE(out.screen.ends_with("\n >>> DYNLIN is not built yet; the run stops here.\n")) << out.screen;
+    EXPECT_TRUE(out.screen.ends_with(
+        " ++> Line  1 has no horizontal load at this offset; its wave-frequency loads cannot be computed.\n"
+        " \n Press <RETURN> to continue: \n"))
+        << out.screen;
     std::vector<std::string> files = testing::files_after_vessel_passes(false);
-    files.push_back("LOWOUT.ktxt");
+    files.insert(files.end(), {"LOWOUT.ktxt", "DYNOUT.ktxt"});
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files_in(session), files);
     EXPECT_EQ(equilb.WSWAY(), 0.0f);

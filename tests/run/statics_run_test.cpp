@@ -180,7 +180,8 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
 
 // Transfer-function-only mode: the static stage writes one IIa and ends
 // without setting the case back (the towline still leaves the barge), and
-// the run stops at the line dynamics of the mean case.
+// the run stops at the line dynamics of the mean case, whose towline has no
+// horizontal load at the start pose.
 TEST(TransferFunctionOnlyTow, StopsAtTheLineDynamics) {
   testing::ConsoleSession session;
   write_valid_tow([](TPCM& t) {
@@ -188,8 +189,8 @@ TEST(TransferFunctionOnlyTow, StopsAtTheLineDynamics) {
     t.ONLYLD = 1;
   });
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-  EXPECT_EQ(out.status, kExitNotBuilt);
-  EXPECT_EQ(out.error, "harlox: DYNLIN is not built yet\n");
+  EXPECT_EQ(out.status, 1);
+  EXPECT_EQ(out.error, "");
   EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), golden("meanout_valid_tow.ktxt"));
   // The pass's towline: from the barge toward the tug, at the barge's towpoint.
   EXPECT_EQ(tpcm.ANGDEP(1), tpcm.BVSAN0() * 57.2957764f);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "records/codes.hpp"
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "records/forcemodel.hpp"
@@ -79,6 +80,16 @@ void valid_tow() {
   t.SCOMP()(1, 1) = "WIRE";
   t.NELEM(1) = 1;
   t.v1.TLOAD = 100.0f;
+}
+
+void sea_from_ahead(TPCM& t) {
+  t.LRANDM = 1;
+  t.WAVTYP = kSpectrumPiersonMoskowitz;
+  t.SWHT(1) = 8.0f;
+  t.SIGPD(1) = 9.0f;
+  t.SEAHDG(1) = 180.0f;
+  t.v1.LWVCOF = all_three(kDriftTanker2001);
+  t.v2.LWVCOF = all_three(kDriftTanker2001);
 }
 
 void write_case_files(bool with_lowdat) {

@@ -4,6 +4,10 @@
 // binary file is made by hand.
 #pragma once
 
+namespace harlox {
+struct TPCM;
+}
+
 namespace harlox::testing {
 
 // The records of a new case, as the editor's "C" leaves them: the blank
@@ -21,6 +25,11 @@ void new_case();
 // complete tables (the barge model 3 for the tug, whose new-case model 4 has
 // none in this build).
 void valid_tow();
+
+// An 8 ft Pierson-Moskowitz sea of 9 s travelling toward 180 degrees: from
+// ahead of the barge, pushing it away from the tug; both vessels take the
+// tanker drift model, which needs no file.
+void sea_from_ahead(TPCM& t);
 
 // "HARDAT" (the case record's data image) and "LOWDAT" (the coefficient
 // record) in the current folder, with the session words 0 as a save leaves

@@ -49,11 +49,11 @@ void write_motion_file(const std::string& path, const MotionFile& f, std::size_t
   for (std::int32_t h = 1; h <= f.headings; ++h) {
     const float degrees = 15.0f * static_cast<float>(h - 1);
     w.put(MotionHeadingRecord{degrees, 0});
-    w.put(MotionFlagRecord{f.headings, 0, 0, 1, 0.25f});
+    w.put(MotionFlagRecord{f.headings, f.flags[0], f.flags[1], f.flags[2], 0.25f});
     for (std::int32_t line = 1; line <= f.lines; ++line) {
       for (std::int32_t k = 1; k <= f.frequencies; ++k) {
         // Values that tell line and frequency apart in a dump.
-        const float v = static_cast<float>(100 * line + k);
+        const float v = f.offset + static_cast<float>(100 * line + k);
         LineEndMotionRecord rec{};
         for (auto& c : rec.local) c = {v, v + 0.01f};
         for (auto& c : rec.rotation) c = {v + 0.02f, v + 0.03f};

@@ -32,6 +32,8 @@ struct MotionFile {
   std::int32_t frequencies = 1;              // wave frequencies per line
   float sea[7] = {3, 0, 0, 10, 0, 0, 0};     // sea-state record
   std::vector<EndStatistics> ends;           // statistics of each line written (the hawser for the far body)
+  float offset = 0;                          // added to every transfer value (tells two bodies' files apart)
+  std::int32_t flags[3] = {0, 0, 1};         // per heading: first swell, second swell, random sea present
 };
 
 // Writes `file` to `path`; a nonzero `cut` drops that many bytes from the end.

@@ -1,0 +1,263 @@
+// End-point motions of the wave-frequency line stage: the wave amplitude of a
+// frequency against closed forms and an independent dispersion solution, the
+// spreading weight of a heading, and the motion files read in the stage's
+// order (two vessels, the barge as an anchor, excluded lines, a file one
+// record short).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "linedyn/dynlin_work.hpp"
+#include "linedyn/end_motions.hpp"
+#include "platform/units.hpp"
+#include "records/endcom.hpp"
+#include "records/lincom.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "support/capture_unit.hpp"
+#include "support/console_session.hpp"
+#include "support/motion_files.hpp"
+#include "support/stops.hpp"
+#include "util/creator_codes.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::CapturedUnit;
+using testing::ConsoleSession;
+
+constexpr double kPi = 3.14159265358979323846;
+
+// k h of a wave of circular frequency omega in water of depth h, by Newton on
+// x tanh x = omega^2 h / g in double precision.
+double wave_number_depth(double omega, double h, double g) {
+  const double y = omega * omega * h / g;
+  double x = std::max(y, std::sqrt(y));
+  for (int i = 0; i < 60; ++i) {
+    const double f = x * std::tanh(x) - y;
+    const double df = std::tanh(x) + x / (std::cosh(x) * std::cosh(x));
+    x -= f / df;
+  }
+  return x;
+}
+
+TEST(WaveAmplitude, ClosedFormsOfTheFourSources) {
+  wavcom.G = 9.8f;
+  tpcm.DEPTH = 80.0f;
+  const float w12 = static_cast<float>(2 * kPi / 12.0);
+
+  tpcm.SLPHT = 10.0f;  // a height
+  EXPECT_FLOAT_EQ(wave_amplitude(w12, 0.0f), 5.0f);
+
+  tpcm.LSLPHT = 1;  // a slope of 3 degrees at 12 s in 80 m: A = slope / k
+  tpcm.SLPHT = 3.0f;
+  const double kh = wave_number_depth(2 * kPi / 12.0, 80.0, 9.8);
+  EXPECT_NEAR(2 * kPi * 80.0 / kh, 220.0, 0.05);  // the wave length
+  EXPECT_NEAR(wave_amplitude(w12, 0.0f), 3.0 / 57.29578 * 80.0 / kh, 2e-4);
+  EXPECT_NEAR(wave_amplitude(w12, 0.0f), 1.8333f, 1e-4);
+  // The same slope of a longer wave needs a larger amplitude.
+  EXPECT_GT(wave_amplitude(static_cast<float>(2 * kPi / 16.0), 0.0f), wave_amplitude(w12, 0.0f));
+
+  tpcm.RMSFLG = 1;  // the heading's significant amplitude
+  EXPECT_FLOAT_EQ(wave_amplitude(w12, 12.5f), 12.5f);
+
+  tpcm.v1.LEXTND = 1;  // a prescribed end extension
+  EXPECT_FLOAT_EQ(wave_amplitude(w12, 12.5f), 3.0f);
+}
+
+TEST(WaveAmplitude, SignificantAmplitudeOfTheSystemsPresent) {
+  wavcom.SWH = 20.0f;
+  tpcm.SWELHT = 15.0f;
+  tpcm.SWELHT2 = 8.0f;
+  struct Case {
+    float spd;
+    bool rnd, swl, swl2;
+    float expected;
+  } const cases[] = {
+      {1.0f, true, true, false, 12.5f},                          // 0.5 sqrt(20^2 + 15^2)
+      {1.0f, true, false, false, 10.0f},                         // the sea alone
+      {0.25f, true, false, false, 5.0f},                         // weighted by the spreading
+      {0.0f, true, false, false, 0.0f},                          // the outer spreading direction
+      {1.0f, false, true, true, 0.5f * std::sqrt(225.0f + 64.0f)},  // both swells
+      {1.0f, false, false, false, 0.0f},
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(significant_wave_amplitude(c.spd, c.rnd, c.swl, c.swl2), c.expected) << c.spd << c.rnd << c.swl;
+}
+
+TEST(SpreadingWeight, SimpsonTimesCosinePowerAndZeroAtTheOuterDirection) {
+  // Four steps over 180 degrees, cos^2 spreading.
+  tpcm.LSPRED = 1;
+  tpcm.NA = 4;
+  tpcm.ANGSEC = 180.0f;
+  tpcm.COSEXP = 2.0f;
+  tpcm.SEAHDG(1) = 30.0f;
+  wavcom.NA2 = 2;
+  wavcom.DA = static_cast<float>(kPi / 4);
+  wavcom.ANGNRM = 0.1f;
+  const float sea = 30.0f / 57.29578f;
+  const float da = wavcom.DA;
+  // Relative direction WAVRAD with the vessel at heading 0.2 rad.
+  auto weight = [&](float off) { return spreading_weight(sea + off - 0.2f, 0.2f, true); };
+  EXPECT_NEAR(weight(0.0f), 0.1f * 2.0f, 1e-6);           // centre: Simpson 2, cos 0
+  EXPECT_NEAR(weight(da), 0.1f * 4.0f * 0.5f, 1e-6);      // one step: Simpson 4, cos^2 45
+  EXPECT_NEAR(weight(-da), 0.1f * 4.0f * 0.5f, 1e-6);     // either side
+  EXPECT_EQ(weight(2 * da), 0.0f);                        // IDEL = NA2
+  // Unspread, or not a sea heading: 1.
+  EXPECT_EQ(spreading_weight(1.0f, 0.2f, false), 1.0f);
+  tpcm.LSPRED = 0;
+  EXPECT_EQ(spreading_weight(1.0f, 0.2f, true), 1.0f);
+}
+
+// A tow of NLIN lines with NWP periods and two headings, read as the stage
+// reads it.
+class MotionFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tpcm.CREATR = kCreatorHarlox;
+    tpcm.EDUNIT = platform::kDiagnosticsUnit;
+    tpcm.HAWSLN = 1;
+    tpcm.LRANDM = 1;
+    for (std::int32_t L = 1; L <= 3; ++L) lincom.LINEID(L) = 1;
+    w_->NWP = 3;
+    w_->NLIN = 3;
+  }
+  testing::MotionFile file(std::int32_t lines, float offset) const {
+    testing::MotionFile f;
+    f.headings = 2;
+    f.lines = lines;
+    f.frequencies = w_->NWP;
+    f.offset = offset;
+    return f;
+  }
+  // The transfer value the writer gives line L, frequency k of a file.
+  static float value(float offset, std::int32_t L, std::int32_t k) { return offset + static_cast<float>(100 * L + k); }
+
+  // Every heading, line and frequency of one pass; `seen` is called after
+  // each frequency that was read.
+  template <class F>
+  void read_pass(F&& seen) {
+    choose_motion_files(*w_);
+    open_motion_files(*w_);
+    start_pass_end_values(*w_);
+    const std::int32_t headings = wavcom.NRAO;
+    for (w_->IANGP = 1; w_->IANGP <= headings; ++w_->IANGP) {
+      read_heading_records(*w_);
+      for (w_->ILIN = 1; w_->ILIN <= w_->NLIN; ++w_->ILIN) {
+        if (line_excluded(lincom.LINEID(w_->ILIN))) {
+          skip_excluded_line_records(*w_);
+          continue;
+        }
+        for (w_->IW = 1; w_->IW <= w_->NWP; ++w_->IW) {
+          read_frequency_records(*w_);
+          seen();
+        }
+      }
+    }
+    close_motion_files(*w_);
+  }
+
+  ConsoleSession s_;
+  std::unique_ptr<DynlinWork> w_ = std::make_unique<DynlinWork>();
+};
+
+TEST_F(MotionFiles, TwoVesselsReadTheHawsersSecondEndRightAfterItsFirst) {
+  testing::write_motion_file("TUGSTERN", file(3, 0.0f));
+  testing::write_motion_file("BARGEBOW", file(1, 5000.0f));
+  int reads = 0;
+  read_pass([&] {
+    ++reads;
+    const DynlinWork& w = *w_;
+    const float top = value(0.0f, w.ILIN, w.IW);
+    EXPECT_EQ(endcom.CRTOPZ(w.IW), std::complex<float>(top, top + 0.01f));
+    EXPECT_EQ(endcom.CRTOPX(w.IW), endcom.CRTOPZ(w.IW));
+    if (w.ILIN == 1) {
+      // The hawser: its bottom end and the barge's rotations from BARGEBOW.
+      const float bot = value(5000.0f, 1, w.IW);
+      EXPECT_EQ(endcom.CRBOTZ(w.IW), std::complex<float>(bot, bot + 0.01f));
+      EXPECT_EQ(w.CROL, std::complex<float>(bot + 0.02f, bot + 0.03f));
+      EXPECT_EQ(w.CQFLD_Y, std::complex<float>(bot + 0.04f, bot + 0.05f));
+    } else {
+      // Lines after the hawser keep a fixed far end.
+      EXPECT_EQ(endcom.CRBOTZ(w.IW), std::complex<float>(0.0f, 0.0f));
+      EXPECT_EQ(endcom.CRBOTX(w.IW), std::complex<float>(0.0f, 0.0f));
+      EXPECT_EQ(w.CROL, std::complex<float>(top + 0.02f, top + 0.03f));
+    }
+  });
+  EXPECT_EQ(reads, 2 * 3 * 3);
+  EXPECT_EQ(wavcom.NRAO, 2);
+  EXPECT_FLOAT_EQ(endcom.WVDIR, 15.0f);   // the second heading, last read from BARGEBOW
+  EXPECT_FLOAT_EQ(w_->WVDIR_TUG, 15.0f);  // and from TUGSTERN
+  EXPECT_TRUE(w_->LRND);
+  EXPECT_FALSE(w_->LSWL);
+}
+
+TEST_F(MotionFiles, BargeAsAnAnchorReadsTheFirstFileOnly) {
+  tpcm.v1.IANC = 1;
+  testing::write_motion_file("TUGSTERN", file(3, 0.0f));  // no BARGEBOW at all
+  int reads = 0;
+  read_pass([&] {
+    ++reads;
+    EXPECT_EQ(endcom.CRBOTZ(w_->IW), std::complex<float>(0.0f, 0.0f));
+    const float top = value(0.0f, w_->ILIN, w_->IW);
+    EXPECT_EQ(endcom.CRTOPY(w_->IW), std::complex<float>(top, top + 0.01f));
+  });
+  EXPECT_EQ(reads, 18);
+  EXPECT_FALSE(w_->TWO_VESSELS);
+}
+
+TEST_F(MotionFiles, ExcludedLinesAreReadPastIncludingTheHawsersSecondEnd) {
+  lincom.LINEID(1) = 1 + kLineExcluded;  // the hawser
+  lincom.LINEID(2) = 1 + 2 * kLineExcluded;
+  testing::write_motion_file("TUGSTERN", file(3, 0.0f));
+  testing::write_motion_file("BARGEBOW", file(1, 5000.0f));
+  int reads = 0;
+  read_pass([&] {
+    ++reads;
+    EXPECT_EQ(w_->ILIN, 3);
+    const float top = value(0.0f, 3, w_->IW);
+    EXPECT_EQ(endcom.CRTOPZ(w_->IW), std::complex<float>(top, top + 0.01f));
+  });
+  EXPECT_EQ(reads, 2 * 3);
+}
+
+TEST_F(MotionFiles, ExtensionReadsNoFileAndDrivesTheTopEndAlongTheLine) {
+  tpcm.v1.LEXTND = 1;
+  tpcm.SLPHT = 0.7f;
+  int reads = 0;
+  read_pass([&] {
+    ++reads;
+    EXPECT_EQ(endcom.CRTOPZ(w_->IW), std::complex<float>(1.0f, 0.0f));
+    EXPECT_EQ(endcom.CRTOPX(w_->IW), std::complex<float>(0.0f, 0.0f));
+  });
+  EXPECT_EQ(reads, 3 * 3);  // one heading
+  EXPECT_FLOAT_EQ(endcom.WVAMP, 0.7f);
+  EXPECT_FALSE(w_->LRND);
+  EXPECT_EQ(w_->SIGWAV_AMP, 0.0f);
+}
+
+TEST_F(MotionFiles, ASecondFileOneRecordShortIsAFileErrorNamingIt) {
+  testing::write_motion_file("TUGSTERN", file(3, 0.0f));
+  // The sea-state record (28 bytes) and one byte of the last transfer record
+  // gone.
+  testing::write_motion_file("BARGEBOW", file(1, 5000.0f), 28 + 1);
+  CapturedUnit diag(platform::kDiagnosticsUnit);
+  EXPECT_EQ(testing::stop_status([&] { read_pass([] {}); }), platform::kExitError);
+  const std::string text = diag.text();
+  EXPECT_NE(text.find(" ++> End of file or related file error in routine DYNLINE\n     file name BARGEBOW"),
+            std::string::npos)
+      << text;
+}
+
+TEST_F(MotionFiles, AMissingFirstFileIsAnAccessError) {
+  CapturedUnit diag(platform::kDiagnosticsUnit);
+  EXPECT_EQ(testing::stop_status([&] { read_pass([] {}); }), platform::kExitError);
+  EXPECT_NE(diag.text().find("DYNLINE"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace harlox
