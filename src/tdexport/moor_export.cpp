@@ -13,12 +13,12 @@
 #include "spectra/freeread.hpp"
 #include "tdexport/drift_spectra.hpp"
 #include "tdexport/export_files.hpp"
+#include "tdexport/line_damp_map.hpp"
 #include "tdexport/moor_map.hpp"
 #include "tdexport/td_misc.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
-#include "util/not_built.hpp"
 #include "util/output.hpp"
 
 namespace harlox {
@@ -133,10 +133,36 @@ void build_mooring_family(MooringFamily& f, float XSPAN, float YSPAN, MapScratch
   f.staged.commit(t.EDUNIT);
 }
 
-void build_line_damping_family(std::int32_t /*waveEnvironID*/, float /*XSPAN*/, float /*YSPAN*/,
-                               MapScratch& /*s*/, std::int32_t& /*linDampSecs*/) {
+// The line damping family: "Fairlead_Load_Map.tdax" holds the header the
+// reuse test reads and is put in place last.
+void build_line_damping_family(std::int32_t& waveEnvironID, float XSPAN, float YSPAN, MapScratch& s,
+                               std::int32_t& linDampSecs) {
+  TPCM& t = tpcm;
+  EQUILB& e = equilb;
+  LINCOM& c = lincom;
   progress(" >>> Bristalon: building wave-frequency line damping map...");
-  not_built("GET_LINE_DAMP_MAP", tpcm.EDUNIT);
+  StagedFamily staged(kCaller);
+  const std::string damping = staged.add(export_path(kLineDampingMapFile));
+  const std::string quadratic = staged.add(export_path(kLineQuadCofMapFile));
+  const std::string mass = staged.add(export_path(kLineMassMapFile));
+  const std::string fairlead = staged.add(export_path(kFairleadLoadMapFile));
+  QZOPEN(damping, 1, 0, t.IDRIVE, kLineDampingMapUnit, kCaller, t.EDUNIT, t.CMPUTR);
+  QZOPEN(quadratic, 1, 0, t.IDRIVE, kLineQuadCofMapUnit, kCaller, t.EDUNIT, t.CMPUTR);
+  QZOPEN(mass, 1, 0, t.IDRIVE, kLineMassMapUnit, kCaller, t.EDUNIT, t.CMPUTR);
+  QZOPEN(fairlead, 1, 0, t.IDRIVE, kFairleadLoadMapUnit, kCaller, t.EDUNIT, t.CMPUTR);
+  GET_LINE_DAMP_MAP(t.EDUNIT, kLineDampingMapUnit, kFairleadLoadMapUnit, kLineQuadCofMapUnit, kLineDragMapUnit,
+                    kLineMassMapUnit, t.v1.VESAN0, e.TRTNGL, e.TRTNG0, c.HLOD.data(), t.ANGDEP.data(),
+                    c.RANC.data(), c.ZANCP.data(), t.RFLD.data(), c.ANCDST, c.TOPTEN, c.TOPANG, c.BOTLEN, c.BOTANG,
+                    c.MIDLYR, c.DLAYER, t.NLAYER, c.LINEID.data(), t.NLIN, kFirstLine, t.NLIN, t.v1.NTAB, XSPAN,
+                    YSPAN, t.v1.LSPM, t.LOCK_TRT, e.YAWARM, t.v1.DRAFT, t.TENDON_FLG, c.TT_SPLINE_DERIV,
+                    c.ZDIST_ARR.data(), s.TOPTH, s.TOPTZ, s.TOPTT, s.TOPAN, s.BOTLIN, s.BOTAN, s.BOTTZ, s.BOTTH,
+                    s.LINERG, &s.ENSNPS, &s.ZENSNPS, c.TOTWT.data(), c.TOTLN.data(), t.ANCHGT.data(), s.ROTVO,
+                    s.ZROTL, t.v1.TVKG(), t.LRANDM, t.LSWELL, t.CREATR, linDampSecs, waveEnvironID);
+  HCLOSE(kFairleadLoadMapUnit, fairlead, kCaller, t.EDUNIT);
+  HCLOSE(kLineDampingMapUnit, damping, kCaller, t.EDUNIT);
+  HCLOSE(kLineQuadCofMapUnit, quadratic, kCaller, t.EDUNIT);
+  HCLOSE(kLineMassMapUnit, mass, kCaller, t.EDUNIT);
+  staged.commit(t.EDUNIT);
 }
 
 void write_environment_summary(float XSPAN, float YSPAN) {

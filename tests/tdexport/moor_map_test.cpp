@@ -17,6 +17,7 @@
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
+#include "tdexport/text_lines.hpp"
 #include "tdexport/moor_map.hpp"
 #include "util/files.hpp"
 
@@ -24,23 +25,13 @@ namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
+using testing::lines_of;
 using testing::LinearLine;
 using testing::LinearTable;
 
 constexpr float kPi = 3.14159265f;
 constexpr int kMapUnit = 1234, kMap2Unit = 1230, kOneLineUnit = 1259;
 constexpr std::size_t kRows = 33u * 33u * 33u;
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
 
 // The seven numbers of a map row.
 struct Row {
@@ -59,6 +50,30 @@ Row parse_row(const std::string& line) {
 // lines (the header first).
 const std::string& row_at(const std::vector<std::string>& lines, int IA, int IX, int IY) {
   return lines[1 + static_cast<std::size_t>(((IA - 1) * 33 + (IX - 1)) * 33 + (IY - 1))];
+}
+
+// Builds the map of the case's lines 1..NLIN into map.tdax, map2.tdax
+// (comparison) and one.tdax.
+void build_map(float XSPAN, std::int32_t NLIN, logical LSPM, logical cylMap, logical TEST_FMOOR2,
+               std::int32_t& secs) {
+  TPCM& t = tpcm;
+  EQUILB& e = equilb;
+  LINCOM& c = lincom;
+  QZOPEN("map.tdax", 1, 0, 0, kMapUnit, "T", t.EDUNIT, 5);
+  QZOPEN("one.tdax", 1, 0, 0, kOneLineUnit, "T", t.EDUNIT, 5);
+  if (TEST_FMOOR2 != 0) QZOPEN("map2.tdax", 1, 0, 0, kMap2Unit, "T", t.EDUNIT, 5);
+  float s[11][kMaxLines] = {};
+  float ens = 0, zens = 0, rot[9] = {}, zrot[9] = {};
+  GET_MOOR_FORCES_MAP(t.EDUNIT, kMapUnit, kMap2Unit, kOneLineUnit, TEST_FMOOR2, t.v1.VESAN0, e.TRTNGL, e.TRTNG0,
+                      c.HLOD.data(), t.ANGDEP.data(), c.RANC.data(), c.ZANCP.data(), t.RFLD.data(), c.ANCDST,
+                      c.TOPTEN, c.TOPANG, c.BOTLEN, c.BOTANG, c.ANCDST, c.MIDLYR, c.DLAYER, t.NLAYER,
+                      c.LINEID.data(), NLIN, 1, NLIN, t.v1.NTAB, XSPAN, XSPAN, LSPM, t.LOCK_TRT, e.YAWARM,
+                      t.v1.DRAFT, t.TENDON_FLG, c.TT_SPLINE_DERIV, c.ZDIST_ARR.data(), s[0], s[1], s[2], s[3], s[4],
+                      s[5], s[6], s[7], s[8], ens, zens, c.TOTWT.data(), c.TOTLN.data(), t.ANCHGT.data(), rot, zrot,
+                      t.v1.VKG, t.LRANDM, t.LSWELL, t.CREATR, secs, cylMap);
+  HCLOSE(kMapUnit, "map.tdax", "T", t.EDUNIT);
+  HCLOSE(kOneLineUnit, "one.tdax", "T", t.EDUNIT);
+  if (TEST_FMOOR2 != 0) HCLOSE(kMap2Unit, "map2.tdax", "T", t.EDUNIT);
 }
 
 TEST(MoorMapAxes, GridsOfTheSpan) {
@@ -106,26 +121,8 @@ class MoorMap : public ::testing::Test {
     equilb.YAWARM = 50.0f;
   }
 
-  // Builds the map into map.tdax, map2.tdax (comparison) and one.tdax.
   void build(float XSPAN, std::int32_t NLIN, logical LSPM = 0, logical cylMap = 0, logical TEST_FMOOR2 = 0) {
-    TPCM& t = tpcm;
-    EQUILB& e = equilb;
-    LINCOM& c = lincom;
-    QZOPEN("map.tdax", 1, 0, 0, kMapUnit, "T", t.EDUNIT, 5);
-    QZOPEN("one.tdax", 1, 0, 0, kOneLineUnit, "T", t.EDUNIT, 5);
-    if (TEST_FMOOR2 != 0) QZOPEN("map2.tdax", 1, 0, 0, kMap2Unit, "T", t.EDUNIT, 5);
-    float s[11][kMaxLines] = {};
-    float ens = 0, zens = 0, rot[9] = {}, zrot[9] = {};
-    GET_MOOR_FORCES_MAP(t.EDUNIT, kMapUnit, kMap2Unit, kOneLineUnit, TEST_FMOOR2, t.v1.VESAN0, e.TRTNGL, e.TRTNG0,
-                        c.HLOD.data(), t.ANGDEP.data(), c.RANC.data(), c.ZANCP.data(), t.RFLD.data(), c.ANCDST,
-                        c.TOPTEN, c.TOPANG, c.BOTLEN, c.BOTANG, c.ANCDST, c.MIDLYR, c.DLAYER, t.NLAYER,
-                        c.LINEID.data(), NLIN, 1, NLIN, t.v1.NTAB, XSPAN, XSPAN, LSPM, t.LOCK_TRT, e.YAWARM,
-                        t.v1.DRAFT, t.TENDON_FLG, c.TT_SPLINE_DERIV, c.ZDIST_ARR.data(), s[0], s[1], s[2], s[3],
-                        s[4], s[5], s[6], s[7], s[8], ens, zens, c.TOTWT.data(), c.TOTLN.data(), t.ANCHGT.data(), rot,
-                        zrot, t.v1.VKG, t.LRANDM, t.LSWELL, t.CREATR, secs_, cylMap);
-    HCLOSE(kMapUnit, "map.tdax", "T", t.EDUNIT);
-    HCLOSE(kOneLineUnit, "one.tdax", "T", t.EDUNIT);
-    if (TEST_FMOOR2 != 0) HCLOSE(kMap2Unit, "map2.tdax", "T", t.EDUNIT);
+    build_map(XSPAN, NLIN, LSPM, cylMap, TEST_FMOOR2, secs_);
   }
 
   LinearTable table_{};
@@ -323,25 +320,9 @@ TEST_F(Turret, LockedOrPointTurretNeedsNoSearch) {
     tpcm.LOCK_TRT = variant == 0 ? 1 : 0;
     if (variant == 1) tpcm.RFLD(1, 2) = 10.0f;
     lincom.ITYP = 77;  // the moment function would change it
-    QZOPEN("map.tdax", 1, 0, 0, kMapUnit, "T", 6, 5);
-    QZOPEN("one.tdax", 1, 0, 0, kOneLineUnit, "T", 6, 5);
-    TPCM& t = tpcm;
-    EQUILB& e = equilb;
-    LINCOM& c = lincom;
-    float s[11][kMaxLines] = {};
-    float ens = 0, zens = 0, rot[9] = {}, zrot[9] = {};
+    equilb.TRTNGL = 0.5f;
     std::int32_t secs = 0;
-    const logical LSPM = 1, no = 0;
-    e.TRTNGL = 0.5f;
-    GET_MOOR_FORCES_MAP(6, kMapUnit, kMap2Unit, kOneLineUnit, no, t.v1.VESAN0, e.TRTNGL, e.TRTNG0, c.HLOD.data(),
-                        t.ANGDEP.data(), c.RANC.data(), c.ZANCP.data(), t.RFLD.data(), c.ANCDST, c.TOPTEN, c.TOPANG,
-                        c.BOTLEN, c.BOTANG, c.ANCDST, c.MIDLYR, c.DLAYER, t.NLAYER, c.LINEID.data(), 2, 1, 2,
-                        t.v1.NTAB, 100.0f, 100.0f, LSPM, t.LOCK_TRT, e.YAWARM, t.v1.DRAFT, t.TENDON_FLG,
-                        c.TT_SPLINE_DERIV, c.ZDIST_ARR.data(), s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8],
-                        ens, zens, c.TOTWT.data(), c.TOTLN.data(), t.ANCHGT.data(), rot, zrot, t.v1.VKG, t.LRANDM,
-                        t.LSWELL, t.CREATR, secs, no);
-    HCLOSE(kMapUnit, "map.tdax", "T", 6);
-    HCLOSE(kOneLineUnit, "one.tdax", "T", 6);
+    build_map(100.0f, 2, 1, 0, 0, secs);
     EXPECT_EQ(lincom.ITYP, 77);
     EXPECT_EQ(equilb.TRTNGL, 0.5f);
     EXPECT_EQ(lines_of(ConsoleSession::read_file("map.tdax")).size(), 1 + kRows);
@@ -352,26 +333,11 @@ TEST_F(Turret, LockedOrPointTurretNeedsNoSearch) {
 // holds its header and the rows before the stop.
 TEST_F(Turret, FreeTurretMapStopsOnAnUnstableTurret) {
   lines(kPushing);
-  QZOPEN("map.tdax", 1, 0, 0, kMapUnit, "T", 6, 5);
-  QZOPEN("one.tdax", 1, 0, 0, kOneLineUnit, "T", 6, 5);
-  TPCM& t = tpcm;
-  EQUILB& e = equilb;
-  LINCOM& c = lincom;
-  float s[11][kMaxLines] = {};
-  float ens = 0, zens = 0, rot[9] = {}, zrot[9] = {};
+  equilb.TRTNGL = 0.0f;
   std::int32_t secs = 0;
-  const logical LSPM = 1, no = 0;
-  e.TRTNGL = 0.0f;
-  const int status = testing::stop_status([&] {
-    GET_MOOR_FORCES_MAP(6, kMapUnit, kMap2Unit, kOneLineUnit, no, t.v1.VESAN0, e.TRTNGL, e.TRTNG0, c.HLOD.data(),
-                        t.ANGDEP.data(), c.RANC.data(), c.ZANCP.data(), t.RFLD.data(), c.ANCDST, c.TOPTEN, c.TOPANG,
-                        c.BOTLEN, c.BOTANG, c.ANCDST, c.MIDLYR, c.DLAYER, t.NLAYER, c.LINEID.data(), 2, 1, 2,
-                        t.v1.NTAB, 100.0f, 100.0f, LSPM, t.LOCK_TRT, e.YAWARM, t.v1.DRAFT, t.TENDON_FLG,
-                        c.TT_SPLINE_DERIV, c.ZDIST_ARR.data(), s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8],
-                        ens, zens, c.TOTWT.data(), c.TOTLN.data(), t.ANCHGT.data(), rot, zrot, t.v1.VKG, t.LRANDM,
-                        t.LSWELL, t.CREATR, secs, no);
-  });
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(testing::stop_status([&] { build_map(100.0f, 2, 1, 0, 0, secs); }), 1);
+  platform::units().close(kMapUnit);
+  EXPECT_EQ(ConsoleSession::read_file("map.tdax").substr(0, 18), "   33  33  33  100");
 }
 
 }  // namespace

@@ -1,0 +1,204 @@
+// Whole runs of a tow in a sea with the squall program's support files:
+// every family written into "td_aux", the reuse of the maps on the next
+// runs, and the state the later stages read, which is the same with and
+// without the export.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "records/catcom.hpp"
+#include "records/codes.hpp"
+#include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
+#include "records/himem.hpp"
+#include "records/lincom.hpp"
+#include "records/outcom.hpp"
+#include "records/pascom.hpp"
+#include "records/sines.hpp"
+#include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
+#include "run/excursion_stage.hpp"
+#include "run/run_outcome.hpp"
+#include "support/console_session.hpp"
+
+namespace harlox {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::file_text;
+
+// An 8 ft Pierson-Moskowitz sea of 9 s from ahead of the barge (the tanker
+// drift model, which needs no file); the run ends after the excursion stage.
+void sea_without_later_stages(TPCM& t, float height, std::int32_t export_files) {
+  t.LRANDM = 1;
+  t.WAVTYP = kSpectrumPiersonMoskowitz;
+  t.SWHT(1) = height;
+  t.SIGPD(1) = 9.0f;
+  t.SEAHDG(1) = 180.0f;
+  t.v1.LWVCOF = all_three(kDriftTanker2001);
+  t.v2.LWVCOF = all_three(kDriftTanker2001);
+  t.v1.LDYN = 0;
+  t.EXLOUT = 0;
+  t.v1.WriteAuxDatFiles = export_files;
+}
+
+const char* const kMooringFamily[] = {"Moor_Force_Map.tdax", "OneLine_Force_Map.tdax"};
+const char* const kDampingFamily[] = {"WF_Line_Damping_Map.tdax", "Line_Quad_Cof_Map.tdax", "Line_Mass_Map.tdax",
+                                      "Fairlead_Load_Map.tdax"};
+const char* const kAllMaps[] = {"Moor_Force_Map.tdax",      "OneLine_Force_Map.tdax", "WF_Line_Damping_Map.tdax",
+                                "Line_Quad_Cof_Map.tdax",   "Line_Mass_Map.tdax",     "Fairlead_Load_Map.tdax"};
+
+std::size_t line_count(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// Every map as a run left it, with its time put an hour back so that a
+// rewrite shows.
+struct Maps {
+  std::map<std::string, std::string> bytes;
+  std::map<std::string, fs::file_time_type> stamps;
+};
+Maps keep_maps(const testing::ConsoleSession& s) {
+  Maps m;
+  for (const char* name : kAllMaps) {
+    const fs::path p = s.dir() / "td_aux" / name;
+    m.bytes[name] = testing::ConsoleSession::read_file(p);
+    const auto stamp = fs::last_write_time(p) - std::chrono::hours(1);
+    fs::last_write_time(p, stamp);
+    m.stamps[name] = stamp;
+  }
+  return m;
+}
+bool kept(const testing::ConsoleSession& s, const Maps& m, const char* name) {
+  const fs::path p = s.dir() / "td_aux" / name;
+  return fs::last_write_time(p) == m.stamps.at(name) && testing::ConsoleSession::read_file(p) == m.bytes.at(name);
+}
+
+testing::RunOutcome run_tow(testing::ConsoleSession& session, float height, std::int32_t export_files,
+                            std::int32_t force_rebuilds = 0) {
+  reset_all_state();
+  testing::new_case();
+  testing::valid_tow();
+  sea_without_later_stages(tpcm, height, export_files);
+  tpcm.v1.ForceAllRebuilds = force_rebuilds;
+  testing::write_case_files();
+  return testing::run_harlox(session, {"-s"});
+}
+
+TEST(TimeDomainExportRun, EveryFamilyAndItsReuse) {
+  testing::ConsoleSession session;
+  testing::RunOutcome out = run_tow(session, 8.0f, 1);
+  std::string console = file_text(session, "Diagnostics.ktxt");
+  ASSERT_EQ(out.status, 0) << console << out.error;
+  EXPECT_NE(console.find(" >>> Bristalon: building mooring force map..."), std::string::npos);
+  EXPECT_NE(console.find(" >>> End Bristalon mooring maps preparation..."), std::string::npos);
+  const std::string map = file_text(session, "td_aux/Moor_Force_Map.tdax");
+  EXPECT_EQ(line_count(map), 1u + 35937u);
+  // The tow has one line: its table follows the single-line header.
+  EXPECT_EQ(line_count(file_text(session, "td_aux/OneLine_Force_Map.tdax")),
+            1u + static_cast<std::size_t>(tpcm.v1.NTAB));
+  EXPECT_NE(file_text(session, "td_aux/TD_Environment.tdax").find(" Xspan_Yspan"), std::string::npos);
+  for (const char* name : kDampingFamily) {
+    EXPECT_GT(line_count(file_text(session, std::string("td_aux/") + name)), 1u) << name;
+  }
+  for (const auto& e : fs::directory_iterator(session.dir() / "td_aux")) {
+    EXPECT_NE(e.path().extension(), ".part") << e.path();
+  }
+
+  // The same case again keeps every map.
+  Maps maps = keep_maps(session);
+  out = run_tow(session, 8.0f, 1);
+  console = file_text(session, "Diagnostics.ktxt");
+  ASSERT_EQ(out.status, 0) << console << out.error;
+  for (const char* name : kAllMaps) EXPECT_TRUE(kept(session, maps, name)) << name;
+  EXPECT_EQ(console.find("building mooring force map"), std::string::npos);
+
+  // A new sea rebuilds the damping family only.
+  maps = keep_maps(session);
+  out = run_tow(session, 9.0f, 1);
+  ASSERT_EQ(out.status, 0) << file_text(session, "Diagnostics.ktxt") << out.error;
+  for (const char* name : kMooringFamily) EXPECT_TRUE(kept(session, maps, name)) << name;
+  for (const char* name : kDampingFamily) EXPECT_FALSE(kept(session, maps, name)) << name;
+
+  // Rebuilds forced: both families.
+  maps = keep_maps(session);
+  out = run_tow(session, 9.0f, 1, 1);
+  ASSERT_EQ(out.status, 0) << file_text(session, "Diagnostics.ktxt") << out.error;
+  for (const char* name : kAllMaps) {
+    EXPECT_FALSE(fs::last_write_time(session.dir() / "td_aux" / name) == maps.stamps.at(name)) << name;
+  }
+}
+
+// The state the later stages read after the excursion stage: the records
+// and the motion files, byte for byte.
+struct StateAfterStage {
+  std::map<std::string, std::vector<unsigned char>> records;
+  std::map<std::string, std::string> files;
+};
+
+template <class R>
+std::vector<unsigned char> bytes_of(const R& r) {
+  std::vector<unsigned char> b(sizeof(R));
+  std::memcpy(b.data(), static_cast<const void*>(&r), sizeof(R));
+  return b;
+}
+
+StateAfterStage state_after_stage(const testing::ConsoleSession& session) {
+  StateAfterStage s;
+  // The input that differs between the two runs.
+  TPCM t = tpcm;
+  t.v1.WriteAuxDatFiles = 0;
+  s.records["TPCM"] = bytes_of(t);
+  s.records["EQUILB"] = bytes_of(equilb);
+  s.records["OUTCOM"] = bytes_of(outcom);
+  s.records["LINCOM"] = bytes_of(lincom);
+  s.records["HIMEM"] = bytes_of(himem);
+  s.records["WAVCOM"] = bytes_of(wavcom);
+  s.records["PASCOM"] = bytes_of(pascom);
+  s.records["CATCOM"] = bytes_of(catcom);
+  s.records["SINES"] = bytes_of(sines);
+  for (std::string_view name : kSnapshotMotionFiles) {
+    const fs::path p = session.dir() / std::string(name);
+    s.files[std::string(name)] = fs::exists(p) ? testing::ConsoleSession::read_file(p) : "(none)";
+  }
+  return s;
+}
+
+// The first differing word of a record, for the failure message.
+std::string first_difference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+  for (std::size_t i = 0; i + 4 <= a.size(); i += 4) {
+    if (std::memcmp(&a[i], &b[i], 4) != 0) return "word " + std::to_string(i / 4 + 1);
+  }
+  return "none";
+}
+
+TEST(TimeDomainExportRun, TheLaterStagesSeeTheSameState) {
+  StateAfterStage without, with;
+  {
+    testing::ConsoleSession session;
+    const testing::RunOutcome out = run_tow(session, 8.0f, 0);
+    ASSERT_EQ(out.status, 0) << file_text(session, "Diagnostics.ktxt") << out.error;
+    without = state_after_stage(session);
+  }
+  {
+    testing::ConsoleSession session;
+    const testing::RunOutcome out = run_tow(session, 8.0f, 1);
+    ASSERT_EQ(out.status, 0) << file_text(session, "Diagnostics.ktxt") << out.error;
+    ASSERT_TRUE(fs::exists(session.dir() / "td_aux" / "Fairlead_Load_Map.tdax"));
+    with = state_after_stage(session);
+  }
+  for (const auto& [name, bytes] : without.records) {
+    EXPECT_TRUE(bytes == with.records[name]) << name << ": " << first_difference(bytes, with.records[name]);
+  }
+  for (const auto& [name, bytes] : without.files) EXPECT_EQ(bytes, with.files[name]) << name;
+}
+
+}  // namespace
+}  // namespace harlox
