@@ -12,7 +12,9 @@
 #include "records/tpcm.hpp"
 #include "state/reset.hpp"
 #include "support/linear_line_tables.hpp"
+#include "records/local3.hpp"
 #include "tdexport/moor_map.hpp"
+#include "lines/fmoor.hpp"
 #include "util/files.hpp"
 
 #include "allocation_count.hpp"
@@ -73,5 +75,40 @@ void BM_MooringForceMapFreeTurret(benchmark::State& state) {
   count.report(state);
 }
 BENCHMARK(BM_MooringForceMapFreeTurret)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same poses without the map file: the turret search and the mooring
+// evaluation alone (the count shows whether a pose allocates).
+void BM_MooringMapPosesWithoutRecords(benchmark::State& state) {
+  free_turret_spread();
+  TPCM& t = tpcm;
+  EQUILB& e = equilb;
+  LINCOM& c = lincom;
+  float RANCP[kMaxLines], ANGDPP[kMaxLines], LINERG[kMaxLines];
+  local3.MINLNQ = 1;
+  local3.MAXLNQ = t.NLIN;
+  const MoorMapAxes axes = moor_map_axes(t.NLIN, 320.0f, 320.0f, 0.0f, false);
+  const AllocationCount count;
+  for (auto _ : state) {
+    for (std::int32_t IA = 1; IA <= kMapAngles; ++IA) {
+      const float VESANG = moor_map_heading(IA);
+      for (std::int32_t IX = 1; IX <= kMapAxisPoints; ++IX) {
+        for (std::int32_t IY = 1; IY <= kMapAxisPoints; ++IY) {
+          local3.RVESQ(1) = axes.first[IX - 1];
+          local3.RVESQ(2) = axes.second[IY - 1];
+          local3.RVESQ(3) = VESANG;
+          solve_turret_heading(e.TRTNGL, t.EDUNIT);
+          float FX = 0, FY = 0, FZ = 0, TX = 0, TY = 0, TZ = 0, ERGMOR = 0;
+          FMOOR_PLUS(FX, FY, FZ, TX, TY, TZ, local3.RVESQ.data(), VESANG, t.v1.VESAN0, e.TRTNGL, e.TRTNG0,
+                     c.HLOD.data(), t.ANGDEP.data(), ANGDPP, c.ANCDST, c.TOPTEN, c.BOTLEN, c.TOPANG, c.BOTANG,
+                     c.MIDLYR, c.DLAYER, t.NLAYER, c.RANC.data(), RANCP, t.RFLD.data(), c.LINEID.data(), 1, t.NLIN,
+                     t.v1.NTAB, e.YAWARM, 0.0f, 0.0f, ERGMOR, LINERG, 0, t.EDUNIT, 5, 2, t.v1.XSALM, t.v1.LSPM);
+          benchmark::DoNotOptimize(TZ);
+        }
+      }
+    }
+  }
+  count.report(state);
+}
+BENCHMARK(BM_MooringMapPosesWithoutRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

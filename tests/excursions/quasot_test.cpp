@@ -217,7 +217,8 @@ TEST(LowFrequencyReportStage, EnvelopeFileNeedsTheAuxiliaryFolder) {
   };
   const Case cases[] = {
       {"platform without export", 3, false, testing::kNoStop, false},
-      {"folder made by the driver", 1, true, kExitNotBuilt, true},
+      // The fixture has no motion files for the damping maps' passes.
+      {"folder made by the driver", 1, true, platform::kExitError, true},
       {"no folder: the access report", 1, false, platform::kExitError, false},
   };
   for (const Case& c : cases) {

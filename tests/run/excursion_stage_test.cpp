@@ -173,15 +173,21 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
 
 // The mooring side of the squall export is not in this build: a run that
 // asks for the support files gets the envelope file, then that stop.
-TEST(ExcursionStageDriver, TheMooringExportStopsTheRun) {
-  ConsoleSession session;
+// The fixture has no motion files: the mooring maps are put in place, and
+// the damping maps' vessel passes stop at the first one, leaving no damping
+// map under its own name.
+TEST(ExcursionStageDriver, TheExportWritesIntoTheFolderItMade) {
+  ConsoleSession session({""});
   testing::set_tow_fixture();
   tpcm.v1.WriteAuxDatFiles = 1;
   const RunOptions options;
-  EXPECT_EQ(stop_status([&] { run_excursion_stage(excursion_plan(true), options); }), kExitNotBuilt);
+  EXPECT_EQ(stop_status([&] { run_excursion_stage(excursion_plan(true), options); }), platform::kExitError);
   EXPECT_TRUE(fs::is_directory(session.dir() / "td_aux"));
   EXPECT_TRUE(fs::exists(session.dir() / "td_aux" / "Envelope_Vis_Dat.tdax"));
-  EXPECT_NE(session.screen().find(" >>> WRITE_SQUAL_MOOR_DATA is not built yet"), std::string::npos);
+  EXPECT_TRUE(fs::exists(session.dir() / "td_aux" / "Moor_Force_Map.tdax"));
+  EXPECT_FALSE(fs::exists(session.dir() / "td_aux" / "Fairlead_Load_Map.tdax"));
+  EXPECT_NE(session.screen().find(" ++> File not found or file access error in LDAMP"), std::string::npos)
+      << session.screen();
 }
 
 }  // namespace
