@@ -81,7 +81,7 @@ TEST_F(NetDamping, DragAndInertiaRowsAreThoseOfTheLineDragAtThePose) {
   EXPECT_EQ(text.substr(0, 31), "     12.000    -7.000      .500");
 }
 
-class WaveDamping : public NetDamping {
+class WaveFrequencyLineDamping : public NetDamping {
  protected:
   void SetUp() override {
     NetDamping::SetUp();
@@ -101,7 +101,7 @@ class WaveDamping : public NetDamping {
 // The damping row is LDAMP's damping at the pose (from the motion files
 // the passes just wrote) in thousands; the fairlead block is the pose and
 // one record per line.
-TEST_F(WaveDamping, DampingRowIsTheLineDampingAtThePoseInThousands) {
+TEST_F(WaveFrequencyLineDamping, DampingRowIsTheLineDampingAtThePoseInThousands) {
   run();
   float G[3], h = 0;
   for (std::int32_t k = 1; k <= 3; ++k) LDAMP(distance.data(), direction.data(), k, G[k - 1], h, 0, 0, 0);
@@ -128,7 +128,7 @@ TEST_F(WaveDamping, DampingRowIsTheLineDampingAtThePoseInThousands) {
 // The passes saw the sea from the vessel: the motion file's heading is the
 // sea's heading less the pose's; "LINEANG" holds the lines' bearings seen
 // from the vessel, one block per wave system.
-TEST_F(WaveDamping, PassesRunInTheVesselsAxes) {
+TEST_F(WaveFrequencyLineDamping, PassesRunInTheVesselsAxes) {
   run();
   const std::string tug = file("FAIRMOT");
   MotionHeadingRecord hr{};
@@ -151,7 +151,7 @@ TEST_F(WaveDamping, PassesRunInTheVesselsAxes) {
 
 // Every heading, NEGSUM and IPLOTS come back bit for bit; the pass
 // switches stay as the passes set them.
-TEST_F(WaveDamping, CaseWordsPutBack) {
+TEST_F(WaveFrequencyLineDamping, CaseWordsPutBack) {
   TPCM& t = tpcm;
   t.IPLOTS = 2;
   t.SEAHDG(1) = 10.1f;
