@@ -180,6 +180,20 @@ TEST(NodeLoadRows, BlockExtremesFollowTheBlocksAlgorithm) {
   }
 }
 
+// A tension-leg case with current on the lines: four tendons of type 1
+// sharing a waterplane of 1000 in water of density 64, RMS current
+// variation 0.1, riser flex factor 5 for type 3.
+void tlp_with_current() {
+  TPCM& t = tpcm;
+  t.CREATR = kCreatorTlp;
+  t.LCURML = t.LCURNT = t.CURTYP = 1;
+  t.DWATR = 64.0f;
+  t.v1.AWPEST = 1000.0f;
+  t.NLINE(1) = 4;
+  t.RMS_CRNT = 0.1f;
+  lincom.DTZ_CRNT_FLEX(kType) = 5.0f;
+}
+
 // Whole rows of the cases that change the low-frequency and net columns.
 TEST(NodeLoadRows, CreatorRulesFlexTermsAndFloors) {
   struct Case {
@@ -190,31 +204,29 @@ TEST(NodeLoadRows, CreatorRulesFlexTermsAndFloors) {
     std::string fairlead;
     std::string anchor;
   };
-  const auto tlp_with_current = [] {
-    TPCM& t = tpcm;
-    t.CREATR = kCreatorTlp;
-    t.LCURML = t.LCURNT = t.CURTYP = 1;
-    t.DWATR = 64.0f;
-    t.v1.AWPEST = 1000.0f;
-    t.NLINE(1) = 4;
-    t.RMS_CRNT = 0.1f;
-    lincom.DTZ_CRNT_FLEX(kType) = 5.0f;
-  };
   const Case cases[] = {
       // Tendon: waterplane spring 0.001 * 64 * 1000 / 4 = 16; flex
       // |2 * 16 * 4 * 0.1 * 1.15| = 14.72 on LF_RMS, twice on the extremes;
       // no floors, so the anchor's net minimum stays negative.
-      {"tendon", +tlp_with_current, 1, 2.0f,
+      {"tendon", tlp_with_current, 1, 2.0f,
        "      F'lead \t      100.00\t       24.72\t        6.00\t       .2500\t       11.50\t       12.57\t"
        "       25.44\t      159.44\t       40.56\t       15.00\t      174.44\t       26.56\t",
        "      Anchor \t       80.00\t       18.72\t         .00\t       .2500\t       11.50\t       12.57\t"
        "       18.72\t      119.44\t       30.56\t        5.00\t      124.44\t      -34.44\t"},
       // Riser of type 3: |5 * 4 * 0.1 * 1.15| = 2.3.
-      {"riser", +tlp_with_current, kType, 2.0f,
+      {"riser", tlp_with_current, kType, 2.0f,
        "      F'lead \t      100.00\t       12.30\t        6.00\t       .2500\t       11.50\t       12.57\t"
        "       13.69\t      134.60\t       65.40\t       15.00\t      149.60\t       51.40\t",
        "      Anchor \t       80.00\t        6.30\t         .00\t       .2500\t       11.50\t       12.57\t"
        "        6.30\t       94.60\t       55.40\t        5.00\t       99.60\t       -9.60\t"},
+      // No tendon line: no waterplane share, no tendon term.
+      {"tension leg without tendons", +[] {
+         tlp_with_current();
+         tpcm.NLINE(1) = 0;
+       },
+       1, 2.0f, kFairleadRow,
+       "      Anchor \t       80.00\t        4.00\t         .00\t       .2500\t       11.50\t       12.57\t"
+       "        4.00\t       90.00\t       60.00\t        5.00\t       95.00\t       -5.00\t"},
       // Without current the flex terms vanish; creator 14 keeps negative minima.
       {"tension leg without current", +[] { tpcm.CREATR = kCreatorTlp; }, kType, 2.0f, kFairleadRow,
        "      Anchor \t       80.00\t        4.00\t         .00\t       .2500\t       11.50\t       12.57\t"
