@@ -29,6 +29,8 @@ void dynlin_zero_pass(DynlinWork& w) {
   for (std::int32_t L = 1; L <= w.NLIN; ++L) {
     o.TPRMSP(L) = o.TPRATP(L) = o.BTRMSP(L) = o.BTRATP(L) = 0.0f;
     o.TPRMSM(L) = o.TPRATM(L) = o.BTRMSM(L) = o.BTRATM(L) = 0.0f;
+    // The node moments are summed over the headings of a pass as well.
+    for (std::int32_t k = 1; k <= kMaxNodes; ++k) o.TPRMSPI(k, L) = o.TPRATPI(k, L) = o.TPRMSMI(k, L) = o.TPRATMI(k, L) = 0.0f;
   }
 }
 

@@ -31,9 +31,9 @@ void rotate_by_transpose(const FArray<float, 3, 3>& rot, float v[3]);
 
 // The mean state of line w.ILIN (not excluded) into the work and LINCOM:
 // table lookup, end tensions, coefficients, touchdown. A mean horizontal
-// load of 0 or less on a line that is not vertical cannot carry
-// wave-frequency loads: the line is named on the console and the run stops
-// (status 1).
+// load of 0 or less (a vertical line's included: the load coefficients
+// divide by it) cannot carry wave-frequency loads: the line is named on the
+// console and the run stops (status 1).
 void line_mean_state(DynlinWork& w);
 
 // Steps of line_mean_state.

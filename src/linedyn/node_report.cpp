@@ -6,6 +6,7 @@
 #include <string>
 
 #include "linedyn/node_tensions.hpp"
+#include "linedyn/pagout.hpp"
 #include "lines/peak.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -31,8 +32,6 @@ constexpr std::int32_t kTypeLetterBase = 96;
 constexpr std::int32_t kAlgorithmApiSigmaLf = 2;
 constexpr std::int32_t kAlgorithmKelvaneSigmaLf = 3;
 constexpr std::int32_t kAlgorithmApiSigmaHf = 4;
-// The search reports a tension below the table.
-constexpr std::int32_t kBelowTable = 1;
 // A level line's top-slope estimate, so that the search bracket can open.
 constexpr float kLevelSlopeEstimate = 0.01f;
 // The label line: the label centred after this many blanks of a blank text.
@@ -153,16 +152,7 @@ std::int32_t friction_layer() {
 // The seabed friction of the line type at top tension T; below the table
 // the first row's when FIRST_ROW_BELOW.
 float friction_at(std::int32_t ITYP, float T, bool FIRST_ROW_BELOW) {
-  const LINCOM& c = lincom;
-  const std::int32_t k = friction_layer();
-  const float* top = c.TOPTEN.at(1, k, ITYP);
-  const float* fr = c.FFRICT.at(1, k, ITYP);
-  std::int32_t IER = 0, MIN = 1;
-  BSRCH(top, T, IER, MIN, tpcm.v1.NUMTAB());
-  if (FIRST_ROW_BELOW && IER == kBelowTable) return fr[0];
-  float F = 0.0f;
-  INTERP(top, fr, T, F, MIN);
-  return F;
+  return table_friction(ITYP, friction_layer(), T, FIRST_ROW_BELOW);
 }
 
 // Node tensions and slopes of line ILIN's state at (case, side).

@@ -26,8 +26,9 @@ constexpr std::int32_t kPrinterUnit = 99;
 constexpr std::int32_t kForceCaption = 0;
 // A typed value at a pause at or below this starts the pages over.
 constexpr std::int32_t kPageBack = -1;
-// ONETWO value of the one-sigma estimates.
+// ONETWO values of the one-sigma and the two-sigma estimates.
 constexpr std::int32_t kOneSigma = 1;
+constexpr std::int32_t kTwoSigma = 0;
 // XTRMFL value that asks for the ensemble scatter.
 constexpr std::int32_t kEnsembleScatter = 1;
 // Peak-load algorithm codes (LBOUND) that the pages tell apart.
@@ -102,33 +103,10 @@ bool in_dynamic_list(std::int32_t ILIN) {
 char type_letter(std::int32_t table) { return static_cast<char>('a' + table - 1); }
 
 // The seabed friction of line table ITYP at top tension T from the middle
-// layer's columns; the end segments extrapolate. With first_row_below, a
-// tension below the first row takes the first row's friction. A flat
-// segment (two rows of the same tension) gives its first row's friction
-// rather than a division by zero; a line with no table has none.
+// layer's columns, kept in FRICTN.
 float friction_at(std::int32_t ITYP, float T, bool first_row_below) {
   LINCOM& l = lincom;
-  if (ITYP < 1 || ITYP > kMaxTables || l.MIDLYR < 1 || l.MIDLYR > kMaxLayers) {
-    l.FRICTN = 0.0f;
-    return l.FRICTN;
-  }
-  const float* top = l.TOPTEN.at(1, l.MIDLYR, ITYP);
-  const float* fric = l.FFRICT.at(1, l.MIDLYR, ITYP);
-  const std::int32_t rows = std::clamp(tpcm.v1.NUMTAB(), 1, kMaxTableRows);
-  if (rows < 2) {
-    l.FRICTN = fric[0];
-    return l.FRICTN;
-  }
-  std::int32_t IER = 0;
-  std::int32_t MIN = 1;
-  BSRCH(top, T, IER, MIN, rows);
-  if (first_row_below && IER == kBelowTable) {
-    l.FRICTN = fric[0];
-  } else if (top[MIN] == top[MIN - 1]) {
-    l.FRICTN = fric[MIN - 1];
-  } else {
-    INTERP(top, fric, T, l.FRICTN, MIN);
-  }
+  l.FRICTN = table_friction(ITYP, l.MIDLYR, T, first_row_below);
   return l.FRICTN;
 }
 
@@ -343,15 +321,33 @@ void PAGOUT(std::int32_t IOUNIT, std::string_view LOWOFF, logical LSNAP, std::in
   const bool write = IOFLAG != 0;
   do {
     tpcm.LBACK = 0;
-    const bool one_sigma = tpcm.ONETWO == kOneSigma;
-    const std::int32_t SIGSEL = one_sigma ? 1 : 2;
-    const std::string_view NUMSIG = one_sigma ? "One" : "Two";
-    const std::string_view label = algorithm_label(ALGFLG, one_sigma);
+    // Only 0 asks for two sigma; the label's own text tells 1 apart.
+    const bool two_sigma = tpcm.ONETWO == kTwoSigma;
+    const std::int32_t SIGSEL = two_sigma ? 2 : 1;
+    const std::string_view NUMSIG = two_sigma ? "Two" : "One";
+    const std::string_view label = algorithm_label(ALGFLG, tpcm.ONETWO == kOneSigma);
     write_line_load_page(IOUNIT, page_levels(SIGSEL, SIGSEL, ALGFLG), label, NUMSIG, TQSVAR, BQSVAR, write);
     write_line_load_page(IOUNIT, page_levels(kStormLevel, SIGSEL, ALGFLG), label, NUMSIG, TQSVAR, BQSVAR, write);
     if (tpcm.LBACK <= kPageBack) continue;
     if (tpcm.XTRMFL == kEnsembleScatter && write) write_ensemble_scatter(IOUNIT, LOWOFF, TQSVAR);
   } while (tpcm.LBACK <= kPageBack);
+}
+
+float table_friction(std::int32_t ITYP, std::int32_t layer, float T, bool first_row_below) {
+  const LINCOM& l = lincom;
+  if (ITYP < 1 || ITYP > kMaxTables || layer < 1 || layer > kMaxLayers) return 0.0f;
+  const float* top = l.TOPTEN.at(1, layer, ITYP);
+  const float* fric = l.FFRICT.at(1, layer, ITYP);
+  const std::int32_t rows = std::clamp(tpcm.v1.NUMTAB(), 1, kMaxTableRows);
+  if (rows < 2) return fric[0];
+  std::int32_t IER = 0;
+  std::int32_t MIN = 1;
+  BSRCH(top, T, IER, MIN, rows);
+  if (first_row_below && IER == kBelowTable) return fric[0];
+  if (top[MIN] == top[MIN - 1]) return fric[MIN - 1];
+  float F = 0.0f;
+  INTERP(top, fric, T, F, MIN);
+  return F;
 }
 
 }  // namespace harlox

@@ -29,4 +29,12 @@ void PAGOUT(std::int32_t IOUNIT, std::string_view LOWOFF, logical LSNAP, std::in
             const float* BLWSNP, const float* VESLOC, const OffsetValues& TQSVAR, const OffsetValues& BQSVAR,
             logical IOFLAG);
 
+// The seabed friction of line table ITYP at top tension T from the given
+// layer's columns; the end segments extrapolate. With first_row_below, a
+// tension below the first row takes the first row's friction. A flat
+// segment (two rows of the same tension) gives its first row's friction
+// rather than a division by zero; a table of one row gives that row's; a
+// line with no table, or a layer outside the tables, has none.
+float table_friction(std::int32_t ITYP, std::int32_t layer, float T, bool first_row_below);
+
 }  // namespace harlox

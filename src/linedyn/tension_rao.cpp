@@ -125,6 +125,10 @@ void line_frequency_step(DynlinWork& work, const float* RANCPT) {
 
 void clear_skipped_frequency(DynlinWork& work) {
   const std::int32_t IW = work.IW;
+  // The line's report shows this period as unsolved (zero), never another
+  // line's tensions.
+  endcom.CFBOTP(IW) = endcom.CFTOPP(IW) = endcom.CFBOTM(IW) = endcom.CFTOPM(IW) = cfloat();
+  endcom.STFARP(IW) = endcom.STFARM(IW) = 0.0f;
   work.WPSDTOT(IW) = 0.0f;
   work.TTPSDP(IW) = 0.0f;
   work.BTPSDP(IW) = 0.0f;

@@ -12,6 +12,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/freeread.hpp"
 #include "tdexport/drift_spectra.hpp"
+#include "tdexport/env_spectra.hpp"
 #include "tdexport/export_files.hpp"
 #include "tdexport/line_damp_map.hpp"
 #include "tdexport/moor_map.hpp"
@@ -199,6 +200,18 @@ float excursion_diameter() {
   return XSPAN;
 }
 
+namespace {
+
+// Whether a wave system's identity term of the case is saturated.
+bool any_identity_term_saturated() {
+  for (const float term : {sea_identity_term(), swell_identity_term(), second_swell_identity_term()}) {
+    if (identity_of(term) == kSaturatedIdentity) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool moor_force_family_reusable(float XSPAN, std::int32_t ForceAllRebuilds) {
   std::int32_t header[4] = {0, 0, 0, 0};
   const bool read = read_header(kMoorForceMapFile, kMoorForceMapUnit, header);
@@ -207,8 +220,9 @@ bool moor_force_family_reusable(float XSPAN, std::int32_t ForceAllRebuilds) {
 }
 
 bool line_damping_family_reusable(std::int32_t waveEnvironID, float XSPAN, std::int32_t ForceAllRebuilds) {
-  // A saturated identity is shared by many sea states: it proves nothing.
-  if (waveEnvironID == kSaturatedIdentity) return false;
+  // A saturated identity is shared by many sea states: it proves nothing,
+  // and neither does a sum that holds a saturated term (the sum wraps).
+  if (waveEnvironID == kSaturatedIdentity || any_identity_term_saturated()) return false;
   std::int32_t header[4] = {0, -1, 0, 0};
   const bool read = read_header(kFairleadLoadMapFile, kFairleadLoadMapUnit, header);
   return read && header[1] == waveEnvironID && header[2] == stored_span(XSPAN) && ForceAllRebuilds != 1;

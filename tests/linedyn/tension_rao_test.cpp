@@ -192,14 +192,17 @@ TEST_F(TensionTransferFunctions, SkippedFrequencyContributesNothing) {
   ASSERT_GT(w.TTPSDP(3), 0.0f);
   ASSERT_GT(w.TTPSDPI(3, 1), 0.0f);
   ASSERT_NE(w.CAT_ANG_Y_RAO(3, 2), cf());
-  const cf kept = endcom.CFTOPP(3);
+  ASSERT_NE(endcom.CFTOPP(3), cf());
   w.TTPSDP(4) = 7.0f;
   solver_calls.clear();
   for (const float A : {0.0f, -1.0f}) {
     endcom.WVAMP = A;
     line_frequency_step(w, ranc.data());
     EXPECT_TRUE(solver_calls.empty());
-    EXPECT_EQ(endcom.CFTOPP(3), kept);
+    // The line's report shows the period unsolved, not an earlier line's.
+    for (const cf c : {endcom.CFTOPP(3), endcom.CFBOTP(3), endcom.CFTOPM(3), endcom.CFBOTM(3)}) EXPECT_EQ(c, cf());
+    EXPECT_EQ(endcom.STFARP(3), 0.0f);
+    EXPECT_EQ(endcom.STFARM(3), 0.0f);
     for (const float d : {w.WPSDTOT(3), w.TTPSDP(3), w.BTPSDP(3), w.TTPSDM(3), w.BTPSDM(3), w.TTPSDPI(3, 1),
                           w.TTPSDMI(3, 1)})
       EXPECT_EQ(d, 0.0f);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
@@ -24,7 +25,10 @@
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "lines/fmoor.hpp"
+#include "platform/units.hpp"
 #include "run/excursion_stage.hpp"
+#include "tdexport/net_damping.hpp"
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
 
@@ -198,6 +202,55 @@ TEST(TimeDomainExportRun, TheLaterStagesSeeTheSameState) {
     EXPECT_TRUE(bytes == with.records[name]) << name << ": " << first_difference(bytes, with.records[name]);
   }
   for (const auto& [name, bytes] : without.files) EXPECT_EQ(bytes, with.files[name]) << name;
+}
+
+}  // namespace
+}  // namespace harlox
+
+namespace harlox {
+namespace {
+
+// The damping map's vessel passes at the tow's mean pose write the
+// "LINEANG" of the low-frequency solver's barge pass: the towline seen
+// from the barge at the mean heading (not the opposite direction).
+TEST(TimeDomainExportRun, DampingPassAtTheMeanPoseWritesTheSolversLineAngles) {
+  testing::ConsoleSession session;
+  const testing::RunOutcome out = run_tow(session, 8.0f, 0);
+  ASSERT_EQ(out.status, 0) << file_text(session, "Diagnostics.ktxt") << out.error;
+  const std::string solver = file_text(session, "LINEANG");
+  ASSERT_FALSE(solver.empty());
+  // The directions the map's line geometry gives at the mean pose.
+  std::array<float, kMaxLines> distance{}, direction{}, depth{};
+  float fx = 0, fy = 0, fz = 0, tx = 0, ty = 0, tz = 0;
+  const float pose[3] = {equilb.XCGVAR, equilb.YCGVAR, equilb.VESANG};
+  const TPCM& t = tpcm;
+  const LINCOM& l = lincom;
+  FMOOR(fx, fy, fz, tx, ty, tz, pose, pose[2], t.v1.VESAN0, equilb.TRTNGL, equilb.TRTNG0, l.HLOD.data(),
+        t.ANGDEP.data(), direction.data(), l.ANCDST, l.TOPTEN, l.BOTLEN, l.TOPANG, l.BOTANG, l.MIDLYR, l.RANC.data(),
+        distance.data(), t.RFLD.data(), l.LINEID.data(), 1, t.NLIN, t.v1.NTAB, 0.0f, 0.0f, 0.0f, 0,
+        platform::kDiagnosticsUnit, platform::kKeyboardUnit, 1, t.v1.XSALM, t.v1.LSPM);
+  // The span and height of the mean state (the map's own grid need not hold
+  // the mean pose); the directions are the geometry's.
+  for (std::int32_t L = 1; L <= t.NLIN; ++L) distance[L - 1] = l.RANCP(L), depth[L - 1] = l.ZANCP(L);
+  platform::units().open(platform::kDiagnosticsUnit, "Diagnostics.ktxt", platform::Form::Formatted,
+                         platform::Disp::Replace);
+  platform::units().open(1240, "damping.txt", platform::Form::Formatted, platform::Disp::Replace);
+  platform::units().open(1241, "fairleads.txt", platform::Form::Formatted, platform::Disp::Replace);
+  GET_NET_WF_DAMP(pose[0], pose[1], pose[2], 1240, 1241, distance.data(), direction.data(), depth.data(), 0, pose);
+  platform::units().close(1240);
+  platform::units().close(1241);
+  // The same records; the directions agree to the rounding of their two
+  // ways of computing (the solver keeps the towline's, the map recomputes
+  // it from the pose).
+  const std::string map = file_text(session, "LINEANG");
+  ASSERT_EQ(map.size(), solver.size());
+  ASSERT_EQ(map.substr(0, 4), solver.substr(0, 4));
+  for (std::size_t i = 4; i + 4 <= map.size(); i += 4) {
+    float a = 0, b = 0;
+    std::memcpy(&a, map.data() + i, 4);
+    std::memcpy(&b, solver.data() + i, 4);
+    EXPECT_NEAR(a, b, 1e-5f) << "word " << i / 4 + 1;
+  }
 }
 
 }  // namespace

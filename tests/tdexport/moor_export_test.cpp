@@ -18,6 +18,7 @@
 #include "support/stops.hpp"
 #include "tdexport/text_lines.hpp"
 #include "tdexport/drift_spectra.hpp"
+#include "tdexport/env_spectra.hpp"
 #include "tdexport/moor_export.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
@@ -227,6 +228,24 @@ TEST(LineDampingFamily, ReuseDecisions) {
     if (c.header != nullptr) ConsoleSession::write_file(kFairlead, c.header);
     EXPECT_EQ(line_damping_family_reusable(c.id, c.diameter, c.rebuild), c.reused);
   }
+  // A spread sea saturates its term; the sum with the swell's does not show
+  // it, and still proves nothing.
+  ConsoleSession s;
+  fs::create_directory("td_aux");
+  ConsoleSession::write_file(kFairlead, "   4  -2146877692  500  7\n");
+  tpcm.LRANDM = 1;
+  tpcm.LSPRED = 1;
+  tpcm.COSEXP = 2.0f;
+  tpcm.ANGSEC = 90.0f;
+  tpcm.WAVTYP = 2;
+  tpcm.SWHT(1) = 10.0f;
+  tpcm.WAVWID = 3.3f;
+  tpcm.SIGPD(1) = 12.0f;
+  tpcm.SEAHDG(1) = 180.0f;
+  ASSERT_EQ(identity_of(sea_identity_term()), kSaturatedIdentity);
+  EXPECT_FALSE(line_damping_family_reusable(-2146877692, 500.0f, 0));
+  tpcm.LSPRED = 0;
+  EXPECT_NE(identity_of(sea_identity_term()), kSaturatedIdentity);
 }
 
 // A build stopped inside the map builder leaves its files under their
