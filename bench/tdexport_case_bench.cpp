@@ -17,8 +17,6 @@
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
-#include "records/codes.hpp"
-#include "records/forcemodel.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "run/harlox.hpp"
@@ -53,13 +51,7 @@ Prepared prepare() {
     testing::new_case();
     testing::valid_tow();
     TPCM& t = tpcm;
-    t.LRANDM = 1;
-    t.WAVTYP = kSpectrumPiersonMoskowitz;
-    t.SWHT(1) = 8.0f;
-    t.SIGPD(1) = 9.0f;
-    t.SEAHDG(1) = 180.0f;
-    t.v1.LWVCOF = all_three(kDriftTanker2001);
-    t.v2.LWVCOF = all_three(kDriftTanker2001);
+    testing::sea_from_ahead(t);
     t.v1.LDYN = 0;
     t.EXLOUT = 0;
     t.v1.WriteAuxDatFiles = 0;

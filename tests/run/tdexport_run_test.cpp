@@ -41,13 +41,8 @@ using testing::file_text;
 // An 8 ft Pierson-Moskowitz sea of 9 s from ahead of the barge (the tanker
 // drift model, which needs no file); the run ends after the excursion stage.
 void sea_without_later_stages(TPCM& t, float height, std::int32_t export_files) {
-  t.LRANDM = 1;
-  t.WAVTYP = kSpectrumPiersonMoskowitz;
+  testing::sea_from_ahead(t);
   t.SWHT(1) = height;
-  t.SIGPD(1) = 9.0f;
-  t.SEAHDG(1) = 180.0f;
-  t.v1.LWVCOF = all_three(kDriftTanker2001);
-  t.v2.LWVCOF = all_three(kDriftTanker2001);
   t.v1.LDYN = 0;
   t.EXLOUT = 0;
   t.v1.WriteAuxDatFiles = export_files;
