@@ -42,6 +42,9 @@ void value_row(std::int32_t unit, std::string_view label, float value) {
 // same distance at the bracket give the lower row's angle.
 void table_angles(std::int32_t ITYP, float separation, float& TOPANGLE, float& BOTANGLE) {
   const LINCOM& l = lincom;
+  TOPANGLE = BOTANGLE = 0.0f;
+  // A line without tables (no middle layer set) has no table angles.
+  if (l.MIDLYR < 1 || l.MIDLYR > kMaxLayers) return;
   const std::int32_t rows = std::clamp(tpcm.v1.NTAB, 2, kMaxTableRows);
   const float* distance = &l.ANCDST(1, l.MIDLYR, ITYP);
   std::int32_t IER = 0, MIN = 0;

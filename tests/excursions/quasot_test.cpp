@@ -227,6 +227,10 @@ TEST(LowFrequencyReportStage, EnvelopeFileNeedsTheAuxiliaryFolder) {
     testing::set_tow_fixture();
     tpcm.v1.WriteAuxDatFiles = 1;
     tpcm.CMPUTR = c.CMPUTR;
+    // The damping passes search the case's periods before they look for
+    // the motion files.
+    tpcm.NWP = 3;
+    for (std::int32_t i = 1; i <= 3; ++i) tpcm.T(i) = 6.0f + 2.0f * static_cast<float>(i);
     if (c.folder) fs::create_directory(session.dir() / "td_aux");
     EXPECT_EQ(run_quasot().status, c.status) << c.name;
     EXPECT_EQ(fs::exists(session.dir() / "td_aux" / "Envelope_Vis_Dat.tdax"), c.envelope) << c.name;

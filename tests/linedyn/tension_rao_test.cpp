@@ -91,6 +91,7 @@ class TensionTransferFunctions : public ::testing::Test {
     lincom.DPHIF_DAF(2) = 0.002;
     outcom.TOP_HINGAY_MEAN(2) = 0.6f;
     lincom.LINEID(2) = 1;
+    lincom.ITYP = 1;  // the mean state sets the line's table in a run
   }
   float xcat(float amplitude, cf ext) const { return 1.0f / (1.0f + amplitude * std::abs(ext)); }
 

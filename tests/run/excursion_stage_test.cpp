@@ -180,6 +180,10 @@ TEST(ExcursionStageDriver, TheExportWritesIntoTheFolderItMade) {
   ConsoleSession session({""});
   testing::set_tow_fixture();
   tpcm.v1.WriteAuxDatFiles = 1;
+  // The damping passes search the case's periods before they look for the
+  // motion files.
+  tpcm.NWP = 3;
+  for (std::int32_t i = 1; i <= 3; ++i) tpcm.T(i) = 6.0f + 2.0f * static_cast<float>(i);
   const RunOptions options;
   EXPECT_EQ(stop_status([&] { run_excursion_stage(excursion_plan(true), options); }), platform::kExitError);
   EXPECT_TRUE(fs::is_directory(session.dir() / "td_aux"));
