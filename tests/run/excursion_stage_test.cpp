@@ -177,7 +177,7 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
 // the damping maps' vessel passes stop at the first one, leaving no damping
 // map under its own name.
 TEST(ExcursionStageDriver, TheExportWritesIntoTheFolderItMade) {
-  ConsoleSession session({""});
+  ConsoleSession session({"", "", "", "", "", ""});
   testing::set_tow_fixture();
   tpcm.v1.WriteAuxDatFiles = 1;
   // The damping passes search the case's periods before they look for the
