@@ -108,9 +108,9 @@ struct OUTCOM {
   FArray<float, kMaxLines, 6, 6, kExcursionSides> HFLNLD;                     // per line, j6, j6, side: combined line loads (mean, low- and wave-frequency)
   FArray<float, kMaxLines, 6, 6, kExcursionSides> NTLNLD;                     // per line, j6, j6, side: value of the line dynamics (meaning theirs)
   FArray<float, kMaxNodes, kMaxLines, 6, 6, kExcursionSides> HFLNLDI;         // per node, line, j6, j6, side: node form of HFLNLD
-  FArray<float, kMaxNodes, kMaxLines, 6, 6> NODE_HF_TG_MOT;                   // per node, line, j6, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines, 6, 6> NODE_HF_TG_MOT;                   // per node, line, offset case, statistic level: wave-frequency motion amplitude of the node along the line tangent, length
   FArray<float, kMaxNodes, kMaxLines, 6, 6> NODE_HF_TG_PH;                    // per node, line, j6, j6: value of the line dynamics (meaning theirs)
-  FArray<float, kMaxNodes, kMaxLines, 6, 6> NODE_HF_ADA_MOT;                  // per node, line, j6, j6: value of the line dynamics (meaning theirs)
+  FArray<float, kMaxNodes, kMaxLines, 6, 6> NODE_HF_ADA_MOT;                  // per node, line, offset case, statistic level: wave-frequency motion amplitude of the node along the in-plane normal, length
   FArray<float, kMaxNodes, kMaxLines, 6, 6> NODE_HF_ADA_PH;                   // per node, line, j6, j6: value of the line dynamics (meaning theirs)
   FArray<float, kMaxLines, 6, 6> TOPMIN;                                      // per line, j6, j6: value of the line dynamics (meaning theirs)
   FArray<float, kMaxLines, 6, 6> BOTMIN;                                      // per line, j6, j6: value of the line dynamics (meaning theirs)
