@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lines/line_case.hpp"
+#include "records/curprof.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/lincom.hpp"
@@ -20,6 +21,8 @@
 #include "state/reset.hpp"
 #include "summary/xcl_work.hpp"
 #include "summary/xcl_rows.hpp"
+#include "support/console_session.hpp"
+#include "support/stops.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
@@ -429,7 +432,7 @@ TEST(VesselMotionRows, TendonSetDownUnderCurrent) {
     t.NTYP = 3;
     t.NLINE(1) = c.tendons;
     set_run_gravity();
-    testing::set_line_type(1, {testing::Element{400.0f, 0.05f, 2e-4f}});
+    set_line_type(1, {Element{400.0f, 0.05f, 2e-4f}});
     lincom.LINEID(1) = c.tendon_type + kLineExcluded;
     outcom.TMEAN(1) = 500.0f;
     LINCOM& L = lincom;
@@ -453,6 +456,48 @@ TEST(VesselMotionRows, TendonSetDownUnderCurrent) {
     EXPECT_FLOAT_EQ(L.DTZ_CRNT_FLEX(1), 7.0f);
     EXPECT_FLOAT_EQ(L.DTZ_CRNT_FLEX(2), evaluated ? -0.5f : 0.6f);
     EXPECT_FLOAT_EQ(L.DTZ_CRNT_FLEX(3), 0.0f);
+  }
+}
+
+// A current profile from the user's file whose direction turns with depth:
+// a warning and the abort-or-continue question; "A" ends the run (status
+// 0), any other answer goes on with the set-down.
+TEST(VesselMotionRows, TurningCurrentProfileWarnsAndAsks) {
+  struct Case {
+    const char* answer;
+    int status;
+  };
+  for (const Case& c : {Case{"c", kNoStop}, Case{"A", 0}}) {
+    SCOPED_TRACE(c.answer);
+    reset_all_state();
+    ConsoleSession session({c.answer});
+    XclWork w = moored_fixture();
+    TPCM& t = tpcm;
+    t.EDUNIT = platform::kScreenUnit;
+    t.CREATR = kCreatorTlp;
+    t.LCURML = t.LCURNT = t.CURTYP = 1;
+    t.LCSTCR = 3;
+    t.DEPTH = 300.0f;
+    t.CURHDG = 0.0f;
+    curprof.NCURNTPF = 2;
+    curprof.DPTHIPF(1) = 10.0f, curprof.DPTHIPF(2) = 50.0f;
+    curprof.CURHDGPF(1) = 0.0f, curprof.CURHDGPF(2) = 30.0f;
+    t.NLIN = 1;
+    t.NTYP = 1;
+    t.NLINE(1) = 4;
+    set_run_gravity();
+    set_line_type(1, {Element{400.0f, 0.05f, 2e-4f}});
+    lincom.LINEID(1) = 1 + kLineExcluded;
+    lincom.DZ_CRNT_FLEX(1) = -3.0f;
+    std::vector<std::string> lines;
+    EXPECT_EQ(stop_status([&] { lines = motion_rows(w); }), c.status);
+    EXPECT_NE(session.screen().find("\n ++> Warning: Zandro does not rigorously support variable current direction in\n"
+                                    "     a user-supplied CRNTPROF file when assessing tendon flex due to current.\n"),
+              std::string::npos)
+        << session.screen();
+    if (c.status == kNoStop) {
+      EXPECT_NEAR(w.DZ_TENDN_FLEXQ, -3.0 * 12.5 / (12.5 + 32.0), 1e-5);
+    }
   }
 }
 
