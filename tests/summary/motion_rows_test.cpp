@@ -349,6 +349,7 @@ TEST(VesselMotionRows, HullKindsRollPitchSuctionAndSetDown) {
     w.WFPKFC = 2.0f;  // a block factor other than the peak factor
     tpcm.CREATR = c.creator;
     tpcm.LEGTLP = c.legacy;
+    tpcm.v1.TRIMDG = -0.2f;  // a negative mean pitch
     EQUILB& E = equilb;
     E.SIG_LF_RL = 0.004f;
     E.SIG_LF_PT = 0.002f;
@@ -373,7 +374,7 @@ TEST(VesselMotionRows, HullKindsRollPitchSuctionAndSetDown) {
     // Positive mean roll: the plus factor above the mean; negative mean
     // pitch: the plus factor below it.
     const double roll = 0.01 * kDeg + 1.5, roll_wf = 0.02 * kDeg, roll_lf = 0.004 * kDeg;
-    const double pitch = -0.005 * kDeg + 0.3, pitch_wf = 0.01 * kDeg, pitch_lf = 0.002 * kDeg;
+    const double pitch = -0.005 * kDeg - 0.2, pitch_wf = 0.01 * kDeg, pitch_lf = 0.002 * kDeg;
     ASSERT_LT(pitch, 0.0);
     const testing::ReadRow r = read_row(lines[6]), p = read_row(lines[7]);
     if (c.six_freedoms) {
