@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
