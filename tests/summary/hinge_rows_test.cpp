@@ -319,29 +319,36 @@ TEST(HingeSection, NothingWithoutTheFileAndLegendAloneWithoutLines) {
 }
 
 // Cases that move the rows: the top angle sharing yaw and swing between x
-// and z, a zero fairlead-to-anchor distance, zero rates, and the catenary y
-// extremes by block (a code never stored takes the upper bound's).
+// and z, a plan direction with a negative x part (the other corners of the
+// excursion become the extremes), a zero fairlead-to-anchor distance, zero
+// rates, and the catenary y extremes by block (a code never stored takes
+// the upper bound's).
 TEST(HingeSection, CasesByTopAngleDistanceAndBlock) {
   struct Case {
     const char* name;
     double theta_deg;
+    double plan;
     double R;
     int IALG;
     int LBOUND;
   };
   const Case cases[] = {
-      {"horizontal top", 0, 50, 3, 1},
-      {"vertical top", 90, 50, 3, 1},
-      {"ends above each other", 30, 0, 3, 1},
-      {"own code upper bound", 30, 50, 1, 1},
-      {"code never stored", 30, 50, 1, 5},
-      {"code outside below", 30, 50, 1, -1},
+      {"horizontal top", 0, 60, 50, 3, 1},
+      {"vertical top", 90, 60, 50, 3, 1},
+      {"top rising from the fairlead", -20, 60, 50, 3, 1},
+      {"anchor toward negative x", 30, 120, 50, 3, 1},
+      {"anchor toward negative y", 30, -30, 80, 3, 1},
+      {"ends above each other", 30, 60, 0, 3, 1},
+      {"own code upper bound", 30, 60, 50, 1, 1},
+      {"code never stored", 30, 60, 50, 1, 5},
+      {"code outside below", 30, 60, 50, 1, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     reset_all_state();
     Fixture f;
     f.theta = c.theta_deg / kDeg;
+    f.plan = c.plan;
     f.R = c.R;
     f.hy[1] = 0;  // an empty rate spectrum: no zero-up period
     set_records(f);
