@@ -12,6 +12,7 @@
 #include "summary/current_flex.hpp"
 #include "summary/node_file.hpp"
 #include "summary/node_statistics.hpp"
+#include "summary/xcl_fields.hpp"
 #include "util/creator_codes.hpp"
 #include "util/format.hpp"
 #include "util/output.hpp"
@@ -25,8 +26,7 @@ constexpr std::string_view kTab = "\t";
 constexpr std::int32_t kTypeMask = 1023;
 constexpr int kPlus = 1, kMinus = 2;
 constexpr int kOneSigmaLevel = 1, kTwoSigmaLevel = 2, kExtremeLevel = 3;
-constexpr int kColumns = 12;
-constexpr int kBandwidthColumn = 3;  // 0-based; the only column with four decimals
+constexpr int kColumns = kXclColumns;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kPeakRatio = 2.0f;   // the second amplitude is at twice the one-sigma excitation
 
@@ -118,12 +118,8 @@ std::string node_label(std::int32_t IELEM, std::int32_t NELEM) {
 // a tab.
 void statistic_row(std::int32_t unit, const std::string& label, const float (&values)[kColumns]) {
   std::string row = " " + label;
+  append_xcl_fields(row, values);
   row += kTab;
-  for (int c = 0; c < kColumns; ++c) {
-    row += c == kBandwidthColumn ? fmt::format_v("(F12.4)", values[c]).lines.front()
-                                 : fmt::format_v("(F12.2)", values[c]).lines.front();
-    row += kTab;
-  }
   write_text(unit, row);
 }
 
