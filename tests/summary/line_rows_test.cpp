@@ -18,7 +18,7 @@
 namespace harlox {
 namespace {
 
-using testing::expect_row;
+using testing::expect_stat_row;
 using testing::RowValues;
 
 constexpr int kSummaryUnit = 21, kNodeUnit = 123;
@@ -121,7 +121,7 @@ TEST(FairleadRows, ExtremesFollowTheBlockAlgorithm) {
     tpcm.LBOUND = c.LBOUND;
     const std::vector<std::string> lines = rows_of(block(c.IALG, c.WFPKID, c.SIGSEL));
     ASSERT_EQ(lines.size(), 1u);
-    expect_row(lines[0], " Fairlead   3", fairlead(c.wf_max, c.net_max, c.net_min), true);
+    expect_stat_row(lines[0], " Fairlead   3", fairlead(c.wf_max, c.net_max, c.net_min), true);
   }
 }
 
@@ -129,7 +129,7 @@ TEST(FairleadRows, BasinUnitsScaleLoadsButNotBandwidthOrPeriods) {
   line_fixture();
   const std::vector<std::string> lines = rows_of(block(3, 3, 2, 9.8f));
   ASSERT_EQ(lines.size(), 1u);
-  expect_row(lines[0], " Fairlead   3", fairlead(15, 145, 56, 9.8), true);
+  expect_stat_row(lines[0], " Fairlead   3", fairlead(15, 145, 56, 9.8), true);
 }
 
 // Rows follow the list; an excluded line keeps its place with zeros; the
@@ -150,7 +150,7 @@ TEST(FairleadRows, ExcludedLineInListOrderWithZeros) {
       "         .00\t         .00\t         .00\t         .00\t         .00\t         .00\t";
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], zeros);
-  expect_row(lines[1], " Fairlead   3", fairlead(15, 145, 56), true);
+  expect_stat_row(lines[1], " Fairlead   3", fairlead(15, 145, 56), true);
   EXPECT_EQ(lines[2], zeros);
   EXPECT_EQ(lincom.ITYP, kExcludedType);
 }
@@ -209,7 +209,7 @@ TEST(FairleadRows, FloorsAndGuards) {
     c.change();
     const std::vector<std::string> lines = rows_of(block(3));
     ASSERT_EQ(lines.size(), 1u);
-    expect_row(lines[0], " Fairlead   3", c.expected, true);
+    expect_stat_row(lines[0], " Fairlead   3", c.expected, true);
   }
 }
 
@@ -248,7 +248,7 @@ TEST(FairleadRows, CurrentFluctuationOfTendonsAndRisers) {
     const std::vector<std::string> lines = rows_of(w);
     ASSERT_EQ(lines.size(), 1u);
     const double f = c.flex, lf = 10 + f;
-    expect_row(lines[0], " Fairlead   3",
+    expect_stat_row(lines[0], " Fairlead   3",
                {100, lf, 6, 0.25, 11.5, kZeroUp, std::hypot(lf, 6.0), 130 + 2 * f, 70 - 2 * f, 15, 145 + 2 * f,
                 56 - 2 * f},
                true);

@@ -30,7 +30,7 @@ using RowValues = std::array<double, 12>;
 // decimals, four for the bandwidth) and their values within half a unit of
 // the last decimal plus float rounding. trailing_tab: line rows end with a
 // tab, vessel rows do not.
-inline void expect_row(const std::string& row, const std::string& label, const RowValues& expected,
+inline void expect_stat_row(const std::string& row, const std::string& label, const RowValues& expected,
                        bool trailing_tab = false) {
   SCOPED_TRACE(row);
   const std::vector<std::string> f = tab_fields(row);
