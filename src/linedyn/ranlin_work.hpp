@@ -75,6 +75,8 @@ struct RanlinWork {
   RanlinNodeReal CUM_DELT_STRCH{};  // cumulative dynamic stretch, indexed from the anchor end
 
   // ==== Further members: add below, in the section of their step ====
+  // Stage:
+  std::int32_t NDYNEV = 0;  // entries of the report list IDYNEV in use, clamped to 149
 };
 
 // One line of the stage: set-up (mean state, coefficients, end statistics,
