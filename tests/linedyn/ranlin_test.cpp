@@ -2,23 +2,32 @@
 // replaced, or not opened at all), the console lines, the set-up values
 // (sigma level, sea counts without a random sea, the starting frequency),
 // the motion files opened, read and closed even without lines, a short
-// motion file, and a case slot outside the per-case arrays.
+// motion file, and a case slot outside the per-case arrays; then cases with
+// lines on a stand-in line solver: the level amplitudes against their closed
+// form, the stores of the case, and the order and form of the report pages.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <complex>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "linedyn/motion_statistics.hpp"
 #include "linedyn/ranlin.hpp"
+#include "linedyn/tension_rao.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
 #include "records/codes.hpp"
 #include "records/endcom.hpp"
+#include "records/lincom.hpp"
+#include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "support/console_session.hpp"
+#include "support/linear_line_tables.hpp"
 #include "support/motion_files.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
@@ -314,6 +323,204 @@ TEST(Ranlin, CaseSlotOutsideTheArraysIsAnInternalError) {
     tow_without_lines();
     testing::write_motion_file("TUGSTERN", tug_file_without_lines());
     EXPECT_EQ(testing::stop_status([LFINDEX] { call(kRanoutUnit, 0, LFINDEX); }), testing::kNoStop) << LFINDEX;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Whole cases with lines: linear line tables (horizontal load 100 at the
+// case's end distance 1000, top tension equal to it) and a stand-in line
+// solver whose tension amplitude is a constant times the end extension, so
+// that every level's amplitude has a closed form: K RLTAN1 PKFACT.
+// ---------------------------------------------------------------------------
+
+constexpr float kSolverStiffness = 4.0f;  // tension per unit extension of the stand-in solver
+constexpr std::int32_t kElements = 25;
+constexpr float kAlong = 1.0f;       // along-line motion sigma of every line end
+constexpr float kAlongRate = 0.6f;   // its rate sigma: WFREQ 0.6 rad/s
+constexpr float kSpectralSigma = 7.5f;  // TPRMSP of every line (RMSFLG 1)
+
+void stand_in_solver(const std::int32_t&, double&, logical& CATSKP, const float&, const float&, const float&,
+                     std::complex<float>&, std::complex<float>&, std::complex<float>&, std::complex<float>&,
+                     std::complex<float>& CTOPFP, std::complex<float>& CBOTFP, std::complex<float>& CTOPFM,
+                     std::complex<float>& CBOTFM, float& STOPFP, float& STOPFM, const float*,
+                     std::complex<float>* CTOPFIP, std::complex<float>* CTOPFIM, std::complex<float>* CXTEND_N,
+                     std::complex<float>* C_ADA_END_N, const std::int32_t& GETNODEQ, float& XCATP, const logical&) {
+  CATSKP = 1;
+  const std::complex<float> T = kSolverStiffness * (catcom.CAFLD - catcom.CABOT);
+  CTOPFP = CBOTFP = CTOPFM = CBOTFM = T;
+  STOPFP = 0.5f * std::abs(T);
+  STOPFM = -0.5f * std::abs(T);
+  XCATP = 0.0f;
+  if (GETNODEQ == 0) return;
+  for (int j = 0; j <= kElements; ++j) {
+    CTOPFIP[j] = CTOPFIM[j] = T;
+    CXTEND_N[j] = C_ADA_END_N[j] = {0.0f, 0.0f};
+  }
+}
+
+// Three lines of table 1 (25 elements of 40 ft, 0.05 wet weight): line 1
+// selected, line 2 excluded and selected, line 3 not selected. Each mean and
+// low-frequency state of the node tables is the same catenary (span 300,
+// horizontal load 100).
+void three_line_case() {
+  TPCM& t = tpcm;
+  t.CREATR = kCreatorHarlox;
+  t.v1.IANC = 1;
+  t.EDUNIT = platform::kScreenUnit;
+  t.NUNTS = kUnitsEnglish;
+  t.DURATN = 3.0f;
+  t.RANPAG = 1;
+  t.GETNODE = 1;
+  t.RMSFLG = 1;
+  t.NWP = 1;
+  t.NDYNEV = 2;
+  t.IDYNEV(1) = 1;
+  t.IDYNEV(2) = 2;
+  t.NELEM(1) = kElements;
+  t.ANCTYP(1) = 1;
+  for (std::int32_t e = 1; e <= kElements; ++e) {
+    t.SLEN(e, 1) = 40.0f;
+    t.WETWT(e, 1) = 0.05f;
+  }
+  wavcom.G = 32.152f;
+  testing::write_linear_table(1, testing::LinearTable{});
+  for (std::int32_t line = 1; line <= 3; ++line) testing::set_linear_line(line, testing::LinearLine{}, {});
+  lincom.LINEID(2) = 1 + kLineExcluded;
+  OUTCOM& o = outcom;
+  for (std::int32_t line = 1; line <= 3; ++line) {
+    o.TMEAN(line) = 100.0f;
+    o.BMEAN(line) = 100.0f;
+    o.TPRMSP(line) = o.TPRMSM(line) = o.BTRMSP(line) = o.BTRMSM(line) = kSpectralSigma;
+    for (std::int32_t level = 1; level <= 6; ++level) {
+      for (std::int32_t side = 1; side <= 2; ++side) {
+        o.TQSRAN(line, level, side) = side == 1 ? 110.0f : 95.0f;
+        o.BQSRAN(line, level, side) = side == 1 ? 108.0f : 96.0f;
+        o.DZTOTL(line, level, side) = 300.0f;
+        o.H_MEAN(line, level, side) = 100.0f;
+        o.TOPANG_MEAN(line, level, side) = std::atan(0.5f);
+      }
+      for (std::int32_t node = 1; node <= kElements + 1; ++node) o.TMEANI(node, line, level, 1) = 100.0f;
+    }
+  }
+  line_solver_seam.solve = stand_in_solver;
+}
+
+MotionFile three_line_file() {
+  MotionFile f;
+  f.headings = 1;
+  f.lines = 3;
+  f.frequencies = 1;
+  testing::EndStatistics e;
+  e.along = kAlong;
+  e.along_rate = kAlongRate;
+  f.ends.assign(3, e);
+  return f;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// The storm cycle count 573 DURATN WFREQ = 1031.4 gives the level factors
+// sqrt(2 ln N) = 3.7252, sqrt(2 ln N + 1.1544) = 3.8771 and
+// sqrt(2 ln N + 3.9032) = 4.2167; with the API algorithm (code 2) nothing
+// reduces them. Levels 1 and 2 are the spectral sigma times 1 and 2
+// (RMSFLG 1). The excluded line gets nothing; the results of the case go to
+// its slot, the summary copies only when the case prints.
+TEST(RanlinCase, LevelAmplitudesAndStoresOfTheCase) {
+  struct Case {
+    logical LRANPT;
+    std::int32_t LFINDEX;
+  };
+  for (const Case& c : {Case{1, 3}, Case{0, 2}}) {
+    SCOPED_TRACE(c.LRANPT);
+    testing::ConsoleSession session;
+    three_line_case();
+    tpcm.LBOUND = 2;
+    tpcm.ONETWO = 0;
+    testing::write_motion_file("TUGSTERN", three_line_file());
+    OUTCOM& o = outcom;
+    for (std::int32_t line = 1; line <= 3; ++line) o.TMIN0_XCLDAT(line, 3) = -5.0f;
+    o.THDELP(2, 3) = -1.0f;
+    ASSERT_EQ(testing::stop_status([&c] { call(kRanoutUnit, c.LRANPT, c.LFINDEX); }), testing::kNoStop)
+        << session.screen();
+    EXPECT_EQ(file_exists(session, "RANOUT.ktxt"), c.LRANPT != 0);
+    const float factors[] = {1.0f, 2.0f, 3.7252f, 0.0f, 3.8771f, 4.2167f};
+    for (std::int32_t line : {1, 3}) {
+      for (std::int32_t L : {1, 2}) EXPECT_FLOAT_EQ(o.THDELP(line, L), kSpectralSigma * factors[L - 1]) << L;
+      for (std::int32_t L : {3, 5, 6}) {
+        EXPECT_NEAR(o.THDELP(line, L), kSolverStiffness * kAlong * factors[L - 1], 2e-3f) << L;
+        EXPECT_EQ(o.HFLNLD(line, c.LFINDEX, L, 1), o.THDELP(line, L)) << L;
+      }
+      EXPECT_EQ(o.TMIN0_XCLDAT(line, 3), c.LRANPT != 0 ? o.TMIN0(line, 3) : -5.0f);
+    }
+    EXPECT_EQ(o.THDELP(2, 3), -1.0f);  // the excluded line keeps what it had
+    EXPECT_NEAR(endcom.PKFAC, 3.7252f, 1e-4f);
+  }
+}
+
+// The report of the case: section X for the selected line only (not for the
+// excluded one nor for the unselected one), then sections XI and XII, then
+// the node tables with 26 rows per line from the fairlead to the anchor, the
+// excluded line's rows all zero, and the note on the spectral option.
+TEST(RanlinCase, ReportPagesInOrder) {
+  testing::ConsoleSession session;
+  three_line_case();
+  tpcm.LBOUND = 2;
+  tpcm.ONETWO = 0;
+  testing::write_motion_file("TUGSTERN", three_line_file());
+  ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
+  const std::vector<std::string> report = lines_of(file_of(session, "RANOUT.ktxt"));
+  std::vector<std::size_t> x_pages, xi, xii, node_heads, line_heads;
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    const std::string& l = report[i];
+    if (l.find("X. Wave-Frequency Motion/Load Statistical Summaries") != std::string::npos) x_pages.push_back(i);
+    if (l == "  ************      XI. Estimated Characteristic Line Loads      *************") xi.push_back(i);
+    if (l == "  **************    XII. Estimated Storm Extreme Line Loads      *************") xii.push_back(i);
+    if (l == " Node #          Tension     Tension     Tension    Contr. (+)  Contr. (+)") node_heads.push_back(i);
+    if (l.starts_with(" ++> Line Number/Type: ")) line_heads.push_back(i);
+  }
+  ASSERT_EQ(x_pages.size(), 1u);
+  ASSERT_EQ(xi.size(), 2u);  // the line-load page and the node table
+  ASSERT_EQ(xii.size(), 2u);
+  ASSERT_EQ(node_heads.size(), 2u);
+  EXPECT_LT(x_pages[0], xi[0]);
+  EXPECT_LT(xi[0], xii[0]);
+  EXPECT_LT(xii[0], xi[1]);
+  EXPECT_LT(xi[1], xii[1]);
+  EXPECT_NE(report[x_pages[0] + 4].find(kLowOff), std::string::npos) << report[x_pages[0] + 4];
+  // Both node tables: the centred label under the heading, lines 1 and 2.
+  for (std::size_t head : {xi[1], xii[1]}) {
+    EXPECT_EQ(report[head + 1], std::string(23, ' ') + "(API Two-Sigma LF, Peak HF Algorithm)");
+  }
+  ASSERT_EQ(line_heads.size(), 4u);
+  for (std::size_t k = 0; k < line_heads.size(); ++k) {
+    const std::size_t h = line_heads[k];
+    const bool excluded = k % 2 == 1;
+    EXPECT_EQ(report[h], excluded ? " ++> Line Number/Type:   2/a" : " ++> Line Number/Type:   1/a");
+    EXPECT_EQ(report[h + 1], " ==========================");
+    ASSERT_GT(report.size(), h + 3 + kElements);
+    for (std::int32_t node = 1; node <= kElements + 1; ++node) {
+      const std::string& row = report[h + 2 + static_cast<std::size_t>(node)];
+      const std::string number = (node < 10 ? "  " : " ") + std::to_string(node);
+      const std::string label = node == 1 ? "(F'lead)" : node == kElements + 1 ? "(Anchor)" : "        ";
+      EXPECT_EQ(row.substr(0, 11), number + label) << node;
+      EXPECT_EQ(row.size(), 71u) << row;
+      if (excluded) {
+        EXPECT_EQ(row.substr(11), "         .00         .00         .00         .00         .00") << row;
+      }
+    }
+  }
+  for (std::size_t head : node_heads) {
+    EXPECT_EQ(report[head - 6], " ++> Note: User options \"Spectral estimates for line load WF standard deviations\"");
   }
 }
 
