@@ -11,6 +11,7 @@
 #include <complex>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "state/reset.hpp"
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/motion_files.hpp"
@@ -417,6 +419,12 @@ MotionFile three_line_file() {
   return f;
 }
 
+std::size_t count_in(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> out;
   std::size_t start = 0;
@@ -521,6 +529,98 @@ TEST(RanlinCase, ReportPagesInOrder) {
   }
   for (std::size_t head : node_heads) {
     EXPECT_EQ(report[head - 6], " ++> Note: User options \"Spectral estimates for line load WF standard deviations\"");
+  }
+}
+
+// On the screen every page pauses. A back answer at the section X pause
+// evaluates level 3 of the line again and prints the same page; a back
+// answer at the last pause (the storm-extreme node table) prints both node
+// tables again; pauses are counted with and without those answers.
+TEST(RanlinCase, GoingBackOnTheScreen) {
+  const std::string pause = "Press <RETURN> to continue: ";
+  const std::string node_head = " Node #          Tension     Tension     Tension    Contr. (+)  Contr. (+)";
+  auto screen_run = [](std::vector<std::string> keys) {
+    auto session = std::make_unique<testing::ConsoleSession>(std::move(keys));
+    three_line_case();
+    tpcm.LBOUND = 2;
+    tpcm.ONETWO = 0;
+    testing::write_motion_file("TUGSTERN", three_line_file());
+    EXPECT_EQ(testing::stop_status([] { call(platform::kScreenUnit, 1); }), testing::kNoStop) << session->screen();
+    return session;
+  };
+  // Every pause answered with RETURN.
+  std::size_t pauses = 0;
+  float level3 = 0.0f;
+  {
+    auto s = screen_run(std::vector<std::string>(40, ""));
+    pauses = count_in(s->screen(), pause);
+    EXPECT_EQ(count_in(s->screen(), node_head), 2u);
+    EXPECT_EQ(count_in(s->screen(), "X. Wave-Frequency Motion/Load Statistical Summaries"), 1u);
+    level3 = outcom.THDELP(1, 3);
+  }
+  ASSERT_GE(pauses, 3u);
+  reset_all_state();
+  {
+    std::vector<std::string> keys(40, "");
+    keys[0] = "-1";  // the first pause is section X's
+    auto s = screen_run(keys);
+    const std::string& screen = s->screen();
+    EXPECT_EQ(count_in(screen, pause), pauses + 1);
+    const std::string title = "X. Wave-Frequency Motion/Load Statistical Summaries";
+    const std::size_t first = screen.find(title);
+    const std::size_t second = screen.find(title, first + 1);
+    ASSERT_NE(second, std::string::npos) << screen;
+    const std::size_t first_end = screen.find(pause, first);
+    const std::size_t second_end = screen.find(pause, second);
+    EXPECT_EQ(screen.substr(first, first_end - first), screen.substr(second, second_end - second));
+    EXPECT_EQ(outcom.THDELP(1, 3), level3);
+  }
+  reset_all_state();
+  {
+    std::vector<std::string> keys(40, "");
+    keys[pauses - 1] = "-1";  // the last pause is the storm-extreme node table's
+    auto s = screen_run(keys);
+    EXPECT_EQ(count_in(s->screen(), pause), pauses + 2);
+    EXPECT_EQ(count_in(s->screen(), node_head), 4u);
+  }
+}
+
+// The node tables at the end of "RANOUT.ktxt" for the peak-load algorithms
+// 0, 2 and 4 at one and two sigma, against goldens that
+// golden/make_ranout_nodes.py writes from the printed layout and the closed
+// forms of the case (the catenary of the node states, the stand-in solver's
+// amplitudes, the storm factor and its joint reduction for algorithm 0, the
+// minimum floor of the end acceleration).
+TEST(RanlinCase, NodeTablesMatchTheGoldens) {
+  struct Case {
+    std::int32_t LBOUND, ONETWO;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {0, 1, "ranout_nodes_lbound0_one.ktxt"}, {0, 0, "ranout_nodes_lbound0_two.ktxt"},
+      {2, 1, "ranout_nodes_lbound2_one.ktxt"}, {2, 0, "ranout_nodes_lbound2_two.ktxt"},
+      {4, 1, "ranout_nodes_lbound4_one.ktxt"}, {4, 0, "ranout_nodes_lbound4_two.ktxt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    reset_all_state();
+    testing::ConsoleSession session;
+    three_line_case();
+    tpcm.LBOUND = c.LBOUND;
+    tpcm.ONETWO = c.ONETWO;
+    testing::write_motion_file("TUGSTERN", three_line_file());
+    ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
+    const std::vector<std::string> report = lines_of(file_of(session, "RANOUT.ktxt"));
+    const std::vector<std::string> expected = lines_of(
+        testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / c.golden));
+    // The node tables start at the page eject before the last characteristic heading.
+    std::size_t start = report.size();
+    for (std::size_t i = 2; i < report.size(); ++i) {
+      if (report[i] == "  ************      XI. Estimated Characteristic Line Loads      *************") start = i - 2;
+    }
+    ASSERT_LT(start, report.size());
+    ASSERT_EQ(report.size() - start, expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(report[start + i], expected[i]) << i;
   }
 }
 
