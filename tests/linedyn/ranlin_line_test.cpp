@@ -259,11 +259,13 @@ TEST_F(RanlinLine, CycleCountAndPeakFactors) {
 }
 
 TEST_F(RanlinLine, ACycleCountThatIsNotANumberTakesTheFloor) {
-  motcom.TTAN2(kLine) = std::nanf("");
+  // A frequency that is not a number, kept because the line has no top
+  // motion of its own, gives the floor's factors.
+  motcom.TTAN1(kLine) = 0.0f;
+  w_->WFREQ = std::nanf("");
   ranlin_line(*w_);
-  // The NaN ratio fails the positivity tests only through TTAN1; the count
-  // of a NaN frequency is floored.
   EXPECT_FLOAT_EQ(w_->RCYCLE, 7.4f);
+  EXPECT_NEAR(endcom.PKFAC, 2.0007f, 1e-4f);
 }
 
 // Codes 0 and 3 multiply the storm-extreme factors (levels 3, 5, 6) by the
