@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -19,6 +20,10 @@
 #include "linedyn/line_mean_state.hpp"
 #include "linedyn/ranlin_work.hpp"
 #include "linedyn/tension_rao.hpp"
+#include "lines/catenary.hpp"
+#include "lines/line_case.hpp"
+#include "lines/lindrv.hpp"
+#include "lines/mrstat.hpp"
 #include "lines/peak.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
@@ -675,6 +680,54 @@ TEST_F(RanlinLine, SectionXOnlyWithItsSwitchesAndTheLineSelected) {
     w_->LRANPT = c.LRANPT;
     ranlin_line(*w_);
     EXPECT_EQ(!report.text().empty(), c.page);
+  }
+}
+
+// The real line solver on a spread line of three elements: every level's
+// tensions are finite and grow with the level's end amplitude, the solver
+// leaves the end slopes, and the node table starts at the top tension.
+TEST(RanlinLineRealSolver, TensionsGrowWithTheLevel) {
+  testing::ConsoleSession session;
+  testing::spread_case();
+  testing::set_line_type(1, {testing::Element{600, 0.02f, 2e-4f, 0, 0, 0.025f},
+                             testing::Element{1800, 0.1f, 5e-5f, 0, 0, 0.115f},
+                             testing::Element{600, 0.02f, 2e-4f, 0, 0, 0.025f}});
+  for (int e = 1; e <= 3; ++e) {
+    tpcm.DIAM(e, 1) = e == 2 ? 4.0f : 2.5f;
+    tpcm.COFDMT(e, 1) = 1.2f;
+    tpcm.COFMST(e, 1) = 1.0f;
+  }
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
+  std::array<float, kMaxLines> zeros{};
+  LINDRV(lincom.RANC.data(), zeros.data());
+  tpcm.DURATN = 3.0f;
+  tpcm.GETNODE = 1;
+  tpcm.LBOUND = 1;
+  outcom.DZTOTL(1, kOffsetCaseMean, 1) = lincom.DELTAZ;
+  motcom.TTAN1(1) = 2.0f;
+  motcom.TTAN2(1) = 1.2f;
+  auto w = std::make_unique<RanlinWork>();
+  w->RANCPT = lincom.RANC.data();
+  w->ZANCPT = zeros.data();
+  w->VESLOC = zeros.data();
+  w->LFINDEX = 1;
+  w->DIAMFC = 0.0833f;
+  w->ILIN = 1;
+  ranlin_line(*w);
+  EXPECT_GT(lincom.HMEAN, 0.0f);
+  EXPECT_GT(lincom.QF, 0.0f);
+  float previous = 0.0f;
+  for (std::int32_t L : {1, 2, 3, 5, 6}) {
+    SCOPED_TRACE(L);
+    const float up = outcom.THDELP(1, L);
+    EXPECT_TRUE(std::isfinite(up));
+    EXPECT_GT(up, previous);
+    previous = up;
+    EXPECT_TRUE(std::isfinite(outcom.BHDELP(1, L)));
+    EXPECT_NEAR(outcom.THDELPI(1, 1, L), up, 1e-3f * up);
+    EXPECT_EQ(outcom.HFLNLD(1, 1, L, 1), up);
+    EXPECT_TRUE(std::isfinite(outcom.NODE_HF_TG_MOT(2, 1, 1, L)));
+    EXPECT_GE(endcom.TEXMN(L), outcom.TMIN0(1, L));
   }
 }
 
