@@ -138,26 +138,7 @@ class RanlinLine : public ::testing::Test {
     t.RANPAG = 0;
     wavcom.G = kG;
     lincom.DHFRAC = 1.0 / 128.0;
-    testing::write_linear_table(kTable, testing::LinearTable{});
-    LINCOM& l = lincom;
-    for (std::int32_t row = 1; row <= 90; ++row) {
-      const float H = l.HLOD(row);
-      l.TOPANG(row, 1, kTable) = 0.001f * H;
-      l.BOTANG(row, 1, kTable) = 0.0005f * H;
-      l.BOTLEN(row, 1, kTable) = 500.0f - H;
-      l.FFRICT(row, 1, kTable) = 0.1f * H;
-    }
-    l.LINEID(kLine) = kTable;
-    l.TOTWT(kTable) = 30.0f;
-    t.NELEM(kTable) = 2;
-    for (std::int32_t e = 1; e <= 2; ++e) {
-      t.WETWT(e, kTable) = 0.05f * static_cast<float>(e);
-      t.SLEN(e, kTable) = 300.0f;
-      for (std::int32_t k = 1; k <= 3; ++k)
-        t.ALPHA(k, e, kTable) = static_cast<float>(e) * 1e-5f * std::pow(1e-4f, static_cast<float>(k - 1));
-    }
-    t.ANCTYP(kTable) = 1;
-    outcom.DZTOTL(kLine, kOffsetCaseMean, 1) = 42.0f;
+    testing::mean_state_line(kLine, kTable);
     motcom.TTAN1(kLine) = 2.0f;
     motcom.TTAN2(kLine) = 1.2f;  // 0.6 rad/s
     motcom.TNORM1(kLine) = 0.7f;
@@ -689,14 +670,7 @@ TEST_F(RanlinLine, SectionXOnlyWithItsSwitchesAndTheLineSelected) {
 TEST(RanlinLineRealSolver, TensionsGrowWithTheLevel) {
   testing::ConsoleSession session;
   testing::spread_case();
-  testing::set_line_type(1, {testing::Element{600, 0.02f, 2e-4f, 0, 0, 0.025f},
-                             testing::Element{1800, 0.1f, 5e-5f, 0, 0, 0.115f},
-                             testing::Element{600, 0.02f, 2e-4f, 0, 0, 0.025f}});
-  for (int e = 1; e <= 3; ++e) {
-    tpcm.DIAM(e, 1) = e == 2 ? 4.0f : 2.5f;
-    tpcm.COFDMT(e, 1) = 1.2f;
-    tpcm.COFMST(e, 1) = 1.0f;
-  }
+  testing::drag_line_type();
   ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
   std::array<float, kMaxLines> zeros{};
   LINDRV(lincom.RANC.data(), zeros.data());
