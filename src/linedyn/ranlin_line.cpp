@@ -54,7 +54,9 @@ bool towline_of_two_vessels(std::int32_t ILIN) {
   return two_vessels(tpcm.CREATR) && tpcm.v1.IANC == 0 && ILIN == tpcm.HAWSLN;
 }
 
-std::int32_t nodes_of_line() { return tpcm.NELEM(lincom.ITYP) + 1; }
+// Nodes of the line in work; an element count beyond the node arrays is
+// held to them.
+std::int32_t nodes_of_line() { return std::clamp(tpcm.NELEM(lincom.ITYP), 0, kMaxElements) + 1; }
 
 // Section X of the line at level 3 when the case asks for it.
 bool section_x_wanted(const RanlinWork& w, std::int32_t L) {
@@ -91,7 +93,7 @@ void mean_state(RanlinWork& w) {
 
 void coefficient_sets(RanlinWork& w) {
   LINCOM& l = lincom;
-  const std::int32_t NELEM = tpcm.NELEM(l.ITYP);
+  const std::int32_t NELEM = std::clamp(tpcm.NELEM(l.ITYP), 0, kMaxElements);
   refit_compliance(l.DPHLD2);
   scale_weights(l.SCLWT.data(), l.DPHLD2);
   if (tpcm.WLFLAG == 1) ITER8P(w.TOPT1, w.TOPT2);
