@@ -30,7 +30,6 @@ namespace harlox {
 namespace {
 
 constexpr float kDeg = 57.2958f;           // radians to degrees of the hinge rows
-constexpr float kFilterDeg = 57.2957764f;  // radians to degrees of the catenary y extremes from the filter
 constexpr float kTwoPi = 6.2831855f;       // zero up-crossing period = 2 pi sigma / sigma of the rate
 constexpr int kPlus = 1, kMinus = 2;       // sides of the low-frequency excursion
 // Hinge levels: the line linearised at a wave amplitude of one and of two
@@ -198,9 +197,9 @@ HingeRows hinge_rows(const XclWork& w, std::int32_t L) {
   float HFMAX = 0.0f, HFMIN = 0.0f, NETMAX = 0.0f, NETMIN = 0.0f;
   MAX_MIN_FILTER(w.IALG, filter_code(tpcm.LBOUND), w.SIGSEL, L, HFMAX, HFMIN, NETMAX, NETMIN, o.HF_CAT_VAY,
                  o.TOP_HINGAY_LO);
-  h.cat_y.wf_max = kFilterDeg * HFMAX;
-  h.cat_y.net_max = kFilterDeg * NETMAX;
-  h.cat_y.net_min = kFilterDeg * NETMIN;
+  h.cat_y.wf_max = kDeg * HFMAX;
+  h.cat_y.net_max = kDeg * NETMAX;
+  h.cat_y.net_min = kDeg * NETMIN;
 
   h.cat_z = series_row(swing(ANG_FACZ), {o.CATZ_RMS(L), o.CATZ_RMSDOT(L), o.CATZ_BW(L), o.CATZ_TP(L)}, g);
 
