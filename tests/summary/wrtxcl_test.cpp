@@ -436,6 +436,22 @@ void results_fixture(std::int32_t NELEM) {
       for (int k = 1; k <= 3; ++k) o.WFVARR(i, k, c) = static_cast<float>(i + k) + 0.25f * static_cast<float>(c);
     }
   }
+  // Node states along the lines: a straight line falling from the
+  // fairlead, tensions dropping toward the anchor, larger at the offsets.
+  for (int line = 1; line <= 2; ++line) {
+    for (int n = 1; n <= NELEM + 1; ++n) {
+      const float along = static_cast<float>(NELEM + 1 - n) / static_cast<float>(NELEM);
+      for (int c = 1; c <= 6; ++c) {
+        for (int s = 1; s <= 2; ++s) {
+          const float shift = c == 4 ? 0.0f : (s == 1 ? 1.0f : -1.0f) * static_cast<float>(c);
+          o.NODE_X(n, line, c, s) = 300.0f * along + shift;
+          o.NODE_Z(n, line, c, s) = 60.0f * along;
+          o.NODE_T(n, line, c, s) = 0.2f * along;
+          o.TMEANI(n, line, c, s) = 400.0f + 100.0f * along + 5.0f * shift;
+        }
+      }
+    }
+  }
   for (int line = 1; line <= 2; ++line) {
     o.TMEAN(line) = 500.0f;
     for (int c = 1; c <= 6; ++c)
@@ -490,6 +506,43 @@ Scan check_rows(const std::vector<std::string>& lines, float GAUSFK) {
     }
   }
   return scan;
+}
+
+std::string golden(const char* name) {
+  return ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
+}
+
+// Whole files of the results fixture, reviewed line by line: the summary
+// with two blocks in basin units and with three blocks in one-sigma form;
+// the node-motion file of one element and of 25 (node labels "  Node 2_T"
+// and "  Node12_T") on earth and on line axes, each with the excluded line
+// 2, whose table rows close with a tab.
+TEST(WrtxclWhole, FilesEqualTheirGoldens) {
+  struct Case {
+    const char* golden;
+    const char* file;
+    std::int32_t LBOUND, ONETWO, GETNODE, NELEM, NODE_MOT_PERP, NUNTS, LFBASIN;
+  };
+  const Case cases[] = {
+      {"xcldat_lbound1_two.ktxt", "XCLDAT.ktxt", 1, 0, 0, 1, 0, 1, 1},
+      {"xcldat_lbound2_one.ktxt", "XCLDAT.ktxt", 2, 1, 0, 1, 0, 0, 0},
+      {"node_motn_1_earth.ktxt", "Node_Motn.ktxt", 1, 0, 1, 1, 0, 0, 0},
+      {"node_motn_25_line.ktxt", "Node_Motn.ktxt", 1, 0, 1, 25, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    ConsoleSession session;
+    results_fixture(c.NELEM);
+    tpcm.LBOUND = c.LBOUND;
+    tpcm.ONETWO = c.ONETWO;
+    tpcm.GETNODE = c.GETNODE;
+    tpcm.NODE_MOT_PERP = c.NODE_MOT_PERP;
+    tpcm.NUNTS = c.NUNTS;
+    tpcm.LFBASIN = c.LFBASIN;
+    WRTXCL();
+    EXPECT_EQ(ConsoleSession::read_file(session.dir() / c.file), golden(c.golden));
+    reset_all_state();
+  }
 }
 
 TEST(WrtxclWhole, EveryRowKeepsTheLayoutAndItsRelations) {
