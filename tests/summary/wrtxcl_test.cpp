@@ -18,6 +18,7 @@
 #include "records/wavcom.hpp"
 #include "state/reset.hpp"
 #include "summary/wrtxcl.hpp"
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "summary/row_fields.hpp"
 
@@ -31,20 +32,8 @@ constexpr const char* kTreatment = " :: Line peak load calculation treatment :: 
 const std::string kRule = " ========================================================================";
 const std::string kColons = " ::::::::::::::::::::::::::::::::::::::::::";
 
-std::vector<std::string> split_lines(const std::string& all) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = all.find('\n', start);
-    if (end == std::string::npos) end = all.size();
-    out.push_back(all.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
 std::vector<std::string> file_lines(const ConsoleSession& s, const char* name) {
-  return split_lines(ConsoleSession::read_file(s.dir() / name));
+  return testing::split_lines(ConsoleSession::read_file(s.dir() / name));
 }
 
 std::size_t count(const std::string& text, const std::string& what) {
