@@ -119,16 +119,18 @@ TEST(LineDynamicsRun, EveryCaseOfThePlanWithItsStatisticsTheReportCaseLast) {
 }
 
 // With the summary file asked for, the run goes through all the line-load
-// statistics and stops at the summary, not built yet; "RANOUT.ktxt" is
-// complete by then.
-TEST(LineDynamicsRun, WithTheSummaryFileTheRunStopsAtTheSummary) {
+// statistics and then writes the summary; "RANOUT.ktxt" is complete before
+// it and the run ends normally.
+TEST(LineDynamicsRun, WithTheSummaryFileTheRunEndsWithTheSummary) {
   testing::ConsoleSession session;
   const SeaRun r = run_sea_tow(session, [](TPCM& t) { t.EXLOUT = 1; });
-  EXPECT_EQ(r.out.status, kExitNotBuilt) << r.console;
-  EXPECT_EQ(r.out.error, "harlox: WRTXCL is not built yet\n");
-  EXPECT_TRUE(r.console.ends_with(kRanlinProgress + "\n >>> WRTXCL is not built yet; the run stops here.\n"))
+  EXPECT_EQ(r.out.status, 0) << r.console;
+  EXPECT_EQ(r.out.error, "");
+  EXPECT_TRUE(r.console.ends_with(kRanlinProgress + "\n >>> Prepping XCLDAT summaries...\n\n" + kRunComplete))
       << r.console;
   EXPECT_NE(r.ranout.find("XII. Estimated Storm Extreme Line Loads"), std::string::npos) << r.ranout;
+  EXPECT_NE(file_text(session, "XCLDAT.ktxt").find(" :: Line peak load calculation treatment ::   ==> "),
+            std::string::npos);
 }
 
 // Without low-frequency output the excursion stage stores no levels: only
