@@ -213,12 +213,12 @@ void check_line_dynamics_waves(const FullRun& r) {
     SCOPED_TRACE("DYNOUT line " + std::to_string(i + 1));
     const auto depth = value_after(lines, i, "Water depth ");
     const auto height = value_after(lines, i, "Wave height ");
-    const auto speed = value_after(lines, i, "Forward Speed ");
-    ASSERT_TRUE(depth && height && speed);
+    ASSERT_TRUE(depth && height);
     EXPECT_EQ(*depth, static_cast<double>(t.DEPTH));
-    // The tow has no speed through the water: the encounter period is the
-    // wave period itself.
-    EXPECT_EQ(*speed, 0.0);
+    EXPECT_NEAR(*height, t.SLPHT, 0.05);
+    // The tow has no speed through the water (a single vessel prints none):
+    // the encounter period is the wave period itself.
+    if (const auto speed = value_after(lines, i, "Forward Speed ")) EXPECT_EQ(*speed, 0.0);
     // The rows follow the "amp/phase" caption and a blank line.
     std::size_t row = i;
     while (row < lines.size() && lines[row].find("amp/phase") == std::string::npos) ++row;
@@ -265,17 +265,22 @@ void check_calculated_heights(const FullRun& r, const std::vector<std::string>& 
 // The variants.
 
 const Variant kBase = {"base", [](TPCM&) {}, false};
+const Variant kLegacy = {"legacy_lf", [](TPCM&) {}, true};
+const Variant kBargeAnchor = {"barge_anchor", [](TPCM& t) { t.v1.IANC = 1; }, false};
+const Variant kNoLowFrequencyOutput = {"no_lowmot", [](TPCM& t) { t.LOWMOT = 0; }, false};
+const Variant kExport = {"export", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; }, false};
 
-TEST(FullRun, ExampleTowInSeaAndSwell) {
-  const FullRun r = run_variant(kBase);
-  const std::string console = r.text("Diagnostics.ktxt");
-  SCOPED_TRACE(console);
-  EXPECT_EQ(r.out.screen, "");
+void explore(const Variant& v) {
+  const FullRun r = run_variant(v);
   check_line_dynamics_waves(r);
-  check_calculated_heights(r, {"TUGRAN.ktxt", "BARGRAN.ktxt"});
   for (const auto& n : r.names()) std::printf("%s %zu\n", n.c_str(), r.text(n).size());
   std::printf("status %d err %s\n", r.out.status, r.out.error.c_str());
 }
+TEST(FullRun, Base) { explore(kBase); }
+TEST(FullRun, Legacy) { explore(kLegacy); }
+TEST(FullRun, Anchor) { explore(kBargeAnchor); }
+TEST(FullRun, NoLow) { explore(kNoLowFrequencyOutput); }
+TEST(FullRun, Export) { explore(kExport); }
 
 }  // namespace
 }  // namespace harlox

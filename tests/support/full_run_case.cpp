@@ -1,5 +1,6 @@
 #include "support/full_run_case.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
@@ -59,6 +60,10 @@ void add_sea_swell_and_outputs(TPCM& t) {
   t.DOHINGE() = 1;
   t.LFLDLN() = 1;
   t.LSTDYN() = 1;
+  // The regular waves of the line dynamics: the sea's height over the
+  // square root of 2, as the check of the two heights advises.
+  t.LSLPHT = 0;
+  t.SLPHT = t.SWHT(1) / std::sqrt(2.0f);
 }
 
 void rewrite_saved_case(void (*change)(TPCM&)) {
