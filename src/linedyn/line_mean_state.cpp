@@ -6,6 +6,7 @@
 #include "lines/compliance.hpp"
 #include "lines/loadup.hpp"
 #include "lines/solve.hpp"
+#include "lowfreq/line_steps.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -64,50 +65,89 @@ void rotate_by_transpose(const FArray<float, 3, 3>& rot, float v[3]) {
   for (int i = 0; i < 3; ++i) v[i] = r[i];
 }
 
-void mean_table_lookup(DynlinWork& w) {
+void mean_table_values(std::int32_t ILIN, float RANCPT, float ZANCPT, std::int32_t& MIN, float& TTEN, float& TANG,
+                       float& BANG, float& BLEN, float& DZTOT, std::int32_t& ILAYER) {
   LINCOM& l = lincom;
-  const std::int32_t ILIN = w.ILIN;
   l.ITYP = line_table(l.LINEID(ILIN));
-  w.CATSKP = 0;
   const std::int32_t NUMTAB = tpcm.v1.NUMTAB();
   if (layered_lookup()) {
-    float DZTOT = 0.0F;
     float DELLAY = 0.0F;
     float FGZTMP = 0.0F;
-    std::int32_t ILAYER = 0;
-    LOADUP(w.RANCPT[ILIN - 1], w.ZANCPT[ILIN - 1], tpcm.RFLD(3, ILIN), tpcm.v1.TDRAFT(), l.ITYP, tpcm.NLAYER, l.DLAYER,
-           l.MIDLYR, tpcm.ZSPAN, NUMTAB, l.HLOD.data(), tpcm.ANCHGT.data(), l.TOTWT.data(), l.SEPVES(), l.TOPTEN,
-           l.BOTLEN, l.TOPANG, l.BOTANG, DZTOT, w.MIN, DELLAY, l.TT_SPLINE_DERIV, l.ZDIST_ARR.data(), l.HMEAN, w.TTEN,
-           FGZTMP, w.TANG, w.BANG, w.BLEN, ILAYER, tpcm.EDUNIT, platform::kKeyboardUnit);
+    LOADUP(RANCPT, ZANCPT, tpcm.RFLD(3, ILIN), tpcm.v1.TDRAFT(), l.ITYP, tpcm.NLAYER, l.DLAYER, l.MIDLYR, tpcm.ZSPAN,
+           NUMTAB, l.HLOD.data(), tpcm.ANCHGT.data(), l.TOTWT.data(), l.SEPVES(), l.TOPTEN, l.BOTLEN, l.TOPANG,
+           l.BOTANG, DZTOT, MIN, DELLAY, l.TT_SPLINE_DERIV, l.ZDIST_ARR.data(), l.HMEAN, TTEN, FGZTMP, TANG, BANG,
+           BLEN, ILAYER, tpcm.EDUNIT, platform::kKeyboardUnit);
     return;
   }
   // The middle layer alone; a distance outside the table is extrapolated
   // along its first or last segment, so the search's range code is not used.
   const float* sep = middle_layer_column(l.SEPVES());
   std::int32_t IER = 0;
-  BSRCH(sep, w.RANCPT[ILIN - 1], IER, w.MIN, NUMTAB);
-  INTERP(sep, l.HLOD.data(), w.RANCPT[ILIN - 1], l.HMEAN, w.MIN);
-  INTERP(l.HLOD.data(), middle_layer_column(l.TOPTEN), l.HMEAN, w.TTEN, w.MIN);
-  INTERP(l.HLOD.data(), middle_layer_column(l.TOPANG), l.HMEAN, w.TANG, w.MIN);
-  INTERP(l.HLOD.data(), middle_layer_column(l.BOTANG), l.HMEAN, w.BANG, w.MIN);
+  BSRCH(sep, RANCPT, IER, MIN, NUMTAB);
+  INTERP(sep, l.HLOD.data(), RANCPT, l.HMEAN, MIN);
+  INTERP(l.HLOD.data(), middle_layer_column(l.TOPTEN), l.HMEAN, TTEN, MIN);
+  INTERP(l.HLOD.data(), middle_layer_column(l.TOPANG), l.HMEAN, TANG, MIN);
+  INTERP(l.HLOD.data(), middle_layer_column(l.BOTANG), l.HMEAN, BANG, MIN);
 }
 
-void mean_end_tensions(DynlinWork& w) {
+void mean_end_values(std::int32_t MIN, float TTEN, float& BANG, float& BTEN, logical& LVERT, float& TOPT1,
+                     float& TOPT2) {
   LINCOM& l = lincom;
   const std::int32_t ITYP = l.ITYP;
   if (l.VRTFLG(l.MIDLYR, ITYP) == 0 || l.HMEAN != 0.0F) {
-    w.BANG = std::tan(w.BANG);
-    w.BTEN = l.HMEAN * std::sqrt(1.0F + w.BANG * w.BANG);
-    w.LVERT = 0;
+    BANG = std::tan(BANG);
+    BTEN = l.HMEAN * std::sqrt(1.0F + BANG * BANG);
+    LVERT = 0;
   } else {
-    w.BTEN = w.TTEN - l.TOTWT(ITYP);
-    w.LVERT = 1;
+    BTEN = TTEN - l.TOTWT(ITYP);
+    LVERT = 1;
   }
-  l.TPTEN0 = w.TTEN;
-  l.BTTEN0 = w.BTEN;
-  w.TOPT1 = std::tan(l.TOPANG(w.MIN + 1, l.MIDLYR, ITYP));
-  w.TOPT2 = std::tan(l.TOPANG(w.MIN, l.MIDLYR, ITYP));
-  INTERP(l.HLOD.data(), middle_layer_column(l.FFRICT), l.HMEAN, l.FRICTN, w.MIN);
+  l.TPTEN0 = TTEN;
+  l.BTTEN0 = BTEN;
+  TOPT1 = std::tan(l.TOPANG(MIN + 1, l.MIDLYR, ITYP));
+  TOPT2 = std::tan(l.TOPANG(MIN, l.MIDLYR, ITYP));
+  INTERP(l.HLOD.data(), middle_layer_column(l.FFRICT), l.HMEAN, l.FRICTN, MIN);
+}
+
+void check_horizontal_load(std::int32_t ILIN) {
+  if (lincom.HMEAN > 0.0F) return;
+  // The weight and compliance coefficients are scaled by the horizontal
+  // load: without one the line has no wave-frequency solution.
+  write_fmt(tpcm.EDUNIT,
+            "(' ++> Line',I3,' has no horizontal load at this offset; its wave-frequency loads cannot be computed.')",
+            ILIN);
+  std::int32_t lback = 0;
+  PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, lback);
+  platform::stop_program(platform::kExitError);
+}
+
+void refit_compliance(double DPHLD) {
+  const LINCOM& l = lincom;
+  if (l.NEED_STRAIN_FILE && tpcm.STRESS_STRAIN_FILE(l.ITYP) != 0) LOAD_ALPHAS(DPHLD, l.MIDLYR);
+}
+
+void scale_weights(double* SCLWT, double DPHLD) {
+  const std::int32_t ITYP = lincom.ITYP;
+  SCLWLD(SCLWT, tpcm.WETWT.at(1, ITYP), DPHLD, tpcm.NELEM(ITYP));
+}
+
+void scale_compliance(double* BETA, double DPHLD) {
+  const std::int32_t ITYP = lincom.ITYP;
+  BETALD(tpcm.ALPHA.at(1, 1, ITYP), BETA, DPHLD, tpcm.NELEM(ITYP));
+}
+
+void mean_table_lookup(DynlinWork& w) {
+  w.CATSKP = 0;
+  // The stage takes the height change from the stored mean state instead.
+  float DZTOT = 0.0F;
+  std::int32_t ILAYER = 0;
+  mean_table_values(w.ILIN, w.RANCPT[w.ILIN - 1], w.ZANCPT[w.ILIN - 1], w.MIN, w.TTEN, w.TANG, w.BANG, w.BLEN, DZTOT,
+                    ILAYER);
+}
+
+void mean_end_tensions(DynlinWork& w) {
+  mean_end_values(w.MIN, w.TTEN, w.BANG, w.BTEN, w.LVERT, w.TOPT1, w.TOPT2);
+  LINCOM& l = lincom;
   w.TPTENQ = static_cast<float>(l.TPTEN0);
   w.PANGLE = w.ANGDPT[w.ILIN - 1] / kDegPerRad - w.VESANQ;
   w.VANGLE = kHalfPi + w.TANG;
@@ -115,45 +155,22 @@ void mean_end_tensions(DynlinWork& w) {
   w.DIAMFC = tpcm.NUNTS == kUnitsEnglish ? kDiameterFactorEnglish : kDiameterFactorMetric;
 }
 
-void check_mean_load(const DynlinWork& w) {
-  if (lincom.HMEAN > 0.0F) return;
-  // The weight and compliance coefficients are scaled by the horizontal
-  // load: without one the line has no wave-frequency solution.
-  write_fmt(tpcm.EDUNIT,
-            "(' ++> Line',I3,' has no horizontal load at this offset; its wave-frequency loads cannot be computed.')",
-            w.ILIN);
-  std::int32_t lback = 0;
-  PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, lback);
-  platform::stop_program(platform::kExitError);
-}
+void check_mean_load(const DynlinWork& w) { check_horizontal_load(w.ILIN); }
 
 void mean_coefficients(DynlinWork& w) {
   LINCOM& l = lincom;
-  const std::int32_t ITYP = l.ITYP;
   l.DPHLD = l.HMEAN;
   l.DPHLD2 = (1.0 + l.DHFRAC) * l.DPHLD;
   l.DELTAZ = outcom.DZTOTL(w.ILIN, kOffsetCaseMean, 1);
-  if (l.NEED_STRAIN_FILE && tpcm.STRESS_STRAIN_FILE(ITYP) != 0) LOAD_ALPHAS(l.DPHLD, l.MIDLYR);
-  SCLWLD(l.SCLWT.data(), tpcm.WETWT.at(1, ITYP), l.DPHLD, tpcm.NELEM(ITYP));
-  BETALD(tpcm.ALPHA.at(1, 1, ITYP), l.BETA.data(), l.DPHLD, tpcm.NELEM(ITYP));
+  refit_compliance(l.DPHLD);
+  scale_weights(l.SCLWT.data(), l.DPHLD);
+  scale_compliance(l.BETA.data(), l.DPHLD);
   if (tpcm.WLFLAG == 1) ITER8P(w.TOPT1, w.TOPT2);
-  SCLWLD(l.SCLWTP.data(), tpcm.WETWT.at(1, ITYP), l.DPHLD2, tpcm.NELEM(ITYP));
-  BETALD(tpcm.ALPHA.at(1, 1, ITYP), l.BETAP.data(), l.DPHLD2, tpcm.NELEM(ITYP));
+  scale_weights(l.SCLWTP.data(), l.DPHLD2);
+  scale_compliance(l.BETAP.data(), l.DPHLD2);
 }
 
-void mean_touchdown(DynlinWork& w) {
-  LINCOM& l = lincom;
-  const std::int32_t ITYP = l.ITYP;
-  l.BOTELM = 0;
-  if (tpcm.ANCTYP(ITYP) == 0) return;
-  float TMPQ = 0.0F;
-  INTERP(l.HLOD.data(), middle_layer_column(l.BOTLEN), l.HMEAN, TMPQ, w.MIN);
-  if (TMPQ <= 0.0F) return;
-  float TMPVAR = 0.0F;
-  float UNSTRL = 0.0F;
-  TUCHDN(TMPQ, tpcm.WETWT.at(1, ITYP), tpcm.SLEN.at(1, ITYP), l.BETA.data(), tpcm.NELEM(ITYP), l.DSLOPE, TMPVAR,
-         l.BOTELM, UNSTRL);
-}
+void mean_touchdown(DynlinWork& w) { touchdown_element(w.MIN); }
 
 void line_mean_state(DynlinWork& w) {
   mean_table_lookup(w);

@@ -36,6 +36,32 @@ void rotate_by_transpose(const FArray<float, 3, 3>& rot, float v[3]);
 // console and the run stops (status 1).
 void line_mean_state(DynlinWork& w);
 
+// Steps shared by the mean states of the wave-frequency stage and of the
+// line-load statistics stage; each takes the values it needs.
+
+// The table values at range RANCPT (ZANCPT: the fairlead height change of the
+// layered lookup): LINCOM ITYP and HMEAN, the row MIN, the top tension TTEN,
+// the top and bottom angles TANG, BANG (radians) and, for the layered lookup
+// only, the bottom length BLEN, the height change DZTOT and the layer ILAYER
+// (left as they are by the middle-layer lookup).
+void mean_table_values(std::int32_t ILIN, float RANCPT, float ZANCPT, std::int32_t& MIN, float& TTEN, float& TANG,
+                       float& BANG, float& BLEN, float& DZTOT, std::int32_t& ILAYER);
+// Bottom tension BTEN from the bottom angle BANG (radians on entry, its
+// tangent on return unless the line hangs vertically: LVERT, then BTEN is
+// the top tension less the line's weight); LINCOM TPTEN0, BTTEN0 and FRICTN;
+// the top-slope interval TOPT1, TOPT2 of rows MIN + 1 and MIN.
+void mean_end_values(std::int32_t MIN, float TTEN, float& BANG, float& BTEN, logical& LVERT, float& TOPT1,
+                     float& TOPT2);
+// The stop for a horizontal load of 0 or less of line ILIN.
+void check_horizontal_load(std::int32_t ILIN);
+// The strain-curve refit of the line type at horizontal load DPHLD (only
+// for types on measured stress-strain curves).
+void refit_compliance(double DPHLD);
+// Element weights and compliance coefficients of the line type scaled to
+// horizontal load DPHLD.
+void scale_weights(double* SCLWT, double DPHLD);
+void scale_compliance(double* BETA, double DPHLD);
+
 // Steps of line_mean_state.
 void mean_table_lookup(DynlinWork& w);     // ITYP, MIN, HMEAN, TTEN, TANG, BANG (and BLEN for the layered lookup)
 void mean_end_tensions(DynlinWork& w);     // BTEN, LVERT, TPTEN0, BTTEN0, TOPT1, TOPT2, FRICTN, TPTENQ, PANGLE, VANGLE, TFAC, DIAMFC

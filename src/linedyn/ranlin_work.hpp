@@ -75,6 +75,25 @@ struct RanlinWork {
   RanlinNodeReal CUM_DELT_STRCH{};  // cumulative dynamic stretch, indexed from the anchor end
 
   // ==== Further members: add below, in the section of their step ====
+  // Line set-up: the mean state of the line in work (LINCOM holds ITYP,
+  // HMEAN, TPTEN0, BTTEN0, FRICTN, DPHLD, DPHLD2, DELTAZ, ILAYER, SCLWT,
+  // BETA, BOTELM).
+  std::int32_t MIN = 0;     // table row of the mean state
+  float TTEN = 0;           // mean top tension, force
+  float TANG = 0;           // mean top angle below the horizontal, radians
+  float BANG = 0;           // bottom angle, then its tangent
+  float BLEN = 0;           // bottom length (layered lookup only), length
+  float BTEN = 0;           // mean bottom tension, force
+  logical LVERT = 0;        // the line hangs vertically (vertical table, zero horizontal load)
+  float TOPT1 = 0;          // tangent of the top angle of row MIN + 1 (then as the top-slope search leaves it)
+  float TOPT2 = 0;          // tangent of the top angle of row MIN (likewise)
+  float AMP = 0;            // TGTAN1^2 + BGTAN1^2, length^2
+  // Level evaluation: the line solver's outputs this stage does not use.
+  logical CATSKP = 0;       // the solver's skip flag, cleared before every call
+  double TX = 0;            // solver work: catenary parameter of the last weighted element
+  std::complex<float> CYCATP{}, CYCATM{}, CYELAP{}, CYELAM{};  // catenary and elastic parts of the extension, plus and minus
+  float HFSIGQ = 0;         // top tension increase at the characteristic level (input of the reduction), force
+  float LFSIGQ = 0;         // low-frequency top tension deviation at the characteristic level, force
 };
 
 // One line of the stage: set-up (mean state, coefficients, end statistics,
