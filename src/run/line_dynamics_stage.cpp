@@ -1,10 +1,10 @@
 #include "run/line_dynamics_stage.hpp"
 
 #include "linedyn/dynlin.hpp"
+#include "linedyn/ranlin.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
-#include "run/not_built.hpp"
 #include "util/files.hpp"
 
 namespace harlox {
@@ -67,9 +67,11 @@ void run_line_dynamics_stage(const StepPlan& plan) {
   for (std::int32_t L : plan.offset_cases) {
     const OffsetCaseArgs a = offset_case_args(L);
     DYNLIN(a.RANCPT, a.ZANCPT, a.ANGDPT, kOnePass, a.LOWOFF, IOUNIT, a.VESLOC, L);
-    // The line-load statistics of the case (with "RANOUT.ktxt" for the
-    // report case) are not part of this build.
-    if (plan.line_statistics) not_built("RANLIN");
+    if (!plan.line_statistics) continue;
+    // Each call that prints replaces "RANOUT.ktxt": only the report case,
+    // run last, prints (and keeps the summary copies of its minima).
+    const logical LRANPT = L == plan.report_case ? 1 : 0;
+    RANLIN(a.RANCPT, a.ZANCPT, t.IUNIT, a.LOWOFF, a.VESLOC, LRANPT, L);
   }
   if (to_file) HCLOSE(kDynoutUnit, kDynoutFile, kCaller, t.EDUNIT);
 }

@@ -2,7 +2,9 @@
 // offset case of the plan, each followed by the line-load statistics
 // (RANLIN) when the plan says so, the report case last. Sections VII and
 // VIII of every case go to "DYNOUT.ktxt" (unit 22) when the reports go to
-// files, else to the console; the file stays open over all cases.
+// files, else to the console; the file stays open over all cases. Sections
+// X to XII(b) and the node tables of the report case alone go to
+// "RANOUT.ktxt" (unit 1, opened by RANLIN) or to the console.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Stage S6 of whole runs: the wave-frequency line dynamics of the tow in a
 // sea, case by case in the plan's order with the report case last, its
-// sections VII and VIII in "DYNOUT.ktxt"; the line-load statistics that
-// follow each case are not built yet. The transfer-function-only run of the
-// mean case, and the mean state given to every level when the excursion
-// stage stored none.
+// sections VII and VIII in "DYNOUT.ktxt", each case followed by its
+// line-load statistics, of which only the report case prints
+// ("RANOUT.ktxt"). The transfer-function-only run of the mean case, and the
+// mean state given to every level when the excursion stage stored none.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,7 +25,8 @@ using testing::file_text;
 
 const std::string kBanner = " >>> DYNLIN: Computing regular wave line load RAOs...\n";
 const std::string kEnergyError = "+=> Cumulative wave energy error in DYNLIN.";
-const std::string kRanlinStop = "\n >>> RANLIN is not built yet; the run stops here.\n";
+const std::string kRanlinProgress = "\n >>> RANLIN: Computing irregular wave line load statistics...\n\n";
+const std::string kRunComplete = "\n >>> Harlox run complete.\n";
 
 // An 8 ft Pierson-Moskowitz sea of 9 s from ahead of the barge (the tanker
 // drift model needs no file), with the wave-frequency line loads estimated
@@ -43,6 +44,7 @@ struct SeaRun {
   testing::RunOutcome out;
   std::string console;
   std::string dynout;
+  std::string ranout;
 };
 SeaRun run_sea_tow(testing::ConsoleSession& session, void (*change)(TPCM&)) {
   testing::new_case();
@@ -50,37 +52,83 @@ SeaRun run_sea_tow(testing::ConsoleSession& session, void (*change)(TPCM&)) {
   sea_with_line_loads(tpcm);
   change(tpcm);
   testing::write_case_files();
-  SeaRun r{testing::run_harlox(session, {"-s"}), "", ""};
+  SeaRun r{testing::run_harlox(session, {"-s"}), "", "", ""};
   r.console = file_text(session, "Diagnostics.ktxt");
   r.dynout = file_text(session, "DYNOUT.ktxt");
+  if (std::filesystem::exists(session.dir() / "RANOUT.ktxt")) r.ranout = file_text(session, "RANOUT.ktxt");
   return r;
 }
 
-// The line dynamics run for the first offset case of the plan (the API
-// one-sigma algorithm runs 2, 3, 4, then its report case 1), in one
-// unspread sea whose headings add up to the whole wave energy; then the run
-// stops at the line-load statistics.
-TEST(LineDynamicsRun, FirstCaseOfThePlanThenTheStatisticsStageStops) {
+std::size_t count_of(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The labels of the offset cases as the reports print them.
+const std::string kOneSigma = "specified line's one-sigma low-frequency offset";
+const std::string kTwoSigma = "specified line's two-sigma low-frequency offset";
+const std::string kExtreme = "specified line's extreme low-frequency offset";
+const std::string kMean = "each line's mean low-frequency offset";
+
+// The API one-sigma algorithm runs the offset cases 2, 3, 4, then its report
+// case 1, each with its line dynamics and its line-load statistics, in one
+// unspread sea whose headings add up to the whole wave energy. Only the last
+// call prints: "RANOUT.ktxt" holds case 1 alone (its section X caption, one
+// set of sections XI and XII at one sigma), while "DYNOUT.ktxt" holds every
+// case in run order. Without the summary file the run is complete.
+TEST(LineDynamicsRun, EveryCaseOfThePlanWithItsStatisticsTheReportCaseLast) {
   testing::ConsoleSession session;
   const SeaRun r = run_sea_tow(session, [](TPCM& t) {
     t.LBOUND = 2;
     t.ONETWO = 1;
+    t.EXLOUT = 0;
+    t.RANPAG = 1;
   });
-  const std::string& dynout = r.dynout;
-  EXPECT_EQ(r.out.status, kExitNotBuilt) << r.console;
-  EXPECT_EQ(r.out.error, "harlox: RANLIN is not built yet\n");
-  EXPECT_TRUE(r.console.ends_with(kBanner + kRanlinStop)) << r.console;
+  EXPECT_EQ(r.out.status, 0) << r.console;
+  EXPECT_EQ(r.out.error, "");
+  EXPECT_TRUE(r.console.ends_with(kRanlinProgress + kRunComplete)) << r.console;
+  EXPECT_EQ(count_of(r.console, kBanner), 4u) << r.console;
+  EXPECT_EQ(count_of(r.console, kRanlinProgress), 4u) << r.console;
+  // Each DYNLIN is followed by its RANLIN.
+  EXPECT_EQ(count_of(r.console, kBanner + kRanlinProgress), 4u) << r.console;
   EXPECT_EQ(r.console.find(kEnergyError), std::string::npos) << r.console;
-  EXPECT_NE(dynout.find("VII.  Line Endpoint Motion/Load Data"), std::string::npos) << dynout;
-  EXPECT_NE(dynout.find("4) RAOs at specified line's two-sigma low-frequency offset"), std::string::npos) << dynout;
-  EXPECT_EQ(dynout.find("one-sigma"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(session.dir() / "RANOUT.ktxt"));
-  // The tension statistics of the towline: RMS values, not variances.
-  for (float v : {outcom.TPRMSP(1), outcom.TPRATP(1), outcom.BTRMSP(1), outcom.TPRMSM(1)}) {
-    EXPECT_TRUE(std::isfinite(v));
-    EXPECT_GT(v, 0.0f);
-    EXPECT_LT(v, 100.0f);
+
+  const std::string& dynout = r.dynout;
+  std::size_t at = 0;
+  for (const std::string& label : {kTwoSigma, kExtreme, kMean, kOneSigma}) {
+    const std::size_t next = dynout.find("4) RAOs at " + label, at);
+    ASSERT_NE(next, std::string::npos) << label << "\n" << dynout;
+    at = next + 1;
   }
+
+  const std::string& ranout = r.ranout;
+  ASSERT_FALSE(ranout.empty());
+  EXPECT_EQ(count_of(ranout, "XI. Estimated Characteristic Line Loads"), 1u) << ranout;
+  EXPECT_EQ(count_of(ranout, "XII. Estimated Storm Extreme Line Loads"), 1u) << ranout;
+  EXPECT_NE(ranout.find("Estimated One-Sigma <<Maximum/Minimum>> Line Loads"), std::string::npos) << ranout;
+  EXPECT_EQ(count_of(ranout, "X. Wave-Frequency Motion/Load Statistical Summaries"), 1u) << ranout;
+  EXPECT_NE(ranout.find(kOneSigma), std::string::npos) << ranout;
+  for (const std::string& other : {kTwoSigma, kExtreme, kMean}) EXPECT_EQ(ranout.find(other), std::string::npos) << other;
+  // The towline's wave-frequency amplitudes of the report case: finite and
+  // growing with the statistic level.
+  const OUTCOM& o = outcom;
+  for (std::int32_t L : {1, 2, 3, 5, 6}) EXPECT_TRUE(std::isfinite(o.THDELP(1, L))) << L;
+  EXPECT_GT(o.THDELP(1, 2), o.THDELP(1, 1));
+  EXPECT_GT(o.THDELP(1, 6), o.THDELP(1, 3));
+}
+
+// With the summary file asked for, the run goes through all the line-load
+// statistics and stops at the summary, not built yet; "RANOUT.ktxt" is
+// complete by then.
+TEST(LineDynamicsRun, WithTheSummaryFileTheRunStopsAtTheSummary) {
+  testing::ConsoleSession session;
+  const SeaRun r = run_sea_tow(session, [](TPCM& t) { t.EXLOUT = 1; });
+  EXPECT_EQ(r.out.status, kExitNotBuilt) << r.console;
+  EXPECT_EQ(r.out.error, "harlox: WRTXCL is not built yet\n");
+  EXPECT_TRUE(r.console.ends_with(kRanlinProgress + "\n >>> WRTXCL is not built yet; the run stops here.\n"))
+      << r.console;
+  EXPECT_NE(r.ranout.find("XII. Estimated Storm Extreme Line Loads"), std::string::npos) << r.ranout;
 }
 
 // Without low-frequency output the excursion stage stores no levels: only
@@ -92,8 +140,26 @@ TEST(LineDynamicsRun, WithoutStoredLevelsTheMeanCaseAloneRuns) {
     t.LOWMOT = 0;
     t.EXLOUT = 0;
   });
-  EXPECT_EQ(r.out.status, kExitNotBuilt) << r.console;
+  EXPECT_EQ(r.out.status, 0) << r.console;
+  EXPECT_TRUE(r.console.ends_with(kRanlinProgress + kRunComplete)) << r.console;
+  EXPECT_EQ(count_of(r.console, kRanlinProgress), 1u) << r.console;
   EXPECT_NE(r.dynout.find("4) RAOs at each line's mean low-frequency offset"), std::string::npos) << r.dynout;
+  EXPECT_EQ(count_of(r.dynout, "4) RAOs at "), count_of(r.dynout, "4) RAOs at " + kMean)) << r.dynout;
+  // No low-frequency part: the towline's low-frequency contributions are
+  // exactly 0 in both variation tables (tug and barge end).
+  const std::string& ranout = r.ranout;
+  std::size_t tables = 0;
+  for (std::size_t at = ranout.find("Line Load <<Variations>>"); at != std::string::npos;
+       at = ranout.find("Line Load <<Variations>>", at + 1)) {
+    const std::size_t row = ranout.find("\n   1/a ", at);
+    ASSERT_NE(row, std::string::npos) << ranout;
+    const std::string line = ranout.substr(row + 1, ranout.find('\n', row + 1) - row - 1);
+    // Mean (2 x 10 columns), then the low-frequency pair.
+    ASSERT_GE(line.size(), 52u) << line;
+    EXPECT_EQ(line.substr(29, 23), "          .00       .00") << line;
+    ++tables;
+  }
+  EXPECT_EQ(tables, 2u) << ranout;
   const OUTCOM& o = outcom;
   EXPECT_GT(o.TMEAN(1), 0.0f);
   for (std::int32_t level : {1, 2, 3, 5, 6}) {

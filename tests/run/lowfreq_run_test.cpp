@@ -167,11 +167,11 @@ void expect_finite_mode_records() {
 
 // A silent run of the tow in a sea: the low-frequency stage runs its two
 // passes (one damping line each), the excursion stage reports, the line
-// dynamics run their first offset case, and the run stops at the line-load
-// statistics, not built yet. The case files are untouched; the vessel reports are those of
+// dynamics and the line-load statistics run for every offset case, and the
+// run is complete. The case files are untouched; the vessel reports are those of
 // the vessel stage alone (the stage's own passes write none); the last
 // line-angle file is the barge's; the blocks are back in their order.
-TEST(LowFrequencyRun, TowWithASeaStopsAtTheLineDynamics) {
+TEST(LowFrequencyRun, TowWithASeaRunsThroughTheLineLoadStages) {
   std::map<std::string, std::string> reports;
   {
     testing::ConsoleSession session;
@@ -187,8 +187,8 @@ TEST(LowFrequencyRun, TowWithASeaStopsAtTheLineDynamics) {
   const std::string lowdat = file_text(session, "LOWDAT");
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   const std::string console = file_text(session, "Diagnostics.ktxt");
-  EXPECT_EQ(out.status, kExitNotBuilt) << console;
-  EXPECT_EQ(out.error, "harlox: RANLIN is not built yet\n");
+  EXPECT_EQ(out.status, 0) << console;
+  EXPECT_EQ(out.error, "");
   EXPECT_EQ(count_of(console, kBeginning), 1u) << console;
   EXPECT_EQ(count_of(console, kDamping), 2u) << console;
   EXPECT_NE(console.find(kDamping + "\n >>> Outputting low-frequency dynamics data...\n"), std::string::npos) << console;
@@ -197,13 +197,15 @@ TEST(LowFrequencyRun, TowWithASeaStopsAtTheLineDynamics) {
   EXPECT_TRUE(console.ends_with(" >>> DYNLIN: Computing regular wave line load RAOs...\n"
                                 " +=> Cumulative wave energy error in DYNLIN.\n"
                                 "    Please report this issue to Kelvane.\n"
-                                "\n >>> RANLIN is not built yet; the run stops here.\n"))
+                                "\n >>> RANLIN: Computing irregular wave line load statistics...\n\n"
+                                "\n >>> Harlox run complete.\n"))
       << console;
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
   EXPECT_EQ(file_text(session, "LOWDAT"), lowdat);
   for (const char* name : kVesselReports) EXPECT_EQ(file_text(session, name), reports[name]) << name;
   std::vector<std::string> files = testing::files_after_vessel_passes(true);
-  files.insert(files.end(), {"BARGRAN.ktxt", "TUGRAN.ktxt", "LOWOUT.ktxt", "DYNOUT.ktxt"});  // a sea's statistics; the excursions; the line dynamics
+  // a sea's statistics; the excursions; the line dynamics; the line-load statistics
+  files.insert(files.end(), {"BARGRAN.ktxt", "TUGRAN.ktxt", "LOWOUT.ktxt", "DYNOUT.ktxt", "RANOUT.ktxt"});
   std::sort(files.begin(), files.end());
   EXPECT_EQ(testing::files_in(session), files);
 
@@ -225,8 +227,8 @@ TEST(LowFrequencyRun, TowWithASeaStopsAtTheLineDynamics) {
 
 // The same tow through both report stages: the current layout and the
 // legacy one (--legacy-lf) each write "LOWOUT.ktxt" with its sections III to
-// VI and fill the extreme line states of levels 1 to 4, then the run stops
-// after the line dynamics of the first offset case.
+// VI and fill the extreme line states of levels 1 to 4, then the line
+// dynamics and line-load statistics of every offset case complete the run.
 TEST(LowFrequencyRun, BothReportStagesRunThroughToTheLineDynamics) {
   struct Case {
     std::vector<std::string_view> args;
@@ -243,8 +245,8 @@ TEST(LowFrequencyRun, BothReportStagesRunThroughToTheLineDynamics) {
     testing::write_valid_tow(sea_from_ahead);
     const testing::RunOutcome out = testing::run_harlox(session, c.args);
     const std::string console = file_text(session, "Diagnostics.ktxt");
-    EXPECT_EQ(out.status, kExitNotBuilt) << console;
-    EXPECT_EQ(out.error, "harlox: RANLIN is not built yet\n");
+    EXPECT_EQ(out.status, 0) << console;
+    EXPECT_TRUE(console.ends_with("\n >>> Harlox run complete.\n")) << console;
     const std::string report = file_text(session, "LOWOUT.ktxt");
     EXPECT_NE(report.find("III.  VESSEL AND ENVIRONMENT SUMMARY"), std::string::npos);
     EXPECT_NE(report.find(c.title), std::string::npos);
@@ -286,8 +288,8 @@ TEST(LowFrequencyRun, BargeAsAnchorRunsOnePass) {
   });
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   const std::string console = file_text(session, "Diagnostics.ktxt");
-  EXPECT_EQ(out.status, kExitNotBuilt) << console;
-  EXPECT_EQ(out.error, "harlox: RANLIN is not built yet\n");
+  EXPECT_EQ(out.status, 0) << console;
+  EXPECT_TRUE(console.ends_with("\n >>> Harlox run complete.\n")) << console;
   EXPECT_EQ(count_of(console, kBeginning), 1u) << console;
   EXPECT_EQ(count_of(console, kDamping), 1u) << console;
   EXPECT_EQ(count_of(console, "service for motions of barge"), 0u) << console;
