@@ -60,6 +60,7 @@ void add_sea_swell_and_outputs(TPCM& t) {
   t.DOHINGE() = 1;
   t.LFLDLN() = 1;
   t.LSTDYN() = 1;
+  t.RANPAG = 1;
   // The regular waves of the line dynamics: the sea's height over the
   // square root of 2, as the check of the two heights advises.
   t.LSLPHT = 0;

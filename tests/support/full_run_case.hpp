@@ -30,7 +30,7 @@ bool load_saved_case();
 //  - the summary "XCLDAT.ktxt" (EXLOUT), the line dynamics (LDYN), the node
 //    output (GETNODE) and the hinge file (DOHINGE);
 //  - sections VII and VIII of the towline's fairlead end in "DYNOUT.ktxt"
-//    (LFLDLN, LSTDYN), with regular waves of the sea's height over the
+//    (LFLDLN, LSTDYN) and section X in "RANOUT.ktxt" (RANPAG), with regular waves of the sea's height over the
 //    square root of 2 (the check of the two heights is then content).
 void add_sea_swell_and_outputs(TPCM& t);
 
