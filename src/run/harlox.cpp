@@ -13,6 +13,7 @@
 #include "run/prepare.hpp"
 #include "run/vessel_passes.hpp"
 #include "statics/qstat.hpp"
+#include "summary/xcl_work.hpp"
 #include "util/output.hpp"
 
 namespace harlox {
@@ -51,6 +52,9 @@ void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
       return;
     case Stage::DYNLIN:
       run_line_dynamics_stage(plan);
+      return;
+    case Stage::WRTXCL:
+      WRTXCL();
       return;
     default:
       not_built(stage_name(stage));

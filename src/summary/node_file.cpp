@@ -14,6 +14,7 @@
 #include "util/report.hpp"
 #include "util/tables.hpp"
 #include "summary/node_statistics.hpp"
+#include "summary/xcl_fields.hpp"
 
 namespace harlox {
 
@@ -81,19 +82,15 @@ struct NodeTable {
   char suffix;
 };
 
-constexpr int kColumns = 12;
-constexpr int kBandwidthColumn = 3;  // 0-based; the only one with four decimals
+constexpr int kColumns = kXclColumns;
 constexpr float kTwoPi = 6.2831855f;
 
 // Twelve tab-led values after the label; an excluded line's row holds
 // zeros and ends with one more tab.
 void table_row(std::int32_t unit, const std::string& label, const float (&values)[kColumns], bool excluded) {
+  static constexpr float kZeros[kColumns] = {};
   std::string row = " " + label;
-  for (int c = 0; c < kColumns; ++c) {
-    const float v = excluded ? 0.0f : values[c];
-    row += kTab;
-    row += c == kBandwidthColumn ? fmt::format_v("(F12.4)", v).lines.front() : fmt::format_v("(F12.2)", v).lines.front();
-  }
+  append_xcl_fields(row, excluded ? kZeros : values);
   if (excluded) row += kTab;
   write_text(unit, row);
 }

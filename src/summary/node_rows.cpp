@@ -9,8 +9,10 @@
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
+#include "summary/current_flex.hpp"
 #include "summary/node_file.hpp"
 #include "summary/node_statistics.hpp"
+#include "summary/xcl_fields.hpp"
 #include "util/creator_codes.hpp"
 #include "util/format.hpp"
 #include "util/output.hpp"
@@ -24,11 +26,9 @@ constexpr std::string_view kTab = "\t";
 constexpr std::int32_t kTypeMask = 1023;
 constexpr int kPlus = 1, kMinus = 2;
 constexpr int kOneSigmaLevel = 1, kTwoSigmaLevel = 2, kExtremeLevel = 3;
-constexpr int kColumns = 12;
-constexpr int kBandwidthColumn = 3;  // 0-based; the only column with four decimals
+constexpr int kColumns = kXclColumns;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kPeakRatio = 2.0f;   // the second amplitude is at twice the one-sigma excitation
-constexpr int kTendonType = 1;
 
 // Peak-load algorithm codes of the blocks.
 constexpr std::int32_t kCodeLowerBound = 0, kCodeUpperBound = 1, kCodeApiSigma = 2, kCodeSigma = 3,
@@ -44,33 +44,6 @@ std::int32_t block_code(std::int32_t IALG, std::int32_t LBOUND) {
   if (IALG == kBlockOwnCode) return LBOUND >= kCodeLowerBound && LBOUND <= kCodePeakLf ? LBOUND : kCodeUpperBound;
   if (IALG == kBlockBestEstimate) return kCodeBestEstimate;
   return kCodeUpperBound;
-}
-
-// Flex terms under current drag, set once per call: the fractional RMS
-// current variation (0 when the terms are off) and the tendons' added
-// low-frequency deviation.
-struct FlexTerms {
-  float EPS_CUR = 0.0f;         // fractional RMS current variation, 0 when off
-  float RMS_TENDN_FLEX = 0.0f;  // tendon low-frequency deviation, force
-};
-
-FlexTerms tendon_flex(float DZ_TENDN_FLEXQ) {
-  const TPCM& t = tpcm;
-  FlexTerms f;
-  if (t.CREATR != kCreatorTlp || t.LCURML == 0 || t.LCURNT == 0 || t.CURTYP == 0) return f;
-  // No tendon line, no waterplane share.
-  const float WPSPRING = t.NLINE(1) == 0 ? 0.0f : 0.001f * t.DWATR * t.v1.AWPEST / static_cast<float>(t.NLINE(1));
-  f.EPS_CUR = t.RMS_CRNT;
-  f.RMS_TENDN_FLEX = std::fabs(DZ_TENDN_FLEXQ * WPSPRING * 4.0f * f.EPS_CUR * (1.5f * f.EPS_CUR + 1.0f));
-  return f;
-}
-
-// The flex term F of a node of a line of type ITYP.
-float node_flex(const FlexTerms& f, std::int32_t ITYP) {
-  if (ITYP == kTendonType) return f.RMS_TENDN_FLEX;
-  const float RMS_RISR_FLEX =
-      std::fabs(lincom.DTZ_CRNT_FLEX(ITYP) * 4.0f * f.EPS_CUR * (1.5f * f.EPS_CUR + 1.0f));
-  return RMS_RISR_FLEX;
 }
 
 // Quasi-static tension T(c, side) and wave-frequency amplitude W(c, k,
@@ -145,25 +118,21 @@ std::string node_label(std::int32_t IELEM, std::int32_t NELEM) {
 // a tab.
 void statistic_row(std::int32_t unit, const std::string& label, const float (&values)[kColumns]) {
   std::string row = " " + label;
+  append_xcl_fields(row, values);
   row += kTab;
-  for (int c = 0; c < kColumns; ++c) {
-    row += c == kBandwidthColumn ? fmt::format_v("(F12.4)", values[c]).lines.front()
-                                 : fmt::format_v("(F12.2)", values[c]).lines.front();
-    row += kTab;
-  }
   write_text(unit, row);
 }
 
 // The statistics of one node of a reported line, before scaling.
 void node_statistics(const NodeValues& n, std::int32_t ITYP, std::int32_t code, std::int32_t SIGSEL,
-                     const FlexTerms& flex, float (&values)[kColumns]) {
+                     const CurrentFlex& flex, float (&values)[kColumns]) {
   const TPCM& t = tpcm;
   const PASCOM& p = pascom;
   const bool fairlead = n.IELEM == 1;
   const float MENVAL = n.T(kOffsetCaseMean, kPlus);
   float LFSIG = 0.0f, LF2SIG = 0.0f;
   LINE_LOWVARI(outcom.TMEANI, n.IELEM, n.ILIN, MENVAL, LFSIG, LF2SIG);
-  const float F = node_flex(flex, ITYP);
+  const float F = line_flex(flex, ITYP);
   LFSIG += F;
   const float HFSIG = node_wave_sigma(n);
   const float NETSIG = std::sqrt(LFSIG * LFSIG + HFSIG * HFSIG);
@@ -191,7 +160,7 @@ void node_statistics(const NodeValues& n, std::int32_t ITYP, std::int32_t code, 
 
 // The header, node rows and closing empty record of one line on IOUNT2.
 void write_line_rows(std::int32_t ILIN, std::int32_t ITYP, std::int32_t code, std::int32_t SIGSEL, float CFAC,
-                     std::int32_t IOUNT2, const FlexTerms& flex) {
+                     std::int32_t IOUNT2, const CurrentFlex& flex) {
   constexpr bool kScaled[kColumns] = {true, true, true, false, false, false, true, true, true, true, true, true};
   write_fmt(IOUNT2, "(1X,'++> Line ',I3,' Loads')", ILIN);
   const bool excluded = lincom.LINEID(ILIN) >= kLineExcluded;
@@ -213,7 +182,7 @@ void write_line_rows(std::int32_t ILIN, std::int32_t ITYP, std::int32_t code, st
 void NODEI(const std::int32_t& SIGSEL, const float& CFAC, const std::int32_t& IOUNT2, const std::int32_t& IOUNT3,
            const std::int32_t& IALG, const float& DZ_TENDN_FLEXQ, const bool& WRITE_NODE_MOTN) {
   const TPCM& t = tpcm;
-  const FlexTerms flex = tendon_flex(DZ_TENDN_FLEXQ);
+  const CurrentFlex flex = current_flex(DZ_TENDN_FLEXQ);
   const std::int32_t code = block_code(IALG, t.LBOUND);
   const std::int32_t NDYNEV = t.NDYNEV;
   for (std::int32_t IDYN = 1; IDYN <= NDYNEV; ++IDYN) {

@@ -11,6 +11,7 @@
 #include "state/reset.hpp"
 #include "summary/node_file.hpp"
 #include "summary/node_rows.hpp"
+#include "summary/row_fields.hpp"
 #include "support/capture_unit.hpp"
 #include "util/creator_codes.hpp"
 
@@ -75,15 +76,6 @@ std::vector<std::string> summary_lines(int IALG, float CFAC = 1.0f, int SIGSEL =
   return unit.lines();
 }
 
-std::vector<std::string> fields(const std::string& row) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = row.find('\t', start)) != std::string::npos; start = tab + 1)
-    out.push_back(row.substr(start, tab - start));
-  out.push_back(row.substr(start));
-  return out;
-}
-
 const std::string kFairleadRow =
     "      F'lead \t      100.00\t       10.00\t        6.00\t       .2500\t       11.50\t       12.57\t"
     "       11.66\t      130.00\t       70.00\t       15.00\t      145.00\t       56.00\t";
@@ -98,7 +90,7 @@ TEST(NodeLoadRows, HeaderTwelveTabbedValuesPerNodeAndAnEmptyRecord) {
   line_fixture();
   const std::vector<std::string> expected = {" ++> Line   7 Loads", kFairleadRow, kAnchorRow, ""};
   EXPECT_EQ(summary_lines(1), expected);
-  EXPECT_EQ(fields(kFairleadRow).size(), 14u);  // label, twelve values, empty after the closing tab
+  EXPECT_EQ(testing::tab_fields(kFairleadRow).size(), 14u);  // label, twelve values, empty after the closing tab
   EXPECT_EQ(lincom.ITYP, kType);
 }
 
@@ -173,7 +165,7 @@ TEST(NodeLoadRows, BlockExtremesFollowTheBlocksAlgorithm) {
     tpcm.LBOUND = c.LBOUND;
     const std::vector<std::string> lines = summary_lines(c.IALG, 1.0f, c.SIGSEL);
     ASSERT_EQ(lines.size(), 4u);
-    const std::vector<std::string> f = fields(lines[1]);
+    const std::vector<std::string> f = testing::tab_fields(lines[1]);
     EXPECT_EQ(f[10], c.wf_max);
     EXPECT_EQ(f[11], c.net_max);
     EXPECT_EQ(f[12], c.net_min);
