@@ -119,15 +119,18 @@ TEST(LineDynamicsRun, EveryCaseOfThePlanWithItsStatisticsTheReportCaseLast) {
 }
 
 // With the summary file asked for, the run goes through all the line-load
-// statistics and stops at the summary, not built yet; "RANOUT.ktxt" is
-// complete by then.
-TEST(LineDynamicsRun, WithTheSummaryFileTheRunStopsAtTheSummary) {
+// statistics, then writes the summary, the last stage, and is complete;
+// "RANOUT.ktxt" is complete before it.
+TEST(LineDynamicsRun, WithTheSummaryFileTheSummaryEndsTheRun) {
   testing::ConsoleSession session;
   const SeaRun r = run_sea_tow(session, [](TPCM& t) { t.EXLOUT = 1; });
-  EXPECT_EQ(r.out.status, kExitNotBuilt) << r.console;
-  EXPECT_EQ(r.out.error, "harlox: WRTXCL is not built yet\n");
-  EXPECT_TRUE(r.console.ends_with(kRanlinProgress + "\n >>> WRTXCL is not built yet; the run stops here.\n"))
-      << r.console;
+  EXPECT_EQ(r.out.status, 0) << r.console;
+  EXPECT_EQ(r.out.error, "");
+  const std::size_t summary = r.console.rfind(" >>> Prepping XCLDAT summaries...");
+  ASSERT_NE(summary, std::string::npos) << r.console;
+  EXPECT_GT(summary, r.console.rfind(kRanlinProgress)) << r.console;
+  EXPECT_TRUE(r.console.ends_with(kRunComplete)) << r.console;
+  EXPECT_TRUE(std::filesystem::exists(session.dir() / "XCLDAT.ktxt"));
   EXPECT_NE(r.ranout.find("XII. Estimated Storm Extreme Line Loads"), std::string::npos) << r.ranout;
 }
 
