@@ -508,55 +508,53 @@ const Variant kBargeAnchor = {"barge_anchor", [](TPCM& t) { t.v1.IANC = 1; }, fa
 const Variant kNoLowFrequencyOutput = {"no_lowmot", [](TPCM& t) { t.LOWMOT = 0; }, false};
 const Variant kExport = {"export", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; }, false};
 
-// The whole-run case as it is: the upper-bound algorithm (two summary
-// blocks), a one-hour storm.
-TEST(FullRun, ExampleTowInSeaAndSwell) {
-  const FullRun r = run_variant(kBase);
-  check_complete_run(r, kBase, false);
+// The independent checks of a run's reports; REPORTS are the vessel-motion
+// reports that carry the calculated wave heights besides "RANOUT.ktxt".
+void check_analysis(const FullRun& r, const std::vector<std::string>& reports) {
   check_line_dynamics_waves(r);
-  check_calculated_heights(r, {"TUGRAN.ktxt", "BARGRAN.ktxt", "RANOUT.ktxt"});
+  check_calculated_heights(r, reports);
   check_extreme_motions(r);
   check_storm_extreme_tensions(r);
   check_summary_identities(r);
 }
 
-TEST(FullRun, LegacyLowFrequencyStage) {
-  const FullRun r = run_variant(kLegacy);
-  check_complete_run(r, kLegacy, false);
-  check_line_dynamics_waves(r);
-  check_extreme_motions(r);
-  check_storm_extreme_tensions(r);
-  check_summary_identities(r);
-}
+struct AnalysisCase {
+  const Variant* variant;
+  std::vector<std::string> height_reports;  // reports with the calculated wave heights
+};
 
-// The barge treated as an anchor: one vessel in the tug's role, on one line.
-TEST(FullRun, BargeTreatedAsAnAnchor) {
-  const FullRun r = run_variant(kBargeAnchor);
-  check_complete_run(r, kBargeAnchor, false);
-  check_line_dynamics_waves(r);
-  check_calculated_heights(r, {"TUGRAN.ktxt", "RANOUT.ktxt"});
-  check_extreme_motions(r);
-  check_storm_extreme_tensions(r);
-  check_summary_identities(r);
-}
+class FullRuns : public ::testing::TestWithParam<AnalysisCase> {};
 
-// Without low-frequency output: the mean offset alone, and a summary whose
-// low-frequency columns are empty.
-TEST(FullRun, WithoutLowFrequencyOutput) {
-  const FullRun r = run_variant(kNoLowFrequencyOutput);
-  check_complete_run(r, kNoLowFrequencyOutput, false);
-  check_line_dynamics_waves(r);
-  check_extreme_motions(r);
-  check_storm_extreme_tensions(r);
-  check_summary_identities(r);
-  for (const XclRow& row : xcl_rows(r.text("XCLDAT.ktxt"))) {
-    EXPECT_EQ(row.values[LF_RMS], 0.0) << row.label;
+// The whole-run case as it is (the upper-bound algorithm: two summary
+// blocks; a one-hour storm); the legacy excursion stage; the barge treated
+// as an anchor (one vessel in the tug's role, on one line); no low-frequency
+// output (the mean offset alone, and a summary whose low-frequency columns
+// are empty).
+TEST_P(FullRuns, CompleteWithIndependentChecks) {
+  const AnalysisCase& c = GetParam();
+  const FullRun r = run_variant(*c.variant);
+  check_complete_run(r, *c.variant, false);
+  check_analysis(r, c.height_reports);
+  if (r.saved->LOWMOT == 0) {
+    for (const XclRow& row : xcl_rows(r.text("XCLDAT.ktxt"))) {
+      EXPECT_EQ(row.values[LF_RMS], 0.0) << row.label;
+    }
   }
 }
 
+const AnalysisCase kAnalysisCases[] = {
+    {&kBase, {"TUGRAN.ktxt", "BARGRAN.ktxt", "RANOUT.ktxt"}},
+    {&kLegacy, {"TUGRAN.ktxt", "BARGRAN.ktxt", "RANOUT.ktxt"}},
+    {&kBargeAnchor, {"TUGRAN.ktxt", "RANOUT.ktxt"}},
+    {&kNoLowFrequencyOutput, {"TUGRAN.ktxt", "BARGRAN.ktxt", "RANOUT.ktxt"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Variants, FullRuns, ::testing::ValuesIn(kAnalysisCases),
+                         [](const auto& info) { return std::string(info.param.variant->name); });
+
 // The squall program's support files: "td_aux" filled, and the later stages'
 // reports the same as without them.
-TEST(FullRun, WithTheTimeDomainExport) {
+TEST(FullRuns, WithTheTimeDomainExport) {
   const FullRun r = run_variant(kExport);
   check_complete_run(r, kExport, true);
   for (const std::string& name : r.names()) {

@@ -14,7 +14,7 @@ goldens="$here/full_run"
 runs="$(mktemp -d)"
 trap 'rm -rf "$runs"' EXIT
 
-if ! HARLOX_KEEP_FULL_RUNS="$runs" "$build/tests/run_tests" --gtest_filter='FullRun.*' >"$runs/log" 2>&1; then
+if ! HARLOX_KEEP_FULL_RUNS="$runs" "$build/tests/run_tests" --gtest_filter='*FullRuns.*' >"$runs/log" 2>&1; then
   cat "$runs/log" >&2
   echo "The whole-run tests fail apart from their goldens; nothing rewritten." >&2
   exit 1
