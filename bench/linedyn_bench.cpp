@@ -158,8 +158,12 @@ void twelve_lines() {
   for (std::int32_t i = 1; i <= kStatisticsLines; ++i) t.IDYNEV(i) = i;
   for (std::int32_t i = 2; i <= kStatisticsLines; ++i) {
     l.LINEID(i) = l.LINEID(1);
+    l.RANC(i) = l.RANC(1);
     l.RANCP(i) = l.RANCP(1);
     l.ZANCP(i) = l.ZANCP(1);
+    l.ANGDPP(i) = l.ANGDPP(1);
+    t.ANGDEP(i) = t.ANGDEP(1);
+    for (std::int32_t k = 1; k <= 3; ++k) t.RFLD(k, i) = t.RFLD(k, 1);
     o.TMEAN(i) = o.TMEAN(1);
     o.BMEAN(i) = o.BMEAN(1);
     for (std::int32_t c = 1; c <= kOffsetCases; ++c) {
@@ -187,16 +191,20 @@ Prepared prepare_statistics() {
       reset_all_state();
       five_element_tow();
       tpcm.GETNODE = 1;
+      tpcm.RANPAG = 1;
       testing::write_case_files();
       prepare_case(RunOptions{true, false});
       MRSTAT();
       QSTAT();
       mean_state_at_every_level();
+      twelve_lines();
+      // The line derivative tables of all twelve lines, which the line
+      // solver reads.
+      LINDRV(lincom.RANCP.data(), lincom.ZANCP.data());
     } catch (const platform::ProgramStop& s) {
       r.why = "the case stopped with status " + std::to_string(s.status);
       return r;
     }
-    twelve_lines();
     testing::MotionFile f;
     f.headings = 1;
     f.lines = kStatisticsLines;
@@ -213,6 +221,10 @@ Prepared prepare_statistics() {
   return p;
 }
 
+// After a call: the level-3 amplitude of the last line, which a working
+// case makes positive.
+bool statistics_computed() { return outcom.THDELP(kStatisticsLines, 3) > 0.0f; }
+
 void BM_RanlinOneCase(benchmark::State& state) {
   const Prepared p = prepare_statistics();
   const float vesloc[3] = {equilb.XCGVAR, equilb.YCGVAR, equilb.VESANG};
@@ -220,6 +232,7 @@ void BM_RanlinOneCase(benchmark::State& state) {
     RANLIN(lincom.RANCP.data(), lincom.ZANCP.data(), kRanoutUnit, "each line's mean low-frequency offset", vesloc, 1,
            kOffsetCaseMean);
   });
+  if (!statistics_computed()) state.SkipWithError("no wave-frequency line loads were computed");
 }
 BENCHMARK(BM_RanlinOneCase)->Unit(benchmark::kMillisecond);
 

@@ -27,17 +27,16 @@ namespace {
 constexpr float kDegPerRad = 57.29578F;
 constexpr float kHalfPi = 1.5707964F;
 constexpr std::int32_t kVectorRows = 3;
-// Layered lookups interpolate between fairlead-height layers: the spar, and
-// the tension-leg platform unless its legacy switch is set.
-bool layered_lookup() {
-  return tpcm.CREATR == kCreatorSpar || (tpcm.CREATR == kCreatorTlp && tpcm.LEGTLP == 0);
-}
 
 // The line's row segment MIN of a table column of its table type at the
 // middle layer.
 const float* middle_layer_column(const LineTable& table) { return table.at(1, lincom.MIDLYR, lincom.ITYP); }
 
 }  // namespace
+
+bool layered_mean_lookup() {
+  return tpcm.CREATR == kCreatorSpar || (tpcm.CREATR == kCreatorTlp && tpcm.LEGTLP == 0);
+}
 
 bool excluded_line(std::int32_t ILIN) { return line_excluded(lincom.LINEID(ILIN)); }
 
@@ -70,7 +69,7 @@ void mean_table_values(std::int32_t ILIN, float RANCPT, float ZANCPT, std::int32
   LINCOM& l = lincom;
   l.ITYP = line_table(l.LINEID(ILIN));
   const std::int32_t NUMTAB = tpcm.v1.NUMTAB();
-  if (layered_lookup()) {
+  if (layered_mean_lookup()) {
     float DELLAY = 0.0F;
     float FGZTMP = 0.0F;
     LOADUP(RANCPT, ZANCPT, tpcm.RFLD(3, ILIN), tpcm.v1.TDRAFT(), l.ITYP, tpcm.NLAYER, l.DLAYER, l.MIDLYR, tpcm.ZSPAN,

@@ -36,6 +36,11 @@ void rotate_by_transpose(const FArray<float, 3, 3>& rot, float v[3]);
 // console and the run stops (status 1).
 void line_mean_state(DynlinWork& w);
 
+// Whether the mean state interpolates between fairlead-height layers (the
+// spar, and the tension-leg platform unless its legacy switch is set)
+// rather than reading the middle layer.
+bool layered_mean_lookup();
+
 // Steps shared by the mean states of the wave-frequency stage and of the
 // line-load statistics stage; each takes the values it needs.
 

@@ -93,11 +93,7 @@ void ranlin_initial_frequency(RanlinWork& w) {
 
 void ranlin_line_loop(RanlinWork& w) {
   w.NLIN = std::clamp(tpcm.NLIN, 0, kDynLineClamp);
-  w.NDYNEV = std::clamp(tpcm.NDYNEV, 0, kDynLineClamp);
-  for (w.ILIN = 1; w.ILIN <= w.NLIN; ++w.ILIN) {
-    w.SKIPIT = in_report_list(w.ILIN, w.NDYNEV) ? 0 : 1;
-    ranlin_line(w);
-  }
+  for (w.ILIN = 1; w.ILIN <= w.NLIN; ++w.ILIN) ranlin_line(w);
 }
 
 void ranlin_reports(RanlinWork& w) {

@@ -64,8 +64,8 @@ void ranlin_zero_end_amplitudes();
 // random sea and a swell are both present and the swell is higher, else the
 // sea spectrum's peak (ties take the sea).
 void ranlin_initial_frequency(RanlinWork& w);
-// Lines 1 to NLIN (clamped to 149): SKIPIT from the report list (NDYNEV
-// clamped to 149), then the line's set-up, levels and stores.
+// Lines 1 to NLIN (clamped to 149): each line's set-up (with its place in
+// the report list), levels and stores.
 void ranlin_line_loop(RanlinWork& w);
 // Sections XI, XII and XII(b), then the node tables when GETNODE is set;
 // nothing is printed when LRANPT is false.

@@ -50,12 +50,6 @@ constexpr std::int32_t kSectionXPages = 1;
 // Spectral option that takes the one- and two-sigma end tensions from the
 // spectra.
 constexpr std::int32_t kSpectralRms = 1;
-// Layered lookups interpolate between fairlead-height layers: the spar, and
-// the tension-leg platform unless its legacy switch is set.
-bool layered_lookup() {
-  return tpcm.CREATR == kCreatorSpar || (tpcm.CREATR == kCreatorTlp && tpcm.LEGTLP == 0);
-}
-
 bool towline_of_two_vessels(std::int32_t ILIN) {
   return two_vessels(tpcm.CREATR) && tpcm.v1.IANC == 0 && ILIN == tpcm.HAWSLN;
 }
@@ -80,7 +74,7 @@ void mean_state(RanlinWork& w) {
   std::int32_t ILAYER = l.MIDLYR;
   mean_table_values(ILIN, w.RANCPT[ILIN - 1], w.ZANCPT[ILIN - 1], w.MIN, w.TTEN, w.TANG, w.BANG, w.BLEN, DZTOT,
                     ILAYER);
-  if (layered_lookup()) {
+  if (layered_mean_lookup()) {
     l.DELTAZ = DZTOT;
     l.ILAYER = ILAYER;
   } else {

@@ -94,8 +94,6 @@ struct RanlinWork {
   std::complex<float> CYCATP{}, CYCATM{}, CYELAP{}, CYELAM{};  // catenary and elastic parts of the extension, plus and minus
   float HFSIGQ = 0;         // top tension increase at the characteristic level (input of the reduction), force
   float LFSIGQ = 0;         // low-frequency top tension deviation at the characteristic level, force
-  // Stage:
-  std::int32_t NDYNEV = 0;  // entries of the report list IDYNEV in use, clamped to 149
 };
 
 // One line of the stage: set-up (mean state, coefficients, end statistics,

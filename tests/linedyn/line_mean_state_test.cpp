@@ -39,27 +39,7 @@ class MeanState : public ::testing::Test {
     wavcom.G = 9.8f;
     lincom.DHFRAC = 1.0 / 128.0;
     // H = 100 + 2 (d - 1000), rows H = 0, 10, ..., 890.
-    testing::write_linear_table(kTable, testing::LinearTable{});
-    LINCOM& l = lincom;
-    for (std::int32_t row = 1; row <= 90; ++row) {
-      const float H = l.HLOD(row);
-      l.TOPANG(row, 1, kTable) = 0.001f * H;
-      l.BOTANG(row, 1, kTable) = 0.0005f * H;
-      l.BOTLEN(row, 1, kTable) = 500.0f - H;
-      l.FFRICT(row, 1, kTable) = 0.1f * H;
-    }
-    l.LINEID(1) = kTable;
-    l.TOTWT(kTable) = 30.0f;
-    tpcm.NELEM(kTable) = 2;
-    for (std::int32_t e = 1; e <= 2; ++e) {
-      tpcm.WETWT(e, kTable) = 0.05f * static_cast<float>(e);
-      tpcm.SLEN(e, kTable) = 300.0f;
-      // Small strains: the grounded length is stretched by well under 1%.
-      for (std::int32_t k = 1; k <= 3; ++k)
-        tpcm.ALPHA(k, e, kTable) = static_cast<float>(e) * 1e-5f * std::pow(1e-4f, static_cast<float>(k - 1));
-    }
-    tpcm.ANCTYP(kTable) = 1;
-    outcom.DZTOTL(1, kOffsetCaseMean, 1) = 42.0f;
+    testing::mean_state_line(1, kTable);
     ranges_[0] = 1012.5f;  // H = 125, between rows 13 and 14
     angles_[0] = 60.0f;
     w_->RANCPT = ranges_;

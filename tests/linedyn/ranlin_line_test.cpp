@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <cstdint>
@@ -19,6 +20,10 @@
 #include "linedyn/line_mean_state.hpp"
 #include "linedyn/ranlin_work.hpp"
 #include "linedyn/tension_rao.hpp"
+#include "lines/catenary.hpp"
+#include "lines/line_case.hpp"
+#include "lines/lindrv.hpp"
+#include "lines/mrstat.hpp"
 #include "lines/peak.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
@@ -133,26 +138,7 @@ class RanlinLine : public ::testing::Test {
     t.RANPAG = 0;
     wavcom.G = kG;
     lincom.DHFRAC = 1.0 / 128.0;
-    testing::write_linear_table(kTable, testing::LinearTable{});
-    LINCOM& l = lincom;
-    for (std::int32_t row = 1; row <= 90; ++row) {
-      const float H = l.HLOD(row);
-      l.TOPANG(row, 1, kTable) = 0.001f * H;
-      l.BOTANG(row, 1, kTable) = 0.0005f * H;
-      l.BOTLEN(row, 1, kTable) = 500.0f - H;
-      l.FFRICT(row, 1, kTable) = 0.1f * H;
-    }
-    l.LINEID(kLine) = kTable;
-    l.TOTWT(kTable) = 30.0f;
-    t.NELEM(kTable) = 2;
-    for (std::int32_t e = 1; e <= 2; ++e) {
-      t.WETWT(e, kTable) = 0.05f * static_cast<float>(e);
-      t.SLEN(e, kTable) = 300.0f;
-      for (std::int32_t k = 1; k <= 3; ++k)
-        t.ALPHA(k, e, kTable) = static_cast<float>(e) * 1e-5f * std::pow(1e-4f, static_cast<float>(k - 1));
-    }
-    t.ANCTYP(kTable) = 1;
-    outcom.DZTOTL(kLine, kOffsetCaseMean, 1) = 42.0f;
+    testing::mean_state_line(kLine, kTable);
     motcom.TTAN1(kLine) = 2.0f;
     motcom.TTAN2(kLine) = 1.2f;  // 0.6 rad/s
     motcom.TNORM1(kLine) = 0.7f;
@@ -259,11 +245,13 @@ TEST_F(RanlinLine, CycleCountAndPeakFactors) {
 }
 
 TEST_F(RanlinLine, ACycleCountThatIsNotANumberTakesTheFloor) {
-  motcom.TTAN2(kLine) = std::nanf("");
+  // A frequency that is not a number, kept because the line has no top
+  // motion of its own, gives the floor's factors.
+  motcom.TTAN1(kLine) = 0.0f;
+  w_->WFREQ = std::nanf("");
   ranlin_line(*w_);
-  // The NaN ratio fails the positivity tests only through TTAN1; the count
-  // of a NaN frequency is floored.
   EXPECT_FLOAT_EQ(w_->RCYCLE, 7.4f);
+  EXPECT_NEAR(endcom.PKFAC, 2.0007f, 1e-4f);
 }
 
 // Codes 0 and 3 multiply the storm-extreme factors (levels 3, 5, 6) by the
@@ -673,6 +661,47 @@ TEST_F(RanlinLine, SectionXOnlyWithItsSwitchesAndTheLineSelected) {
     w_->LRANPT = c.LRANPT;
     ranlin_line(*w_);
     EXPECT_EQ(!report.text().empty(), c.page);
+  }
+}
+
+// The real line solver on a spread line of three elements: every level's
+// tensions are finite and grow with the level's end amplitude, the solver
+// leaves the end slopes, and the node table starts at the top tension.
+TEST(RanlinLineRealSolver, TensionsGrowWithTheLevel) {
+  testing::ConsoleSession session;
+  testing::spread_case();
+  testing::drag_line_type();
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
+  std::array<float, kMaxLines> zeros{};
+  LINDRV(lincom.RANC.data(), zeros.data());
+  tpcm.DURATN = 3.0f;
+  tpcm.GETNODE = 1;
+  tpcm.LBOUND = 1;
+  outcom.DZTOTL(1, kOffsetCaseMean, 1) = lincom.DELTAZ;
+  motcom.TTAN1(1) = 2.0f;
+  motcom.TTAN2(1) = 1.2f;
+  auto w = std::make_unique<RanlinWork>();
+  w->RANCPT = lincom.RANC.data();
+  w->ZANCPT = zeros.data();
+  w->VESLOC = zeros.data();
+  w->LFINDEX = 1;
+  w->DIAMFC = 0.0833f;
+  w->ILIN = 1;
+  ranlin_line(*w);
+  EXPECT_GT(lincom.HMEAN, 0.0f);
+  EXPECT_GT(lincom.QF, 0.0f);
+  float previous = 0.0f;
+  for (std::int32_t L : {1, 2, 3, 5, 6}) {
+    SCOPED_TRACE(L);
+    const float up = outcom.THDELP(1, L);
+    EXPECT_TRUE(std::isfinite(up));
+    EXPECT_GT(up, previous);
+    previous = up;
+    EXPECT_TRUE(std::isfinite(outcom.BHDELP(1, L)));
+    EXPECT_NEAR(outcom.THDELPI(1, 1, L), up, 1e-3f * up);
+    EXPECT_EQ(outcom.HFLNLD(1, 1, L, 1), up);
+    EXPECT_TRUE(std::isfinite(outcom.NODE_HF_TG_MOT(2, 1, 1, L)));
+    EXPECT_GE(endcom.TEXMN(L), outcom.TMIN0(1, L));
   }
 }
 

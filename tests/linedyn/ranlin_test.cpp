@@ -75,8 +75,10 @@ struct CallArgs {
   float vesloc[3] = {};
 };
 
+// The stage on the lines' mean end distances of the line tables.
 void call(std::int32_t IOUNIT, logical LRANPT, std::int32_t LFINDEX = kOffsetCaseMean) {
   static CallArgs a;
+  for (std::int32_t line = 1; line <= kMaxLines; ++line) a.rancpt[line - 1] = lincom.RANCP(line);
   RANLIN(a.rancpt, a.zancpt, IOUNIT, kLowOff, a.vesloc, LRANPT, LFINDEX);
 }
 

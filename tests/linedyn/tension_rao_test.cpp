@@ -331,14 +331,7 @@ class TensionTransferFunctionsOfALine : public ::testing::Test {
  protected:
   void SetUp() override {
     testing::spread_case();
-    testing::set_line_type(1, {testing::Element{600, 0.02f, 2e-4f, 0, 0, 0.025f},
-                               testing::Element{1800, 0.1f, 5e-5f, 0, 0, 0.115f},
-                               testing::Element{600, 0.02f, 2e-4f, 0, 0, 0.025f}});
-    for (int e = 1; e <= 3; ++e) {
-      tpcm.DIAM(e, 1) = e == 2 ? 4.0f : 2.5f;
-      tpcm.COFDMT(e, 1) = 1.2f;
-      tpcm.COFMST(e, 1) = 1.0f;
-    }
+    testing::drag_line_type();
     ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
     std::array<float, kMaxLines> zeros{};
     LINDRV(lincom.RANC.data(), zeros.data());

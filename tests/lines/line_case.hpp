@@ -140,6 +140,18 @@ inline void spread_case(std::int32_t layers = 1, float span = 0.0f) {
                          platform::Disp::Replace);
 }
 
+// Line type 1 of the spread as three elements of 600, 1800 and 600 with
+// drag and added-mass coefficients (diameters in inches).
+inline void drag_line_type() {
+  set_line_type(1, {Element{600, 0.02f, 2e-4f, 0, 0, 0.025f}, Element{1800, 0.1f, 5e-5f, 0, 0, 0.115f},
+                    Element{600, 0.02f, 2e-4f, 0, 0, 0.025f}});
+  for (int e = 1; e <= 3; ++e) {
+    tpcm.DIAM(e, 1) = e == 2 ? 4.0f : 2.5f;
+    tpcm.COFDMT(e, 1) = 1.2f;
+    tpcm.COFMST(e, 1) = 1.0f;
+  }
+}
+
 // The spread's body for the equilibrium: displacement 9000, waterplane
 // 12000, KG 20, KMT 60, KML 300.
 inline void spread_body() {

@@ -1,8 +1,10 @@
 #include "support/linear_line_tables.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "records/lincom.hpp"
+#include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 
 namespace harlox::testing {
@@ -45,6 +47,30 @@ void linear_four_line_spread(const LinearTable& t) {
   }
   tpcm.v1.XSALM = 0.0f;
   tpcm.v1.VESAN0 = 0.0f;
+}
+
+void mean_state_line(std::int32_t line, std::int32_t table) {
+  write_linear_table(table, LinearTable{});
+  LINCOM& l = lincom;
+  for (std::int32_t row = 1; row <= 90; ++row) {
+    const float H = l.HLOD(row);
+    l.TOPANG(row, 1, table) = 0.001f * H;
+    l.BOTANG(row, 1, table) = 0.0005f * H;
+    l.BOTLEN(row, 1, table) = 500.0f - H;
+    l.FFRICT(row, 1, table) = 0.1f * H;
+  }
+  l.LINEID(line) = table;
+  l.TOTWT(table) = 30.0f;
+  tpcm.NELEM(table) = 2;
+  for (std::int32_t e = 1; e <= 2; ++e) {
+    tpcm.WETWT(e, table) = 0.05f * static_cast<float>(e);
+    tpcm.SLEN(e, table) = 300.0f;
+    // Small strains: the grounded length is stretched by well under 1%.
+    for (std::int32_t k = 1; k <= 3; ++k)
+      tpcm.ALPHA(k, e, table) = static_cast<float>(e) * 1e-5f * std::pow(1e-4f, static_cast<float>(k - 1));
+  }
+  tpcm.ANCTYP(table) = 1;
+  outcom.DZTOTL(line, kOffsetCaseMean, 1) = 42.0f;
 }
 
 }  // namespace harlox::testing

@@ -49,4 +49,12 @@ void set_linear_line(std::int32_t line, const LinearLine& l, const LinearTable& 
 // 2 k + 2 H0 / d0 along each axis.
 void linear_four_line_spread(const LinearTable& t = {});
 
+// The line of the mean-state checks: the linear table `table` (defaults)
+// with top angle 0.001 H, bottom angle 0.0005 H, grounded length 500 - H
+// and friction 0.1 H per row, total weight 30, two elements of 300 with wet
+// weights 0.05 and 0.1 and small cubic compliances, a solid seabed, taken
+// by line `line`; its stored mean height change DZTOTL(line, 4, 1) is 42.
+// At the range 1012.5 the horizontal load is 125 (between rows 13 and 14).
+void mean_state_line(std::int32_t line, std::int32_t table);
+
 }  // namespace harlox::testing
