@@ -29,11 +29,13 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDeg = 57.2958f;               // radians to degrees of the hinge rows
-constexpr float kFilterDeg = 57.2957764f;      // radians to degrees of the catenary y extremes from the filter
-constexpr float kTwoPi = 6.2831855f;           // zero up-crossing period = 2 pi sigma / sigma of the rate
-constexpr int kPlus = 1, kMinus = 2;           // sides of the low-frequency excursion
-constexpr int kHingeLevel1 = 1, kHingeLevel2 = 2;  // wave amplitude 1, 2 and GAUSFK sigmas
+constexpr float kDeg = 57.2958f;           // radians to degrees of the hinge rows
+constexpr float kFilterDeg = 57.2957764f;  // radians to degrees of the catenary y extremes from the filter
+constexpr float kTwoPi = 6.2831855f;       // zero up-crossing period = 2 pi sigma / sigma of the rate
+constexpr int kPlus = 1, kMinus = 2;       // sides of the low-frequency excursion
+// Hinge levels: the line linearised at a wave amplitude of one and of two
+// standard deviations.
+constexpr int kHingeLevel1 = 1, kHingeLevel2 = 2;
 constexpr int kStormCase = kOffsetCaseStormExtreme;
 constexpr std::int32_t kCodeLowerBound = 0, kCodeUpperBound = 1, kCodePeakLf = 4;
 
@@ -48,15 +50,17 @@ float rss(float a, float b) { return std::sqrt(a * a + b * b); }
 
 // The spectral shape of a wave-frequency series, in the row's columns.
 struct Spectrum {
-  float rms;       // standard deviation, radians
-  float rate_rms;  // standard deviation of the rate, radians per second
-  float bandwidth;
-  float peak_period;  // s
+  float rms;          // standard deviation, radians
+  float rate_rms;     // standard deviation of the rate, radians per second
+  float bandwidth;    // spectral bandwidth as the line dynamics stored it
+  float peak_period;  // spectral peak period, s
 };
 
 // Low-frequency columns of a row, degrees.
 struct LowFrequency {
-  float sigma, max, min;
+  float sigma;  // LF_RMS
+  float max;    // Max_dLF_Plus
+  float min;    // Max_dLF_Minus
 };
 
 // A row by the common rules: Mean 0, WF_Max = g WF_RMS, net columns from the

@@ -158,7 +158,7 @@ void write_tag_row(std::int32_t unit) {
 
 // The block's opening in each file written.
 void open_block(const XclWork& w) {
-  const std::string_view name = xcl_treatment_name(w.LBNDQ, w.SIGSEL);
+  const std::string name = xcl_treatment_name(w.LBNDQ, w.SIGSEL);
   write_treatment_banner(w.IOUNT2, name);
   write_tag_row(w.IOUNT2);
   if (w.WRITE_NODE_MOTN) {
@@ -198,19 +198,13 @@ void close_files(const XclWork& w) {
 
 }  // namespace
 
-std::string_view xcl_treatment_name(std::int32_t LBNDQ, std::int32_t SIGSEL) {
-  static const auto padded = [] {
-    std::array<std::string, 7> two, one;
-    for (std::size_t c = 0; c < two.size(); ++c) {
-      two[c] = std::string(kTwoSigmaNames[c]);
-      one[c] = c >= kCodeApiSigma && c <= kCodePeakLf ? std::string(kOneSigmaNames[c - kCodeApiSigma]) : two[c];
-      two[c].resize(kXclNameLength, ' ');
-      one[c].resize(kXclNameLength, ' ');
-    }
-    return std::array<std::array<std::string, 7>, 2>{two, one};
-  }();
+std::string xcl_treatment_name(std::int32_t LBNDQ, std::int32_t SIGSEL) {
   const std::int32_t code = has_name(LBNDQ) ? LBNDQ : kCodeUpperBound;
-  return padded[SIGSEL == kOneSigma ? 1 : 0][static_cast<std::size_t>(code)];
+  const bool one_sigma_form = SIGSEL == kOneSigma && code >= kCodeApiSigma && code <= kCodePeakLf;
+  std::string name(one_sigma_form ? kOneSigmaNames[static_cast<std::size_t>(code - kCodeApiSigma)]
+                                  : kTwoSigmaNames[static_cast<std::size_t>(code)]);
+  name.resize(kXclNameLength, ' ');
+  return name;
 }
 
 std::int32_t xcl_block_code(std::int32_t IALG, std::int32_t LBOUND) {

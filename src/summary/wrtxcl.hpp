@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "summary/xcl_work.hpp"
 
@@ -13,7 +13,7 @@ inline constexpr std::int32_t kXclNameLength = 75;  // every treatment name, bla
 // The treatment name of algorithm code LBNDQ (0 to 6), 75 characters; the
 // n-sigma codes 2 to 4 in their one-sigma form when SIGSEL is 1. A code
 // without a name reads as the upper bound, whose selectors it takes.
-std::string_view xcl_treatment_name(std::int32_t LBNDQ, std::int32_t SIGSEL);
+std::string xcl_treatment_name(std::int32_t LBNDQ, std::int32_t SIGSEL);
 
 // The algorithm code of block IALG: the case's own LBOUND, then the net
 // loads best estimate, then the upper bound.

@@ -3,17 +3,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
+#include "records/lincom.hpp"
+#include "records/outcom.hpp"
+#include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "state/reset.hpp"
 #include "summary/wrtxcl.hpp"
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
+#include "summary/row_fields.hpp"
 
 namespace harlox {
 namespace {
@@ -25,20 +32,8 @@ constexpr const char* kTreatment = " :: Line peak load calculation treatment :: 
 const std::string kRule = " ========================================================================";
 const std::string kColons = " ::::::::::::::::::::::::::::::::::::::::::";
 
-std::vector<std::string> split_lines(const std::string& all) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = all.find('\n', start);
-    if (end == std::string::npos) end = all.size();
-    out.push_back(all.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
 std::vector<std::string> file_lines(const ConsoleSession& s, const char* name) {
-  return split_lines(ConsoleSession::read_file(s.dir() / name));
+  return testing::split_lines(ConsoleSession::read_file(s.dir() / name));
 }
 
 std::size_t count(const std::string& text, const std::string& what) {
@@ -368,6 +363,239 @@ TEST(WrtxclFrame, TreatmentNamesAreSeventyFiveCharacters) {
   EXPECT_EQ(xcl_treatment_name(7, 2), xcl_treatment_name(1, 2));
   EXPECT_EQ(xcl_treatment_name(5, 1), xcl_treatment_name(5, 2));
   EXPECT_EQ(xcl_treatment_name(6, 1), xcl_treatment_name(6, 2));
+}
+
+}  // namespace
+}  // namespace harlox
+
+namespace harlox {
+namespace {
+
+// A moored vessel with results in every record the rows read: offset
+// tables, vessel loads, line loads of line 1 and an excluded line 2 of
+// NELEM elements.
+void results_fixture(std::int32_t NELEM) {
+  case_fixture();
+  TPCM& t = tpcm;
+  t.NDYNEV = 2;
+  t.IDYNEV(1) = 1;
+  t.IDYNEV(2) = 2;
+  t.NELEM(1) = NELEM;
+  t.LRANDM = 1;
+  lincom.LINEID(1) = 1;
+  lincom.LINEID(2) = 1024 + 1;
+  PASCOM& p = pascom;
+  p.WXGRMS = 1.5f;
+  p.WYGRMS = 0.8f;
+  p.WHVRMS = 0.6f;
+  p.WXGRMSDOT = 0.9f;
+  p.WYGRMSDOT = 0.5f;
+  p.WHVRMSDOT = 0.4f;
+  p.VES_MOT_RMS(6) = 0.01f;
+  EQUILB& e = equilb;
+  e.XCGVAR = 10.0f;
+  e.YCGVAR = -2.0f;
+  e.ZCGVAR = 0.5f;
+  e.VESANG = 0.1f;
+  OUTCOM& o = outcom;
+  for (int c = 1; c <= 4; ++c) {
+    for (int k = 1; k <= 3; ++k) {
+      const float s = static_cast<float>(k);
+      // Component c (x, y, yaw in radians, z) of the turnaround poses at level k.
+      const float base = c == 3 ? 0.1f : 10.0f, step = c == 3 ? 0.02f : 2.0f;
+      o.GXMAXQ(c, k) = base + step * s + 0.1f * step * static_cast<float>(c);
+      o.GXMINQ(c, k) = base - step * s - 0.1f * step * static_cast<float>(c);
+      o.GYMAXQ(c, k) = -2.0f + 1.0f * s;
+      o.GYMINQ(c, k) = -2.0f - 1.0f * s;
+    }
+  }
+  for (int k = 1; k <= 3; ++k) {
+    o.YAWMAX(k) = 0.1f + 0.02f * static_cast<float>(k);
+    o.YAWMIN(k) = 0.1f - 0.02f * static_cast<float>(k);
+  }
+  o.FXMEAN = 120.0f;
+  o.FYMEAN = -30.0f;
+  o.FZMEAN = 400.0f;
+  o.FZMEN0 = 380.0f;
+  o.TXMEAN = 15.0f;
+  o.TYMEAN = -8.0f;
+  for (int i = 1; i <= 6; ++i) {
+    for (int c = 1; c <= 13; ++c) {
+      o.LFVARR(i, c) = 10.0f * static_cast<float>(i) + static_cast<float>(c);
+      for (int k = 1; k <= 3; ++k) o.WFVARR(i, k, c) = static_cast<float>(i + k) + 0.25f * static_cast<float>(c);
+    }
+  }
+  // Node states along the lines: a straight line falling from the
+  // fairlead, tensions dropping toward the anchor, larger at the offsets.
+  for (int line = 1; line <= 2; ++line) {
+    for (int n = 1; n <= NELEM + 1; ++n) {
+      const float along = static_cast<float>(NELEM + 1 - n) / static_cast<float>(NELEM);
+      for (int c = 1; c <= 6; ++c) {
+        for (int s = 1; s <= 2; ++s) {
+          const float shift = c == 4 ? 0.0f : (s == 1 ? 1.0f : -1.0f) * static_cast<float>(c);
+          o.NODE_X(n, line, c, s) = 300.0f * along + shift;
+          o.NODE_Z(n, line, c, s) = 60.0f * along;
+          o.NODE_T(n, line, c, s) = 0.2f * along;
+          o.TMEANI(n, line, c, s) = 400.0f + 100.0f * along + 5.0f * shift;
+        }
+      }
+    }
+  }
+  for (int line = 1; line <= 2; ++line) {
+    o.TMEAN(line) = 500.0f;
+    for (int c = 1; c <= 6; ++c)
+      for (int k = 1; k <= 6; ++k)
+        for (int s = 1; s <= 2; ++s) o.HFLNLD(line, c, k, s) = 20.0f * static_cast<float>(k) + static_cast<float>(c + s);
+    for (int k = 1; k <= 6; ++k) {
+      o.TQSRAN(line, k, 1) = 500.0f + 30.0f * static_cast<float>(k);
+      o.TQSRAN(line, k, 2) = 500.0f - 25.0f * static_cast<float>(k);
+    }
+  }
+}
+
+struct Scan {
+  std::size_t rows = 0, line_rows = 0, nonzero_line_rows = 0;
+};
+
+bool is_line_row(const std::string& label) {
+  return label.rfind(" Fairlead", 0) == 0 || label.find("F'lead") != std::string::npos ||
+         label.find("Node") != std::string::npos || label.find("Anchor") != std::string::npos;
+}
+
+// Every statistics row of a summary: twelve 12-character fields after the
+// label, a closing tab only on line rows, the net RMS the root-sum-square of
+// the two RMS columns, and on motion rows the wave-frequency maximum the
+// Gaussian peak factor times the RMS.
+Scan check_rows(const std::vector<std::string>& lines, float GAUSFK) {
+  Scan scan;
+  for (const std::string& row : lines) {
+    if (row.find('\t') == std::string::npos || row.find("<<Mean>>") != std::string::npos) continue;
+    SCOPED_TRACE(row);
+    const std::vector<std::string> f = testing::tab_fields(row);
+    const bool line = is_line_row(f[0]);
+    EXPECT_EQ(f.size(), line ? 14u : 13u);
+    if (line) {
+      EXPECT_EQ(f.back(), "");
+    }
+    std::vector<double> v;
+    for (std::size_t c = 1; c <= 12 && c < f.size(); ++c) {
+      EXPECT_EQ(f[c].size(), 12u) << "column " << c;
+      v.push_back(std::strtod(f[c].c_str(), nullptr));
+    }
+    if (v.size() != 12) continue;
+    ++scan.rows;
+    if (line) {
+      ++scan.line_rows;
+      if (std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0; })) ++scan.nonzero_line_rows;
+    }
+    EXPECT_NEAR(v[6], std::hypot(v[1], v[2]), 0.016) << "Net_RMS";
+    const std::string label = f[0];
+    if (label == " Gx" || label == " Gy" || label == " Gz" || label == " Gxy" || label == " Yaw") {
+      EXPECT_NEAR(v[9], GAUSFK * v[2], 0.005 * GAUSFK + 0.006) << "WF_Max";
+    }
+  }
+  return scan;
+}
+
+std::string golden(const char* name) {
+  return ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
+}
+
+// Whole files of the results fixture, reviewed line by line: the summary
+// with two blocks in basin units and with three blocks in one-sigma form;
+// the node-motion file of one element and of 25 (node labels "  Node 2_T"
+// and "  Node12_T") on earth and on line axes, each with the excluded line
+// 2, whose table rows close with a tab.
+TEST(WrtxclWhole, FilesEqualTheirGoldens) {
+  struct Case {
+    const char* golden;
+    const char* file;
+    std::int32_t LBOUND, ONETWO, GETNODE, NELEM, NODE_MOT_PERP, NUNTS, LFBASIN;
+  };
+  const Case cases[] = {
+      {"xcldat_lbound1_two.ktxt", "XCLDAT.ktxt", 1, 0, 0, 1, 0, 1, 1},
+      {"xcldat_lbound2_one.ktxt", "XCLDAT.ktxt", 2, 1, 0, 1, 0, 0, 0},
+      {"node_motn_1_earth.ktxt", "Node_Motn.ktxt", 1, 0, 1, 1, 0, 0, 0},
+      {"node_motn_25_line.ktxt", "Node_Motn.ktxt", 1, 0, 1, 25, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    ConsoleSession session;
+    results_fixture(c.NELEM);
+    tpcm.LBOUND = c.LBOUND;
+    tpcm.ONETWO = c.ONETWO;
+    tpcm.GETNODE = c.GETNODE;
+    tpcm.NODE_MOT_PERP = c.NODE_MOT_PERP;
+    tpcm.NUNTS = c.NUNTS;
+    tpcm.LFBASIN = c.LFBASIN;
+    WRTXCL();
+    EXPECT_EQ(ConsoleSession::read_file(session.dir() / c.file), golden(c.golden));
+    reset_all_state();
+  }
+}
+
+TEST(WrtxclWhole, EveryRowKeepsTheLayoutAndItsRelations) {
+  for (std::int32_t LBOUND : {1, 2, 4}) {
+    for (std::int32_t ONETWO : {0, 1}) {
+      for (std::int32_t GETNODE : {0, 1}) {
+        SCOPED_TRACE(::testing::Message() << "LBOUND " << LBOUND << " ONETWO " << ONETWO << " GETNODE " << GETNODE);
+        ConsoleSession session;
+        results_fixture(1);
+        tpcm.LBOUND = LBOUND;
+        tpcm.ONETWO = ONETWO;
+        tpcm.GETNODE = GETNODE;
+        WRTXCL();
+        const Scan scan = check_rows(file_lines(session, "XCLDAT.ktxt"), wavcom.GAUSFK);
+        const std::size_t blocks = LBOUND == 1 ? 2 : 3;
+        // Per block: 7 motion, 8 load, 3 relative and 6 acceleration rows,
+        // and per line a fairlead row, or a fairlead and an anchor node row.
+        const std::size_t per_line = GETNODE == 0 ? 1 : 2;
+        EXPECT_EQ(scan.rows, blocks * (24 + 2 * per_line));
+        EXPECT_EQ(scan.line_rows, blocks * 2 * per_line);
+        if (GETNODE == 0) {
+          EXPECT_EQ(scan.nonzero_line_rows, blocks) << "the excluded line's rows are zero";
+        }
+        reset_all_state();
+      }
+    }
+  }
+}
+
+// Basin units scale the vessel and line loads by gravity and nothing else.
+TEST(WrtxclWhole, BasinUnitsScaleLoadsOnly) {
+  std::vector<std::string> runs[2];
+  for (std::int32_t LFBASIN : {0, 1}) {
+    ConsoleSession session;
+    results_fixture(1);
+    tpcm.NUNTS = 1;
+    tpcm.LFBASIN = LFBASIN;
+    tpcm.LBOUND = 0;
+    WRTXCL();
+    runs[LFBASIN] = file_lines(session, "XCLDAT.ktxt");
+    reset_all_state();
+  }
+  ASSERT_EQ(runs[0].size(), runs[1].size());
+  std::size_t scaled = 0;
+  for (std::size_t i = 0; i < runs[0].size(); ++i) {
+    const std::vector<std::string> a = testing::tab_fields(runs[0][i]), b = testing::tab_fields(runs[1][i]);
+    const bool load = a[0].rfind(" VF", 0) == 0 || a[0].rfind(" VM", 0) == 0 || a[0].rfind(" Fairlead", 0) == 0;
+    if (!load || a.size() < 13) {
+      EXPECT_EQ(runs[1][i], runs[0][i]);
+      continue;
+    }
+    ++scaled;
+    SCOPED_TRACE(runs[1][i]);
+    for (std::size_t c = 1; c <= 12; ++c) {
+      const double x = std::strtod(a[c].c_str(), nullptr), y = std::strtod(b[c].c_str(), nullptr);
+      // Periods and the bandwidth are not loads.
+      if (c == 4 || c == 5 || c == 6) {
+        EXPECT_EQ(b[c], a[c]) << "column " << c;
+      } else {
+        EXPECT_NEAR(y, 9.8 * x, 0.005 * 9.8 + 0.006) << "column " << c;
+      }
+    }
+  }
+  EXPECT_EQ(scaled, 3u * (8 + 2));
 }
 
 }  // namespace

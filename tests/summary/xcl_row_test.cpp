@@ -5,24 +5,13 @@
 #include <vector>
 
 #include "summary/xcl_work.hpp"
+#include "summary/row_fields.hpp"
 #include "support/capture_unit.hpp"
 
 namespace harlox {
 namespace {
 
 constexpr int kUnit = 21;
-
-// Splits a record at its tabs (an empty last piece when it ends with one).
-std::vector<std::string> fields(const std::string& row) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t tab = row.find('\t', start);
-    out.push_back(row.substr(start, tab - start));
-    if (tab == std::string::npos) return out;
-    start = tab + 1;
-  }
-}
 
 struct RowCase {
   const char* what;
@@ -53,7 +42,7 @@ TEST(XclRow, RowHasLabelAndTwelveTabLedFieldsWithoutTrailingTab) {
     write_xcl_row(kUnit, "Gx", c.row);
     const std::vector<std::string> lines = unit.lines();
     ASSERT_EQ(lines.size(), 1u);
-    const std::vector<std::string> f = fields(lines[0]);
+    const std::vector<std::string> f = testing::tab_fields(lines[0]);
     ASSERT_EQ(f.size(), 13u) << "twelve tabs";
     EXPECT_EQ(f[0], " Gx");
     for (int i = 0; i < 12; ++i) EXPECT_EQ(f[i + 1], c.expected[i]) << "column " << i + 1;
@@ -71,7 +60,7 @@ TEST(XclRow, LineRowCarriesNumberInThreeAndEndsWithTab) {
     write_xcl_line_row(kUnit, "Fairlead ", c.line, kRows[0].row);
     const std::vector<std::string> lines = unit.lines();
     ASSERT_EQ(lines.size(), 1u);
-    const std::vector<std::string> f = fields(lines[0]);
+    const std::vector<std::string> f = testing::tab_fields(lines[0]);
     ASSERT_EQ(f.size(), 14u) << "twelve tabs and a trailing one";
     EXPECT_EQ(f[0], c.head);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(f[i + 1], kRows[0].expected[i]);

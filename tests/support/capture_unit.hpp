@@ -10,6 +10,19 @@
 
 namespace harlox::testing {
 
+// The lines of a text without their line ends.
+inline std::vector<std::string> split_lines(const std::string& all) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < all.size()) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string::npos) end = all.size();
+    out.push_back(all.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
 class CapturedUnit {
  public:
   explicit CapturedUnit(int unit, std::string name = "")
@@ -22,18 +35,7 @@ class CapturedUnit {
     return ConsoleSession::read_file(name_);
   }
   // Closes the unit and returns its lines without their line ends.
-  std::vector<std::string> lines() {
-    std::string all = text();
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < all.size()) {
-      std::size_t end = all.find('\n', start);
-      if (end == std::string::npos) end = all.size();
-      out.push_back(all.substr(start, end - start));
-      start = end + 1;
-    }
-    return out;
-  }
+  std::vector<std::string> lines() { return split_lines(text()); }
 
  private:
   int unit_;
