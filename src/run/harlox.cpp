@@ -8,7 +8,6 @@
 #include "records/tpcm.hpp"
 #include "run/excursion_stage.hpp"
 #include "run/line_dynamics_stage.hpp"
-#include "run/not_built.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"
 #include "run/vessel_passes.hpp"
@@ -27,10 +26,9 @@ constexpr std::string_view kHelp =
     "  --legacy-lf    the legacy low-frequency excursion stage (QUASOT2)\n"
     "  -h, --help     this text\n"
     "Exit status: 0 complete (or \"A\" at a question), 1 error stop, 2 keyboard input\n"
-    "ended, 3 case not run, 4 command line, 5 a stage the case needs is not built yet.\n";
+    "ended, 3 case not run, 4 command line.\n";
 
-// One stage of the plan. Only the stages of this build run; the first one
-// that is not built ends the run.
+// One stage of the plan.
 void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
   switch (stage) {
     case Stage::MRSTAT:
@@ -56,8 +54,6 @@ void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
     case Stage::WRTXCL:
       WRTXCL();
       return;
-    default:
-      not_built(stage_name(stage));
   }
 }
 

@@ -13,11 +13,10 @@ namespace harlox {
 // The usage line, as the command line's error and the help text's first line.
 inline constexpr std::string_view kUsage = "usage: harlox [-s | --silent] [--legacy-lf]";
 
-// The whole run: prepare_case, then the stages of plan_steps in order; a
-// stage not in this build ends the run through not_built. Ends with
-// " >>> Harlox run complete." on the console unit when every planned stage
-// ran. Returns the exit status: that of the program stop that ended the run,
-// or 0. Every unit is closed on return.
+// The whole run: prepare_case, then the stages of plan_steps in order. Ends
+// with " >>> Harlox run complete." on the console unit when every planned
+// stage ran. Returns the exit status: that of the program stop that ended the
+// run, or 0. Every unit is closed on return.
 int run_case(const RunOptions& options);
 
 // The command line (the arguments after the program name): -s or --silent,

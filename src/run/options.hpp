@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/process.hpp"
-#include "util/not_built.hpp"
 
 namespace harlox {
 
@@ -13,7 +12,7 @@ struct RunOptions {
 };
 
 // Exit statuses besides the program's own (0 complete or "A" at a prompt,
-// 1 error stop, 2 keyboard input ended) and kExitNotBuilt (5).
+// 1 error stop, 2 keyboard input ended).
 inline constexpr int kExitCaseNotRun = 3;    // the case was refused: nothing run, nothing written
 inline constexpr int kExitCommandLine = 4;   // the command line was not understood
 

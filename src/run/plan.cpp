@@ -41,9 +41,6 @@ std::vector<std::int32_t> report_case_last(std::vector<std::int32_t> cases, std:
   return cases;
 }
 
-constexpr std::array<std::string_view, 8> kStageNames = {"MRSTAT",  "QSTAT",   "AUXPRP", "QDYNAM2",
-                                                         "QUASOT",  "QUASOT2", "DYNLIN", "WRTXCL"};
-
 // The labels of the offset cases as the line-load reports print them.
 constexpr std::array<std::string_view, 4> kOffsetLabels = {
     "specified line's one-sigma low-frequency offset",
@@ -53,8 +50,6 @@ constexpr std::array<std::string_view, 4> kOffsetLabels = {
 };
 
 }  // namespace
-
-std::string_view stage_name(Stage stage) { return kStageNames[static_cast<std::size_t>(stage)]; }
 
 bool StepPlan::runs(Stage stage) const { return std::find(stages.begin(), stages.end(), stage) != stages.end(); }
 

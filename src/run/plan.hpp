@@ -27,9 +27,6 @@ enum class Stage : std::int32_t {
   WRTXCL,   // S7 the summary "XCLDAT.ktxt"
 };
 
-// The entry routine's name.
-std::string_view stage_name(Stage stage);
-
 // Offset cases of the line-load stages: every stage and record numbers them so.
 inline constexpr std::int32_t kOffsetOneSigma = 1;  // one-sigma low-frequency offset
 inline constexpr std::int32_t kOffsetTwoSigma = 2;  // two-sigma low-frequency offset

@@ -19,7 +19,6 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
-#include "util/not_built.hpp"
 
 namespace harlox {
 namespace {
@@ -184,7 +183,6 @@ TEST(Quasot2, RunsTheLineLoadStageWithTheReportOff) {
   EXPECT_EQ(equilb.SGSTUF(14), 4.0f);
   EXPECT_EQ(equilb.SWSTUF(14), 3.0f);
   EXPECT_NE(session.screen().find(" >>> Outputting low-frequency dynamics data..."), std::string::npos);
-  EXPECT_EQ(session.screen().find("is not built yet"), std::string::npos);
 }
 
 // Mode records of a linear single-point mooring for the section V pages.

@@ -17,7 +17,6 @@
 #include "state/reset.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
-#include "util/not_built.hpp"
 
 namespace harlox {
 namespace {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "run/options.hpp"
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
 
 namespace harlox {
 namespace {
@@ -23,23 +23,8 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = fs::path(__FILE__).parent_path();
 
-// The keys as the script types them: lines starting with "#" are dropped,
-// and every other line loses a note that starts with "#" and the blanks
-// before it.
-std::vector<std::string> example_keys() {
-  std::istringstream file(testing::ConsoleSession::read_file(kSource / "../../scripts/example.keys"));
-  std::vector<std::string> keys;
-  for (std::string line; std::getline(file, line);) {
-    if (line.starts_with("#")) continue;
-    line = line.substr(0, line.find('#'));
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
-    keys.push_back(line);
-  }
-  return keys;
-}
-
 TEST(Example, EditorMakesATowThatRuns) {
-  const std::vector<std::string> keys = example_keys();
+  const std::vector<std::string> keys = testing::example_keys();
   ASSERT_FALSE(keys.empty());
   testing::ConsoleSession session(keys);
   const testing::RunOutcome out = testing::edit_then_run(session, {"-s"});

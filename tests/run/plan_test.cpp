@@ -108,13 +108,6 @@ TEST_P(Plans, FollowTheCaseWords) {
 INSTANTIATE_TEST_SUITE_P(Table, Plans, ::testing::ValuesIn(kPlanCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Plans, NameTheEntryRoutines) {
-  EXPECT_EQ(stage_name(S::MRSTAT), "MRSTAT");
-  EXPECT_EQ(stage_name(S::QSTAT), "QSTAT");
-  EXPECT_EQ(stage_name(S::QUASOT2), "QUASOT2");
-  EXPECT_EQ(stage_name(S::WRTXCL), "WRTXCL");
-}
-
 // Cases 1 to 3 take the maximum-load side of their low-frequency extremes,
 // case 4 the mean pose; every case the mean line directions.
 TEST(OffsetCases, TakeTheirDistancesAndLabels) {

@@ -1,0 +1,77 @@
+#include "support/full_run_case.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+
+#include "records/codes.hpp"
+#include "records/lowcof.hpp"
+#include "records/tpcm.hpp"
+#include "session/identity.hpp"
+#include "support/case_files.hpp"
+#include "support/console_session.hpp"
+#include "util/diskio.hpp"
+
+namespace harlox::testing {
+
+namespace {
+
+const std::filesystem::path kKeyFile = std::filesystem::path(__FILE__).parent_path() / "../../scripts/example.keys";
+
+constexpr std::int32_t kRead = 1;  // DISKIO: read the file into the record
+
+}  // namespace
+
+std::vector<std::string> example_keys() {
+  std::istringstream file(ConsoleSession::read_file(kKeyFile));
+  std::vector<std::string> keys;
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("#")) continue;
+    line = line.substr(0, line.find('#'));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    keys.push_back(line);
+  }
+  return keys;
+}
+
+bool load_saved_case() {
+  namespace id = identity;
+  std::int32_t n = id::NTOGOQ;
+  std::int32_t status = 0;
+  DISKIO(kRead, n, "HARDAT", kDataFileUnit, status, image_words(tpcm), id::CMPUTQ);
+  if (status != kDiskioOk || n != id::NTOGOQ) return false;
+  n = kLowcofWords;
+  DISKIO(kRead, n, "LOWDAT", kDataFileUnit, status, image_words(lowcof), id::CMPUTQ);
+  return status == kDiskioOk && n == kLowcofWords;
+}
+
+void add_sea_swell_and_outputs(TPCM& t) {
+  sea_from_ahead(t);
+  t.LSWELL = 1;
+  t.SWLTYP = kSpectrumBretschneider;
+  t.SWELHT = 4.0f;
+  t.SWELPD = 13.0f;
+  t.SWLHDG = 150.0f;
+  t.EXLOUT = 1;
+  t.v1.LDYN = 1;
+  t.GETNODE = 1;
+  t.DOHINGE() = 1;
+  t.LFLDLN() = 1;
+  t.LSTDYN() = 1;
+  t.RANPAG = 1;
+  // The regular waves of the line dynamics: the sea's height over the
+  // square root of 2, as the check of the two heights advises.
+  t.LSLPHT = 0;
+  t.SLPHT = t.SWHT(1) / std::sqrt(2.0f);
+}
+
+void rewrite_saved_case(void (*change)(TPCM&)) {
+  if (!load_saved_case()) throw std::runtime_error("the saved case cannot be read");
+  add_sea_swell_and_outputs(tpcm);
+  change(tpcm);
+  write_case_files();
+}
+
+}  // namespace harlox::testing

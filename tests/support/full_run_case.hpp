@@ -1,0 +1,42 @@
+// The case of the whole-run tests: a tow saved by the editor (the example
+// of ./scripts/run --example, made from scripts/example.keys) is loaded back,
+// given a sea, a swell and every output of the later stages, and saved again
+// in the same folder, as a user would after a second editor session.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace harlox {
+struct TPCM;
+}
+
+namespace harlox::testing {
+
+// The keys of scripts/example.keys as ./scripts/run --example types them:
+// lines starting with "#" are dropped, and every other line loses a note
+// that starts with "#" and the blanks before it.
+std::vector<std::string> example_keys();
+
+// Loads "HARDAT" and "LOWDAT" of the current folder into the records;
+// false when either cannot be read whole.
+bool load_saved_case();
+
+// What the whole-run tests add to the example tow:
+//  - the sea of sea_from_ahead (8 ft Pierson-Moskowitz, 9 s, toward 180
+//    degrees, the tanker drift model on both vessels);
+//  - a swell: 4 ft, 13 s, of the two-parameter (Bretschneider) form, toward
+//    150 degrees;
+//  - the summary "XCLDAT.ktxt" (EXLOUT), the line dynamics (LDYN), the node
+//    output (GETNODE) and the hinge file (DOHINGE);
+//  - sections VII and VIII of the towline's fairlead end in "DYNOUT.ktxt"
+//    (LFLDLN, LSTDYN) and section X in "RANOUT.ktxt" (RANPAG), with regular waves of the sea's height over the
+//    square root of 2 (the check of the two heights is then content).
+void add_sea_swell_and_outputs(TPCM& t);
+
+// The saved case of the current folder loaded, add_sea_swell_and_outputs and
+// then CHANGE applied, and saved again over "HARDAT" and "LOWDAT". Throws
+// when the saved case cannot be read.
+void rewrite_saved_case(void (*change)(TPCM&) = [](TPCM&) {});
+
+}  // namespace harlox::testing
