@@ -73,12 +73,18 @@ void vessel_passes() {
   t.NEGSUM = NEGSAV;
 }
 
+// With the summary asked for, the same call also forms the wave-frequency
+// motion statistics (global offsets, relative elevations, accelerations) of
+// the vessel at its mean heading: nothing else fills them, and the summary
+// would print zero wave-frequency motions. The last pass is the vessel's
+// own, so its statistics are the ones kept.
 void relative_heading_responses() {
   const TPCM& t = tpcm;
   if (t.LEGDRG != 0 && t.EXLOUT != 1) return;
   float RELDEG = 0.0f;
   const float heading = equilb.VESANG;
-  RELRAOUP(RELDEG, heading, kEachOwnHeading, 0, 1);
+  const logical DOSPEC = t.EXLOUT == 1 ? 1 : 0;
+  RELRAOUP(RELDEG, heading, kEachOwnHeading, DOSPEC, 1);
 }
 
 }  // namespace

@@ -422,11 +422,15 @@ void check_summary_identities(const FullRun& r) {
     EXPECT_NEAR(v[Net_RMS], std::hypot(v[LF_RMS], v[WF_RMS]), 0.0121);
     if (row.label.find("-Acc") != std::string::npos) {
       ++accelerations;
+      // In a sea the vessel moves: the identities below must not hold
+      // trivially on zero statistics.
+      EXPECT_GT(v[WF_RMS], 0.0);
       EXPECT_EQ(v[Net_Max], v[WF_Max]);
       EXPECT_EQ(v[Net_Min], -v[WF_Max]);
     }
     if (row.label == "Gx" || row.label == "Gy" || row.label == "Gz" || row.label == "Yaw") {
       ++motions;
+      EXPECT_GT(v[WF_RMS], 0.0);
       EXPECT_NEAR(v[WF_Max], v[WF_RMS] * factor, 0.005 + 0.005 * factor + 1e-4 * v[WF_Max]);
     }
   }
