@@ -11,6 +11,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "summary/extremes.hpp"
+#include "summary/row_values.hpp"
 #include "summary/xcl_work.hpp"
 #include "util/report.hpp"
 
@@ -55,11 +56,6 @@ struct MotionShape {
   float peak = 0;
   float zero_up = 0;
 };
-
-// A motion without rate has no crossing period.
-float zero_up(float sigma, float rate_sigma) { return rate_sigma == 0.0f ? 0.0f : kXclTwoPi * sigma / rate_sigma; }
-
-float root_sum_square(float a, float b) { return std::sqrt(a * a + b * b); }
 
 // A component row: every load value times CFAC, the spectral shape as it is.
 XclRow component_row(const ComponentLoads& c, const MotionShape& m, float CFAC) {
@@ -148,9 +144,9 @@ bool origin_bounded(const XclWork& w) {
 void write_vessel_load_rows(XclWork& w) {
   const OUTCOM& o = outcom;
   const PASCOM& p = pascom;
-  const MotionShape mx{p.VXBANDW, p.VXTPEAK, zero_up(p.WSGRMS, p.WSGRMSDOT)};
-  const MotionShape my{p.VYBANDW, p.VYTPEAK, zero_up(p.WSWRMS, p.WSWRMSDOT)};
-  const MotionShape mz{p.VZBANDW, p.VZTPEAK, zero_up(p.WHVRMS, p.WHVRMSDOT)};
+  const MotionShape mx{p.VXBANDW, p.VXTPEAK, zero_up_period(p.WSGRMS, p.WSGRMSDOT)};
+  const MotionShape my{p.VYBANDW, p.VYTPEAK, zero_up_period(p.WSWRMS, p.WSWRMSDOT)};
+  const MotionShape mz{p.VZBANDW, p.VZTPEAK, zero_up_period(p.WHVRMS, p.WHVRMSDOT)};
   // Both resultants: the narrower band (the y motion's on a tie) and the
   // average periods of the two horizontal motions.
   const MotionShape mxy{p.VYBANDW <= p.VXBANDW ? p.VYBANDW : p.VXBANDW, 0.5f * (p.VXTPEAK + p.VYTPEAK),

@@ -13,6 +13,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "state/reset.hpp"
+#include "summary/row_fields.hpp"
 #include "summary/xcl_work.hpp"
 #include "support/capture_unit.hpp"
 
@@ -174,20 +175,11 @@ const char* const kLabels[9] = {"HAx_ves ", "HAy_ves ", "HAz_ves ", "HAx_cat ", 
 // lines, then three groups of three rows, each followed by an empty line.
 constexpr int kRowLine[9] = {28, 29, 30, 32, 33, 34, 36, 37, 38};
 
-std::vector<std::string> split_tabs(const std::string& row) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (std::size_t tab; (tab = row.find('\t', start)) != std::string::npos; start = tab + 1)
-    out.push_back(row.substr(start, tab - start));
-  out.push_back(row.substr(start));
-  return out;
-}
-
 // A row: a blank, its label, then twelve tab-led fields of 12 characters and
 // no tab at the end; each value within the rounding of its decimals.
 void expect_row(const std::string& row, const std::string& label, const Columns& want) {
   SCOPED_TRACE(label);
-  const std::vector<std::string> f = split_tabs(row);
+  const std::vector<std::string> f = testing::tab_fields(row);
   ASSERT_EQ(f.size(), 13u) << row;
   EXPECT_EQ(f[0], " " + label);
   for (int k = 0; k < 12; ++k) {
@@ -219,7 +211,7 @@ TEST(HingeSection, HandWorkedValuesAndNonNegativeTotals) {
   set_records(f);
   const std::vector<std::string> lines = section(block_work(f));
   ASSERT_EQ(lines.size(), 40u);
-  const auto field = [&](int row, int column) { return split_tabs(lines[kRowLine[row]])[column]; };
+  const auto field = [&](int row, int column) { return testing::tab_fields(lines[kRowLine[row]])[column]; };
   EXPECT_EQ(field(0, 2), "         .99");   // HAx_ves LF_RMS
   EXPECT_EQ(field(0, 9), "       -1.98");   // HAx_ves Max_dLF_Minus
   EXPECT_EQ(field(0, 6), "       12.57");   // 2 pi * 0.01 / 0.005
@@ -371,7 +363,7 @@ TEST(HingeSection, BestEstimateBlockFiltersTheCatenaryYExtremes) {
   o.HF_CAT_VAY(kLine, 3, 2, kPlus) = 0.02f, o.HF_CAT_VAY(kLine, 3, 2, kMinus) = 0.025f;
   const std::vector<std::string> lines = section(block_work(f, 2));
   ASSERT_EQ(lines.size(), 40u);
-  const std::vector<std::string> row = split_tabs(lines[kRowLine[4]]);
+  const std::vector<std::string> row = testing::tab_fields(lines[kRowLine[4]]);
   // max(0.04, 0.02); max(0.05 + 0.02, 0.03 + 0.04); min(-0.045 - 0.025, -0.02 - 0.03)
   EXPECT_NEAR(std::strtod(row[10].c_str(), nullptr), kDeg * 0.04, 0.006);
   EXPECT_NEAR(std::strtod(row[11].c_str(), nullptr), kDeg * 0.07, 0.006);
