@@ -16,6 +16,7 @@
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
+#include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
@@ -175,18 +176,6 @@ std::string indented(std::size_t n, std::string_view text) {
   return s;
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
 // The label line sits under each title; codes 1 and 3 print the storm page
 // as code 0 does, and any other code prints a single blank centred.
 TEST(LineLoadPages, AlgorithmLabelsAndWhatTheyChange) {
@@ -207,9 +196,9 @@ TEST(LineLoadPages, AlgorithmLabelsAndWhatTheyChange) {
     testing::ConsoleSession session;
     const auto q = four_lines();
     tpcm.ONETWO = c.ONETWO;
-    const std::vector<std::string> got = lines_of(report(c.LBOUND, *q));
+    const std::vector<std::string> got = testing::split_lines(report(c.LBOUND, *q));
     std::vector<std::string> want =
-        lines_of(golden(c.ONETWO == 1 ? "pagout_lbound0_one.ktxt" : "pagout_lbound0_two.ktxt"));
+        testing::split_lines(golden(c.ONETWO == 1 ? "pagout_lbound0_one.ktxt" : "pagout_lbound0_two.ktxt"));
     // The lower-bound goldens differ in their label lines (3 on each page),
     // in the units of the two-sigma one and in the scatter of the one-sigma one.
     ASSERT_GE(want.size(), got.size());

@@ -28,6 +28,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "state/reset.hpp"
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/motion_files.hpp"
@@ -427,18 +428,6 @@ std::size_t count_in(const std::string& text, const std::string& part) {
   return n;
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
-
 // The storm cycle count 573 DURATN WFREQ = 1031.4 gives the level factors
 // sqrt(2 ln N) = 3.7252, sqrt(2 ln N + 1.1544) = 3.8771 and
 // sqrt(2 ln N + 3.9032) = 4.2167; with the API algorithm (code 2) nothing
@@ -488,7 +477,7 @@ TEST(RanlinCase, ReportPagesInOrder) {
   tpcm.ONETWO = 0;
   testing::write_motion_file("TUGSTERN", three_line_file());
   ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
-  const std::vector<std::string> report = lines_of(file_of(session, "RANOUT.ktxt"));
+  const std::vector<std::string> report = testing::split_lines(file_of(session, "RANOUT.ktxt"));
   std::vector<std::size_t> x_pages, xi, xii, node_heads, line_heads;
   for (std::size_t i = 0; i < report.size(); ++i) {
     const std::string& l = report[i];
@@ -612,8 +601,8 @@ TEST(RanlinCase, NodeTablesMatchTheGoldens) {
     tpcm.ONETWO = c.ONETWO;
     testing::write_motion_file("TUGSTERN", three_line_file());
     ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
-    const std::vector<std::string> report = lines_of(file_of(session, "RANOUT.ktxt"));
-    const std::vector<std::string> expected = lines_of(
+    const std::vector<std::string> report = testing::split_lines(file_of(session, "RANOUT.ktxt"));
+    const std::vector<std::string> expected = testing::split_lines(
         testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / c.golden));
     // The node tables start at the page eject before the last characteristic heading.
     std::size_t start = report.size();

@@ -13,10 +13,10 @@
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "spectra/wave_grid.hpp"
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
-#include "tdexport/text_lines.hpp"
 #include "tdexport/drift_spectra.hpp"
 #include "tdexport/env_spectra.hpp"
 #include "tdexport/moor_export.hpp"
@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
-using testing::lines_of;
+using testing::split_lines;
 
 constexpr std::int32_t kSea = 47346208;
 constexpr const char* kMap = "td_aux/Moor_Force_Map.tdax";
@@ -117,16 +117,16 @@ class MoorExport : public ::testing::Test {
 TEST_F(MoorExport, FirstRunBuildsTheMooringFamilyInPlace) {
   damping_family();
   run();
-  const auto map = lines_of(ConsoleSession::read_file(kMap));
+  const auto map = split_lines(ConsoleSession::read_file(kMap));
   ASSERT_EQ(map.size(), 1u + 35937u);
   EXPECT_EQ(map[0], "   33  33  33  500");
   EXPECT_EQ(map[1].substr(0, 31), "   -250.000  -250.000    -3.142");
-  EXPECT_EQ(lines_of(ConsoleSession::read_file(kOneLine)).size(), 1u);
+  EXPECT_EQ(split_lines(ConsoleSession::read_file(kOneLine)).size(), 1u);
   EXPECT_FALSE(fs::exists(std::string(kMap) + ".part"));
   EXPECT_FALSE(fs::exists(std::string(kOneLine) + ".part"));
   EXPECT_EQ(map_secs_, 0);
   EXPECT_EQ(damp_secs_, -9);
-  const auto env = lines_of(ConsoleSession::read_file("td_aux/TD_Environment.tdax"));
+  const auto env = split_lines(ConsoleSession::read_file("td_aux/TD_Environment.tdax"));
   ASSERT_EQ(env.size(), 7u);
   const auto screen = s_.screen();
   const char* messages[] = {
@@ -147,7 +147,7 @@ TEST_F(MoorExport, FirstRunBuildsTheMooringFamilyInPlace) {
 TEST_F(MoorExport, TheEnvironmentSummaryCarriesTheDiameter) {
   damping_family();
   run();
-  const auto env = lines_of(ConsoleSession::read_file("td_aux/TD_Environment.tdax"));
+  const auto env = split_lines(ConsoleSession::read_file("td_aux/TD_Environment.tdax"));
   ASSERT_EQ(env.size(), 7u);
   EXPECT_EQ(env[6], " Xspan_Yspan     500.000000     500.000000");
 }
@@ -198,7 +198,7 @@ TEST_F(MoorExport, MooringFamilyReuse) {
     if (!c.rebuilt) {
       EXPECT_EQ(ConsoleSession::read_file(kMap), bytes);
     }
-    EXPECT_EQ(lines_of(ConsoleSession::read_file(kMap)).size(), 1u + 35937u);
+    EXPECT_EQ(split_lines(ConsoleSession::read_file(kMap)).size(), 1u + 35937u);
     EXPECT_FALSE(fs::exists(std::string(kMap) + ".part"));
   }
 }
@@ -286,7 +286,7 @@ TEST_F(MoorExport, AStoppedBuildLeavesNothingThatPassesTheReuseTest) {
   s_.keyboard({});
   run();
   EXPECT_NE(map_secs_, -7);
-  EXPECT_EQ(lines_of(ConsoleSession::read_file(kMap)).size(), 1u + 35937u);
+  EXPECT_EQ(split_lines(ConsoleSession::read_file(kMap)).size(), 1u + 35937u);
 }
 
 TEST_F(MoorExport, AMissingFolderIsTheFileOpenReport) {

@@ -14,10 +14,10 @@
 #include "records/lincom.hpp"
 #include "records/local3.hpp"
 #include "records/tpcm.hpp"
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
-#include "tdexport/text_lines.hpp"
 #include "tdexport/moor_map.hpp"
 #include "util/files.hpp"
 
@@ -25,7 +25,7 @@ namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
-using testing::lines_of;
+using testing::split_lines;
 using testing::LinearLine;
 using testing::LinearTable;
 
@@ -134,7 +134,7 @@ TEST_F(MoorMap, SquareGridOfFourLines) {
   equilb.TRTNGL = 0.25f;
   lincom.TOTLN(1) = 1234.5f;
   build(320.0f, 4);
-  const auto map = lines_of(ConsoleSession::read_file("map.tdax"));
+  const auto map = split_lines(ConsoleSession::read_file("map.tdax"));
   ASSERT_EQ(map.size(), 1 + kRows);
   EXPECT_EQ(map[0], "   33  33  33  320");
   // Loop order heading, x, y; both end headings written.
@@ -167,7 +167,7 @@ TEST_F(MoorMap, SquareGridOfFourLines) {
   EXPECT_NEAR(y10.v[5], -50.0 * y10.v[4], 0.05);
 
   // The single-line table is only its header with four lines.
-  const auto one = lines_of(ConsoleSession::read_file("one.tdax"));
+  const auto one = split_lines(ConsoleSession::read_file("one.tdax"));
   ASSERT_EQ(one.size(), 1u);
   EXPECT_NE(one[0].find("{NLIN,NTAB,TOTLN(1); Columns: Rdist, Hload, Tload}"), std::string::npos);
   EXPECT_EQ(one[0].substr(0, 9), "   4  90 ");
@@ -179,7 +179,7 @@ TEST_F(MoorMap, SquareGridOfFourLines) {
 
 TEST_F(MoorMap, PolarGridAndTheComparisonMap) {
   build(320.0f, 4, 0, 1, 1);
-  const auto map = lines_of(ConsoleSession::read_file("map.tdax"));
+  const auto map = split_lines(ConsoleSession::read_file("map.tdax"));
   ASSERT_EQ(map.size(), 1 + kRows);
   // Radius and polar angle in place of x and y.
   EXPECT_EQ(map[1].substr(0, 31), "       .000    -3.142    -3.142");
@@ -188,7 +188,7 @@ TEST_F(MoorMap, PolarGridAndTheComparisonMap) {
   const Row x = parse_row(row_at(map, 17, 2, 33));  // polar angle pi: x offset -10
   EXPECT_NEAR(r.v[3], -x.v[3], 1e-3);
   EXPECT_LT(r.v[3], -40.0);
-  const auto cmp = lines_of(ConsoleSession::read_file("map2.tdax"));
+  const auto cmp = split_lines(ConsoleSession::read_file("map2.tdax"));
   ASSERT_EQ(cmp.size(), 1 + kRows);
   EXPECT_EQ(cmp[0], map[0]);
   EXPECT_EQ(cmp[34].substr(0, 31), map[34].substr(0, 31));
@@ -196,7 +196,7 @@ TEST_F(MoorMap, PolarGridAndTheComparisonMap) {
 
 TEST_F(MoorMap, OneLineTableAndItsGap) {
   build(320.0f, 1);
-  const auto one = lines_of(ConsoleSession::read_file("one.tdax"));
+  const auto one = split_lines(ConsoleSession::read_file("one.tdax"));
   ASSERT_EQ(one.size(), 1u + 90u);
   const LINCOM& c = lincom;
   char expect[128];
@@ -210,7 +210,7 @@ TEST_F(MoorMap, OneLineTableAndItsGap) {
   EXPECT_EQ(one[2].size(), 1u + 75u);
   // DR0 is the second row's anchor distance, 955: the gap of the grid.
   const float DR0 = c.ANCDST(2, 1, 1);
-  const auto map = lines_of(ConsoleSession::read_file("map.tdax"));
+  const auto map = split_lines(ConsoleSession::read_file("map.tdax"));
   const Row p16 = parse_row(row_at(map, 1, 16, 1));
   const Row p17 = parse_row(row_at(map, 1, 17, 1));
   EXPECT_NEAR(p16.v[0], -(10.0 + 15.0 * std::sqrt(2.0) * DR0 / 32.0), 2e-3);
@@ -325,7 +325,7 @@ TEST_F(Turret, LockedOrPointTurretNeedsNoSearch) {
     build_map(100.0f, 2, 1, 0, 0, secs);
     EXPECT_EQ(lincom.ITYP, 77);
     EXPECT_EQ(equilb.TRTNGL, 0.5f);
-    EXPECT_EQ(lines_of(ConsoleSession::read_file("map.tdax")).size(), 1 + kRows);
+    EXPECT_EQ(split_lines(ConsoleSession::read_file("map.tdax")).size(), 1 + kRows);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/wave_grid.hpp"
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "tdexport/drift_spectra.hpp"
 #include "tdexport/env_spectra.hpp"
@@ -32,17 +33,6 @@ constexpr int kPeriods = 11;  // 5 .. 15 s
 
 int updates = 0;
 void count_update(float&, const float&, const std::int32_t&, const logical&, const logical&) { ++updates; }
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find('\n', start);
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
 
 // A ship hull with the buoy drift model in every component, deep water,
 // a sea of a flat spectrum; the relative-heading update counted, not run.
@@ -81,7 +71,7 @@ class ExportSpectra : public ::testing::Test {
 
 TEST_F(ExportSpectra, DriftPairLayout) {
   write_pair(700);
-  const auto r = lines_of(ConsoleSession::read_file("td_aux/R.tdax"));
+  const auto r = testing::split_lines(ConsoleSession::read_file("td_aux/R.tdax"));
   ASSERT_EQ(r.size(), 1u + 17u * 32u);
   EXPECT_EQ(r[0], "   17  32  700");
   EXPECT_EQ(r[1].substr(0, 17), "     .0   .000000");
@@ -128,7 +118,7 @@ TEST_F(ExportSpectra, DriftPairReuse) {
     EXPECT_EQ(updates > 0, c.rebuilt);
     EXPECT_EQ(fs::last_write_time("td_aux/R.tdax") != stamp, c.rebuilt);
     if (c.rebuilt) {
-      EXPECT_EQ(lines_of(ConsoleSession::read_file("td_aux/T.tdax")).size(), 1u + 17u * 32u);
+      EXPECT_EQ(testing::split_lines(ConsoleSession::read_file("td_aux/T.tdax")).size(), 1u + 17u * 32u);
     }
   }
 }
@@ -143,8 +133,8 @@ TEST_F(ExportSpectra, DragTermsJoinTheTotal) {
   for (int c = 1; c <= 3; ++c) NIBSET(v.LCBARG, c, 7, 6);
   for (int i = 1; i <= kPeriods; ++i) pascom.RLRAO2(i, 1) = pascom.FDRGLAT(i, 1) = pascom.MDRGLAT(i, 1) = 1.0f;
   write_pair(700, 0);
-  const auto r = lines_of(ConsoleSession::read_file("td_aux/R.tdax"));
-  const auto t = lines_of(ConsoleSession::read_file("td_aux/T.tdax"));
+  const auto r = testing::split_lines(ConsoleSession::read_file("td_aux/R.tdax"));
+  const auto t = testing::split_lines(ConsoleSession::read_file("td_aux/T.tdax"));
   ASSERT_EQ(t.size(), r.size());
   EXPECT_EQ(t[0], r[0]);
   int differ = 0;
@@ -241,15 +231,15 @@ TEST_F(ExportSpectra, SpectrumFiles) {
   std::int32_t id = 0;
   AngSpecOut(0.0f, id);
   EXPECT_EQ(tpcm.LEGDRG, 0);
-  const auto wind = lines_of(ConsoleSession::read_file("td_aux/WndSpec.tdax"));
+  const auto wind = testing::split_lines(ConsoleSession::read_file("td_aux/WndSpec.tdax"));
   ASSERT_EQ(wind.size(), 126u);
   EXPECT_EQ(wind[0], "   125");
   EXPECT_EQ(wind[1].substr(0, 11), "  .00000000");
   EXPECT_EQ(wind[125].substr(0, 11), "  .62000000");
-  const auto current = lines_of(ConsoleSession::read_file("td_aux/CurSpec.tdax"));
+  const auto current = testing::split_lines(ConsoleSession::read_file("td_aux/CurSpec.tdax"));
   ASSERT_EQ(current.size(), 126u);
   EXPECT_EQ(current[3], "  .01000000    0.25000000E+00");
-  const auto sea = lines_of(ConsoleSession::read_file("td_aux/WavSpec.tdax"));
+  const auto sea = testing::split_lines(ConsoleSession::read_file("td_aux/WavSpec.tdax"));
   ASSERT_EQ(sea.size(), 1u + kPeriods);
   EXPECT_EQ(sea[0], "   11");
   EXPECT_EQ(sea[1], "     0.12566371E+01    0.10000000E+01");
