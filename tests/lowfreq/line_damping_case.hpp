@@ -36,13 +36,7 @@ class LineDampingCase : public ::testing::Test {
     spread_case();
     tpcm.NLIN = kCaseLines;
     tpcm.NLINE(1) = kCaseLines;
-    set_line_type(1, {Element{600, 0.02f, 2e-4f, 0, 0, 0.025f}, Element{1800, 0.1f, 5e-5f, 0, 0, 0.115f},
-                      Element{600, 0.02f, 2e-4f, 0, 0, 0.025f}});
-    for (int e = 1; e <= 3; ++e) {
-      tpcm.DIAM(e, 1) = e == 2 ? 4.0f : 2.5f;
-      tpcm.COFDMT(e, 1) = 1.2f;
-      tpcm.COFMST(e, 1) = 1.0f;
-    }
+    drag_line_type();
     const float x[kCaseLines] = {100, 0, -100};
     const float y[kCaseLines] = {0, 30, 0};
     const float dir[kCaseLines] = {0, 90, 180};
