@@ -13,7 +13,6 @@
 #include "pages/morran.hpp"
 #include "pages/morreg.hpp"
 #include "pages/oneleg.hpp"
-#include "pages/placeholder.hpp"
 #include "pages/quasck.hpp"
 #include "pages/static.hpp"
 #include "pages/swell.hpp"
@@ -123,51 +122,46 @@ void dynamics_selection() {
          b.SWLFDP, b.YWLFDP);
 }
 
-// When a page is built, its entry drops the title and calls the page:
-//   {"TOWLIN", nullptr, [] { TOWLIN("17"); }},
 struct Slot {
   std::string_view routine;  // empty: the slot shows no page
-  // The placeholder's title line while the page is not built; nullptr once
-  // `show` calls the real page.
-  std::string (*title)();
-  // The call of the real page with what the session hands it.
+  // The call of the page with what the session hands it.
   void (*show)();
 };
 
 // Slots 1 to 30 at indices 1 to 30.
 const std::array<Slot, kPageSlots + 1> kSlots = {{
     {},
-    {"STATIC", nullptr, [] { STATIC(); }},
-    {"VESEL1", nullptr, hydrostatics_of_barge},
-    {"VESEL2", nullptr, gyradii_of_barge},
-    {"VESEL3", nullptr, damping_of_barge},
-    {"LOWVES", nullptr, load_models_of_barge},
+    {"STATIC", [] { STATIC(); }},
+    {"VESEL1", hydrostatics_of_barge},
+    {"VESEL2", gyradii_of_barge},
+    {"VESEL3", damping_of_barge},
+    {"LOWVES", load_models_of_barge},
     {},
-    {"EXTFRC", nullptr, external_force},
-    {"AREAS", nullptr, areas_of_barge},
-    {"VESEL1", nullptr, hydrostatics_of_tug},
-    {"VESEL2", nullptr, gyradii_of_tug},
-    {"VESEL3", nullptr, damping_of_tug},
+    {"EXTFRC", external_force},
+    {"AREAS", areas_of_barge},
+    {"VESEL1", hydrostatics_of_tug},
+    {"VESEL2", gyradii_of_tug},
+    {"VESEL3", damping_of_tug},
     {},
-    {"CYLNDR", nullptr, [] { CYLNDR("13"); }},
-    {"LOWVES", nullptr, load_models_of_tug},
+    {"CYLNDR", [] { CYLNDR("13"); }},
+    {"LOWVES", load_models_of_tug},
     {},
-    {"AREAS", nullptr, areas_of_tug},
-    {"TOWLIN", nullptr, [] { TOWLIN("17"); }},
+    {"AREAS", areas_of_tug},
+    {"TOWLIN", [] { TOWLIN("17"); }},
     {},
     {},
-    {"ONELEG", nullptr, [] { ONELEG("20"); }},
-    {"QUASCK", nullptr, dynamics_selection},
-    {"WIND", nullptr, [] { WIND("22"); }},
+    {"ONELEG", [] { ONELEG("20"); }},
+    {"QUASCK", dynamics_selection},
+    {"WIND", [] { WIND("22"); }},
     // The page loop shows the current page with its spectrum items.
-    {"CURENT", nullptr, [] { CURENT(0, "23"); }},
-    {"EXTEND", nullptr, [] { EXTEND("24"); }},
-    {"MORREG", nullptr, [] { MORREG("25"); }},
-    {"MORRAN", nullptr, [] { MORRAN("26"); }},
-    {"SWELL", nullptr, [] { SWELL("27"); }},
-    {"MOROT1", nullptr, [] { MOROT1("28"); }},
-    {"MOROT2", nullptr, [] { MOROT2("29"); }},
-    {"TOWFIN", nullptr, [] { TOWFIN("30"); }},
+    {"CURENT", [] { CURENT(0, "23"); }},
+    {"EXTEND", [] { EXTEND("24"); }},
+    {"MORREG", [] { MORREG("25"); }},
+    {"MORRAN", [] { MORRAN("26"); }},
+    {"SWELL", [] { SWELL("27"); }},
+    {"MOROT1", [] { MOROT1("28"); }},
+    {"MOROT2", [] { MOROT2("29"); }},
+    {"TOWFIN", [] { TOWFIN("30"); }},
 }};
 
 const Slot* slot_entry(std::int32_t slot) {
@@ -184,24 +178,9 @@ std::string_view slot_routine(std::int32_t slot) {
   return s ? s->routine : std::string_view();
 }
 
-bool slot_is_placeholder(std::int32_t slot) {
-  const Slot* s = slot_entry(slot);
-  return s != nullptr && s->show == nullptr;
-}
-
-std::string slot_title(std::int32_t slot) {
-  const Slot* s = slot_entry(slot);
-  return s != nullptr && s->show == nullptr ? s->title() : std::string();
-}
-
 void show_slot_page(std::int32_t slot) {
   const Slot* s = slot_entry(slot);
-  if (s == nullptr) return;
-  if (s->show != nullptr) {
-    s->show();
-  } else {
-    placeholder_page(s->title());
-  }
+  if (s != nullptr) s->show();
 }
 
 }  // namespace harlox

@@ -1,12 +1,9 @@
 // The page slots of the editor session: which page routine each of the 30
 // slots shows and what the session hands it. This is the one place that names
-// the page routines. A page that has not been built yet is stood in for by the
-// placeholder page, which shows that page's own title line; when the page
-// arrives, its slot entry calls it instead.
+// the page routines.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace harlox {
@@ -20,14 +17,6 @@ bool slot_has_page(std::int32_t slot);
 // Name of the page routine of a slot ("STATIC", "VESEL1", ..., "TOWFIN");
 // empty for a slot without a page.
 std::string_view slot_routine(std::int32_t slot);
-
-// True while the slot's page is stood in for by the placeholder.
-bool slot_is_placeholder(std::int32_t slot);
-
-// The title line the slot's page writes, leading blanks included, as the
-// placeholder shows it (it may depend on the case, as page 25's does); empty
-// for a slot whose real page is wired or that has no page.
-std::string slot_title(std::int32_t slot);
 
 // Runs the page of a slot once, handing it the page text, the vessel and the
 // case record's members and session words that belong to that slot. The

@@ -1,5 +1,5 @@
-// The session loop in-process: the page slots and their titles, the page
-// contract the placeholder keeps, and every jump target walked by TOWED.
+// The session loop in-process: the page slots and their titles, and every
+// jump target walked by TOWED.
 // Whole sessions of the editor executable are in editor_session_test.cpp.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "pages/placeholder.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/datafile.hpp"
@@ -27,7 +26,6 @@ namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
-using testing::count_of;
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string stars(int n) { return std::string(static_cast<std::size_t>(n), '*'); }
@@ -56,39 +54,40 @@ TEST(Towtop, FillsTheIdentityBlankPadded) {
 struct SlotRow {
   std::int32_t slot;
   std::string routine;
-  std::string title;   // as the page (or its placeholder) shows it; "" for a slot without one
-  bool wired = false;  // the real page is called, not the placeholder
+  // The page's title line, leading blanks included; "" for a slot without a
+  // page and for the pages whose listing starts otherwise.
+  std::string title;
 };
 
 // Every page's title line, written out here from the page descriptions.
 const std::vector<SlotRow> kSlotRows = {
-    {1, "STATIC", blanks(19) + " ****  Page 1: Site conditions  ****", true},
-    {2, "VESEL1", " " + stars(14) + "  Page 2: Barge Hydrostatic Characteristics  " + stars(14), true},
-    {3, "VESEL2", " " + stars(12) + "  Page 3: Barge Gyradii and Bilge Specifications  " + stars(12), true},
-    {4, "VESEL3", " " + stars(11) + "  Page 4: Barge Period and Damping Specifications  " + stars(11), true},
-    {5, "LOWVES", blanks(3) + "****  Page 5: Barge Low-Frequency Dynamics Characteristics  ****", true},
+    {1, "STATIC", blanks(19) + " ****  Page 1: Site conditions  ****"},
+    {2, "VESEL1", " " + stars(14) + "  Page 2: Barge Hydrostatic Characteristics  " + stars(14)},
+    {3, "VESEL2", " " + stars(12) + "  Page 3: Barge Gyradii and Bilge Specifications  " + stars(12)},
+    {4, "VESEL3", " " + stars(11) + "  Page 4: Barge Period and Damping Specifications  " + stars(11)},
+    {5, "LOWVES", blanks(3) + "****  Page 5: Barge Low-Frequency Dynamics Characteristics  ****"},
     {6, "", ""},
-    {7, "EXTFRC", blanks(3) + "****  Page 7: Barge External Force/Moment Specification  ****", true},
-    {8, "AREAS", " ****  Page 8: Barge Environmental Area, Moment and Enhancement Data  ****", true},
-    {9, "VESEL1", " " + stars(15) + "  Page 9: Tug Hydrostatic Characteristics  " + stars(15), true},
-    {10, "VESEL2", " " + stars(12) + "  Page 10: Tug Gyradii and Bilge Specifications  " + stars(12), true},
-    {11, "VESEL3", " " + stars(12) + "  Page 11: Tug Period and Damping Specifications  " + stars(12), true},
+    {7, "EXTFRC", blanks(3) + "****  Page 7: Barge External Force/Moment Specification  ****"},
+    {8, "AREAS", " ****  Page 8: Barge Environmental Area, Moment and Enhancement Data  ****"},
+    {9, "VESEL1", " " + stars(15) + "  Page 9: Tug Hydrostatic Characteristics  " + stars(15)},
+    {10, "VESEL2", " " + stars(12) + "  Page 10: Tug Gyradii and Bilge Specifications  " + stars(12)},
+    {11, "VESEL3", " " + stars(12) + "  Page 11: Tug Period and Damping Specifications  " + stars(12)},
     {12, "", ""},
-    {13, "CYLNDR", blanks(17) + " ****  Page 13: Member Particulars  ****", true},
-    {14, "LOWVES", blanks(3) + "****  Page 14: Tug Low-Frequency Dynamics Characteristics  ****", true},
+    {13, "CYLNDR", blanks(17) + " ****  Page 13: Member Particulars  ****"},
+    {14, "LOWVES", blanks(3) + "****  Page 14: Tug Low-Frequency Dynamics Characteristics  ****"},
     {15, "", ""},
-    {16, "AREAS", " ****  Page 16: Tug Environmental Area, Moment and Enhancement Data  ****", true},
+    {16, "AREAS", " ****  Page 16: Tug Environmental Area, Moment and Enhancement Data  ****"},
     {17, "TOWLIN", ""},  // the towline page itself
     {18, "", ""},
     {19, "", ""},
     {20, "ONELEG", ""},  // the subline page itself
-    {21, "QUASCK", blanks(12) + "****  Page 21: Low-frequency dynamics selection  ****", true},
-    {22, "WIND", blanks(19) + "****  Page 22: Wind Conditions  ****", true},
-    {23, "CURENT", blanks(17) + "****  Page 23: Current Conditions  ****", true},
-    {24, "EXTEND", blanks(2) + "****  Page 24: Line Extension / Regular wave characteristics  ****", true},
-    {25, "MORREG", blanks(13) + "****  Page 25: Regular Wave Characteristics  ****", true},
-    {26, "MORRAN", blanks(10) + " ****  Page 26: Irregular wave specifications  ****", true},
-    {27, "SWELL", blanks(15) + " ****  Page 27: Background swell characteristics  ***", true},
+    {21, "QUASCK", blanks(12) + "****  Page 21: Low-frequency dynamics selection  ****"},
+    {22, "WIND", blanks(19) + "****  Page 22: Wind Conditions  ****"},
+    {23, "CURENT", blanks(17) + "****  Page 23: Current Conditions  ****"},
+    {24, "EXTEND", blanks(2) + "****  Page 24: Line Extension / Regular wave characteristics  ****"},
+    {25, "MORREG", blanks(13) + "****  Page 25: Regular Wave Characteristics  ****"},
+    {26, "MORRAN", blanks(10) + " ****  Page 26: Irregular wave specifications  ****"},
+    {27, "SWELL", blanks(15) + " ****  Page 27: Background swell characteristics  ***"},
     {28, "MOROT1", ""},  // the output options pages themselves
     {29, "MOROT2", ""},
     {30, "TOWFIN", ""},  // the End of Session page itself
@@ -100,8 +99,6 @@ TEST(SlotTable, EverySlotNamesItsPageAndTitle) {
     SCOPED_TRACE("slot " + std::to_string(r.slot));
     EXPECT_EQ(slot_routine(r.slot), r.routine);
     EXPECT_EQ(slot_has_page(r.slot), !r.routine.empty());
-    EXPECT_EQ(slot_is_placeholder(r.slot), !r.title.empty() && !r.wired);
-    EXPECT_EQ(slot_title(r.slot), r.wired ? "" : r.title);
   }
   for (std::int32_t outside : {0, -1, 31, 100}) {
     EXPECT_FALSE(slot_has_page(outside));
@@ -109,11 +106,11 @@ TEST(SlotTable, EverySlotNamesItsPageAndTitle) {
   }
 }
 
-// A wired page, listed, writes its title line first; the hull-type pages'
-// centred titles are 74 columns wide.
+// A page, listed, writes its title line first; the hull-type pages' centred
+// titles are 74 columns wide.
 TEST(SlotTable, WiredPagesWriteTheirTitleFirst) {
   for (const SlotRow& r : kSlotRows) {
-    if (!r.wired) continue;
+    if (r.title.empty()) continue;
     SCOPED_TRACE("slot " + std::to_string(r.slot));
     ConsoleSession s;  // a listed page reads nothing
     reset_tpcm();
@@ -164,72 +161,6 @@ TEST(SlotTable, AnEmptySlotDoesNothing) {
   EXPECT_EQ(s.screen(), "");
   EXPECT_EQ(tpcm.LBACK, kNavJump);
   EXPECT_EQ(tpcm.IPAG, 12);
-}
-
-// ---- The placeholder page ------------------------------------------------------
-
-class Placeholder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reset_tpcm();
-    tpcm.EDUNIT = platform::kScreenUnit;
-  }
-  void TearDown() override { reset_tpcm(); }
-  const std::string title = "   ****  Page 7: Barge External Force/Moment Specification  ****";
-};
-
-TEST_F(Placeholder, ListingWritesTheTitleOnceAndMovesOn) {
-  ConsoleSession s;  // no keyboard lines: a read would end the program
-  ASSERT_EQ(platform::units().open(1, "VAVEV.ktxt", platform::Form::Formatted, platform::Disp::Replace), 0);
-  tpcm.EDUNIT = 1;
-  tpcm.LCOPY = 3;
-  tpcm.LBACK = kNavJump;  // a stale code from before the pass
-  placeholder_page(title);
-  platform::units().close(1);
-  EXPECT_EQ(tpcm.LBACK, 0);
-  EXPECT_EQ(tpcm.LCOPY, 4);
-  const std::string listing = ConsoleSession::read_file(s.dir() / "VAVEV.ktxt");
-  EXPECT_EQ(count_of(listing, title), 1u);
-  EXPECT_NE(listing.find("cannot be edited yet"), std::string::npos);
-  EXPECT_EQ(listing.find("Enter number of selection"), std::string::npos);
-  EXPECT_EQ(s.screen(), "");
-}
-
-TEST_F(Placeholder, HelpAndItemNumbersShowThePageAgain) {
-  ConsoleSession s({"?3", "", "4", "?", "", "S"});
-  tpcm.IPAG = 0;
-  placeholder_page(title);
-  EXPECT_EQ(tpcm.LBACK, kNavSkip);
-  EXPECT_EQ(s.keys_left(), 0u);
-  const std::string& sc = s.screen();
-  EXPECT_EQ(count_of(sc, title), 4u);
-  EXPECT_EQ(count_of(sc, " ++> Sorry, no help for this line..."), 2u);
-  EXPECT_EQ(count_of(sc, " ++> Item Number   3"), 1u);
-  EXPECT_EQ(count_of(sc, "Press <RETURN> to continue: "), 2u);
-  EXPECT_EQ(count_of(sc, platform::kClearMark), 6u);  // 4 pages, 2 help screens
-}
-
-struct NavRow {
-  std::vector<std::string> keys;
-  std::int32_t lback;
-  std::int32_t ipag;
-};
-
-TEST_F(Placeholder, PassesEveryNavigationCodeOn) {
-  const std::vector<NavRow> rows = {
-      {{""}, 0, 0},           {{"B"}, kNavBack, 0},     {{"F"}, kNavFirst, 0},   {{"L"}, kNavLast, 0},
-      {{"E"}, kNavExecute, 0}, {{"J12"}, kNavJump, 12}, {{"J"}, kNavJump, 0},    {{"!"}, kNavSame, 0},
-      {{"H", ""}, kNavSame, 0}, {{"M"}, kNavM, 0},      {{"-1"}, kNavBack, 1},
-  };
-  for (const NavRow& r : rows) {
-    SCOPED_TRACE(r.keys.front());
-    ConsoleSession s(r.keys);
-    tpcm.IPAG = 0;
-    placeholder_page(title);
-    EXPECT_EQ(tpcm.LBACK, r.lback);
-    EXPECT_EQ(tpcm.IPAG, r.ipag);
-    EXPECT_EQ(s.keys_left(), 0u);
-  }
 }
 
 // ---- TOWED: where every jump lands ------------------------------------------------
