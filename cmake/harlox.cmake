@@ -7,11 +7,17 @@ function(harlox_library name)
       list(APPEND deps harlox_${d})
     endif()
   endforeach()
+  set_property(GLOBAL APPEND PROPERTY HARLOX_LIBRARY_NAMES ${name})
+  set_property(GLOBAL PROPERTY HARLOX_DEPENDS_${name} ${ARGN})
   if(srcs)
     add_library(harlox_${name} STATIC ${srcs})
     set_property(GLOBAL APPEND PROPERTY HARLOX_STATIC_LIBRARIES harlox_${name})
     target_include_directories(harlox_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(harlox_${name} PUBLIC ${deps})
+    # Above the library that builds the precompiled headers, its are reused.
+    if(HARLOX_PRECOMPILED_HEADERS_OF)
+      target_precompile_headers(harlox_${name} REUSE_FROM ${HARLOX_PRECOMPILED_HEADERS_OF})
+    endif()
   else()
     add_library(harlox_${name} INTERFACE)
     target_include_directories(harlox_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -19,22 +25,72 @@ function(harlox_library name)
   endif()
 endfunction()
 
+# harlox_linked(out libs...) sets out to the libraries that linking libs
+# brings in, theirs included, lowest layer first (the order they were
+# declared in).
+function(harlox_linked out)
+  set(todo ${ARGN})
+  set(seen)
+  while(todo)
+    list(POP_FRONT todo d)
+    if(NOT d IN_LIST seen)
+      list(APPEND seen ${d})
+      get_property(deps GLOBAL PROPERTY HARLOX_DEPENDS_${d})
+      list(APPEND todo ${deps})
+    endif()
+  endwhile()
+  get_property(all GLOBAL PROPERTY HARLOX_LIBRARY_NAMES)
+  set(ordered)
+  foreach(n IN LISTS all)
+    if(n IN_LIST seen)
+      list(APPEND ordered ${n})
+    endif()
+  endforeach()
+  set(${out} ${ordered} PARENT_SCOPE)
+endfunction()
+
 # harlox_tests(folder libs...) builds every tests/<folder>/*_test.cpp into one
-# test program, <folder>_tests, linked with the shared test support library
-# (which brings main) and the precompiled header it was built with. ctest still
-# lists and runs every test by its own name.
+# test program, <folder>_tests, linked with the libraries it tests (theirs
+# come along) and the shared test support library (which brings main), and
+# built with the precompiled header of the support library. Its reset before
+# each test, testing::reset_linked_state(), is written here: it calls
+# reset_<library>() of every library the program links, lowest layer first.
+# ctest still lists and runs every test by its own name.
 function(harlox_tests folder)
   file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp)
   if(NOT tests)
     return()
   endif()
+  harlox_linked(linked ${ARGN})
+  set(includes)
+  set(calls)
   set(libs)
-  foreach(d IN LISTS ARGN)
+  foreach(d IN LISTS linked)
     list(APPEND libs harlox_${d})
+    # The program's own reset is the resets of every library below it.
+    if(NOT d STREQUAL "state")
+      string(APPEND includes "#include \"${d}/reset.hpp\"\n")
+      string(APPEND calls "  reset_${d}();\n")
+    endif()
   endforeach()
+  set(reset_source ${CMAKE_CURRENT_BINARY_DIR}/${folder}_linked_state.cpp)
+  file(CONFIGURE OUTPUT ${reset_source} @ONLY CONTENT
+"// Written by the build (harlox_tests): the reset of the libraries ${folder}_tests links.
+#include \"support/linked_state.hpp\"
+
+${includes}
+namespace harlox::testing {
+
+void reset_linked_state() {
+${calls}}
+
+}  // namespace harlox::testing
+")
   set(exe ${folder}_tests)
-  add_executable(${exe} ${tests})
-  target_link_libraries(${exe} PRIVATE ${libs} harlox_test_support)
+  add_executable(${exe} ${tests} ${reset_source})
+  # The support library first: what its helpers call is found in the
+  # libraries after it.
+  target_link_libraries(${exe} PRIVATE harlox_test_support ${libs})
   target_precompile_headers(${exe} REUSE_FROM harlox_test_support)
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
 endfunction()

@@ -1,6 +1,6 @@
-// The reset of all program state: every object of static storage in the
-// program's libraries is entered in its table, and the reset, run before each
-// test, puts the shared records back.
+// The reset of all program state: every object of static storage in each of
+// the program's libraries is entered in that library's own table, and the
+// reset, run before each test, puts the shared records back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +21,7 @@ namespace harlox {
 namespace {
 
 // The built libraries of the program, one path a line (written by the build).
-std::vector<std::string> program_libraries() {
+std::vector<std::string> program_libraries_built() {
   std::ifstream in(HARLOX_LIBRARY_LIST);
   std::vector<std::string> libs;
   for (std::string line; std::getline(in, line);) {
@@ -90,24 +90,55 @@ std::set<std::string> writable_objects(const std::string& library) {
   return names;
 }
 
-TEST(GlobalState, EveryWritableObjectOfTheLibrariesIsEntered) {
-  const std::vector<std::string> libs = program_libraries();
-  ASSERT_FALSE(libs.empty()) << "no library list at " << HARLOX_LIBRARY_LIST;
-  std::set<std::string> entered;
-  for (const GlobalState& g : global_state()) entered.emplace(g.symbol);
-  for (const KeptAsIs& k : kept_as_is()) entered.emplace(k.symbol);
+// The library a built library file holds: "records" of ".../libharlox_records.a".
+std::string library_name(const std::string& path) {
+  const std::string file = path.substr(path.rfind('/') + 1);
+  const std::size_t from = file.find("harlox_") + std::strlen("harlox_");
+  return file.substr(from, file.rfind('.') - from);
+}
 
-  std::set<std::string> found;
+const ProgramLibrary* program_library(const std::string& name) {
+  for (const ProgramLibrary& lib : program_libraries()) {
+    if (lib.name == name) return &lib;
+  }
+  return nullptr;
+}
+
+// Every library resets what it holds itself: each writable object found in a
+// library's file is entered in that library's table, and the table names only
+// objects of that file, so a test program that calls the resets of the
+// libraries it links resets everything it can see.
+TEST(GlobalState, EveryWritableObjectOfTheLibrariesIsEntered) {
+  const std::vector<std::string> libs = program_libraries_built();
+  ASSERT_FALSE(libs.empty()) << "no library list at " << HARLOX_LIBRARY_LIST;
+  std::set<std::string> names;
   for (const std::string& lib : libs) {
-    const std::set<std::string> objects = writable_objects(lib);
-    found.insert(objects.begin(), objects.end());
-    for (const std::string& name : objects) {
-      EXPECT_TRUE(entered.count(name)) << name << " (in " << lib
-                                       << ") is state the reset does not know: enter it in src/state/reset.cpp";
+    const std::string name = library_name(lib);
+    names.insert(name);
+    SCOPED_TRACE(name);
+    const ProgramLibrary* program = program_library(name);
+    ASSERT_NE(program, nullptr) << lib << " has no entry: give src/" << name << " its reset.cpp and enter it in "
+                                << "src/state/reset.cpp";
+    const LibraryState state = program->state();
+    std::set<std::string> entered;
+    for (const GlobalState& g : state.globals) entered.emplace(g.symbol);
+    for (const KeptAsIs& k : state.kept) entered.emplace(k.symbol);
+
+    const std::set<std::string> found = writable_objects(lib);
+    for (const std::string& object : found) {
+      EXPECT_TRUE(entered.count(object)) << object << " (in " << lib
+                                         << ") is state the reset does not know: enter it in src/" << name
+                                         << "/reset.cpp";
+    }
+    // The table names only objects that exist: a renamed one is caught too.
+    for (const std::string& object : entered) {
+      EXPECT_TRUE(found.count(object)) << object << " is entered but not found in " << lib;
     }
   }
-  // The table names only objects that exist: a renamed one is caught too.
-  for (const std::string& name : entered) EXPECT_TRUE(found.count(name)) << name << " is entered but not found";
+  // No entry stands for a library the program no longer has.
+  for (const ProgramLibrary& lib : program_libraries()) {
+    EXPECT_TRUE(names.count(std::string(lib.name))) << lib.name << " is entered but not built";
+  }
 }
 
 bool all_zero(const void* p, std::size_t n) {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 
 namespace {
 
@@ -18,7 +18,7 @@ class ResetBeforeEachTest : public ::testing::EmptyTestEventListener {
   // every page of the large records (some 18 MB) for nothing, and ctest runs
   // each test in a program of its own.
   void OnTestStart(const ::testing::TestInfo&) override {
-    if (earlier_test_ran_) harlox::reset_all_state();
+    if (earlier_test_ran_) harlox::testing::reset_linked_state();
     earlier_test_ran_ = true;
   }
   bool earlier_test_ran_ = false;

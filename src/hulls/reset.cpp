@@ -1,0 +1,29 @@
+#include "hulls/reset.hpp"
+
+#include <array>
+
+#include "hulls/memfrc.hpp"
+#include "hulls/semchr.hpp"
+#include "hulls/semfrc.hpp"
+#include "hulls/shpchr.hpp"
+
+namespace harlox {
+
+namespace {
+
+constexpr std::array kGlobals{
+    GlobalState{"harlox::semchr_flags", reset_semchr_flags},
+    GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
+    GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
+    GlobalState{"harlox::shpchr_flags", reset_shpchr_flags},
+};
+
+constexpr std::array<KeptAsIs, 0> kKept{};
+
+}  // namespace
+
+LibraryState hulls_state() { return {kGlobals, kKept}; }
+
+void reset_hulls() { reset_each(kGlobals); }
+
+}  // namespace harlox

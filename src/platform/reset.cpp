@@ -1,0 +1,34 @@
+#include "platform/reset.hpp"
+
+#include <array>
+
+#include "platform/units.hpp"
+
+namespace harlox {
+
+namespace {
+
+void close_all_units() { platform::units().close_all(); }
+
+constexpr std::array kGlobals{
+    // File units first: a unit left open by an earlier case would be written
+    // by the next one.
+    GlobalState{"harlox::platform::units()::u", close_all_units},
+};
+
+constexpr std::array kKept{
+    KeptAsIs{"harlox::platform::(anonymous namespace)::slot()::c",
+             "the console in use and the clock in use: services, not state; a test installs its own"},
+    KeptAsIs{"harlox::platform::Units::open_temporary(int, std::__cxx11::basic_string<char, std::char_traits<char>, "
+             "std::allocator<char> > const&, harlox::platform::Form, std::__cxx11::basic_string<char, "
+             "std::char_traits<char>, std::allocator<char> >&)::serial",
+             "a counter that keeps temporary file names apart within the run; its value never matters"},
+};
+
+}  // namespace
+
+LibraryState platform_state() { return {kGlobals, kKept}; }
+
+void reset_platform() { reset_each(kGlobals); }
+
+}  // namespace harlox

@@ -1,0 +1,28 @@
+#include "util/reset.hpp"
+
+#include <array>
+
+#include "util/format.hpp"
+#include "util/localcs.hpp"
+#include "util/waves.hpp"
+
+namespace harlox {
+
+namespace {
+
+constexpr std::array kGlobals{
+    GlobalState{"harlox::localcs", reset_localcs},
+    GlobalState{"harlox::localj", reset_localj},
+    GlobalState{"harlox::fmt::(anonymous namespace)::cache()::c", fmt::clear_layout_cache},
+    GlobalState{"harlox::fmt::(anonymous namespace)::parse_count", fmt::clear_layout_cache},
+};
+
+constexpr std::array<KeptAsIs, 0> kKept{};
+
+}  // namespace
+
+LibraryState util_state() { return {kGlobals, kKept}; }
+
+void reset_util() { reset_each(kGlobals); }
+
+}  // namespace harlox
