@@ -133,10 +133,10 @@ struct OUTCOM {
   FArray<float, kMaxLines> ADA_RMS;                                           // per line: wave-frequency RMS of the relative axial end motion, length
   FArray<float, kMaxLines> CATX_RMS;                                          // per line: wave-frequency RMS of the catenary swing angle on the hinge x axis, radians
   FArray<float, kMaxLines> CATZ_RMS;                                          // per line: wave-frequency RMS of the catenary swing angle on the hinge z axis, radians
-  FArray<float, kMaxLines> NET_HNGX_RMS;                                      // per line: wave-frequency RMS
-  FArray<float, kMaxLines> NET_HNGZ_RMS;                                      // per line: wave-frequency RMS
-  FArray<float, kMaxLines> XCAT_X_RMS;                                        // per line: wave-frequency RMS
-  FArray<float, kMaxLines> XCAT_Z_RMS;                                        // per line: wave-frequency RMS
+  FArray<float, kMaxLines> NET_HNGX_RMS;                                      // per line: wave-frequency RMS of the total angle about x (catenary + hinge), radians; no stage sets it (stays 0)
+  FArray<float, kMaxLines> NET_HNGZ_RMS;                                      // per line: wave-frequency RMS of the total angle about z (catenary + hinge), radians; no stage sets it (stays 0)
+  FArray<float, kMaxLines> XCAT_X_RMS;                                        // per line: wave-frequency RMS of the catenary share of the fairlead motion along the hinge x axis, length; no stage sets it (stays 0)
+  FArray<float, kMaxLines> XCAT_Z_RMS;                                        // per line: wave-frequency RMS of the catenary share of the fairlead motion along the hinge z axis, length; no stage sets it (stays 0)
   FArray<float, kMaxLines, 6> CATY_RMS;                                       // per line, hinge level 1-3: wave-frequency RMS of the in-plane catenary angle, radians
   FArray<float, kMaxLines, 6> NET_HNGY_RMS;                                   // per line, hinge level 1-3: wave-frequency RMS of the total angle about y (catenary + hinge), radians
   FArray<float, kMaxLines, 6> XCAT_Y_RMS;                                     // per line, hinge level 1-3: wave-frequency RMS of the catenary share of the axial fairlead motion, length
@@ -146,10 +146,10 @@ struct OUTCOM {
   FArray<float, kMaxLines> ADA_RMSDOT;                                        // per line: RMS of the rate of the relative axial end motion, length
   FArray<float, kMaxLines> CATX_RMSDOT;                                       // per line: RMS of the rate of the catenary swing angle on the hinge x axis, radians
   FArray<float, kMaxLines> CATZ_RMSDOT;                                       // per line: RMS of the rate of the catenary swing angle on the hinge z axis, radians
-  FArray<float, kMaxLines> NET_HNGX_RMSDOT;                                   // per line: wave-frequency RMS of the rate
-  FArray<float, kMaxLines> NET_HNGZ_RMSDOT;                                   // per line: wave-frequency RMS of the rate
-  FArray<float, kMaxLines> XCAT_X_RMSDOT;                                     // per line: wave-frequency RMS of the rate
-  FArray<float, kMaxLines> XCAT_Z_RMSDOT;                                     // per line: wave-frequency RMS of the rate
+  FArray<float, kMaxLines> NET_HNGX_RMSDOT;                                   // per line: RMS of the rate of the total angle about x (catenary + hinge), radians/s; no stage sets it (stays 0)
+  FArray<float, kMaxLines> NET_HNGZ_RMSDOT;                                   // per line: RMS of the rate of the total angle about z (catenary + hinge), radians/s; no stage sets it (stays 0)
+  FArray<float, kMaxLines> XCAT_X_RMSDOT;                                     // per line: RMS of the rate of the catenary share of the fairlead motion along the hinge x axis, length/s; no stage sets it (stays 0)
+  FArray<float, kMaxLines> XCAT_Z_RMSDOT;                                     // per line: RMS of the rate of the catenary share of the fairlead motion along the hinge z axis, length/s; no stage sets it (stays 0)
   FArray<float, kMaxLines, 6> CATY_RMSDOT;                                    // per line, hinge level 1-3: RMS of the rate of the in-plane catenary angle, radians
   FArray<float, kMaxLines, 6> NET_HNGY_RMSDOT;                                // per line, hinge level 1-3: RMS of the rate of the total angle about y (catenary + hinge), radians
   FArray<float, kMaxLines, 6> XCAT_Y_RMSDOT;                                  // per line, hinge level 1-3: RMS of the rate of the catenary share of the axial fairlead motion, length
@@ -159,10 +159,10 @@ struct OUTCOM {
   FArray<float, kMaxLines> ADA_BW;                                            // per line: spectral bandwidth, Hz, of the relative axial end motion, length
   FArray<float, kMaxLines> CATX_BW;                                           // per line: spectral bandwidth, Hz, of the catenary swing angle on the hinge x axis, radians
   FArray<float, kMaxLines> CATZ_BW;                                           // per line: spectral bandwidth, Hz, of the catenary swing angle on the hinge z axis, radians
-  FArray<float, kMaxLines> NET_HNGX_BW;                                       // per line: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines> NET_HNGZ_BW;                                       // per line: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines> XCAT_X_BW;                                         // per line: wave-frequency spectral bandwidth
-  FArray<float, kMaxLines> XCAT_Z_BW;                                         // per line: wave-frequency spectral bandwidth
+  FArray<float, kMaxLines> NET_HNGX_BW;                                       // per line: spectral bandwidth, Hz, of the total angle about x (catenary + hinge); no stage sets it (stays 0)
+  FArray<float, kMaxLines> NET_HNGZ_BW;                                       // per line: spectral bandwidth, Hz, of the total angle about z (catenary + hinge); no stage sets it (stays 0)
+  FArray<float, kMaxLines> XCAT_X_BW;                                         // per line: spectral bandwidth, Hz, of the catenary share of the fairlead motion along the hinge x axis; no stage sets it (stays 0)
+  FArray<float, kMaxLines> XCAT_Z_BW;                                         // per line: spectral bandwidth, Hz, of the catenary share of the fairlead motion along the hinge z axis; no stage sets it (stays 0)
   FArray<float, kMaxLines, 6> CATY_BW;                                        // per line, hinge level 1-3: spectral bandwidth, Hz, of the in-plane catenary angle, radians
   FArray<float, kMaxLines, 6> NET_HNGY_BW;                                    // per line, hinge level 1-3: spectral bandwidth, Hz, of the total angle about y (catenary + hinge), radians
   FArray<float, kMaxLines, 6> XCAT_Y_BW;                                      // per line, hinge level 1-3: spectral bandwidth, Hz, of the catenary share of the axial fairlead motion, length
@@ -172,10 +172,10 @@ struct OUTCOM {
   FArray<float, kMaxLines> ADA_TP;                                            // per line: peak period, s, of the relative axial end motion, length
   FArray<float, kMaxLines> CATX_TP;                                           // per line: peak period, s, of the catenary swing angle on the hinge x axis, radians
   FArray<float, kMaxLines> CATZ_TP;                                           // per line: peak period, s, of the catenary swing angle on the hinge z axis, radians
-  FArray<float, kMaxLines> NET_HNGX_TP;                                       // per line: wave-frequency peak period
-  FArray<float, kMaxLines> NET_HNGZ_TP;                                       // per line: wave-frequency peak period
-  FArray<float, kMaxLines> XCAT_X_TP;                                         // per line: wave-frequency peak period
-  FArray<float, kMaxLines> XCAT_Z_TP;                                         // per line: wave-frequency peak period
+  FArray<float, kMaxLines> NET_HNGX_TP;                                       // per line: peak period, s, of the total angle about x (catenary + hinge); no stage sets it (stays 0)
+  FArray<float, kMaxLines> NET_HNGZ_TP;                                       // per line: peak period, s, of the total angle about z (catenary + hinge); no stage sets it (stays 0)
+  FArray<float, kMaxLines> XCAT_X_TP;                                         // per line: peak period, s, of the catenary share of the fairlead motion along the hinge x axis; no stage sets it (stays 0)
+  FArray<float, kMaxLines> XCAT_Z_TP;                                         // per line: peak period, s, of the catenary share of the fairlead motion along the hinge z axis; no stage sets it (stays 0)
   FArray<float, kMaxLines, 6> CATY_TP;                                        // per line, hinge level 1-3: peak period, s, of the in-plane catenary angle, radians
   FArray<float, kMaxLines, 6> NET_HNGY_TP;                                    // per line, hinge level 1-3: peak period, s, of the total angle about y (catenary + hinge), radians
   FArray<float, kMaxLines, 6> XCAT_Y_TP;                                      // per line, hinge level 1-3: peak period, s, of the catenary share of the axial fairlead motion, length
