@@ -8,6 +8,7 @@
 #include "lines/fmoor2.hpp"
 #include "lines/layers.hpp"
 #include "lines/loadup.hpp"
+#include "mooring/recovery_menu.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
@@ -34,7 +35,6 @@ constexpr std::int32_t kAveragingFrom = 25;
 constexpr std::int32_t kDebugOn = 1;
 
 enum class Failure { kNullDeterminant, kConvergence };
-enum class Recovery { kContinue, kQuit, kResume, kZero, kInspect };
 
 // What the evaluations of one call share.
 struct Search {
@@ -169,41 +169,11 @@ void inspect(std::string_view name, float* v) {
   }
 }
 
-// The recovery menu after a failed search: the answer, repeated until it is
-// one of the letters. A silent run stops here; so does the answer A.
+// The recovery menu after a failed search. A silent run stops here; so does
+// the answer A.
 Recovery recovery_menu(Failure why, std::int32_t INCVAL, logical& ITFAIL) {
-  for (;;) {
-    write_menu(why, INCVAL);
-    if (tpcm.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
-    constexpr std::string_view prompt = "     enter \"A\" to Abort the simulation: ";
-    WRTLIN(prompt, static_cast<std::int32_t>(prompt.size()), tpcm.EDUNIT);
-    char answer = ' ';
-    READCP(answer);
-    switch (answer) {
-      case 'A':
-      case 'a':
-        ITFAIL = 1;
-        tpcm.LBACK = 0;
-        platform::stop_program(platform::kExitError);
-      case 'Q':
-      case 'q':
-        return Recovery::kQuit;
-      case 'C':
-      case 'c':
-        return Recovery::kContinue;
-      case 'R':
-      case 'r':
-        return Recovery::kResume;
-      case 'Z':
-      case 'z':
-        return Recovery::kZero;
-      case 'I':
-      case 'i':
-        return Recovery::kInspect;
-      default:
-        break;
-    }
-  }
+  return ask_recovery([&] { write_menu(why, INCVAL); }, "     enter \"A\" to Abort the simulation: ", true,
+                      [&] { ITFAIL = 1; });
 }
 
 // The start pose by the offset number.

@@ -11,6 +11,7 @@
 #include "lines/kelast.hpp"
 #include "lines/loadup.hpp"
 #include "mooring/eqfnd2.hpp"
+#include "mooring/recovery_menu.hpp"
 #include "mooring/stiffy.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -63,7 +64,6 @@ constexpr std::int32_t kStiffnessSlot = 1;
 constexpr std::int32_t kOffsetNumber = 1;
 
 enum class Failure { kNullDeterminant, kConvergence };
-enum class Recovery { kContinue, kResume, kZero, kIntercept };
 
 using Vec6 = float[6];
 
@@ -346,37 +346,11 @@ void intercept(Failure why, float* X) {
   }
 }
 
-// The recovery menu, shown again on an answer it does not know. A silent
-// run stops after writing it; so does the answer A.
+// The recovery menu. A silent run stops after writing it; so does the
+// answer A.
 Recovery recovery_menu(Failure why, const float* X) {
-  for (;;) {
-    write_menu(why, why == Failure::kNullDeterminant ? eqfnd3_kept.EPS : X);
-    if (tpcm.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
-    constexpr std::string_view prompt = "    enter \"A\" to Abort the simulation: ";
-    WRTLIN(prompt, static_cast<std::int32_t>(prompt.size()), tpcm.EDUNIT);
-    char answer = ' ';
-    READCP(answer);
-    switch (answer) {
-      case 'A':
-      case 'a':
-        tpcm.LBACK = 0;
-        platform::stop_program(platform::kExitError);
-      case 'C':
-      case 'c':
-        return Recovery::kContinue;
-      case 'R':
-      case 'r':
-        return Recovery::kResume;
-      case 'Z':
-      case 'z':
-        return Recovery::kZero;
-      case 'I':
-      case 'i':
-        return Recovery::kIntercept;
-      default:
-        break;
-    }
-  }
+  return ask_recovery([&] { write_menu(why, why == Failure::kNullDeterminant ? eqfnd3_kept.EPS : X); },
+                      "    enter \"A\" to Abort the simulation: ", false, [] {});
 }
 
 // a / b, or 0 where the quotient has no finite value (no growth, no offset).
@@ -650,7 +624,7 @@ void EQFND3(const logical& ENVRON, const float* X_INIT0, const float* F_INIT0, c
           const Recovery answer = recovery_menu(why, X);
           if (answer == Recovery::kResume || answer == Recovery::kContinue) VECAVG(X, X, XSAV, 6);
           if (answer == Recovery::kZero) std::fill(X, X + 6, 0.0f);
-          if (answer == Recovery::kIntercept) intercept(why, X);
+          if (answer == Recovery::kInspect) intercept(why, X);
           if (answer != Recovery::kContinue) continue;
           t.LBACK = 0;
         }
