@@ -9,6 +9,7 @@
 #include "excursions/lowpk2.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/forcemodel.hpp"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr float kDegPerRad = 57.2957764f;
 // The printer unit of the page eject.
-constexpr std::int32_t kPrinterUnit = 99;
 // Unit-caption indices (added to NUNTS where the caption has a metric form).
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kDegreesCaption = 2;

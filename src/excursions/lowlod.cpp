@@ -17,6 +17,7 @@
 #include "lowfreq/buydyn.hpp"
 #include "mooring/nlncor.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/lincom.hpp"
@@ -44,7 +45,6 @@ constexpr float kPi = 3.1415927f;
 constexpr float kDegreesPerRadian = 57.295776f;
 constexpr std::int32_t kKeyboard = platform::kKeyboardUnit;
 constexpr std::int32_t kDiskUnit = 1;
-constexpr std::int32_t kPrinterUnit = 99;
 // The envelope visualisation file's unit, opened by the report stage.
 constexpr std::int32_t kEnvelopeUnit = 124;
 // The platform code for which no support file is written.
@@ -244,12 +244,12 @@ float bounded_distance(float DIST, float SEP1, float SEP2) {
 void choose_wave_frequency_separation(std::int32_t L, std::int32_t LEVEL, std::int32_t SIGSEL,
                                       std::int32_t LBOUND) {
   LINCOM& c = lincom;
-  const bool snapshot = (LEVEL == kStormLevel && (LBOUND == 1 || LBOUND == 4)) ||
-                        (LEVEL == SIGSEL && (LBOUND == 2 || LBOUND == 3));
+  const bool snapshot = (LEVEL == kStormLevel && (LBOUND == kPeakLoadUpperBound || LBOUND == kPeakLoadApiPeakLf)) ||
+                        (LEVEL == SIGSEL && (LBOUND == kPeakLoadApiSigmaLf || LBOUND == kPeakLoadSigmaLf));
   if (snapshot) {
     c.RANCK(L) = c.RSNPMX(L);
     c.ZANCK(L) = c.ZSNPMX(L);
-  } else if (LEVEL == SIGSEL && LBOUND == 0) {
+  } else if (LEVEL == SIGSEL && LBOUND == kPeakLoadLowerBound) {
     c.RANCK(L) = c.RANCP(L);
     c.ZANCK(L) = c.ZANCP(L);
   }

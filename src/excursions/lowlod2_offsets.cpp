@@ -14,6 +14,7 @@
 #include "lowfreq/buydyn.hpp"
 #include "mooring/nlncor.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/lincom.hpp"
@@ -43,14 +44,6 @@ constexpr std::int32_t kBuoyTableUnit = 21;
 // Vessel roles of the buoy configuration's pass: the buoy, then the tanker.
 constexpr std::int32_t kRoleBuoyPass = 2;
 constexpr std::int32_t kRoleTankerPass = 3;
-// Words of a vessel's data proper in its block.
-constexpr std::int32_t kVesselDataWords = 913;
-// Peak-load algorithms (LBOUND) and the geometry they keep.
-constexpr std::int32_t kLboundLower = 0;
-constexpr std::int32_t kLboundUpper = 1;
-constexpr std::int32_t kLboundApiSigma = 2;
-constexpr std::int32_t kLboundSigma = 3;
-constexpr std::int32_t kLboundApiPeak = 4;
 // The line-type bits of LINEID.
 constexpr std::int32_t kLineTypeBits = 1023;
 // Margin above the anchor-distance table's second row of a raised distance.
@@ -560,7 +553,7 @@ void set_plan_pose(const float* record) {
   equilb.VESANG = record[2];
 }
 
-void exchange_vessel_blocks() { SWPCOM(kVesselDataWords, &tpcm.v2.NACC, &tpcm.v1.NACC); }
+void exchange_vessel_blocks() { SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC); }
 
 // ---- Line-load variations.
 
@@ -667,12 +660,12 @@ float above_second_row(float distance, std::int32_t ITYP) {
 void peak_load_geometry(const Lowlod2Work& W, std::int32_t I) {
   LINCOM& L = lincom;
   const std::int32_t b = tpcm.LBOUND;
-  const bool storm_rule = W.LFINDEX == kLowlod2StormLevel && (b == kLboundUpper || b == kLboundApiPeak);
-  const bool sigma_rule = W.LFINDEX == W.SIGSEL && (b == kLboundApiSigma || b == kLboundSigma);
+  const bool storm_rule = W.LFINDEX == kLowlod2StormLevel && (b == kPeakLoadUpperBound || b == kPeakLoadApiPeakLf);
+  const bool sigma_rule = W.LFINDEX == W.SIGSEL && (b == kPeakLoadApiSigmaLf || b == kPeakLoadSigmaLf);
   if (storm_rule || sigma_rule) {
     L.RANCK(I) = L.RSNPMX(I);
     L.ZANCK(I) = L.ZSNPMX(I);
-  } else if (W.LFINDEX == W.SIGSEL && b == kLboundLower) {
+  } else if (W.LFINDEX == W.SIGSEL && b == kPeakLoadLowerBound) {
     L.RANCK(I) = L.RANCP(I);
     L.ZANCK(I) = L.ZANCP(I);
   }

@@ -35,7 +35,6 @@ constexpr float kDegreesPerRadian = 57.295776f;
 using namespace report_files;
 
 constexpr std::string_view kOffsetsCaller = "LOWLOD2";
-constexpr std::int32_t kPrinterUnit = 99;
 constexpr std::int32_t kVesselAxes = 1;
 constexpr std::int32_t kOnMoorings = 1;
 // Bit of DPAFLG and DPRFLG that switches dynamic positioning on.

@@ -7,6 +7,7 @@
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/tpcm.hpp"
 
 namespace harlox {
@@ -19,7 +20,6 @@ inline constexpr float kRadToDeg = 57.2957763671875f;      // degrees per radian
 inline constexpr float kRadToDegShip = 57.295776f;         // degrees per radian of the ship responses
 inline constexpr float kRadToDegDisc = 57.29578f;          // degrees per radian of the disc buoy
 inline constexpr float kZeroGuard = 1e-10f;                // stands for a heading, cosine, denominator or encounter frequency of 0
-inline constexpr std::int32_t kPrinterUnit = 99;           // the unit PAGE marks with "1"
 
 // A value of exactly 0 that is about to divide (or be a heading) becomes 1e-10.
 inline float nonzero(float x) { return x == 0.0f ? kZeroGuard : x; }

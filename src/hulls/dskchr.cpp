@@ -85,7 +85,6 @@ constexpr float kProbe = 0.1f;              // probe amplitude over the wave hei
 constexpr float kNoSpring = 1.0e-15f;       // frequency of a motion whose spring is not positive
 constexpr std::int32_t kEnergyPoints = 90;
 constexpr std::int32_t kMooringFeedback = 1;
-constexpr std::int32_t kVesselBlockWords = 913;
 
 // The six motions of DYNSPR's argument order.
 enum Slot { kSurge = 0, kSway, kHeave, kRoll, kPitch, kYaw };
@@ -354,9 +353,9 @@ void DSKCHR() {
   const bool feedback = v.MORFBK == kMooringFeedback;
   if (feedback) {
     const bool buoy_second = t.CREATR == kCreatorCalmBuoy;
-    if (buoy_second) SWPCOM(kVesselBlockWords, &t.v1.NACC, &t.v2.NACC);
+    if (buoy_second) SWPCOM(kVesselProperWords, &t.v1.NACC, &t.v2.NACC);
     LINDRV(lincom.RANCK.data(), lincom.ZANCK.data());
-    if (buoy_second) SWPCOM(kVesselBlockWords, &t.v1.NACC, &t.v2.NACC);
+    if (buoy_second) SWPCOM(kVesselProperWords, &t.v1.NACC, &t.v2.NACC);
     const float w_last = wavcom.W(std::clamp(t.NWP, 1, kNarray));
     h.WSG = h.WSW = h.WY = h.WP = h.WR = h.WH = w_last;
   }

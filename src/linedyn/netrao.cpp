@@ -21,7 +21,6 @@ namespace {
 
 constexpr float kDegPerRad = 57.29578f;
 constexpr float kTwoPi = 6.2831855f;
-constexpr std::int32_t kPrinterUnit = 99;
 constexpr std::int32_t kLengthCaption = 7;  // UNITS code of the length caption, plus NUNTS
 
 constexpr std::int32_t kPages = 4;

@@ -10,6 +10,7 @@
 #include "lines/peak.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
@@ -23,15 +24,10 @@ namespace {
 
 constexpr std::int32_t kKeyboard = platform::kKeyboardUnit;
 constexpr std::int32_t kDiskUnit = 1;
-constexpr std::int32_t kPrinterUnit = 99;
 constexpr std::int32_t kStormLevel = 3;
 constexpr std::int32_t kMeanCase = kOffsetCaseMean;
 // Line type t is named by the character of code kTypeLetterBase + t.
 constexpr std::int32_t kTypeLetterBase = 96;
-// The peak-load algorithms that take a part at the characteristic level.
-constexpr std::int32_t kAlgorithmApiSigmaLf = 2;
-constexpr std::int32_t kAlgorithmKelvaneSigmaLf = 3;
-constexpr std::int32_t kAlgorithmApiSigmaHf = 4;
 // A level line's top-slope estimate, so that the search bracket can open.
 constexpr float kLevelSlopeEstimate = 0.01f;
 // The label line: the label centred after this many blanks of a blank text.
@@ -113,9 +109,9 @@ struct PartLevels {
 
 PartLevels part_levels(std::int32_t W, std::int32_t SIGSEL, std::int32_t ALGFLG) {
   PartLevels p{};
-  p.L1 = ALGFLG == kAlgorithmApiSigmaLf ? SIGSEL : W;
-  p.L2 = ALGFLG == kAlgorithmApiSigmaHf ? SIGSEL : W;
-  p.L3 = (W == kStormLevel && (ALGFLG == kAlgorithmApiSigmaLf || ALGFLG == kAlgorithmKelvaneSigmaLf)) ? SIGSEL : W;
+  p.L1 = ALGFLG == kPeakLoadApiSigmaLf ? SIGSEL : W;
+  p.L2 = ALGFLG == kPeakLoadApiPeakLf ? SIGSEL : W;
+  p.L3 = (W == kStormLevel && (ALGFLG == kPeakLoadApiSigmaLf || ALGFLG == kPeakLoadSigmaLf)) ? SIGSEL : W;
   return p;
 }
 
@@ -176,11 +172,11 @@ namespace nodeout_steps {
 std::string_view algorithm_label(std::int32_t ALGFLG, std::int32_t ONETWO) {
   const bool one = ONETWO == 1;
   switch (ALGFLG) {
-    case 0: return "(Lower Bound Algorithm)";
-    case 1: return "(Upper Bound Algorithm)";
-    case 2: return one ? "(API One-Sigma LF, Peak HF Algorithm)" : "(API Two-Sigma LF, Peak HF Algorithm)";
-    case 3: return one ? "(Kelvane One-Sigma LF, Peak HF Algorithm)" : "(Kelvane Two-Sigma LF, Peak HF Algorithm)";
-    case 4: return one ? "(API Peak LF, One-Sigma HF Algorithm)" : "(API Peak LF, Two-Sigma HF Algorithm)";
+    case kPeakLoadLowerBound: return "(Lower Bound Algorithm)";
+    case kPeakLoadUpperBound: return "(Upper Bound Algorithm)";
+    case kPeakLoadApiSigmaLf: return one ? "(API One-Sigma LF, Peak HF Algorithm)" : "(API Two-Sigma LF, Peak HF Algorithm)";
+    case kPeakLoadSigmaLf: return one ? "(Kelvane One-Sigma LF, Peak HF Algorithm)" : "(Kelvane Two-Sigma LF, Peak HF Algorithm)";
+    case kPeakLoadApiPeakLf: return one ? "(API Peak LF, One-Sigma HF Algorithm)" : "(API Peak LF, Two-Sigma HF Algorithm)";
     default: return " ";
   }
 }

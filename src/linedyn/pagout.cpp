@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "linedyn/node_report.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
@@ -21,7 +23,6 @@ namespace harlox {
 namespace {
 
 // The printer unit of the page eject.
-constexpr std::int32_t kPrinterUnit = 99;
 // Unit-caption index of forces (plus NUNTS).
 constexpr std::int32_t kForceCaption = 0;
 // A typed value at a pause at or below this starts the pages over.
@@ -31,12 +32,6 @@ constexpr std::int32_t kOneSigma = 1;
 constexpr std::int32_t kTwoSigma = 0;
 // XTRMFL value that asks for the ensemble scatter.
 constexpr std::int32_t kEnsembleScatter = 1;
-// Peak-load algorithm codes (LBOUND) that the pages tell apart.
-constexpr std::int32_t kLowerBound = 0;
-constexpr std::int32_t kUpperBound = 1;
-constexpr std::int32_t kApiSigmaLfPeakHf = 2;
-constexpr std::int32_t kKelvaneSigmaLfPeakHf = 3;
-constexpr std::int32_t kApiPeakLfSigmaHf = 4;
 // Statistic levels.
 constexpr std::int32_t kStormLevel = 3;                         // most probable extreme over the storm
 constexpr std::array<std::int32_t, 3> kEnsembleLevels{3, 5, 6};  // MPE, mean extreme, mean + one deviation
@@ -57,24 +52,6 @@ constexpr std::string_view kEnsembleLabel = "(Ensemble averages over multiple st
 // fairlead and anchor.
 std::string_view end_fields() {
   return tpcm.CREATR == kCreatorHarlox ? std::string_view("  Tug      Barge ") : std::string_view("Fairlead   Anchor");
-}
-
-// The storm-extreme page's algorithm label.
-std::string_view algorithm_label(std::int32_t ALGFLG, bool one_sigma) {
-  switch (ALGFLG) {
-    case kLowerBound:
-      return "(Lower Bound Algorithm)";
-    case kUpperBound:
-      return "(Upper Bound Algorithm)";
-    case kApiSigmaLfPeakHf:
-      return one_sigma ? "(API One-Sigma LF, Peak HF Algorithm)" : "(API Two-Sigma LF, Peak HF Algorithm)";
-    case kKelvaneSigmaLfPeakHf:
-      return one_sigma ? "(Kelvane One-Sigma LF, Peak HF Algorithm)" : "(Kelvane Two-Sigma LF, Peak HF Algorithm)";
-    case kApiPeakLfSigmaHf:
-      return one_sigma ? "(API Peak LF, One-Sigma HF Algorithm)" : "(API Peak LF, Two-Sigma HF Algorithm)";
-    default:
-      return " ";
-  }
 }
 
 // A label centred on the page: the margin, then (74 - length) / 2 blanks.
@@ -120,7 +97,7 @@ struct PageLevels {
 };
 
 PageLevels page_levels(std::int32_t w, std::int32_t SIGSEL, std::int32_t ALGFLG) {
-  return {w, ALGFLG == kApiSigmaLfPeakHf ? SIGSEL : w, ALGFLG == kApiPeakLfSigmaHf ? SIGSEL : w, w == kStormLevel};
+  return {w, ALGFLG == kPeakLoadApiSigmaLf ? SIGSEL : w, ALGFLG == kPeakLoadApiPeakLf ? SIGSEL : w, w == kStormLevel};
 }
 
 // One line's values on a page.
@@ -325,7 +302,7 @@ void PAGOUT(std::int32_t IOUNIT, std::string_view LOWOFF, logical LSNAP, std::in
     const bool two_sigma = tpcm.ONETWO == kTwoSigma;
     const std::int32_t SIGSEL = two_sigma ? 2 : 1;
     const std::string_view NUMSIG = two_sigma ? "Two" : "One";
-    const std::string_view label = algorithm_label(ALGFLG, tpcm.ONETWO == kOneSigma);
+    const std::string_view label = nodeout_steps::algorithm_label(ALGFLG, tpcm.ONETWO);
     write_line_load_page(IOUNIT, page_levels(SIGSEL, SIGSEL, ALGFLG), label, NUMSIG, TQSVAR, BQSVAR, write);
     write_line_load_page(IOUNIT, page_levels(kStormLevel, SIGSEL, ALGFLG), label, NUMSIG, TQSVAR, BQSVAR, write);
     if (tpcm.LBACK <= kPageBack) continue;

@@ -15,6 +15,7 @@
 #include "lines/solve.hpp"
 #include "lowfreq/line_steps.hpp"
 #include "records/catcom.hpp"
+#include "records/codes.hpp"
 #include "records/endcom.hpp"
 #include "records/lincom.hpp"
 #include "records/motcom.hpp"
@@ -41,10 +42,6 @@ constexpr std::int32_t kMeanExtremePlusSigmaLevel = 6;
 // Offsets of the ensemble levels' factors from 2 ln N.
 constexpr float kMeanExtremeOffset = 1.1544f;
 constexpr float kMeanExtremePlusSigmaOffset = 3.9032f;
-// Peak-load algorithms whose storm-extreme factors carry the joint
-// low- and wave-frequency reduction.
-constexpr std::int32_t kLowerBound = 0;
-constexpr std::int32_t kKelvaneSigma = 3;
 // Report switch value that asks for the per-line section X pages.
 constexpr std::int32_t kSectionXPages = 1;
 // Spectral option that takes the one- and two-sigma end tensions from the
@@ -181,7 +178,7 @@ void peak_factor(RanlinWork& w, std::int32_t L) {
 }
 
 void joint_reduction(RanlinWork& w, std::int32_t L) {
-  if (L != kStormExtremeLevel || (tpcm.LBOUND != kLowerBound && tpcm.LBOUND != kKelvaneSigma)) return;
+  if (L != kStormExtremeLevel || (tpcm.LBOUND != kPeakLoadLowerBound && tpcm.LBOUND != kPeakLoadSigmaLf)) return;
   const std::int32_t ILIN = w.ILIN;
   w.HFSIGQ = outcom.THDELP(ILIN, w.SIGSEL);
   w.LFSIGQ = outcom.TQSRAN(ILIN, w.SIGSEL, kPlus) - outcom.TMEAN(ILIN);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/endcom.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
@@ -24,7 +25,6 @@ constexpr float kTwoPi = 6.28319f;
 // Wind speed of a spectrum's peak period: U = kWindPerPeakPeriod g Tp.
 constexpr float kWindPerPeakPeriod = 0.1412f;
 // The printer unit of the page eject.
-constexpr std::int32_t kPrinterUnit = 99;
 // Unit-caption indices (the first three added to NUNTS).
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kLengthCaption = 7;

@@ -7,6 +7,7 @@
 
 #include "lines/peak.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/endcom.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
@@ -26,7 +27,6 @@ namespace {
 constexpr float kDegPerRad = 57.29578f;
 constexpr float kTwoPi = 6.2831855f;
 // The printer unit of the page eject.
-constexpr std::int32_t kPrinterUnit = 99;
 // Unit-caption indices, added to NUNTS.
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kLengthCaption = 7;

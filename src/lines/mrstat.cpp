@@ -37,7 +37,6 @@ constexpr float kMillimetreToMetre = 0.001f;
 // The report and plot units of the stage and the printer unit of page ejects.
 constexpr std::int32_t kReportFileUnit = 1;
 constexpr std::int32_t kPlotUnit = 14;
-constexpr std::int32_t kPrinterUnit = 99;
 constexpr std::string_view kPlotFile = "STATPLT.plt";
 // Types 1 to this many have a clump weight and a spring buoy in the case.
 constexpr std::int32_t kTypesWithClumps = 12;

@@ -9,6 +9,7 @@
 #include "lines/compliance.hpp"
 #include "lines/solve.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "util/bits.hpp"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr float kDegPerRad = 57.29578f;
 constexpr std::int32_t kPlotUnit = 14;
-constexpr std::int32_t kPrinterUnit = 99;
 // The graph count the plot set announces (five graphs follow; readers of
 // the file expect this number).
 constexpr std::int32_t kGraphCount = 6;

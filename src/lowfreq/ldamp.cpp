@@ -12,6 +12,7 @@
 #include "lowfreq/line_steps.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
+#include "records/codes.hpp"
 #include "records/endcom.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
@@ -31,9 +32,6 @@ namespace {
 constexpr float kFewestCycles = 7.4f;
 // Cycles per hour and rad/s.
 constexpr float kCyclesPerHourRadian = 573.0f;
-// Peak-load algorithms whose extreme level is reduced for the low-frequency share.
-constexpr std::int32_t kLowerBound = 0;
-constexpr std::int32_t kPeakAlgorithm3 = 3;
 // The file the fairlead loads go to, named when its unit is not usable.
 constexpr const char* kFairleadLoadFile = "Fairlead_Load_Map.tdax";
 
@@ -94,7 +92,7 @@ std::array<float, kFairleadLoadLevels> fairlead_loads(std::int32_t ILIN, const W
   for (std::int32_t WFINDEX = 1; WFINDEX <= kFairleadLoadLevels; ++WFINDEX) {
     float PKFACT = WFINDEX < kFairleadLoadLevels ? static_cast<float>(WFINDEX) : std::sqrt(TMPARG);
     float FAC = 1.0f;
-    if (WFINDEX == kFairleadLoadLevels && (tpcm.LBOUND == kLowerBound || tpcm.LBOUND == kPeakAlgorithm3)) {
+    if (WFINDEX == kFairleadLoadLevels && (tpcm.LBOUND == kPeakLoadLowerBound || tpcm.LBOUND == kPeakLoadSigmaLf)) {
       const float HFSIGQ = outcom.THDELP(ILIN, SIGSEL);
       const float LFSIGQ = outcom.TQSRAN(ILIN, SIGSEL, 1) - outcom.TMEAN(ILIN);
       FAC = PKVAL(HFSIGQ, LFSIGQ, tpcm.DURATN, wave.WFREQ, SIGFAC);

@@ -40,8 +40,6 @@ constexpr float kTurnStep = 0.01f;
 constexpr float kPerStepSquared = 100.0f;
 // A decrement over a step of 0.1: spring = decrement / 0.1.
 constexpr float kPerStep = 10.0f;
-// One vessel block of the case record, exchanged word for word.
-constexpr std::int32_t kVesselBlockWords = 913;
 // The pose words copied onto XCGVAR, YCGVAR, VESANG, ZCGVAR.
 constexpr std::int32_t kPoseWords = 4;
 // Added mass along an axis, and added inertia about one (SGSWMS).
@@ -82,7 +80,7 @@ float spar_spring(const Arrangement& a, int k) {
 // 0.1 with the sign of x (positive for zero).
 float signed_step(float x) { return x >= 0.0f ? kStep : -kStep; }
 
-void exchange_vessel_blocks() { SWPCOM(kVesselBlockWords, &tpcm.v2.NACC, &tpcm.v1.NACC); }
+void exchange_vessel_blocks() { SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC); }
 
 // The mass of the vessel in the first block, displacement over gravity.
 float vessel_mass() { return tpcm.v1.TDISPL() / wavcom.G; }

@@ -29,7 +29,6 @@ namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kVesselWords = 913;  // one vessel block, for the exchange of the two
 constexpr std::int32_t kPoseWords = 4;      // x, y, heading, z of a body's pose
 constexpr float kPi = 3.1415927f;
 constexpr float kKnotEnglish = 1.687f;      // ft/s per knot
@@ -210,7 +209,7 @@ void first_heading_root(QdynamWork& w) {
   E.TANGLE(1) = ANGSYM(E.VESANG);
 }
 
-void exchange_vessel_blocks() { SWPCOM(kVesselWords, &tpcm.v1.NACC, &tpcm.v2.NACC); }
+void exchange_vessel_blocks() { SWPCOM(kVesselProperWords, &tpcm.v1.NACC, &tpcm.v2.NACC); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "mooring/restoring_report.hpp"
 #include "mooring/tblwarn.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
@@ -24,7 +25,6 @@ namespace restoring {
 
 namespace {
 
-constexpr std::int32_t kPrinterUnit = 99;
 constexpr float kDegPerRad = 57.295776f;
 // Lines of a per-line page.
 constexpr std::int32_t kLinesPerPage = 8;

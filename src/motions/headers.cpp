@@ -16,7 +16,6 @@ namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kPrinterUnit = 99;
 constexpr std::int32_t kLengthCaption = 2;   // CAPUN code of the length word, plus NUNTS
 constexpr std::int32_t kSlopeCaption = 10;   // CAPUN code of "SLOPE"; "HEIGHT" follows
 

@@ -5,6 +5,7 @@
 
 #include "hulls/hull_table.hpp"
 #include "motions/relrao.hpp"
+#include "records/codes.hpp"
 #include "records/himem.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
@@ -113,7 +114,7 @@ void copy_column() {
 }  // namespace
 
 void USRDATSEL(const std::int32_t& CREATR, const std::int32_t& ISPM, std::string& USRDAT) {
-  const bool first_role = ISPM == 2;
+  const bool first_role = ISPM == kRoleTug;
   if (CREATR == kCreatorCalmBuoy) {
     USRDAT = first_role ? "UBUOYRAO.txt" : "UTANKRAO.txt";
   } else if (CREATR == kCreatorHarlox) {

@@ -41,7 +41,6 @@ constexpr float kHalfCircleScaled = 565.48669f;  // 180 pi
 constexpr std::int32_t kIntegrationAttempts = 100;
 constexpr std::int32_t kMostIntegrationSteps = 40;  // doubled once more at most: 80, the size of AUX
 constexpr float kHullTolerance = 1.0e-5f;
-constexpr std::int32_t kPrinterUnit = 99;
 
 struct HullNames {
   std::string_view SIMNAM, OUTFIL;
@@ -258,7 +257,7 @@ PassNames pass_names(std::int32_t VESTYP, std::int32_t ISPM, std::int32_t CREATR
     if (!file.empty()) n.OUTFIL = file;
     n.TUGBRG = word;
   };
-  if (ISPM == 1) {
+  if (ISPM == kRoleTanker) {
     set("Wobrint", "TANKSUM.ktxt", "tanker          ");
   } else if (ISPM == kRoleTug && CREATR == kCreatorCalmBuoy) {
     set("Yestrin", "BUOYSUM.ktxt", "CALM buoy       ");
@@ -268,13 +267,13 @@ PassNames pass_names(std::int32_t VESTYP, std::int32_t ISPM, std::int32_t CREATR
     set("Yestrin", "TANKSUM.ktxt", "moored vessel   ");
   } else if (ISPM == kRoleBarge && CREATR == kCreatorHarlox) {
     set("Harlox ", "BARGSUM.ktxt", "barge           ");
-  } else if (ISPM == 4) {
+  } else if (ISPM == kRoleSpreadMoored) {
     set("Quilmar", "", "moored vessel   ");
-  } else if (ISPM == 5) {
+  } else if (ISPM == kRoleSinglePoint) {
     set("Pelkor ", "", "moored vessel   ");
-  } else if (ISPM == 6) {
+  } else if (ISPM == kRoleTlp) {
     set("Zandro ", "", "moored vessel   ");
-  } else if (ISPM == 8) {
+  } else if (ISPM == kRoleSpar) {
     set("Fennick", "", "caisson spar    ");
   } else if (CREATR == kCreatorSlowDrift && ISPM != kRoleTug && ISPM != kRoleBarge) {
     set("Gantrel", "", "simulated vessel");
@@ -295,8 +294,8 @@ void VESL1() {
   } else {
     t.NBUG = 0;
   }
-  if (t.ISPM == 0 && t.CREATR != kCreatorSlowDrift) CLEAR(t.EDUNIT);
-  if ((t.ISPM != 0 || t.CREATR == kCreatorSlowDrift) && t.hideVeslSimReports == 0)
+  if (t.ISPM == kRoleNone && t.CREATR != kCreatorSlowDrift) CLEAR(t.EDUNIT);
+  if ((t.ISPM != kRoleNone || t.CREATR == kCreatorSlowDrift) && t.hideVeslSimReports == 0)
     write_fmt(t.EDUNIT, "(/,' --> In ',A,' service for motions of ',A,/)", names.AUXSIM, names.TUGBRG);
 
   w.G = gravity(t.NUNTS);

@@ -113,7 +113,7 @@ PassFiles pass_files(std::int32_t ISPM, std::int32_t SIMTYP, std::int32_t VESTYP
                   : PassFiles{"BARGRAO.ktxt", "BARGRAO.plt", "BARGEBOW", "TUGSTERN", "UBARGRAO.txt"};
     default: break;
   }
-  PassFiles f{"", "", ISPM == 0 ? "" : "FAIRMOT", "", "USERRAOS.txt"};
+  PassFiles f{"", "", ISPM == kRoleNone ? "" : "FAIRMOT", "", "USERRAOS.txt"};
   if (VESTYP == kHullShip) {
     f.report = "SHIPRAO.ktxt";
     f.plot = "SHIPRAO.plt";

@@ -26,7 +26,6 @@ constexpr float kForceDegPerRad = 57.2957763671875f;  // per degree of slope to 
 constexpr float kRotationFactor = 114.59155f;          // radians to degrees, doubled
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kWindFactor = 0.877f;
-constexpr std::int32_t kPrinterUnit = 99;
 constexpr std::int32_t kMetric = 1;
 constexpr std::int32_t kHeaveDof = 3;
 constexpr std::string_view kLabel = "VESLSIM3     ";
@@ -139,7 +138,7 @@ void local_motion_page() {
   const std::int32_t n = std::clamp(v.NACC, 0, kMaxMotionPoints);
   HEADER();
   if (v.LACC == 1)
-    DUMOUT(t.ISPM == 0 ? "SINGLE AMPL. <<ACCELERATIONS>>" : "SINGLE AMPL. <<DISPLACEMENTS>> ", h.LCNACC,
+    DUMOUT(t.ISPM == kRoleNone ? "SINGLE AMPL. <<ACCELERATIONS>>" : "SINGLE AMPL. <<DISPLACEMENTS>> ", h.LCNACC,
            v.RACC.data(), n);
   if (v.LVEL == 1) DUMOUT("SINGLE AMP. <<VELOCITIES>>  ", h.LCNVEL, v.RACC.data(), n);
   if (v.LDSP == 1) {
@@ -169,7 +168,7 @@ std::int32_t LOCAT1(const std::int32_t& NHTNHD, const std::int32_t& MAXHT, const
 }
 
 std::string_view statistics_file(std::int32_t ISPM, std::int32_t SIMTYP, std::int32_t VESTYP, bool semi_like) {
-  if (ISPM == 1) return "TANKRAN.ktxt";
+  if (ISPM == kRoleTanker) return "TANKRAN.ktxt";
   if (ISPM == kRoleTug && SIMTYP == kCreatorHarlox) return "TUGRAN.ktxt";
   if (ISPM == kRoleTug && SIMTYP == kCreatorCalmBuoy) return "BUOYRAN.ktxt";
   if (ISPM == kRoleBarge && SIMTYP == kCreatorHarlox) return "BARGRAN.ktxt";

@@ -15,8 +15,6 @@ namespace harlox {
 
 namespace {
 
-static_assert(offsetof(VesselBlock, DWTONS) - offsetof(VesselBlock, NACC) == 4 * (kVesselProperWords - 1));
-
 // Current profile read from the user's file "CRNTPROF.txt".
 constexpr std::int32_t kProfileFromFile = 3;
 // Degrees per radian as the 32-bit float the rotation uses.

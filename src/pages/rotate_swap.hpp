@@ -7,11 +7,6 @@
 
 namespace harlox {
 
-// Words of a vessel proper, NACC through DWTONS: what the swap exchanges and
-// the unit conversion treats as one vessel. The later words of the block type
-// belong to the case.
-inline constexpr std::int32_t kVesselProperWords = 913;
-
 // Turns the towing system clockwise, seen from above, by an angle the user
 // types (degrees; an empty or unreadable answer changes nothing): every
 // stored global direction is lowered by the angle, without wrapping, and the

@@ -1,6 +1,6 @@
 // Codes shared by the case record and every part of the program that reads
-// it: hull types, vessel roles, unit systems, wave spectrum types, and the
-// gravity of a unit system. Creator codes stand beside their product table in
+// it: hull types, vessel roles, unit systems, the report unit, wave spectrum
+// types, peak line-load algorithms, and the gravity of a unit system. Creator codes stand beside their product table in
 // records/datafile.hpp; navigation codes beside the letters that give them in
 // util/dialogue.hpp.
 #pragma once
@@ -23,6 +23,8 @@ inline constexpr bool semi_like(std::int32_t vestyp) {
 }
 
 // Vessel role in the analysis (ISPM).
+inline constexpr std::int32_t kRoleNone = 0;  // a vessel-motion run of its own, outside a mooring or tow analysis
+inline constexpr std::int32_t kRoleTanker = 1;  // the tanker of a tanker-mooring simulation of another product
 inline constexpr std::int32_t kRoleTug = 2;
 inline constexpr std::int32_t kRoleBarge = 3;
 // The roles of the other products of the family, as their new cases set them.
@@ -35,6 +37,26 @@ inline constexpr std::int32_t kRoleSpar = 8;          // spar simulation
 // Unit system of a case (NUNTS).
 inline constexpr std::int32_t kUnitsEnglish = 0;  // feet, kips, long tons
 inline constexpr std::int32_t kUnitsMetric = 1;   // metres, metric tons
+
+// Report unit (IUNIT): where the reports go.
+inline constexpr std::int32_t kPrinterUnit = 99;  // the printer: PAGE starts its pages with the carriage-control "1"
+
+// Peak line-load algorithm (LBOUND): how the low-frequency offset and the
+// wave-frequency line load combine into the peak load. The editor stores 0
+// to 4; the summary's algorithm blocks use 6 as well, and a stored code
+// outside 0 to 4 is read as the upper bound.
+inline constexpr std::int32_t kPeakLoadLowerBound = 0;  // wave-frequency loads at the mean pose, added to the storm offset's
+inline constexpr std::int32_t kPeakLoadUpperBound = 1;  // wave-frequency loads at the extreme offset (mean plus peak low-frequency)
+inline constexpr std::int32_t kPeakLoadApiSigmaLf = 2;  // API: one- or two-sigma low-frequency offset, peak wave-frequency load
+inline constexpr std::int32_t kPeakLoadSigmaLf = 3;     // the same without the API rule: one- or two-sigma offset, peak load
+inline constexpr std::int32_t kPeakLoadApiPeakLf = 4;   // API: peak low-frequency offset, one- or two-sigma wave-frequency load
+inline constexpr std::int32_t kPeakLoadJointProbability = 5;  // full joint probability: offered by the page, never stored
+inline constexpr std::int32_t kPeakLoadBestEstimate = 6;  // the summary's net-loads best estimate block; never a case's code
+
+// True for the codes the editor stores (0 to 4).
+inline constexpr bool stored_peak_load_code(std::int32_t code) {
+  return code >= kPeakLoadLowerBound && code <= kPeakLoadApiPeakLf;
+}
 
 // Gravity of a unit system, ft/s^2 or m/s^2, as every part of the program
 // takes it.

@@ -94,7 +94,7 @@ struct TPCM {
   std::int32_t LMOTN;                         // 106  nonzero outputs the motion RAO tables; set as LFORCE (also LODRAO)
   std::int32_t LGAP;                          // 107  point displacements: 0 absolute, 1 relative to the wave, 2 relative, the wave decaying with depth; 0 here
   std::int32_t LSLPHT;                        // 108  0: SLPHT is a constant wave height; 1: SLPHT is a constant wave slope in degrees (regular-wave page item 3)
-  std::int32_t IUNIT;                         // 109  report unit: 1 the report file, EDUNIT the console (output options 2, item 13); others but 99 become 1 at load
+  std::int32_t IUNIT;                         // 109  report unit: 1 the report file, EDUNIT the console (output options 2, item 13), 99 the printer (kPrinterUnit); others become 1 at load
   std::int32_t IDRIVE;                        // 110  disk drive code of the report file, 0 the logged drive; shown and passed on, never used
   std::int32_t IVERSN;                        // 111  legacy version word: bits of a real version number, taken when a loaded VERNO is 0 (also CVERSN)
   std::int32_t IYEAR;                         // 112  release year of the program that last loaded or created the case
@@ -103,7 +103,7 @@ struct TPCM {
   std::int32_t NBUG;                          // 115  working debug level of the analysis stages: trace lines while 1; 0 in a silent run
   std::int32_t reserved_116;                  // 116  reserved; copied unchanged
   std::int32_t NUNTS;                         // 117  unit system: 0 English (ft, in, kips, long tons), 1 metric (m, mm, metric tons) (kUnits*; site page item 3)
-  std::int32_t ISPM;                          // 118  vessel role in the analysis: 2 tug, 3 barge (kRoleTug, kRoleBarge); 4 to 8 roles of other products
+  std::int32_t ISPM;                          // 118  vessel role in the analysis (kRole... in records/codes.hpp): 2 tug, 3 barge; 0 none, 1 and 4 to 8 roles of other products
   std::int32_t ICHAIN;                        // 119  spare; not used
   std::int32_t COMPLR;                        // 120  not used
   std::int32_t CMPUTR;                        // 121  platform code of the writer: up to 4 big-endian PowerPC Mac, 5 Windows (this program), 21 Mac OS X
@@ -331,7 +331,7 @@ struct TPCM {
   std::int32_t MOORTP;                        // 28536  seabed given to a type whose last subline is cleared: 1 solid, 0 transparent (towline page item 12)
   std::int32_t MCMAV1;                        // 28537  option word; not used by this program
   std::int32_t LODTYP;                        // 28538  what HTENS holds: 0 upper-end angle, 1 horizontal end distance, 2 upper-end tension, 3 horizontal load
-  std::int32_t LBOUND;                        // 28539  peak line-load algorithm: 0 lower, 1 upper bound, 2 API sigma LF + peak WF, 3 sigma LF + peak WF, 4 API peak LF
+  std::int32_t LBOUND;                        // 28539  peak line-load algorithm, 0 to 4 (kPeakLoad... in records/codes.hpp): 0 lower, 1 upper bound, 2 API sigma LF + peak WF, 3 sigma LF + peak WF, 4 API peak LF
   std::int32_t ANCDEF;                        // 28540  1 when anchor depths are given per line type (subline page item 17 accepted)
   std::int32_t HAWSTP;                        // 28541  line type of the hawser (1, the towline); read by the line, equilibrium and low-frequency stages
   std::int32_t HAWSLN;                        // 28542  line number of the hawser (1); its type must have that one line (line checks)

@@ -6,7 +6,7 @@
 // first vessel (the barge) and words 1988-3220 for the second (the tug), 1234
 // words apart. Routines that work on one vessel take the block of the vessel
 // they work on. The swap of the two vessels and the unit conversion move only
-// the vessel proper, the 913 words NACC..DWTONS; the later words are carried
+// the vessel proper, the words NACC..DWTONS (kVesselProperWords); the later words are carried
 // with the block but belong to the case (towline tables, run options).
 //
 // Each member's comment gives its word in the first and in the second vessel's
@@ -19,6 +19,7 @@
 // moment of the external-force page; user forces 2 and 3 repeat its terms.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "records/record_words.hpp"
@@ -362,5 +363,11 @@ struct VesselBlock {
 };
 
 static_assert(sizeof(VesselBlock) == 1233 * 4);
+
+// Words of a vessel proper, NACC through DWTONS: what the swap of the two
+// vessels exchanges and the unit conversion treats as one vessel. The later
+// words of the block belong to the case.
+inline constexpr std::int32_t kVesselProperWords = 913;
+static_assert(offsetof(VesselBlock, DWTONS) - offsetof(VesselBlock, NACC) == 4 * (kVesselProperWords - 1));
 
 }  // namespace harlox

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
+#include "statics/qstat.hpp"
 
 namespace harlox {
 
@@ -13,17 +15,6 @@ namespace {
 // The platform code under which the excursion stage writes no time-domain
 // support files.
 constexpr std::int32_t kComputerWithoutExport = 3;
-
-// LBOUND codes of the peak line-load algorithm.
-constexpr std::int32_t kLowerBound = 0;       // zero low-frequency offset
-constexpr std::int32_t kUpperBound = 1;       // peak low-frequency offset of the storm
-constexpr std::int32_t kApiSigmaPeakWf = 2;   // one- or two-sigma low-frequency offset, peak wave-frequency load
-constexpr std::int32_t kSigmaPeakWf = 3;      // the same without the API factors
-constexpr std::int32_t kApiPeakLf = 4;        // peak low-frequency offset, API rule
-
-// Transfer-function-only runs: the line extension as excitation with only the
-// line-load transfer functions asked for.
-bool transfer_functions_only(const TPCM& rec) { return rec.v1.ISURGE() == 1 && rec.ONLYLD == 1; }
 
 // Offset cases the line-load stages can run: all four when the excursion stage
 // stored the low-frequency extremes, else the mean alone.
@@ -55,11 +46,11 @@ bool StepPlan::runs(Stage stage) const { return std::find(stages.begin(), stages
 
 std::int32_t report_case_of(std::int32_t LBOUND, std::int32_t ONETWO) {
   switch (LBOUND) {
-    case kLowerBound: return kOffsetMean;
-    case kApiSigmaPeakWf:
-    case kSigmaPeakWf: return ONETWO == 1 ? kOffsetOneSigma : kOffsetTwoSigma;
-    case kUpperBound:
-    case kApiPeakLf:
+    case kPeakLoadLowerBound: return kOffsetMean;
+    case kPeakLoadApiSigmaLf:
+    case kPeakLoadSigmaLf: return ONETWO == 1 ? kOffsetOneSigma : kOffsetTwoSigma;
+    case kPeakLoadUpperBound:
+    case kPeakLoadApiPeakLf:
     default: return kOffsetExtreme;
   }
 }

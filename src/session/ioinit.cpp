@@ -6,6 +6,7 @@
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/datafile.hpp"
 #include "session/casefiles.hpp"
 #include "session/datafile_reports.hpp"
@@ -35,10 +36,9 @@ constexpr std::string_view kCaller = "IoInit";
 constexpr float kSizeMessageFromVersion = 4.9f;
 // The relative-motion gap option (LGAP) runs from 0 to this.
 constexpr std::int32_t kLastGapOption = 2;
-// Report output units (IUNIT) a load keeps: 1 the disk file, 99 and the
+// Report output units (IUNIT) a load keeps: 1 the disk file, the printer and the
 // editor's own screen unit; any other becomes 1.
 constexpr std::int32_t kReportsToFile = 1;
-constexpr std::int32_t kReportsUnit99 = 99;
 
 // The messages of the checks: each goes to the screen and, while the report
 // file is open, with the same text to the report.
@@ -439,7 +439,7 @@ class Load {
       rec.BCTFBK() = 0;
       rec.BMRFBK() = 0;
     }
-    if (rec.IUNIT != kReportsToFile && rec.IUNIT != rec.EDUNIT && rec.IUNIT != kReportsUnit99) {
+    if (rec.IUNIT != kReportsToFile && rec.IUNIT != rec.EDUNIT && rec.IUNIT != kPrinterUnit) {
       rec.IUNIT = kReportsToFile;
     }
     JMPLOC = kLoadEdit;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "environment/torque.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
@@ -25,7 +26,6 @@ constexpr float kOffsetStep = 0.1f;
 constexpr float kYawStep = 0.05f;
 constexpr float kPi = 3.14159265f;
 // The printer unit of the page eject.
-constexpr std::int32_t kPrinterUnit = 99;
 // Indices of the unit captions: force, length and moment of NUNTS.
 constexpr std::int32_t kLengthCaption = 7;
 constexpr std::int32_t kMomentCaption = 21;

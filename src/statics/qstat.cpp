@@ -62,14 +62,13 @@ constexpr std::int32_t kReportsToFiles = 1;  // IUNIT of the report files
 constexpr std::int32_t kFormatted = 1;       // QZOPEN: formatted file
 constexpr std::int32_t kReplace = 0;         // QZOPEN: create or replace
 constexpr std::int32_t kDebugOn = 1;
-constexpr std::int32_t kBlockWords = 913;    // one vessel block, for the exchange of the two
 constexpr std::int32_t kExcludedLine = 1024; // LINEID above this: the line takes no part
 constexpr std::int32_t kTableOfLine = 1023;  // LINEID bits of the line type
 constexpr std::int32_t kAnswerAbort = -1;    // LBACK after "A" (or -1 typed at a pause)
 constexpr std::int32_t kOptionOn = 1;
 // Roles of the two passes of a buoy-and-tanker run.
-constexpr std::int32_t kRoleBuoy = kRoleTug;
-constexpr std::int32_t kRoleTanker = kRoleBarge;
+constexpr std::int32_t kRoleBuoyPass = kRoleTug;
+constexpr std::int32_t kRoleTankerPass = kRoleBarge;
 // Dynamic-positioning option bits.
 constexpr std::int32_t kDpControlBit = 1;    // DPAFLG: hold DPANG; DPRFLG: hold (DPXPNT, DPYPNT)
 constexpr std::int32_t kDpEstimateBit = 2;   // DPAFLG: estimate the yaw spring here
@@ -314,7 +313,7 @@ void build_wave_grid_and_spectra(const Work& w) {
 
 // ---- Pass set-up.
 
-void exchange_vessel_blocks() { SWPCOM(kBlockWords, &tpcm.v2.NACC, &tpcm.v1.NACC); }
+void exchange_vessel_blocks() { SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC); }
 
 void set_fairlead(std::int32_t line, const FArray<float, 3, 149>& points, std::int32_t point) {
   for (std::int32_t k = 1; k <= 3; ++k) tpcm.RFLD(k, line) = points(k, point);
@@ -330,7 +329,7 @@ void set_up_single_pass() {
 void set_up_tanker_pass(Work& w) {
   TPCM& t = tpcm;
   const std::int32_t H = t.HAWSLN;
-  t.ISPM = kRoleTanker;
+  t.ISPM = kRoleTankerPass;
   local2.MINLN = local2.MAXLN = H;
   equilb.TNKDEP = DEGSYM(t.ANGDEP(H) - 180.0f);
   w.ANGSAV = t.ANGDEP(H);
@@ -344,7 +343,7 @@ void set_up_tanker_pass(Work& w) {
 void set_up_buoy_pass(Work& w) {
   TPCM& t = tpcm;
   const std::int32_t H = t.HAWSLN;
-  t.ISPM = kRoleBuoy;
+  t.ISPM = kRoleBuoyPass;
   exchange_vessel_blocks();
   VesselBlock& v = V();
   w.AUXSAV = v.AUXFRC;
@@ -597,8 +596,6 @@ void evaluate_start_pose(Work& w) {
   w.TYERR = w.TYTMP;
   w.TZERR = w.TZTMP;
 }
-
-bool transfer_functions_only() { return V().ISURGE() == 1 && tpcm.ONLYLD == 1; }
 
 // The one summary of the transfer-function-only mode: the start pose.
 void transfer_function_report(Work& w) {
@@ -940,7 +937,7 @@ void full_environment(Work& w, bool first_pass) {
 bool quiescent(Work& w) {
   start_pose(w);
   evaluate_start_pose(w);
-  if (transfer_functions_only()) {
+  if (transfer_functions_only(tpcm)) {
     transfer_function_report(w);
     return false;
   }
@@ -984,7 +981,7 @@ void restore_case(const Work& w) {
   EQUILB& E = equilb;
   const std::int32_t H = t.HAWSLN;
   if (two_pass_run()) {
-    t.ISPM = kRoleTanker;
+    t.ISPM = kRoleTankerPass;
     V().AUXFRC = w.AUXSAV;
     V().CRDSYS = w.CRDSAV;
     exchange_vessel_blocks();
@@ -1008,6 +1005,8 @@ void close_report() {
 }
 
 }  // namespace
+
+bool transfer_functions_only(const TPCM& rec) { return rec.v1.ISURGE() == 1 && rec.ONLYLD == 1; }
 
 void QSTAT() {
   Work w;

@@ -6,6 +6,14 @@
 
 namespace harlox {
 
+struct TPCM;
+
+// True for a transfer-function-only run: the line extension as the
+// excitation (ISURGE 1) with only the line-load transfer functions asked for
+// (ONLYLD 1). The stage then reports the start pose alone, and the run plans
+// the wave-frequency line dynamics at that pose.
+bool transfer_functions_only(const TPCM& rec);
+
 // The stage's entry: no arguments, works on the shared records only. Runs
 // once per analysis run (it turns VESAN0 and BVSAN0 into radians in place).
 // One pass, or two for the buoy-and-tanker configuration; each pass solves

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "records/codes.hpp"
 #include "util/arraymove.hpp"
 
 namespace harlox {
@@ -106,10 +107,9 @@ void GETMOTNDAT(const std::int32_t& II, const std::int32_t& ALGPKID, const std::
   const float GSGLF2 = 0.25f * pose_spread(t, II, 2);
   GSIGLF = (GSIGLF + GSGLF2) * 0.5f;
   GSIGHF = WFSIGMA;
-  constexpr std::int32_t kBestEstimate = 6;
   constexpr int kExtremeLevel = 3;
   const bool spm = LSPM != 0;
-  if (ALGSEL == kBestEstimate) {
+  if (ALGSEL == kPeakLoadBestEstimate) {
     GETWFCOR(ALGSEL, GXMAXQ, GXMINQ, GYMAXQ, GYMINQ, II, WFSIGMA, GAUSFK, GMAXT, GMINT);
   } else {
     // A level outside the tables (a block whose code names none) takes the
@@ -158,7 +158,6 @@ void GETLOADS(const std::int32_t& ALGSEL, const LoadSnapshots& LFVARR, const Loa
   // Each expression in double, rounded to single once when stored.
   const auto L = [&](int j) -> double { return LFVARR(II, j); };
   const auto W = [&](int k, int j) -> double { return WFVARR(II, k, j); };
-  constexpr std::int32_t kUpperBound = 1, kBestEstimate = 6;
   constexpr int kOneSigma = 1, kTwoSigma = 2, kExtreme = 3;  // statistic levels
   const float SNAPOUT_MEAN = LFVARR(II, kMeanSnapshot);
   const float DELTA_MEAN = static_cast<float>(double(FMEAN) - SNAPOUT_MEAN);
@@ -178,14 +177,14 @@ void GETLOADS(const std::int32_t& ALGSEL, const LoadSnapshots& LFVARR, const Loa
   const float G2SGHF2 = 0.5f * largest_over(kTwoSigmaSnapshots, level(kTwoSigma));
   GSIGHF = static_cast<float>((double(largest_over(kOneSigmaSnapshots, level(kOneSigma))) + G2SGHF1 + G2SGHF2) / 3.0);
   const int picked[4] = {MSNPXP_WF, MSNPXM_WF, MSNPYP_WF, MSNPYM_WF};
-  if (ALGSEL == kBestEstimate) {
+  if (ALGSEL == kPeakLoadBestEstimate) {
     GWFEXTRM = larger(largest_over(picked, level(kTwoSigma)), largest_over(kTwoSigmaSnapshots, level(kExtreme)));
   } else {
     GWFEXTRM = largest_over(picked, level(WFPKID));
   }
   // Totals: each extreme snapshot plus and minus its amplitude at level K;
   // the best estimate adds the two-sigma snapshots at the extreme level.
-  const int K = ALGSEL == kUpperBound ? kExtreme : ALGSEL == kBestEstimate ? kTwoSigma : WFPKID;
+  const int K = ALGSEL == kPeakLoadUpperBound ? kExtreme : ALGSEL == kPeakLoadBestEstimate ? kTwoSigma : WFPKID;
   float high = shifted(L(1) + W(K, 1)), low = high;
   const auto candidate = [&](double value) {
     const float f = shifted(value);
@@ -196,7 +195,7 @@ void GETLOADS(const std::int32_t& ALGSEL, const LoadSnapshots& LFVARR, const Loa
     candidate(L(j) + W(K, j));
     candidate(L(j) - W(K, j));
   }
-  if (ALGSEL == kBestEstimate) {
+  if (ALGSEL == kPeakLoadBestEstimate) {
     for (int j : kTwoSigmaSnapshots) {
       candidate(L(j) + W(kExtreme, j));
       candidate(L(j) - W(kExtreme, j));
@@ -219,20 +218,20 @@ void MAX_MIN_FILTER(const std::int32_t& IALG, const std::int32_t& LBOUND, const 
   const float S = std::copysign(1.0f, LF(kOffsetCaseOneSigma, kPlus));
   constexpr std::int32_t kBlockOwnCode = 1, kBlockBestEstimate = 2;
   if (IALG == kBlockOwnCode) {
-    if (LBOUND == 0) {
+    if (LBOUND == kPeakLoadLowerBound) {
       HFMAX = HF(kMeanCase, kExtremeLevel, kPlus);
       HFMIN = HF(kMeanCase, kExtremeLevel, kMinus);
       NETMAX = larger(LF(kStormCase, kPlus) + S * HF(kMeanCase, kTwoSigmaLevel, kPlus),
                       LF(kTwoSigmaCase, kPlus) + S * HF(kMeanCase, kExtremeLevel, kPlus));
       NETMIN = smaller(LF(kStormCase, kMinus) - S * HF(kMeanCase, kTwoSigmaLevel, kMinus),
                        LF(kTwoSigmaCase, kMinus) - S * HF(kMeanCase, kExtremeLevel, kMinus));
-    } else if (LBOUND == 1 || LBOUND == 4) {
-      const std::int32_t IHFPIK = LBOUND == 4 ? SIGSEL : kExtremeLevel;
+    } else if (LBOUND == kPeakLoadUpperBound || LBOUND == kPeakLoadApiPeakLf) {
+      const std::int32_t IHFPIK = LBOUND == kPeakLoadApiPeakLf ? SIGSEL : kExtremeLevel;
       HFMAX = HF(kStormCase, IHFPIK, kPlus);
       HFMIN = HF(kStormCase, IHFPIK, kMinus);
       NETMAX = LF(kStormCase, kPlus) + S * HFMAX;
       NETMIN = LF(kStormCase, kMinus) - S * HFMIN;
-    } else if (LBOUND == 2 || LBOUND == 3) {
+    } else if (LBOUND == kPeakLoadApiSigmaLf || LBOUND == kPeakLoadSigmaLf) {
       HFMAX = HF(SIGSEL, kExtremeLevel, kPlus);
       HFMIN = HF(SIGSEL, kExtremeLevel, kMinus);
       NETMAX = LF(SIGSEL, kPlus) + S * HFMAX;

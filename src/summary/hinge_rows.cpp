@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "linedyn/line_lowvar.hpp"
+#include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
@@ -36,7 +37,6 @@ constexpr int kPlus = 1, kMinus = 2;       // sides of the low-frequency excursi
 // standard deviations.
 constexpr int kHingeLevel1 = 1, kHingeLevel2 = 2;
 constexpr int kStormCase = kOffsetCaseStormExtreme;
-constexpr std::int32_t kCodeLowerBound = 0, kCodeUpperBound = 1, kCodePeakLf = 4;
 
 // A quotient whose divisor is 0 is 0: a line the dynamics skipped has no
 // tangential motion, an empty spectrum no rate, a line with coincident ends
@@ -91,7 +91,7 @@ XclRow series_row(const LowFrequency& lf, const Spectrum& s, float GAUSFK) {
 // never stores takes the upper bound's extremes, like every block after the
 // second.
 std::int32_t filter_code(std::int32_t LBOUND) {
-  return LBOUND >= kCodeLowerBound && LBOUND <= kCodePeakLf ? LBOUND : kCodeUpperBound;
+  return stored_peak_load_code(LBOUND) ? LBOUND : kPeakLoadUpperBound;
 }
 
 void write_axis_legend(std::int32_t unit) {

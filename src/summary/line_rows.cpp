@@ -6,6 +6,7 @@
 
 #include "linedyn/line_lowvar.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
@@ -25,12 +26,11 @@ constexpr std::int32_t kTypeMask = 1023;
 constexpr int kOneSigmaLevel = 1, kTwoSigmaLevel = 2, kExtremeLevel = 3;
 constexpr int kPlusSide = 1, kMinusSide = 2;
 constexpr float kPeakRatio = 2.0f;  // the second increase is at twice the one-sigma excitation
-constexpr std::int32_t kCodeLowerBound = 0, kCodeUpperBound = 1, kCodePeakLf = 4;
 
 // The case's code as the extremes filter sees it: a code the editor never
 // stores takes the upper bound's extremes.
 std::int32_t filter_code(std::int32_t LBOUND) {
-  return LBOUND >= kCodeLowerBound && LBOUND <= kCodePeakLf ? LBOUND : kCodeUpperBound;
+  return stored_peak_load_code(LBOUND) ? LBOUND : kPeakLoadUpperBound;
 }
 
 // Wave-frequency sigma of the line's top load from its one- and two-sigma

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
@@ -30,9 +31,6 @@ constexpr int kColumns = kXclColumns;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kPeakRatio = 2.0f;   // the second amplitude is at twice the one-sigma excitation
 
-// Peak-load algorithm codes of the blocks.
-constexpr std::int32_t kCodeLowerBound = 0, kCodeUpperBound = 1, kCodeApiSigma = 2, kCodeSigma = 3,
-                       kCodePeakLf = 4, kCodeBestEstimate = 6;
 constexpr std::int32_t kBlockOwnCode = 1, kBlockBestEstimate = 2;
 
 float larger(float A, float B) { return B >= A ? B : A; }
@@ -41,9 +39,9 @@ float smaller(float A, float B) { return B <= A ? B : A; }
 // The code of block IALG. Block 1 with a code the editor never stores is
 // treated as the upper bound, as every block after the second is.
 std::int32_t block_code(std::int32_t IALG, std::int32_t LBOUND) {
-  if (IALG == kBlockOwnCode) return LBOUND >= kCodeLowerBound && LBOUND <= kCodePeakLf ? LBOUND : kCodeUpperBound;
-  if (IALG == kBlockBestEstimate) return kCodeBestEstimate;
-  return kCodeUpperBound;
+  if (IALG == kBlockOwnCode) return stored_peak_load_code(LBOUND) ? LBOUND : kPeakLoadUpperBound;
+  if (IALG == kBlockBestEstimate) return kPeakLoadBestEstimate;
+  return kPeakLoadUpperBound;
 }
 
 // Quasi-static tension T(c, side) and wave-frequency amplitude W(c, k,
@@ -67,20 +65,20 @@ struct BlockExtremes {
 BlockExtremes block_extremes(std::int32_t code, std::int32_t s, const NodeValues& n) {
   constexpr int kMean = kOffsetCaseMean, kStorm = kOffsetCaseStormExtreme, kTwoSigma = kOffsetCaseTwoSigma;
   switch (code) {
-    case kCodeLowerBound:
+    case kPeakLoadLowerBound:
       return {larger(n.T(kStorm, kPlus) + n.W(kMean, kTwoSigmaLevel, kPlus),
                      n.T(kTwoSigma, kPlus) + n.W(kMean, kExtremeLevel, kPlus)),
               smaller(n.T(kStorm, kMinus) - n.W(kMean, kTwoSigmaLevel, kMinus),
                       n.T(kTwoSigma, kMinus) - n.W(kMean, kExtremeLevel, kMinus)),
               n.W(kMean, kExtremeLevel, kPlus), kExtremeLevel};
-    case kCodeApiSigma:
-    case kCodeSigma:
+    case kPeakLoadApiSigmaLf:
+    case kPeakLoadSigmaLf:
       return {n.T(s, kPlus) + n.W(s, kExtremeLevel, kPlus), n.T(s, kMinus) - n.W(s, kExtremeLevel, kMinus),
               n.W(s, kExtremeLevel, kPlus), kExtremeLevel};
-    case kCodePeakLf:
+    case kPeakLoadApiPeakLf:
       return {n.T(kStorm, kPlus) + n.W(kStorm, s, kPlus), n.T(kStorm, kMinus) - n.W(kStorm, s, kMinus),
               n.W(kStorm, s, kPlus), s};
-    case kCodeBestEstimate:
+    case kPeakLoadBestEstimate:
       return {larger(n.T(kStorm, kPlus) + n.W(kStorm, kTwoSigmaLevel, kPlus),
                      n.T(kTwoSigma, kPlus) + n.W(kTwoSigma, kExtremeLevel, kPlus)),
               smaller(n.T(kStorm, kMinus) - n.W(kStorm, kTwoSigmaLevel, kMinus),

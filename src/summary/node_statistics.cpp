@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "linedyn/line_lowvar.hpp"
+#include "records/codes.hpp"
 #include "records/outcom.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
@@ -131,11 +132,11 @@ void GET_NODE_MOTS(const std::int32_t& IMODE, const NodeSnapshots& NODE_X, const
   constexpr std::int32_t kBlockOwnCode = 1, kBlockBestEstimate = 2;
   // Offset case of the excursions and (case, level) of the amplitude.
   int lf_case = kStormCase, hf_case = kStormCase, hf_level = kExtreme;
-  if (IALG == kBlockOwnCode && LBOUND == 0) {
+  if (IALG == kBlockOwnCode && LBOUND == kPeakLoadLowerBound) {
     hf_case = IMEAN, hf_level = kTwoSigma;
-  } else if (IALG == kBlockOwnCode && LBOUND == 4) {
+  } else if (IALG == kBlockOwnCode && LBOUND == kPeakLoadApiPeakLf) {
     hf_level = SIGSEL;
-  } else if (IALG == kBlockOwnCode && (LBOUND == 2 || LBOUND == 3)) {
+  } else if (IALG == kBlockOwnCode && (LBOUND == kPeakLoadApiSigmaLf || LBOUND == kPeakLoadSigmaLf)) {
     lf_case = hf_case = SIGSEL;
   } else if (IALG == kBlockBestEstimate) {
     hf_level = kTwoSigma;

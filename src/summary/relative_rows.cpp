@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "records/codes.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -20,9 +21,6 @@ namespace harlox {
 
 namespace {
 
-// Peak-load algorithm codes that have a rule of their own here.
-constexpr std::int32_t kCodeLowerBound = 0, kCodeUpperBound = 1, kCodeApiSigma = 2, kCodeSigma = 3,
-                       kCodePeakLf = 4, kCodeJoint = 5, kCodeBestEstimate = 6;
 constexpr float kBestEstimateSigmas = 2.0f;  // low-frequency sigmas of the best estimate, whatever SIGSEL
 constexpr std::int32_t kPresent = 1;         // a wave system's flag when it is present
 // Crest and trough of a steep wave against a linear one.
@@ -104,20 +102,20 @@ struct NetExtremes {
 NetExtremes net_extremes(const XclWork& w, const LowFrequency& lf, float wf_sigma, const CrestTrough& peaks) {
   const float SIGSEL = static_cast<float>(w.SIGSEL);
   switch (w.LBNDQ) {
-    case kCodeApiSigma:
-    case kCodeSigma:
+    case kPeakLoadApiSigmaLf:
+    case kPeakLoadSigmaLf:
       return {lf.mean + peaks.crest + SIGSEL * lf.sigma, lf.mean + peaks.trough - SIGSEL * lf.sigma};
-    case kCodePeakLf:
+    case kPeakLoadApiPeakLf:
       return {lf.max + SIGSEL * wf_sigma, lf.min - SIGSEL * wf_sigma};
-    case kCodeBestEstimate:
+    case kPeakLoadBestEstimate:
       return {lf.mean + peaks.crest + kBestEstimateSigmas * lf.sigma,
               lf.mean + peaks.trough - kBestEstimateSigmas * lf.sigma};
-    case kCodeJoint: {
+    case kPeakLoadJointProbability: {
       const float peak = wavcom.GAUSFK * wf_sigma;
       return {lf.max + peak, lf.min - peak};
     }
-    case kCodeLowerBound:
-    case kCodeUpperBound:
+    case kPeakLoadLowerBound:
+    case kPeakLoadUpperBound:
     default:
       return {lf.max + peaks.crest, lf.min + peaks.trough};
   }

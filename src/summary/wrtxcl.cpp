@@ -33,9 +33,7 @@ constexpr std::string_view kCloseCaller = "XCLDAT";
 constexpr std::int32_t kFormatted = 1;  // QZOPEN IFORM
 constexpr std::int32_t kReplace = 0;    // QZOPEN IOREWR: a new, empty file
 
-// Algorithm codes and blocks.
-constexpr std::int32_t kCodeLowerBound = 0, kCodeUpperBound = 1, kCodeApiSigma = 2, kCodeSigma = 3,
-                       kCodePeakLf = 4, kCodeBestEstimate = 6;
+// Algorithm blocks and statistic levels.
 constexpr std::int32_t kBlockOwnCode = 1, kBlockBestEstimate = 2;
 constexpr std::int32_t kOneSigma = 1, kTwoSigma = 2, kExtremeLevel = 3;
 
@@ -73,7 +71,7 @@ constexpr SnapshotColumns kTurnaroundColumns = {1, 3, 2, 4};
 constexpr SnapshotColumns kOneSigmaColumns = {9, 10, 5, 6};
 constexpr SnapshotColumns kTwoSigmaColumns = {11, 12, 7, 8};
 
-bool has_name(std::int32_t code) { return code >= kCodeLowerBound && code <= kCodeBestEstimate; }
+bool has_name(std::int32_t code) { return code >= kPeakLoadLowerBound && code <= kPeakLoadBestEstimate; }
 
 void set_columns(XclWork& w, const SnapshotColumns& c) {
   w.MSNPXP_WF = c.xp;
@@ -104,7 +102,7 @@ void open_files(XclWork& w) {
   if (w.WRITE_HINGE_MOTN) w.IOUNT4 = open(kHingeUnit, kHingeFile);
   w.WRITE_NODE_MOTN = t.GETNODE != 0 && side_files;
   if (w.WRITE_NODE_MOTN) w.IOUNT3 = open(kNodeMotionUnit, kNodeMotionFile);
-  w.NALG = t.LBOUND == kCodeUpperBound ? 2 : 3;
+  w.NALG = t.LBOUND == kPeakLoadUpperBound ? 2 : 3;
 }
 
 // The head of a file: rule, titles, storm duration, version, the notes.
@@ -199,9 +197,9 @@ void close_files(const XclWork& w) {
 }  // namespace
 
 std::string xcl_treatment_name(std::int32_t LBNDQ, std::int32_t SIGSEL) {
-  const std::int32_t code = has_name(LBNDQ) ? LBNDQ : kCodeUpperBound;
-  const bool one_sigma_form = SIGSEL == kOneSigma && code >= kCodeApiSigma && code <= kCodePeakLf;
-  std::string name(one_sigma_form ? kOneSigmaNames[static_cast<std::size_t>(code - kCodeApiSigma)]
+  const std::int32_t code = has_name(LBNDQ) ? LBNDQ : kPeakLoadUpperBound;
+  const bool one_sigma_form = SIGSEL == kOneSigma && code >= kPeakLoadApiSigmaLf && code <= kPeakLoadApiPeakLf;
+  std::string name(one_sigma_form ? kOneSigmaNames[static_cast<std::size_t>(code - kPeakLoadApiSigmaLf)]
                                   : kTwoSigmaNames[static_cast<std::size_t>(code)]);
   name.resize(kXclNameLength, ' ');
   return name;
@@ -209,35 +207,35 @@ std::string xcl_treatment_name(std::int32_t LBNDQ, std::int32_t SIGSEL) {
 
 std::int32_t xcl_block_code(std::int32_t IALG, std::int32_t LBOUND) {
   if (IALG == kBlockOwnCode) return LBOUND;
-  if (IALG == kBlockBestEstimate) return kCodeBestEstimate;
-  return kCodeUpperBound;
+  if (IALG == kBlockBestEstimate) return kPeakLoadBestEstimate;
+  return kPeakLoadUpperBound;
 }
 
 void select_peak_levels(XclWork& w, float GAUSFK) {
   // The case's own block with a code the editor never stores (5, or any
   // other outside 0 to 4) runs on the upper bound's selectors.
-  const bool own_code_known = w.LBNDQ >= kCodeLowerBound && w.LBNDQ <= kCodePeakLf;
-  const std::int32_t code = w.IALG == kBlockOwnCode && !own_code_known ? kCodeUpperBound : w.LBNDQ;
+  const bool own_code_known = stored_peak_load_code(w.LBNDQ);
+  const std::int32_t code = w.IALG == kBlockOwnCode && !own_code_known ? kPeakLoadUpperBound : w.LBNDQ;
   switch (code) {
-    case kCodeBestEstimate:
+    case kPeakLoadBestEstimate:
       // Always block 2: the peak factor and columns stay as block 1 set them.
       w.LFPKID = kExtremeLevel;
       w.WFPKID = kExtremeLevel;
       return;
-    case kCodePeakLf:
+    case kPeakLoadApiPeakLf:
       w.LFPKID = kExtremeLevel;
       w.WFPKID = w.SIGSEL;
       w.WFPKFC = static_cast<float>(w.SIGSEL);
       set_columns(w, kTurnaroundColumns);
       return;
-    case kCodeApiSigma:
-    case kCodeSigma:
+    case kPeakLoadApiSigmaLf:
+    case kPeakLoadSigmaLf:
       w.LFPKID = w.SIGSEL;
       w.WFPKID = kExtremeLevel;
       w.WFPKFC = GAUSFK;
       set_columns(w, w.SIGSEL == kOneSigma ? kOneSigmaColumns : kTwoSigmaColumns);
       return;
-    case kCodeLowerBound:
+    case kPeakLoadLowerBound:
       w.LFPKID = kExtremeLevel;
       w.WFPKID = kExtremeLevel;
       w.WFPKFC = GAUSFK;
