@@ -4,14 +4,14 @@
 
 #include "environment/series.hpp"
 #include "records/sines.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 
 namespace harlox {
 namespace {
 
 class Series : public ::testing::Test {
  protected:
-  void SetUp() override { reset_all_state(); }
+  void SetUp() override { testing::reset_linked_state(); }
 };
 
 TEST_F(Series, HarmonicsMatchSinesAndCosinesOfMultiples) {

@@ -18,10 +18,11 @@
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
@@ -29,6 +30,8 @@ namespace {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
+using testing::has;
+using testing::has_prefix;
 using testing::stop_status;
 
 constexpr int kReportUnit = 1;
@@ -39,12 +42,6 @@ std::string pad(std::string text, std::size_t width) {
   return text;
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-bool has_prefix(const std::vector<std::string>& lines, const std::string& start) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
-}
 std::size_t count_prefix(const std::vector<std::string>& lines, const std::string& start) {
   return static_cast<std::size_t>(
       std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
@@ -54,7 +51,7 @@ enum class Section { III, IIILegacy, IV, V };
 
 // Prints one section of the fixture after `change`; the report's lines.
 std::vector<std::string> section_lines(Section section, const std::function<void()>& change) {
-  reset_all_state();
+  testing::reset_linked_state();
   ConsoleSession session;
   testing::set_tow_fixture();
   change();
@@ -238,7 +235,7 @@ TEST(LowFrequencySummary, DepthDraftWarningAsksAndAbortEndsTheRun) {
   };
   const std::string warning = " ++> Warning: A water depth/draft parameter lies outside valid range";
   for (const Case& c : cases) {
-    reset_all_state();
+    testing::reset_linked_state();
     ConsoleSession session({""});
     testing::set_tow_fixture();
     tpcm.v1.LCBARG = testing::model_word(c.code, c.code, c.code);
@@ -253,7 +250,7 @@ TEST(LowFrequencySummary, DepthDraftWarningAsksAndAbortEndsTheRun) {
     EXPECT_EQ(session.keys_left(), c.warning ? 0u : 1u) << c.name;
   }
   // "A" ends the run, a choice of the user: status 0.
-  reset_all_state();
+  testing::reset_linked_state();
   ConsoleSession session({"A"});
   testing::set_tow_fixture();
   tpcm.v1.LCBARG = testing::model_word(6, 6, 6);

@@ -18,6 +18,7 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 #include "lowlod2_case.hpp"
@@ -27,6 +28,7 @@ namespace {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
+using testing::count_of;
 
 constexpr int kReportUnit = 1;
 constexpr int kScreenUnit = 6;
@@ -79,12 +81,6 @@ struct Stored {
   }
 };
 
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 // The results the later stages rely on: every case ordered, case 4 the mean
 // state, levels 1-3 of the distances written, the storm levels 5 and 6 equal
 // on both sides, the mean load stored.
@@ -114,12 +110,12 @@ TEST(Lowlod2Stage, StoresOrderedResults) {
     EXPECT_GE(o.TQSRAN(I, 3, 1), o.TQSRAN(I, 2, 1));
   }
   // Printed: levels 2 and 3 and the closing page, each under the title.
-  EXPECT_EQ(count(text, "VI.  Low-Frequency Maximum/Minumum Line Loads Summary   *********"), 4u);
-  EXPECT_EQ(count(text, "\"Two sigma\"  <<"), 2u);
-  EXPECT_EQ(count(text, "\"One sigma\""), 0u);
-  EXPECT_EQ(count(text, "Storm extreme <<"), 2u);
-  EXPECT_EQ(count(text, "Resolved in VESSEL Coordinates"), 1u);
-  EXPECT_EQ(count(text, "Tug     Barge"), 6u);
+  EXPECT_EQ(count_of(text, "VI.  Low-Frequency Maximum/Minumum Line Loads Summary   *********"), 4u);
+  EXPECT_EQ(count_of(text, "\"Two sigma\"  <<"), 2u);
+  EXPECT_EQ(count_of(text, "\"One sigma\""), 0u);
+  EXPECT_EQ(count_of(text, "Storm extreme <<"), 2u);
+  EXPECT_EQ(count_of(text, "Resolved in VESSEL Coordinates"), 1u);
+  EXPECT_EQ(count_of(text, "Tug     Barge"), 6u);
 }
 
 // LOWMOT 0: no page, no pause, the same stored results.
@@ -153,11 +149,11 @@ TEST(Lowlod2Stage, PageBackRules) {
   LOWLOD2();
   EXPECT_EQ(session.keys_left(), 0u);
   const std::string& screen = session.screen();
-  EXPECT_EQ(count(screen, "\"Two sigma\"  <<+ side>>"), 2u);
-  EXPECT_EQ(count(screen, "\"Two sigma\"  <<- side>>"), 1u);
-  EXPECT_EQ(count(screen, "Storm extreme <<- side>>"), 1u);
-  EXPECT_EQ(count(screen, "Resolved in GLOBAL Coordinates"), 2u);
-  EXPECT_EQ(count(screen, "Press <RETURN> to continue: "), 9u);
+  EXPECT_EQ(count_of(screen, "\"Two sigma\"  <<+ side>>"), 2u);
+  EXPECT_EQ(count_of(screen, "\"Two sigma\"  <<- side>>"), 1u);
+  EXPECT_EQ(count_of(screen, "Storm extreme <<- side>>"), 1u);
+  EXPECT_EQ(count_of(screen, "Resolved in GLOBAL Coordinates"), 2u);
+  EXPECT_EQ(count_of(screen, "Press <RETURN> to continue: "), 9u);
 }
 
 // A single-point mooring: the bounding region of every level is stored and
@@ -189,8 +185,8 @@ TEST(Lowlod2Stage, SinglePointBoundingRegion) {
   // Storm extremes outside the two-sigma ones.
   EXPECT_GT(o.BXMAX(3), o.BXMAX(2));
   EXPECT_LT(o.BXMIN(3), o.BXMIN(2));
-  EXPECT_EQ(count(text, " >>>  Bounding Box estimates:"), 1u);
-  EXPECT_EQ(count(text, "       (c) \"Typical Two Sigma\" Gx Boundaries: ("), 1u);
+  EXPECT_EQ(count_of(text, " >>>  Bounding Box estimates:"), 1u);
+  EXPECT_EQ(count_of(text, "       (c) \"Typical Two Sigma\" Gx Boundaries: ("), 1u);
   for (std::int32_t I = 1; I <= 4; ++I) {
     for (std::int32_t c = 1; c <= 6; ++c) EXPECT_GE(o.TQSRAN(I, c, 1), o.TQSRAN(I, c, 2)) << I << ' ' << c;
   }
@@ -205,7 +201,7 @@ TEST(Lowlod2Stage, SilentRunNeverPauses) {
   tpcm.EDUNIT = 41;
   LOWLOD2();
   const std::string text = diagnostics.text();
-  EXPECT_EQ(count(text, "Resolved in GLOBAL Coordinates"), 1u);
+  EXPECT_EQ(count_of(text, "Resolved in GLOBAL Coordinates"), 1u);
   EXPECT_EQ(text.find("Press <RETURN>"), std::string::npos);
 }
 

@@ -11,12 +11,15 @@
 #include "records/equilb.hpp"
 #include "records/tpcm.hpp"
 #include "support/capture_unit.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::CapturedUnit;
+using testing::has;
+using testing::has_prefix;
 
 constexpr int kReportUnit = 1;
 
@@ -83,13 +86,6 @@ struct Fixture {
     return lines;
   }
 };
-
-bool has(const std::vector<std::string>& lines, const std::string& line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-bool has_prefix(const std::vector<std::string>& lines, const std::string& start) {
-  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
-}
 
 TEST(PerModeReport, SinglePointYawBlock) {
   Fixture f;

@@ -14,12 +14,15 @@
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/tpcm.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
+
+using testing::count_of;
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -28,12 +31,6 @@ using testing::stop_status;
 constexpr float kPi = 3.14159265f;
 
 // Counts the occurrences of a text.
-std::size_t count_of(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 // The stage's run with the three timing outputs set to a value it must clear.
 struct StageRun {
   int status;
@@ -102,7 +99,7 @@ TEST(LowFrequencyConversion, RootsEveryVarianceOnceAndScalesModeTwo) {
   EXPECT_EQ(stop_status([] { convert_low_frequency_variances(1.0f); }), platform::kExitError);
   EXPECT_FLOAT_EQ(e.SGSTUF(14), 2.0f);
   // A new run may convert again.
-  reset_all_state();
+  testing::reset_linked_state();
   EXPECT_FALSE(low_frequency_variances_converted());
 }
 
@@ -141,7 +138,7 @@ TEST(LowFrequencyReportStage, LegacySinglePointScalesModeTwoByTheNetArm) {
   EXPECT_FLOAT_EQ(equilb.SGSTUF(14), 2.0f);
 
   // A spread mooring is never scaled, legacy or not.
-  reset_all_state();
+  testing::reset_linked_state();
   testing::set_tow_fixture();
   tpcm.LOWMOT = 0;
   tpcm.LEGACY_ID = 1;
@@ -158,7 +155,7 @@ TEST(LowFrequencyReportStage, DebugTraceAndPrompts) {
     bool trace;
   };
   for (const Case c : {Case{0, 0, false}, Case{1, 2, true}, Case{2, 1, false}}) {
-    reset_all_state();
+    testing::reset_linked_state();
     ConsoleSession session({"3", "3"});
     testing::set_tow_fixture();
     tpcm.LOWMOT = 0;
@@ -183,7 +180,7 @@ TEST(LowFrequencyReportStage, ReportFileThenTheExtremes) {
     int status;
   };
   for (const Case c : {Case{0, "lowout_tow.ktxt", testing::kNoStop}, Case{1, "lowout_tow_legacy.ktxt", 1}}) {
-    reset_all_state();
+    testing::reset_linked_state();
     ConsoleSession session({""});
     testing::set_tow_fixture();
     tpcm.LEGACY_ID = c.LEGACY_ID;
@@ -221,7 +218,7 @@ TEST(LowFrequencyReportStage, EnvelopeFileNeedsTheAuxiliaryFolder) {
       {"no folder: the access report", 1, false, platform::kExitError, false},
   };
   for (const Case& c : cases) {
-    reset_all_state();
+    testing::reset_linked_state();
     ConsoleSession session({"", ""});
     testing::set_tow_fixture();
     tpcm.v1.WriteAuxDatFiles = 1;

@@ -24,18 +24,17 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/wave_grid.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
 
-std::string golden(const std::string& name) {
-  return testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
-}
+using testing::golden;
 
 constexpr std::int32_t kReportUnit = 1;
 
@@ -251,7 +250,7 @@ TEST(HullPagesOnScreen, PauseAndRedraw) {
       {disc, {"-1", "", "-1", ""}, "II.  UNMOORED VESSEL MOTION", 2},
   };
   for (const Case& c : cases) {
-    reset_all_state();
+    testing::reset_linked_state();
     testing::ConsoleSession session;
     site(kUnitsEnglish);
     tpcm.NUNTS = kUnitsEnglish;

@@ -19,18 +19,17 @@
 #include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
 
+using testing::golden;
+
 constexpr std::int32_t kReportUnit = 22;
 constexpr const char* kReportFile = "RANOUT.ktxt";
 constexpr std::string_view kLowOff = "each line's mean low-frequency offset";
-
-std::string golden(const std::string& name) {
-  return testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
-}
 
 // Values per statistic level 1 to 6 (level 4 unused).
 using Levels = std::array<float, 6>;

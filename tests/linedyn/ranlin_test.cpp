@@ -27,18 +27,20 @@
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/motion_files.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::MotionFile;
+using testing::count_of;
 
 constexpr std::string_view kLowOff = "each line's mean low-frequency offset";
 const std::string kProgress = "\n >>> RANLIN: Computing irregular wave line load statistics...\n\n";
@@ -422,12 +424,6 @@ MotionFile three_line_file() {
   return f;
 }
 
-std::size_t count_in(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
 // The storm cycle count 573 DURATN WFREQ = 1031.4 gives the level factors
 // sqrt(2 ln N) = 3.7252, sqrt(2 ln N + 1.1544) = 3.8771 and
 // sqrt(2 ln N + 3.9032) = 4.2167; with the API algorithm (code 2) nothing
@@ -544,19 +540,19 @@ TEST(RanlinCase, GoingBackOnTheScreen) {
   float level3 = 0.0f;
   {
     auto s = screen_run(std::vector<std::string>(40, ""));
-    pauses = count_in(s->screen(), pause);
-    EXPECT_EQ(count_in(s->screen(), node_head), 2u);
-    EXPECT_EQ(count_in(s->screen(), "X. Wave-Frequency Motion/Load Statistical Summaries"), 1u);
+    pauses = count_of(s->screen(), pause);
+    EXPECT_EQ(count_of(s->screen(), node_head), 2u);
+    EXPECT_EQ(count_of(s->screen(), "X. Wave-Frequency Motion/Load Statistical Summaries"), 1u);
     level3 = outcom.THDELP(1, 3);
   }
   ASSERT_GE(pauses, 3u);
-  reset_all_state();
+  testing::reset_linked_state();
   {
     std::vector<std::string> keys(40, "");
     keys[0] = "-1";  // the first pause is section X's
     auto s = screen_run(keys);
     const std::string& screen = s->screen();
-    EXPECT_EQ(count_in(screen, pause), pauses + 1);
+    EXPECT_EQ(count_of(screen, pause), pauses + 1);
     const std::string title = "X. Wave-Frequency Motion/Load Statistical Summaries";
     const std::size_t first = screen.find(title);
     const std::size_t second = screen.find(title, first + 1);
@@ -566,13 +562,13 @@ TEST(RanlinCase, GoingBackOnTheScreen) {
     EXPECT_EQ(screen.substr(first, first_end - first), screen.substr(second, second_end - second));
     EXPECT_EQ(outcom.THDELP(1, 3), level3);
   }
-  reset_all_state();
+  testing::reset_linked_state();
   {
     std::vector<std::string> keys(40, "");
     keys[pauses - 1] = "-1";  // the last pause is the storm-extreme node table's
     auto s = screen_run(keys);
-    EXPECT_EQ(count_in(s->screen(), pause), pauses + 2);
-    EXPECT_EQ(count_in(s->screen(), node_head), 4u);
+    EXPECT_EQ(count_of(s->screen(), pause), pauses + 2);
+    EXPECT_EQ(count_of(s->screen(), node_head), 4u);
   }
 }
 
@@ -594,7 +590,7 @@ TEST(RanlinCase, NodeTablesMatchTheGoldens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.golden);
-    reset_all_state();
+    testing::reset_linked_state();
     testing::ConsoleSession session;
     three_line_case();
     tpcm.LBOUND = c.LBOUND;

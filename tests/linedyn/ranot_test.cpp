@@ -12,10 +12,14 @@
 #include "records/wavcom.hpp"
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
+
+using testing::golden;
+using testing::has;
 
 namespace fs = std::filesystem;
 using testing::CapturedUnit;
@@ -92,10 +96,6 @@ void set_tow_fixture() {
   e.TEXMNSTAT(3) = 101.0f;
 }
 
-std::string golden(const char* name) {
-  return ConsoleSession::read_file(fs::path(__FILE__).parent_path() / "golden" / name);
-}
-
 std::string report(std::int32_t ILINE, std::int32_t SIGSEL) {
   CapturedUnit unit(kReportUnit);
   RANOT(ILINE, kReportUnit, kOffset, 0, kVesloc, SIGSEL);
@@ -110,8 +110,6 @@ TEST(WaveFrequencySummaryReport, PageMatchesTheReviewedCopy) {
   EXPECT_EQ(session.screen().find("Press <RETURN>"), std::string::npos);
   EXPECT_EQ(tpcm.LBACK, 4);  // a report file leaves the navigation word alone
 }
-
-bool has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
 // The variants of the page, against the tow page above.
 TEST(WaveFrequencySummaryReport, CaseVariants) {

@@ -16,10 +16,14 @@
 #include "records/wavcom.hpp"
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
+
+using testing::golden;
+using testing::has;
 
 namespace fs = std::filesystem;
 using testing::CapturedUnit;
@@ -134,10 +138,6 @@ void set_extension_fixture() {
   g_rancpt[11] = 1500.0f;
 }
 
-std::string golden(const char* name) {
-  return ConsoleSession::read_file(fs::path(__FILE__).parent_path() / "golden" / name);
-}
-
 // The table rows of a report: the 78-character lines after a table heading
 // (its last line holds "amp/phase") up to the next page.
 std::vector<std::string> rows_of(const std::vector<std::string>& lines) {
@@ -163,8 +163,6 @@ float amplitude(const std::string& row, int j) { return field(row, 22 + 14 * sta
 int phase(const std::string& row, int j) {
   return std::stoi(row.substr(32 + 14 * static_cast<std::size_t>(j), 4));
 }
-
-bool has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
 // Wave number of period T in depth h by Newton's method on
 // omega^2 = g k tanh(k h), in double precision.

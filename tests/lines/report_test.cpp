@@ -14,13 +14,12 @@
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
 
-std::string golden(const std::string& name) {
-  return testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
-}
+using testing::golden;
 
 struct GoldenCase {
   const char* name;

@@ -18,9 +18,12 @@
 #include "records/wavcom.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
+
+using testing::count_of;
 
 class BuoyTables : public ::testing::Test {
  protected:
@@ -61,12 +64,6 @@ std::vector<std::vector<float>> rows_after(const std::string& text, const std::s
   return out;
 }
 
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
-
 const char* const kTitles[] = {"Most Exposed Line Characteristics", "Summary of Continuous Equilibrium",
                                "Most Exposed Line Potential Energy", "Total Restoring Characteristics",
                                "Total Fairlead Line Tensions", "Fairlead Global Vertical Tension Components",
@@ -96,24 +93,24 @@ TEST_F(BuoyTables, SteadySurgeLoadInEveryRow) {
 TEST_F(BuoyTables, TablesPrinted) {
   ASSERT_EQ(testing::stop_status([] { BUYDYN(2.0f, 0, 0, 0, 0, 0); }), testing::kNoStop);
   std::string text = report();
-  for (const char* title : kTitles) EXPECT_EQ(count(text, title), 1) << title;
-  EXPECT_EQ(count(text, "Hawser"), 0);
-  EXPECT_EQ(count(text, "INPUTOFF.txt"), 0);
-  EXPECT_GE(count(text, "VIII. Continuous Equilibrium Under Specified Forcing"), 4);
+  for (const char* title : kTitles) EXPECT_EQ(count_of(text, title), 1u) << title;
+  EXPECT_EQ(count_of(text, "Hawser"), 0u);
+  EXPECT_EQ(count_of(text, "INPUTOFF.txt"), 0u);
+  EXPECT_GE(count_of(text, "VIII. Continuous Equilibrium Under Specified Forcing"), 4u);
 
   tpcm.v1.IARCO = 1;
   tpcm.HAWSLN = 1;
   platform::units().open(1, "OFFSETS.ktxt", platform::Form::Formatted, platform::Disp::Replace);
   ASSERT_EQ(testing::stop_status([] { BUYDYN(2.0f, 0, 0, 0, 0, 0); }), testing::kNoStop);
   text = report();
-  EXPECT_EQ(count(text, "Hawser Characteristics"), 1);
-  EXPECT_EQ(count(text, "Hawser Energy Characteristics"), 1);
-  EXPECT_EQ(count(text, "INPUTOFF.txt"), 0);
+  EXPECT_EQ(count_of(text, "Hawser Characteristics"), 1u);
+  EXPECT_EQ(count_of(text, "Hawser Energy Characteristics"), 1u);
+  EXPECT_EQ(count_of(text, "INPUTOFF.txt"), 0u);
   // Tables 97, 96 and 94 by the body's offset (1.36 each row), the hawser's
   // values those of line 1.
-  EXPECT_EQ(count(text, "    1.36   "), 2 * 38);  // hawser tables: the hawser's distance, then the offset
-  EXPECT_EQ(count(text, "\n    1.4 "), 38);       // the most exposed line's energy
-  EXPECT_EQ(count(text, "Line Number   1"), 2);
+  EXPECT_EQ(count_of(text, "    1.36   "), 2u * 38);  // hawser tables: the hawser's distance, then the offset
+  EXPECT_EQ(count_of(text, "\n    1.4 "), 38u);       // the most exposed line's energy
+  EXPECT_EQ(count_of(text, "Line Number   1"), 2u);
 }
 
 // No candidate for the most exposed line: line number 0 and zeros, nothing

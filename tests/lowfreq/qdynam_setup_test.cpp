@@ -28,7 +28,7 @@
 #include "records/wavcom.hpp"
 #include "run/options.hpp"
 #include "run/prepare.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "statics/qstat.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
@@ -55,7 +55,7 @@ void prepared_tow(void (*change)(TPCM&) = [](TPCM&) {}) {
   tpcm.v2.DISPL = kTugWeight;
   change(tpcm);
   testing::write_case_files();
-  reset_all_state();
+  testing::reset_linked_state();
   ASSERT_EQ(testing::stop_status([] {
               prepare_case(RunOptions{true, false});
               MRSTAT();
@@ -86,7 +86,7 @@ TEST(ReducedWeight, OfTheTowedPairOrTheSingleVessel) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    reset_all_state();
+    testing::reset_linked_state();
     tpcm.v1.DISPL = kBargeWeight;
     tpcm.v2.DISPL = kTugWeight;
     tpcm.v1.IANC = r.IANC;
@@ -114,7 +114,7 @@ TEST(ReducedWeight, MissingIsAnInternalError) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    reset_all_state();
+    testing::reset_linked_state();
     tpcm.CREATR = r.CREATR;
     wavcom.G = r.G;
     equilb.REDWGT = r.REDWGT;
@@ -155,7 +155,7 @@ TEST(SetUpStage, AnglesFactorsAndFirstRoot) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    reset_all_state();
+    testing::reset_linked_state();
     testing::ConsoleSession session;
     static const Row* row = nullptr;
     row = &r;
@@ -280,7 +280,7 @@ TEST(TwoPassLoop, TowWeightsPosesAndBlocks) {
   EXPECT_EQ(E.YCGVAR, 3.0f);
   EXPECT_EQ(E.VESANG, 0.03f);  // the entry heading, not the barge's pose word
 
-  reset_all_state();
+  testing::reset_linked_state();
   prepared_tow([](TPCM& t) { t.v1.IANC = 1; });
   tpcm.ISPM = kRoleTug;
   const std::vector<std::int32_t> first = block_words(tpcm.v1);
@@ -308,7 +308,7 @@ TEST(TwoPassLoop, SurgeWordsCombine) {
   const Row rows[] = {{"tow", kCreatorHarlox, true}, {"buoy and tanker", kCreatorCalmBuoy, false}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    reset_all_state();
+    testing::reset_linked_state();
     testing::ConsoleSession session;
     prepared_tow();
     set_reduced_weight();

@@ -23,16 +23,15 @@
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
 
+using testing::golden;
+
 constexpr int kRows = 38;
 constexpr int kColumns = 150;
-
-std::string golden(const std::string& name) {
-  return testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
-}
 
 // The sequence data: offsets 1..38 and a table of values that tell row,
 // column and sign apart.

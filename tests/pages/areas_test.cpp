@@ -17,6 +17,7 @@
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "support/check_messages.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
@@ -24,8 +25,12 @@ namespace {
 
 using testing::count_of;
 using testing::items_of;
+using testing::last_page;
 using testing::listed;
 using testing::run_page;
+
+// The title line of the page, as the screen shows it.
+constexpr std::string_view kPageTitle = " ****  Page ";
 
 void barge() {
   TPCM& t = tpcm;
@@ -53,8 +58,6 @@ void defaults(VesselBlock& b) {
   }
   b.STRNFC = 1.25f;
 }
-
-std::string last_page(const std::string& screen) { return screen.substr(screen.rfind(" ****  Page ")); }
 
 class Areas : public ::testing::Test {
  protected:
@@ -131,7 +134,7 @@ TEST_F(Areas, CentroidsFollowTheForceModelsAndTheProduct) {
     tpcm.v1.LWBARG = r.wind;
     tpcm.v1.LCBARG = r.current;
     const std::string screen = run_page(barge, {""});
-    EXPECT_EQ(items_of(last_page(screen)), r.items);
+    EXPECT_EQ(items_of(last_page(screen, kPageTitle)), r.items);
     // The page only reads the model words.
     EXPECT_EQ(tpcm.v1.LWBARG, r.wind);
     EXPECT_EQ(tpcm.v1.LCBARG, r.current);
@@ -155,7 +158,7 @@ TEST_F(Areas, GroupsShowOpenWhileAFactorIsChanged) {
     SCOPED_TRACE(r.what);
     defaults(tpcm.v1);
     tpcm.v1.*r.factor = r.value;
-    EXPECT_EQ(items_of(last_page(run_page(barge, {""}))), r.items);
+    EXPECT_EQ(items_of(last_page(run_page(barge, {""}), kPageTitle)), r.items);
   }
 }
 
@@ -191,7 +194,7 @@ TEST_F(Areas, OpeningAndClosingTheReflectionGroup) {
   EXPECT_EQ(count_of(screen, "Enter \"A\" to abort or Press <RETURN> to continue: "), 2u);
   for (float x : {tpcm.v1.BOWFAC, tpcm.v1.VWDFAC, tpcm.v1.WVFCX, tpcm.v1.WVFCY, tpcm.v1.WVFCM}) EXPECT_EQ(x, 1.0f);
   EXPECT_EQ(tpcm.v1.STRNFC, 1.25f);
-  EXPECT_EQ(items_of(last_page(screen)), "1 2 5 8 11 12 15 18 20 30");
+  EXPECT_EQ(items_of(last_page(screen, kPageTitle)), "1 2 5 8 11 12 15 18 20 30");
   // After the abort the changed factors were still there.
   EXPECT_NE(screen.find(" 21) Bow shape factor ...............................       1.40"), std::string::npos);
 }
@@ -206,8 +209,8 @@ TEST_F(Areas, TheAbsorptionGroup) {
   // closing it at the defaults asks nothing.
   const std::string opened = run_page(barge, {"30", "30", "30", ""});
   EXPECT_EQ(count_of(opened, "Warning"), 0u);
-  EXPECT_NE(last_page(opened).find("settings?        Yes"), std::string::npos);
-  EXPECT_NE(last_page(run_page(barge, {""})).find("settings?        No "), std::string::npos);
+  EXPECT_NE(last_page(opened, kPageTitle).find("settings?        Yes"), std::string::npos);
+  EXPECT_NE(last_page(run_page(barge, {""}), kPageTitle).find("settings?        No "), std::string::npos);
 }
 
 TEST_F(Areas, BatchModeAsksForTheGroupSwitch) {
@@ -217,7 +220,7 @@ TEST_F(Areas, BatchModeAsksForTheGroupSwitch) {
   const std::string screen = run_page(barge, {"20", "", "1", ""});
   EXPECT_EQ(count_of(screen, "Enter 1 for \"Yes\", 0 for \"No\": "), 1u);
   EXPECT_EQ(tpcm.v1.BOWFAC, 1.0f);
-  EXPECT_NE(last_page(screen).find(" 21) Bow shape factor"), std::string::npos);
+  EXPECT_NE(last_page(screen, kPageTitle).find(" 21) Bow shape factor"), std::string::npos);
 }
 
 TEST_F(Areas, HelpNotes) {

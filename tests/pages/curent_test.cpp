@@ -15,6 +15,7 @@
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "support/check_messages.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
@@ -22,15 +23,15 @@ namespace {
 
 using testing::count_of;
 using testing::items_of;
+using testing::last_page;
 using testing::listed;
 using testing::run_page;
 
+// The title line of the page, as the screen shows it.
+constexpr std::string_view kPageTitle = "                 ****  Page 23: Current Conditions  ****";
+
 void page23() { CURENT(0, "23"); }
 void page23_without_spectrum() { CURENT(1, "23"); }
-
-std::string last_page(const std::string& screen) {
-  return screen.substr(screen.rfind("                 ****  Page 23: Current Conditions  ****"));
-}
 
 class Current : public ::testing::Test {
  protected:
@@ -87,7 +88,7 @@ TEST_F(Current, ItemsByProfileSpectrumAndProduct) {
     tpcm.LCSTCR = r.profile;
     tpcm.CURTYP = r.spectrum;
     const std::string screen = run_page(r.without_spectrum ? page23_without_spectrum : page23, {""});
-    EXPECT_EQ(items_of(last_page(screen)), r.items);
+    EXPECT_EQ(items_of(last_page(screen, kPageTitle)), r.items);
   }
 }
 
@@ -98,7 +99,7 @@ TEST_F(Current, TheWhiteSpectrumLevel) {
   EXPECT_EQ(tpcm.CURTYP, 3);
   EXPECT_EQ(tpcm.RMS_CRNT, 0.1f);
   EXPECT_EQ(tpcm.CURDEN, english);
-  EXPECT_NE(last_page(screen).find("     Current speed spectral density ............. 0.906E+00 feet^2/sec       \n"
+  EXPECT_NE(last_page(screen, kPageTitle).find("     Current speed spectral density ............. 0.906E+00 feet^2/sec       \n"
                                    "\n  7) Fractional RMS current variation ...........        .100\n"),
             std::string::npos);
   // A new speed, and a new fraction, give a new level.
@@ -110,7 +111,7 @@ TEST_F(Current, TheWhiteSpectrumLevel) {
   tpcm.NUNTS = kUnitsMetric;
   const std::string metric = run_page(page23, {"1", "2", "7", "0.1", ""});
   EXPECT_NEAR(tpcm.CURDEN, 0.084137, 1e-6);
-  EXPECT_NE(last_page(metric).find(" 0.841E-01 meters^2/sec     \n"), std::string::npos);
+  EXPECT_NE(last_page(metric, kPageTitle).find(" 0.841E-01 meters^2/sec     \n"), std::string::npos);
 }
 
 TEST_F(Current, TheSpectrumList) {
@@ -155,10 +156,10 @@ TEST_F(Current, TheProfileList) {
   EXPECT_EQ(count_of(screen, "\n\n +++ Current Profile Specification Options +++\n\n 1)  1/7 power law "), 5u);
   EXPECT_EQ(tpcm.LCSTCR, 3);
   EXPECT_NE(screen.find("\n 2)  No variation  "), std::string::npos);
-  EXPECT_NE(last_page(screen).find(" User-Specified (CRNTPROF)"), std::string::npos);
+  EXPECT_NE(last_page(screen, kPageTitle).find(" User-Specified (CRNTPROF)"), std::string::npos);
   // A stored choice outside the list shows a blank name.
   tpcm.LCSTCR = 9;
-  EXPECT_NE(last_page(run_page(page23, {""})).find("  3) Current variation with depth ..............." +
+  EXPECT_NE(last_page(run_page(page23, {""}), kPageTitle).find("  3) Current variation with depth ..............." +
                                                    std::string(30, ' ') + "\n"),
             std::string::npos);
 }

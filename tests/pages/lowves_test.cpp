@@ -19,15 +19,20 @@
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "support/check_messages.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::count_of;
 using testing::items_of;
+using testing::last_page;
 using testing::listed;
 using testing::padded;
 using testing::run_page;
+
+// The title line of the page, as the screen shows it.
+constexpr std::string_view kPageTitle = "****  Page ";
 
 void barge() {
   TPCM& t = tpcm;
@@ -47,8 +52,6 @@ void tug() {
 }
 
 constexpr std::int32_t word(std::int32_t cx, std::int32_t cy, std::int32_t cz) { return cx + 16 * cy + 256 * cz; }
-
-std::string last_page(const std::string& screen) { return screen.substr(screen.rfind("****  Page ")); }
 
 class LoadModels : public ::testing::Test {
  protected:
@@ -123,13 +126,13 @@ TEST_F(LoadModels, ItemsFollowTheModels) {
     b.BOWWND = r.bowwnd;
     b.DFTPCT = r.dftpct;
     tpcm.LEG_CYL_DFC = r.legacy;
-    EXPECT_EQ(items_of(last_page(run_page(barge, {""}))), r.items);
+    EXPECT_EQ(items_of(last_page(run_page(barge, {""}), kPageTitle)), r.items);
   }
   // The Mean curve answer, and a code without a name.
   tpcm.v1.LCBARG = word(15, 4, 4);
   tpcm.v1.DFTPCT = 40.0f;
   tpcm.v1.LWBARG = all_three(9);
-  const std::string page = last_page(run_page(barge, {""}));
+  const std::string page = last_page(run_page(barge, {""}), kPageTitle);
   EXPECT_NE(page.find(" 19) Use NSMB \"Mean\" curve for 40% load condition: Yes\n"), std::string::npos);
   EXPECT_NE(page.find(" 12) Current force model ......................... NSMB Tanker '91"), std::string::npos);
   EXPECT_NE(page.find("  2) Wind force model ............................ " + std::string(29, ' ') + "\n"),
@@ -143,16 +146,16 @@ TEST_F(LoadModels, ModelListsSetTheCodes) {
   std::string screen = run_page(barge, {"3", "2", "9", "4", ""});
   EXPECT_EQ(b.LWBARG, 1092);
   EXPECT_NE(screen.find("\n +++  Wind Model Selection  +++\n\n\n 1) User-Specified LOWDAT        \n"), std::string::npos);
-  EXPECT_EQ(items_of(last_page(screen)), "1 2 6 7 11 12 16 17 21 22 31");
+  EXPECT_EQ(items_of(last_page(screen, kPageTitle)), "1 2 6 7 11 12 16 17 21 22 31");
   // Independent components: three lines, each with its own list.
   screen = run_page(barge, {"1", "3", "3", "24", ""});
   EXPECT_EQ(b.LWBARG, word(4, 3, 4));
   EXPECT_EQ(b.LWVCOF, word(6, 6, 6));  // the drift list of a single model: 24 only redraws
   EXPECT_NE(screen.find(" +++  Wind Cy Model Selection  +++"), std::string::npos);
-  EXPECT_NE(last_page(screen).find("  3) Beam-on Coefficients (Cy) ................... Barge (Kelvane)"),
+  EXPECT_NE(last_page(screen, kPageTitle).find("  3) Beam-on Coefficients (Cy) ................... Barge (Kelvane)"),
             std::string::npos);
   // The next visit finds the components unequal: still three lines.
-  EXPECT_EQ(items_of(last_page(run_page(barge, {""}))), "1 2 3 4 6 7 11 12 16 17 21 22 31");
+  EXPECT_EQ(items_of(last_page(run_page(barge, {""}), kPageTitle)), "1 2 3 4 6 7 11 12 16 17 21 22 31");
   // Back to one model: Cy and Cz follow Cx again.
   run_page(barge, {"1", ""});
   EXPECT_EQ(b.LWBARG, 1092);
@@ -207,7 +210,7 @@ TEST_F(LoadModels, ValueItems) {
   EXPECT_NE(screen.find("+++  Current-Related Bow Type Selection  +++\n\n 1) Conventional (with bulb)\n"
                         " 2) Cylindrical (no bulb)\n 3) Interpolated (on 1 & 2)\n"),
             std::string::npos);
-  EXPECT_NE(last_page(screen).find("  6) Above-Water Bow Shape ....................... " + padded("Cylindrical", 24)),
+  EXPECT_NE(last_page(screen, kPageTitle).find("  6) Above-Water Bow Shape ....................... " + padded("Cylindrical", 24)),
             std::string::npos);
 }
 

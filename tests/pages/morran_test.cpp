@@ -18,6 +18,7 @@
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "support/check_messages.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
@@ -25,14 +26,14 @@ namespace {
 
 using testing::count_of;
 using testing::items_of;
+using testing::last_page;
 using testing::listed;
 using testing::run_page;
 
-void page26() { MORRAN("26"); }
+// The title line of the page, as the screen shows it.
+constexpr std::string_view kPageTitle = "           ****  Page 26: Irregular wave specifications  ****";
 
-std::string last_page(const std::string& screen) {
-  return screen.substr(screen.rfind(" ****  Page 26: Irregular wave specifications  ****") - 10);
-}
+void page26() { MORRAN("26"); }
 
 class IrregularWaves : public ::testing::Test {
  protected:
@@ -104,14 +105,14 @@ TEST_F(IrregularWaves, ItemsOfEachType) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.type);
     tpcm.WAVTYP = r.type;
-    EXPECT_EQ(items_of(last_page(run_page(page26, {""}))), r.items);
+    EXPECT_EQ(items_of(last_page(run_page(page26, {""}), kPageTitle)), r.items);
   }
   tpcm.WAVTYP = 42;
   EXPECT_NE(run_page(page26, {""}).find("  2) Wave type:  Index error           \n"), std::string::npos);
   // Off: item 1 alone, and every other number only redraws.
   tpcm.LRANDM = 0;
   const std::string off = run_page(page26, {"2", "4", "8", "23", ""});
-  EXPECT_EQ(items_of(last_page(off)), "1");
+  EXPECT_EQ(items_of(last_page(off, kPageTitle)), "1");
   EXPECT_EQ(count_of(off, "Enter new value"), 0u);
   EXPECT_EQ(count_of(off, "Irregular wave specifications"), 5u);
 }
@@ -134,7 +135,7 @@ TEST_F(IrregularWaves, OnlyTheTypeAsksForItsShape) {
   EXPECT_EQ(t.JONPL, 0.0f);
   EXPECT_EQ(t.JONGAM, 4.2f);
   EXPECT_EQ(count_of(shape, "  9) JONSWAP \"Sigma a\" Shape Parameter .......................   -1.0000\n"), 2u);
-  EXPECT_EQ(items_of(last_page(shape)), "1 2 4 6 7 8 9 10 20");
+  EXPECT_EQ(items_of(last_page(shape, kPageTitle)), "1 2 4 6 7 8 9 10 20");
 }
 
 TEST_F(IrregularWaves, OchiHubbleComponents) {
@@ -148,7 +149,7 @@ TEST_F(IrregularWaves, OchiHubbleComponents) {
   const std::string screen = run_page(page26, {""});
   EXPECT_EQ(t.N_OCHI_COMP, 2);
   EXPECT_EQ(t.MAXSHT(), 4);
-  EXPECT_NE(last_page(screen).find(
+  EXPECT_NE(last_page(screen, kPageTitle).find(
                 "  5) Number of Ochi-Hubble wave components ......... (Max  4):  2\n"
                 "\n"
                 "  6) Component heights in feet           \n"

@@ -14,6 +14,7 @@
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "support/check_messages.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
@@ -21,12 +22,14 @@ namespace {
 
 using testing::count_of;
 using testing::items_of;
+using testing::last_page;
 using testing::listed;
 using testing::run_page;
 
-void page25() { MORREG("25"); }
+// The title line of the page, as the screen shows it.
+constexpr std::string_view kPageTitle = "****  Page 25: ";
 
-std::string last_page(const std::string& screen) { return screen.substr(screen.rfind("****  Page 25: ")); }
+void page25() { MORREG("25"); }
 
 class RegularWaves : public ::testing::Test {
  protected:
@@ -64,7 +67,7 @@ TEST_F(RegularWaves, CountsAndThePeriodTable) {
   // No periods: no item-2 line, but item 2 still opens the table.
   t.NWP = 0;
   std::string screen = run_page(page25, {"2", "", ""});
-  EXPECT_EQ(items_of(last_page(screen)), "1 3 4 6");
+  EXPECT_EQ(items_of(last_page(screen, kPageTitle)), "1 3 4 6");
   EXPECT_NE(screen.find("   -- Table of periods (seconds) --\n\n\n   1) Auto repeat\n"), std::string::npos);
   // A count beyond the table from a file: its 100 periods, and a table of 100
   // rows that stops nothing; typing a count clamps it.
@@ -99,7 +102,7 @@ TEST_F(RegularWaves, SlopeAndHeading) {
   EXPECT_EQ(t.LSLPHT, 1);
   EXPECT_EQ(t.SLPHT, 3.0f);
   EXPECT_EQ(t.WAVHDG(1), 90.0f);
-  EXPECT_NE(last_page(screen).find(" 3) Use constant wave height or wave slope:  slope \n"
+  EXPECT_NE(last_page(screen, kPageTitle).find(" 3) Use constant wave height or wave slope:  slope \n"
                                    " 4) Wave slope  .............................       3.00 degrees        \n"),
             std::string::npos);
   // With irregular waves or a swell on, the heading is not this page's.
@@ -108,7 +111,7 @@ TEST_F(RegularWaves, SlopeAndHeading) {
     t.LSWELL = 0;
     t.*on = 1;
     const std::string hidden = run_page(page25, {"6", ""});
-    EXPECT_EQ(items_of(last_page(hidden)), "1 2 3 4");
+    EXPECT_EQ(items_of(last_page(hidden, kPageTitle)), "1 2 3 4");
     EXPECT_EQ(count_of(hidden, "Enter new value"), 0u);
   }
   EXPECT_EQ(t.WAVHDG(1), 90.0f);
@@ -125,8 +128,8 @@ TEST_F(RegularWaves, TheLineExtensionForm) {
   t.NUNTS = kUnitsMetric;
   const std::string screen = run_page(page25, {"6", "3", "4", "1.5", ""});
   EXPECT_NE(screen.find("            ****  Page 25: Line Extension Characteristics  ****\n\n\n"), std::string::npos);
-  EXPECT_EQ(items_of(last_page(screen)), "1 2 4");
-  EXPECT_NE(last_page(screen).find(" 4) Line extension amplitude:       1.50 meters         \n"), std::string::npos);
+  EXPECT_EQ(items_of(last_page(screen, kPageTitle)), "1 2 4");
+  EXPECT_NE(last_page(screen, kPageTitle).find(" 4) Line extension amplitude:       1.50 meters         \n"), std::string::npos);
   // The drawing undoes the slope switch; heading refused.
   EXPECT_EQ(t.LSLPHT, 0);
   EXPECT_EQ(t.WAVHDG(1), 180.0f);

@@ -13,14 +13,19 @@
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
 #include "support/check_messages.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::count_of;
 using testing::items_of;
+using testing::last_page;
 using testing::listed;
 using testing::run_page;
+
+// The title line of the page, as the screen shows it.
+constexpr std::string_view kPageTitle = "****  Page 21: ";
 
 void page21() {
   TPCM& t = tpcm;
@@ -32,8 +37,6 @@ void page21() {
 
 const std::string kRefusal =
     "\n >>> User-specified damping must be positive definite.\n \n Press <RETURN> to continue: ";
-
-std::string last_page(const std::string& screen) { return screen.substr(screen.rfind("****  Page 21: ")); }
 
 class Dynamics : public ::testing::Test {
  protected:
@@ -67,11 +70,11 @@ TEST_F(Dynamics, TheLinesOfTheNewCaseAndOfUserDamping) {
                         " 6) Low-frequency  yaw  damping is ................  User-specified\n"
                         " 7) Yaw damping (percent of critical) .............      2.00\n"),
             std::string::npos);
-  EXPECT_EQ(items_of(last_page(screen)), "1 2 4 5 6 7");
+  EXPECT_EQ(items_of(last_page(screen, kPageTitle)), "1 2 4 5 6 7");
   // Off: item 1 alone, and the user values survive.
   b.LQUAS = 0;
   screen = run_page(page21, {""});
-  EXPECT_EQ(items_of(last_page(screen)), "1");
+  EXPECT_EQ(items_of(last_page(screen, kPageTitle)), "1");
   EXPECT_NE(screen.find(" 1) Calculate low-frequency dynamics: ............. No \n"), std::string::npos);
   EXPECT_EQ(b.SWLFDP, 4.5f);
   b.LQUAS = 2;

@@ -14,6 +14,7 @@
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "support/check_messages.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
@@ -21,15 +22,15 @@ namespace {
 
 using testing::count_of;
 using testing::items_of;
+using testing::last_page;
 using testing::listed;
 using testing::padded;
 using testing::run_page;
 
-void page27() { SWELL("27"); }
+// The title line of the page, as the screen shows it.
+constexpr std::string_view kPageTitle = " ****  Page 27: Background swell characteristics  ***";
 
-std::string last_page(const std::string& screen) {
-  return screen.substr(screen.rfind(" ****  Page 27: Background swell characteristics  ***"));
-}
+void page27() { SWELL("27"); }
 
 const std::string kRefusal =
     "\n\n ++> The Ochi-Hubble spectrum cannot be used for swell seas.\n\n \n Press <RETURN> to continue: ";
@@ -83,14 +84,14 @@ TEST_F(Swell, ItemsOfEachType) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.type);
     tpcm.SWLTYP = r.type;
-    EXPECT_EQ(items_of(last_page(run_page(page27, {""}))), r.items);
+    EXPECT_EQ(items_of(last_page(run_page(page27, {""}), kPageTitle)), r.items);
   }
   tpcm.SWLTYP = kSpectrumSharpJonswap;
   EXPECT_NE(run_page(page27, {""}).find("  2) Swell type: " + padded(" Sharp JONSWAP", 30) + "\n"), std::string::npos);
   // Off: item 1 alone; other numbers only redraw.
   tpcm.LSWELL = 0;
   const std::string off = run_page(page27, {"4", "6", ""});
-  EXPECT_EQ(items_of(last_page(off)), "1");
+  EXPECT_EQ(items_of(last_page(off, kPageTitle)), "1");
   EXPECT_EQ(count_of(off, "Enter new value"), 0u);
 }
 
@@ -111,12 +112,12 @@ TEST_F(Swell, TheHeadingLock) {
   const std::string screen = run_page(page27, {"3", ""});
   EXPECT_EQ(t.LSWLOK, 0);
   EXPECT_EQ(count_of(screen, "Relative swell heading"), 0u);
-  EXPECT_EQ(items_of(last_page(screen)), "1 2 4 6 7 8");
+  EXPECT_EQ(items_of(last_page(screen, kPageTitle)), "1 2 4 6 7 8");
   // An older product with irregular waves on offers it.
   t.CREATR = kCreatorSemi;
   const std::string locked = run_page(page27, {"3", ""});
   EXPECT_EQ(t.LSWLOK, 1);
-  EXPECT_NE(last_page(locked).find("  3) Lock swell heading to irregular waves?   Yes\n"
+  EXPECT_NE(last_page(locked, kPageTitle).find("  3) Lock swell heading to irregular waves?   Yes\n"
                                    "\n"
                                    "  4) Relative swell heading .......................       45.00 degrees\n"),
             std::string::npos);
@@ -160,7 +161,7 @@ TEST_F(Swell, JonswapShapeAndAlpha) {
   EXPECT_EQ(t.JONPG_SWL, 0.09f);
   EXPECT_EQ(count_of(screen, "  8) JONSWAP \"Gamma\" Parameter ....................       -3.3000\n"), 1u);
   EXPECT_NE(screen.find(" ++> The JONSWAP \"Alpha\" Parameter is:   .0053\n"), std::string::npos);
-  EXPECT_NE(last_page(screen).find("  9) JONSWAP \"Sigma a\" Shape Parameter ............         .0700\n"),
+  EXPECT_NE(last_page(screen, kPageTitle).find("  9) JONSWAP \"Sigma a\" Shape Parameter ............         .0700\n"),
             std::string::npos);
   // The sea's shape is another set of words.
   EXPECT_EQ(t.JONGAM, 0.0f);
@@ -239,7 +240,7 @@ TEST_F(Swell, TwoSwellEditsGoToTheirBlocks) {
   EXPECT_EQ(t.SWLTYP2, kSpectrumPiersonMoskowitz);  // Ochi-Hubble refused
   EXPECT_EQ(count_of(screen, kRefusal), 1u);
   EXPECT_NE(screen.find("): 24\n 24) Global swell heading ......................       "), std::string::npos);
-  EXPECT_EQ(items_of(last_page(screen)), "1 2 4 6 7 8 21 22 24 26");
+  EXPECT_EQ(items_of(last_page(screen, kPageTitle)), "1 2 4 6 7 8 21 22 24 26");
 }
 
 TEST_F(Swell, TheSecondSwellGoesWithTheFirst) {

@@ -14,17 +14,20 @@
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "support/check_messages.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::count_of;
+using testing::last_page;
 using testing::listed;
 using testing::run_page;
 
-void page22() { WIND("22"); }
+// The title line of the page, as the screen shows it.
+constexpr std::string_view kPageTitle = "****  Page 22: ";
 
-std::string last_page(const std::string& screen) { return screen.substr(screen.rfind("****  Page 22: ")); }
+void page22() { WIND("22"); }
 
 class Wind : public ::testing::Test {
  protected:
@@ -68,7 +71,7 @@ TEST_F(Wind, TheParameterLineOfEachType) {
     SCOPED_TRACE(r.type);
     t.WNDTYP = r.type;
     t.NUNTS = r.units;
-    const std::string page = last_page(run_page(page22, {""}));
+    const std::string page = last_page(run_page(page22, {""}), kPageTitle);
     if (r.line.empty()) {
       for (const char* label : {"spectral density", "A.P.I.", "N.P.D."}) EXPECT_EQ(page.find(label), std::string::npos);
     } else {
@@ -78,7 +81,7 @@ TEST_F(Wind, TheParameterLineOfEachType) {
   // Another unit code has no caption: the density line is left out.
   t.WNDTYP = 2;
   t.NUNTS = 7;
-  EXPECT_EQ(last_page(run_page(page22, {""})).find("spectral density"), std::string::npos);
+  EXPECT_EQ(last_page(run_page(page22, {""}), kPageTitle).find("spectral density"), std::string::npos);
 }
 
 TEST_F(Wind, SpeedHeadingAndTheTypeList) {
@@ -92,7 +95,7 @@ TEST_F(Wind, SpeedHeadingAndTheTypeList) {
   EXPECT_NE(screen.find(" 6)  WINDSPEC.txt input file"), std::string::npos);
   EXPECT_NE(screen.find("): 2\n 2) Wind heading ...............................        .00 degrees\n\n Enter new value: 270\n"),
             std::string::npos);
-  EXPECT_NE(last_page(screen).find("    A.P.I. wind spectrum parameter .............        .02500\n"), std::string::npos);
+  EXPECT_NE(last_page(screen, kPageTitle).find("    A.P.I. wind spectrum parameter .............        .02500\n"), std::string::npos);
   EXPECT_EQ(t.LBACK, 0);
 }
 

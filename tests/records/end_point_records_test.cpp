@@ -9,7 +9,7 @@
 #include "records/endcom.hpp"
 #include "records/motcom.hpp"
 #include "records/record_words.hpp"
-#include "state/reset.hpp"
+#include "records/reset.hpp"
 
 namespace harlox {
 namespace {
@@ -69,7 +69,7 @@ TEST(EndPointRecords, ResetClearsBothRecords) {
   endcom.STFARM(7) = -2.0f;
   motcom.TX_HING(1) = 0.1f;
   motcom.RTAN2(150) = 0.4f;
-  reset_all_state();
+  reset_records();
   EXPECT_EQ(endcom.LOWAMP(), 0.0f);
   EXPECT_EQ(endcom.TEXMX(6), 0.0f);
   EXPECT_EQ(endcom.CRTOPZ(100), std::complex<float>(0.0f, 0.0f));

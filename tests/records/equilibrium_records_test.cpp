@@ -8,7 +8,7 @@
 #include "records/equilb.hpp"
 #include "records/local2.hpp"
 #include "records/outcom.hpp"
-#include "state/reset.hpp"
+#include "records/reset.hpp"
 
 namespace harlox {
 namespace {
@@ -101,7 +101,7 @@ TEST(EquilibriumRecords, ResetClearsEveryRecord) {
   outcom.TMEANI(kMaxNodes, kMaxLines, kOffsetCases, kExcursionSides) = 1.0f;
   local2.MAXLN = 4;
   local.GZNET = 1.0f;
-  reset_all_state();
+  reset_records();
   EXPECT_EQ(equilb.FRCFUN(90), 0.0f);
   EXPECT_EQ(equilb.WSURG(), 0.0f);
   EXPECT_EQ(outcom.OUTCOM_LAST, 0.0f);

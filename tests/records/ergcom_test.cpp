@@ -3,27 +3,27 @@
 #include <gtest/gtest.h>
 
 #include "records/ergcom.hpp"
-#include "state/reset.hpp"
+#include "records/reset.hpp"
 
 namespace harlox {
 namespace {
 
 TEST(EnergyRecord, StartsZeroAndResetsToZero) {
-  reset_all_state();
+  reset_records();
   const ERGCOM& e = ergcom;
   const auto* words = reinterpret_cast<const unsigned char*>(&e);
   for (std::size_t i = 0; i < sizeof e; ++i) ASSERT_EQ(words[i], 0u) << "byte " << i;
   ergcom.SRGERG(90) = 1.0f;
   ergcom.ERGDUM(14) = 2.0f;
   ergcom.SPRNGX_L = 3.0f;
-  reset_all_state();
+  reset_records();
   EXPECT_EQ(ergcom.SRGERG(90), 0.0f);
   EXPECT_EQ(ergcom.ERGDUM(14), 0.0f);
   EXPECT_EQ(ergcom.SPRNGX_L, 0.0f);
 }
 
 TEST(EnergyRecord, OtherNamesReachTheSameWords) {
-  reset_all_state();
+  reset_records();
   ERGCOM& e = ergcom;
   for (int i = 1; i <= kEnergyPoints; ++i) {
     e.SRGERG(i) = static_cast<float>(i);

@@ -19,7 +19,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "run/excursion_stage.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 
@@ -167,7 +167,7 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
       }
     }
     EXPECT_FALSE(fs::exists(session.dir() / "td_aux"));
-    reset_all_state();
+    testing::reset_linked_state();
   }
 }
 

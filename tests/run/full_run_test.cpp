@@ -29,7 +29,7 @@
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "run/run_outcome.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
@@ -82,13 +82,13 @@ FullRun run_variant(const Variant& v) {
   EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
   EXPECT_EQ(session.keys_left(), 0u);
   // A second look at the case adds the sea, the swell and the outputs.
-  reset_all_state();
+  testing::reset_linked_state();
   testing::rewrite_saved_case(v.change);
   r.saved = std::make_unique<TPCM>(tpcm);
   r.hardat = ConsoleSession::read_file(session.dir() / "HARDAT");
   r.lowdat = ConsoleSession::read_file(session.dir() / "LOWDAT");
   // The run, as a process of its own with standard input closed.
-  reset_all_state();
+  testing::reset_linked_state();
   session.keyboard({});
   std::vector<std::string_view> args = {"-s"};
   if (v.legacy_lf) args.push_back("--legacy-lf");

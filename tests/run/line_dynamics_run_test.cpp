@@ -17,10 +17,12 @@
 #include "run/line_dynamics_stage.hpp"
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
 
+using testing::count_of;
 using testing::file_text;
 
 const std::string kBanner = " >>> DYNLIN: Computing regular wave line load RAOs...\n";
@@ -57,12 +59,6 @@ SeaRun run_sea_tow(testing::ConsoleSession& session, void (*change)(TPCM&)) {
   r.dynout = file_text(session, "DYNOUT.ktxt");
   if (std::filesystem::exists(session.dir() / "RANOUT.ktxt")) r.ranout = file_text(session, "RANOUT.ktxt");
   return r;
-}
-
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 // The labels of the offset cases as the reports print them.

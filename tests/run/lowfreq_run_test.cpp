@@ -34,11 +34,13 @@
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
 namespace {
 
+using testing::count_of;
 using testing::file_text;
 
 using testing::sea_from_ahead;
@@ -147,12 +149,6 @@ TEST(MotionPass, TugThenBarge) {
 
 // ---- Whole runs.
 
-std::size_t count_of(const std::string& text, const std::string& part) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-  return n;
-}
-
 const std::string kBeginning = "\n >>> Beginning low-frequency dynamics analysis...\n\n";
 const std::string kDamping = "\n >>> Computing low-frequency damping and excitation...\n\n";
 
@@ -180,7 +176,7 @@ TEST(LowFrequencyRun, TowWithASeaRunsThroughTheLineLoadStages) {
     ASSERT_EQ(testing::stop_status([] { run_vessel_passes(2); }), testing::kNoStop);
     for (const char* name : kVesselReports) reports[name] = file_text(session, name);
   }
-  reset_all_state();
+  testing::reset_linked_state();
   testing::ConsoleSession session;
   testing::write_valid_tow(sea_from_ahead);
   const std::string hardat = file_text(session, "HARDAT");
@@ -240,7 +236,7 @@ TEST(LowFrequencyRun, BothReportStagesRunThroughToTheLineDynamics) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.size());
-    reset_all_state();
+    testing::reset_linked_state();
     testing::ConsoleSession session;
     testing::write_valid_tow(sea_from_ahead);
     const testing::RunOutcome out = testing::run_harlox(session, c.args);
@@ -262,7 +258,7 @@ TEST(LowFrequencyRun, BothReportStagesRunThroughToTheLineDynamics) {
   // Without line dynamics and summary file the run is complete there.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.size());
-    reset_all_state();
+    testing::reset_linked_state();
     testing::ConsoleSession session;
     testing::write_valid_tow([](TPCM& t) {
       sea_from_ahead(t);

@@ -21,7 +21,7 @@
 #include "run/options.hpp"
 #include "run/prepare.hpp"
 #include "run/run_outcome.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
@@ -148,7 +148,7 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
     EXPECT_NE(out.screen.find("Enter \"A\" to abort or Press <RETURN> to continue: "), std::string::npos);
     EXPECT_EQ(files_in(session), (std::vector<std::string>{"HARDAT", "LOWDAT"}));
   }
-  reset_all_state();
+  testing::reset_linked_state();
   {
     // The third answer takes the line-table warning of the excursion stage,
     // the fourth the line dynamics' message.
@@ -203,7 +203,7 @@ TEST(ReportUnit, KeptOrSentToFiles) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    reset_all_state();
+    testing::reset_linked_state();
     testing::ConsoleSession session;
     testing::new_case();
     testing::valid_tow();
@@ -244,7 +244,7 @@ TEST(Prepare, DerivesFieldsAfresh) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    reset_all_state();
+    testing::reset_linked_state();
     testing::ConsoleSession session;
     write_valid_tow([](TPCM& t) {
       // Stale or foreign values of what the run derives.
@@ -260,7 +260,7 @@ TEST(Prepare, DerivesFieldsAfresh) {
     });
     r.change(tpcm);
     testing::write_case_files();
-    reset_all_state();
+    testing::reset_linked_state();
     ASSERT_EQ(testing::stop_status([] { prepare_case(RunOptions{true, false}); }), testing::kNoStop);
     const TPCM& t = tpcm;
     EXPECT_EQ(t.RFLD(1, 1), t.BRACC()(1, 1));

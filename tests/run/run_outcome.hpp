@@ -17,10 +17,11 @@
 #include "run/prepare.hpp"
 #include "statics/qstat.hpp"
 #include "session/towed.hpp"
-#include "state/reset.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
+#include "support/linked_state.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox::testing {
 
@@ -44,7 +45,7 @@ inline RunOutcome run_harlox(ConsoleSession& session, std::vector<std::string_vi
 inline RunOutcome edit_then_run(ConsoleSession& session, std::vector<std::string_view> args) {
   EXPECT_EQ(stop_status(TOWED), 0) << session.screen();
   EXPECT_EQ(session.keys_left(), 0u);
-  reset_all_state();
+  testing::reset_linked_state();
   session.keyboard({});
   return run_harlox(session, std::move(args));
 }
@@ -61,11 +62,6 @@ inline std::vector<std::string> files_in(const ConsoleSession& session) {
 
 inline std::string file_text(const ConsoleSession& session, const std::string& name) {
   return ConsoleSession::read_file(session.dir() / name);
-}
-
-// A reviewed report of the run tests (tests/run/golden).
-inline std::string golden(const std::string& name) {
-  return ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
 }
 
 // The valid tow, changed by CHANGE, saved as the case of the session's folder.

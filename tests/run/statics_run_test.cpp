@@ -73,7 +73,7 @@ TEST(StaticsOnlyTow, RunsToCompletion) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    reset_all_state();
+    testing::reset_linked_state();
     testing::ConsoleSession session;
     write_valid_tow(r.change);
     relative_heading_seam.update = count_update;
@@ -94,7 +94,6 @@ TEST(StaticsOnlyTow, RunsToCompletion) {
     EXPECT_EQ(file_text(session, "HARDAT"), hardat);
   }
 }
-
 
 // ---- With the low-frequency analysis.
 
@@ -148,7 +147,7 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
   const Road roads[] = {{"single-point solver", 0, true}, {"planar solver", 1, false}};
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
-    reset_all_state();
+    testing::reset_linked_state();
     testing::ConsoleSession session;
     static std::int32_t MS3DOF = 0;
     MS3DOF = road.MS3DOF;

@@ -82,7 +82,7 @@ bool kept(const testing::ConsoleSession& s, const Maps& m, const char* name) {
 
 testing::RunOutcome run_tow(testing::ConsoleSession& session, float height, std::int32_t export_files,
                             std::int32_t force_rebuilds = 0) {
-  reset_all_state();
+  testing::reset_linked_state();
   testing::new_case();
   testing::valid_tow();
   sea_without_later_stages(tpcm, height, export_files);

@@ -32,6 +32,7 @@
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "support/old_layout.hpp"
+#include "support/text_checks.hpp"
 
 #ifndef VOSTREL_PATH
 #error "VOSTREL_PATH, the path of the built editor, comes from the build"
@@ -39,6 +40,8 @@
 
 namespace harlox {
 namespace {
+
+using testing::count_of;
 
 namespace fs = std::filesystem;
 
@@ -122,7 +125,7 @@ struct Scenario {
   std::vector<std::string> screen = {};      // appear on the screen in this order
   std::vector<std::string> not_screen = {};  // never appear
   std::string error = "";                    // on standard error ("" : nothing there)
-  std::vector<std::pair<std::string, int>> screen_counts = {};  // text and how often the screen shows it
+  std::vector<std::pair<std::string, std::size_t>> screen_counts = {};  // text and how often the screen shows it
   long file_size_limit = 0;  // bytes a file of the run may reach (a full disk); 0: no limit
 };
 
@@ -1591,12 +1594,6 @@ std::string pages_shown(const std::string& screen) {
     s += (*it)[1].str();
   }
   return s;
-}
-
-int count_of(const std::string& text, const std::string& piece) {
-  int n = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
-  return n;
 }
 
 // The first of `pieces` that does not appear after the ones before it.

@@ -14,12 +14,14 @@
 #include "spectra/wavout.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
 using testing::count_of;
+using testing::has;
 
 class Wavout : public ::testing::Test {
  protected:
@@ -55,7 +57,6 @@ class Wavout : public ::testing::Test {
     return WAVOUT();
   }
   std::string file() const { return ConsoleSession::read_file(s_.dir() / "WAVEOUT.ktxt"); }
-  bool has(const std::string& text, const std::string& piece) const { return text.find(piece) != std::string::npos; }
   ConsoleSession s_;
 };
 

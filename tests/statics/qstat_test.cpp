@@ -20,21 +20,20 @@
 #include "records/local2.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "statics/qstat.hpp"
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
+using testing::golden;
 
-std::string golden(const std::string& name) {
-  return ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
-}
 std::string file_text(const ConsoleSession& s, const std::string& name) {
   return ConsoleSession::read_file(s.dir() / name);
 }
@@ -131,7 +130,7 @@ TEST(Qstat, RebasesOnTheQuiescentEquilibrium) {
   const double d0 = testing::LinearTable{}.d0;
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
-    reset_all_state();
+    testing::reset_linked_state();
     ConsoleSession session({""});
     spread_case();
     tpcm.MS3DOF = road.MS3DOF;

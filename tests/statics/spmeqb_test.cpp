@@ -23,6 +23,7 @@
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -30,17 +31,12 @@ namespace {
 using testing::ConsoleSession;
 using testing::LinearLine;
 using testing::LinearTable;
+using testing::count_of;
 using testing::stop_status;
 
 constexpr float kHalfPi = 1.5707964f;
 // Reach of one line of the default linear table: its largest anchor distance.
 constexpr float kReach = 1000.0f + (890.0f - 100.0f) / 2.0f;
-
-std::size_t count(const std::string& text, const std::string& piece) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
-  return n;
-}
 
 // A silent run: messages go to the diagnostics file, nobody answers.
 void go_silent() {
@@ -254,7 +250,7 @@ TEST_F(SinglePointSolver, IterationFailurePrompt) {
   tpcm.v1.XCURAR = 6100.0f / sines.CURCOF;
   s_.keyboard({"", "99"});
   EXPECT_EQ(stop_status([] { SPMEQB(1, kReach); }), testing::kNoStop);
-  EXPECT_EQ(count(s_.screen(), " ++> Iteration failure in mean position determination;\n\n"
+  EXPECT_EQ(count_of(s_.screen(), " ++> Iteration failure in mean position determination;\n\n"
                                " Enter 99 to continue with current best estimate OR...\n"),
             2u)
       << s_.screen();

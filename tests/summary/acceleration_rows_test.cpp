@@ -9,7 +9,7 @@
 
 #include "records/pascom.hpp"
 #include "records/wavcom.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "summary/xcl_rows.hpp"
 #include "summary/xcl_work.hpp"
 
@@ -58,7 +58,7 @@ TEST(AccelerationRows, SixRowsInTwoGroupsAlikeInEveryBlock) {
   const double G = 3.74;
   for (int code : {0, 1, 6}) {
     SCOPED_TRACE(code);
-    reset_all_state();
+    testing::reset_linked_state();
     fixture(static_cast<float>(G));
     XclWork w;
     w.LBNDQ = code;

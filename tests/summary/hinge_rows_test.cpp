@@ -12,7 +12,7 @@
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "summary/row_fields.hpp"
 #include "summary/xcl_work.hpp"
 #include "support/capture_unit.hpp"
@@ -337,7 +337,7 @@ TEST(HingeSection, CasesByTopAngleDistanceAndBlock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    reset_all_state();
+    testing::reset_linked_state();
     Fixture f;
     f.theta = c.theta_deg / kDeg;
     f.plan = c.plan;

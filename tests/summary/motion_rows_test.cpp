@@ -18,7 +18,7 @@
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "summary/xcl_work.hpp"
 #include "summary/xcl_rows.hpp"
 #include "support/console_session.hpp"
@@ -243,7 +243,7 @@ TEST(VesselMotionRows, PlanDistanceNearestApproach) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    reset_all_state();
+    testing::reset_linked_state();
     XclWork w = moored_fixture();
     set_poses(kPoses, c.y_shift);
     equilb.YCGVAR = c.mean_y;
@@ -292,7 +292,7 @@ TEST(VesselMotionRows, TotalsFollowTheBlocksSelection) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    reset_all_state();
+    testing::reset_linked_state();
     XclWork w = moored_fixture();
     w.LBNDQ = c.code;
     w.LFPKID = c.lf_level;
@@ -344,7 +344,7 @@ TEST(VesselMotionRows, HullKindsRollPitchSuctionAndSetDown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    reset_all_state();
+    testing::reset_linked_state();
     XclWork w = moored_fixture();
     w.WFPKFC = 2.0f;  // a block factor other than the peak factor
     tpcm.CREATR = c.creator;
@@ -423,7 +423,7 @@ TEST(VesselMotionRows, TendonSetDownUnderCurrent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    reset_all_state();
+    testing::reset_linked_state();
     XclWork w = moored_fixture();
     w.IALG = c.block;
     TPCM& t = tpcm;
@@ -470,7 +470,7 @@ TEST(VesselMotionRows, TurningCurrentProfileWarnsAndAsks) {
   };
   for (const Case& c : {Case{"c", kNoStop}, Case{"A", 0}}) {
     SCOPED_TRACE(c.answer);
-    reset_all_state();
+    testing::reset_linked_state();
     ConsoleSession session({c.answer});
     XclWork w = moored_fixture();
     TPCM& t = tpcm;

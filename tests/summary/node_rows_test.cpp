@@ -8,7 +8,7 @@
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "summary/node_file.hpp"
 #include "summary/node_rows.hpp"
 #include "summary/row_fields.hpp"
@@ -160,7 +160,7 @@ TEST(NodeLoadRows, BlockExtremesFollowTheBlocksAlgorithm) {
   };
   for (const BlockCase& c : cases) {
     SCOPED_TRACE(c.name);
-    reset_all_state();
+    testing::reset_linked_state();
     line_fixture();
     tpcm.LBOUND = c.LBOUND;
     const std::vector<std::string> lines = summary_lines(c.IALG, 1.0f, c.SIGSEL);
@@ -256,7 +256,7 @@ TEST(NodeLoadRows, CreatorRulesFlexTermsAndFloors) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    reset_all_state();
+    testing::reset_linked_state();
     line_fixture(c.type);
     c.set();
     const std::vector<std::string> expected = {" ++> Line   7 Loads", c.fairlead, c.anchor, ""};

@@ -12,7 +12,7 @@
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "summary/xcl_rows.hpp"
 #include "summary/xcl_work.hpp"
 
@@ -147,7 +147,7 @@ TEST(RelativeMotionRows, EveryCodeWithSeaAndTwoSwells) {
   for (int code : {0, 1, 2, 3, 4, 5, 6, 9}) {
     for (int SIGSEL : {1, 2}) {
       SCOPED_TRACE("code " + std::to_string(code) + " sigmas " + std::to_string(SIGSEL));
-      reset_all_state();
+      testing::reset_linked_state();
       XclWork w = fixture(waves, code, SIGSEL);
       const std::vector<std::string> lines = relative_rows(w);
       ASSERT_EQ(lines.size(), 5u);
@@ -204,7 +204,7 @@ TEST(RelativeMotionRows, GoverningSystemAndCorrelationGuards) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    reset_all_state();
+    testing::reset_linked_state();
     XclWork w = fixture(c.waves, 1);
     const std::vector<std::string> lines = relative_rows(w);
     ASSERT_EQ(lines.size(), 5u);
@@ -215,7 +215,7 @@ TEST(RelativeMotionRows, GoverningSystemAndCorrelationGuards) {
   }
   // With no waves the bow's net maximum is the low-frequency maximum plus
   // the vessel's vertical deviation 0.6 at the bow.
-  reset_all_state();
+  testing::reset_linked_state();
   XclWork w = fixture({0, 0, 0}, 1);
   const std::vector<std::string> lines = relative_rows(w);
   EXPECT_NEAR(read_row(lines[2]).v[kNetMax], 0.2 + 0.6, 0.005);

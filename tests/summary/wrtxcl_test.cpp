@@ -16,14 +16,18 @@
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "state/reset.hpp"
+#include "support/linked_state.hpp"
 #include "summary/wrtxcl.hpp"
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "summary/row_fields.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
+
+using testing::golden;
+using testing::count_of;
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -34,12 +38,6 @@ const std::string kColons = " ::::::::::::::::::::::::::::::::::::::::::";
 
 std::vector<std::string> file_lines(const ConsoleSession& s, const char* name) {
   return testing::split_lines(ConsoleSession::read_file(s.dir() / name));
-}
-
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
 }
 
 // The names after the treatment banners, in file order.
@@ -106,7 +104,7 @@ TEST(WrtxclFrame, BlocksFollowTheCaseCodeWithTheirNames) {
     EXPECT_EQ(lines[lines.size() - 1], "");
     EXPECT_EQ(lines[lines.size() - 2], "");
     EXPECT_FALSE(platform::units().connected(21)) << "the summary file is closed";
-    reset_all_state();
+    testing::reset_linked_state();
   }
 }
 
@@ -136,7 +134,7 @@ TEST(WrtxclFrame, HeadAndBlockOpeningAreLaidOutExactly) {
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
   const std::string screen = session.screen();
   EXPECT_NE(screen.find("\n >>> Prepping XCLDAT summaries...\n\n"), std::string::npos) << screen;
-  EXPECT_EQ(count(screen, "Press <RETURN>"), 0u) << "no pause for a summary in a file";
+  EXPECT_EQ(count_of(screen, "Press <RETURN>"), 0u) << "no pause for a summary in a file";
 }
 
 TEST(WrtxclFrame, StormDurationFieldAndItsOverflow) {
@@ -154,7 +152,7 @@ TEST(WrtxclFrame, StormDurationFieldAndItsOverflow) {
     tpcm.DURATN = c.DURATN;
     WRTXCL();
     EXPECT_EQ(file_lines(session, "XCLDAT.ktxt").at(3), c.line);
-    reset_all_state();
+    testing::reset_linked_state();
   }
 }
 
@@ -202,10 +200,10 @@ TEST(WrtxclFrame, SwellNotesAndTheNodeOptionNote) {
     if (c.GETNODE != 0) {
       // The node-motion file has the same head without the option note.
       const std::string node = ConsoleSession::read_file(session.dir() / "Node_Motn.ktxt");
-      EXPECT_EQ(count(node, "User options"), 0u);
-      EXPECT_EQ(count(node, "lack swell"), c.LSWELL != 0 && c.LRANDM != 0 ? 1u : 0u);
+      EXPECT_EQ(count_of(node, "User options"), 0u);
+      EXPECT_EQ(count_of(node, "lack swell"), c.LSWELL != 0 && c.LRANDM != 0 ? 1u : 0u);
     }
-    reset_all_state();
+    testing::reset_linked_state();
   }
 }
 
@@ -242,7 +240,7 @@ TEST(WrtxclFrame, SideFilesOnlyForThisProgramsOwnCases) {
     if (c.hinge) {
       EXPECT_EQ(treatment_names(file_lines(session, "Hinge_Motn.ktxt")).size(), 3u);
     }
-    reset_all_state();
+    testing::reset_linked_state();
   }
 }
 
@@ -267,7 +265,7 @@ TEST(WrtxclFrame, NodeFileBlockOpensWithTheReducedHeading) {
         std::string(" \tVessel Heading: \t") + c.heading, ""};
     ASSERT_GE(node.size(), 6 + expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(node[6 + i], expected[i]) << i;
-    reset_all_state();
+    testing::reset_linked_state();
   }
 }
 
@@ -282,11 +280,11 @@ TEST(WrtxclFrame, ConsoleOutputOpensNothingAndPausesPerBlock) {
   tpcm.LBOUND = 0;
   WRTXCL();
   const std::string screen = session.screen();
-  EXPECT_EQ(count(screen, "Press <RETURN> to continue: "), 3u) << screen;
+  EXPECT_EQ(count_of(screen, "Press <RETURN> to continue: "), 3u) << screen;
   EXPECT_EQ(session.keys_left(), 0u);
-  EXPECT_EQ(count(screen, kRule + "\n"), 6u) << "three heads";
-  EXPECT_EQ(count(screen, kTreatment), 9u) << "three openings per block";
-  EXPECT_EQ(count(screen, "\tVessel Heading: \t"), 3u);
+  EXPECT_EQ(count_of(screen, kRule + "\n"), 6u) << "three heads";
+  EXPECT_EQ(count_of(screen, kTreatment), 9u) << "three openings per block";
+  EXPECT_EQ(count_of(screen, "\tVessel Heading: \t"), 3u);
   for (const char* name : {"XCLDAT.ktxt", "Node_Motn.ktxt", "Hinge_Motn.ktxt"})
     EXPECT_FALSE(fs::exists(session.dir() / name)) << name;
 }
@@ -302,7 +300,7 @@ TEST(WrtxclFrame, ReportUnitOtherThanTheConsoleIsNeitherPausedNorClosed) {
   EXPECT_TRUE(platform::units().connected(kReportUnit));
   platform::units().close(kReportUnit);
   EXPECT_EQ(treatment_names(file_lines(session, "report.txt")).size(), 3u);
-  EXPECT_EQ(count(session.screen(), "Press <RETURN>"), 0u);
+  EXPECT_EQ(count_of(session.screen(), "Press <RETURN>"), 0u);
   EXPECT_FALSE(fs::exists(session.dir() / "XCLDAT.ktxt"));
 }
 
@@ -497,10 +495,6 @@ Scan check_rows(const std::vector<std::string>& lines, float GAUSFK) {
   return scan;
 }
 
-std::string golden(const char* name) {
-  return ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / name);
-}
-
 // Whole files of the results fixture, reviewed line by line: the summary
 // with two blocks in basin units and with three blocks in one-sigma form;
 // the node-motion file of one element and of 25 (node labels "  Node 2_T"
@@ -530,7 +524,7 @@ TEST(WrtxclWhole, FilesEqualTheirGoldens) {
     tpcm.LFBASIN = c.LFBASIN;
     WRTXCL();
     EXPECT_EQ(ConsoleSession::read_file(session.dir() / c.file), golden(c.golden));
-    reset_all_state();
+    testing::reset_linked_state();
   }
 }
 
@@ -555,7 +549,7 @@ TEST(WrtxclWhole, EveryRowKeepsTheLayoutAndItsRelations) {
         if (GETNODE == 0) {
           EXPECT_EQ(scan.nonzero_line_rows, blocks) << "the excluded line's rows are zero";
         }
-        reset_all_state();
+        testing::reset_linked_state();
       }
     }
   }
@@ -572,7 +566,7 @@ TEST(WrtxclWhole, BasinUnitsScaleLoadsOnly) {
     tpcm.LBOUND = 0;
     WRTXCL();
     runs[LFBASIN] = file_lines(session, "XCLDAT.ktxt");
-    reset_all_state();
+    testing::reset_linked_state();
   }
   ASSERT_EQ(runs[0].size(), runs[1].size());
   std::size_t scaled = 0;

@@ -13,14 +13,6 @@ std::string shown(const std::vector<MessageLines>& messages) {
   return s;
 }
 
-std::size_t count_of(std::string_view text, std::string_view piece) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size())) {
-    ++n;
-  }
-  return n;
-}
-
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 void expect_check_case(const CheckCase& c, Check check, void (*base)(), std::string_view screen_start) {

@@ -1,7 +1,7 @@
 // Test helper of the pre-run checks and the End of Session page: the screen
 // a list of check messages makes, a case table of a check (its change of the
 // case, the messages in order, the two counts), and counting pieces of a
-// screen.
+// screen (count_of, support/text_checks.hpp).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "records/lowcof.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox::testing {
 
@@ -27,10 +28,6 @@ using MessageLines = std::vector<std::string>;
 
 // What the screen shows for these messages: each after an empty line.
 std::string shown(const std::vector<MessageLines>& messages);
-
-// How often `piece` stands in `text`, counting occurrences that do not
-// overlap.
-std::size_t count_of(std::string_view text, std::string_view piece);
 
 // The site every check case starts from: the records reset, the console as
 // the editor's screen unit, metric units, 100 m of water, a regular wave of

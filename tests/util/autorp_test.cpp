@@ -1,3 +1,4 @@
+#include "support/text_checks.hpp"
 #include "util/autorp.hpp"
 
 #include <gtest/gtest.h>
@@ -10,21 +11,17 @@
 #include "support/console_session.hpp"
 
 using namespace harlox;
-using harlox::testing::CapturedUnit;
-using harlox::testing::ConsoleSession;
 
 namespace {
+
+using harlox::testing::CapturedUnit;
+using harlox::testing::ConsoleSession;
+using harlox::testing::count_of;
 
 std::string join(const std::vector<std::string>& lines) {
   std::string s;
   for (const auto& l : lines) s += l + "\n";
   return s;
-}
-
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
 }
 
 const std::string kSelect = " \n Enter number of selection (\"H\" for help): ";
@@ -117,7 +114,7 @@ TEST(Autorp, Commands) {
     EXPECT_EQ(r.keys_left, 0u) << c.name;
     EXPECT_EQ(r.values, c.want) << c.name;
     // every command ends with the window drawn again
-    EXPECT_EQ(count(r.screen, "<<CLS>>"), 2u) << c.name;
+    EXPECT_EQ(count_of(r.screen, "<<CLS>>"), 2u) << c.name;
   }
 }
 
@@ -130,7 +127,7 @@ TEST(Autorp, CommandPrompts) {
       " Enter constant value: 0\n<<CLS>>",
   };
   for (const std::string& p : prompts) EXPECT_NE(r.screen.find(p), std::string::npos) << p;
-  EXPECT_EQ(count(r.screen, " Enter constant value: 0\n<<CLS>>"), 2u);
+  EXPECT_EQ(count_of(r.screen, " Enter constant value: 0\n<<CLS>>"), 2u);
 }
 
 TEST(Autorp, HelpAndNavigation) {
@@ -142,12 +139,12 @@ TEST(Autorp, HelpAndNavigation) {
   }
   Outcome redraw = run({1, 2, 3}, 3, {"!", "h", "", ""});
   EXPECT_EQ(redraw.keys_left, 0u);
-  EXPECT_EQ(count(redraw.screen, " Values\n"), 3u);
-  EXPECT_EQ(count(redraw.screen, " (B)  Back a page"), 1u);
+  EXPECT_EQ(count_of(redraw.screen, " Values\n"), 3u);
+  EXPECT_EQ(count_of(redraw.screen, " (B)  Back a page"), 1u);
   for (const char* key : {"", "0", "B", "J5", "-1", "x", "-9"}) {
     Outcome r = run({1, 2, 3}, 3, {key, "spare"});
     EXPECT_EQ(r.keys_left, 1u) << key;
-    EXPECT_EQ(count(r.screen, "<<CLS>>"), 1u) << key;
+    EXPECT_EQ(count_of(r.screen, "<<CLS>>"), 1u) << key;
     EXPECT_EQ(r.values, (std::vector<float>{1, 2, 3}));
   }
 }
@@ -254,8 +251,8 @@ TEST(Autorp, SilentRunReadsWithoutPrompts) {
   EXPECT_EQ(s.keys_left(), 0u);
   EXPECT_EQ(s.screen(), "1\n4\n\n3\n1\n1\n\n");  // only the echoed answers
   const std::string file = diag.text();
-  EXPECT_EQ(count(file, " Values\n"), 3u);
-  EXPECT_EQ(count(file, "   3) Auto repeat\n"), 3u);
+  EXPECT_EQ(count_of(file, " Values\n"), 3u);
+  EXPECT_EQ(count_of(file, "   3) Auto repeat\n"), 3u);
 }
 
 TEST(Autorp, EndOfKeyboardInputStops) {

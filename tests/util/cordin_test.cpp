@@ -1,3 +1,4 @@
+#include "support/text_checks.hpp"
 #include "util/cordin.hpp"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,14 @@
 #include "support/console_session.hpp"
 
 using namespace harlox;
-using harlox::testing::CapturedUnit;
-using harlox::testing::ConsoleSession;
 
 namespace {
 
 using Row = std::array<float, 3>;
 using Table = std::vector<Row>;
+using harlox::testing::CapturedUnit;
+using harlox::testing::ConsoleSession;
+using harlox::testing::count_of;
 
 std::vector<float> flat(const Table& t) {
   std::vector<float> r;
@@ -35,12 +37,6 @@ std::string join(const std::vector<std::string>& lines) {
   std::string s;
   for (const auto& l : lines) s += l + "\n";
   return s;
-}
-
-std::size_t count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
 }
 
 const std::string kSelect = " \n Enter number of selection (\"H\" for help): ";
@@ -162,7 +158,7 @@ TEST(Cordin, NavigationAnswersEndTheWindowWithTheirCode) {
         EXPECT_EQ(r.ipag, c.ipag) << c.key;
       }
       EXPECT_EQ(r.keys_left, 1u) << c.key;
-      EXPECT_EQ(count(r.screen, "<<CLS>>"), 1u) << c.key;
+      EXPECT_EQ(count_of(r.screen, "<<CLS>>"), 1u) << c.key;
     }
   }
 }
@@ -172,8 +168,8 @@ TEST(Cordin, BangAndNavigationHelpRedraw) {
   EXPECT_EQ(r.itemp, 0);
   EXPECT_EQ(r.keys_left, 0u);
   // first draw, ! redraw, H's help page, redraw, 99 redraw
-  EXPECT_EQ(count(r.screen, " ++> Enter Points"), 4u);
-  EXPECT_EQ(count(r.screen, " (Jn) Jump to page \"n\""), 1u);
+  EXPECT_EQ(count_of(r.screen, " ++> Enter Points"), 4u);
+  EXPECT_EQ(count_of(r.screen, " (Jn) Jump to page \"n\""), 1u);
   expect_table_near(r.table, five(), 0.0f, "unchanged");
 }
 
@@ -186,7 +182,7 @@ TEST(Cordin, RowEntryStopsAtAnEmptyAnswerAndShowsRevert) {
                           " Enter new data for #  5 (x,y,z): \n<<CLS>>"),
             std::string::npos);
   const std::string revert = "  14) Revert to initial, unmodified coordinates\n";
-  EXPECT_EQ(count(r.screen, revert), 1u);
+  EXPECT_EQ(count_of(r.screen, revert), 1u);
   EXPECT_LT(r.screen.find("for #  5"), r.screen.find(revert));
 }
 
@@ -251,10 +247,10 @@ TEST(Cordin, BlockCommands) {
     EXPECT_EQ(r.itemp, 0) << c.name;
     EXPECT_EQ(r.keys_left, 0u) << c.name;
     expect_table_near(r.table, c.want, 0.0f, c.name);
-    EXPECT_EQ(count(r.screen, "  14) Revert to initial, unmodified coordinates\n"), c.changed ? 1u : 0u) << c.name;
-    EXPECT_EQ(count(r.screen, kRowError + kPause), c.row_error ? 1u : 0u) << c.name;
+    EXPECT_EQ(count_of(r.screen, "  14) Revert to initial, unmodified coordinates\n"), c.changed ? 1u : 0u) << c.name;
+    EXPECT_EQ(count_of(r.screen, kRowError + kPause), c.row_error ? 1u : 0u) << c.name;
     // every command ends with the window drawn again
-    EXPECT_EQ(count(r.screen, "<<CLS>>"), 2u) << c.name;
+    EXPECT_EQ(count_of(r.screen, "<<CLS>>"), 2u) << c.name;
   }
 }
 
@@ -323,12 +319,12 @@ TEST(Cordin, RevertRestoresTheEntryRowsAndHidesItsLine) {
   EXPECT_EQ(r.keys_left, 0u);
   expect_table_near(r.table, start, 0.0f, "reverted");
   const std::string revert = "  12) Revert to initial, unmodified coordinates\n";
-  EXPECT_EQ(count(r.screen, revert), 2u);  // after the entry and after the insert
+  EXPECT_EQ(count_of(r.screen, revert), 2u);  // after the entry and after the insert
   // After the revert the line is gone, and a second revert only redraws.
   const std::size_t last_revert_line = r.screen.rfind(revert);
   const std::size_t second_last_draw = r.screen.rfind("<<CLS>>", r.screen.rfind("<<CLS>>") - 1);
   EXPECT_LT(last_revert_line, second_last_draw);
-  EXPECT_EQ(count(r.screen, "<<CLS>>"), 5u);
+  EXPECT_EQ(count_of(r.screen, "<<CLS>>"), 5u);
 }
 
 TEST(Cordin, HelpShowsTheNoteOfACommandItem) {
@@ -350,13 +346,13 @@ TEST(Cordin, HelpShowsTheNoteOfACommandItem) {
                                                        : "\n" + c.first_note_line + "\n";
     const std::string want = "<<CLS>>\n" + kTitle + "\n\n\n" + c.item_line + "\n" + body;
     EXPECT_NE(r.screen.find(want), std::string::npos) << c.key << "\n" << r.screen;
-    EXPECT_EQ(count(r.screen, "<<CLS>>"), 3u) << c.key;  // window, help, window
+    EXPECT_EQ(count_of(r.screen, "<<CLS>>"), 3u) << c.key;  // window, help, window
   }
   // ? alone shows all the notes on two screens.
   Outcome all = run(five(), {"?", "", "", ""});
   EXPECT_EQ(all.keys_left, 0u);
-  EXPECT_EQ(count(all.screen, kTitle), 1u);
-  EXPECT_EQ(count(all.screen, "<<CLS>>"), 5u);  // window, help, second screen, after it, window
+  EXPECT_EQ(count_of(all.screen, kTitle), 1u);
+  EXPECT_EQ(count_of(all.screen, "<<CLS>>"), 5u);  // window, help, second screen, after it, window
 }
 
 // ---- The help notes, the row prompt and the row checks ----
@@ -398,8 +394,8 @@ TEST(Crdhlp, AllNotesOnTwoScreens) {
   const std::string end2 = "     global change option was executed by mistake.\n" + kPause + "\n<<CLS>>\n";
   ASSERT_GE(t.size(), end2.size());
   EXPECT_EQ(t.substr(t.size() - end2.size()), end2);
-  EXPECT_EQ(count(t, "\n     This item"), 9u);
-  EXPECT_EQ(count(t, "Item Number"), 0u);
+  EXPECT_EQ(count_of(t, "\n     This item"), 9u);
+  EXPECT_EQ(count_of(t, "Item Number"), 0u);
 }
 
 TEST(Crdhlp, SilentRunWritesToTheFileWithoutPausing) {
@@ -410,7 +406,7 @@ TEST(Crdhlp, SilentRunWritesToTheFileWithoutPausing) {
   EXPECT_EQ(s.keys_left(), 1u);
   const std::string file = diag.text();
   EXPECT_EQ(file.substr(0, kTitle.size() + 1), kTitle + "\n");
-  EXPECT_EQ(count(file, "\n     This item"), 9u);
+  EXPECT_EQ(count_of(file, "\n     This item"), 9u);
 }
 
 TEST(Entcrd, PromptLabelAndPresets) {
@@ -507,8 +503,8 @@ TEST(Cordin, SilentRunWritesTheWindowToTheDiagnosticsFile) {
   // Only the row prompt reaches the console; no clearing, no selection prompt.
   EXPECT_EQ(s.screen(), "2\n Enter new data for #  2 (x,y,z): 4,5,6\n\n");
   const std::string file = diag.text();
-  EXPECT_EQ(count(file, " ++> Enter Points\n"), 2u);
-  EXPECT_EQ(count(file, "  11) Revert to initial, unmodified coordinates\n"), 1u);
+  EXPECT_EQ(count_of(file, " ++> Enter Points\n"), 2u);
+  EXPECT_EQ(count_of(file, "  11) Revert to initial, unmodified coordinates\n"), 1u);
 }
 
 Table numbered(int n) {
@@ -524,7 +520,7 @@ TEST(Cordin, MoreThan150RowsWarnsAndAbortsOnRequest) {
   const std::string head = "<<CLS>>\n ++> Array limit exceeded in CORDIN; coordinate rotations disabled\n\n";
   EXPECT_EQ(r.screen.substr(0, head.size()), head);
   EXPECT_NE(r.screen.find("Enter \"A\" to abort or Press <RETURN> to continue: a\n"), std::string::npos);
-  EXPECT_EQ(count(r.screen, " ++> Enter"), 0u);
+  EXPECT_EQ(count_of(r.screen, " ++> Enter"), 0u);
 }
 
 TEST(Cordin, MoreThan150RowsCopiesEveryRowButRefusesRotations) {
@@ -538,8 +534,8 @@ TEST(Cordin, MoreThan150RowsCopiesEveryRowButRefusesRotations) {
   expect_table_near(r.table, want, 0.0f, "after revert");
   const std::string refused = "\n ++> Array limit exceeded in CORDIN; coordinate rotations disabled\n\n" + kPause +
                               "\n<<CLS>>";
-  EXPECT_EQ(count(r.screen, refused), 1u);
-  EXPECT_EQ(count(r.screen, "Enter rotation angle"), 0u);
+  EXPECT_EQ(count_of(r.screen, refused), 1u);
+  EXPECT_EQ(count_of(r.screen, "Enter rotation angle"), 0u);
 
   Outcome pasted = run(numbered(151), {"", "152", "151,151", "1", "153", "150,151", "1", ""});
   EXPECT_EQ(pasted.table[0], (Row{150, 0, 0}));
