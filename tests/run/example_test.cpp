@@ -71,7 +71,7 @@ ExampleRun run_example(ConsoleSession& session) {
   EXPECT_EQ(session.keys_left(), 0u);
   r.hardat = ConsoleSession::read_file(session.dir() / "HARDAT");
   r.lowdat = ConsoleSession::read_file(session.dir() / "LOWDAT");
-  reset_all_state();
+  testing::reset_linked_state();
   session.keyboard({});
   r.out = testing::run_harlox(session, {"-s"});
   return r;
@@ -120,7 +120,7 @@ TEST(Example, RunsEveryStageItAsksForWithoutAWarning) {
   }
 
   // The case the pages saved is the one the notes of the keys describe.
-  reset_all_state();
+  testing::reset_linked_state();
   ASSERT_TRUE(testing::load_saved_case());
   const TPCM& t = tpcm;
   const struct {
@@ -329,7 +329,7 @@ TEST_P(SilentRunScript, ShowsWhatHarloxWroteOnStandardErrorAfterTheStatus) {
   EXPECT_EQ(status, c.status);
 
   // The same run in this process, for what it writes on standard error.
-  reset_all_state();
+  testing::reset_linked_state();
   session.keyboard({});
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   EXPECT_EQ(out.status, c.status);
