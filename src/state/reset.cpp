@@ -63,6 +63,7 @@
 #include "spectra/wvspec.hpp"
 #include "statics/eqfnd3.hpp"
 #include "statics/menset.hpp"
+#include "statics/towline_end.hpp"
 #include "util/format.hpp"
 #include "util/localcs.hpp"
 #include "util/waves.hpp"
@@ -139,6 +140,7 @@ constexpr std::array kGlobalState{
     GlobalState{"harlox::mean_line_flags", reset_mean_line_flags},
     GlobalState{"harlox::user_spectrum_levels", reset_user_spectrum_levels},
     GlobalState{"harlox::lf_conversion_state", reset_low_frequency_conversion},
+    GlobalState{"harlox::towline_end_state", reset_towline_end_state},
     GlobalState{"harlox::(anonymous namespace)::state", reset_endsession},
     GlobalState{"harlox::(anonymous namespace)::morln2_kept", reset_morln2},
     GlobalState{"harlox::(anonymous namespace)::chain_runner()::r", reset_chain_runner},
