@@ -1,7 +1,7 @@
 // The whole analysis of a tow, end to end, as a user makes and runs it: the
-// editor makes the example tow from scripts/example.keys, the case is given a
-// sea, a swell and every output of the later stages, and "harlox -s" runs it
-// in a fresh folder with the keyboard closed. One run per variant; every
+// editor makes the calm tow of tests/support/full_run_tow.keys, the case is
+// given a sea, a swell and every output of the later stages, and "harlox -s"
+// runs it in a fresh folder with the keyboard closed. One run per variant; every
 // check of a variant reads that run's files:
 //  - the status, the console, exactly the files a full run writes, the case
 //    files untouched, and each report equal to its reviewed golden
@@ -77,7 +77,7 @@ std::optional<fs::path> kept_runs_folder() {
 
 FullRun run_variant(const Variant& v) {
   FullRun r;
-  ConsoleSession session(testing::example_keys());
+  ConsoleSession session(testing::whole_run_keys());
   // The editor makes and saves the example tow.
   EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
   EXPECT_EQ(session.keys_left(), 0u);

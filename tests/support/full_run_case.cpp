@@ -18,14 +18,14 @@ namespace harlox::testing {
 
 namespace {
 
-const std::filesystem::path kKeyFile = std::filesystem::path(__FILE__).parent_path() / "../../scripts/example.keys";
+const std::filesystem::path kSupport = std::filesystem::path(__FILE__).parent_path();
+const std::filesystem::path kWholeRunKeys = kSupport / "full_run_tow.keys";
+const std::filesystem::path kExampleKeys = kSupport / "../../scripts/example.keys";
 
 constexpr std::int32_t kRead = 1;  // DISKIO: read the file into the record
 
-}  // namespace
-
-std::vector<std::string> example_keys() {
-  std::istringstream file(ConsoleSession::read_file(kKeyFile));
+std::vector<std::string> keys_of(const std::filesystem::path& key_file) {
+  std::istringstream file(ConsoleSession::read_file(key_file));
   std::vector<std::string> keys;
   for (std::string line; std::getline(file, line);) {
     if (line.starts_with("#")) continue;
@@ -35,6 +35,12 @@ std::vector<std::string> example_keys() {
   }
   return keys;
 }
+
+}  // namespace
+
+std::vector<std::string> whole_run_keys() { return keys_of(kWholeRunKeys); }
+
+std::vector<std::string> example_keys() { return keys_of(kExampleKeys); }
 
 bool load_saved_case() {
   namespace id = identity;

@@ -1,7 +1,9 @@
-// The case of the whole-run tests: a tow saved by the editor (the example
-// of ./scripts/run --example, made from scripts/example.keys) is loaded back,
-// given a sea, a swell and every output of the later stages, and saved again
-// in the same folder, as a user would after a second editor session.
+// The case of the whole-run tests: a calm tow saved by the editor (made from
+// tests/support/full_run_tow.keys) is loaded back, given a sea, a swell and
+// every output of the later stages, and saved again in the same folder, as a
+// user would after a second editor session. Also the keys of the example of
+// ./scripts/run --example (scripts/example.keys), a tow in a sea made through
+// the editor's pages alone.
 #pragma once
 
 #include <string>
@@ -13,9 +15,11 @@ struct TPCM;
 
 namespace harlox::testing {
 
-// The keys of scripts/example.keys as ./scripts/run --example types them:
-// lines starting with "#" are dropped, and every other line loses a note
-// that starts with "#" and the blanks before it.
+// The keys of a key file as ./scripts/run --example types them: lines
+// starting with "#" are dropped, and every other line loses a note that
+// starts with "#" and the blanks before it. whole_run_keys: the calm tow of
+// the whole-run tests; example_keys: the example, scripts/example.keys.
+std::vector<std::string> whole_run_keys();
 std::vector<std::string> example_keys();
 
 // Loads "HARDAT" and "LOWDAT" of the current folder into the records;
