@@ -28,6 +28,7 @@
 #include "statics/menset.hpp"
 #include "statics/plane.hpp"
 #include "statics/tenadj.hpp"
+#include "statics/towline_end.hpp"
 #include "util/arraymove.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
@@ -1247,6 +1248,7 @@ void net_vessel_load_summary(LowlodWork& w) {
 }  // namespace lowlod_steps
 
 void LOWLOD() {
+  const BargeTowlineEnd barge_end;
   LowlodWork w{};
   set_up(w);
   write_envelope_header(w);

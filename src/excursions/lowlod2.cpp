@@ -3,6 +3,7 @@
 #include "excursions/lowlod2_offsets.hpp"
 #include "excursions/lowlod2_tables.hpp"
 #include "records/tpcm.hpp"
+#include "statics/towline_end.hpp"
 #include "util/report.hpp"
 
 namespace harlox {
@@ -33,6 +34,7 @@ bool lowlod2_level_pass(Lowlod2Work& W) {
 }
 
 void LOWLOD2() {
+  const BargeTowlineEnd barge_end;
   Lowlod2Work W{};
   lowlod2_labels_and_attitude(W);
   bool back = true;

@@ -17,6 +17,7 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "statics/plane.hpp"
+#include "statics/towline_end.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/logical.hpp"
@@ -459,6 +460,7 @@ void single_point_tables(QdynamWork& w) {
   g.EQBSRG = g.SRGERG(IZERO);
   g.EQBSWY = g.SWYERG(IZERO);
   const float VOFERR = e.OFFSET(IZERO) - g.REQLIB;
+  g.VOFERR() = VOFERR;
   single_point_synchronization(VOFERR, synchronization_width(e.OFFSET, IZERO, NUMTAB), "system");
   float BOFERR = 0.0f;
   if (body.buoy) {
@@ -475,6 +477,7 @@ void single_point_tables(QdynamWork& w) {
 }
 
 void energy_tables_stage(QdynamWork& w) {
+  const BargeTowlineEnd barge_end;
   const TPCM& t = tpcm;
   EQUILB& e = equilb;
   const bool current = t.LEGACY_ID == 0;

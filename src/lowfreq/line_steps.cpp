@@ -83,8 +83,13 @@ float water_line_span(std::int32_t ITYP) {
   const std::int32_t creator = tpcm.SIMTYP();
   const bool buoy_family = creator == kCreatorCalmBuoy || creator == kCreatorCatenaryMooring;
   const bool hawser = buoy_family && tpcm.v1.IARCO == 1;
-  if (creator == kCreatorHarlox || (hawser && ITYP == tpcm.HAWSTP)) {
-    return (tpcm.RFLD(3, tpcm.LINTYP(1, tpcm.HAWSTP)) - tpcm.BDRAFT()) - (tpcm.v1.TLNHT - tpcm.v1.DRAFT);
+  const float far_end = tpcm.v1.TLNHT - tpcm.v1.DRAFT;
+  // The towline's top is the tug's towpoint. The stages that evaluate the
+  // barge describe the towline from the barge's end (RFLD(.,1) on the
+  // barge's towpoint), so its top height comes from the tug's own word.
+  if (creator == kCreatorHarlox) return (tpcm.BLNHT() - tpcm.BDRAFT()) - far_end;
+  if (hawser && ITYP == tpcm.HAWSTP) {
+    return (tpcm.RFLD(3, tpcm.LINTYP(1, tpcm.HAWSTP)) - tpcm.BDRAFT()) - far_end;
   }
   if (hawser) return tpcm.RFLD(3, tpcm.LINTYP(1, ITYP)) - tpcm.BDRAFT() + tpcm.ANCHGT(ITYP);
   return tpcm.RFLD(3, tpcm.LINTYP(1, ITYP)) - tpcm.v1.DRAFT + tpcm.ANCHGT(ITYP);

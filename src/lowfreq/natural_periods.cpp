@@ -18,6 +18,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "statics/spring.hpp"
+#include "statics/towline_end.hpp"
 #include "util/arraymove.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
@@ -292,6 +293,7 @@ void mode_masses(QdynamWork& w) {
 }
 
 void mooring_springs(QdynamWork& w) {
+  const BargeTowlineEnd barge_end;
   const Arrangement a = arrangement();
   EQUILB& e = equilb;
   ERGCOM& g = ergcom;

@@ -14,6 +14,7 @@
 #include "records/ergcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "statics/towline_end.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
@@ -267,6 +268,7 @@ float CUBIC(const float& SIGX) {
 }
 
 void square_law_stage(QdynamWork& w) {
+  const BargeTowlineEnd barge_end;
   wave_line_damping(w);
   line_and_positioning_damping();
   mode_variances(kSurge);

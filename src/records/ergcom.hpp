@@ -56,7 +56,7 @@ struct ERGCOM {
   float SPRNGX_L;            // never written, always 0; handed on by the excursion stage
   float SPRNGY_L;            // never written, always 0; handed on by the excursion stage
   float SPRNGZ_L;            // never written, always 0; handed on by the excursion stage
-  FArray<float, 14> ERGDUM;  // reserve; no user
+  FArray<float, 14> ERGDUM;  // reserve; word 1 also VOFERR
 
   // The three mode tables as one table: column 1 SRGERG, 2 SWYERG, 3 YAWERG.
   float& ENGVAR(int i, int j) { return engvar_column(j)(i); }
@@ -64,6 +64,12 @@ struct ERGCOM {
   // The single-point table under its other name.
   FArray<float, kEnergyPoints>& PENFUN() { return SRGERG; }
   const FArray<float, kEnergyPoints>& PENFUN() const { return SRGERG; }
+  // The single-point table's synchronization error: the offset of its
+  // energy minimum from the static offset REQLIB before the table is shifted
+  // onto it, length; spread tables leave it alone. Kept in the first reserve
+  // word.
+  float& VOFERR() { return ERGDUM(1); }
+  const float& VOFERR() const { return ERGDUM(1); }
   // The first buoy reserve table under its other name.
   FArray<float, kEnergyPoints>& BUYPEN() { return BSRGEG; }
   const FArray<float, kEnergyPoints>& BUYPEN() const { return BSRGEG; }

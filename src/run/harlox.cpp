@@ -10,6 +10,7 @@
 #include "run/line_dynamics_stage.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"
+#include "run/static_tow.hpp"
 #include "run/vessel_passes.hpp"
 #include "statics/qstat.hpp"
 #include "summary/xcl_work.hpp"
@@ -36,6 +37,7 @@ void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
       return;
     case Stage::QSTAT:
       QSTAT();
+      if (plan.stages.back() != Stage::QSTAT) stop_when_barge_passes_tug();
       return;
     case Stage::AUXPRP:
       run_vessel_passes(plan.vessel_passes);

@@ -11,6 +11,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/freeread.hpp"
+#include "statics/towline_end.hpp"
 #include "tdexport/drift_spectra.hpp"
 #include "tdexport/env_spectra.hpp"
 #include "tdexport/export_files.hpp"
@@ -230,6 +231,7 @@ bool line_damping_family_reusable(std::int32_t waveEnvironID, float XSPAN, std::
 
 void WRITE_SQUAL_MOOR_DATA(std::int32_t& waveEnvironID, std::int32_t& /*nAgnSpecSecs*/, std::int32_t& mapMakeSecs,
                            std::int32_t& linDampSecs) {
+  const BargeTowlineEnd barge_end;
   TPCM& t = tpcm;
   const float XSPAN = excursion_diameter();
   const float YSPAN = XSPAN;

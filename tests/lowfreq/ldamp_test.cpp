@@ -176,6 +176,26 @@ TEST(ElementPoints, OddFromFiveToNineteen) {
   }
 }
 
+// The towline's vertical span under the water-line rule runs from the tug's
+// towpoint (20 ft above a 14 ft keel: 6 ft above the water) down to the
+// barge's (25 ft above a 15 ft keel: 10 ft up), whichever end the fairlead
+// word describes: the tug's as statics leaves it, or the barge's that the
+// stages evaluating the barge set.
+TEST(WaterLineSpan, TheTowlineFromTheTugsTowpointToTheBarges) {
+  TPCM& t = tpcm;
+  t.CREATR = kCreatorHarlox;
+  t.HAWSTP = 1;
+  t.LINTYP(1, 1) = 1;
+  t.v1.TLNHT = 25.0f;
+  t.v1.DRAFT = 15.0f;
+  t.v2.TLNHT = 20.0f;
+  t.v2.DRAFT = 14.0f;
+  for (const float fairlead_z : {20.0f, 25.0f}) {
+    t.RFLD(3, 1) = fairlead_z;
+    EXPECT_EQ(water_line_span(1), -4.0f) << fairlead_z;
+  }
+}
+
 // The offset variant at the mean pose, mode axes unturned and no
 // water-line rule: the same damping as at the mean pose.
 TEST_F(LineDamping, OffsetVariantAtTheMeanPoseAgrees) {

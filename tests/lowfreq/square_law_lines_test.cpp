@@ -3,6 +3,7 @@
 // weighting, and the lines' share of the square-law damping (QDAMP2).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "lowfreq/ldamp.hpp"
@@ -10,6 +11,8 @@
 #include "lowfreq/qdamp.hpp"
 #include "lowfreq/qdynam_work.hpp"
 #include "lowfreq/square_law.hpp"
+#include "records/codes.hpp"
+#include "records/lincom.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/tpcm.hpp"
@@ -105,6 +108,44 @@ TEST_F(SquareLawLines, WithoutHullAreaTheSquareLawDampingIsAllLine) {
   const float hull = 0.0006f * 64.0f * 1000.0f / wavcom.G;
   const float line = 0.451f * D;
   EXPECT_NEAR(e.GMLNSG(), e.GAMQSG() * line / (hull + line), 1e-5f * e.GAMQSG());
+}
+
+// The yaw of a towed barge moves the towline's end on the barge, its own
+// towpoint, even though statics hands the towline on described from the
+// tug's end (fairlead RFLD on the tug's towpoint). A yaw psi moves a
+// towpoint x ahead of the centre by x psi sin(A) along a line at bearing A,
+// and the drag goes with the cube of that motion: the yaw term is the
+// drag per unit motion along the line times |x sin A|^3.
+TEST_F(SquareLawLines, ATowsYawDragActsAtTheBargesTowpoint) {
+  TPCM& t = tpcm;
+  t.NLIN = 1;  // the towline alone
+  constexpr float kBargeTowpoint = 150.0f, kTugTowpoint = -55.0f, kBearing = 150.0f;
+  t.v1.IANC = 0;
+  t.ISPM = kRoleBarge;
+  t.v1.RACC(1, 1) = kBargeTowpoint;
+  t.v1.RACC(2, 1) = 0.0f;
+  t.v1.RACC(3, 1) = t.RFLD(3, 1);
+  t.RFLD(1, 1) = kTugTowpoint;
+  t.RFLD(2, 1) = 0.0f;
+  t.v1.YCURAR = 0.0f;  // no hull term: the square law is all line
+  lincom.ANGDPP(1) = kBearing;
+  const float A = kBearing / 57.295776f;
+  EQUILB& e = equilb;
+  e.MODE_ROT_ANG = A;  // mode 1 along the line: the drag per unit motion
+  float along = 0;
+  QDAMP2(1, along);
+  ASSERT_GT(along, 0.0f);
+  e.MODE_ROT_ANG = 0.0f;
+
+  t.LRANDM = 0;
+  constexpr float kMass = 1.0e6f;
+  e.mode_record(3)(23) = kMass;
+  e.mode_record(3)(15) = 0.1f * 2.0f;  // wind variance 2 after division
+  square_law_stage(w);
+  const double lever = std::fabs(kBargeTowpoint * std::sin(A));
+  EXPECT_NEAR(e.CYQTP, 0.451 * along * lever * lever * lever / (kMass * 0.1), 1e-4 * e.CYQTP);
+  // The towline is handed back as it came.
+  EXPECT_EQ(t.RFLD(1, 1), kTugTowpoint);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "run/static_tow.hpp"
+
+#include <cmath>
+
+#include "platform/process.hpp"
+#include "records/equilb.hpp"
+#include "records/lincom.hpp"
+#include "records/tpcm.hpp"
+#include "util/creator_codes.hpp"
+#include "util/output.hpp"
+#include "util/vectors.hpp"
+
+namespace harlox {
+
+namespace {
+
+constexpr float kDegreesPerRadian = 57.295776f;
+// The beam of the tug, degrees off its bow, and how far forward of it a
+// barge held abeam may lie through the rounding of its pose.
+constexpr float kAbeam = 90.0f;
+constexpr float kAbeamTolerance = 1.0f;
+
+}  // namespace
+
+void stop_when_barge_passes_tug() {
+  const TPCM& t = tpcm;
+  if (t.SIMTYP() != kCreatorHarlox || t.v1.IANC != 0) return;
+  const float off_bow = std::fabs(DEGSYM(lincom.ANGDPP(t.HAWSLN) - equilb.BUYNGL * kDegreesPerRadian));
+  if (off_bow >= kAbeam - kAbeamTolerance) return;
+  write_fmt(t.EDUNIT,
+            "(/,' ++> The wind, current and waves carry the barge past the tug: at the static',/,"
+            "'     equilibrium the towline leaves the tug',F7.1,' degrees off its bow, ahead',/,"
+            "'     of its beam, and the tug keeps the heading the case gives it. Such a',/,"
+            "'     tow cannot be analysed; turn the tug to face the current and wind',/,"
+            "'     (its initial heading) and run the case again.',/)",
+            off_bow);
+  platform::stop_program(platform::kExitError);
+}
+
+}  // namespace harlox
