@@ -35,6 +35,7 @@
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
+#include "support/source_tree.hpp"
 
 namespace harlox {
 namespace {
@@ -599,7 +600,7 @@ TEST(RanlinCase, NodeTablesMatchTheGoldens) {
     ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
     const std::vector<std::string> report = testing::split_lines(file_of(session, "RANOUT.ktxt"));
     const std::vector<std::string> expected = testing::split_lines(
-        testing::ConsoleSession::read_file(std::filesystem::path(__FILE__).parent_path() / "golden" / c.golden));
+        testing::ConsoleSession::read_file(::testing::tests_source_dir() / "linedyn" / "golden" / c.golden));
     // The node tables start at the page eject before the last characteristic heading.
     std::size_t start = report.size();
     for (std::size_t i = 2; i < report.size(); ++i) {

@@ -25,6 +25,7 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
+#include "support/source_tree.hpp"
 
 #ifndef HARLOX_PATH
 #error "HARLOX_PATH, the path of the built run driver, comes from the build"
@@ -36,7 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
 
-const fs::path kSource = fs::path(__FILE__).parent_path();
+const fs::path kSource = ::testing::tests_source_dir() / "run";
 const fs::path kRunScript = kSource / "../../scripts/run";
 
 TEST(WholeRunCase, KeysMakeTheCalmValidTowThroughThePages) {

@@ -33,6 +33,7 @@
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
+#include "support/source_tree.hpp"
 
 namespace harlox {
 namespace {
@@ -441,7 +442,7 @@ void check_summary_identities(const FullRun& r) {
 // ---------------------------------------------------------------------------
 // The files of a whole run and the reviewed reports.
 
-const fs::path kGoldens = fs::path(__FILE__).parent_path() / "golden" / "full_run";
+const fs::path kGoldens = ::testing::tests_source_dir() / "run" / "golden" / "full_run";
 
 // The files a run of this case leaves in its folder: the case, the console of
 // a silent run, every report the case asks for and the vessel passes'

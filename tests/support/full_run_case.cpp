@@ -13,12 +13,13 @@
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "util/diskio.hpp"
+#include "support/source_tree.hpp"
 
 namespace harlox::testing {
 
 namespace {
 
-const std::filesystem::path kSupport = std::filesystem::path(__FILE__).parent_path();
+const std::filesystem::path kSupport = ::testing::tests_source_dir() / "support";
 const std::filesystem::path kWholeRunKeys = kSupport / "full_run_tow.keys";
 const std::filesystem::path kExampleKeys = kSupport / "../../scripts/example.keys";
 

@@ -12,13 +12,14 @@
 #include <vector>
 
 #include "support/console_session.hpp"
+#include "support/source_tree.hpp"
 
 namespace harlox::testing {
 
 // The reviewed file `name` of the folder "golden" beside the calling test's
 // source file.
 inline std::string golden(std::string_view name, std::source_location caller = std::source_location::current()) {
-  return ConsoleSession::read_file(std::filesystem::path(caller.file_name()).parent_path() / "golden" / name);
+  return ConsoleSession::read_file(::testing::tests_source_folder_of(caller.file_name()) / "golden" / name);
 }
 
 // True when `piece` stands in `text`.
