@@ -439,6 +439,38 @@ void check_summary_identities(const FullRun& r) {
   EXPECT_GT(motions, 0);
 }
 
+// The summary's first block uses the case's own peak-load algorithm, the one
+// the line-load report prints for the report case: the fairlead and anchor
+// rows carry the wave-frequency part and the maximum of the node table of
+// section XII. A run without low-frequency levels must fill them too (the
+// summary reads offset cases the line-load stage runs for it).
+void check_summary_line_extremes(const FullRun& r) {
+  const std::vector<std::string> lines = lines_of(r.text("RANOUT.ktxt"));
+  const auto is_xii = [](const std::string& l) {
+    return l.find("XII. Estimated Storm Extreme Line Loads") != std::string::npos;
+  };
+  const auto xii = std::find_if(lines.begin(), lines.end(), is_xii);
+  ASSERT_NE(xii, lines.end());
+  const auto nodes = std::find_if(xii + 1, lines.end(), is_xii);
+  ASSERT_NE(nodes, lines.end());
+  const std::vector<XclRow> rows = xcl_rows(r.text("XCLDAT.ktxt"));
+  for (const char* end : {"F'lead", "Anchor"}) {
+    SCOPED_TRACE(end);
+    const std::string key = std::string("(") + end + ")";
+    const auto node = std::find_if(nodes, lines.end(), [&](const std::string& l) { return l.find(key) != std::string::npos; });
+    ASSERT_NE(node, lines.end());
+    // Mean, maximum, minimum, low- and wave-frequency parts.
+    const std::vector<double> n = numbers_in(node->substr(node->find(')') + 1));
+    ASSERT_EQ(n.size(), 5u) << *node;
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const XclRow& x) { return x.label == end; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_GT(row->values[WF_Max], 0.0);
+    EXPECT_EQ(row->values[WF_Max], n[4]);
+    EXPECT_EQ(row->values[Net_Max], n[1]);
+    EXPECT_EQ(row->values[Mean], n[0]);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The files of a whole run and the reviewed reports.
 
@@ -495,6 +527,12 @@ void check_complete_run(const FullRun& r, const Variant& v, bool export_files) {
   EXPECT_EQ(r.out.error, "");
   EXPECT_EQ(r.out.screen, "");
   EXPECT_TRUE(console.ends_with("\n >>> Harlox run complete.\n")) << console;
+  // The whole-run tow's tables reach beyond every load of the run. (The
+  // barge held as an anchor swings much further, 162 ft expected: its energy
+  // table passes the towline table's last row, and the run says so.)
+  if (r.saved->v1.IANC == 0) {
+    EXPECT_EQ(console.find("beyond their last row"), std::string::npos) << console;
+  }
   EXPECT_EQ(r.names(), expected_files(*r.saved, export_files));
   EXPECT_EQ(r.text("HARDAT"), r.hardat);
   EXPECT_EQ(r.text("LOWDAT"), r.lowdat);
@@ -521,6 +559,7 @@ void check_analysis(const FullRun& r, const std::vector<std::string>& reports) {
   check_extreme_motions(r);
   check_storm_extreme_tensions(r);
   check_summary_identities(r);
+  check_summary_line_extremes(r);
 }
 
 struct AnalysisCase {
@@ -571,6 +610,41 @@ TEST(FullRuns, WithTheTimeDomainExport) {
   for (const char* report : {"DYNOUT.ktxt", "RANOUT.ktxt", "XCLDAT.ktxt", "Node_Motn.ktxt", "Hinge_Motn.ktxt"}) {
     EXPECT_EQ(r.text(report), ConsoleSession::read_file(kGoldens / "base" / report)) << report;
   }
+}
+
+// A towline whose tables end at 8 kips, above its mean horizontal load
+// (7 kips) but below the loads of the storm's extreme snapshots (8.08 kips),
+// with the squall export: the low-frequency solver's energy tables and the
+// extreme snapshots read the tables beyond their last row, and each warns of
+// it once. The export's maps of the one towline span the line's whole reach
+// whatever its load range, so they do not warn; statics, within the tables,
+// does not either.
+TEST(LineTablesReadBeyondTheirLastRow, EachStageWarnsOnce) {
+  const Variant short_tables = {"short_tables", [](TPCM& t) {
+                                  t.v1.TLOAD = 8.0f;
+                                  t.v1.WriteAuxDatFiles = 1;
+                                }, false};
+  const FullRun r = run_variant(short_tables);
+  const std::string console = r.text("Diagnostics.ktxt");
+  EXPECT_EQ(r.out.status, 0) << console;
+  const auto count = [&](const std::string& text) {
+    int n = 0;
+    for (std::size_t at = console.find(text); at != std::string::npos; at = console.find(text, at + 1)) ++n;
+    return n;
+  };
+  const std::string warning = "\n ++> Warning: The line tables were read beyond their last row in\n";
+  const std::string advice =
+      " (line type a, and possibly others);\n"
+      "     the loads there are extrapolated. Raise the largest horizontal\n"
+      "     load of the line tables to cover the loads the run reaches.\n\n";
+  EXPECT_EQ(count(warning), 2) << console;
+  for (const char* stage : {"the low-frequency solver's springs and energy tables",
+                            "the low-frequency extreme snapshots"}) {
+    EXPECT_EQ(count(warning + "     " + stage + advice), 1) << stage;
+  }
+  EXPECT_EQ(count("A fairlead-anchor distance"), 0);
+  // The extreme line loads give their own warning of loads above the tables.
+  EXPECT_EQ(count(" ++> Warning: An estimated tension for line number  1, and possibly\n"), 1);
 }
 
 }  // namespace
