@@ -71,7 +71,7 @@ StepPlan plan_steps(const TPCM& rec, const RunOptions& options) {
     plan.report_case = kOffsetMean;
     return plan;
   }
-  // A barge treated as an anchor leaves one vessel, in the tug's role.
+  // A barge treated as an anchor leaves one vessel, the tug.
   plan.vessel_passes = rec.v1.IANC != 0 ? 1 : 2;
   const Stage excursions = options.legacy_lf ? Stage::QUASOT2 : Stage::QUASOT;
   plan.stages.insert(plan.stages.end(), {Stage::AUXPRP, Stage::QDYNAM2, excursions});
