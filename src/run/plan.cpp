@@ -16,6 +16,8 @@ namespace {
 // support files.
 constexpr std::int32_t kComputerWithoutExport = 3;
 
+// Whether the excursion stage stores the low-frequency levels 1 to 3: the
+// legacy stage always, the current one only with its report output.
 bool stores_levels(Stage excursions, const TPCM& rec) { return excursions == Stage::QUASOT2 || rec.LOWMOT != 0; }
 
 // Offset cases the line-load stages run: all four when the excursion stage
