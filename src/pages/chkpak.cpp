@@ -24,17 +24,12 @@ constexpr float kPi = 3.14159265f;
 constexpr std::int32_t kUnclassified = -999;
 
 
-// ELPCOF steps Simpson's rule in 32-bit reals; beyond 2**24 intervals the
-// abscissa no longer advances by the step, so such a body cannot be
-// integrated (and the count alone would take minutes).
-constexpr float kMaxIntervals = 16777216.0f;
-
 // The interval count ELPCOF would choose for these squared ratios is within
-// reach, and the ratios are numbers.
+// its limit, and the ratios are numbers.
 bool integrable(float ABRAT2, float ACRAT2) {
   if (!(ABRAT2 > 0.0f) || !(ACRAT2 > 0.0f)) return false;
   const float XTMP = std::max({2.0f / ABRAT2, 2.0f / ACRAT2, 2.0f * ABRAT2, 2.0f * ACRAT2});
-  return std::isfinite(XTMP) && XTMP <= kMaxIntervals;
+  return std::isfinite(XTMP) && XTMP <= static_cast<float>(kMaxEllipsoidIntervals);
 }
 
 // Waits for one line from the keyboard where somebody can answer.

@@ -14,10 +14,17 @@
 
 namespace harlox {
 
+// The most intervals ELPCOF takes. Simpson's rule steps the abscissa in
+// 32-bit reals, which beyond 2**24 steps no longer advance by the step; a
+// body that wants more is too eccentric (or its ratios no numbers) for the
+// integral to mean anything, and the count alone would take minutes.
+inline constexpr std::int32_t kMaxEllipsoidIntervals = 16777216;
+
 // Lamb's integral by Simpson's rule over 0 <= q <= pi/2 (q = atan of
 // lambda/a**2), into ELPSCF.
 //   NPOINT  intervals wanted; 0 chooses them from the ratios. The count is
-//           made even and raised to at least 400 (MASMOM 1) or 4000 (MASMOM 2).
+//           made even, raised to at least 400 (MASMOM 1) or 4000 (MASMOM 2)
+//           and held to kMaxEllipsoidIntervals.
 //   MASMOM  1 added mass (integrand ARGMAS), 2 added moment (ARGMOM).
 //   ONEWRN  the caller's once-only flag: while it is false, a count above 7500
 //           is warned about on IOSCRN (naming member ICYL, or a general text
