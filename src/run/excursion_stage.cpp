@@ -101,6 +101,17 @@ void mean_pose_at_every_level() {
   }
 }
 
+// Which summary columns a run without low-frequency levels leaves empty: the
+// summary needs the low-frequency statistics of the vessel motions and of the
+// mooring loads on the vessel, which only the extremes stage forms.
+void low_frequency_columns_note(bool line_loads_at_mean) {
+  const std::int32_t u = tpcm.EDUNIT;
+  write_text(u, " ++> LOWMOT is 0: no low-frequency extremes.");
+  if (line_loads_at_mean) write_text(u, "     The line loads of offset cases 1 to 3 are those at the mean position.");
+  write_text(u, "     The summary's LF_RMS columns, the LF_Max and LF_Min columns of its motion,");
+  write_text(u, "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty.");
+}
+
 }  // namespace
 
 struct VesselStateSnapshot::Saved {
@@ -179,10 +190,7 @@ void run_excursion_stage(const StepPlan& plan, const RunOptions& options) {
               nAgnSpecSecs, mapMakeSecs, linDampSecs);
   }
   const bool no_levels = !options.legacy_lf && t.LOWMOT == 0;
-  if (no_levels && t.EXLOUT == 1) {
-    write_text(t.EDUNIT,
-               " ++> LOWMOT is 0: no low-frequency extremes; the summary's low-frequency columns stay empty.");
-  }
+  if (no_levels && t.EXLOUT == 1) low_frequency_columns_note(plan.mean_levels);
   if (plan.snapshot) snapshot.restore();
   if (no_levels) mean_pose_at_every_level();
 }

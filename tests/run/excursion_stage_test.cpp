@@ -148,7 +148,10 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
     bool note;
   };
   const std::string note =
-      " ++> LOWMOT is 0: no low-frequency extremes; the summary's low-frequency columns stay empty.\n";
+      " ++> LOWMOT is 0: no low-frequency extremes.\n"
+      "     The line loads of offset cases 1 to 3 are those at the mean position.\n"
+      "     The summary's LF_RMS columns, the LF_Max and LF_Min columns of its motion,\n"
+      "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty.\n";
   for (const Case c : {Case{1, true}, Case{0, false}}) {
     ConsoleSession session;
     testing::set_tow_fixture();
@@ -157,7 +160,9 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
     lincom.RANCP(2) = 480.0f;
     lincom.ZANCP(2) = -290.0f;
     const RunOptions options;
-    ASSERT_EQ(stop_status([&] { run_excursion_stage(excursion_plan(false), options); }), testing::kNoStop);
+    StepPlan plan = excursion_plan(false);
+    plan.mean_levels = true;
+    ASSERT_EQ(stop_status([&] { run_excursion_stage(plan, options); }), testing::kNoStop);
     EXPECT_EQ(session.screen().find(note) != std::string::npos, c.note) << session.screen();
     EXPECT_TRUE(low_frequency_variances_converted());
     for (int level = 1; level <= 6; ++level) {

@@ -439,6 +439,38 @@ void check_summary_identities(const FullRun& r) {
   EXPECT_GT(motions, 0);
 }
 
+// The summary's first block uses the case's own peak-load algorithm, the one
+// the line-load report prints for the report case: the fairlead and anchor
+// rows carry the wave-frequency part and the maximum of the node table of
+// section XII. A run without low-frequency levels must fill them too (the
+// summary reads offset cases the line-load stage runs for it).
+void check_summary_line_extremes(const FullRun& r) {
+  const std::vector<std::string> lines = lines_of(r.text("RANOUT.ktxt"));
+  const auto is_xii = [](const std::string& l) {
+    return l.find("XII. Estimated Storm Extreme Line Loads") != std::string::npos;
+  };
+  const auto xii = std::find_if(lines.begin(), lines.end(), is_xii);
+  ASSERT_NE(xii, lines.end());
+  const auto nodes = std::find_if(xii + 1, lines.end(), is_xii);
+  ASSERT_NE(nodes, lines.end());
+  const std::vector<XclRow> rows = xcl_rows(r.text("XCLDAT.ktxt"));
+  for (const char* end : {"F'lead", "Anchor"}) {
+    SCOPED_TRACE(end);
+    const std::string key = std::string("(") + end + ")";
+    const auto node = std::find_if(nodes, lines.end(), [&](const std::string& l) { return l.find(key) != std::string::npos; });
+    ASSERT_NE(node, lines.end());
+    // Mean, maximum, minimum, low- and wave-frequency parts.
+    const std::vector<double> n = numbers_in(node->substr(node->find(')') + 1));
+    ASSERT_EQ(n.size(), 5u) << *node;
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const XclRow& x) { return x.label == end; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_GT(row->values[WF_Max], 0.0);
+    EXPECT_EQ(row->values[WF_Max], n[4]);
+    EXPECT_EQ(row->values[Net_Max], n[1]);
+    EXPECT_EQ(row->values[Mean], n[0]);
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The files of a whole run and the reviewed reports.
 
@@ -521,6 +553,7 @@ void check_analysis(const FullRun& r, const std::vector<std::string>& reports) {
   check_extreme_motions(r);
   check_storm_extreme_tensions(r);
   check_summary_identities(r);
+  check_summary_line_extremes(r);
 }
 
 struct AnalysisCase {
