@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "run/unrunnable.hpp"
 #include "session/casefiles.hpp"
 #include "session/endsession.hpp"
 #include "environment/user_tables.hpp"
@@ -197,6 +199,7 @@ void check_case(const RunOptions& options, std::int32_t unit) {
   apply_forced_settings();
   if (FWARN > 0) refuse(unit, " ++> The case has fatal warnings and cannot be run.");
   refuse_incomplete_current_models(unit);
+  if (const std::optional<std::string> line = unrunnable_value(tpcm, options)) refuse(unit, *line);
   if (WARNEM > 0 && !options.silent) {
     ABORT0(unit, kKeyboardUnit, tpcm.LBACK);
     if (tpcm.LBACK < 0) platform::stop_program(platform::kExitOk);
@@ -212,21 +215,6 @@ void set_run_globals() {
 }
 
 // ---- User coefficient files.
-
-// A vessel whose loads the stages compute, and the role it rides in, which
-// names its coefficient files.
-struct RidingVessel {
-  const VesselBlock* block;
-  std::int32_t role;  // kRoleTug or kRoleBarge
-};
-
-// The first block rides in the run's role; in a tow of two vessels the tug
-// of the second block rides too.
-std::vector<RidingVessel> riding_vessels() {
-  std::vector<RidingVessel> vessels = {{&tpcm.v1, tpcm.ISPM}};
-  if (tpcm.v1.IANC == 0) vessels.push_back({&tpcm.v2, kRoleTug});
-  return vessels;
-}
 
 bool any_component_is(std::int32_t word, std::int32_t code, std::int32_t unit) {
   for (std::int32_t component : {kCx, kCy, kCz}) {

@@ -86,6 +86,12 @@ void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT
   ELPSCF = SUM * DQLOC / 3.0f;
 }
 
+bool ellipsoid_integrable(float ABRAT2, float ACRAT2) {
+  if (!(ABRAT2 > 0.0f) || !(ACRAT2 > 0.0f)) return false;
+  const float XTMP = std::max({2.0f / ABRAT2, 2.0f / ACRAT2, 2.0f * ABRAT2, 2.0f * ACRAT2});
+  return std::isfinite(XTMP) && XTMP <= static_cast<float>(kMaxEllipsoidIntervals);
+}
+
 float COFCLC(const std::int32_t& MASMOM, const float& ELPSCF, const float& ABRAT2, const float& ACRAT2) {
   if (MASMOM == 1) return ELPSCF / (2.0f - ELPSCF);
   const float ABRI2 = 1.0f / ABRAT2;  // (b/a)**2

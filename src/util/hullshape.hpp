@@ -34,6 +34,10 @@ void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT
             float& ELPSCF, const std::int32_t& IOSCRN, const std::int32_t& KBD, logical& ONEWRN,
             const std::int32_t& ICYL);
 
+// Whether ELPCOF can integrate for these squared ratios: both are positive
+// numbers and the count it would choose for them is within its limit.
+bool ellipsoid_integrable(float ABRAT2, float ACRAT2);
+
 // The integrands, 1 at X = 0 and vanishing as X approaches pi/2.
 float ARGMAS(const float& X, const float& ABRAT2, const float& ACRAT2);
 float ARGMOM(const float& X, const float& ABRAT2, const float& ACRAT2);
