@@ -9,7 +9,6 @@
 #include "lines/fmoor.hpp"
 #include "lines/fmoor2.hpp"
 #include "lines/loadup.hpp"
-#include "lines/table_reach.hpp"
 #include "lowfreq/mode_axes.hpp"
 #include "lowfreq/qdynam_work.hpp"
 #include "platform/process.hpp"
@@ -406,10 +405,6 @@ void single_point_tables(QdynamWork& w) {
   g.SWYERG(1) = 0.0f;
   const MooredBody body = moored_body();
   SinglePointWalk s{body, w, std::cos(e.SLMANG(e.ISTAB)), std::sin(e.SLMANG(e.ISTAB)), 0.0f, 0.0f, 0.0f};
-  // Only the table kept counts for the warning of a line table read beyond
-  // its last row: the range search and the tables widened away walk further
-  // than the run reaches.
-  const TableReach before_tables = table_reach;
   float EXTREM = 0.0f, TMPEN = 0.0f;
   expected_extreme(w, EXTREM, TMPEN);
 
@@ -438,7 +433,6 @@ void single_point_tables(QdynamWork& w) {
     // A table whose last point sits at the equilibrium leaves no reach to
     // widen from: every later table would have a zero step.
     if (TMPOFF == 0.0f) table_cannot_be_placed();
-    table_reach = before_tables;
     s.DRVALP = WIDFAC * TMPOFF / static_cast<float>(LZERO);
     g.DXSRG = s.DRVALP;
     s.DXVALP = s.DRVALP * s.CSLM;

@@ -108,14 +108,17 @@ void mean_pose_at_every_level() {
 }
 
 // Which summary columns a run without low-frequency levels leaves empty: the
-// summary needs the low-frequency statistics of the vessel motions and of the
-// mooring loads on the vessel, which only the extremes stage forms.
+// summary needs the low-frequency statistics of the vessel motions and the
+// mean and statistics of the mooring loads on the vessel, which only the
+// extremes stage forms; the vertical load row subtracts the still-water load
+// of statics from the missing mean.
 void low_frequency_columns_note(bool line_loads_at_mean) {
   const std::int32_t u = tpcm.EDUNIT;
   write_text(u, " ++> LOWMOT is 0: no low-frequency extremes.");
   if (line_loads_at_mean) write_text(u, "     The line loads of offset cases 1 to 3 are those at the mean position.");
   write_text(u, "     The summary's LF_RMS columns, the LF_Max and LF_Min columns of its motion,");
-  write_text(u, "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty.");
+  write_text(u, "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty;");
+  write_text(u, "     VFz shows only the still-water vertical mooring load, reversed.");
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ struct VesselPages {
   std::int32_t towpoint_item;  // the towline page's item of its attachment point
 };
 
-VesselPages pages_of(const TPCM& t, const VesselBlock& v) {
-  if (&v == &t.v1) return {"barge", kBargeHydrostaticsPage, kBargeGyradiiPage, kBargeAreasPage, 7};
+VesselPages pages_of(const RidingVessel& v) {
+  if (v.role == kRoleBarge) return {"barge", kBargeHydrostaticsPage, kBargeGyradiiPage, kBargeAreasPage, 7};
   return {"tug", kTugHydrostaticsPage, kTugGyradiiPage, kTugAreasPage, 8};
 }
 
@@ -159,11 +159,11 @@ Finding report_points(const VesselBlock& v, const VesselPages& p) {
   return std::nullopt;
 }
 
-Finding vessel_value(const TPCM& t, const VesselBlock& v) {
-  const VesselPages p = pages_of(t, v);
+Finding vessel_value(const RidingVessel& v) {
+  const VesselPages p = pages_of(v);
   for (auto check : {semisubmersible_hull, hull_divisors, hydrostatic_heights, waterline_proportions,
                      gyradii_and_attitude, shape_factors, report_points}) {
-    if (Finding f = check(v, p)) return f;
+    if (Finding f = check(*v.block, p)) return f;
   }
   return std::nullopt;
 }
@@ -270,7 +270,7 @@ Finding dynamic_lines(const TPCM& t, const StepPlan& plan) {
 }  // namespace
 
 std::vector<RidingVessel> riding_vessels() {
-  std::vector<RidingVessel> vessels = {{&tpcm.v1, tpcm.v1.IANC != 0 ? kRoleTug : kRoleBarge}};
+  std::vector<RidingVessel> vessels = {{&tpcm.v1, tpcm.ISPM}};
   if (tpcm.v1.IANC == 0) vessels.push_back({&tpcm.v2, kRoleTug});
   return vessels;
 }
@@ -279,7 +279,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   const StepPlan plan = plan_steps(t, options);
   if (Finding f = site_value(t)) return f;
   for (const RidingVessel& v : riding_vessels()) {
-    if (Finding f = vessel_value(t, *v.block)) return f;
+    if (Finding f = vessel_value(v)) return f;
   }
   if (Finding f = towline_values(t)) return f;
   if (Finding f = subline_values(t)) return f;

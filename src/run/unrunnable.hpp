@@ -17,8 +17,9 @@
 namespace harlox {
 
 // A vessel whose loads and motions the stages compute: the first block in
-// the run's role (ISPM), and in a tow of two vessels the tug of the second
-// block too.
+// the run's role ISPM (the barge, or the tug moored alone, whose block the
+// run puts first), and in a tow of two vessels the tug of the second block
+// too. Its role names its pages and its coefficient files.
 struct RidingVessel {
   const VesselBlock* block;  // its block of the case record
   std::int32_t role;         // kRoleTug or kRoleBarge
@@ -43,7 +44,8 @@ inline constexpr float kLargestWaveHeight = 1.0e4f;
 // to a tenth.
 inline constexpr float kLargestHeading = 1.0e6f;
 
-// The first value of the case (as the run will read it, ISPM set) that no
+// The first value of the case (as the run will read it: the vessels in
+// their places for the run, ISPM set) that no
 // stage can run, as one line naming the value and the page and item that
 // edit it; none when every value read can be run.
 std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& options);

@@ -307,7 +307,8 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
       " ++> LOWMOT is 0: no low-frequency extremes.\n"
       "     The line loads of offset cases 1 to 3 are those at the mean position.\n"
       "     The summary's LF_RMS columns, the LF_Max and LF_Min columns of its motion,\n"
-      "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty.\n";
+      "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty;\n"
+      "     VFz shows only the still-water vertical mooring load, reversed.\n";
   for (const Case c : {Case{1, true}, Case{0, false}}) {
     ConsoleSession session;
     testing::set_tow_fixture();
