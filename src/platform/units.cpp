@@ -21,6 +21,7 @@ struct Units::File {
   bool wrote = false;      // written since the last positioning: the file ends at the write position
   bool line_open = false;  // a formatted record left open by its writer
   bool read_only = false;
+  std::int64_t records = 0;  // formatted records read since the open or the last rewind
 
   // The C library needs a positioning call between a write and a read.
   int switch_to_read() {
@@ -127,9 +128,14 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   errno = 0;
   switch (disp) {
     case Disp::Old:
-    case Disp::ReadOnly: {
-      const int rc = open_existing(path, disp == Disp::Old, fp, read_only);
+    case Disp::ReadOnly:
+    case Disp::Append: {
+      const int rc = open_existing(path, disp != Disp::ReadOnly, fp, read_only);
       if (rc != 0) return rc;
+      if (disp == Disp::Append && (read_only || std::fseek(fp, 0, SEEK_END) != 0)) {
+        std::fclose(fp);
+        return read_only ? EACCES : EIO;
+      }
       break;
     }
     case Disp::New:
@@ -208,6 +214,7 @@ int Units::rewind(int unit) {
   }
   if (f->writing) rc = f->end_here();
   f->writing = false;
+  f->records = 0;
   if (std::fseek(f->fp, 0, SEEK_SET) != 0 && rc == 0) rc = errno ? errno : EIO;
   return rc;
 }
@@ -232,6 +239,7 @@ void Units::write_record(int unit, std::string_view text, bool advance) {
 IoResult Units::read_record(int unit, std::string& line) {
   line.clear();
   if (unit == kKeyboardUnit || unit == kScreenUnit) {
+    if (silent_run()) stop_unanswerable_read();
     std::optional<std::string> l = console().read_line();
     if (!l) keyboard_ended();
     line = std::move(*l);
@@ -257,7 +265,13 @@ IoResult Units::read_record(int unit, std::string& line) {
     return IoResult::End;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  ++f->records;
   return IoResult::Ok;
+}
+
+std::int64_t Units::records_read(int unit) const {
+  const File* f = file(unit);
+  return f ? f->records : 0;
 }
 
 int Units::write_bytes(int unit, const void* data, std::size_t n) {

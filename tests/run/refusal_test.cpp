@@ -46,7 +46,11 @@ std::function<void()> tow(std::function<void(TPCM&)> change, bool lowdat = true)
 }
 void nothing(TPCM&) {}
 
-std::string refused(const std::string& line) { return "\n" + line + "\n"; }
+// The refusal's line, then the line that ends the console of every run that
+// stopped.
+std::string refused(const std::string& line) {
+  return "\n" + line + "\n" + testing::stop_line(kExitCaseNotRun, line.substr(5));
+}
 std::string error_of(const std::string& line) { return "harlox: " + line.substr(5) + "\n"; }
 
 const std::string kNoData = " ++> No data file HARDAT in this folder.";
@@ -65,59 +69,119 @@ std::string current_model(const std::string& vessel, const std::string& code) {
 
 const Refusal kRefusals[] = {
     {"NoDataFile", [] {}, {"-s"}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
-    {"NoDataFileInteractive", [] {}, {}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
-    {"DataFileIsAFolder", [] { std::filesystem::create_directory("HARDAT"); }, {"-s"}, kExitCaseNotRun,
-     "\n ++> File not found or file access error in HARLOX      \n     File name: HARDAT      \n",
+    // The screen of an interactive run has no line after the refusal's.
+    {"NoDataFileInteractive", [] {}, {}, kExitCaseNotRun, "\n" + kNoData + "\n", error_of(kNoData)},
+    {"DataFileIsAFolder",
+     [] { std::filesystem::create_directory("HARDAT"); },
+     {"-s"},
+     kExitCaseNotRun,
+     "\n ++> File not found or file access error in HARLOX      \n     File name: HARDAT      \n" +
+         testing::stop_line(kExitCaseNotRun, "File not found or file access error: HARDAT"),
      "harlox: File not found or file access error: HARDAT\n"},
-    {"OtherProduct", tow([](TPCM& t) { t.CREATR = kCreatorCalmBuoy; }), {"-s"}, kExitCaseNotRun, refused(kOtherProduct),
+    {"OtherProduct",
+     tow([](TPCM& t) { t.CREATR = kCreatorCalmBuoy; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kOtherProduct),
      error_of(kOtherProduct)},
-    {"OlderVersion", tow([](TPCM& t) { t.VERNO = 5.0f; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+    {"OlderVersion",
+     tow([](TPCM& t) { t.VERNO = 5.0f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
      error_of(kConvert)},
-    {"NewerVersion", tow([](TPCM& t) { t.VERNO = 7.0f; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+    {"NewerVersion",
+     tow([](TPCM& t) { t.VERNO = 7.0f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
      error_of(kConvert)},
-    {"OtherByteOrder", tow([](TPCM& t) { t.CMPUTR = 1; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+    {"OtherByteOrder",
+     tow([](TPCM& t) { t.CMPUTR = 1; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
      error_of(kConvert)},
-    {"DoublePrecision", tow([](TPCM& t) { t.DP_FLAG = 1; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+    {"DoublePrecision",
+     tow([](TPCM& t) { t.DP_FLAG = 1; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
      error_of(kConvert)},
-    {"VersionIncrement", tow([](TPCM& t) { t.IVERS_SUFX = 2; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+    {"VersionIncrement",
+     tow([](TPCM& t) { t.IVERS_SUFX = 2; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
      error_of(kConvert)},
     {"ShorterFile",
      [] {
        tow(nothing)();
        std::filesystem::resize_file("HARDAT", 4u * 70000u);
      },
-     {"-s"}, kExitCaseNotRun, refused(kConvert), error_of(kConvert)},
-    {"WordCountTooLarge", tow([](TPCM& t) { t.NTOGO = 80000; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
+     error_of(kConvert)},
+    {"WordCountTooLarge",
+     tow([](TPCM& t) { t.NTOGO = 80000; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kDamaged),
      error_of(kDamaged)},
-    {"CreatorOutsideTheTable", tow([](TPCM& t) { t.CREATR = 99; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
+    {"CreatorOutsideTheTable",
+     tow([](TPCM& t) { t.CREATR = 99; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kDamaged),
      error_of(kDamaged)},
-    {"VersionIsNoNumber", tow([](TPCM& t) { t.VERNO = std::numeric_limits<float>::quiet_NaN(); }), {"-s"},
-     kExitCaseNotRun, refused(kNoVersion), error_of(kNoVersion)},
-    {"CoefficientFileMissing", tow(nothing, false), {"-s"}, kExitCaseNotRun, refused(kNoLowdat),
-     error_of(kNoLowdat)},
-    {"ZeroDepth", tow([](TPCM& t) { t.DEPTH = 0.0f; }), {"-s"}, kExitCaseNotRun,
+    {"VersionIsNoNumber",
+     tow([](TPCM& t) { t.VERNO = std::numeric_limits<float>::quiet_NaN(); }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kNoVersion),
+     error_of(kNoVersion)},
+    {"CoefficientFileMissing", tow(nothing, false), {"-s"}, kExitCaseNotRun, refused(kNoLowdat), error_of(kNoLowdat)},
+    {"ZeroDepth",
+     tow([](TPCM& t) { t.DEPTH = 0.0f; }),
+     {"-s"},
+     kExitCaseNotRun,
      "\n ++> Fatal Warning: The water depth is nonpositive.\n"
      "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n" +
          refused(kFatal),
      error_of(kFatal)},
-    {"TugCurrentModelFour", tow([](TPCM& t) {
+    {"TugCurrentModelFour",
+     tow([](TPCM& t) {
        t.LCURNT = 1;
        t.BLCBRG() = all_three(kCurrentNsmbTanker);
-     }), {"-s"},
-     kExitCaseNotRun, refused(current_model("tug", "  4")), error_of(current_model("tug", "  4"))},
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(current_model("tug", "  4")),
+     error_of(current_model("tug", "  4"))},
     {"BargeCurrentModelFifteenInCx",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentNsmbMeanCx + 16 * kCurrentBarge + 256 * kCurrentBarge;
-     }), {"-s"},
-     kExitCaseNotRun, refused(current_model("barge", " 15")), error_of(current_model("barge", " 15"))},
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(current_model("barge", " 15")),
+     error_of(current_model("barge", " 15"))},
     {"BargeCurrentModelSixInCz",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentBarge + 16 * kCurrentBarge + 256 * kCurrentOcimfTanker;
-     }), {"-s"},
-     kExitCaseNotRun, refused(current_model("barge", "  6")), error_of(current_model("barge", "  6"))},
-    {"UnknownOption", tow(nothing), {"-s", "--bogus"}, kExitCommandLine, "",
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(current_model("barge", "  6")),
+     error_of(current_model("barge", "  6"))},
+    {"UnknownOption",
+     tow(nothing),
+     {"-s", "--bogus"},
+     kExitCommandLine,
+     "",
      "usage: harlox [-s | --silent] [--legacy-lf]\n"},
 };
 
