@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "platform/console.hpp"
@@ -13,10 +15,20 @@
 
 namespace harlox::platform {
 
+// A file held in memory.
+struct Units::HeldFile {
+  std::string bytes;       // the file's contents
+  bool exists = false;     // the name stands for a file
+  bool known = false;      // the disk was looked at, or the file was made while held
+  bool read_only = false;  // the file on the disk can only be read
+  bool changed = false;    // made, written or deleted while held: the disk gets it on release
+};
+
 struct Units::File {
   std::string path;
   Form form;
   std::FILE* fp = nullptr;
+  HeldFile* held = nullptr;  // the held file the stream works on, or none
   bool writing = false;    // last transfer was a write
   bool wrote = false;      // written since the last positioning: the file ends at the write position
   bool line_open = false;  // a formatted record left open by its writer
@@ -42,7 +54,14 @@ struct Units::File {
     if (std::fflush(fp) != 0) return errno ? errno : EIO;
     long pos = std::ftell(fp);
     if (pos < 0) return errno ? errno : EIO;
-    if (::ftruncate(::fileno(fp), pos) != 0) return errno ? errno : EIO;
+    if (held != nullptr) {
+      if (held->bytes.size() != static_cast<std::size_t>(pos)) {
+        held->bytes.resize(static_cast<std::size_t>(pos));
+        held->changed = true;
+      }
+    } else if (::ftruncate(::fileno(fp), pos) != 0) {
+      return errno ? errno : EIO;
+    }
     std::fseek(fp, pos, SEEK_SET);
     return 0;
   }
@@ -64,24 +83,29 @@ struct Units::File {
 namespace {
 
 // The error of a name that exists but is not a regular file.
-int not_regular(mode_t mode) { return S_ISDIR(mode) ? EISDIR : ENXIO; }
+int not_regular(mode_t mode) {
+  if (S_ISDIR(mode)) return EISDIR;
+  return S_ISLNK(mode) ? ELOOP : ENXIO;
+}
 
 // Opens an existing regular file for reading (and writing when asked and
 // allowed). Nothing that is not a regular file is opened in earnest: the name
 // is looked at first, and the open itself does not wait (a FIFO would block
 // it until a writer came) and is checked again on what it opened, so that a
-// name replaced in between cannot hang the program either.
-int open_existing(const std::string& path, bool for_writing, std::FILE*& fp, bool& read_only) {
+// name replaced in between cannot hang the program either. Without
+// `follow_links` a link is refused (ELOOP) rather than followed.
+int open_existing(const std::string& path, bool for_writing, bool follow_links, std::FILE*& fp, bool& read_only) {
   struct stat named{};
-  if (::stat(path.c_str(), &named) != 0) return errno ? errno : EIO;
+  if ((follow_links ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named)) != 0) return errno ? errno : EIO;
   if (!S_ISREG(named.st_mode)) return not_regular(named.st_mode);
+  const int flags = O_NONBLOCK | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW);
   int fd = -1;
   read_only = !for_writing;
   if (for_writing) {
-    fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT) read_only = true;
+    fd = ::open(path.c_str(), O_RDWR | flags);
+    if (fd < 0 && errno != ENOENT && errno != ELOOP) read_only = true;
   }
-  if (read_only) fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (read_only) fd = ::open(path.c_str(), O_RDONLY | flags);
   if (fd < 0) return errno ? errno : EIO;
   struct stat opened{};
   int rc = 0;
@@ -94,13 +118,82 @@ int open_existing(const std::string& path, bool for_writing, std::FILE*& fp, boo
     ::close(fd);
     return rc;
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) fp = ::fdopen(fd, read_only ? "rb" : "r+b");
+  const int status_flags = ::fcntl(fd, F_GETFL);
+  if (status_flags >= 0 && ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) == 0) {
+    fp = ::fdopen(fd, read_only ? "rb" : "r+b");
+  }
   if (fp == nullptr) {
     rc = errno ? errno : EIO;
     ::close(fd);
   }
   return rc;
+}
+
+// Creates `path` as a new, empty file, after removing what had that name:
+// a link goes itself (what it points to is never touched), a folder is
+// never taken for the file and stays (EISDIR). The new file is created
+// exclusively, so a name that reappears in between is not written through.
+int create_replacing(const std::string& path, std::FILE*& fp) {
+  struct stat existing{};
+  if (::lstat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return EISDIR;
+  if (std::remove(path.c_str()) != 0 && errno != ENOENT) return errno;
+  errno = 0;
+  fp = std::fopen(path.c_str(), "w+bx");
+  return fp == nullptr ? (errno ? errno : EIO) : 0;
+}
+
+// A stream on a held file: the stdio functions read, write and position it
+// as they do a file on the disk.
+struct MemoryStream {
+  std::string* bytes;
+  bool* changed;
+  std::size_t pos = 0;
+};
+
+ssize_t memory_read(void* cookie, char* buf, std::size_t n) {
+  auto* m = static_cast<MemoryStream*>(cookie);
+  const std::size_t size = m->bytes->size();
+  const std::size_t count = m->pos >= size ? 0 : std::min(n, size - m->pos);
+  std::memcpy(buf, m->bytes->data() + m->pos, count);
+  m->pos += count;
+  return static_cast<ssize_t>(count);
+}
+
+ssize_t memory_write(void* cookie, const char* buf, std::size_t n) {
+  auto* m = static_cast<MemoryStream*>(cookie);
+  if (m->bytes->size() < m->pos + n) m->bytes->resize(m->pos + n);
+  std::memcpy(m->bytes->data() + m->pos, buf, n);
+  m->pos += n;
+  *m->changed = true;
+  return static_cast<ssize_t>(n);
+}
+
+int memory_seek(void* cookie, off64_t* offset, int whence) {
+  auto* m = static_cast<MemoryStream*>(cookie);
+  off64_t base = 0;
+  if (whence == SEEK_CUR) base = static_cast<off64_t>(m->pos);
+  if (whence == SEEK_END) base = static_cast<off64_t>(m->bytes->size());
+  const off64_t to = base + *offset;
+  if (to < 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  m->pos = static_cast<std::size_t>(to);
+  *offset = to;
+  return 0;
+}
+
+int memory_close(void* cookie) {
+  delete static_cast<MemoryStream*>(cookie);
+  return 0;
+}
+
+std::FILE* open_memory_stream(std::string& bytes, bool& changed, bool read_only) {
+  auto* m = new MemoryStream{&bytes, &changed};
+  std::FILE* fp = ::fopencookie(m, read_only ? "rb" : "r+b",
+                                cookie_io_functions_t{memory_read, memory_write, memory_seek, memory_close});
+  if (fp == nullptr) delete m;
+  return fp;
 }
 
 }  // namespace
@@ -126,11 +219,23 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   std::FILE* fp = nullptr;
   bool read_only = false;
   errno = 0;
+  if (auto held = held_.find(path); held != held_.end()) {
+    const int rc = open_held(held->second, path, disp, fp, read_only);
+    if (rc != 0) return rc;
+    auto f = std::make_unique<File>();
+    f->path = path;
+    f->form = form;
+    f->fp = fp;
+    f->held = &held->second;
+    f->read_only = read_only;
+    files_[unit] = std::move(f);
+    return 0;
+  }
   switch (disp) {
     case Disp::Old:
     case Disp::ReadOnly:
     case Disp::Append: {
-      const int rc = open_existing(path, disp != Disp::ReadOnly, fp, read_only);
+      const int rc = open_existing(path, disp != Disp::ReadOnly, true, fp, read_only);
       if (rc != 0) return rc;
       if (disp == Disp::Append && (read_only || std::fseek(fp, 0, SEEK_END) != 0)) {
         std::fclose(fp);
@@ -142,12 +247,8 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
       fp = std::fopen(path.c_str(), "w+bx");
       break;
     case Disp::Replace: {
-      struct stat existing{};
-      // A folder of that name is never taken for the file and removed.
-      if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return EISDIR;
-      if (std::remove(path.c_str()) != 0 && errno != ENOENT) return errno;
-      errno = 0;
-      fp = std::fopen(path.c_str(), "w+b");
+      const int rc = create_replacing(path, fp);
+      if (rc != 0) return rc;
       break;
     }
   }
@@ -164,6 +265,98 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   f->read_only = read_only;
   files_[unit] = std::move(f);
   return 0;
+}
+
+int Units::open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*& fp, bool& read_only) {
+  switch (disp) {
+    case Disp::Append:
+      // Only the console file is added to, and it is never held.
+      return EINVAL;
+    case Disp::Old:
+    case Disp::ReadOnly:
+      // The first open reads the file from the disk, with the checks of a
+      // file on the disk.
+      if (!h.known) {
+        std::FILE* disk = nullptr;
+        bool disk_read_only = false;
+        const int rc = open_existing(path, true, true, disk, disk_read_only);
+        if (rc != 0 && rc != ENOENT) return rc;
+        h.known = true;
+        h.exists = rc == 0;
+        h.read_only = disk_read_only;
+        if (disk != nullptr) {
+          char buf[1 << 14];
+          std::size_t n = 0;
+          while ((n = std::fread(buf, 1, sizeof buf, disk)) > 0) h.bytes.append(buf, n);
+          const bool failed = std::ferror(disk) != 0;
+          std::fclose(disk);
+          if (failed) {
+            h = HeldFile{};
+            return EIO;
+          }
+        }
+      }
+      if (!h.exists) return ENOENT;
+      read_only = disp == Disp::ReadOnly || h.read_only;
+      break;
+    case Disp::New:
+    case Disp::Replace: {
+      if (!h.known || !h.exists) {
+        struct stat existing{};
+        const bool named = ::lstat(path.c_str(), &existing) == 0;
+        // A folder of that name is never taken for the file.
+        if (named && S_ISDIR(existing.st_mode)) return EISDIR;
+        if (disp == Disp::New && named) return EEXIST;
+      } else if (disp == Disp::New) {
+        return EEXIST;
+      }
+      h.known = true;
+      h.exists = true;
+      h.read_only = false;
+      h.bytes.clear();
+      h.changed = true;
+      break;
+    }
+  }
+  fp = open_memory_stream(h.bytes, h.changed, read_only);
+  return fp == nullptr ? (errno ? errno : EIO) : 0;
+}
+
+void Units::hold(const std::vector<std::string>& names) {
+  for (const std::string& name : names) held_.try_emplace(name);
+}
+
+int Units::release_held(std::string* failed) {
+  int first = 0;
+  // A unit still open on a held file (a stop in the middle) is closed first,
+  // keeping its file.
+  for (auto it = files_.begin(); it != files_.end();) {
+    if (it->second->held == nullptr) {
+      ++it;
+      continue;
+    }
+    const int rc = it->second->close_file();
+    if (rc != 0 && first == 0) {
+      first = rc;
+      if (failed != nullptr) *failed = it->second->path;
+    }
+    it = files_.erase(it);
+  }
+  for (const auto& [path, h] : held_) {
+    if (!h.changed) continue;
+    int rc = 0;
+    if (h.exists) {
+      rc = write_whole_file(path, h.bytes);
+    } else if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
+      rc = errno ? errno : EIO;
+    }
+    if (rc != 0 && first == 0) {
+      first = rc;
+      if (failed != nullptr) *failed = path;
+    }
+  }
+  held_.clear();
+  return first;
 }
 
 int Units::open_temporary(int unit, const std::string& beside, Form form, std::string& made) {
@@ -183,8 +376,16 @@ int Units::close(int unit, bool keep) {
   if (f == nullptr) return 0;
   int rc = f->close_file();
   std::string path = f->path;
+  HeldFile* held = f->held;
   files_.erase(unit);
-  if (!keep && std::remove(path.c_str()) != 0 && rc == 0) rc = errno ? errno : EIO;
+  if (keep) return rc;
+  if (held != nullptr) {
+    held->exists = false;
+    held->bytes.clear();
+    held->changed = true;
+  } else if (std::remove(path.c_str()) != 0 && rc == 0) {
+    rc = errno ? errno : EIO;
+  }
   return rc;
 }
 
@@ -301,6 +502,7 @@ std::int64_t Units::size_bytes(int unit) {
   File* f = file(unit);
   if (f == nullptr) return -1;
   std::fflush(f->fp);
+  if (f->held != nullptr) return static_cast<std::int64_t>(f->held->bytes.size());
   struct stat st{};
   if (::fstat(::fileno(f->fp), &st) != 0) return -1;
   return static_cast<std::int64_t>(st.st_size);
@@ -310,6 +512,8 @@ int Units::sync(int unit) {
   File* f = file(unit);
   if (f == nullptr) return 0;
   if (std::fflush(f->fp) != 0) return errno ? errno : EIO;
+  // A held file reaches the disk when the hold ends.
+  if (f->held != nullptr) return 0;
   if (::fsync(::fileno(f->fp)) != 0) return errno ? errno : EIO;
   return 0;
 }
@@ -317,6 +521,18 @@ int Units::sync(int unit) {
 void Units::close_all() {
   for (auto& [u, f] : files_) f->close_file();
   files_.clear();
+  release_held();
+}
+
+HeldFiles::HeldFiles(const std::vector<std::string>& names) { units().hold(names); }
+
+HeldFiles::~HeldFiles() {
+  if (held_) units().release_held();
+}
+
+int HeldFiles::release(std::string* failed) {
+  held_ = false;
+  return units().release_held(failed);
 }
 
 Units& units() {
@@ -362,5 +578,37 @@ int replace_file(const std::string& from, const std::string& to) {
 }
 
 int remove_file(const std::string& path) { return std::remove(path.c_str()) == 0 ? 0 : (errno ? errno : EIO); }
+
+int read_whole_file(const std::string& path, std::int64_t limit, std::string& bytes) {
+  bytes.clear();
+  std::FILE* fp = nullptr;
+  bool read_only = true;
+  int rc = open_existing(path, false, false, fp, read_only);
+  if (rc != 0) return rc;
+  struct stat st{};
+  if (::fstat(::fileno(fp), &st) != 0) {
+    rc = errno ? errno : EIO;
+  } else if (st.st_size > limit) {
+    rc = EFBIG;
+  } else {
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    // A file that shrank meanwhile gives what it holds; one that grew gives
+    // no more than its size when it was opened.
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), fp));
+    if (std::ferror(fp)) rc = EIO;
+  }
+  std::fclose(fp);
+  if (rc != 0) bytes.clear();
+  return rc;
+}
+
+int write_whole_file(const std::string& path, std::string_view bytes) {
+  std::FILE* fp = nullptr;
+  int rc = create_replacing(path, fp);
+  if (rc != 0) return rc;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), fp) != bytes.size()) rc = errno ? errno : EIO;
+  if (std::fclose(fp) != 0 && rc == 0) rc = errno ? errno : EIO;
+  return rc;
+}
 
 }  // namespace harlox::platform

@@ -32,7 +32,8 @@ constexpr std::string_view kHelp =
     "Exit status: 0 complete (or \"A\" at a question), 1 error stop, 2 keyboard input\n"
     "ended, 3 case not run, 4 command line.\n";
 
-// One stage of the plan.
+}  // namespace
+
 void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
   switch (stage) {
     case Stage::MRSTAT:
@@ -61,6 +62,8 @@ void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
       return;
   }
 }
+
+namespace {
 
 void run_prepared_case(const RunOptions& options, std::int32_t unit) {
   prepare_case(options, unit);

@@ -7,11 +7,16 @@
 #include <string_view>
 
 #include "run/options.hpp"
+#include "run/plan.hpp"
 
 namespace harlox {
 
 // The usage line, as the command line's error and the help text's first line.
 inline constexpr std::string_view kUsage = "usage: harlox [-s | --silent] [--legacy-lf]";
+
+// One stage of a prepared case's plan, as the whole run runs it (a
+// benchmark times the stages one by one).
+void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options);
 
 // The whole run: prepare_case, then the stages of plan_steps in order. Ends
 // with " >>> Harlox run complete." on the console unit when every planned

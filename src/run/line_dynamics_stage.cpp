@@ -65,7 +65,7 @@ void run_line_dynamics_stage(const StepPlan& plan) {
   const std::int32_t IOUNIT = to_file ? kDynoutUnit : t.IUNIT;
   if (to_file) QZOPEN(kDynoutFile, kFormatted, kReplace, t.IDRIVE, kDynoutUnit, kCaller, t.EDUNIT, t.CMPUTR);
   for (std::int32_t L : plan.offset_cases) {
-    const OffsetCaseArgs a = offset_case_args(L);
+    const OffsetCaseArgs a = offset_case_args(L, plan.mean_levels);
     DYNLIN(a.RANCPT, a.ZANCPT, a.ANGDPT, kOnePass, a.LOWOFF, IOUNIT, a.VESLOC, L);
     if (!plan.line_statistics) continue;
     // Each call that prints replaces "RANOUT.ktxt": only the report case,

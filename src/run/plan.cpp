@@ -16,11 +16,17 @@ namespace {
 // support files.
 constexpr std::int32_t kComputerWithoutExport = 3;
 
-// Offset cases the line-load stages can run: all four when the excursion stage
-// stored the low-frequency extremes, else the mean alone.
+// Whether the excursion stage stores the low-frequency levels 1 to 3: the
+// legacy stage always, the current one only with its report output.
+bool stores_levels(Stage excursions, const TPCM& rec) { return excursions == Stage::QUASOT2 || rec.LOWMOT != 0; }
+
+// Offset cases the line-load stages run: all four when the excursion stage
+// stored the low-frequency extremes or the summary reads them (it reads the
+// wave-frequency amplitudes of cases 1 to 3, which then stand at the mean
+// pose), else the mean alone.
 std::vector<std::int32_t> available_cases(Stage excursions, const TPCM& rec) {
-  const bool extremes = excursions == Stage::QUASOT2 || rec.LOWMOT != 0;
-  if (extremes) return {kOffsetOneSigma, kOffsetTwoSigma, kOffsetExtreme, kOffsetMean};
+  if (stores_levels(excursions, rec) || rec.EXLOUT == 1)
+    return {kOffsetOneSigma, kOffsetTwoSigma, kOffsetExtreme, kOffsetMean};
   return {kOffsetMean};
 }
 
@@ -67,7 +73,7 @@ StepPlan plan_steps(const TPCM& rec, const RunOptions& options) {
     plan.report_case = kOffsetMean;
     return plan;
   }
-  // A barge treated as an anchor leaves one vessel, in the tug's role.
+  // A barge treated as an anchor leaves one vessel, the tug.
   plan.vessel_passes = rec.v1.IANC != 0 ? 1 : 2;
   const Stage excursions = options.legacy_lf ? Stage::QUASOT2 : Stage::QUASOT;
   plan.stages.insert(plan.stages.end(), {Stage::AUXPRP, Stage::QDYNAM2, excursions});
@@ -77,7 +83,9 @@ StepPlan plan_steps(const TPCM& rec, const RunOptions& options) {
   if (rec.v1.LDYN != 0) {
     plan.stages.push_back(Stage::DYNLIN);
     const std::vector<std::int32_t> cases = available_cases(excursions, rec);
-    std::int32_t K = report_case_of(rec.LBOUND, rec.ONETWO);
+    plan.mean_levels = !stores_levels(excursions, rec);
+    // Without low-frequency levels only the mean offset is a real one to report.
+    std::int32_t K = plan.mean_levels ? kOffsetMean : report_case_of(rec.LBOUND, rec.ONETWO);
     if (std::find(cases.begin(), cases.end(), K) == cases.end()) K = kOffsetMean;
     plan.offset_cases = report_case_last(cases, K);
     plan.report_case = K;
@@ -87,9 +95,9 @@ StepPlan plan_steps(const TPCM& rec, const RunOptions& options) {
   return plan;
 }
 
-OffsetCaseArgs offset_case_args(std::int32_t L) {
+OffsetCaseArgs offset_case_args(std::int32_t L, bool mean_levels) {
   const std::int32_t k = std::clamp(L, kOffsetOneSigma, kOffsetMean);
-  const bool mean = k == kOffsetMean;
+  const bool mean = k == kOffsetMean || mean_levels;
   constexpr std::int32_t kMaximumLoadSide = 1;
   return OffsetCaseArgs{
       k,
@@ -97,7 +105,7 @@ OffsetCaseArgs offset_case_args(std::int32_t L) {
       mean ? lincom.ZANCP.data() : lincom.ZEXTRM.at(1, k, kMaximumLoadSide),
       lincom.ANGDPP.data(),
       equilb.RVES(),
-      kOffsetLabels[static_cast<std::size_t>(k - 1)],
+      kOffsetLabels[static_cast<std::size_t>((mean ? kOffsetMean : k) - 1)],
   };
 }
 

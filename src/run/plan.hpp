@@ -35,12 +35,13 @@ inline constexpr std::int32_t kOffsetMean = 4;      // mean offset
 
 struct StepPlan {
   std::vector<Stage> stages;           // in run order
-  std::int32_t vessel_passes = 0;      // AUXPRP passes: 2 tug then barge, 1 the first block in the tug's role
+  std::int32_t vessel_passes = 0;      // AUXPRP passes: 2 tug then barge, 1 the tug moored alone, held in the first block
   bool export_files = false;           // "td_aux" made before S5, whose QUASOT writes the time-domain files
   bool snapshot = false;               // the vessel state is kept before S5 and put back after it
   std::vector<std::int32_t> offset_cases;  // offset cases of S6 in run order, the report case last
   std::int32_t report_case = 0;        // K: the case whose RANLIN prints "RANOUT.ktxt"; 0 without S6
   bool line_statistics = false;        // RANLIN follows each DYNLIN (not in transfer-function-only runs)
+  bool mean_levels = false;            // no low-frequency levels were stored: cases 1 to 3 run at the mean pose, for the summary
 
   bool runs(Stage stage) const;
 };
@@ -58,7 +59,8 @@ std::int32_t report_case_of(std::int32_t LBOUND, std::int32_t ONETWO);
 // of the low-frequency extremes for cases 1 to 3, the mean pose for case 4),
 // the mean plan directions of the lines, the mean pose of the vessel, and
 // the case's label. Every case is evaluated in the frame of the mean pose,
-// where the motion files were written.
+// where the motion files were written. With MEAN_LEVELS every case is the
+// mean pose under the mean's label.
 struct OffsetCaseArgs {
   std::int32_t case_number;        // L
   const float* RANCPT;             // 150 floats: horizontal fairlead-to-anchor distance per line
@@ -67,6 +69,6 @@ struct OffsetCaseArgs {
   const float* VESLOC;             // 3 floats: mean pose x, y (length) and heading (radians)
   std::string_view LOWOFF;         // the label printed for the case
 };
-OffsetCaseArgs offset_case_args(std::int32_t L);
+OffsetCaseArgs offset_case_args(std::int32_t L, bool mean_levels = false);
 
 }  // namespace harlox

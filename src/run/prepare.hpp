@@ -37,7 +37,10 @@ void prepare_case(const RunOptions& options, std::int32_t unit);
 //     warnings are confirmed at an abort question when interactive ("A" ends
 //     the run with status 0);
 //  5. the run's gravity and water density, and the vessel role ISPM: the
-//     barge (3), or the tug's role (2) for a barge treated as an anchor.
+//     barge (3), or the tug's role (2) for a barge treated as an anchor;
+//  6. the user coefficient files: a wind or current model of a vessel that
+//     rides (both in a tow) that reads a file the folder lacks refuses the
+//     case, naming the file.
 // A refusal writes its line on the console unit and stops with
 // kExitCaseNotRun, giving the line (without " ++> ") as the stop's cause,
 // which run_case writes on standard error. No file is written but

@@ -89,7 +89,9 @@ const Hostile kRows[] = {
        t.LWIND = 1;
        t.BLWBRG() = all_three(kWindUserFile);
      },
-     nullptr, platform::kExitError, "harlox: User-supplied force coefficients \"TUGWIND.txt\" not found"},
+     nullptr, kExitCaseNotRun,
+     "harlox: The tug's wind model 2 reads its coefficients from \"TUGWIND.txt\", which is not a file in this "
+     "folder."},
     // No storm: the energy tables of the excursions cannot be bracketed.
     {"StormDurationZero", [](TPCM& t) { t.DURATN = 0.0f; }, nullptr, platform::kExitError,
      "harlox: Nonzero IER = 2 in NLNCOR"},

@@ -73,7 +73,16 @@ const PlanCase kPlanCases[] = {
     {"UpperBoundReportsTheExtreme", [](TPCM& t) { t.LBOUND = 1; }, false, kFull, 2, {1, 2, 4, 3}, 3, true, true},
     {"ApiPeakReportsTheExtreme", [](TPCM& t) { t.LBOUND = 4; }, false, kFull, 2, {1, 2, 4, 3}, 3, true, true},
     {"UnknownPeakCodeTakesCodeOne", [](TPCM& t) { t.LBOUND = 5; }, false, kFull, 2, {1, 2, 4, 3}, 3, true, true},
-    {"NoLowFrequencyMotionsLeaveTheMean", [](TPCM& t) { t.LOWMOT = 0; }, false, kFull, 2, {4}, 4, true, true},
+    // The summary reads the wave-frequency amplitudes of cases 1 to 3: they
+    // run at the mean pose; the mean, the only real offset, is reported.
+    {"NoLowFrequencyMotionsRunEveryCaseAtTheMean", [](TPCM& t) { t.LOWMOT = 0; }, false, kFull, 2, {1, 2, 3, 4}, 4,
+     true, true},
+    {"NoLowFrequencyMotionsNorSummaryLeaveTheMean",
+     [](TPCM& t) {
+       t.LOWMOT = 0;
+       t.EXLOUT = 0;
+     },
+     false, {S::MRSTAT, S::QSTAT, S::AUXPRP, S::QDYNAM2, S::QUASOT, S::DYNLIN}, 2, {4}, 4, true, true},
     {"LegacyStageStoresTheExtremes", [](TPCM& t) { t.LOWMOT = 0; }, true, kLegacy, 2, {2, 3, 4, 1}, 1, false, true},
     {"NoExportOnPlatformThree", [](TPCM& t) { t.CMPUTR = 3; }, false, kFull, 2, {2, 3, 4, 1}, 1, false, true},
     {"NoExportUnasked", [](TPCM& t) { t.v1.WriteAuxDatFiles = 0; }, false, kFull, 2, {2, 3, 4, 1}, 1, false, true},
@@ -101,6 +110,7 @@ TEST_P(Plans, FollowTheCaseWords) {
   EXPECT_EQ(plan.report_case, c.report_case);
   EXPECT_EQ(plan.export_files, c.export_files);
   EXPECT_EQ(plan.line_statistics, c.line_statistics);
+  EXPECT_EQ(plan.mean_levels, !c.legacy_lf && tpcm.LOWMOT == 0 && !plan.offset_cases.empty());
   // The vessel state is kept around the excursion stage whenever it runs.
   EXPECT_EQ(plan.snapshot, plan.runs(S::QUASOT) || plan.runs(S::QUASOT2));
 }
@@ -133,6 +143,14 @@ TEST(OffsetCases, TakeTheirDistancesAndLabels) {
   }
   EXPECT_EQ(offset_case_args(4).RANCPT, lincom.RANCP.data());
   EXPECT_EQ(offset_case_args(2).RANCPT, lincom.REXTRM.at(1, 2, 1));
+  // Without low-frequency levels every case is the mean pose, and says so.
+  for (int L = 1; L <= 4; ++L) {
+    const OffsetCaseArgs a = offset_case_args(L, true);
+    EXPECT_EQ(a.case_number, L);
+    EXPECT_EQ(a.RANCPT, lincom.RANCP.data()) << L;
+    EXPECT_EQ(a.ZANCPT, lincom.ZANCP.data()) << L;
+    EXPECT_EQ(a.LOWOFF, labels[3]) << L;
+  }
 }
 
 }  // namespace

@@ -67,121 +67,113 @@ std::string current_model(const std::string& vessel, const std::string& code) {
          " lacks coefficient tables in this build; choose model 3, 5, 7 or a user table on its load-model page.";
 }
 
+// Wind on, both vessels with areas; the models as a new case has them.
+void wind_on(TPCM& t) {
+  t.LWIND = 1;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->XWNDAR = 2000.0f;
+    v->YWNDAR = 6000.0f;
+    v->WNDFAC = 1.0f;
+  }
+}
+
+std::string coefficient_file(const std::string& vessel, const std::string& load, const std::string& file) {
+  return " ++> The " + vessel + "'s " + load + " model 2 reads its coefficients from \"" + file +
+         "\", which is not a file in this folder.";
+}
+
 const Refusal kRefusals[] = {
     {"NoDataFile", [] {}, {"-s"}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
     // The screen of an interactive run has no line after the refusal's.
     {"NoDataFileInteractive", [] {}, {}, kExitCaseNotRun, "\n" + kNoData + "\n", error_of(kNoData)},
-    {"DataFileIsAFolder",
-     [] { std::filesystem::create_directory("HARDAT"); },
-     {"-s"},
-     kExitCaseNotRun,
+    {"DataFileIsAFolder", [] { std::filesystem::create_directory("HARDAT"); }, {"-s"}, kExitCaseNotRun,
      "\n ++> File not found or file access error in HARLOX      \n     File name: HARDAT      \n" +
          testing::stop_line(kExitCaseNotRun, "File not found or file access error: HARDAT"),
      "harlox: File not found or file access error: HARDAT\n"},
-    {"OtherProduct",
-     tow([](TPCM& t) { t.CREATR = kCreatorCalmBuoy; }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(kOtherProduct),
+    {"OtherProduct", tow([](TPCM& t) { t.CREATR = kCreatorCalmBuoy; }), {"-s"}, kExitCaseNotRun, refused(kOtherProduct),
      error_of(kOtherProduct)},
-    {"OlderVersion",
-     tow([](TPCM& t) { t.VERNO = 5.0f; }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(kConvert),
+    {"OlderVersion", tow([](TPCM& t) { t.VERNO = 5.0f; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
      error_of(kConvert)},
-    {"NewerVersion",
-     tow([](TPCM& t) { t.VERNO = 7.0f; }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(kConvert),
+    {"NewerVersion", tow([](TPCM& t) { t.VERNO = 7.0f; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
      error_of(kConvert)},
-    {"OtherByteOrder",
-     tow([](TPCM& t) { t.CMPUTR = 1; }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(kConvert),
+    {"OtherByteOrder", tow([](TPCM& t) { t.CMPUTR = 1; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
      error_of(kConvert)},
-    {"DoublePrecision",
-     tow([](TPCM& t) { t.DP_FLAG = 1; }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(kConvert),
+    {"DoublePrecision", tow([](TPCM& t) { t.DP_FLAG = 1; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
      error_of(kConvert)},
-    {"VersionIncrement",
-     tow([](TPCM& t) { t.IVERS_SUFX = 2; }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(kConvert),
+    {"VersionIncrement", tow([](TPCM& t) { t.IVERS_SUFX = 2; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
      error_of(kConvert)},
     {"ShorterFile",
      [] {
        tow(nothing)();
        std::filesystem::resize_file("HARDAT", 4u * 70000u);
      },
-     {"-s"},
-     kExitCaseNotRun,
-     refused(kConvert),
-     error_of(kConvert)},
-    {"WordCountTooLarge",
-     tow([](TPCM& t) { t.NTOGO = 80000; }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(kDamaged),
+     {"-s"}, kExitCaseNotRun, refused(kConvert), error_of(kConvert)},
+    {"WordCountTooLarge", tow([](TPCM& t) { t.NTOGO = 80000; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
      error_of(kDamaged)},
-    {"CreatorOutsideTheTable",
-     tow([](TPCM& t) { t.CREATR = 99; }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(kDamaged),
+    {"CreatorOutsideTheTable", tow([](TPCM& t) { t.CREATR = 99; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
      error_of(kDamaged)},
-    {"VersionIsNoNumber",
-     tow([](TPCM& t) { t.VERNO = std::numeric_limits<float>::quiet_NaN(); }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(kNoVersion),
-     error_of(kNoVersion)},
-    {"CoefficientFileMissing", tow(nothing, false), {"-s"}, kExitCaseNotRun, refused(kNoLowdat), error_of(kNoLowdat)},
-    {"ZeroDepth",
-     tow([](TPCM& t) { t.DEPTH = 0.0f; }),
-     {"-s"},
-     kExitCaseNotRun,
+    {"VersionIsNoNumber", tow([](TPCM& t) { t.VERNO = std::numeric_limits<float>::quiet_NaN(); }), {"-s"},
+     kExitCaseNotRun, refused(kNoVersion), error_of(kNoVersion)},
+    {"CoefficientFileMissing", tow(nothing, false), {"-s"}, kExitCaseNotRun, refused(kNoLowdat),
+     error_of(kNoLowdat)},
+    {"ZeroDepth", tow([](TPCM& t) { t.DEPTH = 0.0f; }), {"-s"}, kExitCaseNotRun,
      "\n ++> Fatal Warning: The water depth is nonpositive.\n"
      "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n" +
          refused(kFatal),
      error_of(kFatal)},
-    {"TugCurrentModelFour",
-     tow([](TPCM& t) {
+    {"TugCurrentModelFour", tow([](TPCM& t) {
        t.LCURNT = 1;
        t.BLCBRG() = all_three(kCurrentNsmbTanker);
-     }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(current_model("tug", "  4")),
-     error_of(current_model("tug", "  4"))},
+     }), {"-s"},
+     kExitCaseNotRun, refused(current_model("tug", "  4")), error_of(current_model("tug", "  4"))},
+    // A barge treated as an anchor moors the tug: the tug's models count.
+    {"AnchoredTugCurrentModelFour", tow([](TPCM& t) {
+       t.v1.IANC = 1;
+       t.LCURNT = 1;
+       t.v1.LCBARG = all_three(kCurrentBarge);
+       t.BLCBRG() = all_three(kCurrentNsmbTanker);
+     }), {"-s"},
+     kExitCaseNotRun, refused(current_model("tug", "  4")), error_of(current_model("tug", "  4"))},
     {"BargeCurrentModelFifteenInCx",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentNsmbMeanCx + 16 * kCurrentBarge + 256 * kCurrentBarge;
-     }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(current_model("barge", " 15")),
-     error_of(current_model("barge", " 15"))},
+     }), {"-s"},
+     kExitCaseNotRun, refused(current_model("barge", " 15")), error_of(current_model("barge", " 15"))},
     {"BargeCurrentModelSixInCz",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentBarge + 16 * kCurrentBarge + 256 * kCurrentOcimfTanker;
+     }), {"-s"},
+     kExitCaseNotRun, refused(current_model("barge", "  6")), error_of(current_model("barge", "  6"))},
+    // The tug's wind model of a new case reads a user file.
+    {"TugWindFileMissing", tow(wind_on), {"-s"}, kExitCaseNotRun,
+     refused(coefficient_file("tug", "wind", "TUGWIND.txt")), error_of(coefficient_file("tug", "wind", "TUGWIND.txt"))},
+    {"AnchoredTugWindFileMissing",
+     tow([](TPCM& t) {
+       wind_on(t);
+       t.v1.IANC = 1;
      }),
-     {"-s"},
-     kExitCaseNotRun,
-     refused(current_model("barge", "  6")),
-     error_of(current_model("barge", "  6"))},
-    {"UnknownOption",
-     tow(nothing),
-     {"-s", "--bogus"},
-     kExitCommandLine,
-     "",
+     {"-s"}, kExitCaseNotRun, refused(coefficient_file("tug", "wind", "TUGWIND.txt")),
+     error_of(coefficient_file("tug", "wind", "TUGWIND.txt"))},
+    {"BargeCurrentFileMissing",
+     tow([](TPCM& t) {
+       t.LCURNT = 1;
+       t.v1.LCBARG = kCurrentBarge + 16 * kCurrentUserFile + 256 * kCurrentBarge;
+     }), {"-s"},
+     kExitCaseNotRun, refused(coefficient_file("barge", "current", "BARGCRNT.txt")),
+     error_of(coefficient_file("barge", "current", "BARGCRNT.txt"))},
+    {"TugCurrentFileIsAFolder",
+     [] {
+       tow([](TPCM& t) {
+         t.LCURNT = 1;
+         t.BLCBRG() = all_three(kCurrentUserFile);
+       })();
+       std::filesystem::create_directory("TUGCRNT.txt");
+     },
+     {"-s"}, kExitCaseNotRun, refused(coefficient_file("tug", "current", "TUGCRNT.txt")),
+     error_of(coefficient_file("tug", "current", "TUGCRNT.txt"))},
+    {"UnknownOption", tow(nothing), {"-s", "--bogus"}, kExitCommandLine, "",
      "usage: harlox [-s | --silent] [--legacy-lf]\n"},
 };
 
@@ -218,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Refusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The models without tables matter only while the current is on, and the
-// tug's only while it takes part; the wind's tanker model (code 4, as the
-// current's) has all its tables.
+// barge's only while it takes part (not when it is treated as an anchor);
+// the wind's tanker model (code 4, as the current's) has all its tables.
 TEST(Refusals, LeaveModelsOfLoadsNotRun) {
   for (auto change : std::vector<std::function<void(TPCM&)>>{
            [](TPCM& t) {
@@ -229,7 +221,8 @@ TEST(Refusals, LeaveModelsOfLoadsNotRun) {
            [](TPCM& t) {
              t.LCURNT = 1;
              t.v1.IANC = 1;
-             t.BLCBRG() = all_three(kCurrentNsmbTanker);
+             t.v1.LCBARG = all_three(kCurrentNsmbTanker);
+             t.BLCBRG() = all_three(kCurrentBarge);
            },
            [](TPCM& t) {
              t.LWIND = 1;
@@ -243,6 +236,46 @@ TEST(Refusals, LeaveModelsOfLoadsNotRun) {
     // environments, not the subject here, decide how it ends).
     EXPECT_NE(out.status, kExitCaseNotRun);
     EXPECT_EQ(out.error.find("lacks coefficient tables"), std::string::npos) << out.error;
+    EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
+  }
+}
+
+// A user coefficient file matters only when the run computes that load: not
+// with the load off, not in a run of the statics alone; and a file that is
+// there is taken.
+TEST(Refusals, LeaveCoefficientFilesNotRead) {
+  struct Case {
+    const char* name;
+    void (*change)(TPCM&);
+    const char* file;  // made in the folder, or null
+  };
+  const Case cases[] = {
+      {"wind off", [](TPCM& t) { t.LWIND = 0; }, nullptr},
+      {"statics only",
+       [](TPCM& t) {
+         wind_on(t);
+         t.v1.LQUAS = 0;
+       },
+       nullptr},
+      {"file there", wind_on, "TUGWIND.txt"},
+      // The barge treated as an anchor takes no loads of its own.
+      {"barge as anchor",
+       [](TPCM& t) {
+         wind_on(t);
+         t.v1.IANC = 1;
+         t.v1.LWBARG = all_three(kWindUserFile);
+         t.BLWBRG() = all_three(kWindBarge);
+       },
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ConsoleSession session;
+    tow(c.change)();
+    if (c.file != nullptr) testing::ConsoleSession::write_file(session.dir() / c.file, " 2\n 0. 1. 1. 0.\n 180. -1. 1. 0.\n");
+    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+    EXPECT_NE(out.status, kExitCaseNotRun);
+    EXPECT_EQ(out.error.find("not a file in this folder"), std::string::npos) << out.error;
     EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
   }
 }
