@@ -6,6 +6,7 @@
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
 #include "hulls/shpchr.hpp"
+#include "hulls/ship_fits.hpp"
 
 namespace harlox {
 
@@ -16,6 +17,7 @@ constexpr std::array kGlobals{
     GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
     GlobalState{"harlox::shpchr_flags", reset_shpchr_flags},
+    GlobalState{"harlox::sgswms_memo", reset_sgswms_memo},
 };
 
 constexpr std::array<KeptAsIs, 0> kKept{};

@@ -1,6 +1,9 @@
 #include "hulls/ship_fits.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "records/himem.hpp"
 #include "util/hullshape.hpp"
@@ -17,7 +20,23 @@ constexpr float kSmallPhase = 0.0001f;
 double yaw_shape(double X) { return (X * std::cos(X) - std::sin(X)) / (X * X); }
 }  // namespace
 
+SgswmsMemo sgswms_memo{};
+void reset_sgswms_memo() { sgswms_memo = SgswmsMemo{}; }
+
+namespace {
+
+bool same_arguments(const SgswmsMemo::Entry& e, float CARAT, float BARAT, std::int32_t MASMOM) {
+  return e.MASMOM == MASMOM && std::bit_cast<std::uint32_t>(e.CARAT) == std::bit_cast<std::uint32_t>(CARAT) &&
+         std::bit_cast<std::uint32_t>(e.BARAT) == std::bit_cast<std::uint32_t>(BARAT);
+}
+
+}  // namespace
+
 float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM, const std::int32_t& IOSCRN) {
+  SgswmsMemo& memo = sgswms_memo;
+  for (std::int32_t i = 0; i < memo.used; ++i) {
+    if (same_arguments(memo.entries[i], CARAT, BARAT, MASMOM)) return memo.entries[i].value;
+  }
   const float ABRAT2 = 1.0f / (CARAT * CARAT);
   const float ACRAT2 = 1.0f / (BARAT * BARAT);
   float ELPSCF = 0.0f;
@@ -25,7 +44,15 @@ float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM,
   ELPCOF(ABRAT2, ACRAT2, 0, MASMOM, ELPSCF, IOSCRN, 5, ONEWRN, 0);
   const float TMPMAS = COFCLC(MASMOM, ELPSCF, ABRAT2, ACRAT2);
   const float RECTFAC = MASMOM == kTranslation ? RECTCM(CARAT) : 1.0f;
-  return RECTFAC * TMPMAS;
+  const float value = RECTFAC * TMPMAS;
+  // A value whose integration warned is not kept: the warning comes again
+  // with every call, as it did.
+  if (ONEWRN == 0) {
+    memo.entries[memo.next] = {CARAT, BARAT, MASMOM, value};
+    memo.next = (memo.next + 1) % SgswmsMemo::kEntries;
+    memo.used = std::min(memo.used + 1, SgswmsMemo::kEntries);
+  }
+  return value;
 }
 
 float FHEAVE(const float& X) {

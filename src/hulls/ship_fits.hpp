@@ -10,8 +10,27 @@
 namespace harlox {
 
 // Added-mass (MASMOM 1, box-corrected) or added-inertia (2) coefficient of an
-// ellipsoid with semi-axes 1 (along the motion), BARAT and CARAT.
+// ellipsoid with semi-axes 1 (along the motion), BARAT and CARAT. The value
+// of the last few argument sets is kept (every vessel pass asks again with
+// the same hull ratios, the export's map at thousands of poses).
 float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM, const std::int32_t& IOSCRN);
+
+// The values SGSWMS keeps: its integral costs some thousands of function
+// evaluations, and its arguments repeat.
+struct SgswmsMemo {
+  static constexpr std::int32_t kEntries = 8;  // argument sets kept: the passes and the solver ask for five
+  struct Entry {
+    float CARAT;          // the arguments, compared bit for bit
+    float BARAT;
+    std::int32_t MASMOM;
+    float value;          // SGSWMS of them
+  };
+  Entry entries[kEntries];  // the kept values, the oldest replaced first
+  std::int32_t used = 0;    // entries filled
+  std::int32_t next = 0;    // the entry the next value replaces
+};
+extern SgswmsMemo sgswms_memo;
+void reset_sgswms_memo();
 float FHEAVE(const float& X);  // zero-frequency heave added mass / SHIPL2^3, X = BLRAT
 float FPITCH(const float& X);  // zero-frequency pitch added inertia / SHIPL2^5 (roll: / BEAM2^5, X = 1/BLRAT)
 // Heave and pitch added mass and damping at FREQ and X = XVAR.

@@ -15,6 +15,14 @@
 
 namespace harlox::platform {
 
+// Where a stream on a held file stands: the stdio functions read, write and
+// position it as they do a file on the disk.
+struct MemoryStream {
+  std::string* bytes = nullptr;  // the held file's contents
+  bool* changed = nullptr;       // the held file's change mark, set by every write
+  std::size_t pos = 0;           // the stream's position in the contents
+};
+
 // A file held in memory.
 struct Units::HeldFile {
   std::string bytes;       // the file's contents
@@ -29,6 +37,7 @@ struct Units::File {
   Form form;
   std::FILE* fp = nullptr;
   HeldFile* held = nullptr;  // the held file the stream works on, or none
+  MemoryStream memory;       // the stream's place in the held file
   bool writing = false;    // last transfer was a write
   bool wrote = false;      // written since the last positioning: the file ends at the write position
   bool line_open = false;  // a formatted record left open by its writer
@@ -141,14 +150,6 @@ int create_replacing(const std::string& path, std::FILE*& fp) {
   return fp == nullptr ? (errno ? errno : EIO) : 0;
 }
 
-// A stream on a held file: the stdio functions read, write and position it
-// as they do a file on the disk.
-struct MemoryStream {
-  std::string* bytes;
-  bool* changed;
-  std::size_t pos = 0;
-};
-
 ssize_t memory_read(void* cookie, char* buf, std::size_t n) {
   auto* m = static_cast<MemoryStream*>(cookie);
   const std::size_t size = m->bytes->size();
@@ -182,17 +183,13 @@ int memory_seek(void* cookie, off64_t* offset, int whence) {
   return 0;
 }
 
-int memory_close(void* cookie) {
-  delete static_cast<MemoryStream*>(cookie);
-  return 0;
-}
+// The stream's place lives as long as its unit.
+int memory_close(void*) { return 0; }
 
-std::FILE* open_memory_stream(std::string& bytes, bool& changed, bool read_only) {
-  auto* m = new MemoryStream{&bytes, &changed};
-  std::FILE* fp = ::fopencookie(m, read_only ? "rb" : "r+b",
-                                cookie_io_functions_t{memory_read, memory_write, memory_seek, memory_close});
-  if (fp == nullptr) delete m;
-  return fp;
+std::FILE* open_memory_stream(MemoryStream& m, std::string& bytes, bool& changed, bool read_only) {
+  m = MemoryStream{&bytes, &changed, 0};
+  return ::fopencookie(&m, read_only ? "rb" : "r+b",
+                       cookie_io_functions_t{memory_read, memory_write, memory_seek, memory_close});
 }
 
 }  // namespace
@@ -219,9 +216,9 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   bool read_only = false;
   errno = 0;
   if (auto held = held_.find(path); held != held_.end()) {
-    const int rc = open_held(held->second, path, disp, fp, read_only);
-    if (rc != 0) return rc;
     auto f = std::make_unique<File>();
+    const int rc = open_held(held->second, path, disp, f->memory, fp, read_only);
+    if (rc != 0) return rc;
     f->path = path;
     f->form = form;
     f->fp = fp;
@@ -261,7 +258,8 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   return 0;
 }
 
-int Units::open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*& fp, bool& read_only) {
+int Units::open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStream& stream, std::FILE*& fp,
+                     bool& read_only) {
   switch (disp) {
     case Disp::Old:
     case Disp::ReadOnly:
@@ -309,7 +307,7 @@ int Units::open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*
       break;
     }
   }
-  fp = open_memory_stream(h.bytes, h.changed, read_only);
+  fp = open_memory_stream(stream, h.bytes, h.changed, read_only);
   return fp == nullptr ? (errno ? errno : EIO) : 0;
 }
 

@@ -31,6 +31,8 @@ enum class Disp : std::uint8_t {
 enum class FileKind : std::uint8_t { Missing, Regular, Folder, Other };
 enum class IoResult : std::uint8_t { Ok, End, Error };
 
+struct MemoryStream;
+
 class Units {
  public:
   Units();
@@ -100,7 +102,8 @@ class Units {
   struct File;
   struct HeldFile;
   File* file(int unit) const;
-  int open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*& fp, bool& read_only);
+  int open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStream& stream, std::FILE*& fp,
+                bool& read_only);
   std::map<int, std::unique_ptr<File>> files_;
   std::map<std::string, HeldFile, std::less<>> held_;
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <vector>
 
 #include "hulls/ship_fits.hpp"
 #include "hulls/shpchr.hpp"
@@ -84,6 +85,46 @@ TEST(ShipFits, ClosedForms) {
   DAMMAS(A33, A55, B33, B55, 0.5f, 0.0f);
   EXPECT_EQ(A33, 1.0f);
   EXPECT_EQ(B55, 4.0f);
+}
+
+// SGSWMS keeps the values of its last argument sets: every value it gives
+// is the one a fresh computation gives, also while kept sets are replaced,
+// and a set whose integration warned warns again at every call.
+TEST(ShipFits, KeptEllipsoidCoefficientsAreTheComputedOnes) {
+  testing::ConsoleSession s({"", ""});
+  struct Args {
+    float CARAT, BARAT;
+    std::int32_t MASMOM;
+  };
+  std::vector<Args> sets;
+  for (int k = 0; k < 2 * SgswmsMemo::kEntries; ++k) sets.push_back({0.1f + 0.05f * k, 0.3f + 0.02f * k, 1 + k % 2});
+  // Sets that differ from a neighbour in one argument only.
+  sets.push_back({sets[0].CARAT, sets[0].BARAT, 2});
+  sets.push_back({sets[0].CARAT, sets[1].BARAT, 1});
+  std::vector<float> fresh;
+  for (const Args& a : sets) {
+    reset_sgswms_memo();
+    fresh.push_back(SGSWMS(a.CARAT, a.BARAT, a.MASMOM, 6));
+  }
+  reset_sgswms_memo();
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t n = 0; n < sets.size(); ++n) {
+      const std::size_t i = round == 1 ? sets.size() - 1 - n : n;
+      EXPECT_EQ(SGSWMS(sets[i].CARAT, sets[i].BARAT, sets[i].MASMOM, 6), fresh[i]) << "set " << i;
+      EXPECT_EQ(SGSWMS(sets[0].CARAT, sets[0].BARAT, sets[0].MASMOM, 6), fresh[0]) << "after set " << i;
+    }
+  }
+  // A needle of an ellipsoid needs about 8,900 intervals: the warning each time.
+  const float needle = SGSWMS(0.015f, 1.0f, 1, 6);
+  EXPECT_TRUE(std::isfinite(needle));
+  EXPECT_EQ(SGSWMS(0.015f, 1.0f, 1, 6), needle);
+  std::string screen = s.screen();
+  std::size_t warnings = 0;
+  for (std::size_t at = screen.find("integration points"); at != std::string::npos;
+       at = screen.find("integration points", at + 1)) {
+    ++warnings;
+  }
+  EXPECT_EQ(warnings, 2u);
 }
 
 class ShipResponses : public ShipBox {
