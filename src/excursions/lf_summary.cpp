@@ -515,8 +515,14 @@ void write_environmental_forces() {
 
 
 // One LOWPK2 call of section V by its row; the springs are the ones the
-// solver stores.
-enum class Row { SurgeSpm, SurgeSpmVb, SurgeSpread, Sway, Yaw, Roll, Pitch };
+// solver stores. A single-point surge, in both layouts, is measured along the
+// mean offset path of its energy table, which runs away from the mooring's
+// origin: its mean offset there is the positive REQLIB, not the mode axis's
+// SRGOFF (negative in the current method, whose mode axis points back to
+// the origin). Only then does the larger peak factor go to the side the
+// mean environmental load pushes the vessel, and does each pass of the
+// equal-energy correction keep one sign.
+enum class Row { SurgeSpm, SurgeSpread, Sway, Yaw, Roll, Pitch };
 
 void mode_block(Row row, logical SKIP_NM, logical LEGACY, const float& ROLTMP, const float& PITTMP) {
   const EQUILB& e = equilb;
@@ -525,11 +531,6 @@ void mode_block(Row row, logical SKIP_NM, logical LEGACY, const float& ROLTMP, c
   const std::int32_t& LOWMOT = tpcm.LOWMOT;
   std::int32_t IMOTN = 0;
   switch (row) {
-    case Row::SurgeSpmVb:
-      IMOTN = 1;
-      LOWPK2(e.SGSTUF, g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), g.SPRNGX, stable_equilibrium_force(), g.SRGOFF,
-             v.LSGLFD, IMOTN, LOWMOT, e.NETARM, LEGACY, SKIP_NM);
-      return;
     case Row::SurgeSpm:
       IMOTN = 1;
       LOWPK2(e.SGSTUF, g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), g.SPRNGX, stable_equilibrium_force(), g.REQLIB,
@@ -593,7 +594,7 @@ bool write_normal_mode_pages(logical LEGACY) {
   write_fmt(u, "(1X,'*******    Vb.  LOW-FREQUENCY SINGLE-AMPLITUDE ','DYNAMICS SUMMARY    *******',/)");
   const logical skip = 1;
   write_label(">>> MOORING CENTROID MOTIONS PARALLEL TO MEAN OFFSET");
-  mode_block(Row::SurgeSpmVb, skip, LEGACY, zero, zero);
+  mode_block(Row::SurgeSpm, skip, LEGACY, zero, zero);
   write_label(">>> MOORING CENTROID MOTIONS ORTHOGONAL TO MEAN OFFSET");
   mode_block(Row::Sway, skip, LEGACY, zero, zero);
   write_label(">>> YAW");

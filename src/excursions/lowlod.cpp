@@ -401,12 +401,25 @@ void roll_pitch_sigmas() {
   e.SIG_LF_PT = SIGP[0];
 }
 
-// Peak factors of the two sides by the mean offset: the plus extreme takes
-// the larger factor when the larger one's side and the offset agree.
-void sided(float side_sign, float offset_sign, float big, float small, float sigma, float& plus, float& minus) {
-  const bool agree = side_sign * offset_sign > 0.0f;
+// Peak factors of the two sides by the mean offset: the plus extreme (the
+// one that increases the offset, of the sign OFFSET_SIGN in the mode's
+// coordinate) takes the larger factor when the larger one's side agrees with
+// the mean offset in the coordinate of the mode's energy table, where the
+// solver names that side (TABLE_SIGN).
+void sided(float side_sign, float table_sign, float offset_sign, float big, float small, float sigma, float& plus,
+           float& minus) {
+  const bool agree = side_sign * table_sign > 0.0f;
   plus = offset_sign * (agree ? big : small) * sigma;
   minus = -offset_sign * (agree ? small : big) * sigma;
+}
+
+// The equal-energy correction of a single-point surge extreme. The energy
+// table runs along the mean offset path, away from the mooring's origin, the
+// mean offset at +REQLIB; the mode's coordinate runs along the same line with
+// the mean offset at SRGOFF. The extreme goes into the table's coordinate and
+// back, so that it keeps the sign of its side in the mode's coordinate.
+float corrected_along_offset(const ModeTable& m, float to_table, float linear) {
+  return to_table * corrected(m, to_table * linear);
 }
 
 // Every other branch: signs by the mean offsets, the energy correction, the
@@ -425,17 +438,21 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
                 w.PHIF_NM.data(), parity_only, one, one, plus);
   }
   const float ssrg = sign_of(g.SRGOFF), syaw = sign_of(g.YAWOFF);
+  // A single-point surge table runs along the mean offset path (Row SurgeSpm
+  // of section V reasons the same way).
+  const bool single_point = w.SPREAD == 0;
+  const float table_srg = single_point ? sign_of(g.REQLIB) : ssrg;
   if (LEVEL == kStormLevel) {
-    sided(e.PK_SURG_SIDE(), ssrg, e.FSGPK(), e.FSGPQ(), s1, w.SRG, w.SRGMIN);
-    sided(e.PK_YAW_SIDE(), syaw, e.FHIPK(), e.FHIPQ(), s3, w.YAW, w.YAWMNQ);
+    sided(e.PK_SURG_SIDE(), table_srg, ssrg, e.FSGPK(), e.FSGPQ(), s1, w.SRG, w.SRGMIN);
+    sided(e.PK_YAW_SIDE(), syaw, syaw, e.FHIPK(), e.FHIPQ(), s3, w.YAW, w.YAWMNQ);
     const float ssw = w.LEGACY != 0 ? sign_of(g.SWYOFF) : sign_of(w.XNM_PARITY * w.SRG);
-    sided(e.PK_SWAY_SIDE(), ssw, e.FLOPK(), e.FLOPQ(), s2, w.SWY, w.SWYMIN);
-    sided(e.PK_SURG_SIDE(), ssrg, e.FSGPKM(), e.FSGPQM(), s1, w.SGMVP, w.SGMVM);
-    sided(e.PK_SWAY_SIDE(), ssw, e.FLOPKM(), e.FLOPQM(), s2, w.SWMVP, w.SWMVM);
-    sided(e.PK_YAW_SIDE(), syaw, e.FHIPKM(), e.FHIPQM(), s3, w.YWMVP, w.YWMVM);
-    sided(e.PK_SURG_SIDE(), ssrg, e.FSGPKS(), e.FSGPQS(), s1, w.SGSVP, w.SGSVM);
-    sided(e.PK_SWAY_SIDE(), ssw, e.FLOPKS(), e.FLOPQS(), s2, w.SWSVP, w.SWSVM);
-    sided(e.PK_YAW_SIDE(), syaw, e.FHIPKS(), e.FHIPQS(), s3, w.YWSVP, w.YWSVM);
+    sided(e.PK_SWAY_SIDE(), ssw, ssw, e.FLOPK(), e.FLOPQ(), s2, w.SWY, w.SWYMIN);
+    sided(e.PK_SURG_SIDE(), table_srg, ssrg, e.FSGPKM(), e.FSGPQM(), s1, w.SGMVP, w.SGMVM);
+    sided(e.PK_SWAY_SIDE(), ssw, ssw, e.FLOPKM(), e.FLOPQM(), s2, w.SWMVP, w.SWMVM);
+    sided(e.PK_YAW_SIDE(), syaw, syaw, e.FHIPKM(), e.FHIPQM(), s3, w.YWMVP, w.YWMVM);
+    sided(e.PK_SURG_SIDE(), table_srg, ssrg, e.FSGPKS(), e.FSGPQS(), s1, w.SGSVP, w.SGSVM);
+    sided(e.PK_SWAY_SIDE(), ssw, ssw, e.FLOPKS(), e.FLOPQS(), s2, w.SWSVP, w.SWSVM);
+    sided(e.PK_YAW_SIDE(), syaw, syaw, e.FHIPKS(), e.FHIPQS(), s3, w.YWSVP, w.YWSVM);
   } else {
     const float f = static_cast<float>(LEVEL);
     w.SRG = ssrg * f * s1;
@@ -446,15 +463,16 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
   }
   // The energy correction.
   const bool storm = LEVEL == kStormLevel;
-  if (w.SPREAD == 0) {
-    const ModeTable surge = single_point_surge_table(g.SRGOFF);
-    w.SRG = corrected(surge, w.SRG);
-    w.SRGMIN = corrected(surge, w.SRGMIN);
+  if (single_point) {
+    const ModeTable surge = single_point_surge_table(g.REQLIB);
+    const float to_table = table_srg * ssrg;
+    w.SRG = corrected_along_offset(surge, to_table, w.SRG);
+    w.SRGMIN = corrected_along_offset(surge, to_table, w.SRGMIN);
     if (storm) {
       ModeTable m = surge;
       m.FENV = e.FXENV;
-      w.SGMVP = corrected(m, w.SGMVP), w.SGMVM = corrected(m, w.SGMVM);
-      w.SGSVP = corrected(m, w.SGSVP), w.SGSVM = corrected(m, w.SGSVM);
+      w.SGMVP = corrected_along_offset(m, to_table, w.SGMVP), w.SGMVM = corrected_along_offset(m, to_table, w.SGMVM);
+      w.SGSVP = corrected_along_offset(m, to_table, w.SGSVP), w.SGSVM = corrected_along_offset(m, to_table, w.SGSVM);
     }
   } else if (tpcm.SIMTYP() != kCreatorTlp) {
     const ModeTable sx = surge_table(), sy = sway_table(), sz = yaw_table();
@@ -1248,7 +1266,7 @@ void net_vessel_load_summary(LowlodWork& w) {
 }  // namespace lowlod_steps
 
 void LOWLOD() {
-  const BargeTowlineEnd barge_end;
+  const BargeTowlineEnd barge_end(TowlineMeanAngle::kFromBarge);
   LowlodWork w{};
   set_up(w);
   write_envelope_header(w);

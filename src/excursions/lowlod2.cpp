@@ -34,7 +34,7 @@ bool lowlod2_level_pass(Lowlod2Work& W) {
 }
 
 void LOWLOD2() {
-  const BargeTowlineEnd barge_end;
+  const BargeTowlineEnd barge_end(TowlineMeanAngle::kFromBarge);
   Lowlod2Work W{};
   lowlod2_labels_and_attitude(W);
   bool back = true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -14,8 +15,10 @@
 #include "records/wavcom.hpp"
 #include "session/casefiles.hpp"
 #include "session/endsession.hpp"
+#include "environment/user_tables.hpp"
 #include "records/forcemodel.hpp"
 #include "session/identity.hpp"
+#include "statics/qstat.hpp"
 #include "session/linwrn.hpp"
 #include "session/veswrn.hpp"
 #include "util/bits.hpp"
@@ -208,6 +211,56 @@ void set_run_globals() {
   tpcm.ISPM = tpcm.v1.IANC != 0 ? kRoleTug : kRoleBarge;
 }
 
+// ---- User coefficient files.
+
+// A vessel whose loads the stages compute, and the role it rides in, which
+// names its coefficient files.
+struct RidingVessel {
+  const VesselBlock* block;
+  std::int32_t role;  // kRoleTug or kRoleBarge
+};
+
+// The first block rides in the run's role; in a tow of two vessels the tug
+// of the second block rides too.
+std::vector<RidingVessel> riding_vessels() {
+  std::vector<RidingVessel> vessels = {{&tpcm.v1, tpcm.ISPM}};
+  if (tpcm.v1.IANC == 0) vessels.push_back({&tpcm.v2, kRoleTug});
+  return vessels;
+}
+
+bool any_component_is(std::int32_t word, std::int32_t code, std::int32_t unit) {
+  for (std::int32_t component : {kCx, kCy, kCz}) {
+    if (NIBVAL(word, component, unit) == code) return true;
+  }
+  return false;
+}
+
+void refuse_missing_coefficient_file(const RidingVessel& v, TableSource source, std::int32_t unit) {
+  const FText<13> name = coefficient_file_name(source, tpcm.CREATR, v.role);
+  if (platform::file_kind(std::string(name.trimmed())) == platform::FileKind::Regular) return;
+  const std::string_view vessel = v.role == kRoleTug ? "tug" : "barge";
+  const std::string_view load = source == TableSource::Wind ? "wind" : "current";
+  refuse(unit, " ++> The " + std::string(vessel) + "'s " + std::string(load) +
+                   " model 2 reads its coefficients from \"" + std::string(name.trimmed()) +
+                   "\", which is not a file in this folder.");
+}
+
+// A wind or current model that reads a user file the folder lacks would stop
+// the run in a later stage; the loads are computed by every run with the
+// low-frequency analysis, except one of line-load transfer functions alone.
+void refuse_missing_coefficient_files(std::int32_t unit) {
+  const TPCM& t = tpcm;
+  if (t.v1.LQUAS == 0 || transfer_functions_only(t)) return;
+  for (const RidingVessel& v : riding_vessels()) {
+    if (t.LWIND != 0 && any_component_is(v.block->LWBARG, kWindUserFile, unit)) {
+      refuse_missing_coefficient_file(v, TableSource::Wind, unit);
+    }
+    if (t.LCURNT != 0 && any_component_is(v.block->LCBARG, kCurrentUserFile, unit)) {
+      refuse_missing_coefficient_file(v, TableSource::Current, unit);
+    }
+  }
+}
+
 }  // namespace
 
 void prepare_case(const RunOptions& options) {
@@ -216,6 +269,7 @@ void prepare_case(const RunOptions& options) {
   set_session_words(options, unit);
   check_case(options, unit);
   set_run_globals();
+  refuse_missing_coefficient_files(unit);
 }
 
 }  // namespace harlox

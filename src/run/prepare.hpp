@@ -24,7 +24,10 @@ namespace harlox {
 //     warnings are confirmed at an abort question when interactive ("A" ends
 //     the run with status 0);
 //  5. the run's gravity and water density, and the vessel role ISPM: the
-//     barge (3), or the tug's role (2) for a barge treated as an anchor.
+//     barge (3), or the tug's role (2) for a barge treated as an anchor;
+//  6. the user coefficient files: a wind or current model of a vessel that
+//     rides (both in a tow) that reads a file the folder lacks refuses the
+//     case, naming the file.
 // A refusal writes its line on the console unit, "harlox: " and the line
 // (without " ++> ") on standard error, and stops with kExitCaseNotRun. No
 // file is written but "Diagnostics.ktxt"; none is read but the case's two.

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace harlox {
 
@@ -12,5 +14,10 @@ namespace harlox {
 // first block at the vessel's pose, role unchanged. Each pass at the lines'
 // mean state (RANCP, ANGDPP, ZANCP) with the vessel reports the case asks for.
 void run_vessel_passes(std::int32_t passes);
+
+// The motion files that run_vessel_passes(PASSES) writes: each pass its own
+// file and "LINEANG", the barge's pass also "RELMOT". A single vessel's pass
+// writes no "BARGEBOW" and no "RELMOT".
+std::vector<std::string_view> motion_files_of_passes(std::int32_t passes);
 
 }  // namespace harlox

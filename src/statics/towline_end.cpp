@@ -1,6 +1,7 @@
 #include "statics/towline_end.hpp"
 
 #include "records/codes.hpp"
+#include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
 #include "util/vectors.hpp"
@@ -25,7 +26,7 @@ bool barge_of_a_tow_first() {
 
 }  // namespace
 
-BargeTowlineEnd::BargeTowlineEnd() {
+BargeTowlineEnd::BargeTowlineEnd(TowlineMeanAngle mean) {
   const bool outermost = towline_end_state.depth == 0;
   ++towline_end_state.depth;
   if (!outermost || !barge_of_a_tow_first()) return;
@@ -36,6 +37,11 @@ BargeTowlineEnd::BargeTowlineEnd() {
   }
   angle_ = t.ANGDEP(kTowline);
   t.ANGDEP(kTowline) = DEGSYM(angle_ - 180.0f);
+  if (mean == TowlineMeanAngle::kFromBarge) {
+    mean_angle_ = lincom.ANGDPP(kTowline);
+    lincom.ANGDPP(kTowline) = DEGSYM(mean_angle_ - 180.0f);
+    mean_turned_ = true;
+  }
   active_ = true;
 }
 
@@ -45,6 +51,7 @@ BargeTowlineEnd::~BargeTowlineEnd() {
   TPCM& t = tpcm;
   for (int i = 1; i <= 3; ++i) t.RFLD(i, kTowline) = fairlead_[i - 1];
   t.ANGDEP(kTowline) = angle_;
+  if (mean_turned_) lincom.ANGDPP(kTowline) = mean_angle_;
 }
 
 }  // namespace harlox

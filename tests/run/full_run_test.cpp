@@ -527,6 +527,12 @@ void check_complete_run(const FullRun& r, const Variant& v, bool export_files) {
   EXPECT_EQ(r.out.error, "");
   EXPECT_EQ(r.out.screen, "");
   EXPECT_TRUE(console.ends_with("\n >>> Harlox run complete.\n")) << console;
+  // The whole-run tow's tables reach beyond every load of the run. (The
+  // barge held as an anchor swings much further, 162 ft expected: its energy
+  // table passes the towline table's last row, and the run says so.)
+  if (r.saved->v1.IANC == 0) {
+    EXPECT_EQ(console.find("beyond their last row"), std::string::npos) << console;
+  }
   EXPECT_EQ(r.names(), expected_files(*r.saved, export_files));
   EXPECT_EQ(r.text("HARDAT"), r.hardat);
   EXPECT_EQ(r.text("LOWDAT"), r.lowdat);
@@ -604,6 +610,41 @@ TEST(FullRuns, WithTheTimeDomainExport) {
   for (const char* report : {"DYNOUT.ktxt", "RANOUT.ktxt", "XCLDAT.ktxt", "Node_Motn.ktxt", "Hinge_Motn.ktxt"}) {
     EXPECT_EQ(r.text(report), ConsoleSession::read_file(kGoldens / "base" / report)) << report;
   }
+}
+
+// A towline whose tables end at 8 kips, above its mean horizontal load
+// (7 kips) but below the loads of the storm's extreme snapshots (8.08 kips),
+// with the squall export: the low-frequency solver's energy tables and the
+// extreme snapshots read the tables beyond their last row, and each warns of
+// it once. The export's maps of the one towline span the line's whole reach
+// whatever its load range, so they do not warn; statics, within the tables,
+// does not either.
+TEST(LineTablesReadBeyondTheirLastRow, EachStageWarnsOnce) {
+  const Variant short_tables = {"short_tables", [](TPCM& t) {
+                                  t.v1.TLOAD = 8.0f;
+                                  t.v1.WriteAuxDatFiles = 1;
+                                }, false};
+  const FullRun r = run_variant(short_tables);
+  const std::string console = r.text("Diagnostics.ktxt");
+  EXPECT_EQ(r.out.status, 0) << console;
+  const auto count = [&](const std::string& text) {
+    int n = 0;
+    for (std::size_t at = console.find(text); at != std::string::npos; at = console.find(text, at + 1)) ++n;
+    return n;
+  };
+  const std::string warning = "\n ++> Warning: The line tables were read beyond their last row in\n";
+  const std::string advice =
+      " (line type a, and possibly others);\n"
+      "     the loads there are extrapolated. Raise the largest horizontal\n"
+      "     load of the line tables to cover the loads the run reaches.\n\n";
+  EXPECT_EQ(count(warning), 2) << console;
+  for (const char* stage : {"the low-frequency solver's springs and energy tables",
+                            "the low-frequency extreme snapshots"}) {
+    EXPECT_EQ(count(warning + "     " + stage + advice), 1) << stage;
+  }
+  EXPECT_EQ(count("A fairlead-anchor distance"), 0);
+  // The extreme line loads give their own warning of loads above the tables.
+  EXPECT_EQ(count(" ++> Warning: An estimated tension for line number  1, and possibly\n"), 1);
 }
 
 }  // namespace

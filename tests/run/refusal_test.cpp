@@ -63,6 +63,21 @@ std::string current_model(const std::string& vessel, const std::string& code) {
          " lacks coefficient tables in this build; choose model 3, 5, 7 or a user table on its load-model page.";
 }
 
+// Wind on, both vessels with areas; the models as a new case has them.
+void wind_on(TPCM& t) {
+  t.LWIND = 1;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->XWNDAR = 2000.0f;
+    v->YWNDAR = 6000.0f;
+    v->WNDFAC = 1.0f;
+  }
+}
+
+std::string coefficient_file(const std::string& vessel, const std::string& load, const std::string& file) {
+  return " ++> The " + vessel + "'s " + load + " model 2 reads its coefficients from \"" + file +
+         "\", which is not a file in this folder.";
+}
+
 const Refusal kRefusals[] = {
     {"NoDataFile", [] {}, {"-s"}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
     {"NoDataFileInteractive", [] {}, {}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
@@ -117,6 +132,26 @@ const Refusal kRefusals[] = {
        t.v1.LCBARG = kCurrentBarge + 16 * kCurrentBarge + 256 * kCurrentOcimfTanker;
      }), {"-s"},
      kExitCaseNotRun, refused(current_model("barge", "  6")), error_of(current_model("barge", "  6"))},
+    // The tug's wind model of a new case reads a user file.
+    {"TugWindFileMissing", tow(wind_on), {"-s"}, kExitCaseNotRun,
+     refused(coefficient_file("tug", "wind", "TUGWIND.txt")), error_of(coefficient_file("tug", "wind", "TUGWIND.txt"))},
+    {"BargeCurrentFileMissing",
+     tow([](TPCM& t) {
+       t.LCURNT = 1;
+       t.v1.LCBARG = kCurrentBarge + 16 * kCurrentUserFile + 256 * kCurrentBarge;
+     }), {"-s"},
+     kExitCaseNotRun, refused(coefficient_file("barge", "current", "BARGCRNT.txt")),
+     error_of(coefficient_file("barge", "current", "BARGCRNT.txt"))},
+    {"TugCurrentFileIsAFolder",
+     [] {
+       tow([](TPCM& t) {
+         t.LCURNT = 1;
+         t.BLCBRG() = all_three(kCurrentUserFile);
+       })();
+       std::filesystem::create_directory("TUGCRNT.txt");
+     },
+     {"-s"}, kExitCaseNotRun, refused(coefficient_file("tug", "current", "TUGCRNT.txt")),
+     error_of(coefficient_file("tug", "current", "TUGCRNT.txt"))},
     {"UnknownOption", tow(nothing), {"-s", "--bogus"}, kExitCommandLine, "",
      "usage: harlox [-s | --silent] [--legacy-lf]\n"},
 };
@@ -179,6 +214,37 @@ TEST(Refusals, LeaveModelsOfLoadsNotRun) {
     // environments, not the subject here, decide how it ends).
     EXPECT_NE(out.status, kExitCaseNotRun);
     EXPECT_EQ(out.error.find("lacks coefficient tables"), std::string::npos) << out.error;
+    EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
+  }
+}
+
+// A user coefficient file matters only when the run computes that load: not
+// with the load off, not in a run of the statics alone; and a file that is
+// there is taken.
+TEST(Refusals, LeaveCoefficientFilesNotRead) {
+  struct Case {
+    const char* name;
+    void (*change)(TPCM&);
+    const char* file;  // made in the folder, or null
+  };
+  const Case cases[] = {
+      {"wind off", [](TPCM& t) { t.LWIND = 0; }, nullptr},
+      {"statics only",
+       [](TPCM& t) {
+         wind_on(t);
+         t.v1.LQUAS = 0;
+       },
+       nullptr},
+      {"file there", wind_on, "TUGWIND.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ConsoleSession session;
+    tow(c.change)();
+    if (c.file != nullptr) testing::ConsoleSession::write_file(session.dir() / c.file, " 2\n 0. 1. 1. 0.\n 180. -1. 1. 0.\n");
+    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+    EXPECT_NE(out.status, kExitCaseNotRun);
+    EXPECT_EQ(out.error.find("not a file in this folder"), std::string::npos) << out.error;
     EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
   }
 }

@@ -39,11 +39,16 @@
 #include "support/capture_unit.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
+#include "support/towline_reading.hpp"
 
 namespace harlox {
 namespace {
 
+using testing::after;
 using testing::file_text;
+using testing::numbers;
+using testing::pull_slope;
+using testing::towline_pull;
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
@@ -198,18 +203,6 @@ struct Pull {
   double x, y;  // global axes, force
 };
 
-// The towline's horizontal pull at a span between its ends: its table at the
-// middle layer, linear between rows and along the end rows beyond them.
-double towline_pull(double span) {
-  const LINCOM& l = lincom;
-  const float* x = l.ANCDST.at(1, l.MIDLYR, line_table(l.LINEID(1)));
-  const float* h = l.HLOD.data();
-  const int rows = tpcm.v1.NUMTAB();
-  int i = 0;  // the segment x[i]..x[i+1] that holds the span, or an end one
-  while (i + 2 < rows && !(span <= x[i + 1] && x[i + 1] > x[i])) ++i;
-  return h[i] + (h[i + 1] - h[i]) * (span - x[i]) / (x[i + 1] - x[i]);
-}
-
 // The towline's pull on the barge with its towpoint at (x, y) from the tug's:
 // toward the tug.
 Pull towline_on_barge(double x, double y) {
@@ -237,28 +230,6 @@ Pull stages_mooring_force() {
 
 // ---------------------------------------------------------------------------
 // Reading "LOWOUT.ktxt".
-
-// The numbers of a text, with brackets and commas as blanks.
-std::vector<double> numbers(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '(' || c == ')' || c == ','; }, ' ');
-  std::istringstream in(text);
-  std::vector<double> v;
-  for (double d; in >> d;) v.push_back(d);
-  return v;
-}
-
-// The numbers after LABEL on the first line that holds it, from line FROM.
-std::optional<std::vector<double>> after(const std::vector<std::string>& lines, std::string_view label,
-                                         std::size_t from = 0) {
-  for (std::size_t i = from; i < lines.size(); ++i) {
-    const std::size_t at = lines[i].find(label);
-    if (at == std::string::npos) continue;
-    std::string rest = lines[i].substr(at + label.size());
-    rest.erase(0, rest.find_first_not_of(". "));
-    return numbers(rest);
-  }
-  return std::nullopt;
-}
 
 struct Snapshot {
   double Gx, Gy;                // turnaround pose, ft
@@ -292,9 +263,6 @@ std::vector<Snapshot> snapshots(const std::vector<std::string>& lines) {
 double statics_tolerance(double pull, double stiffness, double offset) {
   return std::max(1e-3 * pull, 0.1) + stiffness * std::max(1e-4 * offset, 1e-3);
 }
-
-// The slope of the towline's pull at a span, over a step of 0.1 ft.
-double pull_slope(double span) { return (towline_pull(span + 0.1) - towline_pull(span)) / 0.1; }
 
 // At the static pose of section IV the towline's pull balances the net mean
 // environmental force, both in the barge's axes, to what statics accepts

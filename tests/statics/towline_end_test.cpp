@@ -8,6 +8,7 @@
 
 #include "platform/process.hpp"
 #include "records/codes.hpp"
+#include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "statics/towline_end.hpp"
 #include "support/stops.hpp"
@@ -32,6 +33,7 @@ void tow_after_statics() {
   t.RFLD(2, 1) = 0.0f;
   t.RFLD(3, 1) = 20.0f;
   t.ANGDEP(1) = 170.0f;
+  lincom.ANGDPP(1) = 172.5f;
 }
 
 struct Towline {
@@ -68,15 +70,44 @@ TEST(BargeTowlineEnd, TheBargesEndWhileAliveTheTugsAfter) {
   EXPECT_EQ(tpcm.ANGDEP(1), -90.0f);
 }
 
+// The line record's mean plan angle turns only for the stages that ask for
+// it (the excursion stages), and comes back with the rest.
+TEST(BargeTowlineEnd, TheMeanPlanAngleTurnsOnlyWhenAsked) {
+  tow_after_statics();
+  {
+    const BargeTowlineEnd barge_end;
+    EXPECT_EQ(lincom.ANGDPP(1), 172.5f);
+  }
+  {
+    const BargeTowlineEnd barge_end(TowlineMeanAngle::kFromBarge);
+    EXPECT_EQ(towline(), kBargeEnd);
+    EXPECT_EQ(lincom.ANGDPP(1), -7.5f);
+  }
+  EXPECT_EQ(towline(), kTugEnd);
+  EXPECT_EQ(lincom.ANGDPP(1), 172.5f);
+  {
+    // Inside a guard that kept it, an inner one does not turn it either.
+    const BargeTowlineEnd outer;
+    const BargeTowlineEnd inner(TowlineMeanAngle::kFromBarge);
+    EXPECT_EQ(lincom.ANGDPP(1), 172.5f);
+  }
+  tpcm.v1.IANC = 1;
+  {
+    const BargeTowlineEnd barge_end(TowlineMeanAngle::kFromBarge);
+    EXPECT_EQ(lincom.ANGDPP(1), 172.5f);
+  }
+}
+
 // A stage that stops the program inside the scope gives the towline back.
 TEST(BargeTowlineEnd, AProgramStopPutsTheTugsEndBack) {
   tow_after_statics();
   const int status = testing::stop_status([] {
-    const BargeTowlineEnd barge_end;
+    const BargeTowlineEnd barge_end(TowlineMeanAngle::kFromBarge);
     platform::stop_program(platform::kExitError);
   });
   EXPECT_EQ(status, platform::kExitError);
   EXPECT_EQ(towline(), kTugEnd);
+  EXPECT_EQ(lincom.ANGDPP(1), 172.5f);
   const BargeTowlineEnd again;
   EXPECT_TRUE(again.active());
 }

@@ -1,0 +1,381 @@
+// The low-frequency extremes of the whole-run tow, in both variants of the
+// excursion stage (the current one, and the legacy one of --legacy-lf). The
+// environment pushes the barge away from the tug, and a towing engineer
+// sizes the towline from the extremes on that side; the checks:
+//  - section IV's mean environmental load points along the mean offset, and
+//    both variants give the surge mode's larger storm extreme to the motions
+//    that increase the offset, with the same values;
+//  - every block of the single-amplitude dynamics keeps one sign per pass;
+//  - the surge mode's two-sigma and storm extremes are the equal-energy
+//    excursions of the towline, integrated here from its table against the
+//    mean environmental load;
+//  - side 1 of the extreme line loads lengthens the towline, by the surge
+//    extreme that increases the offset, and the plan angles of the extreme
+//    and the snapshot tables describe the towline from the barge alike;
+//  - the storm-extreme towline tension against the maximum-load snapshot's:
+//    the same point in the current variant, and in the legacy one the
+//    snapshot's sway of the yawing barge on top of the same surge extreme.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/equilb.hpp"
+#include "records/ergcom.hpp"
+#include "records/tpcm.hpp"
+#include "run/run_outcome.hpp"
+#include "session/towed.hpp"
+#include "support/capture_unit.hpp"
+#include "support/full_run_case.hpp"
+#include "support/stops.hpp"
+#include "support/towline_reading.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::after;
+using testing::numbers;
+using testing::TowlineTable;
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// ---------------------------------------------------------------------------
+// Reading "LOWOUT.ktxt".
+
+// One pass of a mode's block: the values of its variation lines and of its
+// storm extreme lines, in their order.
+struct Pass {
+  std::vector<double> variations;  // each source, then the total
+  double extreme = 0.0;            // most probable extreme, the block's unit
+};
+
+struct ModeBlock {
+  double offset = 0.0;  // "Offset associated with mean environment"
+  std::vector<Pass> passes;
+};
+
+// The value of a line of the block: its last word that is a number.
+double last_number(const std::string& line) {
+  std::istringstream words(line);
+  double value = NAN;
+  for (std::string w; words >> w;) {
+    char* end = nullptr;
+    const double v = std::strtod(w.c_str(), &end);
+    if (end != w.c_str() && *end == '\0') value = v;
+  }
+  return value;
+}
+
+// The blocks of section V (or Vb), in the order of the modes.
+std::vector<ModeBlock> mode_blocks(const std::vector<std::string>& lines) {
+  std::vector<ModeBlock> blocks;
+  for (const std::string& l : lines) {
+    if (l.find("VI.") != std::string::npos && l.find("****") != std::string::npos) break;
+    if (l.find("Offset associated with mean environment") != std::string::npos) {
+      blocks.push_back({last_number(l), {}});
+    } else if (blocks.empty()) {
+      continue;
+    } else if (l.starts_with(" ++> Variations")) {
+      blocks.back().passes.emplace_back();
+    } else if (!blocks.back().passes.empty() && l.find("sigma variation") != std::string::npos &&
+               l.find("angular") == std::string::npos) {
+      blocks.back().passes.back().variations.push_back(last_number(l));
+    } else if (!blocks.back().passes.empty() && l.find("Most probable extreme (MPE)") != std::string::npos &&
+               l.find("degrees") == std::string::npos) {
+      blocks.back().passes.back().extreme = last_number(l);
+    }
+  }
+  return blocks;
+}
+
+// The towline's row of a table of section VIa: top tension, horizontal
+// tension, endpoint separation, plan angle.
+struct LineRow {
+  double top, horizontal, separation, plan;
+};
+
+LineRow towline_row(const std::vector<std::string>& lines, std::size_t from) {
+  const auto row = after(lines, "   1/a ", from);
+  EXPECT_TRUE(row && row->size() == 7u) << "line " << from + 1;
+  if (!row || row->size() != 7u) return {};
+  return {(*row)[0], (*row)[2], (*row)[3], (*row)[5]};
+}
+
+// The table after the first line from FROM that holds HEADING.
+std::size_t line_of(const std::vector<std::string>& lines, std::string_view heading, std::size_t from = 0) {
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    if (lines[i].find(heading) != std::string::npos) return i;
+  }
+  ADD_FAILURE() << "no \"" << heading << "\"";
+  return lines.size();
+}
+
+// The storm level's tables: the extreme of each side and the snapshot of
+// the maximum load (side 1), with its pose.
+struct StormTables {
+  LineRow plus, minus, two_sigma_plus, two_sigma_minus, snapshot;
+  double snap_gx = 0.0, snap_gy = 0.0;
+};
+
+StormTables storm_tables(const std::vector<std::string>& lines) {
+  StormTables s;
+  s.two_sigma_plus = towline_row(lines, line_of(lines, "\"Two sigma\"  <<+ side>>"));
+  s.two_sigma_minus = towline_row(lines, line_of(lines, "\"Two sigma\"  <<- side>>"));
+  const std::size_t plus = line_of(lines, "Storm extreme <<+ side>>");
+  s.plus = towline_row(lines, plus);
+  const std::size_t snapshot = line_of(lines, "maximum net vessel loads", plus);
+  const auto pose = after(lines, "(Gx,Gy,Yaw) = ", snapshot);
+  EXPECT_TRUE(pose && pose->size() == 3u);
+  if (pose && pose->size() == 3u) s.snap_gx = (*pose)[0], s.snap_gy = (*pose)[1];
+  s.snapshot = towline_row(lines, snapshot);
+  s.minus = towline_row(lines, line_of(lines, "Storm extreme <<- side>>"));
+  return s;
+}
+
+// ---------------------------------------------------------------------------
+// The towline, computed here.
+
+// The excursion from the point where the towline's pull balances the mean
+// environmental load OUTWARD (both along the mean offset), in DIRECTION (+1
+// away from the tug, -1 toward it), at which the energy stored by the pull
+// and the load equals ENERGY; the pull from the towline's table at the span
+// REQLIB plus the offset, the energy by trapezoids of 1 mm.
+double equal_energy_excursion(const TowlineTable& table, double reqlib, double outward, double energy,
+                              double direction) {
+  auto net = [&](double s) { return table.pull_at(reqlib + s) - outward; };
+  // The balance, by bisection within 50 ft of the static offset.
+  double lo = -50.0, hi = 50.0;
+  for (int i = 0; i < 100; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (net(mid) > 0.0 ? hi : lo) = mid;
+  }
+  const double balance = 0.5 * (lo + hi);
+  const double h = 0.001 * direction;
+  double stored = 0.0;
+  for (double s = balance; std::fabs(s - balance) < 500.0; s += h) {
+    const double step = 0.5 * (net(s) + net(s + h)) * h;
+    if (stored + step >= energy) return s - balance + h * (energy - stored) / step;
+    stored += step;
+  }
+  ADD_FAILURE() << "no excursion within 500 ft stores " << energy;
+  return NAN;
+}
+
+// ---------------------------------------------------------------------------
+// The runs: the whole-run case in both variants, read while the records
+// still hold the run.
+
+struct TowRun {
+  std::vector<std::string> lowout;
+  TowlineTable towline;
+  double reqlib = 0.0;       // mean offset from the tug's towpoint, ft
+  double offset_dir = 0.0;   // its global direction, radians
+  double outward = 0.0;      // mean environmental load along it, kips
+  double sigma = 0.0;        // surge deviation, ft
+  double larger = 0.0;       // the surge's larger and smaller peak factors
+  double smaller = 0.0;
+  double spring = 0.0;       // surge spring, kips/ft
+  double step = 0.0;         // the energy table's step, ft
+  double two_sigma_factor = 0.0;
+};
+
+TowRun run(bool legacy) {
+  TowRun r;
+  // Each run starts as from a test of its own.
+  testing::reset_linked_state();
+  testing::ConsoleSession session(testing::whole_run_keys());
+  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+  testing::reset_linked_state();
+  testing::rewrite_saved_case();
+  testing::reset_linked_state();
+  session.keyboard({});
+  std::vector<std::string_view> args = {"-s"};
+  if (legacy) args.push_back("--legacy-lf");
+  const testing::RunOutcome out = testing::run_harlox(session, args);
+  EXPECT_EQ(out.status, 0) << testing::file_text(session, "Diagnostics.ktxt");
+  r.lowout = testing::split_lines(testing::file_text(session, "LOWOUT.ktxt"));
+  const EQUILB& e = equilb;
+  const ERGCOM& g = ergcom;
+  r.towline = TowlineTable::of_run();
+  r.reqlib = g.REQLIB;
+  r.offset_dir = std::atan2(e.YCGVAR, e.XCGVAR);
+  const double c = std::cos(e.VESANG), s = std::sin(e.VESANG);
+  const double gx = e.FXENV * c - e.FYENV * s, gy = e.FYENV * c + e.FXENV * s;
+  r.outward = gx * std::cos(r.offset_dir) + gy * std::sin(r.offset_dir);
+  r.sigma = e.SGSTUF(14);
+  r.larger = e.FSGPK();
+  r.smaller = e.FSGPQ();
+  r.spring = g.SPRNGX;
+  r.step = std::fabs(g.DXSRG);
+  r.two_sigma_factor = tpcm.ONETWO != 0 ? 1.0 : 2.0;
+  return r;
+}
+
+// The two runs, made by the first test that asks (each test starts from
+// reset records, so the runs keep what they read).
+const std::map<std::string, TowRun>& runs() {
+  static const auto* const made = new std::map<std::string, TowRun>{{"current", run(false)}, {"legacy", run(true)}};
+  return *made;
+}
+
+// Section IV's mean environmental load pushes the barge away from the tug,
+// the way of the mean offset; the peak factors of the wave groups' drift are
+// larger in the way the drift pushes. Both variants give the surge mode's
+// larger extreme to the motions that increase the offset, and agree on its
+// values: they measure the surge along the same mean offset.
+TEST(TowExtremes, BothVariantsPutTheLargerExtremeWhereTheEnvironmentPushes) {
+  std::map<std::string, ModeBlock> surge;
+  for (const auto& [name, r] : runs()) {
+    SCOPED_TRACE(name);
+    const auto x = after(r.lowout, "Fairlead centroid Global X displacement");
+    const auto y = after(r.lowout, "Fairlead centroid Global Y displacement");
+    const auto heading = after(r.lowout, "Vessel heading");
+    const auto env = after(r.lowout, "Net mean (x,y) environmental forces:");
+    ASSERT_TRUE(x && y && heading && env && env->size() == 2u);
+    const double a = heading->at(0) / kDegreesPerRadian;
+    const double gx = env->at(0) * std::cos(a) - env->at(1) * std::sin(a);
+    const double gy = env->at(1) * std::cos(a) + env->at(0) * std::sin(a);
+    const double along = (gx * x->at(0) + gy * y->at(0)) / std::hypot(x->at(0), y->at(0));
+    EXPECT_GT(along, 0.99 * std::hypot(gx, gy)) << "the load points along the mean offset";
+    EXPECT_GT(r.larger, r.smaller) << "the case must tell the two sides apart";
+
+    const std::vector<ModeBlock> blocks = mode_blocks(r.lowout);
+    ASSERT_EQ(blocks.size(), 3u);
+    const ModeBlock& b = blocks[0];
+    ASSERT_EQ(b.passes.size(), 2u);
+    // Measured along the mean offset, away from the tug.
+    EXPECT_NEAR(b.offset, std::hypot(x->at(0), y->at(0)), 0.02);
+    const Pass& increase = b.passes[0];
+    const Pass& reduce = b.passes[1];
+    EXPECT_GT(increase.extreme, 0.0);
+    EXPECT_LT(reduce.extreme, 0.0);
+    EXPECT_GT(increase.extreme, -reduce.extreme);
+    surge[name] = b;
+  }
+  const ModeBlock& current = surge.at("current");
+  const ModeBlock& legacy = surge.at("legacy");
+  EXPECT_EQ(current.offset, legacy.offset);
+  for (std::size_t p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p == 0 ? "increase" : "reduce");
+    EXPECT_EQ(current.passes[p].variations, legacy.passes[p].variations);
+    EXPECT_EQ(current.passes[p].extreme, legacy.passes[p].extreme);
+  }
+}
+
+// In every block the variations and the extreme of a pass share one sign,
+// the other pass's the opposite one (a value printed as zero has none).
+TEST(TowExtremes, EveryBlockKeepsOneSignPerPass) {
+  for (const auto& [name, r] : runs()) {
+    const std::vector<ModeBlock> blocks = mode_blocks(r.lowout);
+    ASSERT_EQ(blocks.size(), 3u) << name;
+    for (std::size_t m = 0; m < blocks.size(); ++m) {
+      SCOPED_TRACE(name + " mode " + std::to_string(m + 1));
+      ASSERT_EQ(blocks[m].passes.size(), 2u);
+      double sign[2] = {0.0, 0.0};
+      for (std::size_t p = 0; p < 2; ++p) {
+        std::vector<double> values = blocks[m].passes[p].variations;
+        values.push_back(blocks[m].passes[p].extreme);
+        for (const double v : values) {
+          if (v == 0.0) continue;
+          if (sign[p] == 0.0) sign[p] = v > 0.0 ? 1.0 : -1.0;
+          EXPECT_EQ(v > 0.0 ? 1.0 : -1.0, sign[p]) << "pass " << p + 1 << ": " << v;
+        }
+      }
+      EXPECT_EQ(sign[0], -sign[1]);
+    }
+  }
+}
+
+// The surge extremes are the excursions at which the towline's pull,
+// against the mean environmental load, stores the energy of the linear
+// spring at the linear extreme. The stage's energy table has its minimum
+// at a point of its grid and interpolates between the points of its grid:
+// the tolerance allows 2 % of a step for that (0.05 ft here, against a
+// nonlinear correction of 0.6 to 4.4 ft), and half a unit of the print.
+TEST(TowExtremes, TheSurgeExtremesAreTheTowlinesEqualEnergyExcursions) {
+  for (const auto& [name, r] : runs()) {
+    SCOPED_TRACE(name);
+    const ModeBlock b = mode_blocks(r.lowout).at(0);
+    ASSERT_EQ(b.passes.size(), 2u);
+    struct Extreme {
+      const char* what;
+      double linear, printed;
+    };
+    const double two = r.two_sigma_factor * r.sigma;
+    const Extreme extremes[] = {
+        {"two sigma, increase", two, b.passes[0].variations.back()},
+        {"storm, increase", r.larger * r.sigma, b.passes[0].extreme},
+        {"two sigma, reduce", -two, b.passes[1].variations.back()},
+        {"storm, reduce", -r.smaller * r.sigma, b.passes[1].extreme},
+    };
+    for (const Extreme& x : extremes) {
+      SCOPED_TRACE(x.what);
+      const double energy = 0.5 * r.spring * x.linear * x.linear;
+      const double expected =
+          equal_energy_excursion(r.towline, r.reqlib, r.outward, energy, x.linear > 0.0 ? 1.0 : -1.0);
+      EXPECT_NEAR(x.printed, expected, 0.005 + 0.02 * r.step) << "linear " << x.linear << ", step " << r.step;
+    }
+  }
+}
+
+// Side 1 of the extreme line loads lengthens the towline by the surge
+// extreme that increases the offset, side 2 shortens it by the other; the
+// extreme tables give the towline's plan angle from the barge to the tug,
+// as the snapshot tables give it at their poses.
+TEST(TowExtremes, SideOneLengthensTheTowline) {
+  for (const auto& [name, r] : runs()) {
+    SCOPED_TRACE(name);
+    const ModeBlock b = mode_blocks(r.lowout).at(0);
+    const StormTables s = storm_tables(r.lowout);
+    const double mean = r.reqlib;
+    // The legacy variant adds the surge of the yawing barge's towpoint.
+    EXPECT_GT(s.two_sigma_plus.separation, mean + b.passes[0].variations.back() - 0.03);
+    EXPECT_LT(s.two_sigma_minus.separation, mean + b.passes[1].variations.back() + 0.03);
+    EXPECT_GT(s.plus.separation, mean + b.passes[0].extreme - 0.03);
+    EXPECT_LT(s.minus.separation, mean + b.passes[1].extreme + 0.03);
+    EXPECT_GT(s.plus.top, s.minus.top);
+    EXPECT_GT(s.plus.separation - mean, mean - s.minus.separation);
+    const auto x = after(r.lowout, "Fairlead centroid Global X displacement");
+    const auto y = after(r.lowout, "Fairlead centroid Global Y displacement");
+    ASSERT_TRUE(x && y);
+    const double to_tug = std::atan2(-y->at(0), -x->at(0)) * kDegreesPerRadian;
+    for (const LineRow* row : {&s.plus, &s.minus, &s.two_sigma_plus, &s.two_sigma_minus}) {
+      EXPECT_NEAR(row->plan, to_tug, 0.006);
+    }
+    EXPECT_NEAR(s.snapshot.plan, std::atan2(-s.snap_gy, -s.snap_gx) * kDegreesPerRadian, 0.006);
+  }
+}
+
+// The storm-extreme towline tension and the maximum-load snapshot's. The
+// current variant's snapshot stands at the corner of the excursion box on
+// the mean offset, where the extreme itself lies: one point, one tension.
+// The legacy variant's box adds the sway of the yawing barge at its
+// towpoint to the same surge extreme: the snapshot stands beside the
+// offset line, its towline longer by the sway alone, so its tension is the
+// towline's at the extreme's separation swung out by that sway.
+TEST(TowExtremes, TheStormExtremeTensionAgainstTheMaximumLoadSnapshot) {
+  const StormTables current = storm_tables(runs().at("current").lowout);
+  EXPECT_NEAR(current.plus.separation, current.snapshot.separation, 0.02);
+  EXPECT_NEAR(current.plus.top, current.snapshot.top, 0.01);
+
+  const TowRun& r = runs().at("legacy");
+  const StormTables legacy = storm_tables(r.lowout);
+  const double along = legacy.snap_gx * std::cos(r.offset_dir) + legacy.snap_gy * std::sin(r.offset_dir);
+  const double across = -legacy.snap_gx * std::sin(r.offset_dir) + legacy.snap_gy * std::cos(r.offset_dir);
+  EXPECT_GT(std::fabs(across), 20.0) << "the yaw's sway at the towpoint";
+  // Along the offset the snapshot and the extreme are one excursion.
+  EXPECT_NEAR(along, legacy.plus.separation, 0.01 * (legacy.plus.separation - r.reqlib));
+  const double swung = std::hypot(legacy.plus.separation, across);
+  EXPECT_NEAR(legacy.snapshot.separation, swung, 0.01 * (legacy.plus.separation - r.reqlib));
+  EXPECT_NEAR(legacy.snapshot.top, r.towline.top_at(legacy.snapshot.separation), 0.01);
+  EXPECT_NEAR(legacy.plus.top, r.towline.top_at(legacy.plus.separation), 0.01);
+  EXPECT_GT(legacy.snapshot.top, legacy.plus.top);
+}
+
+}  // namespace
+}  // namespace harlox
