@@ -29,7 +29,9 @@ void reset_qdynam_warnings();
 // EQUILB REDWGT, the weight against which the two passes of a tow are
 // weighed and whose mass is the tow's surge mass: the reduced weight
 // TDISPL x BDISPL / (TDISPL + BDISPL) of the tug and barge when the barge is
-// free (IANC 0), else TDISPL. Called by the run driver before QDYNAM2.
+// free (IANC 0), else TDISPL, the displacement of the first block: the tug,
+// which the run holds there when it rides alone. Called by the run driver
+// before QDYNAM2.
 void set_reduced_weight();
 
 // What QDYNAM2 needs before it starts: gravity positive and, in a tow, a

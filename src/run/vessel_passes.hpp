@@ -1,6 +1,6 @@
 // Stage S3 of a run: the vessel-response passes with their reports, tug
-// first, then the barge; one pass, in the tug's role, when the barge is
-// treated as an anchor.
+// first, then the barge; one pass, of the tug moored alone (held in the
+// first block), when the barge is treated as an anchor.
 #pragma once
 
 #include <cstdint>
