@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "excursions/lf_summary.hpp"
+#include "lines/table_reach.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
@@ -29,6 +30,16 @@ struct LowFrequencyConversionState {
 LowFrequencyConversionState lf_conversion_state{};
 
 void reset_low_frequency_conversion() { lf_conversion_state = LowFrequencyConversionState{}; }
+
+SnapshotWarnings snapshot_warnings{};
+
+void reset_snapshot_warnings() { snapshot_warnings = SnapshotWarnings{}; }
+
+void begin_snapshot_table_reads() { clear_table_reach(); }
+
+void end_snapshot_table_reads() {
+  warn_table_reach(snapshot_warnings.TABWRN, "the low-frequency extreme snapshots", tpcm.EDUNIT);
+}
 
 bool low_frequency_variances_converted() { return lf_conversion_state.converted; }
 
@@ -189,7 +200,9 @@ void QUASOT(std::int32_t& nAgnSpecSecs, std::int32_t& mapMakeSecs, std::int32_t&
   t.LBACK = 0;
   if (!report_sections(LEGACY, CENTROID.view(), SWNFM, SCRFM, SWVFM)) return;
 
+  begin_snapshot_table_reads();
   LOWLOD();
+  end_snapshot_table_reads();
   close_stage_files(files);
   if (files.exported) squall_export(nAgnSpecSecs, mapMakeSecs, linDampSecs);
 }

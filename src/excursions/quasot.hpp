@@ -40,4 +40,16 @@ bool low_frequency_variances_converted();
 // Back to "not converted" (the run state of a new run).
 void reset_low_frequency_conversion();
 
+// Warnings of the extreme snapshots (LOWLOD, LOWLOD2) given at most once per run.
+struct SnapshotWarnings {
+  std::int32_t TABWRN;  // 1 once the warning of a line table read beyond its last row was given
+};
+extern SnapshotWarnings snapshot_warnings;
+void reset_snapshot_warnings();
+
+// Around a stage variant's snapshots: forget earlier table reads, then warn
+// of a line table the snapshots read beyond its last row.
+void begin_snapshot_table_reads();
+void end_snapshot_table_reads();
+
 }  // namespace harlox

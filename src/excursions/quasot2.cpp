@@ -395,7 +395,9 @@ void QUASOT2() {
   bool converted = false;
   while (report_pages(SWNFM, SCRFM, SWVFM, numsig, sigfac, converted)) {
   }
+  begin_snapshot_table_reads();
   LOWLOD2();
+  end_snapshot_table_reads();
   if (report_file) HCLOSE(kReportFileUnit, kLowout, kMainpg, t.EDUNIT);
   if (offsets_file) HCLOSE(kOffsetsUnit, kOfsfil, kOffsetsCaller, t.EDUNIT);
 }

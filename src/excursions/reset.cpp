@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array kGlobals{
     GlobalState{"harlox::lf_conversion_state", reset_low_frequency_conversion},
+    GlobalState{"harlox::snapshot_warnings", reset_snapshot_warnings},
 };
 
 constexpr std::array<KeptAsIs, 0> kKept{};

@@ -17,6 +17,7 @@
 #include "platform/units.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
@@ -323,7 +324,7 @@ float table_span(const LineStage& stage, std::int32_t t) {
   const auto& v1 = tpcm.v1;
   const float zf = stage.fairlead(3, tpcm.LINTYP(1, t));
   if (towing_case()) {
-    if (t == tpcm.HAWSTP) return (zf - tpcm.BDRAFT()) - (v1.TLNHT - v1.TDRAFT());
+    if (t == tpcm.HAWSTP) return towline_height_span(tpcm, zf);
     return zf - tpcm.BDRAFT() + tpcm.ANCHGT(t);
   }
   return zf - v1.TDRAFT() + tpcm.ANCHGT(t);

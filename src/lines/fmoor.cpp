@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "lines/fmoor2.hpp"
+#include "lines/table_reach.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
@@ -89,6 +90,7 @@ void planar_loads(const PlanarArgs& a, float& FX, float& FY, float& FZ, float& T
     std::int32_t ier = 0;
     std::int32_t min = 1;
     BSRCH_MOOR(X, R, ier, min, a.NTAB);
+    note_table_reach(ier, type);
     if (ier == 1) R = X[0] + kBeyondFirstRow;
     float H = 0.0f, T = 0.0f, A = 0.0f;
     INTERP(X, a.HLOD, R, H, min);

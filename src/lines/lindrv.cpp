@@ -12,6 +12,7 @@
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
 #include "records/lincom.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
@@ -43,7 +44,7 @@ float mean_span(std::int32_t t, std::int32_t line, const float* ZANCHR) {
   const float z = tpcm.RFLD(3, tpcm.LINTYP(1, t));
   const std::int32_t c = tpcm.CREATR;
   const bool towing = c == kCreatorHarlox || ((c == kCreatorCalmBuoy || c == kCreatorCatenaryMooring) && v1.IARCO == 1);
-  if (towing && t == tpcm.HAWSTP) return (z - tpcm.BDRAFT()) - (v1.TLNHT - v1.TDRAFT());
+  if (towing && t == tpcm.HAWSTP) return towline_height_span(tpcm, z);
   if (towing) return z - tpcm.BDRAFT() + tpcm.ANCHGT(t);
   if (layered_program()) return z - v1.TDRAFT() + tpcm.ANCHGT(t) + ZANCHR[line - 1];
   return z - v1.TDRAFT() + tpcm.ANCHGT(t);

@@ -5,6 +5,7 @@
 #include "lines/layers.hpp"
 #include "lines/shared.hpp"
 #include "lines/spline.hpp"
+#include "lines/table_reach.hpp"
 #include "lines/vrtlin.hpp"
 #include "platform/process.hpp"
 #include "util/dialogue.hpp"
@@ -37,8 +38,9 @@ Column column(const LineTable& table, std::int32_t layer, std::int32_t type, flo
   return Column{table.at(1, layer, type), dellay, nlayer > 1};
 }
 
-// The row interval of x in the blended distances.
-std::int32_t row_interval(const Column& dist, float x, std::int32_t ntab) {
+// The row interval of x in the blended distances of line type ITYP; a
+// distance beyond the last row is noted.
+std::int32_t row_interval(const Column& dist, float x, std::int32_t ntab, std::int32_t ITYP) {
   std::int32_t ier = 0;
   std::int32_t min = 1;
   if (dist.blend) {
@@ -46,6 +48,7 @@ std::int32_t row_interval(const Column& dist, float x, std::int32_t ntab) {
   } else {
     BSRCH(dist.p, x, ier, min, ntab);
   }
+  note_table_reach(ier, ITYP);
   return min;
 }
 
@@ -84,7 +87,7 @@ void LOADUP(const float& RANCHR, const float& DZFLDG, const float& ZFLDV, const 
   std::int32_t outside = 0;
   SETLYR(NLAYER, MIDLYR, DLAYER, ZSPAN, DZFLDG, ILAYER, DELLAY, outside);
   const Column dist = column(ANCDST, ILAYER, ITYP, DELLAY, NLAYER);
-  MIN = row_interval(dist, RANCHR, NTAB);
+  MIN = row_interval(dist, RANCHR, NTAB, ITYP);
   const Column load{HLOAD, 0.0f, false};
   RFORCE = line_through(dist, load, MIN, RANCHR);
   DELZ = ZFLDV - DRAFT + ANCHGT[ITYP - 1] + DZFLDG;

@@ -7,6 +7,7 @@
 #include "lines/foblq.hpp"
 #include "lines/kelast.hpp"
 #include "lines/solve.hpp"
+#include "lines/table_reach.hpp"
 #include "lines/vrtlin.hpp"
 
 namespace harlox {
@@ -21,6 +22,7 @@ constexpr std::array kGlobals{
     GlobalState{"harlox::tmpcm2", reset_tmpcm2},
     GlobalState{"harlox::foblq_flags", reset_foblq_flags},
     GlobalState{"harlox::dyncod_flags", reset_dyncod_flags},
+    GlobalState{"harlox::table_reach", reset_table_reach},
 };
 
 constexpr std::array<KeptAsIs, 0> kKept{};

@@ -11,6 +11,7 @@
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/lincom.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "util/bits.hpp"
 #include "util/captions.hpp"
@@ -297,22 +298,24 @@ struct Report {
     line("Water Depth", tpcm.DEPTH, kLengthCaption);
     line("Water Density", tpcm.DWATR, kDensityCaption);
     line("Mean forward speed", v1.VFWD, kSpeedCaption);
+    const VesselBlock& tug = tug_block(tpcm);
+    const VesselBlock& barge = barge_block(tpcm);
     block(" --- TUGBOAT:");
-    line("Displacement", tpcm.BDISPL(), kForceCaption);
-    line("Transverse GM", tpcm.BVKMT() - tpcm.BVKG(), kLengthCaption);
-    line("Draft", tpcm.BDRAFT(), kLengthCaption);
-    line("Keel-to-Towpoint height", tpcm.BLNHT(), kLengthCaption);
+    line("Displacement", tug.DISPL, kForceCaption);
+    line("Transverse GM", tug.VKMT - tug.VKG, kLengthCaption);
+    line("Draft", tug.DRAFT, kLengthCaption);
+    line("Keel-to-Towpoint height", tug.TLNHT, kLengthCaption);
     block(" --- BARGE:");
-    line("Displacement", v1.TDISPL(), kForceCaption);
-    line("Transverse GM", v1.VKMT - v1.VKG, kLengthCaption);
-    line("Draft", v1.TDRAFT(), kLengthCaption);
-    line("Keel-to-Towpoint height", v1.TLNHT, kLengthCaption);
+    line("Displacement", barge.DISPL, kForceCaption);
+    line("Transverse GM", barge.VKMT - barge.VKG, kLengthCaption);
+    line("Draft", barge.DRAFT, kLengthCaption);
+    line("Keel-to-Towpoint height", barge.TLNHT, kLengthCaption);
     block(" --- TOWLINE:");
     line("Mean horizontal tension", L.HMEAN, kForceCaption);
     line("Tugboat end total tension", static_cast<float>(L.TPTEN0), kForceCaption);
-    angle("Tugboat end towline angle", tpcm.BLNANG() * kDegPerRad);
+    angle("Tugboat end towline angle", tug.TLNANG * kDegPerRad);
     line("Barge end total tension", static_cast<float>(L.BTTEN0), kForceCaption);
-    angle("Barge end towline angle", v1.TOWANG() * kDegPerRad);
+    angle("Barge end towline angle", barge.TLNANG * kDegPerRad);
     line("Mean endpoint separation", L.ENDSEP, kLengthCaption);
   }
 };

@@ -15,6 +15,7 @@
 #include "platform/units.hpp"
 #include "records/lincom.hpp"
 #include "records/pascom.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/bits.hpp"
@@ -69,7 +70,7 @@ void hanging_weight(LineStage& stage, std::int32_t t) {
   const auto& v1 = tpcm.v1;
   float delta = 0.0f;
   if (tpcm.CREATR == kCreatorHarlox || tpcm.CREATR == kCreatorCalmBuoy) {
-    delta = (tpcm.BLNHT() - tpcm.BDRAFT()) - (v1.TLNHT - v1.TDRAFT());
+    delta = towline_height_span(tpcm, tug_block(tpcm).TLNHT);
   } else {
     delta = (stage.fairlead(3, tpcm.LINTYP(1, t)) - v1.TDRAFT()) + tpcm.ANCHGT(t);
   }
@@ -246,8 +247,8 @@ void mean_states(std::int32_t t) {
     }
     if (tpcm.NBUG == 1) trace_mean_state(t, line, MIN);
     if (tpcm.CREATR == kCreatorHarlox) {
-      tpcm.BLNANG() = kHalfPi - std::atan(L.QF);
-      tpcm.v1.TOWANG() = kHalfPi - std::atan(L.QB);
+      tug_block(tpcm).TLNANG = kHalfPi - std::atan(L.QF);
+      barge_block(tpcm).TLNANG = kHalfPi - std::atan(L.QB);
       L.ENDSEP = L.RANC(line);
     }
     if (tpcm.NBUG == 1) {

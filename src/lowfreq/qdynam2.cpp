@@ -3,6 +3,7 @@
 // law, the peak factors and the energy tables, in this order.
 #include "lowfreq/qdynam2.hpp"
 
+#include "lines/table_reach.hpp"
 #include "lowfreq/current_damping.hpp"
 #include "lowfreq/energy_tables.hpp"
 #include "lowfreq/motion_pass.hpp"
@@ -13,6 +14,7 @@
 #include "lowfreq/user_forces.hpp"
 #include "lowfreq/wave_damping.hpp"
 #include "lowfreq/wind_damping.hpp"
+#include "records/tpcm.hpp"
 
 namespace harlox {
 
@@ -31,8 +33,13 @@ void pass_body(QdynamWork& w) {
 
 }  // namespace
 
+QdynamWarnings qdynam_warnings{};
+
+void reset_qdynam_warnings() { qdynam_warnings = QdynamWarnings{}; }
+
 void QDYNAM2() {
   check_low_frequency_inputs();
+  clear_table_reach();
   QdynamWork w;
   set_up_stage(w);
   natural_periods_stage(w);
@@ -46,6 +53,7 @@ void QDYNAM2() {
   square_law_stage(w);
   peak_factor_stage(w);
   energy_tables_stage(w);
+  warn_table_reach(qdynam_warnings.TABWRN, "the low-frequency solver's springs and energy tables", tpcm.EDUNIT);
 }
 
 }  // namespace harlox

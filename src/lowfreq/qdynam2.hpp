@@ -6,19 +6,32 @@
 // excursion stage.
 #pragma once
 
+#include <cstdint>
+
 namespace harlox {
 
 struct QdynamWork;
 
 // The whole stage, once per case, after the static equilibrium and the
 // vessel passes. Console messages on EDUNIT; the vessel blocks are in their
-// entry order on return, ISPM 3 after a two-pass tow.
+// entry order on return, ISPM 3 after a two-pass tow. A line table read
+// beyond its last row by the springs or the energy tables is warned of once
+// per run.
 void QDYNAM2();
+
+// Warnings the stage gives at most once per run.
+struct QdynamWarnings {
+  std::int32_t TABWRN;  // 1 once the warning of a line table read beyond its last row was given
+};
+extern QdynamWarnings qdynam_warnings;
+void reset_qdynam_warnings();
 
 // EQUILB REDWGT, the weight against which the two passes of a tow are
 // weighed and whose mass is the tow's surge mass: the reduced weight
 // TDISPL x BDISPL / (TDISPL + BDISPL) of the tug and barge when the barge is
-// free (IANC 0), else TDISPL. Called by the run driver before QDYNAM2.
+// free (IANC 0), else TDISPL, the displacement of the first block: the tug,
+// which the run holds there when it rides alone. Called by the run driver
+// before QDYNAM2.
 void set_reduced_weight();
 
 // What QDYNAM2 needs before it starts: gravity positive and, in a tow, a

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "lowfreq/qdynam2.hpp"
 #include "lowfreq/wind_damping.hpp"
 
 namespace harlox {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::array kGlobals{
     GlobalState{"harlox::user_spectrum_levels", reset_user_spectrum_levels},
+    GlobalState{"harlox::qdynam_warnings", reset_qdynam_warnings},
 };
 
 constexpr std::array<KeptAsIs, 0> kKept{};

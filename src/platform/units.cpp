@@ -63,24 +63,29 @@ struct Units::File {
 namespace {
 
 // The error of a name that exists but is not a regular file.
-int not_regular(mode_t mode) { return S_ISDIR(mode) ? EISDIR : ENXIO; }
+int not_regular(mode_t mode) {
+  if (S_ISDIR(mode)) return EISDIR;
+  return S_ISLNK(mode) ? ELOOP : ENXIO;
+}
 
 // Opens an existing regular file for reading (and writing when asked and
 // allowed). Nothing that is not a regular file is opened in earnest: the name
 // is looked at first, and the open itself does not wait (a FIFO would block
 // it until a writer came) and is checked again on what it opened, so that a
-// name replaced in between cannot hang the program either.
-int open_existing(const std::string& path, bool for_writing, std::FILE*& fp, bool& read_only) {
+// name replaced in between cannot hang the program either. Without
+// `follow_links` a link is refused (ELOOP) rather than followed.
+int open_existing(const std::string& path, bool for_writing, bool follow_links, std::FILE*& fp, bool& read_only) {
   struct stat named{};
-  if (::stat(path.c_str(), &named) != 0) return errno ? errno : EIO;
+  if ((follow_links ? ::stat(path.c_str(), &named) : ::lstat(path.c_str(), &named)) != 0) return errno ? errno : EIO;
   if (!S_ISREG(named.st_mode)) return not_regular(named.st_mode);
+  const int flags = O_NONBLOCK | O_CLOEXEC | (follow_links ? 0 : O_NOFOLLOW);
   int fd = -1;
   read_only = !for_writing;
   if (for_writing) {
-    fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno != ENOENT) read_only = true;
+    fd = ::open(path.c_str(), O_RDWR | flags);
+    if (fd < 0 && errno != ENOENT && errno != ELOOP) read_only = true;
   }
-  if (read_only) fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (read_only) fd = ::open(path.c_str(), O_RDONLY | flags);
   if (fd < 0) return errno ? errno : EIO;
   struct stat opened{};
   int rc = 0;
@@ -93,13 +98,28 @@ int open_existing(const std::string& path, bool for_writing, std::FILE*& fp, boo
     ::close(fd);
     return rc;
   }
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) fp = ::fdopen(fd, read_only ? "rb" : "r+b");
+  const int status_flags = ::fcntl(fd, F_GETFL);
+  if (status_flags >= 0 && ::fcntl(fd, F_SETFL, status_flags & ~O_NONBLOCK) == 0) {
+    fp = ::fdopen(fd, read_only ? "rb" : "r+b");
+  }
   if (fp == nullptr) {
     rc = errno ? errno : EIO;
     ::close(fd);
   }
   return rc;
+}
+
+// Creates `path` as a new, empty file, after removing what had that name:
+// a link goes itself (what it points to is never touched), a folder is
+// never taken for the file and stays (EISDIR). The new file is created
+// exclusively, so a name that reappears in between is not written through.
+int create_replacing(const std::string& path, std::FILE*& fp) {
+  struct stat existing{};
+  if (::lstat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return EISDIR;
+  if (std::remove(path.c_str()) != 0 && errno != ENOENT) return errno;
+  errno = 0;
+  fp = std::fopen(path.c_str(), "w+bx");
+  return fp == nullptr ? (errno ? errno : EIO) : 0;
 }
 
 }  // namespace
@@ -128,7 +148,7 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   switch (disp) {
     case Disp::Old:
     case Disp::ReadOnly: {
-      const int rc = open_existing(path, disp == Disp::Old, fp, read_only);
+      const int rc = open_existing(path, disp == Disp::Old, true, fp, read_only);
       if (rc != 0) return rc;
       break;
     }
@@ -136,12 +156,8 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
       fp = std::fopen(path.c_str(), "w+bx");
       break;
     case Disp::Replace: {
-      struct stat existing{};
-      // A folder of that name is never taken for the file and removed.
-      if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) return EISDIR;
-      if (std::remove(path.c_str()) != 0 && errno != ENOENT) return errno;
-      errno = 0;
-      fp = std::fopen(path.c_str(), "w+b");
+      const int rc = create_replacing(path, fp);
+      if (rc != 0) return rc;
       break;
     }
   }
@@ -348,5 +364,37 @@ int replace_file(const std::string& from, const std::string& to) {
 }
 
 int remove_file(const std::string& path) { return std::remove(path.c_str()) == 0 ? 0 : (errno ? errno : EIO); }
+
+int read_whole_file(const std::string& path, std::int64_t limit, std::string& bytes) {
+  bytes.clear();
+  std::FILE* fp = nullptr;
+  bool read_only = true;
+  int rc = open_existing(path, false, false, fp, read_only);
+  if (rc != 0) return rc;
+  struct stat st{};
+  if (::fstat(::fileno(fp), &st) != 0) {
+    rc = errno ? errno : EIO;
+  } else if (st.st_size > limit) {
+    rc = EFBIG;
+  } else {
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    // A file that shrank meanwhile gives what it holds; one that grew gives
+    // no more than its size when it was opened.
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), fp));
+    if (std::ferror(fp)) rc = EIO;
+  }
+  std::fclose(fp);
+  if (rc != 0) bytes.clear();
+  return rc;
+}
+
+int write_whole_file(const std::string& path, std::string_view bytes) {
+  std::FILE* fp = nullptr;
+  int rc = create_replacing(path, fp);
+  if (rc != 0) return rc;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), fp) != bytes.size()) rc = errno ? errno : EIO;
+  if (std::fclose(fp) != 0 && rc == 0) rc = errno ? errno : EIO;
+  return rc;
+}
 
 }  // namespace harlox::platform

@@ -99,4 +99,17 @@ int replace_file(const std::string& from, const std::string& to);
 // Deletes a file. Returns 0 or the system's error code.
 int remove_file(const std::string& path);
 
+// The whole of the regular file `path` into `bytes`, opened as the units open
+// an existing file, except that a link is refused, not followed: a link
+// (ELOOP), a folder (EISDIR), a FIFO or a device (ENXIO) is never read, nor a
+// file longer than `limit` bytes (EFBIG). Returns 0 or the system's error
+// code; `bytes` is empty on failure.
+int read_whole_file(const std::string& path, std::int64_t limit, std::string& bytes);
+
+// `bytes` as the new regular file `path`, made as a replacing unit makes its
+// file: whatever had the name is removed first (a link itself, never what it
+// points to); a folder stays and is refused (EISDIR). Returns 0 or the
+// system's error code.
+int write_whole_file(const std::string& path, std::string_view bytes);
+
 }  // namespace harlox::platform

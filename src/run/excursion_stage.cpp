@@ -1,9 +1,8 @@
 #include "run/excursion_stage.hpp"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "run/vessel_passes.hpp"
 #include "excursions/quasot2.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
@@ -35,22 +35,28 @@ constexpr int kEnvelopeUnit = 124;
 constexpr int kLevels = 6;
 constexpr int kSides = 2;
 
-std::optional<std::string> file_bytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// Above the largest motion file the vessel passes can write: 500 headings,
+// each with three point-motion calls of 149 points at 100 frequencies in
+// records of 72 bytes (about 1.6e9 bytes), and the statistics after them.
+constexpr std::int64_t kLargestMotionFile = std::int64_t{1} << 31;
+
+// A motion file of this run as it is now; none when it is missing. Anything
+// else that cannot be read as a regular file of bounded size is no file the
+// passes wrote, and gets the file-access report (status 1).
+std::optional<std::string> motion_file_bytes(const std::string& name) {
+  std::string bytes;
+  const int rc = platform::read_whole_file(name, kLargestMotionFile, bytes);
+  if (rc == ENOENT) return std::nullopt;
+  if (rc != 0) ACERR(kDriverName, name, tpcm.EDUNIT);
+  return bytes;
 }
 
-void put_file_bytes(const std::string& name, const std::optional<std::string>& bytes) {
-  std::error_code ec;
+void put_motion_file(const std::string& name, const std::optional<std::string>& bytes) {
   if (!bytes) {
-    fs::remove(name, ec);
+    platform::remove_file(name);
     return;
   }
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-  out.close();
-  if (!out) ACERR(kDriverName, name, tpcm.EDUNIT);
+  if (platform::write_whole_file(name, *bytes) != 0) ACERR(kDriverName, name, tpcm.EDUNIT);
 }
 
 // Copies one member of `from` into `to`.
@@ -102,14 +108,17 @@ void mean_pose_at_every_level() {
 }
 
 // Which summary columns a run without low-frequency levels leaves empty: the
-// summary needs the low-frequency statistics of the vessel motions and of the
-// mooring loads on the vessel, which only the extremes stage forms.
+// summary needs the low-frequency statistics of the vessel motions and the
+// mean and statistics of the mooring loads on the vessel, which only the
+// extremes stage forms; the vertical load row subtracts the still-water load
+// of statics from the missing mean.
 void low_frequency_columns_note(bool line_loads_at_mean) {
   const std::int32_t u = tpcm.EDUNIT;
   write_text(u, " ++> LOWMOT is 0: no low-frequency extremes.");
   if (line_loads_at_mean) write_text(u, "     The line loads of offset cases 1 to 3 are those at the mean position.");
   write_text(u, "     The summary's LF_RMS columns, the LF_Max and LF_Min columns of its motion,");
-  write_text(u, "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty.");
+  write_text(u, "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty;");
+  write_text(u, "     VFz shows only the still-water vertical mooring load, reversed.");
 }
 
 }  // namespace
@@ -122,13 +131,14 @@ struct VesselStateSnapshot::Saved {
   SINES sines;
   LINCOM lincom;
   TPCM tpcm;
-  std::vector<std::optional<std::string>> files;  // by kSnapshotMotionFiles; none for a missing file
+  std::vector<std::string> names;                 // the motion files kept
+  std::vector<std::optional<std::string>> files;  // their bytes, by `names`; none for a missing file
 };
 
 VesselStateSnapshot::VesselStateSnapshot() = default;
 VesselStateSnapshot::~VesselStateSnapshot() = default;
 
-void VesselStateSnapshot::take() {
+void VesselStateSnapshot::take(std::span<const std::string_view> motion_files) {
   if (!saved_) saved_ = std::make_unique<Saved>();
   Saved& s = *saved_;
   keep(s.himem, himem);
@@ -138,8 +148,9 @@ void VesselStateSnapshot::take() {
   keep(s.sines, sines);
   keep(s.lincom, lincom);
   keep(s.tpcm, tpcm);
+  s.names.assign(motion_files.begin(), motion_files.end());
   s.files.clear();
-  for (std::string_view name : kSnapshotMotionFiles) s.files.push_back(file_bytes(std::string(name)));
+  for (const std::string& name : s.names) s.files.push_back(motion_file_bytes(name));
 }
 
 void VesselStateSnapshot::restore() const {
@@ -157,9 +168,7 @@ void VesselStateSnapshot::restore() const {
   keep_excursion_results(*results, lincom);
   keep(lincom, s.lincom);
   keep_excursion_results(lincom, *results);
-  for (std::size_t i = 0; i < kSnapshotMotionFiles.size(); ++i) {
-    put_file_bytes(std::string(kSnapshotMotionFiles[i]), s.files[i]);
-  }
+  for (std::size_t i = 0; i < s.names.size(); ++i) put_motion_file(s.names[i], s.files[i]);
 }
 
 void make_aux_folder() {
@@ -176,7 +185,7 @@ void make_aux_folder() {
 void run_excursion_stage(const StepPlan& plan, const RunOptions& options) {
   if (plan.export_files) make_aux_folder();
   VesselStateSnapshot snapshot;
-  if (plan.snapshot) snapshot.take();
+  if (plan.snapshot) snapshot.take(motion_files_of_passes(plan.vessel_passes));
   std::int32_t nAgnSpecSecs = 0, mapMakeSecs = 0, linDampSecs = 0;
   if (options.legacy_lf) {
     QUASOT2();

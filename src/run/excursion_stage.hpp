@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,9 @@ void make_aux_folder();
 
 // The vessel-motion state the later stages read: the records HIMEM, WAVCOM,
 // PASCOM, CATCOM, SINES, LINCOM and the whole TPCM, and the bytes of the
-// motion files "LINEANG", "TUGSTERN", "BARGEBOW" and "RELMOT".
+// motion files the vessel passes of this run wrote. Other files under those
+// names (what an earlier run or anything else left) are neither read nor
+// written.
 class VesselStateSnapshot {
  public:
   VesselStateSnapshot();
@@ -36,10 +39,13 @@ class VesselStateSnapshot {
   VesselStateSnapshot(const VesselStateSnapshot&) = delete;
   VesselStateSnapshot& operator=(const VesselStateSnapshot&) = delete;
 
-  // Keeps the state as it is now.
-  void take();
-  // Puts the kept state back: every record byte for byte, every motion file
-  // as it was (one that did not exist is removed), except the excursion
+  // Keeps the state as it is now, with the bytes of MOTION_FILES. Each is
+  // read as a regular file of bounded size; a link, a folder, a FIFO, a
+  // device or a file too large gets the file-access report (status 1).
+  void take(std::span<const std::string_view> motion_files);
+  // Puts the kept state back: every record byte for byte, every kept motion
+  // file as it was, written anew in place of what has its name (one that did
+  // not exist is removed), except the excursion
   // stage's own results in LINCOM (the extreme end distances and offsets of
   // the levels, the snapshot line states, the separations handed to the
   // line dynamics and the steepest lines), which stay as the stage left them.
@@ -50,11 +56,12 @@ class VesselStateSnapshot {
   std::unique_ptr<Saved> saved_;
 };
 
-// The motion files of the snapshot.
+// The motion files a snapshot can hold: those of a tow's two vessel passes.
 inline constexpr std::array<std::string_view, 4> kSnapshotMotionFiles = {"LINEANG", "TUGSTERN", "BARGEBOW",
                                                                          "RELMOT"};
 
-// S5 as the plan says: "td_aux" first when the plan exports, the snapshot,
+// S5 as the plan says: "td_aux" first when the plan exports, the snapshot
+// (with the motion files of the plan's vessel passes),
 // the stage variant of the options, unit 124 closed, the export's times
 // when it ran, the LOWMOT-0 note (QUASOT with the summary asked for), the
 // restore, and, when QUASOT stored no low-frequency levels, every level of

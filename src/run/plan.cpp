@@ -16,6 +16,8 @@ namespace {
 // support files.
 constexpr std::int32_t kComputerWithoutExport = 3;
 
+// Whether the excursion stage stores the low-frequency levels 1 to 3: the
+// legacy stage always, the current one only with its report output.
 bool stores_levels(Stage excursions, const TPCM& rec) { return excursions == Stage::QUASOT2 || rec.LOWMOT != 0; }
 
 // Offset cases the line-load stages run: all four when the excursion stage
@@ -71,7 +73,7 @@ StepPlan plan_steps(const TPCM& rec, const RunOptions& options) {
     plan.report_case = kOffsetMean;
     return plan;
   }
-  // A barge treated as an anchor leaves one vessel, in the tug's role.
+  // A barge treated as an anchor leaves one vessel, the tug.
   plan.vessel_passes = rec.v1.IANC != 0 ? 1 : 2;
   const Stage excursions = options.legacy_lf ? Stage::QUASOT2 : Stage::QUASOT;
   plan.stages.insert(plan.stages.end(), {Stage::AUXPRP, Stage::QDYNAM2, excursions});

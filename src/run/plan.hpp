@@ -35,7 +35,7 @@ inline constexpr std::int32_t kOffsetMean = 4;      // mean offset
 
 struct StepPlan {
   std::vector<Stage> stages;           // in run order
-  std::int32_t vessel_passes = 0;      // AUXPRP passes: 2 tug then barge, 1 the first block in the tug's role
+  std::int32_t vessel_passes = 0;      // AUXPRP passes: 2 tug then barge, 1 the tug moored alone, held in the first block
   bool export_files = false;           // "td_aux" made before S5, whose QUASOT writes the time-domain files
   bool snapshot = false;               // the vessel state is kept before S5 and put back after it
   std::vector<std::int32_t> offset_cases;  // offset cases of S6 in run order, the report case last

@@ -21,6 +21,7 @@
 #include "statics/qstat.hpp"
 #include "session/linwrn.hpp"
 #include "session/veswrn.hpp"
+#include "util/arraymove.hpp"
 #include "util/bits.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
@@ -176,14 +177,6 @@ void refuse_current_model_without_tables(std::string_view vessel, std::int32_t L
   }
 }
 
-// The current load of every vessel of the run: the tug takes no part when the
-// barge is treated as an anchor.
-void refuse_incomplete_current_models(std::int32_t unit) {
-  if (tpcm.LCURNT == 0) return;
-  refuse_current_model_without_tables("barge", tpcm.v1.LCBARG, unit);
-  if (tpcm.v1.IANC == 0) refuse_current_model_without_tables("tug", tpcm.BLCBRG(), unit);
-}
-
 void check_case(const RunOptions& options, std::int32_t unit) {
   // The checks derive fields the stages read (the towline's ends, the
   // shortest and longest line, the transfer-function output flag): a case
@@ -196,7 +189,6 @@ void check_case(const RunOptions& options, std::int32_t unit) {
   // ALLRAO follows the freshly derived PRNRAO.
   apply_forced_settings();
   if (FWARN > 0) refuse(unit, " ++> The case has fatal warnings and cannot be run.");
-  refuse_incomplete_current_models(unit);
   if (WARNEM > 0 && !options.silent) {
     ABORT0(unit, kKeyboardUnit, tpcm.LBACK);
     if (tpcm.LBACK < 0) platform::stop_program(platform::kExitOk);
@@ -206,9 +198,27 @@ void check_case(const RunOptions& options, std::int32_t unit) {
 
 // ---- Run globals.
 
+// A barge treated as an anchor moors the tug alone on the towline: the
+// tug's particulars, areas, force models and coefficient tables, its
+// towpoint and its heading are those of the vessel every stage works on,
+// the first block. The two vessel blocks, and the two vessels' halves of the
+// coefficient tables, change places in memory for the whole run, as the
+// editor's exchange of the vessels does on the case; the case files are
+// never written.
+void put_riding_tug_first() {
+  SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC);
+  SWPCOM(kLowcofVesselWords, &lowcof.v2.NUWNPT, &lowcof.v1.NUWNPT);
+}
+
+// ISPM names the role of the vessel in the first block.
 void set_run_globals() {
   set_run_gravity();
-  tpcm.ISPM = tpcm.v1.IANC != 0 ? kRoleTug : kRoleBarge;
+  if (tpcm.v1.IANC != 0) {
+    put_riding_tug_first();
+    tpcm.ISPM = kRoleTug;
+  } else {
+    tpcm.ISPM = kRoleBarge;
+  }
 }
 
 // ---- User coefficient files.
@@ -220,12 +230,22 @@ struct RidingVessel {
   std::int32_t role;  // kRoleTug or kRoleBarge
 };
 
-// The first block rides in the run's role; in a tow of two vessels the tug
-// of the second block rides too.
+// The first block rides in the run's role (the barge, or the tug moored
+// alone); in a tow of two vessels the tug of the second block rides too.
 std::vector<RidingVessel> riding_vessels() {
   std::vector<RidingVessel> vessels = {{&tpcm.v1, tpcm.ISPM}};
   if (tpcm.v1.IANC == 0) vessels.push_back({&tpcm.v2, kRoleTug});
   return vessels;
+}
+
+std::string_view vessel_name(const RidingVessel& v) { return v.role == kRoleTug ? "tug" : "barge"; }
+
+// The current load of every vessel that rides.
+void refuse_incomplete_current_models(std::int32_t unit) {
+  if (tpcm.LCURNT == 0) return;
+  for (const RidingVessel& v : riding_vessels()) {
+    refuse_current_model_without_tables(vessel_name(v), v.block->LCBARG, unit);
+  }
 }
 
 bool any_component_is(std::int32_t word, std::int32_t code, std::int32_t unit) {
@@ -238,7 +258,7 @@ bool any_component_is(std::int32_t word, std::int32_t code, std::int32_t unit) {
 void refuse_missing_coefficient_file(const RidingVessel& v, TableSource source, std::int32_t unit) {
   const FText<13> name = coefficient_file_name(source, tpcm.CREATR, v.role);
   if (platform::file_kind(std::string(name.trimmed())) == platform::FileKind::Regular) return;
-  const std::string_view vessel = v.role == kRoleTug ? "tug" : "barge";
+  const std::string_view vessel = vessel_name(v);
   const std::string_view load = source == TableSource::Wind ? "wind" : "current";
   refuse(unit, " ++> The " + std::string(vessel) + "'s " + std::string(load) +
                    " model 2 reads its coefficients from \"" + std::string(name.trimmed()) +
@@ -269,6 +289,7 @@ void prepare_case(const RunOptions& options) {
   set_session_words(options, unit);
   check_case(options, unit);
   set_run_globals();
+  refuse_incomplete_current_models(unit);
   refuse_missing_coefficient_files(unit);
 }
 

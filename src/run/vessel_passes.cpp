@@ -1,9 +1,14 @@
 #include "run/vessel_passes.hpp"
 
+#include <algorithm>
+
 #include "lowfreq/qdynam2.hpp"
 #include "motions/auxprp.hpp"
+#include "motions/vesl2.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
+#include "records/tpcm.hpp"
 
 namespace harlox {
 
@@ -27,6 +32,22 @@ void run_vessel_passes(std::int32_t passes) {
   vessel_pass(E.RBUY());
   put_first_body_back();
   vessel_pass(E.RTNK());
+}
+
+std::vector<std::string_view> motion_files_of_passes(std::int32_t passes) {
+  const TPCM& t = tpcm;
+  const std::vector<std::int32_t> roles =
+      passes < 2 ? std::vector<std::int32_t>{t.ISPM} : std::vector<std::int32_t>{kRoleTug, kRoleBarge};
+  std::vector<std::string_view> names;
+  auto add = [&names](std::string_view name) {
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  };
+  for (const std::int32_t role : roles) {
+    if (role > 1) add("LINEANG");
+    if (role != 0) add(pass_files(role, t.SIMTYP(), t.v1.VESTYP, t.v1.SEMI_LIKE != 0).own);
+    if (role == kRoleBarge) add("RELMOT");
+  }
+  return names;
 }
 
 }  // namespace harlox

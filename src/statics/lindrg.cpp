@@ -12,6 +12,7 @@
 #include "records/codes.hpp"
 #include "records/curprof.hpp"
 #include "records/lincom.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "statics/element_drag.hpp"
@@ -183,7 +184,7 @@ float vertical_span(std::int32_t ITYP) {
   const TPCM& t = tpcm;
   const bool buoy_tanker = (t.CREATR == kCreatorCalmBuoy || t.CREATR == kCreatorCatenaryMooring) && t.v1.IARCO == 1;
   if (t.CREATR == kCreatorHarlox || (buoy_tanker && ITYP == t.HAWSTP)) {
-    return (t.RFLD(3, t.LINTYP(1, t.HAWSTP)) - t.v2.DRAFT) - (t.v1.TLNHT - t.v1.DRAFT);
+    return towline_height_span(t, t.RFLD(3, t.LINTYP(1, t.HAWSTP)));
   }
   if (buoy_tanker) return t.RFLD(3, t.LINTYP(1, ITYP)) - t.v2.DRAFT + t.ANCHGT(ITYP);
   return t.RFLD(3, t.LINTYP(1, ITYP)) - t.v1.DRAFT + t.ANCHGT(ITYP);

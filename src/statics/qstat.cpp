@@ -25,6 +25,7 @@
 #include "records/local2.hpp"
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/moments.hpp"
@@ -396,7 +397,7 @@ void vessel_characteristics(Work& w) {
 }
 
 // Towing: the towline leaves the barge, or ends on the tug when the barge is
-// an anchor.
+// an anchor (the tug's towpoint, wherever the run holds the tug's block).
 void set_towline_ends(Work& w) {
   TPCM& t = tpcm;
   if (t.SIMTYP() != kCreatorHarlox) return;
@@ -407,7 +408,7 @@ void set_towline_ends(Work& w) {
     set_fairlead(1, V().RACC, 1);
   } else {
     equilb.TNKDEP = t.ANGDEP(t.HAWSLN);
-    set_fairlead(1, t.v2.RACC, 1);
+    set_fairlead(1, tug_block(t).RACC, 1);
   }
 }
 
@@ -581,7 +582,7 @@ void start_pose(Work& w) {
   e.ROLOFF = e.PITOFF = e.YAWOFF = 0.0f;
   E.VESANG = V().VESAN0;
   E.TRTNGL = E.TRTNG0;
-  E.BUYNGL = tpcm.v2.VESAN0;
+  E.BUYNGL = tug_block(tpcm).VESAN0;
   w.IEQSET = 0;
 }
 
@@ -994,7 +995,7 @@ void restore_case(const Work& w) {
   const std::int32_t c = t.SIMTYP();
   if (c == kCreatorCalmBuoy || c == kCreatorHarlox) {
     lincom.ENDSEP = lincom.RANCP(H);
-    V().CNTSEP = lincom.ENDSEP + V().RACC(1, 1) - t.v2.RACC(1, H);
+    V().CNTSEP = lincom.ENDSEP + barge_block(t).RACC(1, 1) - tug_block(t).RACC(1, H);
     t.v2.CNTSEP = V().CNTSEP;
   }
 }

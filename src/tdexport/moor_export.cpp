@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "lines/table_reach.hpp"
 #include "lowfreq/wind_damping.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
@@ -229,6 +230,10 @@ bool line_damping_family_reusable(std::int32_t waveEnvironID, float XSPAN, std::
   return read && header[1] == waveEnvironID && header[2] == stored_span(XSPAN) && ForceAllRebuilds != 1;
 }
 
+MoorExportWarnings moor_export_warnings{};
+
+void reset_moor_export_warnings() { moor_export_warnings = MoorExportWarnings{}; }
+
 void WRITE_SQUAL_MOOR_DATA(std::int32_t& waveEnvironID, std::int32_t& /*nAgnSpecSecs*/, std::int32_t& mapMakeSecs,
                            std::int32_t& linDampSecs) {
   const BargeTowlineEnd barge_end;
@@ -244,6 +249,7 @@ void WRITE_SQUAL_MOOR_DATA(std::int32_t& waveEnvironID, std::int32_t& /*nAgnSpec
 
   const bool rebuild_damping = !line_damping_family_reusable(waveEnvironID, XSPAN, t.v1.ForceAllRebuilds);
   const bool rebuild_mooring = !moor_force_family_reusable(XSPAN, t.v1.ForceAllRebuilds);
+  clear_table_reach();
 
   MapScratch scratch{};
   MooringFamily mooring;
@@ -251,6 +257,14 @@ void WRITE_SQUAL_MOOR_DATA(std::int32_t& waveEnvironID, std::int32_t& /*nAgnSpec
   write_environment_summary(XSPAN, YSPAN);
   if (rebuild_mooring) build_mooring_family(mooring, XSPAN, YSPAN, scratch, mapMakeSecs);
   if (rebuild_damping) build_line_damping_family(waveEnvironID, XSPAN, YSPAN, scratch, linDampSecs);
+  // The maps of a single line span its whole reach (twice the table's span
+  // wide), so they read beyond the last row whatever the load range: only a
+  // spread's maps, sized by the storm excursions, are worth the warning.
+  if (t.NLIN > 1) {
+    warn_table_reach(moor_export_warnings.TABWRN, "the time-domain mooring maps", t.EDUNIT);
+  } else {
+    clear_table_reach();
+  }
   progress(" >>> End Bristalon mooring maps preparation...");
 }
 

@@ -33,6 +33,13 @@ inline constexpr std::string_view kLineDragMapFile = "Line_Drag_Map.tdax";
 // span, and for the damping family waveEnvironID; ForceAllRebuilds 1
 // rebuilds both). mapMakeSecs and linDampSecs receive the seconds of the
 // builds that ran and are untouched otherwise; nAgnSpecSecs is not read.
+// Warnings of the mooring export given at most once per run.
+struct MoorExportWarnings {
+  std::int32_t TABWRN;  // 1 once the warning of a line table read beyond its last row was given
+};
+extern MoorExportWarnings moor_export_warnings;
+void reset_moor_export_warnings();
+
 void WRITE_SQUAL_MOOR_DATA(std::int32_t& waveEnvironID, std::int32_t& nAgnSpecSecs, std::int32_t& mapMakeSecs,
                            std::int32_t& linDampSecs);
 

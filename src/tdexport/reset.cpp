@@ -2,12 +2,15 @@
 
 #include <array>
 
+#include "tdexport/moor_export.hpp"
+
 namespace harlox {
 
 namespace {
 
-// The library keeps no state of its own.
-constexpr std::array<GlobalState, 0> kGlobals{};
+constexpr std::array kGlobals{
+    GlobalState{"harlox::moor_export_warnings", reset_moor_export_warnings},
+};
 
 constexpr std::array<KeptAsIs, 0> kKept{};
 

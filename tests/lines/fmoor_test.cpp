@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "lines/fmoor.hpp"
+#include "lines/table_reach.hpp"
 #include "records/lincom.hpp"
 
 namespace harlox {
@@ -77,6 +78,25 @@ TEST_F(Planar, DistanceShortOfTheFirstRow) {
   EXPECT_NEAR(l.FX, 0.01f, 1e-5);
   EXPECT_NEAR(linerg[0], 0.1f * 0.01f / 2, 1e-6);
   EXPECT_FLOAT_EQ(angdpp[0], 0.0f);
+}
+
+// Pulled past the last row (300) the load is extrapolated from the last two
+// rows, and the lookup leaves the note its stage warns of; within the table,
+// or short of its first row, it leaves none.
+TEST_F(Planar, ADistanceBeyondTheLastRowIsNoted) {
+  struct Case {
+    float x;       // offset toward the anchor's opposite side
+    float FX;      // horizontal load at 250 - x
+    bool beyond;
+  };
+  for (const Case c : {Case{-40, 19, false}, Case{200, 0.01f, false}, Case{-70, 22, true}}) {
+    SCOPED_TRACE(c.x);
+    clear_table_reach();
+    const Loads l = planar(c.x, 0);
+    EXPECT_NEAR(l.FX, c.FX, 1e-4);
+    EXPECT_EQ(table_reach.beyond, c.beyond ? 1 : 0);
+    EXPECT_EQ(table_reach.type, c.beyond ? 1 : 0);
+  }
 }
 
 // The energy: trapezoids of the table up to the distance.

@@ -8,6 +8,7 @@
 #include "lines/line_case.hpp"
 #include "lines/loadup.hpp"
 #include "lines/mrstat.hpp"
+#include "lines/table_reach.hpp"
 #include "lines/vrtlin.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
@@ -65,6 +66,22 @@ TEST(Loadup, RowsAndLayersRecovered) {
   EXPECT_EQ(top.ILAYER, 4);
   EXPECT_EQ(top.DELLAY, 1.0f);
   EXPECT_NEAR(top.H, L.HLOD(40), 1e-4 * L.HLOD(40));
+}
+
+// Past the last row the load is extrapolated, and the lookup leaves the note
+// its stage warns of; within the last interval it leaves none.
+TEST(Loadup, ADistanceBeyondTheLastRowIsNoted) {
+  testing::ConsoleSession session;
+  testing::spread_case(5, 40.0f);
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
+  const LINCOM& L = lincom;
+  const float last = L.ANCDST(90, L.MIDLYR, 1);
+  clear_table_reach();
+  lookup(0.5f * (L.ANCDST(89, L.MIDLYR, 1) + last), 0.0f);
+  EXPECT_EQ(table_reach.beyond, 0);
+  EXPECT_GT(lookup(last + 1.0f, 0.0f).H, L.HLOD(90));
+  EXPECT_EQ(table_reach.beyond, 1);
+  EXPECT_EQ(table_reach.type, 1);
 }
 
 // Below 0.001 of horizontal load the line hangs vertically.

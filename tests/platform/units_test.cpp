@@ -111,6 +111,51 @@ TEST(Units, ExistingNamesThatAreNoRegularFiles) {
   EXPECT_EQ(file_kind("plain"), FileKind::Regular);
 }
 
+// Whole files kept and put back by the run: only a regular file of bounded
+// size is read, a link is neither followed on reading nor written through,
+// and a folder is never replaced.
+TEST(Units, WholeFilesAreRegularBoundedAndNeverReachedThroughLinks) {
+  ConsoleSession s;
+  const std::filesystem::path outside = s.dir() / "elsewhere";
+  std::filesystem::create_directory(outside);
+  ConsoleSession::write_file(outside / "theirs", "not ours\n");
+  ConsoleSession::write_file("plain", std::string("\x01\x00\x02", 3));
+  std::filesystem::create_directory("folder");
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", "zeros");
+  std::filesystem::create_symlink(outside / "theirs", "link");
+  struct Case {
+    const char* name;
+    std::int64_t limit;
+    int error;
+  };
+  const Case cases[] = {
+      {"plain", 3, 0},       {"plain", 2, EFBIG}, {"missing", 10, ENOENT}, {"folder", 10, EISDIR},
+      {"pipe", 10, ENXIO},   {"zeros", 10, ELOOP}, {"link", 100, ELOOP},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "stale";
+    EXPECT_EQ(read_whole_file(c.name, c.limit, bytes), c.error) << c.name;
+    EXPECT_EQ(bytes, c.error == 0 ? std::string("\x01\x00\x02", 3) : "") << c.name;
+  }
+
+  EXPECT_EQ(write_whole_file("link", "ours"), 0);
+  EXPECT_FALSE(std::filesystem::is_symlink("link"));
+  EXPECT_EQ(ConsoleSession::read_file("link"), "ours");
+  EXPECT_EQ(ConsoleSession::read_file(outside / "theirs"), "not ours\n");
+  EXPECT_EQ(write_whole_file("pipe", ""), 0);
+  EXPECT_EQ(file_kind("pipe"), FileKind::Regular);
+  EXPECT_EQ(write_whole_file("folder", "x"), EISDIR);
+  EXPECT_TRUE(std::filesystem::is_directory("folder"));
+  // A replacing unit removes a link in the same way.
+  std::filesystem::create_symlink(outside / "theirs", "unit_link");
+  ASSERT_EQ(units().open(21, "unit_link", Form::Formatted, Disp::Replace), 0);
+  units().write_record(21, "ours");
+  ASSERT_EQ(units().close(21), 0);
+  EXPECT_FALSE(std::filesystem::is_symlink("unit_link"));
+  EXPECT_EQ(ConsoleSession::read_file(outside / "theirs"), "not ours\n");
+}
+
 TEST(Units, TemporaryFilesAreNewAndTakeTheirPlaceInOneStep) {
   ConsoleSession s;
   ConsoleSession::write_file("HARDAT", "old");

@@ -2,16 +2,22 @@
 // files, the snapshot of the vessel-motion state and its restore, and what
 // the driver writes and fills around the excursion stage.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "excursions/lf_tow_fixture.hpp"
 #include "excursions/quasot.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
+#include "records/codes.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
 #include "records/pascom.hpp"
@@ -19,8 +25,12 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "run/excursion_stage.hpp"
+#include "run/run_outcome.hpp"
+#include "run/vessel_passes.hpp"
+#include "session/towed.hpp"
 #include "support/linked_state.hpp"
 #include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
 #include "support/stops.hpp"
 
 namespace harlox {
@@ -100,7 +110,7 @@ TEST(ExcursionStageDriver, RestoreGivesBackEveryByteButTheStageResults) {
   const Copies before;
 
   VesselStateSnapshot snapshot;
-  snapshot.take();
+  snapshot.take(kSnapshotMotionFiles);
   fake_stage_changes_everything();
   snapshot.restore();
 
@@ -134,6 +144,152 @@ TEST(ExcursionStageDriver, RestoreGivesBackEveryByteButTheStageResults) {
   EXPECT_TRUE(same_bytes(lincom, *before.l));
 }
 
+TEST(ExcursionStageDriver, TheSnapshotHoldsTheMotionFilesOfThePasses) {
+  ConsoleSession session;
+  tpcm.ISPM = kRoleTug;
+  EXPECT_EQ(motion_files_of_passes(2),
+            (std::vector<std::string_view>{"LINEANG", "TUGSTERN", "BARGEBOW", "RELMOT"}));
+  EXPECT_EQ(motion_files_of_passes(1), (std::vector<std::string_view>{"LINEANG", "TUGSTERN"}));
+}
+
+// What lies under a motion file's name and is no file of this run's passes
+// (a single vessel's run writes no "BARGEBOW" and no "RELMOT"): the snapshot
+// neither reads it nor writes it, whatever it is.
+TEST(ExcursionStageDriver, NamesTheRunDidNotWriteAreLeftAlone) {
+  ConsoleSession session;
+  tpcm.ISPM = kRoleTug;
+  const fs::path outside = session.dir() / "elsewhere";
+  fs::create_directory(outside);
+  ConsoleSession::write_file(outside / "theirs", "not a motion file\n");
+  ConsoleSession::write_file("LINEANG", "angles\n");
+  ConsoleSession::write_file("TUGSTERN", "stern\n");
+  ASSERT_EQ(::mkfifo("RELMOT", 0600), 0);
+  fs::create_symlink("/dev/zero", "BARGEBOW");
+
+  VesselStateSnapshot snapshot;
+  snapshot.take(motion_files_of_passes(1));
+  ConsoleSession::write_file("LINEANG", "changed by the sweep\n");
+  fs::remove("TUGSTERN");
+  snapshot.restore();
+  EXPECT_EQ(ConsoleSession::read_file("LINEANG"), "angles\n");
+  EXPECT_EQ(ConsoleSession::read_file("TUGSTERN"), "stern\n");
+  EXPECT_TRUE(fs::is_fifo("RELMOT"));
+  EXPECT_EQ(fs::read_symlink("BARGEBOW"), "/dev/zero");
+
+  // Left by an earlier run as a folder and as a link out of the folder.
+  fs::remove("RELMOT");
+  fs::create_directory("RELMOT");
+  fs::remove("BARGEBOW");
+  fs::create_symlink(outside / "theirs", "BARGEBOW");
+  snapshot.take(motion_files_of_passes(1));
+  snapshot.restore();
+  EXPECT_TRUE(fs::is_directory("RELMOT"));
+  EXPECT_TRUE(fs::is_symlink("BARGEBOW"));
+  EXPECT_EQ(ConsoleSession::read_file(outside / "theirs"), "not a motion file\n");
+}
+
+// A file of this run that is no longer a regular file when the snapshot is
+// taken is reported and ends the run at once; one replaced by a link while
+// the stage ran is put back in place of the link, not through it.
+TEST(ExcursionStageDriver, KeptFilesAreReadAsRegularFilesAndWrittenInPlace) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& outside);
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const fs::path&) { ASSERT_EQ(::mkfifo("RELMOT", 0600), 0); }},
+      {"a link to a device", [](const fs::path&) { fs::create_symlink("/dev/zero", "RELMOT"); }},
+      {"a link to a file", [](const fs::path& outside) { fs::create_symlink(outside / "theirs", "RELMOT"); }},
+      {"a folder", [](const fs::path&) { fs::create_directory("RELMOT"); }},
+  };
+  for (const Case& c : cases) {
+    ConsoleSession session({""});
+    tpcm.EDUNIT = 6;
+    const fs::path outside = session.dir() / "elsewhere";
+    fs::create_directory(outside);
+    ConsoleSession::write_file(outside / "theirs", "not a motion file\n");
+    c.make(outside);
+    VesselStateSnapshot snapshot;
+    EXPECT_EQ(stop_status([&] { snapshot.take(kSnapshotMotionFiles); }), platform::kExitError) << c.what;
+    EXPECT_NE(session.screen().find(" ++> File not found or file access error in HARLOX\n     File name: RELMOT"),
+              std::string::npos)
+        << c.what << session.screen();
+    EXPECT_EQ(ConsoleSession::read_file(outside / "theirs"), "not a motion file\n") << c.what;
+  }
+
+  ConsoleSession session;
+  const fs::path outside = session.dir() / "elsewhere";
+  fs::create_directory(outside);
+  ConsoleSession::write_file(outside / "theirs", "not a motion file\n");
+  ConsoleSession::write_file("RELMOT", "relative\n");
+  VesselStateSnapshot snapshot;
+  snapshot.take(kSnapshotMotionFiles);
+  fs::remove("RELMOT");
+  fs::create_symlink(outside / "theirs", "RELMOT");
+  snapshot.restore();
+  EXPECT_FALSE(fs::is_symlink("RELMOT"));
+  EXPECT_EQ(ConsoleSession::read_file("RELMOT"), "relative\n");
+  EXPECT_EQ(ConsoleSession::read_file(outside / "theirs"), "not a motion file\n");
+}
+
+// A file out of the folder that a run must not write: not even rewritten
+// with its own bytes.
+const fs::file_time_type kLongAgo = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+bool untouched(const fs::path& p) {
+  return ConsoleSession::read_file(p) == "not a motion file\n" && fs::last_write_time(p) == kLongAgo;
+}
+
+// The whole run of the barge treated as an anchor, in a folder where an
+// earlier run or anything else left entries under the names of the tow's
+// second vessel: the run ends as in a clean folder, with the same reports,
+// and every entry stays as it was.
+TEST(ExcursionStageDriver, AOneVesselRunLeavesTheTowsOtherMotionFilesAlone) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& outside);
+    bool (*kept)(const fs::path& outside);
+  };
+  const Case cases[] = {
+      {"a FIFO named RELMOT", [](const fs::path&) { ASSERT_EQ(::mkfifo("RELMOT", 0600), 0); },
+       [](const fs::path&) { return fs::is_fifo("RELMOT"); }},
+      {"BARGEBOW linked to a device", [](const fs::path&) { fs::create_symlink("/dev/zero", "BARGEBOW"); },
+       [](const fs::path&) { return fs::read_symlink("BARGEBOW") == "/dev/zero"; }},
+      {"RELMOT linked to a file out of the folder",
+       [](const fs::path& outside) { fs::create_symlink(outside / "theirs", "RELMOT"); },
+       [](const fs::path& outside) { return fs::is_symlink("RELMOT") && untouched(outside / "theirs"); }},
+      {"a folder named RELMOT", [](const fs::path&) { fs::create_directory("RELMOT"); },
+       [](const fs::path&) { return fs::is_directory("RELMOT"); }},
+  };
+  // The reports of a run, by name.
+  const auto run = [](const Case* c) {
+    ConsoleSession session(testing::whole_run_keys());
+    EXPECT_EQ(stop_status(TOWED), 0) << session.screen();
+    testing::reset_linked_state();
+    testing::rewrite_saved_case([](TPCM& t) { t.v1.IANC = 1; });
+    const fs::path outside = session.dir() / "elsewhere";
+    fs::create_directory(outside);
+    ConsoleSession::write_file(outside / "theirs", "not a motion file\n");
+    fs::last_write_time(outside / "theirs", kLongAgo);
+    if (c != nullptr) c->make(outside);
+    testing::reset_linked_state();
+    session.keyboard({});
+    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+    EXPECT_EQ(out.status, 0) << (c ? c->what : "clean") << out.error;
+    if (c != nullptr) {
+      EXPECT_TRUE(c->kept(outside)) << c->what;
+    }
+    std::map<std::string, std::string> reports;
+    for (const auto& e : fs::directory_iterator(session.dir())) {
+      if (e.path().extension() == ".ktxt") reports[e.path().filename().string()] = ConsoleSession::read_file(e.path());
+    }
+    testing::reset_linked_state();
+    return reports;
+  };
+  const std::map<std::string, std::string> clean = run(nullptr);
+  ASSERT_TRUE(clean.contains("XCLDAT.ktxt"));
+  for (const Case& c : cases) EXPECT_EQ(run(&c), clean) << c.what;
+}
+
 StepPlan excursion_plan(bool export_files) {
   StepPlan plan;
   plan.stages = {Stage::QUASOT};
@@ -151,7 +307,8 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
       " ++> LOWMOT is 0: no low-frequency extremes.\n"
       "     The line loads of offset cases 1 to 3 are those at the mean position.\n"
       "     The summary's LF_RMS columns, the LF_Max and LF_Min columns of its motion,\n"
-      "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty.\n";
+      "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty;\n"
+      "     VFz shows only the still-water vertical mooring load, reversed.\n";
   for (const Case c : {Case{1, true}, Case{0, false}}) {
     ConsoleSession session;
     testing::set_tow_fixture();

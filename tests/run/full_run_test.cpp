@@ -24,9 +24,11 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "records/codes.hpp"
+#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "run/run_outcome.hpp"
 #include "support/linked_state.hpp"
@@ -472,6 +474,73 @@ void check_summary_line_extremes(const FullRun& r) {
 }
 
 // ---------------------------------------------------------------------------
+// Checks of a barge treated as an anchor: the tug, moored alone, rides.
+
+// The pair of numbers of the line that holds LABEL, after the label.
+std::optional<std::vector<double>> numbers_after(const std::vector<std::string>& lines, std::string_view label) {
+  for (const std::string& line : lines) {
+    const std::size_t at = line.find(label);
+    if (at != std::string::npos) return numbers_in(line.substr(at + label.size()));
+  }
+  return std::nullopt;
+}
+
+// The mean load of the projected-area model in vessel axes: the dynamic
+// pressure Q (kips/ft^2) on the area the flow sees, Ax |cos a| + Ay |sin a|,
+// pushing along the flow; a is the direction the flow goes (degrees,
+// toward) seen from the bow of a vessel heading PSI (degrees).
+std::pair<double, double> projected_area_load(double q, double Ax, double Ay, double toward, double psi) {
+  const double a = (toward - psi) * kPi / 180.0;
+  const double area = Ax * std::abs(std::cos(a)) + Ay * std::abs(std::sin(a));
+  return {q * area * std::cos(a), q * area * std::sin(a)};
+}
+
+void check_tug_rides(const FullRun& r) {
+  const TPCM& t = *r.saved;
+  const VesselBlock& tug = t.v2;
+  ASSERT_NE(tug.DISPL, t.v1.DISPL);  // the two vessels must be told apart
+  // The vessel report and the excursion summary describe the tug.
+  const std::vector<std::string> sum = lines_of(r.text("TUGSUM.ktxt"));
+  EXPECT_EQ(value_after(sum, 0, "DISPLACEMENT "), static_cast<double>(tug.DISPL));
+  EXPECT_EQ(value_after(sum, 0, "DRAFT "), static_cast<double>(tug.DRAFT));
+  const std::vector<std::string> low = lines_of(r.text("LOWOUT.ktxt"));
+  EXPECT_EQ(value_after(low, 0, "Vessel displacement "), static_cast<double>(tug.DISPL));
+  EXPECT_EQ(value_after(low, 0, "Length of vessel at waterline "), static_cast<double>(tug.LWL));
+  EXPECT_EQ(value_after(low, 0, "Beam of vessel at waterline "), static_cast<double>(tug.BWL));
+  EXPECT_EQ(value_after(low, 0, "Vessel draft "), static_cast<double>(tug.DRAFT));
+  // The tug turns about its own towpoint, where the line is made fast.
+  const auto centroid = numbers_after(low, "Moments about mooring centroid: Vx =");
+  ASSERT_TRUE(centroid && !centroid->empty());
+  EXPECT_EQ(centroid->front(), static_cast<double>(tug.RACC(1, 1)));
+  // The mean wind and current loads at the printed equilibrium heading,
+  // from the tug's areas: air 0.0024356 and water 64/32.152 slug/ft^3, a
+  // knot 1.687 ft/s, a uniform current.
+  ASSERT_EQ(t.LCSTCR, 1);
+  const auto heading = value_after(low, 0, "Vessel heading ");
+  const auto wind = numbers_after(low, "Mean (x,y) forces; wind:");
+  const auto current = numbers_after(low, "Mean (x,y) forces; current (vessel):");
+  ASSERT_TRUE(heading && wind && current) << r.text("LOWOUT.ktxt");
+  ASSERT_EQ(wind->size(), 2u);
+  ASSERT_EQ(current->size(), 2u);
+  const auto dynamic_pressure = [](double density, double knots) {
+    const double v = knots * 1.687;
+    return 0.5 * density * v * v / 1000.0;
+  };
+  const auto [wx, wy] = projected_area_load(tug.WNDFAC * dynamic_pressure(0.0024356, t.WNDSPD), tug.XWNDAR,
+                                            tug.YWNDAR, t.WNDHDG, *heading);
+  const auto [cx, cy] = projected_area_load(tug.CURFAC * dynamic_pressure(64.0 / kGravityFeet, t.CURSPD),
+                                            tug.XCURAR, tug.YCURAR, t.CURHDG, *heading);
+  // Printed to a tenth of a kip; the loads are a few kips, so a load of the
+  // barge's areas, or none, is far off.
+  EXPECT_GT(std::hypot(wx, wy), 3.0);
+  EXPECT_GT(std::hypot(cx, cy), 3.0);
+  EXPECT_NEAR((*wind)[0], wx, 0.051);
+  EXPECT_NEAR((*wind)[1], wy, 0.051);
+  EXPECT_NEAR((*current)[0], cx, 0.051);
+  EXPECT_NEAR((*current)[1], cy, 0.051);
+}
+
+// ---------------------------------------------------------------------------
 // The files of a whole run and the reviewed reports.
 
 const fs::path kGoldens = ::testing::tests_source_dir() / "run" / "golden" / "full_run";
@@ -527,6 +596,12 @@ void check_complete_run(const FullRun& r, const Variant& v, bool export_files) {
   EXPECT_EQ(r.out.error, "");
   EXPECT_EQ(r.out.screen, "");
   EXPECT_TRUE(console.ends_with("\n >>> Harlox run complete.\n")) << console;
+  // The whole-run tow's tables reach beyond every load of the run. (The
+  // barge held as an anchor swings much further, 162 ft expected: its energy
+  // table passes the towline table's last row, and the run says so.)
+  if (r.saved->v1.IANC == 0) {
+    EXPECT_EQ(console.find("beyond their last row"), std::string::npos) << console;
+  }
   EXPECT_EQ(r.names(), expected_files(*r.saved, export_files));
   EXPECT_EQ(r.text("HARDAT"), r.hardat);
   EXPECT_EQ(r.text("LOWDAT"), r.lowdat);
@@ -541,7 +616,29 @@ void check_complete_run(const FullRun& r, const Variant& v, bool export_files) {
 
 const Variant kBase = {"base", [](TPCM&) {}, false};
 const Variant kLegacy = {"legacy_lf", [](TPCM&) {}, true};
-const Variant kBargeAnchor = {"barge_anchor", [](TPCM& t) { t.v1.IANC = 1; }, false};
+// The barge treated as an anchor: the tug moored alone on the towline, in a
+// wind and a current of its own (projected-area load models on the tug's
+// pages; the barge keeps models the run must not use).
+void tug_moored_in_wind_and_current(TPCM& t) {
+  t.v1.IANC = 1;
+  t.LWIND = 1;
+  t.WNDSPD = 40.0f;
+  t.WNDHDG = 15.0f;
+  t.LCURNT = 1;
+  t.CURSPD = 2.0f;
+  t.CURHDG = 345.0f;
+  t.LCSTCR = 1;  // uniform with depth
+  VesselBlock& tug = t.v2;
+  tug.LWBARG = all_three(kWindBarge);
+  tug.LCBARG = all_three(kCurrentBarge);
+  tug.XWNDAR = 900.0f;
+  tug.YWNDAR = 2400.0f;
+  tug.WNDFAC = 1.0f;
+  tug.XCURAR = 504.0f;
+  tug.YCURAR = 1680.0f;
+  tug.CURFAC = 1.0f;
+}
+const Variant kBargeAnchor = {"barge_anchor", tug_moored_in_wind_and_current, false};
 const Variant kNoLowFrequencyOutput = {"no_lowmot", [](TPCM& t) { t.LOWMOT = 0; }, false};
 const Variant kExport = {"export", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; }, false};
 
@@ -565,7 +662,8 @@ class FullRuns : public ::testing::TestWithParam<AnalysisCase> {};
 
 // The whole-run case as it is (the upper-bound algorithm: two summary
 // blocks; a one-hour storm); the legacy excursion stage; the barge treated
-// as an anchor (one vessel in the tug's role, on one line); no low-frequency
+// as an anchor (the tug moored alone on the line, in its wind and current:
+// the reports describe the tug and its loads); no low-frequency
 // output (the mean offset alone, and a summary whose low-frequency columns
 // are empty).
 TEST_P(FullRuns, CompleteWithIndependentChecks) {
@@ -573,6 +671,7 @@ TEST_P(FullRuns, CompleteWithIndependentChecks) {
   const FullRun r = run_variant(*c.variant);
   check_complete_run(r, *c.variant, false);
   check_analysis(r, c.height_reports);
+  if (r.saved->v1.IANC != 0) check_tug_rides(r);
   if (r.saved->LOWMOT == 0) {
     for (const XclRow& row : xcl_rows(r.text("XCLDAT.ktxt"))) {
       EXPECT_EQ(row.values[LF_RMS], 0.0) << row.label;
@@ -604,6 +703,41 @@ TEST(FullRuns, WithTheTimeDomainExport) {
   for (const char* report : {"DYNOUT.ktxt", "RANOUT.ktxt", "XCLDAT.ktxt", "Node_Motn.ktxt", "Hinge_Motn.ktxt"}) {
     EXPECT_EQ(r.text(report), ConsoleSession::read_file(kGoldens / "base" / report)) << report;
   }
+}
+
+// A towline whose tables end at 8 kips, above its mean horizontal load
+// (7 kips) but below the loads of the storm's extreme snapshots (8.08 kips),
+// with the squall export: the low-frequency solver's energy tables and the
+// extreme snapshots read the tables beyond their last row, and each warns of
+// it once. The export's maps of the one towline span the line's whole reach
+// whatever its load range, so they do not warn; statics, within the tables,
+// does not either.
+TEST(LineTablesReadBeyondTheirLastRow, EachStageWarnsOnce) {
+  const Variant short_tables = {"short_tables", [](TPCM& t) {
+                                  t.v1.TLOAD = 8.0f;
+                                  t.v1.WriteAuxDatFiles = 1;
+                                }, false};
+  const FullRun r = run_variant(short_tables);
+  const std::string console = r.text("Diagnostics.ktxt");
+  EXPECT_EQ(r.out.status, 0) << console;
+  const auto count = [&](const std::string& text) {
+    int n = 0;
+    for (std::size_t at = console.find(text); at != std::string::npos; at = console.find(text, at + 1)) ++n;
+    return n;
+  };
+  const std::string warning = "\n ++> Warning: The line tables were read beyond their last row in\n";
+  const std::string advice =
+      " (line type a, and possibly others);\n"
+      "     the loads there are extrapolated. Raise the largest horizontal\n"
+      "     load of the line tables to cover the loads the run reaches.\n\n";
+  EXPECT_EQ(count(warning), 2) << console;
+  for (const char* stage : {"the low-frequency solver's springs and energy tables",
+                            "the low-frequency extreme snapshots"}) {
+    EXPECT_EQ(count(warning + "     " + stage + advice), 1) << stage;
+  }
+  EXPECT_EQ(count("A fairlead-anchor distance"), 0);
+  // The extreme line loads give their own warning of loads above the tables.
+  EXPECT_EQ(count(" ++> Warning: An estimated tension for line number  1, and possibly\n"), 1);
 }
 
 }  // namespace

@@ -120,6 +120,14 @@ const Refusal kRefusals[] = {
        t.BLCBRG() = all_three(kCurrentNsmbTanker);
      }), {"-s"},
      kExitCaseNotRun, refused(current_model("tug", "  4")), error_of(current_model("tug", "  4"))},
+    // A barge treated as an anchor moors the tug: the tug's models count.
+    {"AnchoredTugCurrentModelFour", tow([](TPCM& t) {
+       t.v1.IANC = 1;
+       t.LCURNT = 1;
+       t.v1.LCBARG = all_three(kCurrentBarge);
+       t.BLCBRG() = all_three(kCurrentNsmbTanker);
+     }), {"-s"},
+     kExitCaseNotRun, refused(current_model("tug", "  4")), error_of(current_model("tug", "  4"))},
     {"BargeCurrentModelFifteenInCx",
      tow([](TPCM& t) {
        t.LCURNT = 1;
@@ -135,6 +143,13 @@ const Refusal kRefusals[] = {
     // The tug's wind model of a new case reads a user file.
     {"TugWindFileMissing", tow(wind_on), {"-s"}, kExitCaseNotRun,
      refused(coefficient_file("tug", "wind", "TUGWIND.txt")), error_of(coefficient_file("tug", "wind", "TUGWIND.txt"))},
+    {"AnchoredTugWindFileMissing",
+     tow([](TPCM& t) {
+       wind_on(t);
+       t.v1.IANC = 1;
+     }),
+     {"-s"}, kExitCaseNotRun, refused(coefficient_file("tug", "wind", "TUGWIND.txt")),
+     error_of(coefficient_file("tug", "wind", "TUGWIND.txt"))},
     {"BargeCurrentFileMissing",
      tow([](TPCM& t) {
        t.LCURNT = 1;
@@ -189,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Refusals, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The models without tables matter only while the current is on, and the
-// tug's only while it takes part; the wind's tanker model (code 4, as the
-// current's) has all its tables.
+// barge's only while it takes part (not when it is treated as an anchor);
+// the wind's tanker model (code 4, as the current's) has all its tables.
 TEST(Refusals, LeaveModelsOfLoadsNotRun) {
   for (auto change : std::vector<std::function<void(TPCM&)>>{
            [](TPCM& t) {
@@ -200,7 +215,8 @@ TEST(Refusals, LeaveModelsOfLoadsNotRun) {
            [](TPCM& t) {
              t.LCURNT = 1;
              t.v1.IANC = 1;
-             t.BLCBRG() = all_three(kCurrentNsmbTanker);
+             t.v1.LCBARG = all_three(kCurrentNsmbTanker);
+             t.BLCBRG() = all_three(kCurrentBarge);
            },
            [](TPCM& t) {
              t.LWIND = 1;
@@ -236,6 +252,15 @@ TEST(Refusals, LeaveCoefficientFilesNotRead) {
        },
        nullptr},
       {"file there", wind_on, "TUGWIND.txt"},
+      // The barge treated as an anchor takes no loads of its own.
+      {"barge as anchor",
+       [](TPCM& t) {
+         wind_on(t);
+         t.v1.IANC = 1;
+         t.v1.LWBARG = all_three(kWindUserFile);
+         t.BLWBRG() = all_three(kWindBarge);
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

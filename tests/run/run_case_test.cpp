@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <utility>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -16,6 +19,8 @@
 #include "platform/process.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/lowcof.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "run/options.hpp"
@@ -229,18 +234,22 @@ TEST(ReportUnit, KeptOrSentToFiles) {
 
 // Derived fields are never taken from the file: the checks and the forced
 // settings write them afresh. The run's gravity, water density and vessel
-// role are set; a silent run asks no debug questions.
+// role are set; a silent run asks no debug questions. A barge treated as an
+// anchor puts the tug, the vessel that rides, in the first block, with its
+// coefficient tables; the towline still ends on the tug's towpoint and its
+// anchor height is the barge's towpoint.
 TEST(Prepare, DerivesFieldsAfresh) {
   struct Row {
     const char* name;
     void (*change)(TPCM&);
     float G;
     std::int32_t ISPM;
+    bool tug_first;
   };
   const Row rows[] = {
-      {"English tow", [](TPCM&) {}, 32.152f, kRoleBarge},
-      {"metric tow", [](TPCM& t) { t.NUNTS = kUnitsMetric; }, 9.8f, kRoleBarge},
-      {"barge as anchor", [](TPCM& t) { t.v1.IANC = 1; }, 32.152f, kRoleTug},
+      {"English tow", [](TPCM&) {}, 32.152f, kRoleBarge, false},
+      {"metric tow", [](TPCM& t) { t.NUNTS = kUnitsMetric; }, 9.8f, kRoleBarge, false},
+      {"barge as anchor", [](TPCM& t) { t.v1.IANC = 1; }, 32.152f, kRoleTug, true},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -259,16 +268,37 @@ TEST(Prepare, DerivesFieldsAfresh) {
       t.ISPM = 0;
     });
     r.change(tpcm);
+    // Distinct tables of the two vessels, to see which is whose.
+    lowcof.v1.NUWNPT = 3;
+    lowcof.v2.NUWNPT = 5;
+    lowcof.v2.UWNCX(2) = 0.75f;
     testing::write_case_files();
+    const auto saved = std::make_unique<TPCM>(tpcm);
+    const LOWCOF saved_tables = lowcof;
     testing::reset_linked_state();
     ASSERT_EQ(testing::stop_status([] { prepare_case(RunOptions{true, false}); }), testing::kNoStop);
     const TPCM& t = tpcm;
-    EXPECT_EQ(t.RFLD(1, 1), t.BRACC()(1, 1));
+    const VesselBlock& tug = r.tug_first ? t.v1 : t.v2;
+    const VesselBlock& barge = r.tug_first ? t.v2 : t.v1;
+    EXPECT_EQ(&tug, &tug_block(t));
+    EXPECT_EQ(&barge, &barge_block(t));
+    for (auto [block, of] : {std::pair{&tug, &saved->v2}, std::pair{&barge, &saved->v1}}) {
+      EXPECT_EQ(block->DISPL, of->DISPL);
+      EXPECT_EQ(block->LWL, of->LWL);
+      EXPECT_EQ(block->DRAFT, of->DRAFT);
+      EXPECT_EQ(block->LCBARG, of->LCBARG);
+    }
+    // The case words after the vessel proper stay where the case has them.
+    EXPECT_EQ(t.v1.IANC, saved->v1.IANC);
+    EXPECT_EQ(t.v1.LQUAS, saved->v1.LQUAS);
+    const LowcofVessel& tug_tables = r.tug_first ? lowcof.v1 : lowcof.v2;
+    EXPECT_EQ(std::memcmp(&tug_tables, &saved_tables.v2, sizeof(LowcofVessel)), 0);
+    EXPECT_EQ(t.RFLD(1, 1), tug.RACC(1, 1));
     EXPECT_EQ(t.RFLD(2, 1), 0.0f);
-    EXPECT_EQ(t.RFLD(3, 1), t.BRACC()(3, 1));
+    EXPECT_EQ(t.RFLD(3, 1), tug.RACC(3, 1));
     EXPECT_EQ(t.ANCTYP(1), 0);
-    EXPECT_EQ(t.ANCHGT(1), t.v1.DRAFT - t.v1.RACC(3, 1));
-    EXPECT_EQ(t.ANGDEP(1), t.BVSAN0() + 180.0f);
+    EXPECT_EQ(t.ANCHGT(1), barge.DRAFT - barge.RACC(3, 1));
+    EXPECT_EQ(t.ANGDEP(1), tug.VESAN0 + 180.0f);
     EXPECT_EQ(t.NLAYER, 1);
     EXPECT_EQ(t.v1.XSALM, t.v1.RACC(1, 1));
     EXPECT_EQ(t.NBUG0, 0);

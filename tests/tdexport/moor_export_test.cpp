@@ -144,6 +144,33 @@ TEST_F(MoorExport, FirstRunBuildsTheMooringFamilyInPlace) {
   EXPECT_EQ(screen.find("line damping map"), std::string::npos);
 }
 
+// Offsets of 250 from the lines' reference distance of 1000: the default
+// tables (to 890, end distance 1395) hold them; tables that end at 190 (end
+// distance 1045) are read beyond their last row, which the maps warn of once
+// per run, however often they are rebuilt.
+TEST_F(MoorExport, MapsReadBeyondTheTablesWarnOncePerRun) {
+  const std::string warning =
+      "\n ++> Warning: The line tables were read beyond their last row in\n"
+      "     the time-domain mooring maps (line type a, and possibly others);\n";
+  const auto warnings = [&] {
+    const std::string screen = s_.screen();
+    int n = 0;
+    for (std::size_t at = screen.find(warning); at != std::string::npos; at = screen.find(warning, at + 1)) ++n;
+    return n;
+  };
+  damping_family();
+  run();
+  EXPECT_EQ(warnings(), 0) << s_.screen();
+  testing::LinearTable short_table;
+  short_table.rows = 20;
+  testing::linear_four_line_spread(short_table);
+  for (int rebuild = 1; rebuild <= 2; ++rebuild) {
+    fs::remove(kMap);
+    run();
+    EXPECT_EQ(warnings(), 1) << rebuild;
+  }
+}
+
 TEST_F(MoorExport, TheEnvironmentSummaryCarriesTheDiameter) {
   damping_family();
   run();

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "environment/crntcf.hpp"
 #include "environment/model_drift.hpp"
 #include "environment/relative_heading.hpp"
 #include "lowfreq/wind_damping.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/lowcof.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -123,26 +125,40 @@ TEST_F(ExportSpectra, DriftPairReuse) {
   }
 }
 
+// The drag densities of a ship hull scale with its current coefficient at
+// the wave attack angle: a cylindrical hull's join the total; a hull whose
+// current coefficients are all 0 (the editor's table left empty, as in a
+// case without current) has none, and the total equals the reflection part
+// although the drag terms are asked for.
 TEST_F(ExportSpectra, DragTermsJoinTheTotal) {
-  // A cylindrical hull's current coefficients, unit drag factors and
-  // relative motions: the drag densities are those of the drag model.
-  tpcm.DWATR = 1025.0f;
-  VesselBlock& v = tpcm.v1;
-  v.CURFAC = v.VWDRGFC = 1.0f;
-  v.WVDGCX = v.WVDGCY = v.WVDGCM = 1.0f;
-  for (int c = 1; c <= 3; ++c) NIBSET(v.LCBARG, c, 7, 6);
-  for (int i = 1; i <= kPeriods; ++i) pascom.RLRAO2(i, 1) = pascom.FDRGLAT(i, 1) = pascom.MDRGLAT(i, 1) = 1.0f;
-  write_pair(700, 0);
-  const auto r = testing::split_lines(ConsoleSession::read_file("td_aux/R.tdax"));
-  const auto t = testing::split_lines(ConsoleSession::read_file("td_aux/T.tdax"));
-  ASSERT_EQ(t.size(), r.size());
-  EXPECT_EQ(t[0], r[0]);
-  int differ = 0;
-  for (std::size_t i = 1; i < r.size(); ++i) {
-    EXPECT_EQ(t[i].substr(0, 17), r[i].substr(0, 17));
-    differ += t[i] != r[i];
+  struct Case {
+    const char* name;
+    std::int32_t current_model;
+    bool drag;  // the total differs from the reflection part
+  };
+  for (const Case c : {Case{"cylinder", kCurrentModelCylinder, true},
+                       Case{"empty editor table", kCurrentModelEditorTable, false}}) {
+    SCOPED_TRACE(c.name);
+    tpcm.DWATR = 1025.0f;
+    VesselBlock& v = tpcm.v1;
+    v.CURFAC = v.VWDRGFC = 1.0f;
+    v.WVDGCX = v.WVDGCY = v.WVDGCM = 1.0f;
+    for (int comp = 1; comp <= 3; ++comp) NIBSET(v.LCBARG, comp, c.current_model, 6);
+    lowcof.v1.NUCRPT = 2;
+    lowcof.v1.UCRANG(2) = 180.0f;
+    for (int i = 1; i <= kPeriods; ++i) pascom.RLRAO2(i, 1) = pascom.FDRGLAT(i, 1) = pascom.MDRGLAT(i, 1) = 1.0f;
+    write_pair(700, 0, 1);
+    const auto r = testing::split_lines(ConsoleSession::read_file("td_aux/R.tdax"));
+    const auto t = testing::split_lines(ConsoleSession::read_file("td_aux/T.tdax"));
+    ASSERT_EQ(t.size(), r.size());
+    EXPECT_EQ(t[0], r[0]);
+    int differ = 0;
+    for (std::size_t i = 1; i < r.size(); ++i) {
+      EXPECT_EQ(t[i].substr(0, 17), r[i].substr(0, 17));
+      differ += t[i] != r[i];
+    }
+    EXPECT_EQ(differ > 0, c.drag);
   }
-  EXPECT_GT(differ, 0);
 }
 
 TEST_F(ExportSpectra, TooManyFrequenciesWriteANoticeAndNothingElse) {
