@@ -41,8 +41,6 @@ constexpr std::string_view kWarnSubject = "An estimated tension";
 // The lateral fairlead offset handed to the node evaluation: the line lies in
 // its own vertical plane, as in the mean-state report.
 constexpr float kInPlaneFairlead = 0.0f;
-// Force routine setting: no per-line geometry stored.
-constexpr std::int32_t kNoLineGeometry = 0;
 
 bool creator_is(std::int32_t code) { return tpcm.CREATR == code; }
 
