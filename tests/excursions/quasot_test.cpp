@@ -193,7 +193,7 @@ TEST(LowFrequencyReportStage, ReportFileThenTheExtremes) {
       EXPECT_NE(session.screen().find(" ++> Nonzero IER =  2 in NLNCOR"), std::string::npos);
       continue;
     }
-    const std::string rest = report.substr(std::min(golden.size(), report.size()));
+    const std::string rest = report.substr(std::min(expected.size(), report.size()));
     EXPECT_EQ(rest.rfind("\f\n  **", 0), 0u);
     EXPECT_NE(rest.find("  *********  VIa.  Low-Frequency Maximum/Minumum Line Loads Summary   ********"),
               std::string::npos);
