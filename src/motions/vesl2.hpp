@@ -4,6 +4,7 @@
 // point motions; the vessel's motion files with their statistics records.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -22,6 +23,11 @@ struct PassFiles {
   std::string_view user;     // user transfer-function file
 };
 PassFiles pass_files(std::int32_t ISPM, std::int32_t SIMTYP, std::int32_t VESTYP, bool semi_like);
+
+// Every motion file a pass of any role writes or reads, and "LINEANG": the
+// scratch files of the passes.
+inline constexpr std::array<std::string_view, 8> kPassScratchFiles = {
+    "LINEANG", "RELMOT", "TUGSTERN", "BARGEBOW", "YOKEMOT", "BUOYMOTN", "TANKBOW", "FAIRMOT"};
 
 // Refuses, before any file opens, the role and product pairs the passes
 // cannot run: roles 2 and 3 outside the towing and buoy products, a role with

@@ -1,22 +1,38 @@
 #include "platform/units.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/console.hpp"
 #include "platform/process.hpp"
 
 namespace harlox::platform {
 
+// A file held in memory.
+struct Units::HeldFile {
+  std::string bytes;       // the file's contents
+  bool exists = false;     // the name stands for a file
+  bool known = false;      // the disk was looked at, or the file was made while held
+  bool read_only = false;  // the file on the disk can only be read
+  bool changed = false;    // made, written or deleted while held: the disk gets it on release
+};
+
 struct Units::File {
   std::string path;
   Form form;
   std::FILE* fp = nullptr;
+  HeldFile* held = nullptr;  // the held file the stream works on, or none
   bool writing = false;    // last transfer was a write
   bool wrote = false;      // written since the last positioning: the file ends at the write position
   bool line_open = false;  // a formatted record left open by its writer
@@ -41,7 +57,14 @@ struct Units::File {
     if (std::fflush(fp) != 0) return errno ? errno : EIO;
     long pos = std::ftell(fp);
     if (pos < 0) return errno ? errno : EIO;
-    if (::ftruncate(::fileno(fp), pos) != 0) return errno ? errno : EIO;
+    if (held != nullptr) {
+      if (held->bytes.size() != static_cast<std::size_t>(pos)) {
+        held->bytes.resize(static_cast<std::size_t>(pos));
+        held->changed = true;
+      }
+    } else if (::ftruncate(::fileno(fp), pos) != 0) {
+      return errno ? errno : EIO;
+    }
     std::fseek(fp, pos, SEEK_SET);
     return 0;
   }
@@ -122,6 +145,110 @@ int create_replacing(const std::string& path, std::FILE*& fp) {
   return fp == nullptr ? (errno ? errno : EIO) : 0;
 }
 
+// The folder of a path, for syncing its entries.
+std::string folder_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The number made of the digits of `text`; nothing when it is empty, holds
+// anything else or does not fit.
+std::optional<long> digits_value(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  long v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = 10 * v + (c - '0');
+  }
+  return v;
+}
+
+// Removes the temporaries of `beside` that a save killed before its renames
+// left ("<beside>.<process>-<serial>.part", regular files) when their process
+// is gone. Those of this process, or of one still running (a save under
+// way in another session), stay.
+void remove_stale_temporaries(const std::string& beside) {
+  const auto slash = beside.find_last_of('/');
+  const std::string base = (slash == std::string::npos ? beside : beside.substr(slash + 1)) + ".";
+  const std::string folder = folder_of(beside);
+  constexpr std::string_view kSuffix = ".part";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (!name.starts_with(base) || !name.ends_with(kSuffix)) continue;
+    const std::string_view middle = name.substr(base.size(), name.size() - base.size() - kSuffix.size());
+    const auto dash = middle.find('-');
+    if (dash == std::string_view::npos) continue;
+    const std::optional<long> pid = digits_value(middle.substr(0, dash));
+    if (!pid || !digits_value(middle.substr(dash + 1)) || *pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(*pid), 0) == 0 || errno != ESRCH) continue;
+    stale.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : stale) {
+    const std::string path = folder + "/" + name;
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+}
+
+// A stream on a held file: the stdio functions read, write and position it
+// as they do a file on the disk.
+struct MemoryStream {
+  std::string* bytes;
+  bool* changed;
+  std::size_t pos = 0;
+};
+
+ssize_t memory_read(void* cookie, char* buf, std::size_t n) {
+  auto* m = static_cast<MemoryStream*>(cookie);
+  const std::size_t size = m->bytes->size();
+  const std::size_t count = m->pos >= size ? 0 : std::min(n, size - m->pos);
+  std::memcpy(buf, m->bytes->data() + m->pos, count);
+  m->pos += count;
+  return static_cast<ssize_t>(count);
+}
+
+ssize_t memory_write(void* cookie, const char* buf, std::size_t n) {
+  auto* m = static_cast<MemoryStream*>(cookie);
+  if (m->bytes->size() < m->pos + n) m->bytes->resize(m->pos + n);
+  std::memcpy(m->bytes->data() + m->pos, buf, n);
+  m->pos += n;
+  *m->changed = true;
+  return static_cast<ssize_t>(n);
+}
+
+int memory_seek(void* cookie, off64_t* offset, int whence) {
+  auto* m = static_cast<MemoryStream*>(cookie);
+  off64_t base = 0;
+  if (whence == SEEK_CUR) base = static_cast<off64_t>(m->pos);
+  if (whence == SEEK_END) base = static_cast<off64_t>(m->bytes->size());
+  const off64_t to = base + *offset;
+  if (to < 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  m->pos = static_cast<std::size_t>(to);
+  *offset = to;
+  return 0;
+}
+
+int memory_close(void* cookie) {
+  delete static_cast<MemoryStream*>(cookie);
+  return 0;
+}
+
+std::FILE* open_memory_stream(std::string& bytes, bool& changed, bool read_only) {
+  auto* m = new MemoryStream{&bytes, &changed};
+  std::FILE* fp = ::fopencookie(m, read_only ? "rb" : "r+b",
+                                cookie_io_functions_t{memory_read, memory_write, memory_seek, memory_close});
+  if (fp == nullptr) delete m;
+  return fp;
+}
+
 }  // namespace
 
 Units::Units() = default;
@@ -145,6 +272,18 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   std::FILE* fp = nullptr;
   bool read_only = false;
   errno = 0;
+  if (auto held = held_.find(path); held != held_.end()) {
+    const int rc = open_held(held->second, path, disp, fp, read_only);
+    if (rc != 0) return rc;
+    auto f = std::make_unique<File>();
+    f->path = path;
+    f->form = form;
+    f->fp = fp;
+    f->held = &held->second;
+    f->read_only = read_only;
+    files_[unit] = std::move(f);
+    return 0;
+  }
   switch (disp) {
     case Disp::Old:
     case Disp::ReadOnly: {
@@ -176,9 +315,99 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   return 0;
 }
 
+int Units::open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*& fp, bool& read_only) {
+  switch (disp) {
+    case Disp::Old:
+    case Disp::ReadOnly:
+      // The first open reads the file from the disk, with the checks of a
+      // file on the disk.
+      if (!h.known) {
+        std::FILE* disk = nullptr;
+        bool disk_read_only = false;
+        const int rc = open_existing(path, true, true, disk, disk_read_only);
+        if (rc != 0 && rc != ENOENT) return rc;
+        h.known = true;
+        h.exists = rc == 0;
+        h.read_only = disk_read_only;
+        if (disk != nullptr) {
+          char buf[1 << 14];
+          std::size_t n = 0;
+          while ((n = std::fread(buf, 1, sizeof buf, disk)) > 0) h.bytes.append(buf, n);
+          const bool failed = std::ferror(disk) != 0;
+          std::fclose(disk);
+          if (failed) {
+            h = HeldFile{};
+            return EIO;
+          }
+        }
+      }
+      if (!h.exists) return ENOENT;
+      read_only = disp == Disp::ReadOnly || h.read_only;
+      break;
+    case Disp::New:
+    case Disp::Replace: {
+      if (!h.known || !h.exists) {
+        struct stat existing{};
+        const bool named = ::lstat(path.c_str(), &existing) == 0;
+        // A folder of that name is never taken for the file.
+        if (named && S_ISDIR(existing.st_mode)) return EISDIR;
+        if (disp == Disp::New && named) return EEXIST;
+      } else if (disp == Disp::New) {
+        return EEXIST;
+      }
+      h.known = true;
+      h.exists = true;
+      h.read_only = false;
+      h.bytes.clear();
+      h.changed = true;
+      break;
+    }
+  }
+  fp = open_memory_stream(h.bytes, h.changed, read_only);
+  return fp == nullptr ? (errno ? errno : EIO) : 0;
+}
+
+void Units::hold(const std::vector<std::string>& names) {
+  for (const std::string& name : names) held_.try_emplace(name);
+}
+
+int Units::release_held(std::string* failed) {
+  int first = 0;
+  // A unit still open on a held file (a stop in the middle) is closed first,
+  // keeping its file.
+  for (auto it = files_.begin(); it != files_.end();) {
+    if (it->second->held == nullptr) {
+      ++it;
+      continue;
+    }
+    const int rc = it->second->close_file();
+    if (rc != 0 && first == 0) {
+      first = rc;
+      if (failed != nullptr) *failed = it->second->path;
+    }
+    it = files_.erase(it);
+  }
+  for (const auto& [path, h] : held_) {
+    if (!h.changed) continue;
+    int rc = 0;
+    if (h.exists) {
+      rc = write_whole_file(path, h.bytes);
+    } else if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
+      rc = errno ? errno : EIO;
+    }
+    if (rc != 0 && first == 0) {
+      first = rc;
+      if (failed != nullptr) *failed = path;
+    }
+  }
+  held_.clear();
+  return first;
+}
+
 int Units::open_temporary(int unit, const std::string& beside, Form form, std::string& made) {
   static unsigned serial = 0;
   made.clear();
+  remove_stale_temporaries(beside);
   int rc = EEXIST;
   for (int attempt = 0; attempt < 100 && rc == EEXIST; ++attempt) {
     const std::string name = beside + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".part";
@@ -193,8 +422,16 @@ int Units::close(int unit, bool keep) {
   if (f == nullptr) return 0;
   int rc = f->close_file();
   std::string path = f->path;
+  HeldFile* held = f->held;
   files_.erase(unit);
-  if (!keep && std::remove(path.c_str()) != 0 && rc == 0) rc = errno ? errno : EIO;
+  if (keep) return rc;
+  if (held != nullptr) {
+    held->exists = false;
+    held->bytes.clear();
+    held->changed = true;
+  } else if (std::remove(path.c_str()) != 0 && rc == 0) {
+    rc = errno ? errno : EIO;
+  }
   return rc;
 }
 
@@ -320,6 +557,7 @@ std::int64_t Units::size_bytes(int unit) {
   File* f = file(unit);
   if (f == nullptr) return -1;
   std::fflush(f->fp);
+  if (f->held != nullptr) return static_cast<std::int64_t>(f->held->bytes.size());
   struct stat st{};
   if (::fstat(::fileno(f->fp), &st) != 0) return -1;
   return static_cast<std::int64_t>(st.st_size);
@@ -329,6 +567,8 @@ int Units::sync(int unit) {
   File* f = file(unit);
   if (f == nullptr) return 0;
   if (std::fflush(f->fp) != 0) return errno ? errno : EIO;
+  // A held file reaches the disk when the hold ends.
+  if (f->held != nullptr) return 0;
   if (::fsync(::fileno(f->fp)) != 0) return errno ? errno : EIO;
   return 0;
 }
@@ -336,6 +576,18 @@ int Units::sync(int unit) {
 void Units::close_all() {
   for (auto& [u, f] : files_) f->close_file();
   files_.clear();
+  release_held();
+}
+
+HeldFiles::HeldFiles(const std::vector<std::string>& names) { units().hold(names); }
+
+HeldFiles::~HeldFiles() {
+  if (held_) units().release_held();
+}
+
+int HeldFiles::release(std::string* failed) {
+  held_ = false;
+  return units().release_held(failed);
 }
 
 Units& units() {
@@ -354,15 +606,6 @@ FileKind file_kind(const std::string& path) {
   if (S_ISREG(st.st_mode)) return FileKind::Regular;
   return S_ISDIR(st.st_mode) ? FileKind::Folder : FileKind::Other;
 }
-
-namespace {
-// The folder of a path, for syncing its entries.
-std::string folder_of(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-}  // namespace
 
 int replace_file(const std::string& from, const std::string& to) {
   struct stat target{};

@@ -5,10 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace harlox::platform {
 
@@ -42,8 +45,10 @@ class Units {
   // else.
   int open(int unit, const std::string& path, Form form, Disp disp);
   // Connects `unit` to a new, empty file in the folder of `beside`, under a
-  // name no other file has (`beside` followed by a serial number and
-  // ".part"), which `made` receives. Returns 0, or the system's error code.
+  // name no other file has (`beside`, the process number, a serial number
+  // and ".part"), which `made` receives. Temporaries of `beside` left by a
+  // process that is gone (a save killed before its renames) are removed
+  // first. Returns 0, or the system's error code.
   int open_temporary(int unit, const std::string& beside, Form form, std::string& made);
   // Disconnects `unit`, keeping or deleting its file. An unconnected unit is no
   // error. Returns 0, or the system's error code.
@@ -74,13 +79,49 @@ class Units {
   // only the stream's buffer). Returns 0 or the system's error code.
   int sync(int unit);
 
-  // Closes every file unit, keeping the files.
+  // Closes every file unit, keeping the files, and puts every held file on
+  // the disk (see hold).
   void close_all();
+
+  // Holds the files of these names in memory: until release_held, a unit
+  // opened on one of the names works on bytes kept here, with the same
+  // dispositions, errors and positioning as on the disk, so that scratch
+  // files rewritten and read back many times cost no file-system work. A
+  // held file is read from the disk the first time it is opened, and what
+  // was made, written or deleted goes to the disk on release. Names are
+  // compared as given.
+  void hold(const std::vector<std::string>& names);
+  // Ends the hold: every held file that changed is written to the disk as a
+  // replacing unit writes it (or deleted, when it was deleted while held).
+  // A unit still open on a held file is closed first, keeping the file.
+  // Returns 0, or the first system error code with its file's name in
+  // `failed`.
+  int release_held(std::string* failed = nullptr);
 
  private:
   struct File;
+  struct HeldFile;
   File* file(int unit) const;
+  int open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*& fp, bool& read_only);
   std::map<int, std::unique_ptr<File>> files_;
+  std::map<std::string, HeldFile, std::less<>> held_;
+};
+
+// Holds the scratch files of these names in memory for its lifetime (see
+// Units::hold); the files reach the disk on release(), or at the latest when
+// the holder ends.
+class HeldFiles {
+ public:
+  explicit HeldFiles(const std::vector<std::string>& names);
+  ~HeldFiles();
+  HeldFiles(const HeldFiles&) = delete;
+  HeldFiles& operator=(const HeldFiles&) = delete;
+  // Ends the hold now. Returns 0, or the system error code of the first
+  // file that could not be written, named in `failed`.
+  int release(std::string* failed = nullptr);
+
+ private:
+  bool held_ = true;
 };
 
 Units& units();

@@ -1,5 +1,7 @@
 #include "records/himem.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace harlox {
@@ -10,6 +12,22 @@ namespace harlox {
 constinit HIMEM himem{};
 
 void reset_himem() { std::memset(static_cast<void*>(&himem), 0, sizeof himem); }
+
+void clear_after_pass(std::int32_t points) {
+  // The statistics of a batch of two points fill three components each, so
+  // the slots reach one point past an odd count.
+  const std::int32_t n = std::clamp(points, 0, kMaxMotionPoints);
+  const std::size_t used = static_cast<std::size_t>(std::min(kPointRegion, 2 * 3 * kNhtnhd * (n + 1)));
+  char* const base = reinterpret_cast<char*>(&himem);
+  const auto at = [](std::int32_t real) { return offsetof(HIMEM, CXDUM) + sizeof(float) * (real - 1); };
+  std::size_t from = 0;
+  for (const std::int32_t region : {kLcnacc, kLcnvel, kLcnhng, kLcndsp}) {
+    const std::size_t to = at(region) + sizeof(float) * used;
+    std::memset(base + from, 0, to - from);
+    from = at(region + kPointRegion);
+  }
+  std::memset(base + from, 0, sizeof himem - from);
+}
 
 void lay_out_response_store() {
   HIMEM& h = himem;

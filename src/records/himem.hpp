@@ -87,6 +87,9 @@ static_assert(kLcnftq == 2301 && kLcnmot == 4965 && kLcnacc == 7629 && kLcnvel =
 static_assert(kLcnhng == 404565 && kLcndsp == 603033 && kLcnsig == 801501 && kLcnsig2 == 801503);
 static_assert(kLcnswl == 801505 && kLcnswl2 == 801507 && kLcnwv == 801509 && kLacrao == 801533);
 static_assert(kNxtfre == 802333);
+// The four point regions follow one another.
+static_assert(kLcnvel == kLcnacc + kPointRegion && kLcnhng == kLcnvel + kPointRegion &&
+              kLcndsp == kLcnhng + kPointRegion && kLcnsig == kLcndsp + kPointRegion);
 // The last slot of the motion region (yaw, height 6, heading 37) ends just
 // before the acceleration region.
 static_assert(kLcnmot + 2 * ((kMaxHt - 1) + (kMaxHdg - 1) * kMaxHt + (kNdof - 1) * kNhtnhd) == 7627);
@@ -325,6 +328,14 @@ extern HIMEM himem;
 // Every word of the store to 0 (the whole integer view IHI): what a caller
 // that needs a clean store does before the characteristics pass.
 void reset_himem();
+
+// What reset_himem does for a store that, since its last reset, only the
+// passes of a vessel with POINTS motion points have written: every word to 0
+// but the point-statistics slots beyond those points', which such passes
+// never reach (the statistics of a batch of two points fill three components
+// each: the slots reach one point past an odd count). About a tenth of the
+// store's words.
+void clear_after_pass(std::int32_t points);
 
 // Stores the limits and the region locations above in the record, as the
 // characteristics pass does on every call.

@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "lines/fmoor.hpp"
+#include "motions/vesl2.hpp"
 #include "platform/units.hpp"
 #include "records/local3.hpp"
 #include "tdexport/env_export.hpp"
 #include "tdexport/moor_map.hpp"
 #include "tdexport/net_damping.hpp"
 #include "util/datetime.hpp"
+#include "util/files.hpp"
 #include "util/output.hpp"
 #include "util/readers.hpp"
 #include "util/tables.hpp"
@@ -28,6 +33,7 @@ constexpr std::int32_t kExcludedAbove = 1024;
 // The mooring evaluation returns every line's anchor distance and bearing.
 constexpr std::int32_t kLineGeometry = 2;
 constexpr std::int32_t kNoDebug = 0;
+constexpr std::string_view kCaller = "GET_LINE_DAMP_MAP";
 
 bool odd(std::int32_t i) { return i % 2 == 1; }
 
@@ -130,6 +136,14 @@ void GET_LINE_DAMP_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_WF_LN_
   const StaticTables tables{HLOD, ANCDST, TOPTEN, LINEID, MIDLYR, NTAB};
   // Per-line geometry at the pose; an excluded line keeps its mean values.
   std::array<float, kMaxLines> RANCQ{}, ANGDEPQ{};
+  // The vessel passes of every pose write and read back their scratch files
+  // many times over: they stay in memory while the map is built, and reach
+  // the disk as the last pose left them.
+  std::optional<platform::HeldFiles> scratch;
+  if (waves) scratch.emplace(std::vector<std::string>(kPassScratchFiles.begin(), kPassScratchFiles.end()));
+  // The first pose's passes start from a whole reset of the response store;
+  // later ones clear what the passes before them wrote.
+  bool store_after_pass = false;
 
   for (std::int32_t IA = 1; IA <= kGridPoints; ++IA) {
     const float VESANG = moor_map_heading(IA);
@@ -174,7 +188,8 @@ void GET_LINE_DAMP_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_WF_LN_
                                    ANGDEPQ.data(), ZANCQ, q.RVESQ.data(), YAWARM);
         if (waves) {
           GET_NET_WF_DAMP(RX, RY, VESANG, IO_WF_LN_DAMP, IO_FLD_LOAD_MAP, RANCQ.data(), ANGDEPQ.data(), ZANCQ,
-                          VESDAT, q.RVESQ.data());
+                          VESDAT, q.RVESQ.data(), store_after_pass);
+          store_after_pass = true;
         } else {
           write_map_row(IO_WF_LN_DAMP, RX, RY, VESANG);
           write_fmt(IO_FLD_LOAD_MAP, "(1X,3F10.3)", RX, RY, VESANG);
@@ -184,6 +199,11 @@ void GET_LINE_DAMP_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_WF_LN_
         }
       }
     }
+  }
+
+  if (scratch) {
+    std::string failed;
+    if (scratch->release(&failed) != 0) ACERR(kCaller, failed, EDUNIT);
   }
 
   std::int32_t NMINS = 0, NSECS = 0;

@@ -75,9 +75,13 @@ void GET_NET_LF_LINES_QUAD_DAMP(const float& RX, const float& RY, const float& V
 
 void GET_NET_WF_DAMP(const float& RX, const float& RY, const float& VESANG, const std::int32_t& IO_WF_LN_DAMP,
                      const std::int32_t& IO_FLD_LOAD_MAP, const float* RANCHR, const float* ANGDPR,
-                     const float* ZANCHR, const logical& VESDAT, const float* VESLOC) {
+                     const float* ZANCHR, const logical& VESDAT, const float* VESLOC, bool store_after_pass) {
   TPCM& t = tpcm;
-  reset_himem();
+  if (store_after_pass) {
+    clear_after_pass(t.v1.NACC);
+  } else {
+    reset_himem();
+  }
   const float H = VESLOC[2];
   LINDRV(RANCHR, ZANCHR);
 

@@ -28,9 +28,12 @@ void GET_NET_LF_LINES_QUAD_DAMP(const float& RX, const float& RY, const float& V
 // pose's block of the fairlead loads to IO_FLD_LOAD_MAP and one row (the
 // damping coefficients / 1000) to IO_WF_LN_DAMP. The case's headings, NEGSUM
 // (put to 1 when VESDAT is false) and IPLOTS are put back exactly; HIMEM,
-// "LINEANG", the motion files and CATCOM keep this pose's values.
+// "LINEANG", the motion files and CATCOM keep this pose's values. The passes
+// start from a cleared HIMEM; STORE_AFTER_PASS says that the store holds
+// nothing but what this call's passes at an earlier pose left (a map's poses
+// one after another), so that only the words such passes reach are cleared.
 void GET_NET_WF_DAMP(const float& RX, const float& RY, const float& VESANG, const std::int32_t& IO_WF_LN_DAMP,
                      const std::int32_t& IO_FLD_LOAD_MAP, const float* RANCHR, const float* ANGDPR,
-                     const float* ZANCHR, const logical& VESDAT, const float* VESLOC);
+                     const float* ZANCHR, const logical& VESDAT, const float* VESLOC, bool store_after_pass = false);
 
 }  // namespace harlox

@@ -212,6 +212,19 @@ TEST_F(ShipBox, BoxNotFoundStops) {
       << session.screen();
 }
 
+// A water density far out of range leaves a box of no length, whose added
+// masses Lamb's integral cannot give: a stop with its message, before any
+// integration (each would take the integral's whole interval limit).
+TEST_F(ShipBox, BoxTooEccentricForItsAddedMassStops) {
+  tpcm.DWATR = 1e30f;
+  session.keyboard({"", "", "", ""});
+  EXPECT_EQ(testing::stop_status([] { SHPCHR(); }), platform::kExitError);
+  EXPECT_NE(session.screen().find(" ++> The equivalent box is too eccentric for its added mass to be computed;\n"
+                                  "     recheck vessel hydrostatics and the water density\n"),
+            std::string::npos)
+      << session.screen();
+}
+
 TEST_F(ShipBox, BeamOverLengthWarnsAndAsks) {
   std::swap(tpcm.v1.VKMT, tpcm.v1.VKML);
   session.keyboard({"A"});

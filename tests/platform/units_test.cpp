@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -183,6 +185,48 @@ TEST(Units, TemporaryFilesAreNewAndTakeTheirPlaceInOneStep) {
   EXPECT_NE(remove_file("extra"), 0);
 }
 
+// A process that has ended: its number names no running process now.
+pid_t ended_process() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// A save killed before its renames leaves its temporaries; the next
+// temporary of the same file removes them, and only them.
+TEST(Units, TemporariesOfAnEndedProcessAreRemovedBeforeTheNext) {
+  ConsoleSession s;
+  const std::string dead = std::to_string(ended_process());
+  const std::string alive = std::to_string(::getppid());
+  const std::string own = std::to_string(::getpid());
+  const std::vector<std::string> stale = {"HARDAT." + dead + "-1.part", "HARDAT." + dead + "-12.part"};
+  const std::vector<std::string> kept = {
+      "HARDAT." + alive + "-1.part",  // a save under way elsewhere
+      "HARDAT." + own + "-99.part",   // this process's own
+      "HARBAK." + dead + "-2.part",   // another file's
+      "HARDATX." + dead + "-1.part",  "HARDAT." + dead + "-x.part", "HARDAT." + dead + ".part",
+      "HARDAT.bak." + dead + "-1.part", "HARDAT." + dead + "-1.partial",
+  };
+  for (const std::string& n : stale) ConsoleSession::write_file(n, "left by a killed save");
+  for (const std::string& n : kept) ConsoleSession::write_file(n, "someone's");
+  std::filesystem::create_directory("HARDAT." + dead + "-7.part");
+
+  std::string made;
+  ASSERT_EQ(units().open_temporary(1, "HARDAT", Form::Unformatted, made), 0);
+  EXPECT_EQ(units().close(1, /*keep=*/false), 0);
+  for (const std::string& n : stale) EXPECT_FALSE(file_exists(n)) << n;
+  for (const std::string& n : kept) EXPECT_EQ(ConsoleSession::read_file(n), "someone's") << n;
+  EXPECT_TRUE(std::filesystem::is_directory("HARDAT." + dead + "-7.part"));
+
+  // In another folder, named by its path.
+  std::filesystem::create_directory("sub");
+  ConsoleSession::write_file("sub/LOWDAT." + dead + "-3.part", "left by a killed save");
+  ASSERT_EQ(units().open_temporary(1, "sub/LOWDAT", Form::Unformatted, made), 0);
+  EXPECT_EQ(units().close(1, /*keep=*/false), 0);
+  EXPECT_FALSE(file_exists("sub/LOWDAT." + dead + "-3.part"));
+}
+
 TEST(Units, ConsoleUnitsAndStops) {
   ConsoleSession s({"typed"});
   units().write_record(6, "Enter: ", false);
@@ -214,6 +258,130 @@ TEST(Units, StopClosesAndFlushesFiles) {
   EXPECT_THROW(stop_program(0), ProgramStop);
   EXPECT_FALSE(units().connected(41));
   EXPECT_EQ(ConsoleSession::read_file("Diagnostics.ktxt"), "kept\n");
+}
+
+// Files held in memory behave as the files on the disk: the same
+// operations see the same results, and releasing the hold leaves the disk as
+// the operations on the disk would have left it, while nothing reaches the
+// disk before.
+namespace held_files {
+
+const std::vector<std::string> kNames = {"made", "kept", "text", "gone", "theirs", "folder", "missing"};
+
+// Every observation of one fixed sequence of unit operations.
+std::vector<std::string> exercise() {
+  std::vector<std::string> seen;
+  const auto note = [&seen](const std::string& what, long long v) { seen.push_back(what + "=" + std::to_string(v)); };
+  std::vector<std::int32_t> w(200);
+  for (int i = 0; i < 200; ++i) w[i] = i + 1;
+  note("missing old", units().open(1, "missing", Form::Unformatted, Disp::Old));
+  note("missing read-only", units().open(1, "missing", Form::Unformatted, Disp::ReadOnly));
+  note("made", units().open(1, "made", Form::Unformatted, Disp::Replace));
+  note("write", units().write_bytes(1, w.data(), 800));
+  note("rewind", units().rewind(1));
+  note("shorter", units().write_bytes(1, w.data(), 400));
+  note("close", units().close(1));
+  note("made again", units().open(1, "made", Form::Unformatted, Disp::Old));
+  note("size", units().size_bytes(1));
+  std::vector<std::int32_t> r(150, -7);
+  std::size_t got = 0;
+  note("read past end", static_cast<int>(units().read_bytes(1, r.data(), 600, &got)));
+  note("got", static_cast<long long>(got));
+  note("last word", r[99]);
+  note("untouched word", r[100]);
+  note("close", units().close(1));
+  note("kept", units().open(2, "kept", Form::Unformatted, Disp::Old));
+  char four[4] = {};
+  note("read kept", static_cast<int>(units().read_bytes(2, four, 4)));
+  seen.push_back(std::string(four, 4));
+  note("write after read", units().write_bytes(2, "cc", 2));
+  note("close", units().close(2));
+  note("new on kept", units().open(2, "kept", Form::Unformatted, Disp::New));
+  note("text", units().open(3, "text", Form::Formatted, Disp::Replace));
+  units().write_record(3, "one");
+  units().write_record(3, "open at close", false);
+  note("close", units().close(3));
+  note("text again", units().open(3, "text", Form::Formatted, Disp::Old));
+  std::string line;
+  while (units().read_record(3, line) == IoResult::Ok) seen.push_back(line);
+  note("close", units().close(3));
+  note("gone", units().open(4, "gone", Form::Unformatted, Disp::Replace));
+  note("delete", units().close(4, /*keep=*/false));
+  note("gone again", units().open(4, "gone", Form::Unformatted, Disp::Old));
+  note("folder", units().open(8, "folder", Form::Unformatted, Disp::Replace));
+  note("folder old", units().open(8, "folder", Form::Unformatted, Disp::Old));
+  note("theirs", units().open(9, "theirs", Form::Unformatted, Disp::ReadOnly));
+  note("write read-only", units().write_bytes(9, "wxyz", 4) != 0);
+  note("close", units().close(9));
+  return seen;
+}
+
+void lay_out_folder() {
+  ConsoleSession::write_file("kept", "bbbb");
+  ConsoleSession::write_file("gone", "old");
+  ConsoleSession::write_file("theirs", "abcd");
+  std::filesystem::create_directory("folder");
+}
+
+// The files of kNames as the disk holds them ("-" for none, "/" a folder).
+std::vector<std::string> on_disk() {
+  std::vector<std::string> files;
+  for (const std::string& n : kNames) {
+    const FileKind k = file_kind(n);
+    files.push_back(k == FileKind::Regular ? ConsoleSession::read_file(n) : k == FileKind::Folder ? "/" : "-");
+  }
+  return files;
+}
+
+}  // namespace held_files
+
+TEST(Units, HeldFilesBehaveAsTheFilesOnTheDisk) {
+  using namespace held_files;
+  std::vector<std::string> seen_on_disk, disk_after;
+  {
+    ConsoleSession s;
+    lay_out_folder();
+    seen_on_disk = exercise();
+    disk_after = on_disk();
+  }
+  ConsoleSession s;
+  lay_out_folder();
+  const std::vector<std::string> before = on_disk();
+  HeldFiles held(kNames);
+  EXPECT_EQ(exercise(), seen_on_disk);
+  EXPECT_EQ(on_disk(), before);
+  std::string failed;
+  EXPECT_EQ(held.release(&failed), 0) << failed;
+  EXPECT_EQ(on_disk(), disk_after);
+  EXPECT_EQ(disk_after[0].size(), 400u);
+  EXPECT_EQ(disk_after[1], "bbbbcc");
+  EXPECT_EQ(disk_after[3], "-");
+  // Released: the names are files on the disk again.
+  ASSERT_EQ(units().open(1, "kept", Form::Unformatted, Disp::Replace), 0);
+  EXPECT_EQ(units().close(1), 0);
+  EXPECT_EQ(ConsoleSession::read_file("kept"), "");
+}
+
+// A stop while a held file is open (or the holder's end) puts what was
+// written on the disk, as a stop does with every file.
+TEST(Units, HeldFilesReachTheDiskOnAStop) {
+  ConsoleSession s;
+  {
+    HeldFiles held({"scratch", "other"});
+    ASSERT_EQ(units().open(7, "scratch", Form::Unformatted, Disp::Replace), 0);
+    ASSERT_EQ(units().write_bytes(7, "data", 4), 0);
+    EXPECT_FALSE(file_exists("scratch"));
+    EXPECT_THROW(stop_program(1), ProgramStop);
+    EXPECT_EQ(ConsoleSession::read_file("scratch"), "data");
+  }
+  {
+    HeldFiles held({"late"});
+    ASSERT_EQ(units().open(7, "late", Form::Unformatted, Disp::Replace), 0);
+    ASSERT_EQ(units().write_bytes(7, "end", 3), 0);
+  }
+  EXPECT_FALSE(units().connected(7));
+  EXPECT_EQ(ConsoleSession::read_file("late"), "end");
+  EXPECT_FALSE(file_exists("other"));
 }
 
 TEST(Process, RunCommandUsesNoShell) {

@@ -246,6 +246,12 @@ TEST(TimeDomainExportRun, DampingPassAtTheMeanPoseWritesTheSolversLineAngles) {
     std::memcpy(&b, solver.data() + i, 4);
     EXPECT_NEAR(a, b, 1e-5f) << "word " << i / 4 + 1;
   }
+  // The map's later poses clear only the words such a pass reaches: that
+  // must leave the store as a whole reset does.
+  clear_after_pass(tpcm.v1.NACC);
+  const auto* word = reinterpret_cast<const std::int32_t*>(&himem);
+  const std::int32_t* left = std::find_if(word, word + kHimemWords, [](std::int32_t w) { return w != 0; });
+  EXPECT_EQ(left - word, kHimemWords) << "first word left after the clear";
 }
 
 }  // namespace
