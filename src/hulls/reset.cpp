@@ -5,8 +5,8 @@
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
-#include "hulls/shpchr.hpp"
 #include "hulls/ship_fits.hpp"
+#include "hulls/shpchr.hpp"
 
 namespace harlox {
 
@@ -17,7 +17,7 @@ constexpr std::array kGlobals{
     GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
     GlobalState{"harlox::shpchr_flags", reset_shpchr_flags},
-    GlobalState{"harlox::sgswms_memo", reset_sgswms_memo},
+    GlobalState{"harlox::ship_fits_kept", reset_ship_fits_kept},
 };
 
 constexpr std::array<KeptAsIs, 0> kKept{};

@@ -1,10 +1,9 @@
 #include "hulls/ship_fits.hpp"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstdint>
 
+#include "platform/units.hpp"
 #include "records/himem.hpp"
 #include "util/hullshape.hpp"
 
@@ -20,23 +19,14 @@ constexpr float kSmallPhase = 0.0001f;
 double yaw_shape(double X) { return (X * std::cos(X) - std::sin(X)) / (X * X); }
 }  // namespace
 
-SgswmsMemo sgswms_memo{};
-void reset_sgswms_memo() { sgswms_memo = SgswmsMemo{}; }
+ShipFitsKept ship_fits_kept;
+
+void reset_ship_fits_kept() { ship_fits_kept = ShipFitsKept{}; }
 
 namespace {
 
-bool same_arguments(const SgswmsMemo::Entry& e, float CARAT, float BARAT, std::int32_t MASMOM) {
-  return e.MASMOM == MASMOM && std::bit_cast<std::uint32_t>(e.CARAT) == std::bit_cast<std::uint32_t>(CARAT) &&
-         std::bit_cast<std::uint32_t>(e.BARAT) == std::bit_cast<std::uint32_t>(BARAT);
-}
-
-}  // namespace
-
-float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM, const std::int32_t& IOSCRN) {
-  SgswmsMemo& memo = sgswms_memo;
-  for (std::int32_t i = 0; i < memo.used; ++i) {
-    if (same_arguments(memo.entries[i], CARAT, BARAT, MASMOM)) return memo.entries[i].value;
-  }
+float ellipsoid_coefficient(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM,
+                            const std::int32_t& IOSCRN) {
   const float ABRAT2 = 1.0f / (CARAT * CARAT);
   const float ACRAT2 = 1.0f / (BARAT * BARAT);
   float ELPSCF = 0.0f;
@@ -44,14 +34,27 @@ float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM,
   ELPCOF(ABRAT2, ACRAT2, 0, MASMOM, ELPSCF, IOSCRN, 5, ONEWRN, 0);
   const float TMPMAS = COFCLC(MASMOM, ELPSCF, ABRAT2, ACRAT2);
   const float RECTFAC = MASMOM == kTranslation ? RECTCM(CARAT) : 1.0f;
-  const float value = RECTFAC * TMPMAS;
-  // A value whose integration warned is not kept: the warning comes again
-  // with every call, as it did.
-  if (ONEWRN == 0) {
-    memo.entries[memo.next] = {CARAT, BARAT, MASMOM, value};
-    memo.next = (memo.next + 1) % SgswmsMemo::kEntries;
-    memo.used = std::min(memo.used + 1, SgswmsMemo::kEntries);
+  return RECTFAC * TMPMAS;
+}
+
+}  // namespace
+
+float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM, const std::int32_t& IOSCRN) {
+  ShipFitsKept& k = ship_fits_kept;
+  const std::uint32_t c = std::bit_cast<std::uint32_t>(CARAT);
+  const std::uint32_t b = std::bit_cast<std::uint32_t>(BARAT);
+  for (std::int32_t i = 0; i < k.kept; ++i) {
+    if (k.CARAT[i] == c && k.BARAT[i] == b && k.MASMOM[i] == MASMOM) return k.value[i];
   }
+  const std::uint64_t transfers = platform::io_transfers();
+  const float value = ellipsoid_coefficient(CARAT, BARAT, MASMOM, IOSCRN);
+  if (platform::io_transfers() != transfers) return value;
+  k.CARAT[k.next] = c;
+  k.BARAT[k.next] = b;
+  k.MASMOM[k.next] = MASMOM;
+  k.value[k.next] = value;
+  k.next = (k.next + 1) % ShipFitsKept::kSlots;
+  if (k.kept < ShipFitsKept::kSlots) ++k.kept;
   return value;
 }
 

@@ -5,32 +5,30 @@
 // k x half the beam.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace harlox {
 
-// Added-mass (MASMOM 1, box-corrected) or added-inertia (2) coefficient of an
-// ellipsoid with semi-axes 1 (along the motion), BARAT and CARAT. The value
-// of the last few argument sets is kept (every vessel pass asks again with
-// the same hull ratios, the export's map at thousands of poses).
-float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM, const std::int32_t& IOSCRN);
-
-// The values SGSWMS keeps: its integral costs some thousands of function
-// evaluations, and its arguments repeat.
-struct SgswmsMemo {
-  static constexpr std::int32_t kEntries = 8;  // argument sets kept: the passes and the solver ask for five
-  struct Entry {
-    float CARAT;          // the arguments, compared bit for bit
-    float BARAT;
-    std::int32_t MASMOM;
-    float value;          // SGSWMS of them
-  };
-  Entry entries[kEntries];  // the kept values, the oldest replaced first
-  std::int32_t used = 0;    // entries filled
-  std::int32_t next = 0;    // the entry the next value replaces
+// The ellipsoid coefficients of SGSWMS depend on the box's proportions alone,
+// and every response computation asks for the same two again (the heading
+// scan of the statics makes hundreds). A coefficient whose integration wrote
+// and read nothing (no warning of an eccentric body) is kept for the run.
+struct ShipFitsKept {
+  static constexpr std::int32_t kSlots = 4;
+  std::array<std::uint32_t, kSlots> CARAT{};  // bits of the CARAT of each kept coefficient
+  std::array<std::uint32_t, kSlots> BARAT{};  // bits of its BARAT
+  std::array<std::int32_t, kSlots> MASMOM{};  // its MASMOM: 1 added mass, 2 added inertia
+  std::array<float, kSlots> value{};          // the coefficient
+  std::int32_t kept = 0;                      // slots in use
+  std::int32_t next = 0;                      // slot the next coefficient goes to
 };
-extern SgswmsMemo sgswms_memo;
-void reset_sgswms_memo();
+extern ShipFitsKept ship_fits_kept;
+void reset_ship_fits_kept();
+
+// Added-mass (MASMOM 1, box-corrected) or added-inertia (2) coefficient of an
+// ellipsoid with semi-axes 1 (along the motion), BARAT and CARAT.
+float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM, const std::int32_t& IOSCRN);
 float FHEAVE(const float& X);  // zero-frequency heave added mass / SHIPL2^3, X = BLRAT
 float FPITCH(const float& X);  // zero-frequency pitch added inertia / SHIPL2^5 (roll: / BEAM2^5, X = 1/BLRAT)
 // Heave and pitch added mass and damping at FREQ and X = XVAR.
