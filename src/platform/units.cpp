@@ -1,6 +1,8 @@
 #include "platform/units.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,11 +11,21 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/console.hpp"
 #include "platform/process.hpp"
 
 namespace harlox::platform {
+
+// Where a stream on a held file stands: the stdio functions read, write and
+// position it as they do a file on the disk.
+struct MemoryStream {
+  std::string* bytes = nullptr;  // the held file's contents
+  bool* changed = nullptr;       // the held file's change mark, set by every write
+  std::size_t pos = 0;           // the stream's position in the contents
+};
 
 // A file held in memory.
 struct Units::HeldFile {
@@ -29,6 +41,7 @@ struct Units::File {
   Form form;
   std::FILE* fp = nullptr;
   HeldFile* held = nullptr;  // the held file the stream works on, or none
+  MemoryStream memory;       // the stream's place in the held file
   bool writing = false;    // last transfer was a write
   bool wrote = false;      // written since the last positioning: the file ends at the write position
   bool line_open = false;  // a formatted record left open by its writer
@@ -142,13 +155,55 @@ int create_replacing(const std::string& path, std::FILE*& fp) {
   return fp == nullptr ? (errno ? errno : EIO) : 0;
 }
 
-// A stream on a held file: the stdio functions read, write and position it
-// as they do a file on the disk.
-struct MemoryStream {
-  std::string* bytes;
-  bool* changed;
-  std::size_t pos = 0;
-};
+// The folder of a path, for syncing its entries.
+std::string folder_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The number made of the digits of `text`; nothing when it is empty, holds
+// anything else or does not fit.
+std::optional<long> digits_value(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  long v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = 10 * v + (c - '0');
+  }
+  return v;
+}
+
+// Removes the temporaries of `beside` that a save killed before its renames
+// left ("<beside>.<process>-<serial>.part", regular files) when their process
+// is gone. Those of this process, or of one still running (a save under
+// way in another session), stay.
+void remove_stale_temporaries(const std::string& beside) {
+  const auto slash = beside.find_last_of('/');
+  const std::string base = (slash == std::string::npos ? beside : beside.substr(slash + 1)) + ".";
+  const std::string folder = folder_of(beside);
+  constexpr std::string_view kSuffix = ".part";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (!name.starts_with(base) || !name.ends_with(kSuffix)) continue;
+    const std::string_view middle = name.substr(base.size(), name.size() - base.size() - kSuffix.size());
+    const auto dash = middle.find('-');
+    if (dash == std::string_view::npos) continue;
+    const std::optional<long> pid = digits_value(middle.substr(0, dash));
+    if (!pid || !digits_value(middle.substr(dash + 1)) || *pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(*pid), 0) == 0 || errno != ESRCH) continue;
+    stale.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : stale) {
+    const std::string path = folder + "/" + name;
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+}
 
 ssize_t memory_read(void* cookie, char* buf, std::size_t n) {
   auto* m = static_cast<MemoryStream*>(cookie);
@@ -183,17 +238,13 @@ int memory_seek(void* cookie, off64_t* offset, int whence) {
   return 0;
 }
 
-int memory_close(void* cookie) {
-  delete static_cast<MemoryStream*>(cookie);
-  return 0;
-}
+// The stream's place lives as long as its unit.
+int memory_close(void*) { return 0; }
 
-std::FILE* open_memory_stream(std::string& bytes, bool& changed, bool read_only) {
-  auto* m = new MemoryStream{&bytes, &changed};
-  std::FILE* fp = ::fopencookie(m, read_only ? "rb" : "r+b",
-                                cookie_io_functions_t{memory_read, memory_write, memory_seek, memory_close});
-  if (fp == nullptr) delete m;
-  return fp;
+std::FILE* open_memory_stream(MemoryStream& m, std::string& bytes, bool& changed, bool read_only) {
+  m = MemoryStream{&bytes, &changed, 0};
+  return ::fopencookie(&m, read_only ? "rb" : "r+b",
+                       cookie_io_functions_t{memory_read, memory_write, memory_seek, memory_close});
 }
 
 }  // namespace
@@ -220,9 +271,9 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   bool read_only = false;
   errno = 0;
   if (auto held = held_.find(path); held != held_.end()) {
-    const int rc = open_held(held->second, path, disp, fp, read_only);
-    if (rc != 0) return rc;
     auto f = std::make_unique<File>();
+    const int rc = open_held(held->second, path, disp, f->memory, fp, read_only);
+    if (rc != 0) return rc;
     f->path = path;
     f->form = form;
     f->fp = fp;
@@ -267,7 +318,8 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   return 0;
 }
 
-int Units::open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*& fp, bool& read_only) {
+int Units::open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStream& stream, std::FILE*& fp,
+                     bool& read_only) {
   switch (disp) {
     case Disp::Append:
       // Only the console file is added to, and it is never held.
@@ -318,7 +370,7 @@ int Units::open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*
       break;
     }
   }
-  fp = open_memory_stream(h.bytes, h.changed, read_only);
+  fp = open_memory_stream(stream, h.bytes, h.changed, read_only);
   return fp == nullptr ? (errno ? errno : EIO) : 0;
 }
 
@@ -362,6 +414,7 @@ int Units::release_held(std::string* failed) {
 int Units::open_temporary(int unit, const std::string& beside, Form form, std::string& made) {
   static unsigned serial = 0;
   made.clear();
+  remove_stale_temporaries(beside);
   int rc = EEXIST;
   for (int attempt = 0; attempt < 100 && rc == EEXIST; ++attempt) {
     const std::string name = beside + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".part";
@@ -420,7 +473,21 @@ int Units::rewind(int unit) {
   return rc;
 }
 
+namespace {
+
+std::uint64_t& transfers() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
+}  // namespace
+
+std::uint64_t io_transfers() { return transfers(); }
+
+void count_io_transfer() { ++transfers(); }
+
 void Units::write_record(int unit, std::string_view text, bool advance) {
+  count_io_transfer();
   if (unit == kScreenUnit || unit == kKeyboardUnit) {
     Console& c = console();
     c.write(text);
@@ -438,6 +505,7 @@ void Units::write_record(int unit, std::string_view text, bool advance) {
 }
 
 IoResult Units::read_record(int unit, std::string& line) {
+  count_io_transfer();
   line.clear();
   if (unit == kKeyboardUnit || unit == kScreenUnit) {
     if (silent_run()) stop_unanswerable_read();
@@ -476,6 +544,7 @@ std::int64_t Units::records_read(int unit) const {
 }
 
 int Units::write_bytes(int unit, const void* data, std::size_t n) {
+  count_io_transfer();
   File* f = file(unit);
   if (f == nullptr) internal_error("write to unit " + std::to_string(unit) + ", which is not connected");
   if (f->read_only) return EBADF;
@@ -486,6 +555,7 @@ int Units::write_bytes(int unit, const void* data, std::size_t n) {
 }
 
 IoResult Units::read_bytes(int unit, void* data, std::size_t n, std::size_t* got) {
+  count_io_transfer();
   File* f = file(unit);
   if (f == nullptr) internal_error("read from unit " + std::to_string(unit) + ", which is not connected");
   if (got) *got = 0;
@@ -551,15 +621,6 @@ FileKind file_kind(const std::string& path) {
   if (S_ISREG(st.st_mode)) return FileKind::Regular;
   return S_ISDIR(st.st_mode) ? FileKind::Folder : FileKind::Other;
 }
-
-namespace {
-// The folder of a path, for syncing its entries.
-std::string folder_of(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-}  // namespace
 
 int replace_file(const std::string& from, const std::string& to) {
   struct stat target{};

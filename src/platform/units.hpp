@@ -32,6 +32,8 @@ enum class Disp : std::uint8_t {
 enum class FileKind : std::uint8_t { Missing, Regular, Folder, Other };
 enum class IoResult : std::uint8_t { Ok, End, Error };
 
+struct MemoryStream;
+
 class Units {
  public:
   Units();
@@ -46,8 +48,10 @@ class Units {
   // else.
   int open(int unit, const std::string& path, Form form, Disp disp);
   // Connects `unit` to a new, empty file in the folder of `beside`, under a
-  // name no other file has (`beside` followed by a serial number and
-  // ".part"), which `made` receives. Returns 0, or the system's error code.
+  // name no other file has (`beside`, the process number, a serial number
+  // and ".part"), which `made` receives. Temporaries of `beside` left by a
+  // process that is gone (a save killed before its renames) are removed
+  // first. Returns 0, or the system's error code.
   int open_temporary(int unit, const std::string& beside, Form form, std::string& made);
   // Disconnects `unit`, keeping or deleting its file. An unconnected unit is no
   // error. Returns 0, or the system's error code.
@@ -105,7 +109,8 @@ class Units {
   struct File;
   struct HeldFile;
   File* file(int unit) const;
-  int open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*& fp, bool& read_only);
+  int open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStream& stream, std::FILE*& fp,
+                bool& read_only);
   std::map<int, std::unique_ptr<File>> files_;
   std::map<std::string, HeldFile, std::less<>> held_;
 };
@@ -128,6 +133,14 @@ class HeldFiles {
 };
 
 Units& units();
+
+// Record and byte transfers of every unit and of the console since the
+// program started. A caller that must know whether a computation wrote or
+// read anything compares the count before and after it; the count itself
+// never matters.
+std::uint64_t io_transfers();
+// Counts one transfer; the units and the consoles call it.
+void count_io_transfer();
 
 // A file's existence, for the callers that test before they open.
 bool file_exists(const std::string& path);

@@ -92,9 +92,11 @@ const Hostile kRows[] = {
      nullptr, kExitCaseNotRun,
      "harlox: The tug's wind model 2 reads its coefficients from \"TUGWIND.txt\", which is not a file in this "
      "folder."},
-    // No storm: the energy tables of the excursions cannot be bracketed.
-    {"StormDurationZero", [](TPCM& t) { t.DURATN = 0.0f; }, nullptr, platform::kExitError,
-     "harlox: Nonzero IER = 2 in NLNCOR"},
+    // No storm: the energy tables of the excursions could not be bracketed
+    // (the excursion stage's stop); the checks refuse it first.
+    {"StormDurationZero", [](TPCM& t) { t.DURATN = 0.0f; }, nullptr, kExitCaseNotRun,
+     "harlox: Nonpositive storm duration detected: the storm duration (page 28, item 51) must be a positive number "
+     "of hours."},
     {"ReportNameIsAFolder", nullptr, [] { fs::create_directory("MEANOUT.ktxt"); }, platform::kExitError,
      "harlox: File not found or file access error in QSTATIC: MEANOUT.ktxt (not a regular file)"},
 
@@ -107,10 +109,10 @@ const Hostile kRows[] = {
     {"JackUpBarge", [](TPCM& t) { t.v1.VESTYP = kHullJackup; }, nullptr, platform::kExitError,
      "harlox: You are in an inoperative vessel utility file!"},
 
-    // A depth that is not a number reaches the wave-number search, whose
-    // failure pauses whatever the screen unit is.
-    {"DepthNotANumber", [](TPCM& t) { t.DEPTH = kNaN; }, nullptr, platform::kExitError,
-     "harlox: IER = 2 in WAVVEC; Please contact Kelvane."},
+    // A depth that is not a number would reach the wave-number search, whose
+    // failure pauses whatever the screen unit is; the checks refuse it first.
+    {"DepthNotANumber", [](TPCM& t) { t.DEPTH = kNaN; }, nullptr, kExitCaseNotRun,
+     "harlox: The water depth (page 1, item 4) is no number."},
 
     // ---- What is wrong with a file.
     {"WaveSpectrumNotANumber", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; },
@@ -119,10 +121,10 @@ const Hostile kRows[] = {
     {"WaveSpectrumIsAFolder", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; },
      [] { fs::create_directory("WAVSPEC.txt"); }, platform::kExitError,
      "harlox: User-supplied wave spectrum file \"WAVSPEC.txt\" not read (not a regular file)"},
-    // The vessel passes keep 100 periods; the line damping reads past them.
-    {"HundredOneWavePeriods", [](TPCM& t) { t.NWP = 101; }, nullptr, platform::kExitError,
-     "harlox: End of file or related file error in routine LDAMP: TUGSTERN (the case has more than 100 wave "
-     "periods)"},
+    // The vessel passes keep 100 periods and the line damping would read past
+    // them; the checks refuse the count first.
+    {"HundredOneWavePeriods", [](TPCM& t) { t.NWP = 101; }, nullptr, kExitCaseNotRun,
+     "harlox: The number of wave periods (page 25, item 1) is more than the 100 a case holds."},
 };
 
 // ---------------------------------------------------------------------------

@@ -267,6 +267,9 @@ TEST(Prepare, DerivesFieldsAfresh) {
       t.v1.XSALM = 5.0f;
       t.NBUG0 = 1;
       t.ISPM = 0;
+      // Headings of their own: the towline leaves the tug astern.
+      t.v1.VESAN0 = 10.0f;
+      t.BVSAN0() = 30.0f;
     });
     r.change(tpcm);
     // Distinct tables of the two vessels, to see which is whose.
@@ -299,7 +302,8 @@ TEST(Prepare, DerivesFieldsAfresh) {
     EXPECT_EQ(t.RFLD(3, 1), tug.RACC(3, 1));
     EXPECT_EQ(t.ANCTYP(1), 0);
     EXPECT_EQ(t.ANCHGT(1), barge.DRAFT - barge.RACC(3, 1));
-    EXPECT_EQ(t.ANGDEP(1), tug.VESAN0 + 180.0f);
+    EXPECT_EQ(tug.VESAN0, 30.0f);
+    EXPECT_EQ(t.ANGDEP(1), 210.0f);
     EXPECT_EQ(t.NLAYER, 1);
     EXPECT_EQ(t.v1.XSALM, t.v1.RACC(1, 1));
     EXPECT_EQ(t.NBUG0, 0);
