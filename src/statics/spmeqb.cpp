@@ -1,7 +1,10 @@
 #include "statics/spmeqb.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "environment/loads.hpp"
@@ -53,31 +56,79 @@ constexpr std::int32_t kUnstable = 0;
 constexpr std::int32_t kAskAlternative = 1;
 
 // The pause on the screen unit (none in a silent run), then the error stop.
-[[noreturn]] void pause_and_stop(std::int32_t IOSCRN) {
+[[noreturn]] void pause_and_stop(std::int32_t IOSCRN, std::string cause) {
   PRSRET(IOSCRN, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, std::move(cause));
 }
 
 [[noreturn]] void stop_too_many_headings(std::int32_t IOSCRN) {
   write_fmt(IOSCRN, "(/,A,/,A,/)", std::string_view(" ++> Too many equilibrium angles found in PNTEQB..."),
             std::string_view("     Contact Kelvane Systems for assistance."));
-  pause_and_stop(IOSCRN);
+  pause_and_stop(IOSCRN, "Too many equilibrium angles found in PNTEQB... Contact Kelvane Systems for assistance.");
 }
 
 [[noreturn]] void stop_search_overflow(std::int32_t IOSCRN) {
   write_fmt(IOSCRN, "(/,A,A,/)", std::string_view(" ++> Iteration overflow in PNTEQB"),
             std::string_view("... Check data file and retry"));
-  pause_and_stop(IOSCRN);
+  pause_and_stop(IOSCRN, "Iteration overflow in PNTEQB... Check data file and retry");
 }
 
 [[noreturn]] void stop_no_heading(std::int32_t IOSCRN) {
   write_fmt(IOSCRN, "(/,A,/,A)", std::string_view(" ++> No equilibrium condition found."),
             std::string_view("     Check data file for oversized external force/moment."));
-  pause_and_stop(IOSCRN);
+  pause_and_stop(IOSCRN, "No equilibrium condition found. Check data file for oversized external force/moment.");
 }
 
-// The yaw moment as the root finder evaluates it.
-float yaw_moment_at(float& heading) { return TORQUE(heading); }
+// The yaw moment of the heading scan, evaluated once per heading. The scan
+// asks for the same heading several times: the root search takes both ends
+// of each window, the window's energy its lower end again, and the next
+// window starts where this one ends. Each evaluation recomputes the vessel's
+// responses at every wave period, and its value depends on the heading
+// alone, so a value is kept and given again; but only when its evaluation
+// wrote and read nothing (a warning, a question or a trace is made again at
+// every call, as before). The evaluation also leaves the responses of its
+// heading in the shared records: when the scan's last call was answered
+// from the kept values, settle() evaluates that heading again, so that the
+// records after the scan are those of its last call.
+class ScanMoments {
+ public:
+  float operator()(float heading) {
+    const std::uint32_t key = std::bit_cast<std::uint32_t>(heading);
+    for (std::int32_t i = 0; i < kept_; ++i) {
+      if (keys_[i] == key) {
+        unsettled_ = true;
+        last_ = heading;
+        return values_[i];
+      }
+    }
+    const std::uint64_t transfers = platform::io_transfers();
+    const float value = TORQUE(heading);
+    unsettled_ = false;
+    if (platform::io_transfers() == transfers) {
+      keys_[next_] = key;
+      values_[next_] = value;
+      next_ = (next_ + 1) % kSlots;
+      if (kept_ < kSlots) ++kept_;
+    }
+    return value;
+  }
+  // Something else has since left its own state in the records.
+  void records_replaced() { unsettled_ = false; }
+  void settle() {
+    if (unsettled_) TORQUE(last_);
+    unsettled_ = false;
+  }
+
+ private:
+  // The repeats come within a window and its neighbour.
+  static constexpr std::int32_t kSlots = 8;
+  std::array<std::uint32_t, kSlots> keys_{};  // headings (their bits) of the kept values
+  std::array<float, kSlots> values_{};        // yaw moments at those headings
+  std::int32_t kept_ = 0;                      // slots in use
+  std::int32_t next_ = 0;                      // slot the next value goes to
+  bool unsettled_ = false;                     // the last call was answered from a kept value
+  float last_ = 0.0f;                          // heading of the last call, radians
+};
 
 // Global direction of the net environmental force at a heading.
 float force_direction(float heading) {
@@ -101,13 +152,15 @@ struct HeadingTable {
 
 // Stores the root found in the current window as the next entry; the
 // preferred entry follows the largest energy, a later one winning a tie.
-void store_heading(HeadingTable& t, float root, float TEMPEN) {
+// The slope and force direction leave their own responses in the records.
+void store_heading(HeadingTable& t, float root, float TEMPEN, ScanMoments& moments) {
   const std::int32_t i = ++t.count;
   t.ENERGY(i) = TEMPEN;
   t.TANGLE(i) = ANGSYM(root);
   const float slope = TORQUE(root + kSlopeStep) - TORQUE(root - kSlopeStep);
   t.LSTABL(i) = slope <= 0.0f ? kStable : kUnstable;
   t.SLMANG(i) = force_direction(root);
+  moments.records_replaced();
   if (i == 1 || t.ENERGY(i) >= t.ENERGY(t.ISTAB)) t.ISTAB = i;
 }
 
@@ -150,18 +203,27 @@ void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float
   float GUESSL = kFirstLower;
   float GUESSH = kFirstUpper;
   float TEMPEN = 0.0f;
+  ScanMoments moments;
+  auto yaw_moment_at = [&moments](float& heading) { return moments(heading); };
   COFLD();
   do {
-    if (t.count == kMaxHeadingRoots) stop_too_many_headings(IOSCRN);
+    if (t.count == kMaxHeadingRoots) {
+      moments.settle();
+      stop_too_many_headings(IOSCRN);
+    }
     GUESSL += kWindow;
     GUESSH += kWindow;
     float value = 0.0f;
     std::int32_t IER = 0;
     RTMI2(TNKANG, value, yaw_moment_at, GUESSL, GUESSH, kRootTolerance, kNoValueTolerance, kRootSteps, IER);
-    if (IER == kRootNotConverged) stop_search_overflow(IOSCRN);
-    TEMPEN += TORQUE(GUESSL) * kWindow;
-    if (IER != kNoSignChange) store_heading(t, TNKANG, TEMPEN);
+    if (IER == kRootNotConverged) {
+      moments.settle();
+      stop_search_overflow(IOSCRN);
+    }
+    TEMPEN += moments(GUESSL) * kWindow;
+    if (IER != kNoSignChange) store_heading(t, TNKANG, TEMPEN, moments);
   } while (GUESSH <= kLastUpper);
+  moments.settle();
 
   if (t.count == 0) stop_no_heading(IOSCRN);
   prefer_stable(t);
@@ -258,7 +320,8 @@ void environmental_force(OffsetSolve& s) {
   write_fmt(u, "(/,A,/,A,/)", std::string_view(" ++> Fatal Condition: Equilibrium condition determination"),
             std::string_view("      failed for unknown reasons"));
   PRSRET(u, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError,
+                         "Fatal Condition: Equilibrium condition determination failed for unknown reasons");
 }
 
 float turret_torque_at(float& angle) { return TRTTRQ(angle); }
@@ -280,7 +343,7 @@ void solve_turret(const OffsetSolve& s) {
     if (IER != 0) {
       write_free(tpcm.EDUNIT, std::string_view(" IER = "), IER, std::string_view(" in turret orientation calc"));
       PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-      platform::stop_program(platform::kExitError);
+      platform::stop_program(platform::kExitError, "IER = " + std::to_string(IER) + " in turret orientation calc");
     }
     if (TRTTRQ(e.TRTNGL) - TRTTRQ(e.TRTNGL + kTurretProbe) >= 0.0f) return;
     if (flip == 1) stop_fatal_condition();
@@ -358,7 +421,9 @@ Singular singular_jacobian(OffsetSolve& s) {
     t.LBACK = 0;
     ABORT0(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
     if (t.LBACK < 0) platform::stop_program(platform::kExitOk);
-    if (t.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+    if (t.EDUNIT == platform::kDiagnosticsUnit) {
+      platform::stop_program(platform::kExitError, "Singular denominator in equilibrium iteration loop.");
+    }
     return Singular::kSolved;
   }
   if (++s.NEWTRY > kMaxRestarts) stop_fatal_condition();
@@ -387,7 +452,7 @@ bool accept_after_failure() {
   TPCM& t = tpcm;
   write_fmt(t.EDUNIT, "(/,A,/,/,A)", std::string_view(" ++> Iteration failure in mean position determination;"),
             std::string_view(" Enter 99 to continue with current best estimate OR..."));
-  ABORT3(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
+  ABORT3(t.EDUNIT, platform::kKeyboardUnit, t.LBACK, "Iteration failure in mean position determination");
   if (t.LBACK < 0) platform::stop_program(platform::kExitOk);
   return t.LBACK == kAcceptEstimate;
 }

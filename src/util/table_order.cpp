@@ -24,4 +24,9 @@ void report_unordered_table(std::int32_t IOOUT, std::string_view what, std::stri
             std::string_view("      correct data file and re-try..."));
 }
 
+std::string unordered_table_cause(std::string_view what, std::string_view file, std::int32_t row) {
+  while (!file.empty() && file.back() == ' ') file.remove_suffix(1);
+  return "Non-monotonic " + std::string(what) + " in " + std::string(file) + " at table row " + std::to_string(row);
+}
+
 }  // namespace harlox

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace harlox {
@@ -21,5 +22,9 @@ std::int32_t first_unordered_entry(const float* W, std::int32_t N);
 // entry of first_unordered_entry, BEFORE and VALUE the entries ROW-1 and ROW.
 void report_unordered_table(std::int32_t IOOUT, std::string_view what, std::string_view file, std::int32_t row,
                             float before, float value);
+
+// The same refusal in one line, for the stop's cause on standard error:
+// "Non-monotonic frequencies in WAVSPEC.txt at table row 3".
+std::string unordered_table_cause(std::string_view what, std::string_view file, std::int32_t row);
 
 }  // namespace harlox

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <vector>
 
 #include "hulls/ship_fits.hpp"
 #include "hulls/shpchr.hpp"
@@ -84,6 +85,59 @@ TEST(ShipFits, ClosedForms) {
   DAMMAS(A33, A55, B33, B55, 0.5f, 0.0f);
   EXPECT_EQ(A33, 1.0f);
   EXPECT_EQ(B55, 4.0f);
+}
+
+// The ellipsoid coefficient is kept per proportions; a needle that warns and
+// asks about its integration is computed (and asks) again at every call.
+TEST(ShipFits, EllipsoidCoefficientKeptUnlessItWarned) {
+  testing::ConsoleSession s({"", ""});
+  reset_ship_fits_kept();
+  const float surge = SGSWMS(0.4f, 0.2f, 1, platform::kScreenUnit);
+  const float roll = SGSWMS(0.4f, 0.2f, 2, platform::kScreenUnit);
+  EXPECT_NE(surge, roll);
+  EXPECT_EQ(ship_fits_kept.kept, 2);
+  EXPECT_EQ(SGSWMS(0.4f, 0.2f, 1, platform::kScreenUnit), surge);
+  EXPECT_EQ(SGSWMS(0.4f, 0.2f, 2, platform::kScreenUnit), roll);
+  EXPECT_EQ(ship_fits_kept.kept, 2);
+  EXPECT_EQ(s.screen(), "");
+
+  const float needle = 1.0f / std::sqrt(4000.0f);  // 8000 intervals
+  const float once = SGSWMS(needle, needle, 1, platform::kScreenUnit);
+  EXPECT_EQ(SGSWMS(needle, needle, 1, platform::kScreenUnit), once);
+  EXPECT_EQ(ship_fits_kept.kept, 2);
+  const std::string warning = "A highly eccentric body requires   8000 integration points";
+  const std::size_t first = s.screen().find(warning);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(s.screen().find(warning, first + 1), std::string::npos);
+  EXPECT_EQ(s.keys_left(), 0u);
+}
+
+// Every value SGSWMS gives is the one a fresh computation gives, also while
+// kept coefficients are replaced by newer ones.
+TEST(ShipFits, KeptEllipsoidCoefficientsAreTheComputedOnes) {
+  testing::ConsoleSession s;
+  struct Args {
+    float CARAT, BARAT;
+    std::int32_t MASMOM;
+  };
+  std::vector<Args> sets;
+  for (int k = 0; k < 2 * ShipFitsKept::kSlots; ++k) sets.push_back({0.1f + 0.05f * k, 0.3f + 0.02f * k, 1 + k % 2});
+  // Sets that differ from a neighbour in one argument only.
+  sets.push_back({sets[0].CARAT, sets[0].BARAT, 2});
+  sets.push_back({sets[0].CARAT, sets[1].BARAT, 1});
+  std::vector<float> fresh;
+  for (const Args& a : sets) {
+    reset_ship_fits_kept();
+    fresh.push_back(SGSWMS(a.CARAT, a.BARAT, a.MASMOM, 6));
+  }
+  reset_ship_fits_kept();
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t n = 0; n < sets.size(); ++n) {
+      const std::size_t i = round == 1 ? sets.size() - 1 - n : n;
+      EXPECT_EQ(SGSWMS(sets[i].CARAT, sets[i].BARAT, sets[i].MASMOM, 6), fresh[i]) << "set " << i;
+      EXPECT_EQ(SGSWMS(sets[0].CARAT, sets[0].BARAT, sets[0].MASMOM, 6), fresh[0]) << "after set " << i;
+    }
+  }
 }
 
 class ShipResponses : public ShipBox {
