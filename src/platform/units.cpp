@@ -46,6 +46,7 @@ struct Units::File {
   bool wrote = false;      // written since the last positioning: the file ends at the write position
   bool line_open = false;  // a formatted record left open by its writer
   bool read_only = false;
+  std::int64_t records = 0;  // formatted records read since the open or the last rewind
 
   // The C library needs a positioning call between a write and a read.
   int switch_to_read() {
@@ -283,9 +284,14 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   }
   switch (disp) {
     case Disp::Old:
-    case Disp::ReadOnly: {
-      const int rc = open_existing(path, disp == Disp::Old, true, fp, read_only);
+    case Disp::ReadOnly:
+    case Disp::Append: {
+      const int rc = open_existing(path, disp != Disp::ReadOnly, true, fp, read_only);
       if (rc != 0) return rc;
+      if (disp == Disp::Append && (read_only || std::fseek(fp, 0, SEEK_END) != 0)) {
+        std::fclose(fp);
+        return read_only ? EACCES : EIO;
+      }
       break;
     }
     case Disp::New:
@@ -315,6 +321,9 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
 int Units::open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStream& stream, std::FILE*& fp,
                      bool& read_only) {
   switch (disp) {
+    case Disp::Append:
+      // Only the console file is added to, and it is never held.
+      return EINVAL;
     case Disp::Old:
     case Disp::ReadOnly:
       // The first open reads the file from the disk, with the checks of a
@@ -459,6 +468,7 @@ int Units::rewind(int unit) {
   }
   if (f->writing) rc = f->end_here();
   f->writing = false;
+  f->records = 0;
   if (std::fseek(f->fp, 0, SEEK_SET) != 0 && rc == 0) rc = errno ? errno : EIO;
   return rc;
 }
@@ -498,6 +508,7 @@ IoResult Units::read_record(int unit, std::string& line) {
   count_io_transfer();
   line.clear();
   if (unit == kKeyboardUnit || unit == kScreenUnit) {
+    if (silent_run()) stop_unanswerable_read();
     std::optional<std::string> l = console().read_line();
     if (!l) keyboard_ended();
     line = std::move(*l);
@@ -523,7 +534,13 @@ IoResult Units::read_record(int unit, std::string& line) {
     return IoResult::End;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  ++f->records;
   return IoResult::Ok;
+}
+
+std::int64_t Units::records_read(int unit) const {
+  const File* f = file(unit);
+  return f ? f->records : 0;
 }
 
 int Units::write_bytes(int unit, const void* data, std::size_t n) {
