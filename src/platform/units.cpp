@@ -1,6 +1,8 @@
 #include "platform/units.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "platform/console.hpp"
 #include "platform/process.hpp"
@@ -139,6 +143,56 @@ int create_replacing(const std::string& path, std::FILE*& fp) {
   errno = 0;
   fp = std::fopen(path.c_str(), "w+bx");
   return fp == nullptr ? (errno ? errno : EIO) : 0;
+}
+
+// The folder of a path, for syncing its entries.
+std::string folder_of(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The number made of the digits of `text`; nothing when it is empty, holds
+// anything else or does not fit.
+std::optional<long> digits_value(std::string_view text) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  long v = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = 10 * v + (c - '0');
+  }
+  return v;
+}
+
+// Removes the temporaries of `beside` that a save killed before its renames
+// left ("<beside>.<process>-<serial>.part", regular files) when their process
+// is gone. Those of this process, or of one still running (a save under
+// way in another session), stay.
+void remove_stale_temporaries(const std::string& beside) {
+  const auto slash = beside.find_last_of('/');
+  const std::string base = (slash == std::string::npos ? beside : beside.substr(slash + 1)) + ".";
+  const std::string folder = folder_of(beside);
+  constexpr std::string_view kSuffix = ".part";
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (!name.starts_with(base) || !name.ends_with(kSuffix)) continue;
+    const std::string_view middle = name.substr(base.size(), name.size() - base.size() - kSuffix.size());
+    const auto dash = middle.find('-');
+    if (dash == std::string_view::npos) continue;
+    const std::optional<long> pid = digits_value(middle.substr(0, dash));
+    if (!pid || !digits_value(middle.substr(dash + 1)) || *pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(*pid), 0) == 0 || errno != ESRCH) continue;
+    stale.emplace_back(name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : stale) {
+    const std::string path = folder + "/" + name;
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
 }
 
 // A stream on a held file: the stdio functions read, write and position it
@@ -353,6 +407,7 @@ int Units::release_held(std::string* failed) {
 int Units::open_temporary(int unit, const std::string& beside, Form form, std::string& made) {
   static unsigned serial = 0;
   made.clear();
+  remove_stale_temporaries(beside);
   int rc = EEXIST;
   for (int attempt = 0; attempt < 100 && rc == EEXIST; ++attempt) {
     const std::string name = beside + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".part";
@@ -534,15 +589,6 @@ FileKind file_kind(const std::string& path) {
   if (S_ISREG(st.st_mode)) return FileKind::Regular;
   return S_ISDIR(st.st_mode) ? FileKind::Folder : FileKind::Other;
 }
-
-namespace {
-// The folder of a path, for syncing its entries.
-std::string folder_of(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-}  // namespace
 
 int replace_file(const std::string& from, const std::string& to) {
   struct stat target{};

@@ -45,8 +45,10 @@ class Units {
   // else.
   int open(int unit, const std::string& path, Form form, Disp disp);
   // Connects `unit` to a new, empty file in the folder of `beside`, under a
-  // name no other file has (`beside` followed by a serial number and
-  // ".part"), which `made` receives. Returns 0, or the system's error code.
+  // name no other file has (`beside`, the process number, a serial number
+  // and ".part"), which `made` receives. Temporaries of `beside` left by a
+  // process that is gone (a save killed before its renames) are removed
+  // first. Returns 0, or the system's error code.
   int open_temporary(int unit, const std::string& beside, Form form, std::string& made);
   // Disconnects `unit`, keeping or deleting its file. An unconnected unit is no
   // error. Returns 0, or the system's error code.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -181,6 +183,48 @@ TEST(Units, TemporaryFilesAreNewAndTakeTheirPlaceInOneStep) {
   EXPECT_TRUE(std::filesystem::is_directory("folder/inside"));
   EXPECT_EQ(remove_file("extra"), 0);
   EXPECT_NE(remove_file("extra"), 0);
+}
+
+// A process that has ended: its number names no running process now.
+pid_t ended_process() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  ::waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// A save killed before its renames leaves its temporaries; the next
+// temporary of the same file removes them, and only them.
+TEST(Units, TemporariesOfAnEndedProcessAreRemovedBeforeTheNext) {
+  ConsoleSession s;
+  const std::string dead = std::to_string(ended_process());
+  const std::string alive = std::to_string(::getppid());
+  const std::string own = std::to_string(::getpid());
+  const std::vector<std::string> stale = {"HARDAT." + dead + "-1.part", "HARDAT." + dead + "-12.part"};
+  const std::vector<std::string> kept = {
+      "HARDAT." + alive + "-1.part",  // a save under way elsewhere
+      "HARDAT." + own + "-99.part",   // this process's own
+      "HARBAK." + dead + "-2.part",   // another file's
+      "HARDATX." + dead + "-1.part",  "HARDAT." + dead + "-x.part", "HARDAT." + dead + ".part",
+      "HARDAT.bak." + dead + "-1.part", "HARDAT." + dead + "-1.partial",
+  };
+  for (const std::string& n : stale) ConsoleSession::write_file(n, "left by a killed save");
+  for (const std::string& n : kept) ConsoleSession::write_file(n, "someone's");
+  std::filesystem::create_directory("HARDAT." + dead + "-7.part");
+
+  std::string made;
+  ASSERT_EQ(units().open_temporary(1, "HARDAT", Form::Unformatted, made), 0);
+  EXPECT_EQ(units().close(1, /*keep=*/false), 0);
+  for (const std::string& n : stale) EXPECT_FALSE(file_exists(n)) << n;
+  for (const std::string& n : kept) EXPECT_EQ(ConsoleSession::read_file(n), "someone's") << n;
+  EXPECT_TRUE(std::filesystem::is_directory("HARDAT." + dead + "-7.part"));
+
+  // In another folder, named by its path.
+  std::filesystem::create_directory("sub");
+  ConsoleSession::write_file("sub/LOWDAT." + dead + "-3.part", "left by a killed save");
+  ASSERT_EQ(units().open_temporary(1, "sub/LOWDAT", Form::Unformatted, made), 0);
+  EXPECT_EQ(units().close(1, /*keep=*/false), 0);
+  EXPECT_FALSE(file_exists("sub/LOWDAT." + dead + "-3.part"));
 }
 
 TEST(Units, ConsoleUnitsAndStops) {

@@ -1524,10 +1524,14 @@ struct Outcome {
   std::map<std::string, std::string> files;  // the folder after the run
 };
 
+// What a write beyond the file-size limit does to the editor.
+enum class OverLimit { Fails, Kills };
+
 // Runs the editor in `folder` with the keyboard lines on its standard input
 // (and, with a limit, files that may not grow beyond it). A session that has
 // not ended after 60 seconds is killed and reported hung.
-Outcome run_editor(const fs::path& folder, const std::vector<std::string>& keys, long file_size_limit = 0) {
+Outcome run_editor(const fs::path& folder, const std::vector<std::string>& keys, long file_size_limit = 0,
+                   OverLimit over = OverLimit::Fails) {
   const fs::path io = fresh_folder("io");
   std::string script;
   for (const std::string& k : keys) script += k + "\n";
@@ -1545,8 +1549,9 @@ Outcome run_editor(const fs::path& folder, const std::vector<std::string>& keys,
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (file_size_limit > 0) {
-      // A write beyond the limit then fails (EFBIG) instead of killing the editor.
-      ::signal(SIGXFSZ, SIG_IGN);
+      // A write beyond the limit then fails (EFBIG) instead of killing the
+      // editor, unless the editor is to be killed in the middle of a write.
+      ::signal(SIGXFSZ, over == OverLimit::Kills ? SIG_DFL : SIG_IGN);
       const rlimit limit{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
       if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
     }
@@ -1717,6 +1722,47 @@ TEST_P(EditorSession, Runs) {
     for (const auto& [text, n] : f.counts) EXPECT_EQ(count_of(bytes, text), n) << f.name << ": \"" << text << "\"";
   }
   for (const auto& [name, bytes] : r.files) EXPECT_TRUE(named.count(name)) << "unexpected file " << name;
+}
+
+// A save killed in the middle of its writes (by the file-size limit's
+// signal, before any rename) leaves its temporaries and every file as it was;
+// the next save removes them and leaves nothing behind.
+TEST(EditorSessionAfterAKilledSave, LeavesNoTemporary) {
+  const fs::path dir = fresh_folder("killed");
+  const std::map<std::string, std::string> before = {
+      {"HARDAT", the_case({Real(w(tpcm.DEPTH), 100.0f)})()},
+      {"LOWDAT", std::string(4u * kLowcofWords, '\0')},
+      {"HARBAK", the_case({{kLODTYP, 7}})()},
+      {"LASTBAK", the_case({{kLODTYP, 8}})()},
+  };
+  for (const auto& [name, bytes] : before) write_file(dir / name, bytes);
+  const auto temporaries = [](const Outcome& r) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : r.files) {
+      if (name.ends_with(".part")) names.push_back(name);
+    }
+    return names;
+  };
+
+  // A new case over the old one changes both families; the data file's
+  // generations do not fit under the limit.
+  const Outcome killed = run_editor(dir, {"C", "L", "1"}, 100000, OverLimit::Kills);
+  ASSERT_FALSE(killed.hung);
+  EXPECT_EQ(killed.status, -1) << killed.out;
+  EXPECT_GE(temporaries(killed).size(), 3u);
+  for (const auto& [name, bytes] : before) EXPECT_EQ(killed.files.at(name), bytes) << name;
+
+  const Outcome saved = run_editor(dir, {"C", "L", "1"});
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  SCOPED_TRACE("screen:\n" + saved.out + "\nerror output:\n" + saved.err);
+  ASSERT_FALSE(saved.hung);
+  EXPECT_EQ(saved.status, 0);
+  EXPECT_EQ(temporaries(saved), std::vector<std::string>{});
+  EXPECT_EQ(saved.files.at("HARDAT"), default_case_file("HARDAT"));
+  EXPECT_EQ(saved.files.at("HARBAK"), before.at("HARDAT"));
+  EXPECT_EQ(saved.files.at("LASTBAK"), before.at("HARBAK"));
+  EXPECT_EQ(saved.files.at("LOWDAT"), default_case_file("LOWDAT"));
 }
 
 // Failures name the scenario, not its bytes.
