@@ -40,9 +40,45 @@ float RAOFUN(const float& K, const float& XCOL, const float& Z1, const float& Z2
 // In-phase part exp(K Z) + RAOIN sin(K XCOL + PHASEIN).
 float REL_RAO(const float& K, const float& Z, const float& XCOL, const float& RAOIN, const float& PHASEIN);
 
-// The broad-band preparation of one member in one wave system (see the
-// argument list of the member model). NDEPTHQ above 31 becomes 31. The six
-// slowly varying densities are left as they were when LVARST is 0.
+// The broad-band preparation of one member in one wave system. NDEPTHQ
+// above 31 becomes 31. The six slowly varying densities are left as they
+// were when LVARST is 0. Lengths ft or m by the case's units. Arguments, in
+// order:
+//   WC              difference frequency of the densities, rad/s
+//   FSURF, FSUB     out: mean drag integrals of the surface zone and of the
+//                   submerged part, per unit drag constant and member size
+//                   (the member model scales them)
+//   FWDRFT_PAR, FWDRFT_PRP  out: wave drift integrals along and across the
+//                   waves, the same for every member
+//   FLXANG_AVG      out: atan2(FWDRFT_PRP, FWDRFT_PAR), radians
+//   SFX_RR, SFX_BB, SFX_WD  out: spectral densities at WC of the surface-zone
+//                   drag, the submerged drag and the drift part, per rad/s
+//   SFX_BR, SFX_WB, SFX_WR  out: cross densities at WC: submerged with
+//                   surface zone, drift with submerged, drift with surface
+//                   zone, per rad/s
+//   VS_COR          out: correlation of the relative velocity with the wave
+//                   elevation at the surface, -1 to 1
+//   LVARST          0: leave the densities as they were
+//   PSD             wave spectrum on the wave grid, length^2 s/rad
+//   SIG0WV          standard deviation of the wave elevation, length
+//   VCXQ            current component along the waves, length per second
+//   XCOL            member position along the wave direction, negated, length
+//   EFF_ROT_CTR     height of the effective centre of rotation, length
+//   H_RAO, A_RAO    the wave system's horizontal and angular motion transfer
+//                   functions on the wave grid (length and radians per unit
+//                   wave amplitude)
+//   NXP             quadrature nodes of the Gaussian integrals
+//   DOUSER          1: the user drift table USERDAT, else 0
+//   DRFTYP          drift model code; not read
+//   USERDAT         name of the user drift table (13 characters)
+//   RELANG          wave direction relative to the vessel, radians
+//   FRSTIM          first-call flag of the drift coefficients; not read
+//   CLDBY           the caller's name for the messages (6 characters)
+//   COSTHETACW, SINTHETACW  cosine and sine of the current direction
+//                   relative to the waves
+//   WAVHDG_LOC      wave heading, degrees
+//   IWAVID          wave system: 1 sea, 2 swell, 3 second swell
+//   NDEPTHQ         in/out: depth points over the draft (at most 31)
 void G_FRC_PREP(float& WC, float& FSURF, float& FSUB, float& FWDRFT_PAR, float& FWDRFT_PRP, float& FLXANG_AVG,
                 float& SFX_RR, float& SFX_BB, float& SFX_WD, float& SFX_BR, float& SFX_WB, float& SFX_WR,
                 float& VS_COR, const std::int32_t& LVARST, const float* PSD, const float& SIG0WV, const float& VCXQ,

@@ -69,6 +69,18 @@ constexpr std::string_view kTurnaroundLabel[4] = {"\"maximum VFx+\"", "\"maximum
 // Slots of a mode record (1-based).
 constexpr int kFirstDeviationSlot = 14;  // total; then wind .. swell drag to slot 20
 constexpr int kSourceDeviations = 7;
+// The mooring loads sum the lines from the first.
+constexpr std::int32_t kFirstLine = 1;
+// XY_SIG_ROT2's switches: the parity alone or the whole box (either computes
+// everything); the corner farthest from (plus) or nearest to (minus) the
+// global origin; deviations taken as they are.
+constexpr logical kParityOnly = 1;
+constexpr logical kWholeBox = 0;
+constexpr logical kPlusCorner = 1;
+constexpr logical kMinusCorner = 0;
+constexpr float kUnscaled = 1.0f;
+// The corners of the offset box that GET_CORNERS turns about.
+constexpr std::int32_t kBoxCorners = 4;
 
 float sign_of(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
 float quotient_or_zero(float num, float den) { return den != 0.0f ? num / den : 0.0f; }
@@ -190,9 +202,15 @@ void set_up(LowlodWork& w) {
   if (t.v1.TRIMDG != 0.0f || t.v1.HEELDG != 0.0f) {
     const float tr = t.v1.TRIMDG / kDegreesPerRadian, h = t.v1.HEELDG / kDegreesPerRadian;
     const float ct = std::cos(tr), st = std::sin(tr), ch = std::cos(h), sh = std::sin(h);
-    w.ROTVES(1, 1) = ct, w.ROTVES(2, 1) = st * sh, w.ROTVES(3, 1) = -st * ch;
-    w.ROTVES(1, 2) = 0.0f, w.ROTVES(2, 2) = ch, w.ROTVES(3, 2) = sh;
-    w.ROTVES(1, 3) = st, w.ROTVES(2, 3) = -ct * sh, w.ROTVES(3, 3) = ct * ch;
+    w.ROTVES(1, 1) = ct;
+    w.ROTVES(2, 1) = st * sh;
+    w.ROTVES(3, 1) = -st * ch;
+    w.ROTVES(1, 2) = 0.0f;
+    w.ROTVES(2, 2) = ch;
+    w.ROTVES(3, 2) = sh;
+    w.ROTVES(1, 3) = st;
+    w.ROTVES(2, 3) = -ct * sh;
+    w.ROTVES(3, 3) = ct * ch;
   }
   w.XNM_PARITY = 1.0f;
 }
@@ -208,16 +226,32 @@ void linear_extremes(LowlodWork& w, std::int32_t LEVEL) {
     *f = 1.0f;
   if (LEVEL == kStormLevel) {
     const float a1 = e.PK_SURG_SIDE() * s1, a2 = e.PK_SWAY_SIDE() * s2, a3 = e.PK_YAW_SIDE() * s3;
-    w.SRG = a1 * e.FSGPK(), w.SWY = a2 * e.FLOPK(), w.YAW = a3 * e.FHIPK();
-    w.SRGMIN = -a1 * e.FSGPQ(), w.SWYMIN = -a2 * e.FLOPQ(), w.YAWMNQ = -a3 * e.FHIPQ();
-    w.SGMVP = a1 * e.FSGPKM(), w.SWMVP = a2 * e.FLOPKM(), w.YWMVP = a3 * e.FHIPKM();
-    w.SGMVM = -a1 * e.FSGPQM(), w.SWMVM = -a2 * e.FLOPQM(), w.YWMVM = -a3 * e.FHIPQM();
-    w.SGSVP = a1 * e.FSGPKS(), w.SWSVP = a2 * e.FLOPKS(), w.YWSVP = a3 * e.FHIPKS();
-    w.SGSVM = -a1 * e.FSGPQS(), w.SWSVM = -a2 * e.FLOPQS(), w.YWSVM = -a3 * e.FHIPQS();
+    w.SRG = a1 * e.FSGPK();
+    w.SWY = a2 * e.FLOPK();
+    w.YAW = a3 * e.FHIPK();
+    w.SRGMIN = -a1 * e.FSGPQ();
+    w.SWYMIN = -a2 * e.FLOPQ();
+    w.YAWMNQ = -a3 * e.FHIPQ();
+    w.SGMVP = a1 * e.FSGPKM();
+    w.SWMVP = a2 * e.FLOPKM();
+    w.YWMVP = a3 * e.FHIPKM();
+    w.SGMVM = -a1 * e.FSGPQM();
+    w.SWMVM = -a2 * e.FLOPQM();
+    w.YWMVM = -a3 * e.FHIPQM();
+    w.SGSVP = a1 * e.FSGPKS();
+    w.SWSVP = a2 * e.FLOPKS();
+    w.YWSVP = a3 * e.FHIPKS();
+    w.SGSVM = -a1 * e.FSGPQS();
+    w.SWSVM = -a2 * e.FLOPQS();
+    w.YWSVM = -a3 * e.FHIPQS();
   } else {
     const float f = static_cast<float>(LEVEL);
-    w.SRG = f * s1, w.SWY = f * s2, w.YAW = f * s3;
-    w.SRGMIN = -w.SRG, w.SWYMIN = -w.SWY, w.YAWMNQ = -w.YAW;
+    w.SRG = f * s1;
+    w.SWY = f * s2;
+    w.YAW = f * s3;
+    w.SRGMIN = -w.SRG;
+    w.SWYMIN = -w.SWY;
+    w.YAWMNQ = -w.YAW;
   }
 }
 
@@ -314,8 +348,10 @@ void single_point_legacy_extremes(LowlodWork& w, std::int32_t LEVEL) {
     w.SGMVM = corrected(surge, w.SGMVM - quotient_or_zero(y, e.FHIPKM()));
     w.SGSVP = corrected(surge, w.SGSVP + quotient_or_zero(y, e.FHIPKS()));
     w.SGSVM = corrected(surge, w.SGSVM - quotient_or_zero(y, e.FHIPKS()));
-    w.SWMVP = std::fabs(w.YWMVP * a * std::cos(d)), w.SWMVM = -w.SWMVP;
-    w.SWSVP = std::fabs(w.YWSVP * a * std::cos(d)), w.SWSVM = -w.SWSVP;
+    w.SWMVP = std::fabs(w.YWMVP * a * std::cos(d));
+    w.SWMVM = -w.SWMVP;
+    w.SWSVP = std::fabs(w.YWSVP * a * std::cos(d));
+    w.SWSVM = -w.SWSVP;
     w.YWMVP = w.YWMVM = w.YWSVP = w.YWSVM = 0.0f;
   } else {
     lin_plus = std::sqrt(w.SRG * w.SRG + (w.YAW * a * std::sin(d)) * (w.YAW * a * std::sin(d)));
@@ -363,11 +399,10 @@ float heave_on_legs(const float* pose) {
   const LINCOM& c = lincom;
   float angles[kMaxLines] = {}, distances[kMaxLines] = {};
   float F[6] = {};
-  const std::int32_t first = 1, ieqset = 0;
   FMOOR(F[0], F[1], F[2], F[3], F[4], F[5], pose, pose[2], t.v1.VESAN0, e.TRTNGL, e.TRTNG0, c.HLOD.data(),
         t.ANGDEP.data(), angles, c.ANCDST, c.TOPTEN, c.BOTLEN, c.TOPANG, c.BOTANG, c.MIDLYR, c.RANC.data(),
-        distances, t.RFLD.data(), c.LINEID.data(), first, t.NLIN, t.v1.NUMTAB(), t.XMCTR(), t.YMCTR(), t.ZMCTR(),
-        t.NBUG0, t.EDUNIT, kKeyboard, ieqset, t.v1.XSALM, t.v1.LSPM);
+        distances, t.RFLD.data(), c.LINEID.data(), kFirstLine, t.NLIN, t.v1.NUMTAB(), t.XMCTR(), t.YMCTR(),
+        t.ZMCTR(), t.NBUG0, t.EDUNIT, kKeyboard, kNoLineGeometry, t.v1.XSALM, t.v1.LSPM);
   return quotient_or_zero(F[2] - e.FZMREQ, t.v1.TAWP() * wavcom.RANCOF());
 }
 
@@ -395,8 +430,7 @@ void roll_pitch_sigmas() {
   EQUILB& e = equilb;
   float SIGR[10], SIGP[10];
   const float theta = -e.MODE_ROT_ANG;
-  const float one = 1.0f;
-  PR_SIG_ROT(SIGR, SIGP, theta, one, one, pascom.VTCRRS, pascom.VTCRPS);
+  PR_SIG_ROT(SIGR, SIGP, theta, kUnscaled, kUnscaled, pascom.VTCRRS, pascom.VTCRPS);
   e.SIG_LF_RL = SIGR[0];
   e.SIG_LF_PT = SIGP[0];
 }
@@ -432,10 +466,8 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
   float gx = 0, gy = 0;
   {
     float a = 0, b = 0, c = 0, d = 0;
-    const logical parity_only = 1, plus = 1;
-    const float one = 1.0f;
     XY_SIG_ROT2(a, b, c, d, gx, gy, w.XNM_PARITY, w.XNM_TO_XGLOB_ANG, w.SIG_SURGE.data(), w.SIG_LOW.data(),
-                w.PHIF_NM.data(), parity_only, one, one, plus);
+                w.PHIF_NM.data(), kParityOnly, kUnscaled, kUnscaled, kPlusCorner);
   }
   const float ssrg = sign_of(g.SRGOFF), syaw = sign_of(g.YAWOFF);
   // A single-point surge table runs along the mean offset path (Row SurgeSpm
@@ -459,7 +491,9 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
     w.YAW = syaw * f * s3;
     const float ssw = w.LEGACY != 0 ? sign_of(g.SWYOFF) : sign_of(w.XNM_PARITY * w.SRG);
     w.SWY = ssw * f * s2;
-    w.SRGMIN = -w.SRG, w.SWYMIN = -w.SWY, w.YAWMNQ = -w.YAW;
+    w.SRGMIN = -w.SRG;
+    w.SWYMIN = -w.SWY;
+    w.YAWMNQ = -w.YAW;
   }
   // The energy correction.
   const bool storm = LEVEL == kStormLevel;
@@ -471,44 +505,63 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
     if (storm) {
       ModeTable m = surge;
       m.FENV = e.FXENV;
-      w.SGMVP = corrected_along_offset(m, to_table, w.SGMVP), w.SGMVM = corrected_along_offset(m, to_table, w.SGMVM);
-      w.SGSVP = corrected_along_offset(m, to_table, w.SGSVP), w.SGSVM = corrected_along_offset(m, to_table, w.SGSVM);
+      w.SGMVP = corrected_along_offset(m, to_table, w.SGMVP);
+      w.SGMVM = corrected_along_offset(m, to_table, w.SGMVM);
+      w.SGSVP = corrected_along_offset(m, to_table, w.SGSVP);
+      w.SGSVM = corrected_along_offset(m, to_table, w.SGSVM);
     }
   } else if (tpcm.SIMTYP() != kCreatorTlp) {
     const ModeTable sx = surge_table(), sy = sway_table(), sz = yaw_table();
-    w.SRG = corrected(sx, w.SRG), w.SRGMIN = corrected(sx, w.SRGMIN);
-    w.SWY = corrected(sy, w.SWY), w.SWYMIN = corrected(sy, w.SWYMIN);
-    w.YAW = corrected(sz, w.YAW), w.YAWMNQ = corrected(sz, w.YAWMNQ);
+    w.SRG = corrected(sx, w.SRG);
+    w.SRGMIN = corrected(sx, w.SRGMIN);
+    w.SWY = corrected(sy, w.SWY);
+    w.SWYMIN = corrected(sy, w.SWYMIN);
+    w.YAW = corrected(sz, w.YAW);
+    w.YAWMNQ = corrected(sz, w.YAWMNQ);
     if (storm) {
-      w.SGMVP = corrected(sx, w.SGMVP), w.SGMVM = corrected(sx, w.SGMVM);
-      w.SGSVP = corrected(sx, w.SGSVP), w.SGSVM = corrected(sx, w.SGSVM);
-      w.SWMVP = corrected(sy, w.SWMVP), w.SWMVM = corrected(sy, w.SWMVM);
-      w.SWSVP = corrected(sy, w.SWSVP), w.SWSVM = corrected(sy, w.SWSVM);
-      w.YWMVP = corrected(sz, w.YWMVP), w.YWMVM = corrected(sz, w.YWMVM);
-      w.YWSVP = corrected(sz, w.YWSVP), w.YWSVM = corrected(sz, w.YWSVM);
+      w.SGMVP = corrected(sx, w.SGMVP);
+      w.SGMVM = corrected(sx, w.SGMVM);
+      w.SGSVP = corrected(sx, w.SGSVP);
+      w.SGSVM = corrected(sx, w.SGSVM);
+      w.SWMVP = corrected(sy, w.SWMVP);
+      w.SWMVM = corrected(sy, w.SWMVM);
+      w.SWSVP = corrected(sy, w.SWSVP);
+      w.SWSVM = corrected(sy, w.SWSVM);
+      w.YWMVP = corrected(sz, w.YWMVP);
+      w.YWMVM = corrected(sz, w.YWMVM);
+      w.YWSVP = corrected(sz, w.YWSVP);
+      w.YWSVM = corrected(sz, w.YWSVM);
     }
   }
-  set_factor(w.SRG_RMS_NLFAC, w.SRG, s1), set_factor(w.SRGMIN_RMS_NLFAC, w.SRGMIN, s1);
-  set_factor(w.SWY_RMS_NLFAC, w.SWY, s2), set_factor(w.SWYMIN_RMS_NLFAC, w.SWYMIN, s2);
-  set_factor(w.YAW_RMS_NLFAC, w.YAW, s3), set_factor(w.YAWMNQ_RMS_NLFAC, w.YAWMNQ, s3);
+  set_factor(w.SRG_RMS_NLFAC, w.SRG, s1);
+  set_factor(w.SRGMIN_RMS_NLFAC, w.SRGMIN, s1);
+  set_factor(w.SWY_RMS_NLFAC, w.SWY, s2);
+  set_factor(w.SWYMIN_RMS_NLFAC, w.SWYMIN, s2);
+  set_factor(w.YAW_RMS_NLFAC, w.YAW, s3);
+  set_factor(w.YAWMNQ_RMS_NLFAC, w.YAWMNQ, s3);
   if (storm) {
-    set_factor(w.SGMVP_RMS_NLFAC, w.SGMVP, s1), set_factor(w.SGMVM_RMS_NLFAC, w.SGMVM, s1);
-    set_factor(w.SWMVP_RMS_NLFAC, w.SWMVP, s2), set_factor(w.SWMVM_RMS_NLFAC, w.SWMVM, s2);
-    set_factor(w.YWMVP_RMS_NLFAC, w.YWMVP, s3), set_factor(w.YWMVM_RMS_NLFAC, w.YWMVM, s3);
-    set_factor(w.SGSVP_RMS_NLFAC, w.SGSVP, s1), set_factor(w.SGSVM_RMS_NLFAC, w.SGSVM, s1);
-    set_factor(w.SWSVP_RMS_NLFAC, w.SWSVP, s2), set_factor(w.SWSVM_RMS_NLFAC, w.SWSVM, s2);
-    set_factor(w.YWSVP_RMS_NLFAC, w.YWSVP, s3), set_factor(w.YWSVM_RMS_NLFAC, w.YWSVM, s3);
+    set_factor(w.SGMVP_RMS_NLFAC, w.SGMVP, s1);
+    set_factor(w.SGMVM_RMS_NLFAC, w.SGMVM, s1);
+    set_factor(w.SWMVP_RMS_NLFAC, w.SWMVP, s2);
+    set_factor(w.SWMVM_RMS_NLFAC, w.SWMVM, s2);
+    set_factor(w.YWMVP_RMS_NLFAC, w.YWMVP, s3);
+    set_factor(w.YWMVM_RMS_NLFAC, w.YWMVM, s3);
+    set_factor(w.SGSVP_RMS_NLFAC, w.SGSVP, s1);
+    set_factor(w.SGSVM_RMS_NLFAC, w.SGSVM, s1);
+    set_factor(w.SWSVP_RMS_NLFAC, w.SWSVP, s2);
+    set_factor(w.SWSVM_RMS_NLFAC, w.SWSVM, s2);
+    set_factor(w.YWSVP_RMS_NLFAC, w.YWSVP, s3);
+    set_factor(w.YWSVM_RMS_NLFAC, w.YWSVM, s3);
   }
   // The box corners of the corrected extremes: candidates 1 and 3 the plus
   // corner, 2 and 4 the minus corner.
   float pxo = 0, pyo = 0, mxo = 0, myo = 0;
   {
     float a = 0, b = 0, c = 0, d = 0;
-    const logical all = 0, plus = 1, minus = 0;
     XY_SIG_ROT2(a, b, c, d, pxo, pyo, w.XNM_PARITY, w.XNM_TO_XGLOB_ANG, w.SIG_SURGE.data(), w.SIG_LOW.data(),
-                w.PHIF_NM.data(), all, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, plus);
+                w.PHIF_NM.data(), kWholeBox, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, kPlusCorner);
     XY_SIG_ROT2(a, b, c, d, mxo, myo, w.XNM_PARITY, w.XNM_TO_XGLOB_ANG, w.SIG_SURGE.data(), w.SIG_LOW.data(),
-                w.PHIF_NM.data(), all, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, minus);
+                w.PHIF_NM.data(), kWholeBox, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, kMinusCorner);
   }
   const float px = e.XCGVAR + pxo, py = e.YCGVAR + pyo, mx = e.XCGVAR + mxo, my = e.YCGVAR + myo;
   const float xpoint[4] = {px, mx, px, mx};
@@ -531,15 +584,17 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
   const float hm = e.VESANG + w.YAWMNQ + offset_yaw(minus_point);
   o.YAWMAX(LEVEL) = hp;
   o.YAWMIN(LEVEL) = hm;
-  const std::int32_t four = 4;
-  GET_CORNERS(e.VESANG, w.YAW, xpoint, ypoint, four, o.BXMAX(LEVEL), o.BYMAX(LEVEL), o.BXMIN(LEVEL), o.BYMIN(LEVEL),
-              o.GXMAXQ.at(1, LEVEL), o.GYMAXQ.at(1, LEVEL), o.GXMINQ.at(1, LEVEL), o.GYMINQ.at(1, LEVEL));
+  GET_CORNERS(e.VESANG, w.YAW, xpoint, ypoint, kBoxCorners, o.BXMAX(LEVEL), o.BYMAX(LEVEL), o.BXMIN(LEVEL),
+              o.BYMIN(LEVEL), o.GXMAXQ.at(1, LEVEL), o.GYMAXQ.at(1, LEVEL), o.GXMINQ.at(1, LEVEL),
+              o.GYMINQ.at(1, LEVEL));
   if (w.LEGACY != 0) {
     // Legacy: the turnarounds are the corners themselves, ordered by x and y.
     const bool x_plus_first = px < mx;
     const bool y_plus_first = py < my;
     auto set = [&](FArray<float, 4, 3>& q, float x, float y, float h) {
-      q(1, LEVEL) = x, q(2, LEVEL) = y, q(3, LEVEL) = h;
+      q(1, LEVEL) = x;
+      q(2, LEVEL) = y;
+      q(3, LEVEL) = h;
     };
     set(o.GXMAXQ, x_plus_first ? px : mx, x_plus_first ? py : my, x_plus_first ? hp : hm);
     set(o.GXMINQ, x_plus_first ? mx : px, x_plus_first ? my : py, x_plus_first ? hm : hp);
@@ -587,11 +642,10 @@ void planar_snapshot(const float* pose, float* ANGOUT, float* RANOUT, float* loa
   const EQUILB& e = equilb;
   float rves[4] = {pose[0], pose[1], pose[2], e.ZCGVAR};
   const logical spm = (t.SIMTYP() == kCreatorSpm && t.LOCK_TRT == 1) ? 0 : t.v1.LSPM;
-  const std::int32_t first = 1, ieqset = 2;
   FMOOR(load[0], load[1], load[2], load[3], load[4], load[5], rves, pose[2], t.v1.VESAN0, e.TRTNGL, e.TRTNG0,
         c.HLOD.data(), t.ANGDEP.data(), ANGOUT, c.ANCDST, c.TOPTEN, c.BOTLEN, c.TOPANG, c.BOTANG, c.MIDLYR,
-        c.RANC.data(), RANOUT, t.RFLD.data(), c.LINEID.data(), first, t.NLIN, t.v1.NUMTAB(), t.XMCTR(), t.YMCTR(),
-        t.ZMCTR(), t.NBUG0, t.EDUNIT, kKeyboard, ieqset, t.v1.XSALM, spm);
+        c.RANC.data(), RANOUT, t.RFLD.data(), c.LINEID.data(), kFirstLine, t.NLIN, t.v1.NUMTAB(), t.XMCTR(),
+        t.YMCTR(), t.ZMCTR(), t.NBUG0, t.EDUNIT, kKeyboard, kStoreLineGeometry, t.v1.XSALM, spm);
 }
 
 // The six-degree-of-freedom mooring load at POSE (x, y, heading, z), with
@@ -618,8 +672,12 @@ void six_dof_snapshot(float* pose, float* ANGOUT, float* RANOUT, float* ZANOUT, 
   MooringWarning warn{0, 0, t.EDUNIT, kKeyboard};
   MooringLoads m{};
   FMOOR2(m, at, MooringPerturbation{}, run_mooring_tables(), lines, centres, warn);
-  load[0] = m.FGXMOR, load[1] = m.FGYMOR, load[2] = m.FGZMOR;
-  load[3] = m.TVXMOR, load[4] = m.TVYMOR, load[5] = m.TVZMOR;
+  load[0] = m.FGXMOR;
+  load[1] = m.FGYMOR;
+  load[2] = m.FGZMOR;
+  load[3] = m.TVXMOR;
+  load[4] = m.TVYMOR;
+  load[5] = m.TVZMOR;
 }
 
 // The load measure of a snapshot: the squared net force (in the plane for
@@ -672,8 +730,12 @@ void lowlod_steps::take_snapshots(LowlodWork& w, std::int32_t LEVEL) {
   choose_snapshots(w.MEASURE(1), w.MEASURE(2), w.MEASURE(3), w.MEASURE(4), w.MAX_SNAP, w.MIN_SNAP);
   const LineStateArrays mx = turnaround_lines(w.MAX_SNAP), mn = turnaround_lines(w.MIN_SNAP);
   for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) {
-    c.RSNPMX(L) = (*mx.R)(L, LEVEL), c.ASNPMX(L) = (*mx.A)(L, LEVEL), c.ZSNPMX(L) = (*mx.Z)(L, LEVEL);
-    c.RSNPMN(L) = (*mn.R)(L, LEVEL), c.ASNPMN(L) = (*mn.A)(L, LEVEL), c.ZSNPMN(L) = (*mn.Z)(L, LEVEL);
+    c.RSNPMX(L) = (*mx.R)(L, LEVEL);
+    c.ASNPMX(L) = (*mx.A)(L, LEVEL);
+    c.ZSNPMX(L) = (*mx.Z)(L, LEVEL);
+    c.RSNPMN(L) = (*mn.R)(L, LEVEL);
+    c.ASNPMN(L) = (*mn.A)(L, LEVEL);
+    c.ZSNPMN(L) = (*mn.Z)(L, LEVEL);
   }
 }
 
@@ -689,12 +751,18 @@ void buoy_pass(LowlodWork& w, std::int32_t LEVEL) {
   const logical lspm = t.v1.LSPM;
   const float x = e.XCGVAR, y = e.YCGVAR, h = e.VESANG, z = e.ZCGVAR;
   float rancp[kMaxLines], angdpp[kMaxLines], ranc[kMaxLines], angdep[kMaxLines];
-  for (int L = 1; L <= kMaxLines; ++L)
-    rancp[L - 1] = c.RANCP(L), angdpp[L - 1] = c.ANGDPP(L), ranc[L - 1] = c.RANC(L), angdep[L - 1] = t.ANGDEP(L);
+  for (int L = 1; L <= kMaxLines; ++L) {
+    rancp[L - 1] = c.RANCP(L);
+    angdpp[L - 1] = c.ANGDPP(L);
+    ranc[L - 1] = c.RANC(L);
+    angdep[L - 1] = t.ANGDEP(L);
+  }
   if (t.IUNIT == kDiskUnit) t.IUNIT = kOffsetsUnit;
   const bool current = t.LCURML != 0 && t.LCURNT != 0;
   for (std::int32_t k : {1, 3}) {
-    e.XCGVAR = w.POSE(1, k), e.YCGVAR = w.POSE(2, k), e.VESANG = w.POSE(3, k);
+    e.XCGVAR = w.POSE(1, k);
+    e.YCGVAR = w.POSE(2, k);
+    e.VESANG = w.POSE(3, k);
     float f[6];
     for (int i = 0; i < 6; ++i) f[i] = w.LEVEL_LOADS(i + 1, k, LEVEL);
     f[2] = 0.0f;
@@ -707,12 +775,21 @@ void buoy_pass(LowlodWork& w, std::int32_t LEVEL) {
       f[4] += c.XYCRMG * std::cos(u);
     }
     BUYDYN(-f[0], -f[1], -f[2], -f[3], -f[4], -f[5]);
-    for (int L = 1; L <= kMaxLines; ++L) c.RANC(L) = ranc[L - 1], t.ANGDEP(L) = angdep[L - 1];
+    for (int L = 1; L <= kMaxLines; ++L) {
+      c.RANC(L) = ranc[L - 1];
+      t.ANGDEP(L) = angdep[L - 1];
+    }
   }
   t.IUNIT = iunit;
   t.v1.LSPM = lspm;
-  e.XCGVAR = x, e.YCGVAR = y, e.VESANG = h, e.ZCGVAR = z;
-  for (int L = 1; L <= kMaxLines; ++L) c.RANCP(L) = rancp[L - 1], c.ANGDPP(L) = angdpp[L - 1];
+  e.XCGVAR = x;
+  e.YCGVAR = y;
+  e.VESANG = h;
+  e.ZCGVAR = z;
+  for (int L = 1; L <= kMaxLines; ++L) {
+    c.RANCP(L) = rancp[L - 1];
+    c.ANGDPP(L) = angdpp[L - 1];
+  }
 }
 
 // ---- Line loads.
@@ -760,9 +837,8 @@ float aligned(float theta, float fs, float fw) {
 // XY_SIG_ROT2 along the line: the excursion, and the lateral offset.
 float along_line(const LowlodWork& w, float dir, float fs, float fw, logical plus, float& lateral) {
   float a = 0, b = 0, c = 0, d = 0, gx = 0, gy = 0, parity = 0;
-  const logical all = 0;
-  XY_SIG_ROT2(a, b, c, d, gx, gy, parity, dir, w.SIG_SURGE.data(), w.SIG_LOW.data(), w.PHIF_NM.data(), all, fs,
-              fw, plus);
+  XY_SIG_ROT2(a, b, c, d, gx, gy, parity, dir, w.SIG_SURGE.data(), w.SIG_LOW.data(), w.PHIF_NM.data(), kWholeBox,
+              fs, fw, plus);
   const float s = std::sin(dir) >= 0.0f ? 1.0f : -1.0f;
   lateral = gy * s * (plus != 0 ? 1.0f : -1.0f);
   return std::fabs(gx);
@@ -779,12 +855,18 @@ LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t
   if (single_point_legacy(w)) {
     const float ct = std::cos(theta), st = std::sin(theta);
     auto hyp = [&](float s, float y) { return std::sqrt((s * ct) * (s * ct) + (y * st) * (y * st)); };
-    x.side1 = hyp(w.SRG, w.SWY), x.side2 = hyp(w.SRGMIN, w.SWYMIN);
+    x.side1 = hyp(w.SRG, w.SWY);
+    x.side2 = hyp(w.SRGMIN, w.SWYMIN);
     if (storm) {
-      x.mean_p = hyp(w.SGMVP, w.SWMVP), x.mean_m = hyp(w.SGMVM, w.SWMVM);
-      x.spread_p = hyp(w.SGSVP, w.SWSVP), x.spread_m = hyp(w.SGSVM, w.SWSVM);
+      x.mean_p = hyp(w.SGMVP, w.SWMVP);
+      x.mean_m = hyp(w.SGMVM, w.SWMVM);
+      x.spread_p = hyp(w.SGSVP, w.SWSVP);
+      x.spread_m = hyp(w.SGSVM, w.SWSVM);
     }
-    x.lateral1 = w.LATERAL(L), x.lateral2 = w.LATERAL_MIN(L), x.lateral_mean = x.lateral_ens = w.LATERAL(L);
+    x.lateral1 = w.LATERAL(L);
+    x.lateral2 = w.LATERAL_MIN(L);
+    x.lateral_mean = w.LATERAL(L);
+    x.lateral_ens = w.LATERAL(L);
   } else {
     if (w.LEGACY != 0) {
       x.side1 = aligned(phi, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC);
@@ -797,15 +879,14 @@ LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t
       }
     } else {
       const float dir = p + kPi + w.XNM_TO_XGLOB_ANG;
-      const logical plus = 1, minus = 0;
       float lat = 0;
-      x.side1 = along_line(w, dir, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, plus, x.lateral1);
-      x.side2 = along_line(w, dir, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, minus, x.lateral2);
+      x.side1 = along_line(w, dir, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, kPlusCorner, x.lateral1);
+      x.side2 = along_line(w, dir, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, kMinusCorner, x.lateral2);
       if (storm) {
-        x.mean_p = along_line(w, dir, w.SGMVP_RMS_NLFAC, w.SWMVP_RMS_NLFAC, plus, lat);
-        x.mean_m = along_line(w, dir, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC, plus, x.lateral_mean);
-        x.spread_p = along_line(w, dir, w.SGSVP_RMS_NLFAC, w.SWSVP_RMS_NLFAC, plus, lat);
-        x.spread_m = along_line(w, dir, w.SGSVM_RMS_NLFAC, w.SWSVM_RMS_NLFAC, plus, x.lateral_ens);
+        x.mean_p = along_line(w, dir, w.SGMVP_RMS_NLFAC, w.SWMVP_RMS_NLFAC, kPlusCorner, lat);
+        x.mean_m = along_line(w, dir, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC, kPlusCorner, x.lateral_mean);
+        x.spread_p = along_line(w, dir, w.SGSVP_RMS_NLFAC, w.SWSVP_RMS_NLFAC, kPlusCorner, lat);
+        x.spread_m = along_line(w, dir, w.SGSVM_RMS_NLFAC, w.SWSVM_RMS_NLFAC, kPlusCorner, x.lateral_ens);
       }
     }
     // The yaw term, in quadrature.
@@ -813,8 +894,10 @@ LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t
     auto add = [](float& v, float term) { v = std::sqrt(v * v + term); };
     if (storm) {
       const float ym = (w.YAW * wl) * (w.YAW * wl) * w.YAW_COR_FAC;
-      add(x.mean_p, quotient_or_zero(ym, e.FHIPKM())), add(x.mean_m, quotient_or_zero(ym, e.FHIPKM()));
-      add(x.spread_p, quotient_or_zero(ym, e.FHIPKS())), add(x.spread_m, quotient_or_zero(ym, e.FHIPKS()));
+      add(x.mean_p, quotient_or_zero(ym, e.FHIPKM()));
+      add(x.mean_m, quotient_or_zero(ym, e.FHIPKM()));
+      add(x.spread_p, quotient_or_zero(ym, e.FHIPKS()));
+      add(x.spread_m, quotient_or_zero(ym, e.FHIPKS()));
     }
     if (w.SPREAD != 0) {
       const float k = storm ? quotient_or_zero(w.YAW_COR_FAC, e.FHIPK()) : 1.0f;
@@ -899,7 +982,10 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
         std::int32_t IER = 0, MIN = 1;
         BSRCH(sep, r, IER, MIN, t.v1.NUMTAB());
         const float slope = quotient_or_zero(top[MIN] - top[MIN - 1], sep[MIN] - sep[MIN - 1]);
-        if (slope > steepest) steepest = slope, steepest_line = L;
+        if (slope > steepest) {
+          steepest = slope;
+          steepest_line = L;
+        }
       }
       const LineExcursions x = line_excursions(w, L, LEVEL);
       dist[L - 1] = table_bounded(L, ITYP, side == 1 ? c.RANCP(L) + x.side1 : c.RANCP(L) - x.side2);
@@ -1043,24 +1129,32 @@ void mean_snapshot() {
   EQUILB& e = equilb;
   OUTCOM& o = outcom;
   float angles[kMaxLines] = {}, distances[kMaxLines] = {}, heights[kMaxLines] = {};
-  const std::int32_t first = 1, ieqset = 0;
   if (six_dof_snapshots()) {
     // A copy: the tension-leg platform's equilibrium must not move the mean pose.
     float pose[4] = {e.XCGVAR, e.YCGVAR, e.VESANG, e.ZCGVAR};
     float m[6];
-    six_dof_snapshot(pose, angles, distances, heights, ieqset, m);
-    o.FXMEAN = m[0], o.FYMEAN = m[1], o.FZMEAN = m[2], o.TXMEAN = m[3], o.TYMEAN = m[4], o.TZMEAN = m[5];
+    six_dof_snapshot(pose, angles, distances, heights, kNoLineGeometry, m);
+    o.FXMEAN = m[0];
+    o.FYMEAN = m[1];
+    o.FZMEAN = m[2];
+    o.TXMEAN = m[3];
+    o.TYMEAN = m[4];
+    o.TZMEAN = m[5];
   } else {
     FMOOR(o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN, e.RVES(), e.VESANG, t.v1.VESAN0, e.TRTNGL,
           e.TRTNG0, c.HLOD.data(), t.ANGDEP.data(), angles, c.ANCDST, c.TOPTEN, c.BOTLEN, c.TOPANG, c.BOTANG,
-          c.MIDLYR, c.RANC.data(), distances, t.RFLD.data(), c.LINEID.data(), first, t.NLIN, t.v1.NUMTAB(),
-          t.XMCTR(), t.YMCTR(), t.ZMCTR(), t.NBUG0, t.EDUNIT, kKeyboard, ieqset, t.v1.XSALM, t.v1.LSPM);
+          c.MIDLYR, c.RANC.data(), distances, t.RFLD.data(), c.LINEID.data(), kFirstLine, t.NLIN, t.v1.NUMTAB(),
+          t.XMCTR(), t.YMCTR(), t.ZMCTR(), t.NBUG0, t.EDUNIT, kKeyboard, kNoLineGeometry, t.v1.XSALM, t.v1.LSPM);
   }
   float load[6] = {o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN};
   add_current_on_lines(load, e.VESANG);
   if (t.v1.AUXFRC == 1) TENADJ2(load[0], load[1], e.VFCANG, e.VESANG, kForceAxesGlobal);
-  o.FXMEAN = load[0], o.FYMEAN = load[1], o.FZMEAN = load[2];
-  o.TXMEAN = load[3], o.TYMEAN = load[4], o.TZMEAN = load[5];
+  o.FXMEAN = load[0];
+  o.FYMEAN = load[1];
+  o.FZMEAN = load[2];
+  o.TXMEAN = load[3];
+  o.TYMEAN = load[4];
+  o.TZMEAN = load[5];
   const float cp = std::cos(e.VESANG), sp = std::sin(e.VESANG);
   o.LFVARR(1, 13) = o.FXMEAN * cp + o.FYMEAN * sp;
   o.LFVARR(2, 13) = o.FYMEAN * cp - o.FXMEAN * sp;
@@ -1093,15 +1187,21 @@ void fill_rows(const LowlodWork& w, std::string_view numsig, LoadRow (&rows)[9])
                         {"Min.", " VFy-:   ", kStormLevel, 4}};
   for (int r = 0; r < 9; ++r) {
     LoadRow& row = rows[r];
-    row.word = source[r].word, row.tag = source[r].tag;
+    row.word = source[r].word;
+    row.tag = source[r].tag;
     if (source[r].level == 0) {
-      row.x = e.XCGVAR, row.y = e.YCGVAR, row.z = e.ZCGVAR, row.heading = e.VESANG;
+      row.x = e.XCGVAR;
+      row.y = e.YCGVAR;
+      row.z = e.ZCGVAR;
+      row.heading = e.VESANG;
       const float m[6] = {o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN};
       for (int i = 0; i < 6; ++i) row.load[i] = m[i];
       continue;
     }
     const FArray<float, 4, 3>& q = turnaround_pose(source[r].k);
-    row.x = q(1, source[r].level), row.y = q(2, source[r].level), row.z = q(4, source[r].level);
+    row.x = q(1, source[r].level);
+    row.y = q(2, source[r].level);
+    row.z = q(4, source[r].level);
     row.heading = q(3, source[r].level);
     for (int i = 0; i < 6; ++i) row.load[i] = w.LEVEL_LOADS(i + 1, source[r].k, source[r].level);
   }
@@ -1111,7 +1211,9 @@ void fill_rows(const LowlodWork& w, std::string_view numsig, LoadRow (&rows)[9])
 void global_values(const LoadRow& row, float (&v)[6]) {
   float R[4];
   V_G_ROTMAT(R, row.heading);
-  v[0] = row.load[0], v[1] = row.load[1], v[2] = row.load[2];
+  v[0] = row.load[0];
+  v[1] = row.load[1];
+  v[2] = row.load[2];
   v[3] = R[0] * row.load[3] + R[2] * row.load[4];
   v[4] = R[1] * row.load[3] + R[3] * row.load[4];
   v[5] = row.load[5];
@@ -1124,7 +1226,8 @@ void vessel_values(const LowlodWork& w, const LoadRow& row, float (&v)[6]) {
                       row.load[2]};
   const float m[3] = {row.load[3], row.load[4], row.load[5]};
   for (int i = 1; i <= 3; ++i) {
-    v[i - 1] = 0.0f, v[i + 2] = 0.0f;
+    v[i - 1] = 0.0f;
+    v[i + 2] = 0.0f;
     for (int j = 1; j <= 3; ++j) {
       v[i - 1] += w.ROTVES(j, i) * f[j - 1];
       v[i + 2] += w.ROTVES(j, i) * m[j - 1];
@@ -1256,7 +1359,9 @@ void net_vessel_load_summary(LowlodWork& w) {
   }
   // The mean force is kept in vessel axes with trim and heel applied.
   OUTCOM& o = outcom;
-  o.FXMEAN = vessel[4][0], o.FYMEAN = vessel[4][1], o.FZMEAN = vessel[4][2];
+  o.FXMEAN = vessel[4][0];
+  o.FYMEAN = vessel[4][1];
+  o.FZMEAN = vessel[4][2];
   if (!printing) return;
   print_load_table("GLOBAL", rows, global);
   print_load_table("VESSEL", rows, vessel);

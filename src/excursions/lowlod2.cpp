@@ -8,19 +8,12 @@
 
 namespace harlox {
 
-namespace {
-
-// The printer unit that PAGE marks.
-constexpr std::int32_t kPageUnit = 99;
-
-}  // namespace
-
 bool lowlod2_level_pass(Lowlod2Work& W) {
   TPCM& t = tpcm;
   W.LPRINT = (t.LOWMOT != 0 && (W.LFINDEX == kLowlod2StormLevel || W.LFINDEX == W.SIGSEL)) ? 1 : 0;
   extreme_offsets(W);
   if (W.LPRINT != 0) {
-    PAGE(t.IUNIT, t.EDUNIT, 1, kPageUnit);
+    PAGE(t.IUNIT, t.EDUNIT, 1, kPrinterUnit);
     lowlod2_section_title(t.IUNIT);
   }
   snapshot_loads(W);

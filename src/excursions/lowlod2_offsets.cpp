@@ -553,8 +553,6 @@ void set_plan_pose(const float* record) {
   equilb.VESANG = record[2];
 }
 
-void exchange_vessel_blocks() { SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC); }
-
 // ---- Line-load variations.
 
 // Excursions of one line along itself: plus and minus, and at the storm

@@ -34,8 +34,6 @@ using platform::kKeyboardUnit;
 
 // Degrees per radian of the report.
 constexpr float kDegPerRadian = 57.2957763671875f;
-// The printer unit that PAGE marks.
-constexpr std::int32_t kPageUnit = 99;
 // Caption indexes: the force unit at NUNTS, the length unit 7 further on.
 constexpr std::int32_t kLengthCaptionOffset = 7;
 // The subject of the tension warnings.
@@ -43,8 +41,6 @@ constexpr std::string_view kWarnSubject = "An estimated tension";
 // The lateral fairlead offset handed to the node evaluation: the line lies in
 // its own vertical plane, as in the mean-state report.
 constexpr float kInPlaneFairlead = 0.0f;
-// Force routine setting: no per-line geometry stored.
-constexpr std::int32_t kNoLineGeometry = 0;
 
 bool creator_is(std::int32_t code) { return tpcm.CREATR == code; }
 
@@ -276,7 +272,7 @@ bool lowlod2_side_tables(Lowlod2Work& W) {
   const bool storm = W.LFINDEX == kLowlod2StormLevel;
   if (W.LPRINT != 0) {
     if (storm && W.PLSMIN == kLowlod2MinusSide) {
-      PAGE(u, t.EDUNIT, 1, kPageUnit);
+      PAGE(u, t.EDUNIT, 1, kPrinterUnit);
       lowlod2_section_title(u);
     }
     lowlod2_level_heading(W);
@@ -547,7 +543,7 @@ void lowlod2_closing_page(Lowlod2Work& W) {
   OUTCOM& o = outcom;
   const OUTCOM& c = outcom;
   const std::int32_t u = t.IUNIT;
-  PAGE(u, t.EDUNIT, 1, kPageUnit);
+  PAGE(u, t.EDUNIT, 1, kPrinterUnit);
   lowlod2_section_title(u);
   if (t.v1.LSPM != 0) bounding_region(W);
   const MeanPose p = mean_pose();

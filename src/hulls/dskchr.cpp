@@ -14,7 +14,6 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
-#include "util/arraymove.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/hullshape.hpp"
@@ -353,9 +352,9 @@ void DSKCHR() {
   const bool feedback = v.MORFBK == kMooringFeedback;
   if (feedback) {
     const bool buoy_second = t.CREATR == kCreatorCalmBuoy;
-    if (buoy_second) SWPCOM(kVesselProperWords, &t.v1.NACC, &t.v2.NACC);
+    if (buoy_second) exchange_vessel_blocks();
     LINDRV(lincom.RANCK.data(), lincom.ZANCK.data());
-    if (buoy_second) SWPCOM(kVesselProperWords, &t.v1.NACC, &t.v2.NACC);
+    if (buoy_second) exchange_vessel_blocks();
     const float w_last = wavcom.W(std::clamp(t.NWP, 1, kNarray));
     h.WSG = h.WSW = h.WY = h.WP = h.WR = h.WH = w_last;
   }

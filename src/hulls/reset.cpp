@@ -5,6 +5,7 @@
 #include "hulls/memfrc.hpp"
 #include "hulls/semchr.hpp"
 #include "hulls/semfrc.hpp"
+#include "hulls/ship_fits.hpp"
 #include "hulls/shpchr.hpp"
 
 namespace harlox {
@@ -16,6 +17,7 @@ constexpr std::array kGlobals{
     GlobalState{"harlox::memfrc_flags", reset_memfrc_flags},
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
     GlobalState{"harlox::shpchr_flags", reset_shpchr_flags},
+    GlobalState{"harlox::ship_fits_kept", reset_ship_fits_kept},
 };
 
 constexpr std::array<KeptAsIs, 0> kKept{};

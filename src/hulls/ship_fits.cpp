@@ -1,7 +1,9 @@
 #include "hulls/ship_fits.hpp"
 
+#include <bit>
 #include <cmath>
 
+#include "platform/units.hpp"
 #include "records/himem.hpp"
 #include "util/hullshape.hpp"
 
@@ -17,7 +19,14 @@ constexpr float kSmallPhase = 0.0001f;
 double yaw_shape(double X) { return (X * std::cos(X) - std::sin(X)) / (X * X); }
 }  // namespace
 
-float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM, const std::int32_t& IOSCRN) {
+ShipFitsKept ship_fits_kept;
+
+void reset_ship_fits_kept() { ship_fits_kept = ShipFitsKept{}; }
+
+namespace {
+
+float ellipsoid_coefficient(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM,
+                            const std::int32_t& IOSCRN) {
   const float ABRAT2 = 1.0f / (CARAT * CARAT);
   const float ACRAT2 = 1.0f / (BARAT * BARAT);
   float ELPSCF = 0.0f;
@@ -26,6 +35,27 @@ float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM,
   const float TMPMAS = COFCLC(MASMOM, ELPSCF, ABRAT2, ACRAT2);
   const float RECTFAC = MASMOM == kTranslation ? RECTCM(CARAT) : 1.0f;
   return RECTFAC * TMPMAS;
+}
+
+}  // namespace
+
+float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM, const std::int32_t& IOSCRN) {
+  ShipFitsKept& k = ship_fits_kept;
+  const std::uint32_t c = std::bit_cast<std::uint32_t>(CARAT);
+  const std::uint32_t b = std::bit_cast<std::uint32_t>(BARAT);
+  for (std::int32_t i = 0; i < k.kept; ++i) {
+    if (k.CARAT[i] == c && k.BARAT[i] == b && k.MASMOM[i] == MASMOM) return k.value[i];
+  }
+  const std::uint64_t transfers = platform::io_transfers();
+  const float value = ellipsoid_coefficient(CARAT, BARAT, MASMOM, IOSCRN);
+  if (platform::io_transfers() != transfers) return value;
+  k.CARAT[k.next] = c;
+  k.BARAT[k.next] = b;
+  k.MASMOM[k.next] = MASMOM;
+  k.value[k.next] = value;
+  k.next = (k.next + 1) % ShipFitsKept::kSlots;
+  if (k.kept < ShipFitsKept::kSlots) ++k.kept;
+  return value;
 }
 
 float FHEAVE(const float& X) {

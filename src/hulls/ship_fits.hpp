@@ -5,9 +5,26 @@
 // k x half the beam.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace harlox {
+
+// The ellipsoid coefficients of SGSWMS depend on the box's proportions alone,
+// and every response computation asks for the same two again (the heading
+// scan of the statics makes hundreds). A coefficient whose integration wrote
+// and read nothing (no warning of an eccentric body) is kept for the run.
+struct ShipFitsKept {
+  static constexpr std::int32_t kSlots = 4;
+  std::array<std::uint32_t, kSlots> CARAT{};  // bits of the CARAT of each kept coefficient
+  std::array<std::uint32_t, kSlots> BARAT{};  // bits of its BARAT
+  std::array<std::int32_t, kSlots> MASMOM{};  // its MASMOM: 1 added mass, 2 added inertia
+  std::array<float, kSlots> value{};          // the coefficient
+  std::int32_t kept = 0;                      // slots in use
+  std::int32_t next = 0;                      // slot the next coefficient goes to
+};
+extern ShipFitsKept ship_fits_kept;
+void reset_ship_fits_kept();
 
 // Added-mass (MASMOM 1, box-corrected) or added-inertia (2) coefficient of an
 // ellipsoid with semi-axes 1 (along the motion), BARAT and CARAT.

@@ -12,6 +12,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
 #include "util/dialogue.hpp"
+#include "util/hullshape.hpp"
 #include "util/output.hpp"
 #include "util/roots.hpp"
 
@@ -43,6 +44,25 @@ void trace(std::initializer_list<float> values) { trace_values(tpcm.EDUNIT, "", 
             "'     recheck vessel hydrostatics (especially KML, KMT)',' and retry',/,"
             "'     Error Index = ',I5)",
             IER);
+  PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
+  platform::stop_program(platform::kExitError);
+}
+
+// The added masses of the box come from Lamb's integral, which a box of no
+// size or of absurd proportions (from hydrostatics of no use, or a water
+// density far out of range) cannot give: its interval count would run to
+// the limit in every call of the equilibrium search, for a value of no
+// number. SGSWMS integrates over the squared inverse ratios.
+void require_integrable_box() {
+  const HIMEM& h = himem;
+  auto inverse_square = [](float r) { return 1.0f / (r * r); };
+  if (ellipsoid_integrable(inverse_square(h.DLRAT), inverse_square(h.BLRAT)) &&
+      ellipsoid_integrable(inverse_square(h.DBRAT), h.BLRAT * h.BLRAT)) {
+    return;
+  }
+  write_fmt(tpcm.EDUNIT,
+            "(' ++> The equivalent box is too eccentric for its added mass to be computed;',/,"
+            "'     recheck vessel hydrostatics and the water density')");
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
   platform::stop_program(platform::kExitError);
 }
@@ -135,8 +155,9 @@ void SHPCHR() {
 
   h.DLRAT = 2.0f * h.EDRAFT / h.SHIPL;
   h.BLRAT = h.BEAM / h.SHIPL;
-  h.CSG = SGSWMS(h.DLRAT, h.BLRAT, 1, t.EDUNIT);
   h.DBRAT = 2.0f * h.EDRAFT / h.BEAM;
+  require_integrable_box();
+  h.CSG = SGSWMS(h.DLRAT, h.BLRAT, 1, t.EDUNIT);
   h.CSW = SGSWMS(h.DBRAT, 1.0f / h.BLRAT, 1, t.EDUNIT);
   h.VTCRR = (h.CSW * h.EDRAFT / 2.0f + h.EVKG) / (1.0f + h.CSW);
   h.VTCRP = (h.CSG * h.EDRAFT / 2.0f + h.EVKG) / (1.0f + h.CSG);

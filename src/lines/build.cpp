@@ -23,6 +23,7 @@
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
@@ -255,7 +256,7 @@ void build_table(LineStage& stage, std::int32_t k, std::int32_t t) {
     }
   }
   if (tpcm.NBUG == 1) {
-    write_fmt(tpcm.EDUNIT, "(' IUNIT,IOUNIT,IPUNIT,EDUNIT,IPRINT,LEXTND'/6I6)", tpcm.IUNIT, 14, tpcm.EDUNIT, 99,
+    write_fmt(tpcm.EDUNIT, "(' IUNIT,IOUNIT,IPUNIT,EDUNIT,IPRINT,LEXTND'/6I6)", tpcm.IUNIT, 14, tpcm.EDUNIT, kPrinterUnit,
               v1.LEXTND);
   }
   table_summary(stage, t);

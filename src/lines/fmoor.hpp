@@ -9,6 +9,39 @@
 // (only the MIDLYR column is read; BOTLEN and BOTANG are not read). With LSPM
 // the turret angles TRTNGL/TRTNG0 replace the headings and RFL holds turret
 // coordinates. RANC may be passed as RANCP and ANGDEP as ANGDPP.
+//
+// Arguments, in order; lengths ft or m, forces kips or t, moments ft-kips or
+// t-m by the case's units; per-line arrays of 150, tables of 90 rows x 29
+// layers x 150 types:
+//   FXMOOR, FYMOOR  out: plan mooring force on the vessel, global axes
+//   FZMOOR          out: vertical mooring force, up
+//   TXMOOR, TYMOOR, TZMOOR  out: roll, pitch and yaw moment about the moment
+//                   centre, vessel axes
+//   RVES            plan offset of the yaw reference point, global axes (1 and 2 read)
+//   VESANG, VESAN0  trial and reference heading, radians
+//   TRTNGL, TRTNG0  trial and reference turret angle, radians (with LSPM)
+//   HLOD            horizontal load of each table row
+//   ANGDEP          per line: reference plan angle from fairlead to anchor, degrees
+//   ANGDPP          out with IEQSET 2, per line: plan angle in the trial pose, degrees
+//   ANCDST, TOPTEN, BOTLEN, TOPANG, BOTANG
+//                   line tables: anchor distance, top tension, length on the
+//                   seabed (not read), top angle (radians), bottom angle (not
+//                   read)
+//   MIDLYR          layer of the reference fairlead height, the one read
+//   DLAYER, NLAYER  (FMOOR_PLUS) layer spacing and count; not read
+//   RANC            per line: reference fairlead-to-anchor distance
+//   RANCP           out with IEQSET 2, per line: that distance in the trial pose
+//   RFL             fairlead (x, y, z) of each line, vessel axes (turret axes with LSPM)
+//   LINEID          per line: table number in the low ten bits; above 1024 left out
+//   MINLN, MAXLN    first and last line summed
+//   NTAB            rows in use in each table
+//   XMCTR, YMCTR, ZMCTR  moment centre, vessel axes
+//   ERGMOR          (FMOOR_PLUS) out: energy stored in the lines, force x length
+//   LINERG          (FMOOR_PLUS) out, per line: energy stored, force x length
+//   NBUG0, IOSCRN, KBD  debug level, console and keyboard units; not read
+//   IEQSET          2: record RANCP and ANGDPP; any other value records nothing
+//   XCENTR          vessel x of the yaw reference point
+//   LSPM            turret (single-point) mooring (logical)
 #pragma once
 
 #include <cstdint>

@@ -27,7 +27,9 @@ inline constexpr std::int32_t kMoorPlain = 0;
 inline constexpr std::int32_t kMoorPerturbBody = 1;   // perturbation in body axes
 inline constexpr std::int32_t kMoorPerturbEarth = 2;  // perturbation in earth axes
 inline constexpr std::int32_t kMoorAccumulate = 3;    // plain, and ASMCOR accumulated
-// IEQSET value that stores each line's geometry in RANCP, ZANCP, ANGDPP.
+// IEQSET values: record no line geometry, or store each line's geometry in
+// RANCP, ZANCP, ANGDPP.
+inline constexpr std::int32_t kNoLineGeometry = 0;
 inline constexpr std::int32_t kStoreLineGeometry = 2;
 // IOFLAG once the out-of-span warning has been given.
 inline constexpr std::int32_t kSpanWarned = 99;

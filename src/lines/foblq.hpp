@@ -48,6 +48,33 @@ void reset_table_spans();
 // warnings go to IOSCRN and ask on KBD (not in a silent run). A probe that
 // cannot be sized in three rounds of 100 doublings is given up with a
 // warning: KCATO is then KCAT and KSTATN the series stiffness.
+//
+// Arguments, in order; lengths ft or m, forces kips or t by the case's units,
+// stiffnesses force per length:
+//   ILINE           the line (for the warnings)
+//   ITYP            its table (line type)
+//   RANCQ           mean fairlead-to-anchor distance
+//   EXTNSN          the extension probed either way
+//   KCAT, KELAS     the caller's catenary and elastic stiffness
+//   ANCDST, TOPANG, TOPTEN  line tables (row, layer, type): anchor distance,
+//                   top angle (radians), top tension
+//   TOTWT           per line type: total wet weight
+//   ANCHGT          per line type: anchor depth; not read
+//   HLOAD           horizontal load of each table row
+//   RFLD            fairlead (x, y, z) of each line; not read
+//   MIDLYR          layer of the reference fairlead height
+//   DLAYER          layer spacing
+//   NLAYER          layer count
+//   NTAB            rows in use in each table
+//   ZSPAN           vertical span of the layers
+//   XMCTR, YMCTR, ZMCTR  moment centre; not read
+//   IOSCRN, KBD     console and keyboard units of the warnings
+//   RFORCE, FGZTMP  out: horizontal load and vertical fairlead force of the last lookup
+//   KSTATN          out: total static stiffness over the probe
+//   FXCOMP, FZCOMP  unit displacement direction, horizontal (away from the anchor) and up
+//   KCATO           out: catenary stiffness about the mean position
+//   SIGCP, SIGCM    out: second-order coefficients for +EXTNSN and -EXTNSN, force per length^2
+//   YCATP, YCATM    out: catenary part of the extensions +EXTNSN and -EXTNSN
 void FOBLQ(const std::int32_t& ILINE, const std::int32_t& ITYP, const float& RANCQ, const float& EXTNSN,
            const float& KCAT, const float& KELAS, const LineTable& ANCDST, const LineTable& TOPANG,
            const LineTable& TOPTEN, const float* TOTWT, const float* ANCHGT, const float* HLOAD, const float* RFLD,

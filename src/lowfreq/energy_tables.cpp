@@ -59,8 +59,7 @@ constexpr std::int32_t kTriesPerMessage = 5;
 constexpr std::int32_t kSilentTries = 20;
 // A silent run stops on a single-point synchronization error above this.
 constexpr std::int32_t kSilentSyncPercent = 10;
-// FMOOR without stored line geometry and without its debug trace.
-constexpr std::int32_t kNoLineGeometry = 0;
+// FMOOR without its debug trace.
 constexpr std::int32_t kNoTrace = 0;
 
 // Real to integer, saturating (a table of nearly equal offsets gives huge ratios).

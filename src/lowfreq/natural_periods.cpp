@@ -81,8 +81,6 @@ float spar_spring(const Arrangement& a, int k) {
 // 0.1 with the sign of x (positive for zero).
 float signed_step(float x) { return x >= 0.0f ? kStep : -kStep; }
 
-void exchange_vessel_blocks() { SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC); }
-
 // The mass of the vessel in the first block, displacement over gravity.
 float vessel_mass() { return tpcm.v1.TDISPL() / wavcom.G; }
 

@@ -209,8 +209,6 @@ void first_heading_root(QdynamWork& w) {
   E.TANGLE(1) = ANGSYM(E.VESANG);
 }
 
-void exchange_vessel_blocks() { SWPCOM(kVesselProperWords, &tpcm.v1.NACC, &tpcm.v2.NACC); }
-
 }  // namespace
 
 void set_reduced_weight() {

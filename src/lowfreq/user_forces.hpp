@@ -18,6 +18,31 @@ namespace harlox {
 // coefficients FEXDP, MEXDP. The variance terms are raw spectral levels
 // (force^2 or moment^2 s/rad); the caller scales them. Writes only its ten
 // outputs. CREATR is the creator code (roll and pitch only for a spar).
+//
+// Arguments, in order; lengths ft or m, forces kips or t, masses force per
+// ft/s^2 or m/s^2, inertias mass times length^2 by the case's units:
+//   GM1UF .. GM5UF  out: damping ratios of modes 1 to 5 (surge, low sway-yaw,
+//                   yaw, roll, pitch), dimensionless
+//   VR1UF .. VR5UF  out: variance terms of modes 1 to 5, force^2 or moment^2 s/rad
+//   EMSURG, EMASSW  surge and sway mode masses
+//   EMI, EMI4, EMI5 yaw, roll and pitch mode inertias
+//   SPMARM          lever arm of a single-point mooring, length
+//   LSPM            single-point mooring (logical)
+//   LEGACY          the legacy spread-mooring force frame (logical)
+//   WSURG, WSWAY, WYAW  surge, sway and yaw natural frequencies, rad/s
+//   VESANG          vessel heading, radians
+//   V_COS_OFSET, V_SIN_OFSET  cosine and sine of the offset direction
+//                   relative to the heading
+//   VTCRPS, VTCRRS  pitch and roll rotation centres above the keel
+//   CRDSYS          the force's axes: 0 global, else vessel
+//   XVFRC, YVFRC    mean force components
+//   SPECF, SPECM    force and moment spectral densities, force^2 and
+//                   moment^2 s/rad
+//   XVLOC           application point x from the centre of gravity, vessel axes
+//   ZVLOC           application point height
+//   FEXDP, MEXDP    force and moment damping coefficients, force per length/s
+//                   and moment per rad/s
+//   CREATR          creator code: 17 (spar) adds roll and pitch
 void AUXFUP(float& GM1UF, float& GM2UF, float& GM3UF, float& GM4UF, float& GM5UF, float& VR1UF, float& VR2UF,
             float& VR3UF, float& VR4UF, float& VR5UF, const float& EMSURG, const float& EMASSW, const float& EMI,
             const float& EMI4, const float& EMI5, const float& SPMARM, const logical& LSPM, const logical& LEGACY,

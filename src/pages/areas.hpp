@@ -25,7 +25,36 @@
 namespace harlox {
 
 // One visit of the page (see the page frame). The force-model words LWBARG,
-// LCBARG and LWVCOF are only read.
+// LCBARG and LWVCOF are only read. Every argument is the member of that name
+// of the vessel's block (or the case's); lengths ft or m, areas ft^2 or m^2
+// by NUNTS. In order:
+//   PAGE, TUGBAR    the page's title text, and the vessel's name in it
+//   CREATR          creator code of the case
+//   LWIND           wind simulated (1), shared by both vessels
+//   LWBARG          wind-force model codes of Cx, Cy, Cz, 4 bits each
+//   XWNDAR          head-on wind drag area
+//   XWARM, ZXWARM   its centroid: y from the centre of gravity, z from the keel
+//   YWNDAR          beam-on wind drag area
+//   YWARM, ZYWARM   its centroid: x from the centre of gravity, z from the keel
+//   WNDFAC          wind force enhancement factor
+//   LCURNT          current simulated (1), shared by both vessels
+//   LCBARG          current-force model codes of Cx, Cy, Cz, 4 bits each
+//   XCURAR, XCARM, ZXCARM, YCURAR, YCARM, ZYCARM, CURFAC
+//                   the current's areas, centroids and factor, as the wind's
+//   LWVCOF          wave-drift model codes of Cx, Cy, Cz, 4 bits each
+//   BOWFAC, STRNFC  bow and stern shape factors of wave reflection
+//   VWDFAC          variable wave reflection factor
+//   WVFCX, WVFCY, WVFCM  wave reflection head-on, beam-on and moment factors
+//   WVDGCX, WVDGCY, WVDGCM  wave absorption head-on, beam-on and moment factors
+//   VWDRGFC         variable wave absorption factor
+//   LCOPY           0 while editing, else the page counter of the case listing
+//   EDUNIT          screen unit
+//   KBD             keyboard unit
+//   LBACK           out: the navigation code the page leaves
+//   NUNTS           unit system: 0 English, 1 metric
+//   IPAG            the page number typed after "J" or "?"
+//   IBATCH          1 in a batch modify, else 0
+// The factors are dimensionless multipliers.
 void AREAS(std::string_view PAGE, std::string_view TUGBAR, const std::int32_t& CREATR, std::int32_t& LWIND,
            const std::int32_t& LWBARG, float& XWNDAR, float& XWARM, float& ZXWARM, float& YWNDAR, float& YWARM,
            float& ZYWARM, float& WNDFAC, std::int32_t& LCURNT, const std::int32_t& LCBARG, float& XCURAR,

@@ -24,19 +24,6 @@ constexpr float kPi = 3.14159265f;
 constexpr std::int32_t kUnclassified = -999;
 
 
-// ELPCOF steps Simpson's rule in 32-bit reals; beyond 2**24 intervals the
-// abscissa no longer advances by the step, so such a body cannot be
-// integrated (and the count alone would take minutes).
-constexpr float kMaxIntervals = 16777216.0f;
-
-// The interval count ELPCOF would choose for these squared ratios is within
-// reach, and the ratios are numbers.
-bool integrable(float ABRAT2, float ACRAT2) {
-  if (!(ABRAT2 > 0.0f) || !(ACRAT2 > 0.0f)) return false;
-  const float XTMP = std::max({2.0f / ABRAT2, 2.0f / ACRAT2, 2.0f * ABRAT2, 2.0f * ACRAT2});
-  return std::isfinite(XTMP) && XTMP <= kMaxIntervals;
-}
-
 // Waits for one line from the keyboard where somebody can answer.
 void wait_for_line(std::int32_t IOSCRN) {
   if (IOSCRN == platform::kDiagnosticsUnit) return;
@@ -290,7 +277,7 @@ void MSCALC(const std::int32_t& ICYL, logical& WRNFLG, logical& NUMFAIL) {
     } else {
       const float AB2 = ABRAT2 * ABRAT2;
       const float AC2 = ACRAT2 * ACRAT2;
-      if (!integrable(AB2, AC2)) {
+      if (!ellipsoid_integrable(AB2, AC2)) {
         write_fmt(EDUNIT,
                   "(/,' ++> Fatal Warning: Member ',I2,' is too eccentric for its',"
                   "' added mass to be computed.')",

@@ -1,5 +1,6 @@
 #include "pages/linehelp.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -111,6 +112,15 @@ void compliance(const Material& m, float TB, bool metric, float* ALPHA) {
   if (metric) {
     for (std::size_t k = 0; k < 3; ++k) ALPHA[k] = ALPHA[k] * kMetricCompliance[k];
   }
+}
+
+// An estimate that is no number (the diameter is far out of scale): the
+// message and the pause; the subline keeps its values.
+void report_out_of_range(std::int32_t EDUNIT, std::int32_t KBD) {
+  write_fmt(EDUNIT, "(/,A,/,A)", SV(" ++> The estimate failed: the values are out of range;"),
+            SV("     nothing is changed."));
+  std::int32_t ignored = 0;
+  PRSRET(EDUNIT, KBD, ignored);
 }
 
 // ---- The menus of HELP ---------------------------------------------------------
@@ -418,19 +428,34 @@ void HELP(float& WLNGTH, float* ALPHA, std::int32_t NUNTS, float OD, std::int32_
 
   const Material& m = kMaterials[static_cast<std::size_t>(row - 1)];
   const bool metric = NUNTS == kUnitsMetric;
+  // The estimates are made aside and stored only when every one is a
+  // number: a diameter far out of scale overflows the squares and powers.
+  float value = 0.0f;
+  std::array<float, 3> alpha = {};
+  bool in_range = true;
   switch (IFLAG) {
     case kHelpWeightInMedium:
-      WLNGTH = weight_in_medium(m, medium, OD, metric);
-      return;
-    case kHelpDryWeight:
-      WLNGTH = dry_weight(m, OD, metric);
-      return;
-    default:
+      value = weight_in_medium(m, medium, OD, metric);
       break;
+    case kHelpDryWeight:
+      value = dry_weight(m, OD, metric);
+      break;
+    default: {
+      const float TB = strength_kips(m, OD, metric);
+      value = metric ? TB / kKipsPerTon : TB;
+      if (IFLAG == kHelpCompliance) {
+        compliance(m, TB, metric, alpha.data());
+        in_range = std::isfinite(TB) && std::isfinite(alpha[0]) && std::isfinite(alpha[1]) && std::isfinite(alpha[2]);
+      }
+      break;
+    }
   }
-  const float TB = strength_kips(m, OD, metric);
-  WLNGTH = metric ? TB / kKipsPerTon : TB;
-  if (IFLAG == kHelpCompliance) compliance(m, TB, metric, ALPHA);
+  if (!std::isfinite(value) || !in_range) {
+    report_out_of_range(EDUNIT, KBD);
+    return;
+  }
+  WLNGTH = value;
+  if (IFLAG == kHelpCompliance) std::copy(alpha.begin(), alpha.end(), ALPHA);
 }
 
 void MTLHLP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t& LINE, std::int32_t CREATR) {

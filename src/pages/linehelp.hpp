@@ -26,7 +26,9 @@ inline constexpr std::int32_t kHelpDryWeight = 3;
 void HELPUS(float& DIAM, float& WETWT, float& DRYWT, float& TBRK, float* ALPHA, const std::int32_t& ITYP);
 
 // The menus of one estimate of kind IFLAG for nominal diameter OD: writes
-// WLNGTH (and, for compliance, ALPHA) only when the user completes a choice.
+// WLNGTH (and, for compliance, ALPHA) only when the user completes a choice
+// and every value is a number; otherwise says that the values are out of
+// range, pauses and writes nothing.
 void HELP(float& WLNGTH, float* ALPHA, std::int32_t NUNTS, float OD, std::int32_t IFLAG, std::int32_t EDUNIT,
           std::int32_t KBD);
 

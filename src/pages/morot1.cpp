@@ -321,7 +321,7 @@ void act_on(TPCM& t, PageState& s, std::int32_t item) {
       rotate_global_system();
       break;
     case 56:
-      if (two_vessels(t.CREATR)) swap_vessel_blocks();
+      if (two_vessels(t.CREATR)) exchange_vessel_blocks();
       break;
     default:
       break;

@@ -7,7 +7,6 @@
 
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
-#include "util/arraymove.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 
@@ -84,7 +83,5 @@ void rotate_global_system() {
   t.v2.VGLDIR -= angle;
   turn_global_forces(t.v1, angle);
 }
-
-void swap_vessel_blocks() { SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC); }
 
 }  // namespace harlox

@@ -1,6 +1,6 @@
 // Two operations on the whole case that the first output options page offers:
 // the clockwise rotation of the global coordinate system and the exchange of
-// the two vessels' data.
+// the two vessels' data (exchange_vessel_blocks of the case record).
 #pragma once
 
 #include <cstdint>
@@ -15,9 +15,5 @@ namespace harlox {
 // first that the file is not rotated and may abort. Reads EDUNIT and the
 // keyboard.
 void rotate_global_system();
-
-// Exchanges the two vessels proper, word for word: the barge becomes the
-// tug and the reverse. Twice restores the case byte for byte.
-void swap_vessel_blocks();
 
 }  // namespace harlox

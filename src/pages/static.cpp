@@ -1,6 +1,7 @@
 #include "pages/static.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -153,14 +154,31 @@ void edit_identification(TPCM& t, std::int32_t item) {
   line.copy(id.data(), kIdShown);
 }
 
+// A conversion that would store a value that is no number: the message and
+// the pause; the case is as it was.
+void report_out_of_range(const TPCM& t) {
+  write_fmt(t.EDUNIT, "(/,A,/,A)", std::string_view(" ++> The conversion failed: the values are out of range;"),
+            std::string_view("     nothing is changed."));
+  std::int32_t ignored = 0;
+  PRSRET(t.EDUNIT, kKeyboardUnit, ignored);
+}
+
 // Choice 1: the unit labels and the density only.
 void relabel(TPCM& t) {
-  TOGGLE(t.NUNTS);
-  if (t.NUNTS == kUnitsMetric) {
-    t.DWATR = t.DWATR * kDensityFactor;
-  } else if (t.NUNTS == kUnitsEnglish) {
-    t.DWATR = t.DWATR / kDensityFactor;
+  std::int32_t units = t.NUNTS;
+  float density = t.DWATR;
+  TOGGLE(units);
+  if (units == kUnitsMetric) {
+    density = density * kDensityFactor;
+  } else if (units == kUnitsEnglish) {
+    density = density / kDensityFactor;
   }
+  if (!std::isfinite(density) && std::isfinite(t.DWATR)) {
+    report_out_of_range(t);
+    return;
+  }
+  t.NUNTS = units;
+  t.DWATR = density;
 }
 
 // Choice 2: the warning (and the note on the user's spectrum files), the
@@ -181,7 +199,7 @@ void convert_after_warning(TPCM& t) {
     for (std::string_view l : kSpectrumFileNote) write_indented(u, l);
   }
   ABORT0(u, kKeyboardUnit, t.LBACK);
-  if (t.LBACK != -1) convert_case_units();
+  if (t.LBACK != -1 && !convert_case_units()) report_out_of_range(t);
 }
 
 void conversion_menu(TPCM& t) {

@@ -33,7 +33,32 @@ namespace harlox {
 void SWELL(std::string_view PAGE);
 
 // One visit of the two-swell page on the words handed to it. LSPM is handed
-// on and not used.
+// on and not used. Every argument is the case's member of that name; heights
+// are ft or m by NUNTS. In order:
+//   PAGE            the page's title text
+//   CREATR          creator code of the case (the heading lock below 10)
+//   LSPM            single-point mooring (logical); not used
+//   USRPSD          user spectral densities at the wave periods, ft^2 s/rad or m^2 s/rad
+//   NWP             number of wave periods, 0 to 100
+//   LSWELL, LSWEL2  first, second swell simulated (1)
+//   LRANDM          irregular sea simulated (1)
+//   SWELHT, SWELPD  first swell significant height, and peak period (s)
+//   SWLHDG          first swell heading, degrees (absolute, or offset with LSWLOK)
+//   SWLTYP          first swell spectrum type (the sea's codes but Ochi-Hubble)
+//   WAVHDG          regular-wave headings, degrees
+//   JONPL_SWL, JONPG_SWL, JONGAM_SWL  JONSWAP sigma-a, sigma-b and gamma of
+//                   the first swell, dimensionless
+//   SWLWID          bandwidth parameter of the first swell, dimensionless
+//   SWELHT2, SWELPD2, SWLHDG2, SWLTYP2  the second swell, as the first
+//   LSWLOK          swell headings: 1 offsets from the sea heading, 0 absolute
+//   JONPL_SWL2, JONPG_SWL2, JONGAM_SWL2, SWLWID2  the second swell's shape, as the first
+//   LCOPY           0 while editing, else the page counter of the case listing
+//   EDUNIT          screen unit
+//   KBD             keyboard unit
+//   LBACK           out: the navigation code the page leaves
+//   NUNTS           unit system: 0 English, 1 metric
+//   IPAG            the page number typed after "J" or "?"
+//   IBATCH          1 in a batch modify, else 0
 void SWELL2(std::string_view PAGE, const std::int32_t& CREATR, std::int32_t& LSPM, FArray<float, 100>& USRPSD,
             const std::int32_t& NWP, std::int32_t& LSWELL, std::int32_t& LSWEL2, const std::int32_t& LRANDM,
             float& SWELHT, float& SWELPD, float& SWLHDG, std::int32_t& SWLTYP, FArray<float, 12>& WAVHDG,

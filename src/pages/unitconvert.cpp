@@ -1,7 +1,10 @@
 #include "pages/unitconvert.hpp"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 #include "records/codes.hpp"
@@ -228,13 +231,25 @@ void NMBCVRT() {
   tpcm.set_static_mooring_view(v);
 }
 
-void convert_case_units() {
-  if (tpcm.NUNTS != kUnitsEnglish && tpcm.NUNTS != kUnitsMetric) {
-    // TOGGLE reports the code; scaling by either system's factors while
-    // the code stays would leave the case in no unit system at all.
-    TOGGLE(tpcm.NUNTS);
-    return;
+namespace {
+
+// True when every word that differs between the two records holds a number
+// as a real: the conversion touches reals only, and a real it made
+// infinite (or not a number) overflowed.
+bool changed_words_are_numbers(const TPCM& before, const TPCM& after) {
+  constexpr std::size_t kWords = sizeof(TPCM) / sizeof(float);
+  const auto* b = reinterpret_cast<const unsigned char*>(&before);
+  const auto* a = reinterpret_cast<const unsigned char*>(&after);
+  for (std::size_t i = 0; i < kWords; ++i) {
+    if (std::memcmp(a + i * sizeof(float), b + i * sizeof(float), sizeof(float)) == 0) continue;
+    float v = 0.0f;
+    std::memcpy(&v, a + i * sizeof(float), sizeof(float));
+    if (!std::isfinite(v)) return false;
   }
+  return true;
+}
+
+void convert_by_creator() {
   TOPCVRT();
   VESCVRT();
   switch (tpcm.CREATR) {
@@ -268,6 +283,24 @@ void convert_case_units() {
     default:
       break;
   }
+}
+
+}  // namespace
+
+bool convert_case_units() {
+  if (tpcm.NUNTS != kUnitsEnglish && tpcm.NUNTS != kUnitsMetric) {
+    // TOGGLE reports the code; scaling by either system's factors while
+    // the code stays would leave the case in no unit system at all.
+    TOGGLE(tpcm.NUNTS);
+    return true;
+  }
+  // The record is converted in place and put back whole when a value
+  // overflowed, so that the case never holds a value that is no number.
+  const auto before = std::make_unique<TPCM>(tpcm);
+  convert_by_creator();
+  if (changed_words_are_numbers(*before, tpcm)) return true;
+  std::memcpy(static_cast<void*>(&tpcm), static_cast<const void*>(before.get()), sizeof(TPCM));
+  return false;
 }
 
 }  // namespace harlox

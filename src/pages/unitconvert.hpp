@@ -48,7 +48,9 @@ void NMBCVRT();
 // creator code (3: SEMCVRT; 11: SLMCVRT; 7: MORCVRT, NMBCVRT; 8: MORCVRT,
 // CATCVRT; 12, 14, 15, 17: SEMCVRT, MORCVRT; 10, 13: TUGCVRT, SEMCVRT,
 // MORCVRT; others none). A unit system other than 0 or 1 is reported and
-// nothing is converted.
-void convert_case_units();
+// nothing is converted. Returns false, with the record exactly as it was,
+// when a converted value would not be a number (a value so large that the
+// factor overflows it); true otherwise.
+bool convert_case_units();
 
 }  // namespace harlox

@@ -27,7 +27,39 @@ std::string_view hull_type_name(std::int32_t VESTYP);
 // One visit of the page (see the page frame). AUXVSH, LKEEL, TKEEL, RKEEL,
 // DKEEL, LROLL, ROLTYP, VFWD and IBATCH are neither read nor changed; the
 // gyradii, bilge radius, areas, deadweight and loads only through the tanker
-// sub-page.
+// sub-page. Every argument is the member of that name of the vessel's block
+// (or the case's); lengths ft or m, areas ft^2 or m^2, weights kips or t by
+// NUNTS. In order:
+//   PAGE, TUGBAR    the page's title text, and the vessel's name in it
+//   VESTYP          hull type (kHull*)
+//   SEMI_LIKE       out: semisubmersible-like hull (logical), types 3, 5, 6
+//   CREATR          creator code of the case (whether the hull type is offered)
+//   AUXVSH          motions from the user's file (1); not used
+//   DISPL           displacement, kips or t
+//   VKB, VKG        centres of buoyancy and gravity above the keel
+//   DRAFT           mean draft
+//   AWP             waterplane area
+//   VKMT, VKML      transverse and longitudinal metacentres above the keel
+//   LWL, BWL        waterline length and beam
+//   CG_to_Midship   centre of gravity from midships, positive aft
+//   XWNDAR, YWNDAR  head-on and beam-on wind drag areas (tanker sub-page)
+//   XCURAR, YCURAR  head-on and beam-on current drag areas (tanker sub-page)
+//   PGYR, RGYR, YGYR pitch, roll and yaw radii of gyration (tanker sub-page)
+//   BILGR           bilge radius (tanker sub-page)
+//   LKEEL, TKEEL, RKEEL, DKEEL  bilge keel: present (1), length, width and
+//                   distance from the centreline; not used
+//   LROLL, ROLTYP   roll options of the tanker estimator; not used
+//   VFWD            speed through the water, ft/s or m/s; not used
+//   DWTONS          deadweight, kips or t (tanker sub-page)
+//   LOADED, DFTPCT, DSPPCT  freeboard-, draft- and displacement-based load,
+//                   percent (tanker sub-page)
+//   LCOPY           0 while editing, else the page counter of the case listing
+//   EDUNIT          screen unit
+//   KBD             keyboard unit
+//   LBACK           out: the navigation code the page leaves
+//   NUNTS           unit system: 0 English, 1 metric
+//   IPAG            the page number typed after "J" or "?"
+//   IBATCH          batch modify (1); not used
 void VESEL1(std::string_view PAGE, std::string_view TUGBAR, std::int32_t& VESTYP, logical& SEMI_LIKE,
             const std::int32_t& CREATR, std::int32_t& AUXVSH, float& DISPL, float& VKB, float& VKG, float& DRAFT,
             float& AWP, float& VKMT, float& VKML, float& LWL, float& BWL, float& CG_to_Midship, float& XWNDAR,

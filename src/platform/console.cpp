@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/units.hpp"
+
 namespace harlox::platform {
 
 StdConsole::StdConsole() : tty_(::isatty(STDOUT_FILENO) == 1) {}
 
 std::optional<std::string> StdConsole::read_line() {
+  count_io_transfer();
   flush();
   std::string line;
   if (!std::getline(std::cin, line)) return std::nullopt;
@@ -17,9 +20,13 @@ std::optional<std::string> StdConsole::read_line() {
   return line;
 }
 
-void StdConsole::write(std::string_view text) { std::cout.write(text.data(), static_cast<std::streamsize>(text.size())); }
+void StdConsole::write(std::string_view text) {
+  count_io_transfer();
+  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
 
 void StdConsole::clear_screen() {
+  count_io_transfer();
   if (tty_) {
     std::cout << "\x1b[H\x1b[2J";
     std::cout.flush();
@@ -32,6 +39,7 @@ ScriptedConsole::ScriptedConsole(std::vector<std::string> keyboard, bool echo)
     : keys_(std::move(keyboard)), echo_(echo) {}
 
 std::optional<std::string> ScriptedConsole::read_line() {
+  count_io_transfer();
   if (next_ >= keys_.size()) return std::nullopt;
   std::string line = keys_[next_++];
   if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -42,9 +50,13 @@ std::optional<std::string> ScriptedConsole::read_line() {
   return line;
 }
 
-void ScriptedConsole::write(std::string_view text) { out_.append(text); }
+void ScriptedConsole::write(std::string_view text) {
+  count_io_transfer();
+  out_.append(text);
+}
 
 void ScriptedConsole::clear_screen() {
+  count_io_transfer();
   out_.append(kClearMark);
   out_ += '\n';
 }

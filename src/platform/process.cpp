@@ -29,6 +29,7 @@ void keyboard_ended() {
 }
 
 void write_error_line(std::string_view line) {
+  count_io_transfer();
   std::cerr << line << '\n';
 }
 

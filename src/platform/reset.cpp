@@ -23,6 +23,9 @@ constexpr std::array kKept{
              "std::allocator<char> > const&, harlox::platform::Form, std::__cxx11::basic_string<char, "
              "std::char_traits<char>, std::allocator<char> >&)::serial",
              "a counter that keeps temporary file names apart within the run; its value never matters"},
+    KeptAsIs{"harlox::platform::(anonymous namespace)::transfers()::count",
+             "the count of transfers so far: callers compare it before and after a computation; its value never "
+             "matters"},
 };
 
 }  // namespace

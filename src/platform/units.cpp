@@ -465,7 +465,21 @@ int Units::rewind(int unit) {
   return rc;
 }
 
+namespace {
+
+std::uint64_t& transfers() {
+  static std::uint64_t count = 0;
+  return count;
+}
+
+}  // namespace
+
+std::uint64_t io_transfers() { return transfers(); }
+
+void count_io_transfer() { ++transfers(); }
+
 void Units::write_record(int unit, std::string_view text, bool advance) {
+  count_io_transfer();
   if (unit == kScreenUnit || unit == kKeyboardUnit) {
     Console& c = console();
     c.write(text);
@@ -483,6 +497,7 @@ void Units::write_record(int unit, std::string_view text, bool advance) {
 }
 
 IoResult Units::read_record(int unit, std::string& line) {
+  count_io_transfer();
   line.clear();
   if (unit == kKeyboardUnit || unit == kScreenUnit) {
     std::optional<std::string> l = console().read_line();
@@ -514,6 +529,7 @@ IoResult Units::read_record(int unit, std::string& line) {
 }
 
 int Units::write_bytes(int unit, const void* data, std::size_t n) {
+  count_io_transfer();
   File* f = file(unit);
   if (f == nullptr) internal_error("write to unit " + std::to_string(unit) + ", which is not connected");
   if (f->read_only) return EBADF;
@@ -524,6 +540,7 @@ int Units::write_bytes(int unit, const void* data, std::size_t n) {
 }
 
 IoResult Units::read_bytes(int unit, void* data, std::size_t n, std::size_t* got) {
+  count_io_transfer();
   File* f = file(unit);
   if (f == nullptr) internal_error("read from unit " + std::to_string(unit) + ", which is not connected");
   if (got) *got = 0;

@@ -126,6 +126,14 @@ class HeldFiles {
 
 Units& units();
 
+// Record and byte transfers of every unit and of the console since the
+// program started. A caller that must know whether a computation wrote or
+// read anything compares the count before and after it; the count itself
+// never matters.
+std::uint64_t io_transfers();
+// Counts one transfer; the units and the consoles call it.
+void count_io_transfer();
+
 // A file's existence, for the callers that test before they open.
 bool file_exists(const std::string& path);
 

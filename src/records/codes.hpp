@@ -38,8 +38,9 @@ inline constexpr std::int32_t kRoleSpar = 8;          // spar simulation
 inline constexpr std::int32_t kUnitsEnglish = 0;  // feet, kips, long tons
 inline constexpr std::int32_t kUnitsMetric = 1;   // metres, metric tons
 
-// Report unit (IUNIT): where the reports go.
-inline constexpr std::int32_t kPrinterUnit = 99;  // the printer: PAGE starts its pages with the carriage-control "1"
+// Report unit (IUNIT): where the reports go. Its printer code 99 is
+// kPrinterUnit, beside PAGE in util/report.hpp, which gives the printer its
+// page starts; the other values are the unit numbers of records/tpcm.hpp.
 
 // Peak line-load algorithm (LBOUND): how the low-frequency offset and the
 // wave-frequency line load combine into the peak load. The editor stores 0

@@ -649,4 +649,11 @@ extern TPCM tpcm;
 // Every word of the case record to 0.
 void reset_tpcm();
 
+// Exchanges the two vessels proper of the case record, word for word (the
+// kVesselProperWords words from NACC and from BNACC): the barge becomes the
+// tug and the reverse. The passes that work on the second vessel bring it
+// into the first block this way and back; twice restores the record byte for
+// byte.
+void exchange_vessel_blocks();
+
 }  // namespace harlox

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "run/unrunnable.hpp"
 #include "session/casefiles.hpp"
 #include "session/endsession.hpp"
 #include "environment/user_tables.hpp"
@@ -223,21 +225,6 @@ void set_run_globals() {
 
 // ---- User coefficient files.
 
-// A vessel whose loads the stages compute, and the role it rides in, which
-// names its coefficient files.
-struct RidingVessel {
-  const VesselBlock* block;
-  std::int32_t role;  // kRoleTug or kRoleBarge
-};
-
-// The first block rides in the run's role (the barge, or the tug moored
-// alone); in a tow of two vessels the tug of the second block rides too.
-std::vector<RidingVessel> riding_vessels() {
-  std::vector<RidingVessel> vessels = {{&tpcm.v1, tpcm.ISPM}};
-  if (tpcm.v1.IANC == 0) vessels.push_back({&tpcm.v2, kRoleTug});
-  return vessels;
-}
-
 std::string_view vessel_name(const RidingVessel& v) { return v.role == kRoleTug ? "tug" : "barge"; }
 
 // The current load of every vessel that rides.
@@ -290,6 +277,7 @@ void prepare_case(const RunOptions& options) {
   check_case(options, unit);
   set_run_globals();
   refuse_incomplete_current_models(unit);
+  if (const std::optional<std::string> line = unrunnable_value(tpcm, options)) refuse(unit, *line);
   refuse_missing_coefficient_files(unit);
 }
 

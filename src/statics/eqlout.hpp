@@ -36,6 +36,45 @@ inline constexpr std::int32_t kEqNearbyFound = 1;  // the start was not a stable
 // lines' vertical top forces (times the fairlead height for the first) when
 // EQFAIL is 0, or 1 with IEQTYP 1; untouched otherwise. MRWRNS is the case's
 // warning word. Writes the node tables of case 4, side 1 with GETNODE.
+//
+// Arguments, in order; lengths ft or m, forces kips or t, moments ft-kips or
+// t-m by the case's units:
+//   RANC            per line: mean fairlead-to-anchor distance
+//   ZANC            per line: vertical fairlead offset of the pose
+//   RFLD            fairlead (x, y, z) of each line, vessel axes, z from the keel
+//   TOTWT           per line type: total wet weight, kips or t
+//   XMCTRL, YMCTRL, ZMCTRL  moment centre, vessel axes
+//   HLOD            horizontal load of each table row
+//   ANGDEP          per line: plan angle from fairlead to anchor, degrees
+//   ANCHGT          per line type: anchor depth below the waterline
+//   ANCDST, TOPTEN, FFRICT, TOPANG, BOTANG, BOTLEN
+//                   line tables (row, layer, type): anchor distance, top
+//                   tension, seabed friction capacity (force), top angle
+//                   (radians), bottom angle (radians), length on the seabed
+//   TT_SPLINE_DERIV second derivatives of TOPTEN along the layers
+//   ZDIST_ARR       layer coordinate of those splines
+//   FXNET, FYNET, FZNET  net mooring force, global axes
+//   TXNET, TYNET, TZNET  net mooring moment about the moment centre, vessel axes
+//   TEND_F_RZ       out: sum of fairlead height times vertical top force, moment
+//   NET_TNDN_FRC    out: sum of the vertical top forces
+//   XERR, YERR, ZERR displacement from the start, global axes
+//   ANGERR          yaw change from the start, radians
+//   FINANG          final heading, radians
+//   TRTERR, TRTANG  turret rotation from the start and turret orientation, radians
+//   PITOFF, ROLOFF  pitch and roll offsets, radians
+//   YAWOFF          yaw offset, radians; not read
+//   NLAYER          layer count of the line tables
+//   DLAYER          layer spacing
+//   MIDLYR          layer of the reference fairlead height
+//   ZSPAN           vertical span of the layers
+//   LINEID          per line: table number in the low ten bits; above 1024 left out
+//   LODTYP          what the line-table page's load column holds; not read
+//   MINLN, MAXLN    first and last line of the pass
+//   IEQTYP          what the summary reports (kEq* above)
+//   EQFAIL          how the equilibrium came about (kEqFound, kEqNearbyFound)
+//   MRWRNS          in/out: the case's line-table warning word
+//   GETNODE         1: node tables wanted
+//   LPRINT          0: print nothing (the line state is still stored)
 void EQLOUT(const float* RANC, const float* ZANC, const FairleadTable& RFLD, const float* TOTWT, const float& XMCTRL,
             const float& YMCTRL, const float& ZMCTRL, const float* HLOD, const float* ANGDEP, const float* ANCHGT,
             const LineTable& ANCDST, const LineTable& TOPTEN, const LineTable& FFRICT, const LineTable& TOPANG,

@@ -32,6 +32,37 @@ using FairleadTable = FArray<float, 3, kMaxLines>;              // per component
 // NODE_T, NODE_X, NODE_Y, NODE_Z on side 1. Warns once per run of a
 // fairlead-anchor distance beyond the tables (MRWRNS) and once per line type
 // of a non-monotonic table (abort or continue; a silent run stops).
+//
+// Arguments, in order; lengths ft or m, forces kips or t by the case's units:
+//   BMEAN, TMEAN    out, per line: mean bottom (anchor-end) and top tension
+//   TOP_HINGAY_MEAN out, per line: mean top angle, radians from the horizontal
+//   H_MEAN          out, per line, case, side: horizontal load
+//   TOPANG_MEAN     out, per line, case, side: top angle, radians
+//   DZTOTL          out, per line, case, side: vertical span, fairlead above anchor end
+//   TMEANI, NODE_T  out, per node, line, case, side: node tension, and the
+//                   tangent of the line slope (node 1 the top)
+//   NODE_X, NODE_Y, NODE_Z  out, likewise: node position from the anchor,
+//                   along the line plane, out of it and up
+//   RANC            per line: mean fairlead-to-anchor distance
+//   ZANC            per line: vertical fairlead offset of the pose
+//   TOTWT           per line type: total wet weight
+//   HLOD            horizontal load of each table row
+//   ANCDST, TOPTEN, TOPANG, BOTANG, BOTLEN
+//                   line tables (row, layer, type): anchor distance, top
+//                   tension, top angle (radians), bottom angle (radians),
+//                   length on the seabed
+//   TT_SPLINE_DERIV second derivatives of TOPTEN along the layers
+//   ZDIST_ARR       layer coordinate of those splines
+//   NLAYER          layer count of the line tables
+//   DLAYER          layer spacing
+//   MIDLYR          layer of the reference fairlead height
+//   ZSPAN           vertical span of the layers
+//   NELEM           per line type: number of sublines
+//   LINEID          per line: table number in the low ten bits; above 1024 left out
+//   MINLN, MAXLN    first and last line of the pass
+//   RFLD            fairlead (x, y, z) of each line, vessel axes, z from the keel
+//   ANCHGT          per line type: anchor depth below the waterline
+//   GETNODE         1: node tables wanted
 void MENSET(LineValues& BMEAN, LineValues& TMEAN, LineValues& TOP_HINGAY_MEAN, LineCaseSide& H_MEAN,
             LineCaseSide& TOPANG_MEAN, LineCaseSide& DZTOTL, NodeCaseSide& TMEANI, NodeCaseSide& NODE_T,
             NodeCaseSide& NODE_X, NodeCaseSide& NODE_Y, NodeCaseSide& NODE_Z, const float* RANC, const float* ZANC,

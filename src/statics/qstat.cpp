@@ -46,6 +46,7 @@
 #include "util/logical.hpp"
 #include "util/output.hpp"
 #include "util/quadrature.hpp"
+#include "util/report.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 #include "util/waves.hpp"
@@ -168,7 +169,7 @@ void trace_entry() {
   }
   const std::int32_t u = screen();
   write_fmt(u, "(A)", std::string_view(" IUNIT,IPUNIT,EDUNIT,IPRINT,LEXTND"));
-  write_fmt(u, "(5I5)", t.IUNIT, 14, t.EDUNIT, 99, V().ISURGE());
+  write_fmt(u, "(5I5)", t.IUNIT, 14, t.EDUNIT, kPrinterUnit, V().ISURGE());
   const std::int32_t n = std::clamp(V().NUMTAB(), 0, kMaxTableRows);
   write_fmt(u, "(A,/,(6E12.4))", std::string_view("HLOD"), std::span<const float>(lincom.HLOD.data(), n));
   write_fmt(u, "(A)", std::string_view(" ### In QSTAT:"));
@@ -313,8 +314,6 @@ void build_wave_grid_and_spectra(const Work& w) {
 }
 
 // ---- Pass set-up.
-
-void exchange_vessel_blocks() { SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC); }
 
 void set_fairlead(std::int32_t line, const FArray<float, 3, 149>& points, std::int32_t point) {
   for (std::int32_t k = 1; k <= 3; ++k) tpcm.RFLD(k, line) = points(k, point);

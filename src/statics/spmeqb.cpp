@@ -1,5 +1,7 @@
 #include "statics/spmeqb.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -76,8 +78,56 @@ constexpr std::int32_t kAskAlternative = 1;
   pause_and_stop(IOSCRN);
 }
 
-// The yaw moment as the root finder evaluates it.
-float yaw_moment_at(float& heading) { return TORQUE(heading); }
+// The yaw moment of the heading scan, evaluated once per heading. The scan
+// asks for the same heading several times: the root search takes both ends
+// of each window, the window's energy its lower end again, and the next
+// window starts where this one ends. Each evaluation recomputes the vessel's
+// responses at every wave period, and its value depends on the heading
+// alone, so a value is kept and given again; but only when its evaluation
+// wrote and read nothing (a warning, a question or a trace is made again at
+// every call, as before). The evaluation also leaves the responses of its
+// heading in the shared records: when the scan's last call was answered
+// from the kept values, settle() evaluates that heading again, so that the
+// records after the scan are those of its last call.
+class ScanMoments {
+ public:
+  float operator()(float heading) {
+    const std::uint32_t key = std::bit_cast<std::uint32_t>(heading);
+    for (std::int32_t i = 0; i < kept_; ++i) {
+      if (keys_[i] == key) {
+        unsettled_ = true;
+        last_ = heading;
+        return values_[i];
+      }
+    }
+    const std::uint64_t transfers = platform::io_transfers();
+    const float value = TORQUE(heading);
+    unsettled_ = false;
+    if (platform::io_transfers() == transfers) {
+      keys_[next_] = key;
+      values_[next_] = value;
+      next_ = (next_ + 1) % kSlots;
+      if (kept_ < kSlots) ++kept_;
+    }
+    return value;
+  }
+  // Something else has since left its own state in the records.
+  void records_replaced() { unsettled_ = false; }
+  void settle() {
+    if (unsettled_) TORQUE(last_);
+    unsettled_ = false;
+  }
+
+ private:
+  // The repeats come within a window and its neighbour.
+  static constexpr std::int32_t kSlots = 8;
+  std::array<std::uint32_t, kSlots> keys_{};  // headings (their bits) of the kept values
+  std::array<float, kSlots> values_{};        // yaw moments at those headings
+  std::int32_t kept_ = 0;                      // slots in use
+  std::int32_t next_ = 0;                      // slot the next value goes to
+  bool unsettled_ = false;                     // the last call was answered from a kept value
+  float last_ = 0.0f;                          // heading of the last call, radians
+};
 
 // Global direction of the net environmental force at a heading.
 float force_direction(float heading) {
@@ -101,13 +151,15 @@ struct HeadingTable {
 
 // Stores the root found in the current window as the next entry; the
 // preferred entry follows the largest energy, a later one winning a tie.
-void store_heading(HeadingTable& t, float root, float TEMPEN) {
+// The slope and force direction leave their own responses in the records.
+void store_heading(HeadingTable& t, float root, float TEMPEN, ScanMoments& moments) {
   const std::int32_t i = ++t.count;
   t.ENERGY(i) = TEMPEN;
   t.TANGLE(i) = ANGSYM(root);
   const float slope = TORQUE(root + kSlopeStep) - TORQUE(root - kSlopeStep);
   t.LSTABL(i) = slope <= 0.0f ? kStable : kUnstable;
   t.SLMANG(i) = force_direction(root);
+  moments.records_replaced();
   if (i == 1 || t.ENERGY(i) >= t.ENERGY(t.ISTAB)) t.ISTAB = i;
 }
 
@@ -150,18 +202,27 @@ void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float
   float GUESSL = kFirstLower;
   float GUESSH = kFirstUpper;
   float TEMPEN = 0.0f;
+  ScanMoments moments;
+  auto yaw_moment_at = [&moments](float& heading) { return moments(heading); };
   COFLD();
   do {
-    if (t.count == kMaxHeadingRoots) stop_too_many_headings(IOSCRN);
+    if (t.count == kMaxHeadingRoots) {
+      moments.settle();
+      stop_too_many_headings(IOSCRN);
+    }
     GUESSL += kWindow;
     GUESSH += kWindow;
     float value = 0.0f;
     std::int32_t IER = 0;
     RTMI2(TNKANG, value, yaw_moment_at, GUESSL, GUESSH, kRootTolerance, kNoValueTolerance, kRootSteps, IER);
-    if (IER == kRootNotConverged) stop_search_overflow(IOSCRN);
-    TEMPEN += TORQUE(GUESSL) * kWindow;
-    if (IER != kNoSignChange) store_heading(t, TNKANG, TEMPEN);
+    if (IER == kRootNotConverged) {
+      moments.settle();
+      stop_search_overflow(IOSCRN);
+    }
+    TEMPEN += moments(GUESSL) * kWindow;
+    if (IER != kNoSignChange) store_heading(t, TNKANG, TEMPEN, moments);
   } while (GUESSH <= kLastUpper);
+  moments.settle();
 
   if (t.count == 0) stop_no_heading(IOSCRN);
   prefer_stable(t);

@@ -4,6 +4,7 @@
 
 #include "environment/torque.hpp"
 #include "lines/fmoor.hpp"
+#include "lines/fmoor2.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
@@ -12,9 +13,6 @@
 namespace harlox {
 
 namespace {
-
-// FMOOR's store flag: no anchor distances or angles stored.
-constexpr std::int32_t kNoLineGeometry = 0;
 
 struct PlanarLoad {
   float FX, FY, TZ;

@@ -24,6 +24,49 @@ inline constexpr std::int32_t damp_map_headings(bool LSPM) { return LSPM ? 33 : 
 // midnight too). waveEnvironID goes into the headers. IO_LINE_FSTAT_MAP and
 // the six-degree-of-freedom data and scratch from DRAFT to CREATR (except
 // LINERG, the mooring evaluation's scratch) are handed over and not read.
+//
+// Arguments, in order; lengths ft or m, forces kips or t by the case's units,
+// per-line arrays of 150 and tables of 90 rows x 29 layers x 150 types:
+//   EDUNIT          console unit of failure messages
+//   IO_WF_LN_DAMP   unit of "WF_Line_Damping_Map.tdax", open
+//   IO_FLD_LOAD_MAP unit of "Fairlead_Load_Map.tdax", open
+//   IO_CD_Q_COFS_MAP  unit of "Line_Quad_Cof_Map.tdax", open
+//   IO_LINE_FSTAT_MAP unit of the line drag map; not written
+//   IO_LN_INERTIA_MAP unit of "Line_Mass_Map.tdax", open
+//   VESAN0          mean vessel heading, radians
+//   TRTNGL, TRTNG0  working and reference turret heading, radians
+//   HLOD            horizontal load of each table row, kips or t
+//   ANGDEP          mean plan angle of each line from fairlead to anchor, degrees
+//   RANC            mean fairlead-to-anchor distance of each line
+//   ZANCQ           vertical anchor position of each line
+//   RFLD            fairlead (x, y, z) of each line, vessel axes, z from the keel
+//   ANCDST, TOPTEN, TOPANG, BOTLEN, BOTANG
+//                   line tables: anchor distance, top tension (kips or t),
+//                   top angle (radians), length on the seabed, bottom angle
+//                   (radians)
+//   MIDLYR          layer of the reference fairlead height
+//   DLAYER          layer spacing
+//   NLAYER          layer count
+//   LINEID          table number of each line in its low ten bits; above 1024 left out
+//   NLIN            number of lines
+//   MINLN, MAXLN    first and last line of the mooring evaluation
+//   NTAB            rows in use in each table
+//   XSPAN, YSPAN    full width of the grid in x and y
+//   LSPM            turret (single-point) mooring (logical)
+//   LOCK_TRT        1: the turret is locked to the hull
+//   YAWARM          vessel x of the mooring rotation centre, also the yaw arm of the drag map
+//   DRAFT, TENDON_FLG, TT_SPLINE_DERIV, ZDIST_ARR
+//                   six-degree-of-freedom data; not read
+//   TOPTH, TOPTZ, TOPTT, TOPAN, BOTLIN, BOTAN, BOTTZ, BOTTH
+//                   per-line six-degree-of-freedom scratch; not read
+//   LINERG          per-line stored energy, scratch of the mooring evaluation
+//   ENSNPS, ZENSNPS six-degree-of-freedom scratch; not read
+//   TOTWT, TOTLN, ANCHGT  wet weight, length and anchor depth of each line type; not read
+//   ROTVO, ZROTL    3 x 3 rotation scratch; not read
+//   VKG, CREATR     not read
+//   LRANDM, LSWELL  random sea present, swell present (1)
+//   linDampSecs     out: wall-clock seconds spent
+//   waveEnvironID   identity of the wave environment, written in the headers
 void GET_LINE_DAMP_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_WF_LN_DAMP,
                        const std::int32_t& IO_FLD_LOAD_MAP, const std::int32_t& IO_CD_Q_COFS_MAP,
                        const std::int32_t& IO_LINE_FSTAT_MAP, const std::int32_t& IO_LN_INERTIA_MAP,

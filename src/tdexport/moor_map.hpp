@@ -24,6 +24,54 @@ inline constexpr std::int32_t kMapMiddle = (kMapAxisPoints + 1) / 2;
 // on return; LOCAL3 is left holding the last pose. mapMakeSecs receives the
 // seconds the build took. VKG, LRANDM, LSWELL and CREATR are accepted and not
 // read. RFLD holds (x, y, z) per line; ROTVO and ZROTL are 3 x 3.
+//
+// Arguments, in order; lengths ft or m, forces kips or t by the case's units,
+// per-line arrays of 150 and tables of 90 rows x 29 layers x 150 types:
+//   EDUNIT          console unit of messages and pauses
+//   IO_MOOR_LOADS   unit of "Moor_Force_Map.tdax", open
+//   IO_MOOR_LOADS2  unit of the comparison map, open only with TEST_FMOOR2
+//   IO_ONE_LINE_MOOR_LOADS  unit of "OneLine_Force_Map.tdax", open
+//   TEST_FMOOR2     the six-degree-of-freedom comparison map wanted (logical)
+//   VESAN0          reference vessel heading, radians
+//   TRTNGL, TRTNG0  working and reference turret angle, radians
+//   HLOD            horizontal load of each table row, kips or t
+//   ANGDEP          plan angle of each line from fairlead to anchor, degrees
+//   RANC            reference fairlead-to-anchor distance of each line
+//   ZANCQ           vertical anchor position of each line (comparison map only)
+//   RFLD            fairlead (x, y, z) of each line, vessel axes, z from the keel
+//   ANCDST, TOPTEN, TOPANG, BOTLEN, BOTANG
+//                   line tables: anchor distance, top tension (kips or t),
+//                   top angle (radians), length on the seabed, bottom angle
+//                   (radians)
+//   SEPVES          the anchor-distance table once more (the one-line table)
+//   MIDLYR          layer of the reference fairlead height
+//   DLAYER          layer spacing
+//   NLAYER          layer count
+//   LINEID          table number of each line in its low ten bits; above 1024 left out
+//   NLIN            number of lines
+//   MINLN, MAXLN    first and last line of the mooring evaluation
+//   NTAB            rows in use in each table
+//   XSPAN, YSPAN    the excursion diameter the grid covers (moor_map_axes)
+//   LSPM            turret (single-point) mooring (logical)
+//   LOCK_TRT        1: the turret is locked to the hull
+//   YAWARM          vessel x of the mooring rotation centre
+//   DRAFT           mean draft (comparison map only)
+//   TENDON_FLG      tendon mode, 1 for tension legs (comparison map only)
+//   TT_SPLINE_DERIV second derivatives of TOPTEN along the layers (comparison map only)
+//   ZDIST_ARR       layer coordinate of those splines (comparison map only)
+//   TOPTH, TOPTZ, TOPTT, TOPAN, BOTLIN, BOTAN, BOTTZ, BOTTH
+//                   per-line scratch of the comparison map: top tension
+//                   horizontal, vertical and total, top angle, length on the
+//                   seabed, bottom angle, bottom tension vertical and horizontal
+//   LINERG          per-line stored energy, scratch of the mooring evaluation
+//   ENSNPS, ZENSNPS scratch energies of the comparison map
+//   TOTWT           total wet weight of each line type (comparison map only)
+//   TOTLN           total length of each line type; the first is written
+//   ANCHGT          anchor depth of each line type (comparison map only)
+//   ROTVO, ZROTL    3 x 3 rotation scratch of the comparison map
+//   VKG, LRANDM, LSWELL, CREATR  accepted and not read
+//   mapMakeSecs     out: wall-clock seconds the build took
+//   cylMap          polar instead of square grid (logical)
 void GET_MOOR_FORCES_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_MOOR_LOADS,
                          const std::int32_t& IO_MOOR_LOADS2, const std::int32_t& IO_ONE_LINE_MOOR_LOADS,
                          const logical& TEST_FMOOR2, const float& VESAN0, float& TRTNGL, const float& TRTNG0,

@@ -200,9 +200,18 @@ std::string_view int_text(long long v, int w, int m, char* buf, bool& ok) {
 
 // ---- the record being written ------------------------------------------------
 
+// The writer fills REC, whose earlier lines (and the line strings in SPARE)
+// lend their storage to the new ones: a record set written again and again
+// through the same buffers allocates nothing once they have grown.
 class Writer {
  public:
-  Record rec;
+  Writer(Record& rec, std::vector<std::string>& spare) : rec(rec), spare_(spare) {
+    for (std::string& l : rec.lines) spare_.push_back(std::move(l));
+    rec.lines.clear();
+    line_ = take_spare();
+  }
+
+  Record& rec;
 
   void put(std::string_view s) {
     if (line_.size() < pos_ + s.size()) line_.resize(pos_ + s.size(), ' ');
@@ -235,11 +244,22 @@ class Writer {
   void back(std::size_t n) { pos_ = pos_ > n ? pos_ - n : 0; }
   void end_record() {
     rec.lines.push_back(std::move(line_));
-    line_.clear();
+    line_ = take_spare();
     pos_ = 0;
   }
+  // The line being written goes back to the spare ones (the records are done).
+  void finish() { spare_.push_back(std::move(line_)); }
 
  private:
+  std::string take_spare() {
+    if (spare_.empty()) return {};
+    std::string l = std::move(spare_.back());
+    spare_.pop_back();
+    l.clear();
+    return l;
+  }
+
+  std::vector<std::string>& spare_;
   std::string line_;
   std::size_t pos_ = 0;
 };
@@ -318,8 +338,8 @@ void write_item(Writer& wr, const Layout& L, const Node& nd, const Item& it, std
   }
 }
 
-Record run(const Layout& L, std::span<const Item> items) {
-  Writer wr;
+void run(const Layout& L, std::span<const Item> items, Record& rec, std::vector<std::string>& spare) {
+  Writer wr(rec, spare);
   char buf[kBufSize];
   std::size_t next = 0;
   int scale = 0;
@@ -391,8 +411,21 @@ Record run(const Layout& L, std::span<const Item> items) {
   }
 done:
   wr.end_record();
-  wr.rec.keep_open = L.keep_open;
-  return std::move(wr.rec);
+  wr.finish();
+  rec.keep_open = L.keep_open;
+}
+
+// The buffers of the formatted and free-form writes of this thread.
+struct Buffers {
+  Record rec;                      // the last record set formatted
+  std::vector<std::string> spare;  // line strings not in use, kept for their storage
+  std::vector<Item> items;         // the items of a write that has ranges among its arguments
+  std::string free;                // the last free-form record
+};
+
+Buffers& buffers() {
+  thread_local Buffers b;
+  return b;
 }
 
 // ---- free form ----------------------------------------------------------------
@@ -435,7 +468,24 @@ void free_real(std::string& out, double v) {
 
 }  // namespace
 
-Record format(std::string_view layout, std::span<const Item> items) { return run(get_layout(layout), items); }
+Record format(std::string_view layout, std::span<const Item> items) {
+  Record rec;
+  std::vector<std::string> spare;
+  run(get_layout(layout), items, rec, spare);
+  return rec;
+}
+
+const Record& format_reused(std::string_view layout, std::span<const Item> items) {
+  Buffers& b = buffers();
+  run(get_layout(layout), items, b.rec, b.spare);
+  return b.rec;
+}
+
+std::vector<Item>& reused_items() {
+  std::vector<Item>& items = buffers().items;
+  items.clear();
+  return items;
+}
 
 void clear_layout_cache() {
   cache().clear();
@@ -445,7 +495,19 @@ void clear_layout_cache() {
 std::size_t layouts_parsed() { return parse_count; }
 
 std::string free_form(std::span<const Item> items) {
-  std::string out = " ";
+  std::string out;
+  free_form_into(out, items);
+  return out;
+}
+
+const std::string& free_form_reused(std::span<const Item> items) {
+  std::string& out = buffers().free;
+  free_form_into(out, items);
+  return out;
+}
+
+void free_form_into(std::string& out, std::span<const Item> items) {
+  out.assign(" ");
   bool after_number = false;
   for (const Item& it : items) {
     if (auto t = std::get_if<std::string_view>(&it)) {
@@ -469,7 +531,6 @@ std::string free_form(std::span<const Item> items) {
     }
     after_number = true;
   }
-  return out;
 }
 
 }  // namespace harlox::fmt

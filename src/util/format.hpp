@@ -81,6 +81,17 @@ Record format(std::string_view layout, std::span<const Item> items);
 // a number after one blank and follows a text or the record start directly.
 std::string free_form(std::span<const Item> items);
 
+// The same into this thread's buffers, which keep their storage from one
+// write to the next: the writes of report lines allocate nothing once the
+// buffers have grown. The result holds until the next call of either.
+const Record& format_reused(std::string_view layout, std::span<const Item> items);
+const std::string& free_form_reused(std::span<const Item> items);
+// free_form into OUT (its storage reused).
+void free_form_into(std::string& out, std::span<const Item> items);
+// This thread's reused item list, emptied, for the items of a write whose
+// arguments include ranges; good until the next call.
+std::vector<Item>& reused_items();
+
 // Throws away every cached layout and zeroes the parse count (tests; the
 // cache also bounds itself).
 void clear_layout_cache();
@@ -197,6 +208,31 @@ Record format_v(LayoutText layout, const A&... args) {
     std::vector<Item> items;
     (detail::append(items, args), ...);
     return format(layout.view(), items);
+  }
+}
+
+// format_v and free_form_v into this thread's reused buffers.
+template <class... A>
+const Record& format_reused_v(LayoutText layout, const A&... args) {
+  if constexpr ((detail::is_scalar_arg<A>() && ...)) {
+    const std::array<Item, sizeof...(A)> items{detail::to_item(args)...};
+    return format_reused(layout.view(), std::span<const Item>(items.data(), items.size()));
+  } else {
+    std::vector<Item>& items = reused_items();
+    (detail::append(items, args), ...);
+    return format_reused(layout.view(), items);
+  }
+}
+
+template <class... A>
+const std::string& free_form_reused_v(const A&... args) {
+  if constexpr ((detail::is_scalar_arg<A>() && ...)) {
+    const std::array<Item, sizeof...(A)> items{detail::to_item(args)...};
+    return free_form_reused(std::span<const Item>(items.data(), items.size()));
+  } else {
+    std::vector<Item>& items = reused_items();
+    (detail::append(items, args), ...);
+    return free_form_reused(items);
   }
 }
 

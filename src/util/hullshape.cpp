@@ -61,6 +61,9 @@ void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT
   std::int32_t NLOC = NTEMP;
   if (NTEMP % 2 != 0 && NTEMP < INT32_MAX) NLOC = NTEMP + 1;
   NLOC = std::max(NLOC, MASMOM == 2 ? 4000 : 400);
+  // Ratios of no use (a body of no size, no number or infinite) ask for
+  // counts up to the largest integer, where the loop below would never end.
+  NLOC = std::min(NLOC, kMaxEllipsoidIntervals);
 
   if (NLOC > kWarnIntervals && ONEWRN == 0) {
     warn_many_intervals(NLOC, IOSCRN, ICYL);
@@ -81,6 +84,12 @@ void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT
     QLOC = QLOC + DQLOC;
   }
   ELPSCF = SUM * DQLOC / 3.0f;
+}
+
+bool ellipsoid_integrable(float ABRAT2, float ACRAT2) {
+  if (!(ABRAT2 > 0.0f) || !(ACRAT2 > 0.0f)) return false;
+  const float XTMP = std::max({2.0f / ABRAT2, 2.0f / ACRAT2, 2.0f * ABRAT2, 2.0f * ACRAT2});
+  return std::isfinite(XTMP) && XTMP <= static_cast<float>(kMaxEllipsoidIntervals);
 }
 
 float COFCLC(const std::int32_t& MASMOM, const float& ELPSCF, const float& ABRAT2, const float& ACRAT2) {

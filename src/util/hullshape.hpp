@@ -14,10 +14,17 @@
 
 namespace harlox {
 
+// The most intervals ELPCOF takes. Simpson's rule steps the abscissa in
+// 32-bit reals, which beyond 2**24 steps no longer advance by the step; a
+// body that wants more is too eccentric (or its ratios no numbers) for the
+// integral to mean anything, and the count alone would take minutes.
+inline constexpr std::int32_t kMaxEllipsoidIntervals = 16777216;
+
 // Lamb's integral by Simpson's rule over 0 <= q <= pi/2 (q = atan of
 // lambda/a**2), into ELPSCF.
 //   NPOINT  intervals wanted; 0 chooses them from the ratios. The count is
-//           made even and raised to at least 400 (MASMOM 1) or 4000 (MASMOM 2).
+//           made even, raised to at least 400 (MASMOM 1) or 4000 (MASMOM 2)
+//           and held to kMaxEllipsoidIntervals.
 //   MASMOM  1 added mass (integrand ARGMAS), 2 added moment (ARGMOM).
 //   ONEWRN  the caller's once-only flag: while it is false, a count above 7500
 //           is warned about on IOSCRN (naming member ICYL, or a general text
@@ -26,6 +33,10 @@ namespace harlox {
 void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT, const std::int32_t& MASMOM,
             float& ELPSCF, const std::int32_t& IOSCRN, const std::int32_t& KBD, logical& ONEWRN,
             const std::int32_t& ICYL);
+
+// Whether ELPCOF can integrate for these squared ratios: both are positive
+// numbers and the count it would choose for them is within its limit.
+bool ellipsoid_integrable(float ABRAT2, float ACRAT2);
 
 // The integrands, 1 at X = 0 and vanishing as X approaches pi/2.
 float ARGMAS(const float& X, const float& ABRAT2, const float& ACRAT2);

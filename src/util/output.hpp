@@ -20,13 +20,13 @@ inline void write_record_set(int unit, const fmt::Record& rec) {
 
 template <class... A>
 void write_fmt(int unit, fmt::LayoutText layout, const A&... args) {
-  write_record_set(unit, fmt::format_v(layout, args...));
+  write_record_set(unit, fmt::format_reused_v(layout, args...));
 }
 
 // One free-form (list-directed) record.
 template <class... A>
 void write_free(int unit, const A&... args) {
-  platform::units().write_record(unit, fmt::free_form_v(args...));
+  platform::units().write_record(unit, fmt::free_form_reused_v(args...));
 }
 
 // Writes a text line as it stands.

@@ -63,7 +63,10 @@ void QATR(const float& XL, const float& XU, const float& EPS, const int32_t& NDI
         Y = H * AUX[0];
         return;
       }
-      if (DELT2 >= DELT1) {
+      // A change that is no number (an integrand of no number or infinite)
+      // can neither reach the tolerance nor shrink: without this the levels
+      // would double on to NDIM, which is more evaluations than can end.
+      if (DELT2 >= DELT1 || std::isnan(DELT2)) {
         IER = 1;
         Y = H * Y;
         return;

@@ -14,8 +14,8 @@ namespace harlox {
 // tested from level 5 on). FCT is evaluated at XL, at XU, then at the
 // midpoints of each level from XL towards XU.
 // IER: 0 converged (or XL = XU); 1 the change of the estimate stopped
-// shrinking before reaching the tolerance, Y is the previous level's
-// estimate; 2 NDIM levels were not enough (or NDIM <= 1), Y is the last
+// shrinking before reaching the tolerance, or is no number, Y is the previous
+// level's estimate; 2 NDIM levels were not enough (or NDIM <= 1), Y is the last
 // estimate. On return AUX(1..) holds the Romberg tableau of the last level.
 void QATR(const float& XL, const float& XU, const float& EPS, const int32_t& NDIM, RealFunc FCT,
           float& Y, int32_t& IER, float* AUX);

@@ -17,6 +17,11 @@ namespace harlox {
 // A caption function of the unit-caption family: one code in, 16 characters out.
 using CaptionFn16 = FuncRef<FText<16>(std::int32_t)>;
 
+// The printer's unit: a case whose report unit IUNIT is 99 sends its reports
+// to the printer, and PAGE starts each printed page with the carriage-control
+// "1". Callers pass it as PAGE's IPRINT.
+inline constexpr std::int32_t kPrinterUnit = 99;
+
 // Starts a new page on IUNIT: the screen (IUNIT == IOSCRN) is cleared, the
 // diagnostics unit 41 gets nothing, the printer (IUNIT == IPRINT) a line
 // holding "1", any other unit a line holding a form feed. IDISK is not used.

@@ -17,7 +17,10 @@ constexpr std::array kGlobals{
     GlobalState{"harlox::fmt::(anonymous namespace)::parse_count", fmt::clear_layout_cache},
 };
 
-constexpr std::array<KeptAsIs, 0> kKept{};
+constexpr std::array kKept{
+    KeptAsIs{"harlox::fmt::(anonymous namespace)::buffers()::b",
+             "the reused storage of the formatted writes: every write overwrites what it reads"},
+};
 
 }  // namespace
 

@@ -29,6 +29,7 @@
 #include "support/stops.hpp"
 #include "support/linear_line_tables.hpp"
 #include "util/creator_codes.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -737,12 +738,7 @@ TEST_F(BuoyPass, TwoTableSetsAndEverythingRestored) {
   ASSERT_EQ(testing::stop_status([this] { buoy_restoring_pass(W); }), testing::kNoStop);
   platform::units().close(kTablesUnit);
   const std::string text = testing::ConsoleSession::read_file(session.dir() / "OFFSETS.ktxt");
-  int sets = 0;
-  for (std::size_t at = text.find("Total Restoring Characteristics"); at != std::string::npos;
-       at = text.find("Total Restoring Characteristics", at + 1)) {
-    ++sets;
-  }
-  EXPECT_EQ(sets, 2);
+  EXPECT_EQ(testing::count_of(text, "Total Restoring Characteristics"), 2u);
 
   EXPECT_EQ(tpcm.IUNIT, 1);
   EXPECT_EQ(tpcm.v1.LSPM, lspm);

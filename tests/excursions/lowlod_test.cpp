@@ -20,6 +20,7 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -290,12 +291,7 @@ TEST(Lowlod, EnvelopeRecordsAreWrittenOnceWhenPagingBack) {
   LOWLOD();
   const std::vector<std::string> records = envelope.lines();
   EXPECT_EQ(records.size(), 28u);
-  std::size_t two_sigma_pages = 0;
-  const std::string& screen = session.screen();
-  for (std::size_t p = screen.find("\"Two sigma\"  <<+ side>>"); p != std::string::npos;
-       p = screen.find("\"Two sigma\"  <<+ side>>", p + 1))
-    ++two_sigma_pages;
-  EXPECT_EQ(two_sigma_pages, 2u);
+  EXPECT_EQ(testing::count_of(session.screen(), "\"Two sigma\"  <<+ side>>"), 2u);
 }
 
 // No support files: no record.

@@ -19,6 +19,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -273,11 +274,7 @@ TEST(Quasot2, PagingBackRootsNothingTwice) {
   EXPECT_FLOAT_EQ(equilb.SGSTUF(14), 0.05f);
   EXPECT_FLOAT_EQ(equilb.SWSTUF(14), 0.05f);
   const std::string& screen = session.screen();
-  auto count = [&](const std::string& text) {
-    std::size_t n = 0;
-    for (std::size_t p = screen.find(text); p != std::string::npos; p = screen.find(text, p + 1)) ++n;
-    return n;
-  };
+  auto count = [&](const std::string& text) { return testing::count_of(screen, text); };
   EXPECT_EQ(count("III.  VESSEL AND ENVIRONMENT SUMMARY"), 2u);
   EXPECT_EQ(count("IV.  STATIC EQUILIBRIUM SUMMARY"), 2u);
   EXPECT_EQ(count("Approximate Surge normal mode:"), 0u);

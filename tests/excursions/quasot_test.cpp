@@ -18,7 +18,6 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
-#include "support/source_tree.hpp"
 
 namespace harlox {
 namespace {
@@ -188,13 +187,13 @@ TEST(LowFrequencyReportStage, ReportFileThenTheExtremes) {
     const StageRun r = run_quasot();
     EXPECT_EQ(r.status, c.status) << c.golden << session.screen();
     const std::string report = ConsoleSession::read_file(session.dir() / "LOWOUT.ktxt");
-    const std::string golden = ConsoleSession::read_file(::testing::tests_source_dir() / "excursions" / "golden" / c.golden);
-    EXPECT_EQ(report.substr(0, golden.size()), golden) << c.golden;
+    const std::string expected = testing::golden(c.golden);
+    EXPECT_EQ(report.substr(0, expected.size()), expected) << c.golden;
     if (c.status != testing::kNoStop) {
       EXPECT_NE(session.screen().find(" ++> Nonzero IER =  2 in NLNCOR"), std::string::npos);
       continue;
     }
-    const std::string rest = report.substr(std::min(golden.size(), report.size()));
+    const std::string rest = report.substr(std::min(expected.size(), report.size()));
     EXPECT_EQ(rest.rfind("\f\n  **", 0), 0u);
     EXPECT_NE(rest.find("  *********  VIa.  Low-Frequency Maximum/Minumum Line Loads Summary   ********"),
               std::string::npos);

@@ -86,6 +86,31 @@ TEST(ShipFits, ClosedForms) {
   EXPECT_EQ(B55, 4.0f);
 }
 
+// The ellipsoid coefficient is kept per proportions; a needle that warns and
+// asks about its integration is computed (and asks) again at every call.
+TEST(ShipFits, EllipsoidCoefficientKeptUnlessItWarned) {
+  testing::ConsoleSession s({"", ""});
+  reset_ship_fits_kept();
+  const float surge = SGSWMS(0.4f, 0.2f, 1, platform::kScreenUnit);
+  const float roll = SGSWMS(0.4f, 0.2f, 2, platform::kScreenUnit);
+  EXPECT_NE(surge, roll);
+  EXPECT_EQ(ship_fits_kept.kept, 2);
+  EXPECT_EQ(SGSWMS(0.4f, 0.2f, 1, platform::kScreenUnit), surge);
+  EXPECT_EQ(SGSWMS(0.4f, 0.2f, 2, platform::kScreenUnit), roll);
+  EXPECT_EQ(ship_fits_kept.kept, 2);
+  EXPECT_EQ(s.screen(), "");
+
+  const float needle = 1.0f / std::sqrt(4000.0f);  // 8000 intervals
+  const float once = SGSWMS(needle, needle, 1, platform::kScreenUnit);
+  EXPECT_EQ(SGSWMS(needle, needle, 1, platform::kScreenUnit), once);
+  EXPECT_EQ(ship_fits_kept.kept, 2);
+  const std::string warning = "A highly eccentric body requires   8000 integration points";
+  const std::size_t first = s.screen().find(warning);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(s.screen().find(warning, first + 1), std::string::npos);
+  EXPECT_EQ(s.keys_left(), 0u);
+}
+
 class ShipResponses : public ShipBox {
  protected:
   cf& slot(std::int32_t iw, std::int32_t HIMEM::*which) {
@@ -183,6 +208,19 @@ TEST_F(ShipBox, BoxNotFoundStops) {
   EXPECT_NE(session.screen().find(" ++> Equivalent box determination failure;\n"
                                   "     recheck vessel hydrostatics (especially KML, KMT) and retry\n"
                                   "     Error Index =     2\n \n Press <RETURN> to continue: "),
+            std::string::npos)
+      << session.screen();
+}
+
+// A water density far out of range leaves a box of no length, whose added
+// masses Lamb's integral cannot give: a stop with its message, before any
+// integration (each would take the integral's whole interval limit).
+TEST_F(ShipBox, BoxTooEccentricForItsAddedMassStops) {
+  tpcm.DWATR = 1e30f;
+  session.keyboard({"", "", "", ""});
+  EXPECT_EQ(testing::stop_status([] { SHPCHR(); }), platform::kExitError);
+  EXPECT_NE(session.screen().find(" ++> The equivalent box is too eccentric for its added mass to be computed;\n"
+                                  "     recheck vessel hydrostatics and the water density\n"),
             std::string::npos)
       << session.screen();
 }

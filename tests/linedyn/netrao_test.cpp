@@ -18,7 +18,7 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
-#include "support/source_tree.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -130,8 +130,7 @@ TEST(NetVesselLoadReport, BuoyMooringPagesMatchTheGolden) {
   BuoyNetLoads loads;
   CapturedUnit report(kReportUnit);
   loads.print(kReportUnit);
-  const std::string golden = ConsoleSession::read_file(::testing::tests_source_dir() / "linedyn" / "golden" / "netrao_buoy.ktxt");
-  EXPECT_EQ(report.text(), golden);
+  EXPECT_EQ(report.text(), testing::golden("netrao_buoy.ktxt"));
   EXPECT_EQ(session.screen(), "");
 }
 

@@ -20,6 +20,7 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -254,9 +255,8 @@ TEST(Nodeout, GoingBackReprintsBothTables) {
     tpcm.EDUNIT = platform::kScreenUnit;
     k.run(platform::kScreenUnit);
     const std::string& screen = session.screen();
-    std::size_t n = 0;
-    for (const char* head : {"XI. Estimated Characteristic", "XII. Estimated Storm Extreme"})
-      for (std::size_t p = screen.find(head); p != std::string::npos; p = screen.find(head, p + 1)) ++n;
+    const std::size_t n = testing::count_of(screen, "XI. Estimated Characteristic") +
+                          testing::count_of(screen, "XII. Estimated Storm Extreme");
     EXPECT_EQ(n, c.tables);
   }
 }

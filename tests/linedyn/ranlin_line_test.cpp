@@ -39,6 +39,7 @@
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -636,11 +637,7 @@ TEST_F(RanlinLine, GoingBackAtSectionXRepeatsLevelThree) {
   EXPECT_NEAR(endcom.PKFAC, 3.7252f, 1e-4f);
   // Three section X pages.
   const std::string& screen = session.screen();
-  std::size_t pages = 0;
-  for (std::size_t at = screen.find("Press <RETURN>"); at != std::string::npos;
-       at = screen.find("Press <RETURN>", at + 1))
-    ++pages;
-  EXPECT_EQ(pages, 3u);
+  EXPECT_EQ(testing::count_of(screen, "Press <RETURN>"), 3u);
 }
 
 TEST_F(RanlinLine, SectionXOnlyWithItsSwitchesAndTheLineSelected) {

@@ -17,6 +17,7 @@
 #include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/dialogue.hpp"
 
 namespace harlox {
@@ -58,7 +59,7 @@ class MemberPage : public ::testing::Test {
     t.TOPTYP(i) = 1;
   }
   static std::string last_sub_page(const std::string& screen) {
-    return screen.substr(screen.rfind(" +++ Member Specification +++"));
+    return testing::last_page(screen, " +++ Member Specification +++");
   }
 };
 

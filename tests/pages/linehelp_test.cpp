@@ -246,6 +246,56 @@ TEST(Helpus, EachEntryWritesItsOwnMember) {
   EXPECT_EQ(count_of(s.screen(), menu), 6u);
 }
 
+// A diameter far out of scale overflows the estimates (the square of the
+// diameter, the strength's power, the compliance's division by the cube of
+// a vanishing strength): the estimate is refused and the subline keeps
+// every value.
+TEST(Helpus, EstimatesThatAreNoNumbersAreRefused) {
+  struct Case {
+    const char* name;
+    std::int32_t nunts;
+    float diam;
+    std::vector<std::string> keys;  // entry, medium or source, material
+  };
+  const Case cases[] = {
+      {"weight in sea water, 1e30 in", kUnitsEnglish, 1e30f, {"1", "3", "1"}},
+      {"weight in air, 1e30 mm", kUnitsMetric, 1e30f, {"1", "1", "6"}},
+      {"breaking strength, 1e30 in", kUnitsEnglish, 1e30f, {"2", "12"}},
+      {"dry weight, 1e30 in", kUnitsEnglish, 1e30f, {"4", "1"}},
+      {"compliance of an infinite strength, 1e30 in", kUnitsEnglish, 1e30f, {"3", "2", "1"}},
+      {"compliance of a vanishing strength, 1e-30 in", kUnitsEnglish, 1e-30f, {"3", "2", "1"}},
+      {"compliance of nylon, 1e-30 mm", kUnitsMetric, 1e-30f, {"3", "2", "12"}},
+      {"inextensible chain: 0 over 0, 1e-30 in", kUnitsEnglish, 1e-30f, {"3", "2", "4"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start_case();
+    tpcm.NUNTS = c.nunts;
+    std::vector<std::string> keys = c.keys;
+    keys.insert(keys.end(), {"", ""});  // the pause after the message, then leave the menu
+    ConsoleSession s(keys);
+    Subline l;
+    l.diam = c.diam;
+    HELPUS(l.diam, l.wetwt, l.drywt, l.tbrk, l.alpha.data(), 1);
+    EXPECT_EQ(s.keys_left(), 0u);
+    EXPECT_EQ(l.wetwt, kUnset);
+    EXPECT_EQ(l.drywt, kUnset);
+    EXPECT_EQ(l.tbrk, kUnset);
+    EXPECT_EQ(l.alpha, (std::array<float, 3>{kUnset, kUnset, kUnset}));
+    EXPECT_EQ(count_of(s.screen(), "\n ++> The estimate failed: the values are out of range;\n"
+                                   "     nothing is changed.\n \n Press <RETURN> to continue: \n"),
+              1u);
+  }
+  // The same diameters within scale give numbers.
+  start_case();
+  ConsoleSession s({"3", "2", "1", "1", "3", "1", ""});
+  Subline l;
+  l.diam = 1e-3f;
+  HELPUS(l.diam, l.wetwt, l.drywt, l.tbrk, l.alpha.data(), 1);
+  EXPECT_FLOAT_EQ(l.alpha[0], 0.00948f / (107.8f * 1e-6f));
+  EXPECT_FLOAT_EQ(l.wetwt, 10.0f * 1e-9f * (7.82f - 1.025f) / 7.82f);
+}
+
 TEST(Helpus, ComplianceLeavesTheBreakingStrengthAlone) {
   start_case();
   ConsoleSession s({"3", "2", "1", ""});

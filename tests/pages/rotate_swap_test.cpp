@@ -161,7 +161,7 @@ TEST(VesselSwap, ExchangesTheTwoVesselsProperAndNothingElse) {
   reset_tpcm();
   fill_record();
   const std::vector<std::uint32_t> before = words_of_tpcm();
-  swap_vessel_blocks();
+  exchange_vessel_blocks();
   const std::vector<std::uint32_t> after = words_of_tpcm();
   const std::int32_t first = word_number(tpcm, &tpcm.v1.NACC);
   const std::int32_t second = word_number(tpcm, &tpcm.v2.NACC);
@@ -172,7 +172,7 @@ TEST(VesselSwap, ExchangesTheTwoVesselsProperAndNothingElse) {
     if (n >= second && n < second + 913) from = n - second + first;
     ASSERT_EQ(after[static_cast<std::size_t>(n - 1)], before[static_cast<std::size_t>(from - 1)]) << "word " << n;
   }
-  swap_vessel_blocks();
+  exchange_vessel_blocks();
   EXPECT_EQ(words_of_tpcm(), before);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,42 @@ TEST_F(SitePage, ConvertingEverythingWarnsAndCanBeAborted) {
     EXPECT_EQ(tpcm.NUNTS, r.converted ? kUnitsMetric : kUnitsEnglish);
     EXPECT_EQ(tpcm.DEPTH, r.converted ? 100.0f * 0.3048f : 100.0f);
     EXPECT_EQ(tpcm.DWATR, r.converted ? 16.018467f : 1.0f);
+  }
+}
+
+// A value so large that its conversion overflows: the conversion is
+// refused and the case is as it was, byte for byte.
+TEST_F(SitePage, ConversionsThatWouldStoreNoNumberChangeNothing) {
+  struct Row {
+    const char* name;
+    std::int32_t nunts;
+    void (*set)(TPCM&);
+    std::vector<std::string> keys;
+  };
+  const std::vector<Row> rows = {
+      {"a depth of 3e38 m to feet", kUnitsMetric, [](TPCM& t) { t.DEPTH = 3e38f; }, {"3", "2", "", "", ""}},
+      {"a diameter of 2e37 in to millimetres, the last converter", kUnitsEnglish,
+       [](TPCM& t) { t.DIAM(4, 2) = 2e37f; }, {"3", "2", "", "", ""}},
+      {"a tug's water-plane area of 3.2e37 m2 to square feet", kUnitsMetric,
+       [](TPCM& t) { t.v2.AWP = 3.2e37f; }, {"3", "2", "", "", ""}},
+      {"relabelling a density of 3e38 to metric", kUnitsEnglish, [](TPCM& t) { t.DWATR = 3e38f; },
+       {"3", "1", "", ""}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    SetUp();
+    tpcm.NUNTS = r.nunts;
+    tpcm.SLEN(1, 1) = 500.0f;
+    r.set(tpcm);
+    const auto before = std::make_unique<TPCM>(tpcm);
+    const std::string sc = run(r.keys);
+    // The page's navigation words aside.
+    before->LBACK = tpcm.LBACK;
+    before->IPAG = tpcm.IPAG;
+    EXPECT_EQ(std::memcmp(static_cast<const void*>(&tpcm), static_cast<const void*>(before.get()), sizeof(TPCM)), 0);
+    EXPECT_EQ(count_of(sc, "\n ++> The conversion failed: the values are out of range;\n"
+                           "     nothing is changed.\n \n Press <RETURN> to continue: \n"),
+              1u);
   }
 }
 

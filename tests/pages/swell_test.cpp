@@ -249,7 +249,7 @@ TEST_F(Swell, TheSecondSwellGoesWithTheFirst) {
   // 21 switches the second swell on; the next drawing switches it off again.
   const std::string screen = run_page(two_swells, {"21", "4", ""});
   EXPECT_EQ(t.LSWEL2, 0);
-  EXPECT_EQ(items_of(screen.substr(screen.rfind("Background swell"))), "1");
+  EXPECT_EQ(items_of(last_page(screen, "Background swell")), "1");
   EXPECT_EQ(count_of(screen, "Enter new value"), 0u);
   // The lock of an older product, item 41.
   t.LSWELL = 1;

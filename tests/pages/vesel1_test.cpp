@@ -15,6 +15,7 @@
 #include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 
@@ -149,11 +150,11 @@ TEST_F(Hydrostatics, HullTypeMenu) {
     EXPECT_EQ(tpcm.v1.VESTYP, r.vestyp_after);
     EXPECT_EQ(tpcm.v1.SEMI_LIKE, r.semi_after);
     const std::string& sc = s.screen();
-    const std::string last_page = sc.substr(sc.rfind("Page 2: Barge"));
+    const std::string page = testing::last_page(sc, "Page 2: Barge");
     if (!r.shown.empty()) {
-      EXPECT_NE(last_page.find(r.shown), std::string::npos);
+      EXPECT_NE(page.find(r.shown), std::string::npos);
     }
-    EXPECT_EQ(last_page.find(" 12) Help for Tanker") != std::string::npos, r.vestyp_after == kHullShip);
+    EXPECT_EQ(page.find(" 12) Help for Tanker") != std::string::npos, r.vestyp_after == kHullShip);
     const bool reduced = r.creator == kCreatorSemi;
     EXPECT_EQ(count_of(sc, " 1) Displacement hull (ship/barge/tanker)") == 0, reduced);
     EXPECT_EQ(count_of(sc, " 6) Caisson Spar") >= 1, true);

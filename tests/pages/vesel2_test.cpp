@@ -15,6 +15,7 @@
 #include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 
@@ -43,7 +44,7 @@ class Gyradii : public ::testing::Test {
   }
   // The item numbers drawn on the last page shown.
   static std::string items_shown(const std::string& screen) {
-    const std::string page = screen.substr(screen.rfind("Page 3: Barge"));
+    const std::string page = testing::last_page(screen, "Page 3: Barge");
     std::string items;
     for (int n = 1; n <= 16; ++n) {
       char label[8];
@@ -188,9 +189,9 @@ TEST_F(Gyradii, DeckVerticalFollowsTheUserRaos) {
   EXPECT_EQ(tpcm.v1.AUXVSH, 0);
   const std::string& sc = s.screen();
   EXPECT_EQ(count_of(sc, label_area(14, "User RAOs in Deck-Vertical Coordinate System?") + "   Yes"), 1u);
-  EXPECT_NE(sc.substr(sc.rfind("Page 3")).find(label_area(13, "Utilize user-supplied vessel RAO data") + "   No "),
+  EXPECT_NE(testing::last_page(sc, "Page 3").find(label_area(13, "Utilize user-supplied vessel RAO data") + "   No "),
             std::string::npos);
-  EXPECT_EQ(sc.substr(sc.rfind("Page 3")).find(" 14)"), std::string::npos);
+  EXPECT_EQ(testing::last_page(sc, "Page 3").find(" 14)"), std::string::npos);
 }
 
 TEST_F(Gyradii, ValuesAreStoredAsTyped) {

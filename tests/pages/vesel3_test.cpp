@@ -15,6 +15,7 @@
 #include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 
@@ -42,7 +43,7 @@ class PeriodDamping : public ::testing::Test {
     tpcm.CREATR = kCreatorHarlox;
     tpcm.v1.VESTYP = kHullShip;
   }
-  static std::string last_page(const std::string& screen) { return screen.substr(screen.rfind("Page 4: Barge")); }
+  static std::string last_page(const std::string& screen) { return testing::last_page(screen, "Page 4: Barge"); }
 };
 
 TEST_F(PeriodDamping, AllComputedLayout) {

@@ -408,3 +408,36 @@ TEST(Clock, SteppingClockCrossesMidnightAndMonths) {
   EXPECT_EQ(b.second, 15);
   EXPECT_EQ(c.readings(), 2);
 }
+
+// Every record and byte transfer counts, the console's included; opening and
+// closing do not.
+TEST(Units, TransfersAreCounted) {
+  ConsoleSession s({"typed"});
+  ASSERT_EQ(units().open(21, "a.txt", Form::Formatted, Disp::Replace), 0);
+  ASSERT_EQ(units().open(22, "b.bin", Form::Unformatted, Disp::Replace), 0);
+  const std::vector<std::pair<const char*, void (*)()>> transfers = {
+      {"file record", [] { units().write_record(21, "one"); }},
+      {"file bytes", [] {
+         const std::int32_t word = 7;
+         units().write_bytes(22, &word, sizeof word);
+       }},
+      {"screen record", [] { units().write_record(kScreenUnit, "shown"); }},
+      {"console text", [] { console().write("raw"); }},
+      {"keyboard record", [] {
+         std::string typed;
+         units().read_record(kKeyboardUnit, typed);
+       }},
+      {"error line", [] { write_error_line("said"); }},
+  };
+  for (const auto& [what, transfer] : transfers) {
+    const std::uint64_t before = io_transfers();
+    transfer();
+    EXPECT_GT(io_transfers(), before) << what;
+  }
+  const std::uint64_t before = io_transfers();
+  units().close(21);
+  units().close(22);
+  ASSERT_EQ(units().open(21, "a.txt", Form::Formatted, Disp::Old), 0);
+  units().close(21);
+  EXPECT_EQ(io_transfers(), before);
+}

@@ -36,6 +36,7 @@
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
 #include "support/source_tree.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -727,24 +728,20 @@ TEST(LineTablesReadBeyondTheirLastRow, EachStageWarnsOnce) {
   const FullRun r = run_variant(short_tables);
   const std::string console = r.text("Diagnostics.ktxt");
   EXPECT_EQ(r.out.status, 0) << console;
-  const auto count = [&](const std::string& text) {
-    int n = 0;
-    for (std::size_t at = console.find(text); at != std::string::npos; at = console.find(text, at + 1)) ++n;
-    return n;
-  };
+  const auto count = [&](const std::string& text) { return testing::count_of(console, text); };
   const std::string warning = "\n ++> Warning: The line tables were read beyond their last row in\n";
   const std::string advice =
       " (line type a, and possibly others);\n"
       "     the loads there are extrapolated. Raise the largest horizontal\n"
       "     load of the line tables to cover the loads the run reaches.\n\n";
-  EXPECT_EQ(count(warning), 2) << console;
+  EXPECT_EQ(count(warning), 2u) << console;
   for (const char* stage : {"the low-frequency solver's springs and energy tables",
                             "the low-frequency extreme snapshots"}) {
-    EXPECT_EQ(count(warning + "     " + stage + advice), 1) << stage;
+    EXPECT_EQ(count(warning + "     " + stage + advice), 1u) << stage;
   }
-  EXPECT_EQ(count("A fairlead-anchor distance"), 0);
+  EXPECT_EQ(count("A fairlead-anchor distance"), 0u);
   // The extreme line loads give their own warning of loads above the tables.
-  EXPECT_EQ(count(" ++> Warning: An estimated tension for line number  1, and possibly\n"), 1);
+  EXPECT_EQ(count(" ++> Warning: An estimated tension for line number  1, and possibly\n"), 1u);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
 #include "records/forcemodel.hpp"
@@ -77,6 +78,50 @@ std::string coefficient_file(const std::string& vessel, const std::string& load,
   return " ++> The " + vessel + "'s " + load + " model 2 reads its coefficients from \"" + file +
          "\", which is not a file in this folder.";
 }
+
+// Values no stage can run, each refused with one line naming it and its page.
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+void with_swell(TPCM& t) {
+  t.LSWELL = 1;
+  t.SWLTYP = kSpectrumBretschneider;
+  t.SWELHT = 4.0f;
+  t.SWELPD = 13.0f;
+  t.SWLHDG = 150.0f;
+}
+std::function<void()> unrunnable(std::function<void(TPCM&)> change) { return tow(change); }
+const std::string kTugDisplacement =
+    " ++> A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
+    "displacement, page 9, item 1.";
+const std::string kTugLength =
+    " ++> A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
+    "waterline length, page 9, item 8.";
+const std::string kBargeProportions =
+    " ++> The barge's waterline length and beam (page 2, items 8 and 9) are too eccentric for its added mass to be "
+    "computed.";
+const std::string kBargeVkb = " ++> The barge's VKB (page 2, item 4) is no number.";
+const std::string kDepth = " ++> The water depth (page 1, item 4) is no number.";
+const std::string kMomentPoint = " ++> The moment evaluation point (page 17, item 9) is no number or beyond 1E+06.";
+const std::string kSwellHeight = " ++> The swell height (page 27, item 6) is no number or beyond 1E+04.";
+const std::string kSwellHeading = " ++> The swell heading (page 27, item 4) is no number or beyond 1E+06 degrees.";
+const std::string kRegularHeight = " ++> The regular wave height (page 25, item 3) is no number or beyond 1E+04.";
+const std::string kNegativeRegularHeight = " ++> The regular wave height (page 25, item 3) is negative or no number.";
+const std::string kStormDuration =
+    " ++> Nonpositive storm duration detected: the storm duration (page 28, item 51) must be a positive number of "
+    "hours.";
+const std::string kSemiHull =
+    " ++> The barge's hull type (page 2, item 11) needs hull members, which this program's case cannot hold; choose "
+    "hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel).";
+const std::string kDynamicLine = " ++> A line number for dynamic evaluation exceeds the total line number.";
+const std::string kPeriods = " ++> The number of wave periods (page 25, item 1) is more than the 100 a case holds.";
+const std::string kSubline = " ++> A value of subline 1 of line type 1 (page 20) is no number.";
+// The plain warnings the editor's checks give such cases first.
+const std::string kHeightsDiffer =
+    "\n ++> Warning: discrepancy between regular and irregular wave heights.\n"
+    "     To disable warning, use regular ht. = (irregular ht.)/sqrt(2).\n";
+const std::string kNonpositiveParticular =
+    "\n ++> Warning: A vessel beam, length, draft,\n     or displacement is nonpositive.\n";
+const std::string kTugTowpoint = " ++> The tug's towline attachment point (page 17, item 8) is no number or beyond 1E+06.";
 
 const Refusal kRefusals[] = {
     {"NoDataFile", [] {}, {"-s"}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
@@ -167,6 +212,50 @@ const Refusal kRefusals[] = {
      },
      {"-s"}, kExitCaseNotRun, refused(coefficient_file("tug", "current", "TUGCRNT.txt")),
      error_of(coefficient_file("tug", "current", "TUGCRNT.txt"))},
+    {"MomentPointNoNumber", unrunnable([](TPCM& t) { t.RMCTR(1) = kNaN; }), {"-s"}, kExitCaseNotRun,
+     refused(kMomentPoint), error_of(kMomentPoint)},
+    {"MomentPointFarAway", unrunnable([](TPCM& t) { t.RMCTR(3) = -3e38f; }), {"-s"}, kExitCaseNotRun,
+     refused(kMomentPoint), error_of(kMomentPoint)},
+    {"BargeVkbNoNumber", unrunnable([](TPCM& t) { t.v1.VKB = kNaN; }), {"-s"}, kExitCaseNotRun, refused(kBargeVkb),
+     error_of(kBargeVkb)},
+    {"DepthNoNumber", unrunnable([](TPCM& t) { t.DEPTH = kNaN; }), {"-s"}, kExitCaseNotRun, refused(kDepth),
+     error_of(kDepth)},
+    {"SwellHeightNoNumber", unrunnable([](TPCM& t) {
+       with_swell(t);
+       t.SWELHT = kNaN;
+     }), {"-s"}, kExitCaseNotRun, refused(kSwellHeight), error_of(kSwellHeight)},
+    {"SwellHeightHuge", unrunnable([](TPCM& t) {
+       with_swell(t);
+       t.SWELHT = 3e38f;
+     }), {"-s"}, kExitCaseNotRun, kHeightsDiffer + refused(kSwellHeight), error_of(kSwellHeight)},
+    {"SwellHeadingHuge", unrunnable([](TPCM& t) {
+       with_swell(t);
+       t.SWLHDG = 3e38f;
+     }), {"-s"}, kExitCaseNotRun, kHeightsDiffer + refused(kSwellHeading), error_of(kSwellHeading)},
+    {"RegularWaveHeightHuge", unrunnable([](TPCM& t) { t.SLPHT = 1e30f; }), {"-s"}, kExitCaseNotRun,
+     refused(kRegularHeight), error_of(kRegularHeight)},
+    {"RegularWaveHeightNegative", unrunnable([](TPCM& t) { t.SLPHT = -2.0f; }), {"-s"}, kExitCaseNotRun,
+     refused(kNegativeRegularHeight), error_of(kNegativeRegularHeight)},
+    {"StormDurationZero", unrunnable([](TPCM& t) { t.DURATN = 0.0f; }), {"-s"}, kExitCaseNotRun,
+     refused(kStormDuration), error_of(kStormDuration)},
+    {"StormDurationNoNumber", unrunnable([](TPCM& t) { t.DURATN = kInf; }), {"-s"}, kExitCaseNotRun,
+     refused(kStormDuration), error_of(kStormDuration)},
+    {"TugDisplacementBelowFullPrecision", unrunnable([](TPCM& t) { t.v2.DISPL = 1e-40f; }), {"-s"}, kExitCaseNotRun,
+     refused(kTugDisplacement), error_of(kTugDisplacement)},
+    {"TugLengthMinusInfinity", unrunnable([](TPCM& t) { t.v2.LWL = -kInf; }), {"-s"}, kExitCaseNotRun,
+     kNonpositiveParticular + refused(kTugLength), error_of(kTugLength)},
+    {"BargeBeamOfTenMillionKilometres", unrunnable([](TPCM& t) { t.v1.BWL = 1e10f; }), {"-s"}, kExitCaseNotRun,
+     refused(kBargeProportions), error_of(kBargeProportions)},
+    {"TugTowpointNoNumber", unrunnable([](TPCM& t) { t.v2.RACC(1, 1) = kNaN; }), {"-s"}, kExitCaseNotRun,
+     refused(kTugTowpoint), error_of(kTugTowpoint)},
+    {"DynamicLineNotInTheCase", unrunnable([](TPCM& t) { t.IDYNEV(1) = -5; }), {"-s"}, kExitCaseNotRun,
+     refused(kDynamicLine), error_of(kDynamicLine)},
+    {"MorePeriodsThanTheCaseHolds", unrunnable([](TPCM& t) { t.NWP = 101; }), {"-s"}, kExitCaseNotRun,
+     refused(kPeriods), error_of(kPeriods)},
+    {"SublineDiameterInfinite", unrunnable([](TPCM& t) { t.DIAM(1, 1) = kInf; }), {"-s"}, kExitCaseNotRun,
+     refused(kSubline), error_of(kSubline)},
+    {"SemisubmersibleWithoutMembers", unrunnable([](TPCM& t) { t.v1.VESTYP = kHullSemi; }), {"-s"}, kExitCaseNotRun,
+     refused(kSemiHull), error_of(kSemiHull)},
     {"UnknownOption", tow(nothing), {"-s", "--bogus"}, kExitCommandLine, "",
      "usage: harlox [-s | --silent] [--legacy-lf]\n"},
 };
@@ -270,6 +359,31 @@ TEST(Refusals, LeaveCoefficientFilesNotRead) {
     const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
     EXPECT_NE(out.status, kExitCaseNotRun);
     EXPECT_EQ(out.error.find("not a file in this folder"), std::string::npos) << out.error;
+    EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
+  }
+}
+
+// Values are judged only where the run reads them: a storm duration
+// without the low-frequency stage (statics only), a negative regular wave
+// without line dynamics, a swell height while the swell is off.
+TEST(Refusals, LeaveValuesNotRead) {
+  for (auto change : std::vector<std::function<void(TPCM&)>>{
+           [](TPCM& t) {
+             t.v1.LQUAS = 0;
+             t.DURATN = 0.0f;
+           },
+           [](TPCM& t) {
+             t.v1.LDYN = 0;
+             t.SLPHT = -2.0f;
+           },
+           [](TPCM& t) {
+             t.LSWELL = 0;
+             t.SWELHT = kNaN;
+           }}) {
+    testing::ConsoleSession session;
+    tow(change)();
+    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+    EXPECT_NE(out.status, kExitCaseNotRun) << out.error;
     EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
   }
 }

@@ -22,10 +22,13 @@
 #include "support/console_session.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
+
+using testing::has_in_line;
 
 constexpr int kReportUnit = 1;
 
@@ -289,12 +292,6 @@ TEST(SummarySilent, FillsNodesAndSumsWithoutPrinting) {
   EXPECT_NEAR(in.TEND_F_RZ, 30 * up, 30 * 2e-3 * up);
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& text) {
-  for (const std::string& l : lines)
-    if (l.find(text) != std::string::npos) return true;
-  return false;
-}
-
 // Captions and blocks by the kind of equilibrium: a still-water report has no
 // displacement block; a start that was not a stable calm equilibrium is
 // flagged; the vertical sums are left alone only for that start in the full
@@ -334,19 +331,19 @@ TEST_F(Summary, CaptionsByKindOfEquilibrium) {
     if (*c.caption != '\0') {
       EXPECT_EQ(got[5], c.caption);
     } else {
-      EXPECT_FALSE(has(got, "produced the"));
-      EXPECT_FALSE(has(got, "WARNING"));
+      EXPECT_FALSE(has_in_line(got, "produced the"));
+      EXPECT_FALSE(has_in_line(got, "WARNING"));
       EXPECT_NE(got[5].find("Global Sys."), std::string::npos);
     }
     if (*c.displacement != '\0') {
-      EXPECT_TRUE(has(got, c.displacement));
+      EXPECT_TRUE(has_in_line(got, c.displacement));
     } else {
-      EXPECT_FALSE(has(got, "displacement"));
+      EXPECT_FALSE(has_in_line(got, "displacement"));
     }
-    EXPECT_EQ(has(got, "X Displacement ("), c.block);
-    EXPECT_EQ(has(got, "Vessel Orientation (deg)"), c.block);
-    EXPECT_TRUE(has(got, "X  (k.lbs/ft; Mooring)"));
-    EXPECT_TRUE(has(got, c.condition));
+    EXPECT_EQ(has_in_line(got, "X Displacement ("), c.block);
+    EXPECT_EQ(has_in_line(got, "Vessel Orientation (deg)"), c.block);
+    EXPECT_TRUE(has_in_line(got, "X  (k.lbs/ft; Mooring)"));
+    EXPECT_TRUE(has_in_line(got, c.condition));
     EXPECT_EQ(in.NET_TNDN_FRC != -1.0f, c.sums);
   }
 }
@@ -362,9 +359,9 @@ TEST_F(Summary, MooringYawSlope) {
   tpcm.RFLD(1, 4) = -20.0f;
   Inputs in;
   const std::vector<std::string> got = summary(in);
-  EXPECT_TRUE(has(got, "    Mz (ft-kp/deg; Mooring)               29.63"));
-  EXPECT_TRUE(has(got, "    Mz (ft-kp/deg; Environment)             .00"));
-  EXPECT_TRUE(has(got, "    Mz (ft-kp/deg; Total)                 29.63"));
+  EXPECT_TRUE(has_in_line(got, "    Mz (ft-kp/deg; Mooring)               29.63"));
+  EXPECT_TRUE(has_in_line(got, "    Mz (ft-kp/deg; Environment)             .00"));
+  EXPECT_TRUE(has_in_line(got, "    Mz (ft-kp/deg; Total)                 29.63"));
 }
 
 // The buoy-and-tanker passes name their data and line ends.
@@ -376,16 +373,16 @@ TEST_F(Summary, BuoyAndTankerPasses) {
   in.MAXLN = 1;
   std::vector<std::string> got = summary(in);
   EXPECT_EQ(got[3], "  **" + std::string(31, ' ') + " (Buoy Data) " + std::string(28, ' ') + "**");
-  EXPECT_TRUE(has(got, "            Buoy   Anchor     (k.lbs)"));
-  EXPECT_TRUE(has(got, std::string(64, ' ') + "Buoy-end"));
+  EXPECT_TRUE(has_in_line(got, "            Buoy   Anchor     (k.lbs)"));
+  EXPECT_TRUE(has_in_line(got, std::string(64, ' ') + "Buoy-end"));
   in.MINLN = 2;
   in.MAXLN = 2;
   got = summary(in);
   EXPECT_EQ(got[3], "  **         (Tanker Data; Offsets Relative to Buoy Attachment Point)       **");
-  EXPECT_TRUE(has(got, "            Buoy   Tanker     (k.lbs)"));
+  EXPECT_TRUE(has_in_line(got, "            Buoy   Tanker     (k.lbs)"));
   // The tanker pass prints only its own line.
-  EXPECT_TRUE(has(got, "   2/a      120.00"));
-  EXPECT_FALSE(has(got, "   1/a"));
+  EXPECT_TRUE(has_in_line(got, "   2/a      120.00"));
+  EXPECT_FALSE(has_in_line(got, "   1/a"));
 }
 
 // Turret rows of a single-point mooring and heel and trim rows of a
@@ -402,19 +399,19 @@ TEST_F(Summary, TurretAndRotationRows) {
   in.PITOFF = 0.01f;
   tpcm.CREATR = kCreatorSpm;
   std::vector<std::string> got = summary(in);
-  EXPECT_TRUE(has(got, "    Turret Rotation (deg)                  5.73        -22.92          5.73"));
-  EXPECT_TRUE(has(got, "    Turret Orientation (deg)              34.38          5.73       -145.62"));
-  EXPECT_FALSE(has(got, "Heel"));
+  EXPECT_TRUE(has_in_line(got, "    Turret Rotation (deg)                  5.73        -22.92          5.73"));
+  EXPECT_TRUE(has_in_line(got, "    Turret Orientation (deg)              34.38          5.73       -145.62"));
+  EXPECT_FALSE(has_in_line(got, "Heel"));
   tpcm.CREATR = kCreatorSpar;
   got = summary(in);
-  EXPECT_TRUE(has(got, "    Heel Displacement  (deg)                .73          1.15          -.73"));
-  EXPECT_TRUE(has(got, "    Trim Displacement  (deg)               1.05           .57         -1.05"));
-  EXPECT_FALSE(has(got, "Turret"));
+  EXPECT_TRUE(has_in_line(got, "    Heel Displacement  (deg)                .73          1.15          -.73"));
+  EXPECT_TRUE(has_in_line(got, "    Trim Displacement  (deg)               1.05           .57         -1.05"));
+  EXPECT_FALSE(has_in_line(got, "Turret"));
   // A catenary mooring has turret rows only on a single point.
   tpcm.CREATR = kCreatorCatenaryMooring;
-  EXPECT_FALSE(has(summary(in), "Turret"));
+  EXPECT_FALSE(has_in_line(summary(in), "Turret"));
   tpcm.v1.LSPM = 1;
-  EXPECT_TRUE(has(summary(in), "Turret Rotation (deg)"));
+  EXPECT_TRUE(has_in_line(summary(in), "Turret Rotation (deg)"));
 }
 
 }  // namespace

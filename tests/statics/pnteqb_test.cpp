@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "single_point_case.hpp"
 #include "platform/process.hpp"
@@ -35,6 +37,12 @@ float highest_heading = -100.0f;
 // notes the highest heading evaluated, the upper end of the last window.
 void fixture_update(float&, const float& TNKANG, const std::int32_t&, const logical&, const logical&) {
   highest_heading = std::max(highest_heading, TNKANG);
+}
+
+// Every heading the responses were asked for, in order.
+std::vector<float> asked;
+void recording_update(float&, const float& TNKANG, const std::int32_t&, const logical&, const logical&) {
+  asked.push_back(TNKANG);
 }
 
 // Distance of two headings around the circle.
@@ -158,6 +166,57 @@ TEST_F(HeadingSearch, AlternativeStableHeading) {
   const float other = search(alt, 0.3f, 1);
   EXPECT_EQ(alt.ISTAB, 1);
   EXPECT_NEAR(other, 0.0, 2e-6);
+}
+
+// The scan asks for most headings two or three times (both ends of each
+// window, its energy at the lower end); the moment is evaluated once per
+// heading, the records are left as the scan's last call (the lower end of
+// the last window) leaves them, and the results are those of the scan
+// without the kept values. With the trace on, every call is evaluated and
+// traced, as the scan asks.
+TEST_F(HeadingSearch, EachQuietHeadingIsEvaluatedOnce) {
+  testing::current_toward_y();
+  relative_heading_seam.update = recording_update;
+  float lower = -0.534907162f, upper = -0.5f;  // the scan's windows, stepped as the scan steps them
+  std::int32_t windows = 0;
+  do {
+    lower += kWindow;
+    upper += kWindow;
+    ++windows;
+  } while (upper <= 5.78318548f);
+  ASSERT_EQ(windows, 180);
+
+  for (std::int32_t trace : {0, 1}) {
+    SCOPED_TRACE(trace);
+    tpcm.NBUG = trace;
+    asked.clear();
+    const std::size_t screen_before = s_.screen().size();
+    Table r;
+    const float heading = search(r);
+    EXPECT_NEAR(heading, -kPi / 2, 1e-5);
+    EXPECT_EQ(r.ISTAB, 2);
+    std::map<float, int> calls;
+    for (float a : asked) ++calls[a];
+    // Two calls are the force directions of the two headings found.
+    const std::size_t moments = asked.size() - 2;
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), lower);
+    if (trace == 0) {
+      // Once each, but the roots (their force direction) and the last
+      // heading (evaluated again to leave its responses).
+      EXPECT_LE(asked.size(), calls.size() + 3);
+      EXPECT_LT(moments, 3 * static_cast<std::size_t>(windows));
+    } else {
+      std::size_t traced = 0;
+      const std::string screen = s_.screen().substr(screen_before);
+      for (std::size_t at = screen.find("This is the torque:"); at != std::string::npos;
+           at = screen.find("This is the torque:", at + 1)) {
+        ++traced;
+      }
+      EXPECT_EQ(traced, moments);
+      EXPECT_GT(moments, 3 * static_cast<std::size_t>(windows));
+    }
+  }
 }
 
 TEST_F(HeadingSearch, NoHeadingStops) {

@@ -12,10 +12,10 @@
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "support/linked_state.hpp"
-#include "summary/row_fields.hpp"
 #include "summary/xcl_work.hpp"
 #include "support/capture_unit.hpp"
+#include "support/linked_state.hpp"
+#include "support/stat_rows.hpp"
 
 namespace harlox {
 namespace {
@@ -113,7 +113,8 @@ std::vector<std::string> section(XclWork w) {
 }
 
 // Expected twelve columns of a row.
-using Columns = std::array<double, 12>;
+using Columns = testing::RowValues;
+using testing::expect_row;
 
 double zero_up(double sigma, double rate) { return rate == 0 ? 0 : kTwoPi * sigma / rate; }
 
@@ -174,22 +175,6 @@ const char* const kLabels[9] = {"HAx_ves ", "HAy_ves ", "HAz_ves ", "HAx_cat ", 
 // Where the rows stand in a section of one line: 9 legend lines, 19 head
 // lines, then three groups of three rows, each followed by an empty line.
 constexpr int kRowLine[9] = {28, 29, 30, 32, 33, 34, 36, 37, 38};
-
-// A row: a blank, its label, then twelve tab-led fields of 12 characters and
-// no tab at the end; each value within the rounding of its decimals.
-void expect_row(const std::string& row, const std::string& label, const Columns& want) {
-  SCOPED_TRACE(label);
-  const std::vector<std::string> f = testing::tab_fields(row);
-  ASSERT_EQ(f.size(), 13u) << row;
-  EXPECT_EQ(f[0], " " + label);
-  for (int k = 0; k < 12; ++k) {
-    SCOPED_TRACE("column " + std::to_string(k + 1));
-    EXPECT_EQ(f[k + 1].size(), 12u);
-    const double decimals = k == 3 ? 1e-4 : 1e-2;
-    const double got = std::strtod(f[k + 1].c_str(), nullptr);
-    EXPECT_NEAR(got, want[k], 0.5 * decimals + 1e-5 * std::max(1.0, std::fabs(want[k])));
-  }
-}
 
 TEST(HingeSection, RowsFollowTheHingeFormulas) {
   const Fixture f;

@@ -10,15 +10,16 @@
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
-#include "summary/row_fields.hpp"
 #include "summary/xcl_work.hpp"
 #include "support/capture_unit.hpp"
+#include "support/stat_rows.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
 namespace {
 
-using testing::expect_stat_row;
+using testing::expect_row;
+using testing::RowEnd;
 using testing::RowValues;
 
 constexpr int kSummaryUnit = 21, kNodeUnit = 123;
@@ -121,7 +122,7 @@ TEST(FairleadRows, ExtremesFollowTheBlockAlgorithm) {
     tpcm.LBOUND = c.LBOUND;
     const std::vector<std::string> lines = rows_of(block(c.IALG, c.WFPKID, c.SIGSEL));
     ASSERT_EQ(lines.size(), 1u);
-    expect_stat_row(lines[0], " Fairlead   3", fairlead(c.wf_max, c.net_max, c.net_min), true);
+    expect_row(lines[0], "Fairlead   3", fairlead(c.wf_max, c.net_max, c.net_min), RowEnd::Tab);
   }
 }
 
@@ -129,7 +130,7 @@ TEST(FairleadRows, BasinUnitsScaleLoadsButNotBandwidthOrPeriods) {
   line_fixture();
   const std::vector<std::string> lines = rows_of(block(3, 3, 2, 9.8f));
   ASSERT_EQ(lines.size(), 1u);
-  expect_stat_row(lines[0], " Fairlead   3", fairlead(15, 145, 56, 9.8), true);
+  expect_row(lines[0], "Fairlead   3", fairlead(15, 145, 56, 9.8), RowEnd::Tab);
 }
 
 // Rows follow the list; an excluded line keeps its place with zeros; the
@@ -150,7 +151,7 @@ TEST(FairleadRows, ExcludedLineInListOrderWithZeros) {
       "         .00\t         .00\t         .00\t         .00\t         .00\t         .00\t";
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], zeros);
-  expect_stat_row(lines[1], " Fairlead   3", fairlead(15, 145, 56), true);
+  expect_row(lines[1], "Fairlead   3", fairlead(15, 145, 56), RowEnd::Tab);
   EXPECT_EQ(lines[2], zeros);
   EXPECT_EQ(lincom.ITYP, kExcludedType);
 }
@@ -209,7 +210,7 @@ TEST(FairleadRows, FloorsAndGuards) {
     c.change();
     const std::vector<std::string> lines = rows_of(block(3));
     ASSERT_EQ(lines.size(), 1u);
-    expect_stat_row(lines[0], " Fairlead   3", c.expected, true);
+    expect_row(lines[0], "Fairlead   3", c.expected, RowEnd::Tab);
   }
 }
 
@@ -248,10 +249,10 @@ TEST(FairleadRows, CurrentFluctuationOfTendonsAndRisers) {
     const std::vector<std::string> lines = rows_of(w);
     ASSERT_EQ(lines.size(), 1u);
     const double f = c.flex, lf = 10 + f;
-    expect_stat_row(lines[0], " Fairlead   3",
+    expect_row(lines[0], "Fairlead   3",
                {100, lf, 6, 0.25, 11.5, kZeroUp, std::hypot(lf, 6.0), 130 + 2 * f, 70 - 2 * f, 15, 145 + 2 * f,
                 56 - 2 * f},
-               true);
+               RowEnd::Tab);
   }
 }
 

@@ -9,14 +9,14 @@
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/wavcom.hpp"
-#include "summary/row_fields.hpp"
 #include "summary/xcl_work.hpp"
 #include "support/capture_unit.hpp"
+#include "support/stat_rows.hpp"
 
 namespace harlox {
 namespace {
 
-using testing::expect_stat_row;
+using testing::expect_row;
 using testing::RowValues;
 
 constexpr int kUnit = 21;
@@ -117,12 +117,12 @@ std::vector<RowValues> expected_rows(double g, bool origin_bounded) {
   };
 }
 
-const char* const kLabels[] = {" VFx", " VFy", " VFxy", " VFz", " VFz+", " VMx", " VMy", " VMxy"};
+const char* const kLabels[] = {"VFx", "VFy", "VFxy", "VFz", "VFz+", "VMx", "VMy", "VMxy"};
 
 void expect_block(const std::vector<std::string>& lines, double g, bool origin_bounded) {
   ASSERT_EQ(lines.size(), 10u);
   const std::vector<RowValues> expected = expected_rows(g, origin_bounded);
-  for (int r = 0; r < 8; ++r) expect_stat_row(lines[r], kLabels[r], expected[r]);
+  for (int r = 0; r < 8; ++r) expect_row(lines[r], kLabels[r], expected[r]);
   EXPECT_EQ(lines[8], "");
   EXPECT_EQ(lines[9], "");
 }
@@ -189,8 +189,8 @@ TEST(VesselLoadRows, VerticalForceFromZeroCapsItsNetMaximum) {
     const std::vector<std::string> lines = rows_of(upper_bound_block());
     ASSERT_EQ(lines.size(), 10u);
     const double s = c.still_water;
-    expect_stat_row(lines[3], " VFz", {-15, 2, 0, 0.7, 8, kZz, 2, -5, -25, 0, -5, -25});
-    expect_stat_row(lines[4], " VFz+", {-15 + s, 2, 0, 0.7, 8, kZz, 2, -5 + s, -25 + s, 0, c.vfz_plus_net_max, -25 + s});
+    expect_row(lines[3], "VFz", {-15, 2, 0, 0.7, 8, kZz, 2, -5, -25, 0, -5, -25});
+    expect_row(lines[4], "VFz+", {-15 + s, 2, 0, 0.7, 8, kZz, 2, -5 + s, -25 + s, 0, c.vfz_plus_net_max, -25 + s});
   }
 }
 
@@ -232,14 +232,14 @@ TEST(VesselLoadRows, WaveFrequencyAmplitudesByAlgorithm) {
     w.LBNDQ = c.code;
     const std::vector<std::string> lines = rows_of(w);
     ASSERT_EQ(lines.size(), 10u);
-    expect_stat_row(lines[0], " VFx",
+    expect_row(lines[0], "VFx",
                {505, 30, wf, 0.3, 10, kZx, std::hypot(30.0, wf), 625, 385, c.wf_max, c.net_max, c.net_min});
     const double lf = std::hypot(30.0, 60.0);
     const double lf_max = std::hypot(620.0, 60.0), lf_min = std::hypot(380.0, 40.0);
     // Net_Max: the largest of |665| or |650|, 2 LF + WF_Max, 2 WF + LF_Max;
     // Net_Min: LF_Min less 2 WF sigma.
     const double net_max = std::fmax(c.net_max, std::fmax(2 * lf + c.xy_wf_max, 2 * wf + lf_max));
-    expect_stat_row(lines[2], " VFxy",
+    expect_row(lines[2], "VFxy",
                {std::hypot(505.0, 10.0), lf, wf, 0.3, 11, (kZx + kZy) / 2, std::hypot(lf, wf), lf_max, lf_min,
                 c.xy_wf_max, net_max, lf_min - 2 * wf});
   }
@@ -264,7 +264,7 @@ TEST(VesselLoadRows, MotionShapeColumnsOfEachRow) {
   for (int r = 0; r < 8; ++r) {
     const std::vector<std::string> f = testing::tab_fields(lines[r]);
     ASSERT_EQ(f.size(), 13u);
-    EXPECT_EQ(f[0], kLabels[r]);
+    EXPECT_EQ(f[0], std::string(" ") + kLabels[r]);
     EXPECT_EQ(f[4], shape[r][0]) << kLabels[r];
     EXPECT_EQ(f[5], shape[r][1]) << kLabels[r];
     EXPECT_EQ(f[6], shape[r][2]) << kLabels[r];

@@ -8,11 +8,11 @@
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
-#include "support/linked_state.hpp"
 #include "summary/node_file.hpp"
 #include "summary/node_rows.hpp"
-#include "summary/row_fields.hpp"
 #include "support/capture_unit.hpp"
+#include "support/linked_state.hpp"
+#include "support/stat_rows.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {

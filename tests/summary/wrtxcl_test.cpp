@@ -20,7 +20,7 @@
 #include "summary/wrtxcl.hpp"
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
-#include "summary/row_fields.hpp"
+#include "support/stat_rows.hpp"
 #include "support/text_checks.hpp"
 
 namespace harlox {

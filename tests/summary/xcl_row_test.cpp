@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "summary/xcl_work.hpp"
-#include "summary/row_fields.hpp"
 #include "support/capture_unit.hpp"
+#include "support/stat_rows.hpp"
 
 namespace harlox {
 namespace {

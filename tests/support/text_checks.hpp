@@ -30,6 +30,11 @@ inline bool has(const std::vector<std::string>& lines, std::string_view line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+// True when one of `lines` holds `piece` anywhere.
+inline bool has_in_line(const std::vector<std::string>& lines, std::string_view piece) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return has(l, piece); });
+}
+
 // True when one of `lines` starts with `start`.
 inline bool has_prefix(const std::vector<std::string>& lines, std::string_view start) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(start); });

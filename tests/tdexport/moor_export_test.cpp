@@ -23,6 +23,7 @@
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
 #include "environment/model_drift.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -152,22 +153,17 @@ TEST_F(MoorExport, MapsReadBeyondTheTablesWarnOncePerRun) {
   const std::string warning =
       "\n ++> Warning: The line tables were read beyond their last row in\n"
       "     the time-domain mooring maps (line type a, and possibly others);\n";
-  const auto warnings = [&] {
-    const std::string screen = s_.screen();
-    int n = 0;
-    for (std::size_t at = screen.find(warning); at != std::string::npos; at = screen.find(warning, at + 1)) ++n;
-    return n;
-  };
+  const auto warnings = [&] { return testing::count_of(s_.screen(), warning); };
   damping_family();
   run();
-  EXPECT_EQ(warnings(), 0) << s_.screen();
+  EXPECT_EQ(warnings(), 0u) << s_.screen();
   testing::LinearTable short_table;
   short_table.rows = 20;
   testing::linear_four_line_spread(short_table);
   for (int rebuild = 1; rebuild <= 2; ++rebuild) {
     fs::remove(kMap);
     run();
-    EXPECT_EQ(warnings(), 1) << rebuild;
+    EXPECT_EQ(warnings(), 1u) << rebuild;
   }
 }
 

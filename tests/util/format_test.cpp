@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -337,6 +338,40 @@ TEST(FreeForm, NumbersAndTexts) {
   }
   FText<8> dof("SURGE");
   EXPECT_EQ(free_form_v(dof, 1.5f), " SURGE     1.50000");
+}
+
+// Writes through the reused buffers give what the plain writes give, whatever
+// the writes before them left there: more lines, fewer, longer, shorter, an
+// open last line, a range among the items, a layout that fails half way.
+TEST(FormatReused, SameRecordsAsThePlainWrites) {
+  const std::vector<float> range = {1.5f, -2.25f, 1e7f};
+  struct Write {
+    std::function<Record()> plain;
+    std::function<const Record&()> reused;
+  };
+  const std::vector<Write> writes = {
+      {[] { return format_v("(A,/,I5,/,F8.3,/)", std::string_view("a rather long first line of text"), 42, 3.5f); },
+       []() -> const Record& {
+         return format_reused_v("(A,/,I5,/,F8.3,/)", std::string_view("a rather long first line of text"), 42, 3.5f);
+       }},
+      {[] { return format_v("(' x')"); }, []() -> const Record& { return format_reused_v("(' x')"); }},
+      {[&] { return format_v("(2E12.4)", range); }, [&]() -> const Record& { return format_reused_v("(2E12.4)", range); }},
+      {[] { return format_v("(' Answer: ',$)"); }, []() -> const Record& { return format_reused_v("(' Answer: ',$)"); }},
+      {[] { return format_v("(T20,A,T3,I2)", std::string_view("right"), 7); },
+       []() -> const Record& { return format_reused_v("(T20,A,T3,I2)", std::string_view("right"), 7); }},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+      const Record expected = writes[i].plain();
+      const Record& got = writes[i].reused();
+      EXPECT_EQ(got.lines, expected.lines) << i;
+      EXPECT_EQ(got.keep_open, expected.keep_open) << i;
+    }
+    EXPECT_THROW(format_reused_v("(I5)", std::string_view("text")), std::logic_error);
+  }
+  EXPECT_EQ(free_form_reused_v(1, 2.5f, "x"), free_form_v(1, 2.5f, "x"));
+  EXPECT_EQ(free_form_reused_v(range), free_form_v(range));
+  EXPECT_EQ(free_form_reused_v("y"), " y");
 }
 
 }  // namespace

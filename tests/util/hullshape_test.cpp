@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <string>
 
 #include "support/capture_unit.hpp"
@@ -121,6 +123,48 @@ TEST(Ellipsoid, IntervalCount) {
   EXPECT_NEAR(integral(1.0f, 1.0f, 7501, 1), 0.666666420671, 5e-5);
   // 8000 intervals for a needle; the abscissa never passes pi/2.
   EXPECT_NEAR(integral(4000.0f, 4000.0f, 0, 1), 0.0019223872277, 1e-5 * 0.0019223872277);
+}
+
+// The bits of a result, so that two results that are no number compare.
+std::uint32_t bits_of(float x) {
+  std::uint32_t b = 0;
+  std::memcpy(&b, &x, sizeof b);
+  return b;
+}
+
+TEST(Ellipsoid, CountsOutOfReachAreHeldToTheLimit) {
+  // Hulls no stage can run ask for counts up to the largest integer, whose
+  // loop would never end: they get 2**24 intervals and the call returns. Per
+  // case the squared ratios ELPCOF is called with:
+  //  - a barge beam of 1e10 ft on a 300 ft waterline: (300/1e10)**2;
+  //  - a tug length of -inf: both infinite;
+  //  - a tug displacement of 1e-40: an equivalent box of no length, both 0.
+  // At such counts the abscissa, stepped by repeated 32-bit addition, runs
+  // past pi/2 and the integrand is no number there, which is why a run
+  // refuses these hulls before any stage; here the result only shows the
+  // count used.
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* hull;
+    float abrat2, acrat2;
+    std::int32_t npoint;
+  };
+  const Case cases[] = {
+      {"barge beam 1e10", 9e-16f, 9e-16f, 0},
+      {"tug length -inf", inf, inf, 0},
+      {"tug displacement 1e-40", 0.0f, 0.0f, 0},
+      {"count asked for", 1.0f, 1.0f, std::numeric_limits<std::int32_t>::max()},
+  };
+  const float at_limit = integral(1.0f, 1.0f, kMaxEllipsoidIntervals, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hull);
+    const float e = integral(c.abrat2, c.acrat2, c.npoint, 1);
+    if (c.npoint != 0) {
+      EXPECT_EQ(bits_of(e), bits_of(at_limit));
+    } else if (c.abrat2 == 9e-16f) {
+      EXPECT_EQ(bits_of(e), bits_of(integral(c.abrat2, c.acrat2, kMaxEllipsoidIntervals, 1)));
+    }
+  }
 }
 
 TEST(Ellipsoid, WarningOncePerFlagForMember) {

@@ -135,6 +135,21 @@ TEST(Qatr, StopsWhenTheChangeGrows) {
   EXPECT_NEAR(close.y, -0.06855342713, 1e-6);
 }
 
+float nan_beyond_half(float x) { return x > 0.5f ? std::nanf("") : 1.0f; }
+float infinite_at_zero(float x) { return x == 0.0f ? INFINITY : x; }
+
+TEST(Qatr, GivesUpOnAnIntegrandOfNoNumber) {
+  // Changes that are no number neither converge nor shrink: the integration
+  // ends at the first test (level 5, 17 values) instead of doubling the
+  // evaluations up to the level limit, which at 60 levels would never end.
+  for (auto f : {nan_beyond_half, infinite_at_zero}) {
+    const Outcome r = integrate(f, 0.0f, 1.0f, 1e-5f, 60);
+    EXPECT_EQ(r.ier, 1);
+    EXPECT_EQ(r.calls, 17u);
+    EXPECT_TRUE(std::isnan(r.y));
+  }
+}
+
 TEST(Qatr, KeepsTheRombergTableauInTheWorkArray) {
   std::vector<float> aux(4, 0.0f);
   float y = 0.0f;
