@@ -53,7 +53,8 @@ void require_positive_shape_factors(const VesselBlock& v, std::int32_t IOSCRN) {
             std::string_view(" ++> Bow and stern shape factors must be positive; correct data file and re-try."));
   std::int32_t LBACK = 0;
   PRSRET(IOSCRN, platform::kKeyboardUnit, LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError,
+                         "Bow and stern shape factors must be positive; correct data file and re-try.");
 }
 
 // Magnitude and direction of a force switched on by any nonzero word; a zero force keeps its

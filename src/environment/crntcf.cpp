@@ -1,6 +1,7 @@
 #include "environment/crntcf.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "environment/loads.hpp"
 #include "environment/model_warning.hpp"
@@ -63,7 +64,8 @@ constexpr int kNsmbSurgeLevels = 6;   // surge stops changing above 4.4
             std::string_view(" is not available: its coefficient tables are incomplete."));
   std::int32_t LBACK = 0;
   PRSRET(IOSCRN, platform::kKeyboardUnit, LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "Current model " + std::to_string(code) +
+                                                   " is not available: its coefficient tables are incomplete.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "environment/cylinder_drift.hpp"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "platform/process.hpp"
@@ -25,7 +26,9 @@ constexpr float kTermTolerance = 0.0001f;
 // Reports a failure; returns when the user chose to continue.
 void report_failure(std::int32_t IER, std::int32_t IOSCRN, std::int32_t IOKBD) {
   write_fmt(IOSCRN, "(A,I2,A)", std::string_view(" ++> IER = "), IER, std::string_view(" in CYLDFT..."));
-  if (IOSCRN == platform::kDiagnosticsUnit && IER == kNoArgument) platform::stop_program(platform::kExitError);
+  if (IOSCRN == platform::kDiagnosticsUnit && IER == kNoArgument) {
+    platform::stop_program(platform::kExitError, "IER = " + std::to_string(IER) + " in CYLDFT");
+  }
   std::int32_t& LBACK = tpcm.LBACK;
   LBACK = 0;
   ABORT0(IOSCRN, IOKBD, LBACK);

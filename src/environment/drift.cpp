@@ -1,6 +1,7 @@
 #include "environment/drift.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "environment/cylinder_drift.hpp"
 #include "environment/drift_spectrum.hpp"
@@ -200,7 +201,7 @@ void refract_near_hull(const WaveState& ws) {
   write_text(IOSCRN, " >>> LCOMP error in DRIFTF; contact Kelvane.");
   std::int32_t LBACK = 0;
   PRSRET(IOSCRN, platform::kKeyboardUnit, LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "LCOMP error in DRIFTF; contact Kelvane.");
 }
 
 // Step 4: the heading factors of the sweep, from the flux angle of its first

@@ -13,6 +13,7 @@
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -86,12 +87,15 @@ void direction_note(std::int32_t IOOUT, std::int32_t IOIN) {
 void profile_file(CURPROF& p, float DRFT_MAX, std::int32_t IOOUT, std::int32_t IOIN) {
   auto& u = platform::units();
   u.close(kUserTableUnit);
-  if (u.open(kUserTableUnit, std::string(kProfileFile), platform::Form::Formatted, platform::Disp::ReadOnly) != 0) {
-    write_fmt(IOOUT, "(/,A,A,A,A,A,/)", std::string_view(" ++>  User-supplied current profile "),
-              std::string_view("\""), kProfileFile, std::string_view("\""), std::string_view(" not found"));
+  if (const int rc =
+          u.open(kUserTableUnit, std::string(kProfileFile), platform::Form::Formatted, platform::Disp::ReadOnly);
+      rc != 0) {
+    constexpr std::string_view kLead = " ++>  User-supplied current profile ";
+    write_fmt(IOOUT, "(/,A,A,A,A,A,/)", kLead, std::string_view("\""), kProfileFile, std::string_view("\""),
+              std::string_view(" not found"));
     std::int32_t LBACK = 0;
     ABORT0(IOOUT, IOIN, LBACK);
-    platform::stop_program(platform::kExitError);
+    platform::stop_program(platform::kExitError, open_stop_cause(kLead, kProfileFile, rc));
   }
   // An empty profile leaves the readers nothing to interpolate: at least one point.
   const std::int32_t n = read_table_count(" ++>  User-supplied current profile array in ", kRoutine, kProfileFile, 1,

@@ -9,6 +9,7 @@
 #include "records/codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -24,7 +25,7 @@ constexpr float kTwoPi = 6.2831855f;
     char key = ' ';
     READCP(key);
   }
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(text));
 }
 
 struct WindScales {

@@ -9,6 +9,7 @@
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -22,15 +23,16 @@ constexpr std::int32_t kTableUnit = 31;
 constexpr float kDegreesPerRadian = 57.295776f;
 constexpr float kPi = 3.1415927f;
 
-[[noreturn]] void pause_and_stop(std::int32_t IOOUT, std::int32_t IOIN) {
+[[noreturn]] void pause_and_stop(std::int32_t IOOUT, std::int32_t IOIN, std::string cause) {
   PRSRET(IOOUT, IOIN, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, std::move(cause));
 }
 
-[[noreturn]] void refuse_missing(const FText<13>& name, std::int32_t IOOUT, std::int32_t IOIN) {
-  write_fmt(IOOUT, "(/,A,A,A,A,A,/)", std::string_view(" ++>  User-supplied drift force coefficients "),
-            std::string_view("\""), name, std::string_view("\""), std::string_view(" not found."));
-  pause_and_stop(IOOUT, IOIN);
+[[noreturn]] void refuse_missing(const FText<13>& name, int open_error, std::int32_t IOOUT, std::int32_t IOIN) {
+  constexpr std::string_view kLead = " ++>  User-supplied drift force coefficients ";
+  write_fmt(IOOUT, "(/,A,A,A,A,A,/)", kLead, std::string_view("\""), name, std::string_view("\""),
+            std::string_view(" not found."));
+  pause_and_stop(IOOUT, IOIN, open_stop_cause(kLead, name.view(), open_error));
 }
 
 [[noreturn]] void refuse_dimensions(std::int32_t IOOUT, std::int32_t IOIN) {
@@ -39,7 +41,9 @@ constexpr float kPi = 3.1415927f;
                    "'      dimensions = [',I3,',',I3,'] out of range; allowable',/,"
                    "'      dimensions = [',I3,',',I3,']',/)",
             u.NFREQ, u.NAZ, kMostDriftFrequencies, kMostDriftHeadings);
-  pause_and_stop(IOOUT, IOIN);
+  pause_and_stop(IOOUT, IOIN,
+                 "User-supplied drift force coefficient array dimensions " + std::to_string(u.NFREQ) + " by " +
+                     std::to_string(u.NAZ) + " out of range");
 }
 
 // A count read as a real, truncated toward zero and kept in the 32-bit range.
@@ -82,8 +86,10 @@ void load(const FText<13>& name, std::int32_t IOOUT, std::int32_t IOIN) {
   u.LASTFILE = name;
   auto& units = platform::units();
   units.close(kTableUnit);
-  if (units.open(kTableUnit, std::string(name.trimmed()), platform::Form::Formatted, platform::Disp::ReadOnly) != 0) {
-    refuse_missing(name, IOOUT, IOIN);
+  if (const int rc =
+          units.open(kTableUnit, std::string(name.trimmed()), platform::Form::Formatted, platform::Disp::ReadOnly);
+      rc != 0) {
+    refuse_missing(name, rc, IOOUT, IOIN);
   }
   read_table(name, IOOUT, IOIN);
 }
@@ -95,7 +101,9 @@ void warn_frequency_outside(std::int32_t IOOUT, std::int32_t IOIN) {
   LBACK = 0;
   ABORT0(IOOUT, IOIN, LBACK);
   // Nobody can answer in a silent run: it ends as failed.
-  if (IOOUT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+  if (IOOUT == platform::kDiagnosticsUnit) {
+    platform::stop_program(platform::kExitError, "Frequency outside user-supplied drift coefficient range");
+  }
   if (LBACK < 0) platform::stop_program(platform::kExitOk);
   user_drift_table.WARN1 = 1;
 }

@@ -10,6 +10,7 @@
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -56,12 +57,13 @@ void open_or_stop(const FileTexts& t, std::string_view shown_name, std::string_v
                   std::int32_t IOIN) {
   auto& u = platform::units();
   u.close(kUserTableUnit);
-  if (u.open(kUserTableUnit, std::string(path), platform::Form::Formatted, platform::Disp::ReadOnly) == 0) return;
+  const int rc = u.open(kUserTableUnit, std::string(path), platform::Form::Formatted, platform::Disp::ReadOnly);
+  if (rc == 0) return;
   write_fmt(IOOUT, "(/,A,A,A,A,A,/)", t.not_found, std::string_view("\""), shown_name, std::string_view("\""),
             std::string_view(" not found"));
   std::int32_t LBACK = 0;
   ABORT0(IOOUT, IOIN, LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, open_stop_cause(t.not_found, shown_name, rc));
 }
 
 }  // namespace
@@ -77,7 +79,8 @@ std::int32_t read_table_count(std::string_view dimension_lead, std::string_view 
               count_field(capacity), std::string_view("]"));
     std::int32_t LBACK = 0;
     PRSRET(IOOUT, IOIN, LBACK);
-    platform::stop_program(platform::kExitError);
+    platform::stop_program(platform::kExitError, stop_cause(dimension_lead) + " " + std::string(name) + ": dimension " +
+                                                     std::to_string(n) + " out of range");
   }
   return n;
 }

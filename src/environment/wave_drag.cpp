@@ -26,6 +26,7 @@
 #include "util/dialogue.hpp"
 #include "util/ftext.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 #include "util/waves.hpp"
 
 namespace harlox {
@@ -46,7 +47,7 @@ constexpr float kTwoPi = 6.2831855f;
   TPCM& t = tpcm;
   write_free(t.EDUNIT, text);
   PRSRET(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(text));
 }
 
 bool valid_wave_system(std::int32_t IWAVID) { return IWAVID >= 1 && IWAVID <= 3; }

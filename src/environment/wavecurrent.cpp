@@ -25,6 +25,9 @@ constexpr float kDeepWaterKh = 30.0f;
 // answer, so it stops at once; otherwise one answer is read first, whatever
 // it is.
 [[noreturn]] void wavcurvec_failure(std::int32_t IER) {
+  const std::string cause = "In WAVCURVEC; IER = " + std::to_string(IER);
+  // Not on the screen of a silent run: its diagnostics, and no wait.
+  stop_unanswerable_pause({" >>> " + cause}, cause);
   write_free(platform::kScreenUnit, std::string_view(" >>> In WAVCURVEC; IER = "), IER);
   write_free(platform::kScreenUnit, std::string_view("     Contact Kelvane; press \"C\" + "),
              std::string_view("<RETURN> to continue"));
@@ -32,7 +35,7 @@ constexpr float kDeepWaterKh = 30.0f;
     char answer = ' ';
     READC(answer, platform::kKeyboardUnit);
   }
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, cause);
 }
 
 [[noreturn]] void getvky_failure(std::int32_t IER, std::int32_t IOSCRN, std::int32_t KBD) {
@@ -41,7 +44,7 @@ constexpr float kDeepWaterKh = 30.0f;
             IER);
   std::int32_t LBACK = 0;
   PRSRET(IOSCRN, KBD, LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "Iteration overflow in GETVKY; IER = " + std::to_string(IER));
 }
 
 }  // namespace

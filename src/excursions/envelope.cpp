@@ -73,7 +73,7 @@ Ranked rank(Corner (&c)[4]) {
 [[noreturn]] void report_failed_search(std::int32_t IER) {
   write_fmt(tpcm.EDUNIT, "(A,I3,A,A)", " ++> IER =", IER, " in XY_SIG_ROT2.", " Please report this to Kelvane.");
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "IER = " + std::to_string(IER) + " in XY_SIG_ROT2.");
 }
 
 }  // namespace

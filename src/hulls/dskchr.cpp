@@ -338,7 +338,7 @@ void surge_energy_table(Iteration& it) {
 [[noreturn]] void index_failure() {
   write_fmt(tpcm.EDUNIT, "(' ++> Failure in natural period loop; change',' wave period grid and retry.')");
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "Failure in natural period loop; change wave period grid and retry.");
 }
 
 }  // namespace

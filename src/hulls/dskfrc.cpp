@@ -47,13 +47,13 @@ float j2_over_x2(float x, float EPS, std::int32_t& IER) {
   CLEAR(tpcm.EDUNIT);
   write_fmt(tpcm.EDUNIT, "(/,' ++> BESSEL function error. ','Increase smallest period and retry',/)");
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "BESSEL function error. Increase smallest period and retry");
 }
 
 [[noreturn]] void refuse_case() {
   write_fmt(tpcm.EDUNIT, "(/,' ++> Disc buoy needs a nonzero regular wave and current drag area.',/)");
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "Disc buoy needs a nonzero regular wave and current drag area.");
 }
 
 // Constants of the call.

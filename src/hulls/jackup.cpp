@@ -8,15 +8,20 @@
 #include "records/tpcm.hpp"
 #include "util/dialogue.hpp"
 #include "util/format.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
 namespace {
 
-// On the console itself, so that a silent run shows it too.
+constexpr std::string_view kInoperative = " ++> You are in an inoperative vessel utility file!";
+
+// On the console itself; a silent run, where nobody can press the key,
+// writes it to its diagnostics and stops at once.
 [[noreturn]] void inoperative() {
+  stop_unanswerable_pause({kInoperative}, stop_cause(kInoperative));
   auto& c = platform::console();
-  c.write(fmt::free_form_v(std::string_view(" ++> You are in an inoperative vessel utility file!")));
+  c.write(fmt::free_form_v(kInoperative));
   c.write("\n");
   c.write(fmt::free_form_v(std::string_view("     Press <Return> to quit")));
   c.write("\n");
@@ -24,7 +29,7 @@ namespace {
     char answer = ' ';
     READCP(answer);
   }
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(kInoperative));
 }
 
 }  // namespace

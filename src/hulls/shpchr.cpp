@@ -15,6 +15,7 @@
 #include "util/hullshape.hpp"
 #include "util/output.hpp"
 #include "util/roots.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -39,13 +40,14 @@ constexpr std::int32_t kNoConvergence = 1, kNoSignChange = 2;
 void trace(std::initializer_list<float> values) { trace_values(tpcm.EDUNIT, "", "(1X,E11.4)", 6, values); }
 
 [[noreturn]] void determination_failure(std::int32_t IER) {
-  write_fmt(tpcm.EDUNIT,
-            "(' ++> Equivalent box determination failure;',/,"
-            "'     recheck vessel hydrostatics (especially KML, KMT)',' and retry',/,"
-            "'     Error Index = ',I5)",
-            IER);
+  const fmt::Record message = fmt::format_v(
+      "(' ++> Equivalent box determination failure;',/,"
+      "'     recheck vessel hydrostatics (especially KML, KMT)',' and retry',/,"
+      "'     Error Index = ',I5)",
+      IER);
+  write_record_set(tpcm.EDUNIT, message);
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
 // The added masses of the box come from Lamb's integral, which a box of no
@@ -221,7 +223,7 @@ void SHPCHR() {
   if (std::abs(h.JP - JPP) > 1 || std::abs(h.JH - JHH) > 1 || std::abs(h.JR - JRR) > 1) {
     write_fmt(t.EDUNIT, "(' ++> Failure in natural period loop; change',' wave period grid and retry.')");
     PRSRET(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
-    platform::stop_program(platform::kExitError);
+    platform::stop_program(platform::kExitError, "Failure in natural period loop; change wave period grid and retry.");
   }
   if (debug) {
     const float L2_133 = std::pow(BL, 1.333f);

@@ -18,6 +18,7 @@
 #include "util/dialogue.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
@@ -112,12 +113,12 @@ void check_horizontal_load(std::int32_t ILIN) {
   if (lincom.HMEAN > 0.0F) return;
   // The weight and compliance coefficients are scaled by the horizontal
   // load: without one the line has no wave-frequency solution.
-  write_fmt(tpcm.EDUNIT,
-            "(' ++> Line',I3,' has no horizontal load at this offset; its wave-frequency loads cannot be computed.')",
-            ILIN);
+  const fmt::Record message = fmt::format_v(
+      "(' ++> Line',I3,' has no horizontal load at this offset; its wave-frequency loads cannot be computed.')", ILIN);
+  write_record_set(tpcm.EDUNIT, message);
   std::int32_t lback = 0;
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, lback);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
 void refit_compliance(double DPHLD) {

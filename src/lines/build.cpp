@@ -92,8 +92,7 @@ void row_scheme(LineStage& stage) {
   stage.geo_exponent = std::log(stage.load_ratio) / static_cast<float>(v1.NUMTAB() - 2);
   if (stage.doubling && (stage.crossover < 1 || stage.crossover > v1.NUMTAB() - 2)) {
     // The linear step divides by the rows left after the crossover.
-    write_fmt(tpcm.EDUNIT, "(/' ++> Crossover row lies outside 1 to NUMTAB-2; correct data file and re-try.'/)");
-    pause_and_stop();
+    report_and_stop("(/' ++> Crossover row lies outside 1 to NUMTAB-2; correct data file and re-try.'/)");
   }
   stage.linear_step = 0.9f * v1.TLOAD / static_cast<float>(v1.NUMTAB() - stage.crossover - 1);
   stage.scheme_set = true;
@@ -148,12 +147,11 @@ std::int32_t row_curve_interval(std::int32_t t, std::int32_t e, float T, const c
   std::int32_t min = 1;
   BSRCH(L.TENS_ARR.at(1, e, t), T, ier, min, L.NSTRS_STRN(e, t));
   if (ier != 0) {
-    write_fmt(tpcm.EDUNIT,
-              "(/' ++> ',A,' evaluation produced a nonzero IER in MRSTAT.'/"
-              "'     Try increasing the tension range in ',A,' by 50% or more'/"
-              "'     for (ityp,ielem) = (',I2,',',I2,'), and possibly others.'/)",
-              item, kStrainFileName, t, e);
-    pause_and_stop();
+    report_and_stop(
+        "(/' ++> ',A,' evaluation produced a nonzero IER in MRSTAT.'/"
+        "'     Try increasing the tension range in ',A,' by 50% or more'/"
+        "'     for (ityp,ielem) = (',I2,',',I2,'), and possibly others.'/)",
+        item, kStrainFileName, t, e);
   }
   return min;
 }
@@ -200,8 +198,7 @@ void solve_row(std::int32_t r, std::int32_t t, float& lower, float& upper) {
     }
     if (!moved) return;
     if (pass + 1 >= kMaxRowPasses) {
-      write_fmt(tpcm.EDUNIT, "(/' ++> Alpha coefficient setting failed; contact Kelvane'/)");
-      pause_and_stop();
+      report_and_stop("(/' ++> Alpha coefficient setting failed; contact Kelvane'/)");
     }
   }
 }
@@ -262,8 +259,7 @@ void build_table(LineStage& stage, std::int32_t k, std::int32_t t) {
   table_summary(stage, t);
   progress_message(k, t);
   if (v1.TLOAD <= 0.0f) {
-    write_fmt(tpcm.EDUNIT, "(/' ++> No maximum tension value set for',' interpolation table'/)");
-    pause_and_stop();
+    report_and_stop("(/' ++> No maximum tension value set for',' interpolation table'/)");
   }
   if (!stage.scheme_set) row_scheme(stage);
 

@@ -8,6 +8,7 @@
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/roots.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -40,11 +41,13 @@ constexpr float kPi = 3.1415927f;
 
 [[noreturn]] void search_failed(std::int32_t IER, std::int32_t ILINE, float WFREQ, std::int32_t IOSCRN,
                                 std::int32_t KBD) {
-  write_fmt(IOSCRN, "(/' ++> Error return (IER = ',I1,'; Line #',I3,'; Period = ',F6.2,') from RTMI in CATSTR... '/)",
-            IER, ILINE, kTwoPi / WFREQ);
+  const fmt::Record message =
+      fmt::format_v("(/' ++> Error return (IER = ',I1,'; Line #',I3,'; Period = ',F6.2,') from RTMI in CATSTR... '/)",
+                    IER, ILINE, kTwoPi / WFREQ);
+  write_record_set(IOSCRN, message);
   std::int32_t answer = 0;
   PRSRET(IOSCRN, KBD, answer);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
 std::complex<float> turned(float XCAT, const std::complex<float>& CXTEND, float PHIC) {

@@ -30,10 +30,9 @@ std::int32_t curve_interval(std::int32_t e, double H, const char* item) {
   std::int32_t min = 1;
   BSRCH(L.TENS_ARR.at(1, e, t), tension, ier, min, L.NSTRS_STRN(e, t));
   if (ier != 0) {
-    write_fmt(tpcm.EDUNIT,
-              "(/' ++> ',A,' evaluation produced a nonzero IER in LOAD_ALPHAS.'/'     (ITYP,IELEM) = (',I2,',',I2,').'/)",
-              item, t, e);
-    pause_and_stop();
+    report_and_stop(
+        "(/' ++> ',A,' evaluation produced a nonzero IER in LOAD_ALPHAS.'/'     (ITYP,IELEM) = (',I2,',',I2,').'/)",
+        item, t, e);
   }
   return min;
 }
@@ -99,8 +98,7 @@ void LOAD_ALPHAS(const double& DP_HMEAN, const std::int32_t& LAYER) {
     if (!DO_MORE) return;
     LOC_ERR = LOC_ERR + 1;
     if (LOC_ERR >= kMaxFitPasses) {
-      write_fmt(tpcm.EDUNIT, "(/' ++> Alpha coefficient setting failed in LOAD_ALPHAS;',' contact Kelvane'/)");
-      pause_and_stop();
+      report_and_stop("(/' ++> Alpha coefficient setting failed in LOAD_ALPHAS;',' contact Kelvane'/)");
     }
   }
 }

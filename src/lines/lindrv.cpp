@@ -125,8 +125,7 @@ Positions positions(std::int32_t t, const double* SCLWT, const double* R, const 
 }
 
 [[noreturn]] void no_span_change(std::int32_t line) {
-  write_fmt(tpcm.EDUNIT, "(/' ++> Line',I3,': no span change in LINDRV.'/)", line);
-  pause_and_stop();
+  report_and_stop("(/' ++> Line',I3,': no span change in LINDRV.'/)", line);
 }
 
 void line_derivatives(std::int32_t line, const float* RANCHR, const float* ZANCHR) {

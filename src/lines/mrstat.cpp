@@ -76,9 +76,8 @@ void check_count(std::string_view name, std::int32_t value, std::int32_t lo, std
                  std::string_view condition = "") {
   if (value >= lo && value <= hi) return;
   const std::string range = std::to_string(lo) + " to " + std::to_string(hi);
-  write_fmt(tpcm.EDUNIT, "(/' ++> ',A,' = ',I3,' lies outside ',A,A,'; correct data file and re-try.'/)", name, value,
-            range, condition);
-  pause_and_stop();
+  report_and_stop("(/' ++> ',A,' = ',I3,' lies outside ',A,A,'; correct data file and re-try.'/)", name, value, range,
+                  condition);
 }
 
 // Every count that sizes the tables, before anything is built.

@@ -1,26 +1,34 @@
 #include "lines/shared.hpp"
 
+#include <string>
+
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "util/dialogue.hpp"
+#include "util/output.hpp"
+#include "util/stop_cause.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
 
-void pause_and_stop() {
+void pause_and_stop(const fmt::Record& message) {
+  write_record_set(tpcm.EDUNIT, message);
   std::int32_t answer = 0;
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, answer);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
-void wait_and_stop(std::int32_t unit) {
+void wait_and_stop(std::int32_t unit, const fmt::Record& message) {
+  write_record_set(unit, message);
+  std::string cause = stop_cause(message);
+  if (const auto prompt = cause.find(" Press <Return>"); prompt != std::string::npos) cause.resize(prompt);
   if (unit != platform::kDiagnosticsUnit) {
     char answer = ' ';
     READCP(answer);
   }
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, cause);
 }
 
 void abort_if_asked(std::int32_t IOSCRN, std::int32_t KBD) {

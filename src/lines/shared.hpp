@@ -4,14 +4,25 @@
 
 #include <cstdint>
 
+#include "util/format.hpp"
+
 namespace harlox {
 
-// The pause on the console unit EDUNIT after a fatal message, then the error
-// stop (a silent run does not wait).
-[[noreturn]] void pause_and_stop();
-// The wait for one answer character after a solver's failure message (none on
-// the diagnostics unit 41), then the error stop.
-[[noreturn]] void wait_and_stop(std::int32_t unit);
+// The fatal MESSAGE on the console unit EDUNIT, a pause, then the error stop
+// whose cause is the message (a silent run does not wait).
+[[noreturn]] void pause_and_stop(const fmt::Record& message);
+template <class... A>
+[[noreturn]] void report_and_stop(fmt::LayoutText layout, const A&... args) {
+  pause_and_stop(fmt::format_v(layout, args...));
+}
+// A solver's failure MESSAGE, which ends in its own prompt, on UNIT; the wait
+// for one answer character (none on the diagnostics unit 41), then the error
+// stop whose cause is the message without the prompt.
+[[noreturn]] void wait_and_stop(std::int32_t unit, const fmt::Record& message);
+template <class... A>
+[[noreturn]] void report_and_wait(std::int32_t unit, fmt::LayoutText layout, const A&... args) {
+  wait_and_stop(unit, fmt::format_v(layout, args...));
+}
 // The abort-or-continue question on IOSCRN; "A" ends the run as the user
 // chose, anything else goes on (a silent run goes on without asking).
 void abort_if_asked(std::int32_t IOSCRN, std::int32_t KBD);

@@ -156,16 +156,15 @@ void ITER8(float& TOPT1, float& TOPT2, const std::int32_t& ITYP, const std::int3
     }
     if (NBUG == 1) write_fmt(EDUNIT, "(1X,' ++> RTMI ERROR # ',I2)", IER);
     if (IER == 1) {
-      write_fmt(EDUNIT, "(/' ++> Iteration overflow in ITER8P:ITER8; line type',I3/'     Press <Return> to Continue...')",
-                ITYP);
-      wait_and_stop(EDUNIT);
+      report_and_wait(EDUNIT,
+                      "(/' ++> Iteration overflow in ITER8P:ITER8; line type',I3/'     Press <Return> to Continue...')",
+                      ITYP);
     }
     if (widenings == kMaxWidenings) {
-      write_fmt(EDUNIT,
-                "(/' ++> Search interval widening failed in ITER8P:ITER8; line type',I3/"
-                "'     Press <Return> to Continue...')",
-                ITYP);
-      wait_and_stop(EDUNIT);
+      report_and_wait(EDUNIT,
+                      "(/' ++> Search interval widening failed in ITER8P:ITER8; line type',I3/"
+                      "'     Press <Return> to Continue...')",
+                      ITYP);
     }
     ++widenings;
     TOPT2 = TOPT2 + ALEVER;
@@ -207,11 +206,11 @@ void ITER8P(float& TOPT1, float& TOPT2) {
     locitr.TOPT2C = TOPT2;
     return plain();
   }
-  write_fmt(tpcm.EDUNIT,
-            "(/' ++> Iteration overflow in RTMI2 (WLERR) at Htens = ',F8.2,'; '/'     Check data file and retry'//"
-            "' Press <Return> to Continue...')",
-            L.DPHLD);
-  wait_and_stop(tpcm.EDUNIT);
+  report_and_wait(
+      tpcm.EDUNIT,
+      "(/' ++> Iteration overflow in RTMI2 (WLERR) at Htens = ',F8.2,'; '/'     Check data file and retry'//"
+      "' Press <Return> to Continue...')",
+      L.DPHLD);
 }
 
 }  // namespace harlox

@@ -1,11 +1,14 @@
 #include "lines/spline.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "platform/console.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
+#include "util/dialogue.hpp"
+#include "util/output.hpp"
 
 namespace harlox {
 
@@ -69,11 +72,17 @@ void bracket(const float* xa, std::int32_t n, float x, std::int32_t& klo, std::i
 }
 
 // The one failure of an evaluation, on the console's own output; a silent run
-// has nobody to answer the wait.
+// has nobody to answer the wait and goes on, the message in its diagnostics.
 void zero_width() {
+  constexpr std::string_view kBadAbscissae = "bad xa input in splint";
+  if (platform::silent_run() || tpcm.EDUNIT == platform::kDiagnosticsUnit) {
+    const std::int32_t unit = silent_screen(platform::kScreenUnit);
+    if (unit != kNoScreen) write_text(unit, kBadAbscissae);
+    return;
+  }
   auto& con = platform::console();
-  con.write("bad xa input in splint\n");
-  if (tpcm.EDUNIT == platform::kDiagnosticsUnit) return;
+  con.write(kBadAbscissae);
+  con.write("\n");
   if (!con.read_line()) platform::keyboard_ended();
 }
 

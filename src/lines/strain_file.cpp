@@ -44,37 +44,32 @@ void read_values_v(T&... targets) {
 }
 
 void check_header(std::int32_t N, std::int32_t t_read, std::int32_t e_read, std::int32_t t, std::int32_t e) {
-  const std::int32_t u = tpcm.EDUNIT;
   if (N > kMaxCurvePoints) {
-    write_fmt(u,
-              "(/' ++>  A stress-strain array size (',I2,') exceeds the maximum allowable (',I2,')'/"
-              "'      in ',A,'. Correct data file and re-try.'/)",
-              N, kMaxCurvePoints, kStrainFileName);
-    pause_and_stop();
+    report_and_stop(
+        "(/' ++>  A stress-strain array size (',I2,') exceeds the maximum allowable (',I2,')'/"
+        "'      in ',A,'. Correct data file and re-try.'/)",
+        N, kMaxCurvePoints, kStrainFileName);
   }
   if (t_read != t || e_read != e) {
-    write_fmt(u,
-              "(/' ++>  Line type-subline number synchronization failed in ',A/"
-              "'      at (ityp,ielem) = (',I2,',',I2,'). Correct data file',' and re-try.'/)",
-              kStrainFileName, t, e);
-    pause_and_stop();
+    report_and_stop(
+        "(/' ++>  Line type-subline number synchronization failed in ',A/"
+        "'      at (ityp,ielem) = (',I2,',',I2,'). Correct data file',' and re-try.'/)",
+        kStrainFileName, t, e);
   }
   if (N < 2) {
     // A curve needs a first segment for its starting compliance and spline.
-    write_fmt(u,
-              "(/' ++>  Too few points in ',A,' at'/"
-              "'      (ityp,ielem) = (',I2,',',I2,'). Correct data file and re-try.'/)",
-              kStrainFileName, t, e);
-    pause_and_stop();
+    report_and_stop(
+        "(/' ++>  Too few points in ',A,' at'/"
+        "'      (ityp,ielem) = (',I2,',',I2,'). Correct data file and re-try.'/)",
+        kStrainFileName, t, e);
   }
 }
 
 void repeated_tension(std::int32_t t, std::int32_t e) {
-  write_fmt(tpcm.EDUNIT,
-            "(/' ++>  Repeated tension value in ',A,' at'/"
-            "'      (ityp,ielem) = (',I2,',',I2,'). Correct data file and re-try.'/)",
-            kStrainFileName, t, e);
-  pause_and_stop();
+  report_and_stop(
+      "(/' ++>  Repeated tension value in ',A,' at'/"
+      "'      (ityp,ielem) = (',I2,',',I2,'). Correct data file and re-try.'/)",
+      kStrainFileName, t, e);
 }
 
 void non_monotone(std::int32_t t, std::int32_t e) {
@@ -130,9 +125,7 @@ void open_strain_file() {
   auto& u = platform::units();
   u.close(kStrainUnit);
   if (u.open(kStrainUnit, std::string(kStrainFileName), platform::Form::Formatted, platform::Disp::ReadOnly) != 0) {
-    write_fmt(tpcm.EDUNIT, "(/' ++>  User-supplied stress-strain characteristics file ',A,' not found'/)",
-              kStrainFileName);
-    pause_and_stop();
+    report_and_stop("(/' ++>  User-supplied stress-strain characteristics file ',A,' not found'/)", kStrainFileName);
   }
 }
 

@@ -222,8 +222,8 @@ void tendon_stiffness(LineStage& stage, std::int32_t t) {
   pascom.RTENDN *= scale;
   pascom.TLPWGHT = tpcm.v1.TDISPL() - pascom.NET_TNDN_FRC;
   if (pascom.TLPWGHT < 0.0f) {
-    write_fmt(tpcm.EDUNIT, "(/' ###>>> Displacement less than vertical mooring load!.'/'        Inspect input file and re-submit.'/)");
-    pause_and_stop();
+    report_and_stop(
+        "(/' ###>>> Displacement less than vertical mooring load!.'/'        Inspect input file and re-submit.'/)");
   }
 }
 

@@ -126,16 +126,14 @@ double solve_tension(float TOTWT) {
     retry = retry + 1;
     if (IER == 1) {
       if (retry == kMaxRetries) {
-        write_fmt(tpcm.EDUNIT, "(/' ++> Iteration overflow in VRTLIN'//' Press <Return> to Continue...')");
-        wait_and_stop(tpcm.EDUNIT);
+        report_and_wait(tpcm.EDUNIT, "(/' ++> Iteration overflow in VRTLIN'//' Press <Return> to Continue...')");
       }
       EPS = 5.0 * EPS;
       lower = TN / 2.0;
       upper = 2.0 * TN;
     } else {
       if (retry == kMaxRetries) {
-        write_fmt(tpcm.EDUNIT, "(1X,' ++> Bounds error in VRTLIN '//' Press <Return> to Continue...')");
-        wait_and_stop(tpcm.EDUNIT);
+        report_and_wait(tpcm.EDUNIT, "(1X,' ++> Bounds error in VRTLIN '//' Press <Return> to Continue...')");
       }
       upper = upper * std::pow(2.0, retry);
       lower = -static_cast<double>(retry) * TLOAD;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "environment/netfor.hpp"
@@ -24,6 +25,7 @@
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/quadrature.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -214,7 +216,7 @@ void report_roundoff() {
   write_text(unit, kTableText);
   std::int32_t LBACK = 0;
   PRSRET(unit, platform::kKeyboardUnit, LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(kTableText));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "lowfreq/elmdmp.hpp"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "lines/catmot.hpp"
@@ -13,6 +14,7 @@
 #include "util/output.hpp"
 #include "util/quadrature.hpp"
 #include "util/special.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -49,7 +51,7 @@ float simpson_weight(std::int32_t i, std::int32_t n) {
   write_text(IOSCRN, text);
   std::int32_t LBACK = 0;
   PRSRET(IOSCRN, platform::kKeyboardUnit, LBACK);
-  platform::stop_program(1);
+  platform::stop_program(platform::kExitError, stop_cause(text));
 }
 
 // After too many passes: whether the run ends (the user's "A", or a silent
@@ -58,7 +60,9 @@ void ask_after_pass_limit(std::int32_t IOSCRN) {
   write_text(IOSCRN, kIterationText);
   std::int32_t LBACK = 0;
   ABORT0(IOSCRN, platform::kKeyboardUnit, LBACK);
-  if (LBACK < 0 || IOSCRN == platform::kDiagnosticsUnit) platform::stop_program(1);
+  if (LBACK < 0 || IOSCRN == platform::kDiagnosticsUnit) {
+    platform::stop_program(platform::kExitError, stop_cause(kIterationText));
+  }
 }
 
 // The integral for a small scale: Gamma(n + 1) (DELTA / 2)^n (1 - n (n + 1) DELTA / 4).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "lines/fmoor.hpp"
@@ -22,6 +23,7 @@
 #include "util/dialogue.hpp"
 #include "util/logical.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -333,7 +335,11 @@ void single_point_synchronization(float error, float width, std::string_view bod
   if (percent <= 0) return;
   synchronization_message(body, percent);
   ask_abort();
-  if (silent() && percent > kSilentSyncPercent) platform::stop_program(platform::kExitError);
+  if (silent() && percent > kSilentSyncPercent) {
+    platform::stop_program(platform::kExitError, "Possible " + std::string(body) +
+                                                     " energy-offset synchronization error: relative error " +
+                                                     std::to_string(percent) + " percent");
+  }
 }
 
 }  // namespace
@@ -364,10 +370,12 @@ void ENFUNC(FArray<float, kEnergyPoints>& ERGFUN, const std::int32_t& IMOTN, con
     const std::int32_t IEXTRM = std::min(IZERO + std::abs(saturate(EXTREM / DRVALP)) + 1, NUMTAB);
     if (!(ERGFUN(1) < ERGFUN(IEXTRM))) break;
     if (widenings == kMostWidenings) {
-      write_fmt(t.EDUNIT, "(/' ++> Energy table of mode ',I2,' not wide enough after ',I2,' tries in ENFUNC.'/)",
-                IMOTN, kMostWidenings);
+      const fmt::Record message =
+          fmt::format_v("(/' ++> Energy table of mode ',I2,' not wide enough after ',I2,' tries in ENFUNC.'/)", IMOTN,
+                        kMostWidenings);
+      write_record_set(t.EDUNIT, message);
       ask_abort();
-      if (silent()) platform::stop_program(platform::kExitError);
+      if (silent()) platform::stop_program(platform::kExitError, stop_cause(message));
       break;
     }
     DRVALP *= kSpreadWidening;
@@ -388,7 +396,7 @@ namespace {
 // equilibrium after the user chose to continue past the range error.
 [[noreturn]] void table_cannot_be_placed() {
   write_fmt(tpcm.EDUNIT, "(/' ++> The single-point energy table cannot be placed; the run stops.'/)");
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "The single-point energy table cannot be placed; the run stops.");
 }
 }  // namespace
 
@@ -417,7 +425,8 @@ void single_point_tables(QdynamWork& w) {
   if (IERGPL == 0 || IERGMN == 0) {
     write_fmt(t.EDUNIT, "(/' ++> Energy range error in ERGTST: ','LRANGE = ',I5/)", LRANGE);
     ask_abort();
-    if (silent()) platform::stop_program(platform::kExitError);
+    if (silent())
+      platform::stop_program(platform::kExitError, "Energy range error in ERGTST: LRANGE = " + std::to_string(LRANGE));
   }
   // A continued range error can leave no range to place the equilibrium in.
   if (LRANGE <= 0) table_cannot_be_placed();
@@ -447,10 +456,11 @@ void single_point_tables(QdynamWork& w) {
     const std::int32_t IEXTRM = IZERO + std::abs(saturate(EXTREM / s.DRVALP)) + 1;
     if (IEXTRM <= NUMTAB) break;
     if (NUMTRY % kTriesPerMessage == 0) {
-      write_fmt(t.EDUNIT, "(/' ++> Possible excursion range error: IEXTRM = ',I3,' NUMTRY = ',I3/)", IEXTRM,
-                NUMTRY);
+      const fmt::Record message =
+          fmt::format_v("(/' ++> Possible excursion range error: IEXTRM = ',I3,' NUMTRY = ',I3/)", IEXTRM, NUMTRY);
+      write_record_set(t.EDUNIT, message);
       ask_abort();
-      if (silent() && NUMTRY > kSilentTries) platform::stop_program(platform::kExitError);
+      if (silent() && NUMTRY > kSilentTries) platform::stop_program(platform::kExitError, stop_cause(message));
     }
     ++NUMTRY;
     WIDFAC *= kSinglePointWidening;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "lines/catenary.hpp"
 #include "lines/compliance.hpp"
@@ -10,9 +11,11 @@
 #include "lines/solve.hpp"
 #include "lowfreq/elmdmp.hpp"
 #include "motions/motion_files.hpp"
+#include "platform/process.hpp"
 #include "records/catcom.hpp"
 #include "records/endcom.hpp"
 #include "records/equilb.hpp"
+#include "records/himem.hpp"
 #include "records/localc.hpp"
 #include "records/outcom.hpp"
 #include "records/tow_vessels.hpp"
@@ -127,6 +130,11 @@ void close_motion_files(const MotionFiles& f) {
 }
 
 void skip_transfer_functions(const MotionFiles& f) {
+  // The vessel passes write at most kNarray periods a line: reading more
+  // runs past what they wrote, and the stop that follows says why.
+  if (tpcm.NWP > kNarray) {
+    platform::note_file_fault(f.top, "the case has more than " + std::to_string(kNarray) + " wave periods");
+  }
   wavcom.NRAO = read_record<std::int32_t>(kDampingTopUnit, f.top);
   if (f.two_body) wavcom.NRAO = read_record<std::int32_t>(kDampingFarUnit, f.far);
   const std::int32_t headings = wavcom.NRAO;

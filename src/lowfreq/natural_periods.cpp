@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "environment/cfprep.hpp"
 #include "hulls/ship_fits.hpp"
@@ -22,8 +24,8 @@
 #include "util/arraymove.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
-#include "util/output.hpp"
 #include "util/logical.hpp"
+#include "util/output.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -422,14 +424,19 @@ void infinite_period_check(QdynamWork& w) {
   const bool sway = !(e.WYAWLO() > 0.0f) || !(w.WCOMP > 0.0f);
   const bool yaw = !(e.WYAWHI() > 0.0f);
   if (!surge && !sway && !yaw) return;
-  if (surge) infinite_period_message("Surge");
-  if (sway) infinite_period_message("Sway");
-  if (yaw) infinite_period_message("Yaw");
+  std::string modes;
+  for (const auto& [infinite, mode] : {std::pair{surge, "Surge"}, std::pair{sway, "Sway"}, std::pair{yaw, "Yaw"}}) {
+    if (!infinite) continue;
+    infinite_period_message(mode);
+    modes += modes.empty() ? mode : std::string(", ") + mode;
+  }
   TPCM& t = tpcm;
   t.LBACK = 0;
   ABORT0(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
   if (t.LBACK < 0) platform::stop_program(platform::kExitOk);
-  if (t.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+  if (t.EDUNIT == platform::kDiagnosticsUnit) {
+    platform::stop_program(platform::kExitError, "Infinite " + modes + " period in QDYNAM; check data file");
+  }
 }
 
 void periods_and_mode_constants(QdynamWork& w) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "environment/loads.hpp"
@@ -167,7 +168,9 @@ void ask_for_more_iterations() {
             std::string_view("     \"<<RETURN>> to continue:\" Prompt for additional iterations"));
   tpcm.LBACK = 0;
   PRSRET(u, platform::kKeyboardUnit, tpcm.LBACK);
-  if (tpcm.LBACK != kMoreIterations || u == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+  if (tpcm.LBACK != kMoreIterations || u == platform::kDiagnosticsUnit) {
+    platform::stop_program(platform::kExitError, "Convergence failure In TISKAR/QDYNAM square-law damping algorithms");
+  }
 }
 
 // The standard deviation under square-law damping: the root of CUBIC on

@@ -143,10 +143,13 @@ void hawser_pull(const Search& s, const float* X, float* FEXT, std::int32_t& ILA
   FEXT[2] = -HLDTMP * std::tan(theta);
 }
 
+std::string_view failure_text(Failure why) {
+  return why == Failure::kNullDeterminant ? "Null Determinant" : "Convergence failure";
+}
+
 void write_menu(Failure why, std::int32_t INCVAL) {
   const std::int32_t u = tpcm.EDUNIT;
-  const std::string_view reason = why == Failure::kNullDeterminant ? "Null Determinant" : "Convergence failure";
-  write_fmt(u, "(/' ++> ',A,' in equilibrium position search at offset number ',I2,';')", reason, INCVAL);
+  write_fmt(u, "(/' ++> ',A,' in equilibrium position search at offset number ',I2,';')", failure_text(why), INCVAL);
   write_text(u, "     enter \"C\" to Continue with current estimate");
   write_text(u, "     enter \"Q\" to Quit and proceed to next sequence");
   write_text(u, "     enter \"R\" to Resume search from current estimate");
@@ -172,8 +175,9 @@ void inspect(std::string_view name, float* v) {
 // The recovery menu after a failed search. A silent run stops here; so does
 // the answer A.
 Recovery recovery_menu(Failure why, std::int32_t INCVAL, logical& ITFAIL) {
-  return ask_recovery([&] { write_menu(why, INCVAL); }, "     enter \"A\" to Abort the simulation: ", true,
-                      [&] { ITFAIL = 1; });
+  return ask_recovery(
+      [&] { write_menu(why, INCVAL); }, "     enter \"A\" to Abort the simulation: ", true, [&] { ITFAIL = 1; },
+      std::string(failure_text(why)) + " in equilibrium position search at offset number " + std::to_string(INCVAL));
 }
 
 // The start pose by the offset number.

@@ -22,7 +22,7 @@ constexpr std::int32_t kResolvedFrom = 2;
     char answer = ' ';
     READCP(answer);
   }
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "Nonzero IER = " + std::to_string(IER) + " in NLNCOR");
 }
 
 // The interval of E in ERG(lo..hi); an energy equal to the value at the

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/process.hpp"
@@ -25,11 +26,13 @@ enum class Recovery {
 // offers_quit), lower case too: show_menu writes the menu, again after an
 // answer it does not know, then `prompt` ends it on the console. A silent run
 // stops after the menu; so does the answer A, after on_abort, with LBACK 0.
+// Either stop gives `failure` (what the search met) as its cause.
 template <class ShowMenu, class OnAbort>
-Recovery ask_recovery(ShowMenu show_menu, std::string_view prompt, bool offers_quit, OnAbort on_abort) {
+Recovery ask_recovery(ShowMenu show_menu, std::string_view prompt, bool offers_quit, OnAbort on_abort,
+                      const std::string& failure) {
   for (;;) {
     show_menu();
-    if (tpcm.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+    if (tpcm.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError, failure);
     WRTLIN(prompt, static_cast<std::int32_t>(prompt.size()), tpcm.EDUNIT);
     char answer = ' ';
     READCP(answer);
@@ -38,7 +41,7 @@ Recovery ask_recovery(ShowMenu show_menu, std::string_view prompt, bool offers_q
       case 'a':
         on_abort();
         tpcm.LBACK = 0;
-        platform::stop_program(platform::kExitError);
+        platform::stop_program(platform::kExitError, failure);
       case 'Q':
       case 'q':
         if (offers_quit) return Recovery::kQuit;

@@ -100,9 +100,9 @@ struct Frame {
 };
 
 [[noreturn]] void invalid_wave_system() {
-  write_free(platform::kScreenUnit, " +=> Invalid IWAVID in RELRAO");
+  write_free(silent_screen(platform::kScreenUnit), " +=> Invalid IWAVID in RELRAO");
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "Invalid IWAVID in RELRAO");
 }
 
 cfloat wave(float k, float x, float y, const Frame& f) {

@@ -19,6 +19,7 @@
 #include "util/output.hpp"
 #include "util/quadrature.hpp"
 #include "util/report.hpp"
+#include "util/stop_cause.hpp"
 #include "util/tables.hpp"
 #include "util/titles.hpp"
 #include "util/waves.hpp"
@@ -60,9 +61,9 @@ HullNames hull_names(std::int32_t VESTYP) {
   }
 }
 
-[[noreturn]] void pause_and_stop() {
+[[noreturn]] void pause_and_stop(std::string_view message) {
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
 void storm_statistics(bool& RANWVS) {
@@ -110,7 +111,9 @@ float wide_sector_integral() {
       write_free(tpcm.EDUNIT, " ++> Possible COSEXP integration failure in VESL1");
       ABORT0(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
       if (tpcm.LBACK < 0) platform::stop_program(platform::kExitOk);
-      if (tpcm.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+      if (tpcm.EDUNIT == platform::kDiagnosticsUnit) {
+        platform::stop_program(platform::kExitError, "Possible COSEXP integration failure in VESL1");
+      }
       NITER = 0;
     }
     QATR(XL, XU, EPS, NDIM, RealFunc(COSPWR), QF, IER, AUX.data());
@@ -119,16 +122,18 @@ float wide_sector_integral() {
         EPS = 10.0f * EPS;
         continue;
       }
-      write_free(tpcm.EDUNIT, " ++> FATAL error: unfixable roundoff error in VESL1");
-      pause_and_stop();
+      constexpr std::string_view kRoundoff = " ++> FATAL error: unfixable roundoff error in VESL1";
+      write_free(tpcm.EDUNIT, kRoundoff);
+      pause_and_stop(kRoundoff);
     }
     if (IER == 2) {
       if (NDIM <= kMostIntegrationSteps) {
         NDIM = 2 * NDIM;
         continue;
       }
-      write_text(tpcm.EDUNIT, "++> FATAL error: NDIM > NDMSUP in VESL1");
-      pause_and_stop();
+      constexpr std::string_view kTooManyLevels = "++> FATAL error: NDIM > NDMSUP in VESL1";
+      write_text(tpcm.EDUNIT, kTooManyLevels);
+      pause_and_stop(kTooManyLevels);
     }
     if (0.01f * QF < EPS) {
       EPS = 0.008f * QF;
@@ -160,9 +165,11 @@ void heading_table() {
   if (tpcm.LSPRED == 0) wavcom.LEXP = 0;
   LOADN();
   if (wavcom.NRAO > kMaxRao) {
-    write_fmt(tpcm.EDUNIT, "(/,' ++> Too many regular wave raos requested (=',I4,').',/,'     Reduce total number to ',I4,' or less')",
-              wavcom.NRAO, kMaxRao);
-    pause_and_stop();
+    const fmt::Record msg = fmt::format_v(
+        "(/,' ++> Too many regular wave raos requested (=',I4,').',/,'     Reduce total number to ',I4,' or less')",
+        wavcom.NRAO, kMaxRao);
+    write_record_set(tpcm.EDUNIT, msg);
+    pause_and_stop(stop_cause(msg));
   }
 }
 

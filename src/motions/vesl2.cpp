@@ -22,6 +22,7 @@
 #include "util/files.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -85,18 +86,19 @@ void console(fmt::LayoutText layout) {
   write_fmt(tpcm.EDUNIT, layout);
 }
 
-[[noreturn]] void stop_after_pause() {
+[[noreturn]] void stop_after_pause(const fmt::Record& message) {
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
 void check_partner_headings(std::string_view partner) {
   std::int32_t count = 0;
   read_motion_record(kPartnerMotionUnit, count, partner, kResponsePassLabel);
   if (count == wavcom.NRAO) return;
-  write_fmt(tpcm.EDUNIT, "(' ++> ',A,' holds',I4,' headings, this pass',I4,'; rerun both passes.')",
-            partner.substr(0, partner.find_last_not_of(' ') + 1), count, wavcom.NRAO);
-  stop_after_pause();
+  const fmt::Record msg = fmt::format_v("(' ++> ',A,' holds',I4,' headings, this pass',I4,'; rerun both passes.')",
+                                        partner.substr(0, partner.find_last_not_of(' ') + 1), count, wavcom.NRAO);
+  write_record_set(tpcm.EDUNIT, msg);
+  stop_after_pause(msg);
 }
 
 }  // namespace
@@ -137,8 +139,9 @@ void refuse_unsupported_role() {
   const bool refused = (pair_role && t.CREATR != kCreatorHarlox && t.CREATR != kCreatorCalmBuoy) ||
                        (role != 0 && t.SIMTYP() == kCreatorSlowDrift) || (role == kRoleBarge && t.v1.IANC != 0);
   if (!refused) return;
-  write_fmt(t.EDUNIT, "(' ++> Vessel role',I3,' cannot run in this case.')", role);
-  stop_after_pause();
+  const fmt::Record msg = fmt::format_v("(' ++> Vessel role',I3,' cannot run in this case.')", role);
+  write_record_set(t.EDUNIT, msg);
+  stop_after_pause(msg);
 }
 
 void VESL2() {

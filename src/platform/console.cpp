@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "platform/process.hpp"
 #include "platform/units.hpp"
 
 namespace harlox::platform {
@@ -66,9 +67,19 @@ std::unique_ptr<Console>& slot() {
   static std::unique_ptr<Console> c = std::make_unique<StdConsole>();
   return c;
 }
+
+bool& silent() {
+  static bool s = false;
+  return s;
+}
 }  // namespace
 
 Console& console() { return *slot(); }
+
+void set_silent_run(bool s) { silent() = s; }
+bool silent_run() { return silent(); }
+
+void stop_unanswerable_read() { stop_program(kExitError, "a silent run cannot wait for an answer at the keyboard"); }
 
 std::unique_ptr<Console> set_console(std::unique_ptr<Console> c) {
   std::unique_ptr<Console> old = std::move(slot());

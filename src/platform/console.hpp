@@ -63,6 +63,14 @@ class ScriptedConsole final : public Console {
 inline constexpr std::string_view kClearMark = "<<CLS>>";
 
 Console& console();
+
+// A silent run: nobody is at the keyboard, and nothing may wait for it. The
+// run driver says so for the run; a read of the keyboard in a silent run is
+// an error stop instead of a wait.
+void set_silent_run(bool silent);
+bool silent_run();
+// The error stop of a read that a silent run cannot answer.
+[[noreturn]] void stop_unanswerable_read();
 // Installs a console and hands back the previous one (tests swap it).
 std::unique_ptr<Console> set_console(std::unique_ptr<Console> c);
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <utility>
 
 #include "platform/console.hpp"
 #include "platform/units.hpp"
@@ -15,17 +16,68 @@ extern char** environ;
 
 namespace harlox::platform {
 
-void stop_program(int status) {
+namespace {
+
+// The last fault a file reader noted.
+struct FileFault {
+  std::string file;   // the file's name, blanks at the end removed
+  std::string fault;  // what is wrong with it, in a few words
+};
+
+FileFault& file_fault() {
+  static FileFault f;
+  return f;
+}
+
+std::string& error_line_name() {
+  static std::string name;
+  return name;
+}
+
+std::string_view without_end_blanks(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+[[noreturn]] void end_program(ProgramStop stop) {
   units().close_all();
   console().flush();
   std::cerr.flush();
-  throw ProgramStop{status};
+  throw stop;
 }
+
+}  // namespace
+
+void reset_stop_state() {
+  file_fault() = FileFault{};
+  error_line_name().clear();
+}
+
+void stop_program(int status) { end_program(ProgramStop{status}); }
+
+void stop_program(int status, std::string cause) { end_program(ProgramStop{status, std::move(cause)}); }
+
+void note_file_fault(std::string_view file, std::string fault) {
+  file_fault() = FileFault{std::string(without_end_blanks(file)), std::move(fault)};
+}
+
+std::string take_file_fault(std::string_view file) {
+  FileFault noted = std::exchange(file_fault(), FileFault{});
+  return noted.file == without_end_blanks(file) ? noted.fault : std::string();
+}
+
+std::string open_fault(int error_code, bool writing) {
+  if (error_code == EISDIR || error_code == ENXIO) return "not a regular file";
+  if (writing) return "cannot be written";
+  return error_code == ENOENT ? "not found" : "cannot be read";
+}
+
+std::string set_error_line_name(std::string name) { return std::exchange(error_line_name(), std::move(name)); }
 
 void keyboard_ended() {
   console().flush();
   std::cerr << "keyboard input ended\n";
-  stop_program(kExitInputEnded);
+  end_program(ProgramStop{kExitInputEnded, "keyboard input ended", true});
 }
 
 void write_error_line(std::string_view line) {
@@ -35,8 +87,10 @@ void write_error_line(std::string_view line) {
 
 void internal_error(const std::string& what) {
   console().flush();
-  std::cerr << "internal error: " << what << '\n';
-  stop_program(kExitError);
+  const std::string cause = "internal error: " + what;
+  if (!error_line_name().empty()) std::cerr << error_line_name() << ": ";
+  std::cerr << cause << '\n';
+  end_program(ProgramStop{kExitError, cause, true});
 }
 
 int run_command(const std::vector<std::string>& argv) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/console.hpp"
+#include "platform/process.hpp"
 #include "platform/units.hpp"
 
 namespace harlox {
@@ -9,11 +11,15 @@ namespace harlox {
 namespace {
 
 void close_all_units() { platform::units().close_all(); }
+void interactive_run() { platform::set_silent_run(false); }
 
 constexpr std::array kGlobals{
     // File units first: a unit left open by an earlier case would be written
     // by the next one.
     GlobalState{"harlox::platform::units()::u", close_all_units},
+    GlobalState{"harlox::platform::(anonymous namespace)::silent()::s", interactive_run},
+    GlobalState{"harlox::platform::(anonymous namespace)::file_fault()::f", platform::reset_stop_state},
+    GlobalState{"harlox::platform::(anonymous namespace)::error_line_name()::name", platform::reset_stop_state},
 };
 
 constexpr std::array kKept{

@@ -19,6 +19,14 @@
 
 namespace harlox::platform {
 
+// Where a stream on a held file stands: the stdio functions read, write and
+// position it as they do a file on the disk.
+struct MemoryStream {
+  std::string* bytes = nullptr;  // the held file's contents
+  bool* changed = nullptr;       // the held file's change mark, set by every write
+  std::size_t pos = 0;           // the stream's position in the contents
+};
+
 // A file held in memory.
 struct Units::HeldFile {
   std::string bytes;       // the file's contents
@@ -33,10 +41,12 @@ struct Units::File {
   Form form;
   std::FILE* fp = nullptr;
   HeldFile* held = nullptr;  // the held file the stream works on, or none
+  MemoryStream memory;       // the stream's place in the held file
   bool writing = false;    // last transfer was a write
   bool wrote = false;      // written since the last positioning: the file ends at the write position
   bool line_open = false;  // a formatted record left open by its writer
   bool read_only = false;
+  std::int64_t records = 0;  // formatted records read since the open or the last rewind
 
   // The C library needs a positioning call between a write and a read.
   int switch_to_read() {
@@ -195,14 +205,6 @@ void remove_stale_temporaries(const std::string& beside) {
   }
 }
 
-// A stream on a held file: the stdio functions read, write and position it
-// as they do a file on the disk.
-struct MemoryStream {
-  std::string* bytes;
-  bool* changed;
-  std::size_t pos = 0;
-};
-
 ssize_t memory_read(void* cookie, char* buf, std::size_t n) {
   auto* m = static_cast<MemoryStream*>(cookie);
   const std::size_t size = m->bytes->size();
@@ -236,17 +238,13 @@ int memory_seek(void* cookie, off64_t* offset, int whence) {
   return 0;
 }
 
-int memory_close(void* cookie) {
-  delete static_cast<MemoryStream*>(cookie);
-  return 0;
-}
+// The stream's place lives as long as its unit.
+int memory_close(void*) { return 0; }
 
-std::FILE* open_memory_stream(std::string& bytes, bool& changed, bool read_only) {
-  auto* m = new MemoryStream{&bytes, &changed};
-  std::FILE* fp = ::fopencookie(m, read_only ? "rb" : "r+b",
-                                cookie_io_functions_t{memory_read, memory_write, memory_seek, memory_close});
-  if (fp == nullptr) delete m;
-  return fp;
+std::FILE* open_memory_stream(MemoryStream& m, std::string& bytes, bool& changed, bool read_only) {
+  m = MemoryStream{&bytes, &changed, 0};
+  return ::fopencookie(&m, read_only ? "rb" : "r+b",
+                       cookie_io_functions_t{memory_read, memory_write, memory_seek, memory_close});
 }
 
 }  // namespace
@@ -273,9 +271,9 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   bool read_only = false;
   errno = 0;
   if (auto held = held_.find(path); held != held_.end()) {
-    const int rc = open_held(held->second, path, disp, fp, read_only);
-    if (rc != 0) return rc;
     auto f = std::make_unique<File>();
+    const int rc = open_held(held->second, path, disp, f->memory, fp, read_only);
+    if (rc != 0) return rc;
     f->path = path;
     f->form = form;
     f->fp = fp;
@@ -286,9 +284,14 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   }
   switch (disp) {
     case Disp::Old:
-    case Disp::ReadOnly: {
-      const int rc = open_existing(path, disp == Disp::Old, true, fp, read_only);
+    case Disp::ReadOnly:
+    case Disp::Append: {
+      const int rc = open_existing(path, disp != Disp::ReadOnly, true, fp, read_only);
       if (rc != 0) return rc;
+      if (disp == Disp::Append && (read_only || std::fseek(fp, 0, SEEK_END) != 0)) {
+        std::fclose(fp);
+        return read_only ? EACCES : EIO;
+      }
       break;
     }
     case Disp::New:
@@ -315,8 +318,12 @@ int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   return 0;
 }
 
-int Units::open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*& fp, bool& read_only) {
+int Units::open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStream& stream, std::FILE*& fp,
+                     bool& read_only) {
   switch (disp) {
+    case Disp::Append:
+      // Only the console file is added to, and it is never held.
+      return EINVAL;
     case Disp::Old:
     case Disp::ReadOnly:
       // The first open reads the file from the disk, with the checks of a
@@ -363,7 +370,7 @@ int Units::open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*
       break;
     }
   }
-  fp = open_memory_stream(h.bytes, h.changed, read_only);
+  fp = open_memory_stream(stream, h.bytes, h.changed, read_only);
   return fp == nullptr ? (errno ? errno : EIO) : 0;
 }
 
@@ -461,6 +468,7 @@ int Units::rewind(int unit) {
   }
   if (f->writing) rc = f->end_here();
   f->writing = false;
+  f->records = 0;
   if (std::fseek(f->fp, 0, SEEK_SET) != 0 && rc == 0) rc = errno ? errno : EIO;
   return rc;
 }
@@ -500,6 +508,7 @@ IoResult Units::read_record(int unit, std::string& line) {
   count_io_transfer();
   line.clear();
   if (unit == kKeyboardUnit || unit == kScreenUnit) {
+    if (silent_run()) stop_unanswerable_read();
     std::optional<std::string> l = console().read_line();
     if (!l) keyboard_ended();
     line = std::move(*l);
@@ -525,7 +534,13 @@ IoResult Units::read_record(int unit, std::string& line) {
     return IoResult::End;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  ++f->records;
   return IoResult::Ok;
+}
+
+std::int64_t Units::records_read(int unit) const {
+  const File* f = file(unit);
+  return f ? f->records : 0;
 }
 
 int Units::write_bytes(int unit, const void* data, std::size_t n) {

@@ -21,15 +21,18 @@ inline constexpr int kDiagnosticsUnit = 41;  // replaces the screen in silent ru
 
 enum class Form : std::uint8_t { Formatted, Unformatted };
 enum class Disp : std::uint8_t {
-  Old,      // the file must exist and be a regular file; positioned at its start
-  ReadOnly, // as Old, and the file is only ever read
-  New,      // the file must not exist; created empty
-  Replace,  // an existing file is deleted; created empty
+  Old,       // the file must exist and be a regular file; positioned at its start
+  ReadOnly,  // as Old, and the file is only ever read
+  New,       // the file must not exist; created empty
+  Replace,   // an existing file is deleted; created empty
+  Append,    // as Old, positioned at its end to add records
 };
 
 // What a name stands for in the file system (links followed).
 enum class FileKind : std::uint8_t { Missing, Regular, Folder, Other };
 enum class IoResult : std::uint8_t { Ok, End, Error };
+
+struct MemoryStream;
 
 class Units {
  public:
@@ -65,8 +68,12 @@ class Units {
   // Writing to an unconnected unit is an internal error.
   void write_record(int unit, std::string_view text, bool advance = true);
   // Reads one formatted record; a trailing "\r" is dropped. On the keyboard
-  // unit the end of input stops the program.
+  // unit the end of input stops the program (and a silent run stops before
+  // it reads).
   IoResult read_record(int unit, std::string& line);
+  // The records read from a file unit since it was connected or rewound: the
+  // row of the record read last (0 for none, or an unconnected unit).
+  std::int64_t records_read(int unit) const;
 
   // Unformatted transfer of raw bytes; writing ends the file after the data
   // written. Returns 0 or the system's error code.
@@ -102,7 +109,8 @@ class Units {
   struct File;
   struct HeldFile;
   File* file(int unit) const;
-  int open_held(HeldFile& h, const std::string& path, Disp disp, std::FILE*& fp, bool& read_only);
+  int open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStream& stream, std::FILE*& fp,
+                bool& read_only);
   std::map<int, std::unique_ptr<File>> files_;
   std::map<std::string, HeldFile, std::less<>> held_;
 };

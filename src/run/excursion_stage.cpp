@@ -1,9 +1,14 @@
 #include "run/excursion_stage.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <type_traits>
 #include <system_error>
 #include <vector>
 
@@ -59,38 +64,93 @@ void put_motion_file(const std::string& name, const std::optional<std::string>& 
   if (platform::write_whole_file(name, *bytes) != 0) ACERR(kDriverName, name, tpcm.EDUNIT);
 }
 
-// Copies one member of `from` into `to`.
+// Copies one record into another.
 template <class T>
 void keep(T& to, const T& from) {
   std::memcpy(static_cast<void*>(&to), static_cast<const void*>(&from), sizeof(T));
 }
 
-// The results of the excursion stage in LINCOM, from `from` into `to`.
-void keep_excursion_results(LINCOM& to, const LINCOM& from) {
-  keep(to.RANCK, from.RANCK);
-  keep(to.ZANCK, from.ZANCK);
-  keep(to.REXTRM, from.REXTRM);
-  keep(to.ZEXTRM, from.ZEXTRM);
-  keep(to.RXMAXQ, from.RXMAXQ);
-  keep(to.RXMINQ, from.RXMINQ);
-  keep(to.AXMAXQ, from.AXMAXQ);
-  keep(to.AXMINQ, from.AXMINQ);
-  keep(to.ZXMAXQ, from.ZXMAXQ);
-  keep(to.ZXMINQ, from.ZXMINQ);
-  keep(to.RYMAXQ, from.RYMAXQ);
-  keep(to.RYMINQ, from.RYMINQ);
-  keep(to.AYMAXQ, from.AYMAXQ);
-  keep(to.AYMINQ, from.AYMINQ);
-  keep(to.ZYMAXQ, from.ZYMAXQ);
-  keep(to.ZYMINQ, from.ZYMINQ);
-  keep(to.RSNPMX, from.RSNPMX);
-  keep(to.RSNPMN, from.RSNPMN);
-  keep(to.ASNPMX, from.ASNPMX);
-  keep(to.ASNPMN, from.ASNPMN);
-  keep(to.ZSNPMX, from.ZSNPMX);
-  keep(to.ZSNPMN, from.ZSNPMN);
-  keep(to.MAXEXP, from.MAXEXP);
-  keep(to.MINEXP, from.MINEXP);
+// A member's bytes within LINCOM.
+struct Span {
+  std::size_t offset;
+  std::size_t size;
+};
+#define HARLOX_LINCOM_SPAN(member) Span{offsetof(LINCOM, member), sizeof(LINCOM::member)}
+static_assert(std::is_standard_layout_v<LINCOM>);
+
+// The line tables and the stress-strain curves MRSTAT reads for them: about
+// 12.6 of the record's 12.7 MB, built before the excursion stage and written
+// by no stage after MRSTAT. The snapshot leaves them out.
+constexpr Span kBuiltTables[] = {
+    HARLOX_LINCOM_SPAN(TANPHI),   HARLOX_LINCOM_SPAN(ANCDST), HARLOX_LINCOM_SPAN(BOTLEN),
+    HARLOX_LINCOM_SPAN(FFRICT),   HARLOX_LINCOM_SPAN(TOPTEN), HARLOX_LINCOM_SPAN(TT_SPLINE_DERIV),
+    HARLOX_LINCOM_SPAN(TOPANG),   HARLOX_LINCOM_SPAN(BOTANG), HARLOX_LINCOM_SPAN(TENS_ARR),
+    HARLOX_LINCOM_SPAN(E_ARR),    HARLOX_LINCOM_SPAN(SPLINE_2DERIV),
+};
+
+// The results of the excursion stage in LINCOM, which the restore leaves as
+// the stage made them.
+constexpr Span kStageResults[] = {
+    HARLOX_LINCOM_SPAN(RANCK),  HARLOX_LINCOM_SPAN(ZANCK),  HARLOX_LINCOM_SPAN(REXTRM), HARLOX_LINCOM_SPAN(ZEXTRM),
+    HARLOX_LINCOM_SPAN(RXMAXQ), HARLOX_LINCOM_SPAN(RXMINQ), HARLOX_LINCOM_SPAN(AXMAXQ), HARLOX_LINCOM_SPAN(AXMINQ),
+    HARLOX_LINCOM_SPAN(ZXMAXQ), HARLOX_LINCOM_SPAN(ZXMINQ), HARLOX_LINCOM_SPAN(RYMAXQ), HARLOX_LINCOM_SPAN(RYMINQ),
+    HARLOX_LINCOM_SPAN(AYMAXQ), HARLOX_LINCOM_SPAN(AYMINQ), HARLOX_LINCOM_SPAN(ZYMAXQ), HARLOX_LINCOM_SPAN(ZYMINQ),
+    HARLOX_LINCOM_SPAN(RSNPMX), HARLOX_LINCOM_SPAN(RSNPMN), HARLOX_LINCOM_SPAN(ASNPMX), HARLOX_LINCOM_SPAN(ASNPMN),
+    HARLOX_LINCOM_SPAN(ZSNPMX), HARLOX_LINCOM_SPAN(ZSNPMN), HARLOX_LINCOM_SPAN(MAXEXP), HARLOX_LINCOM_SPAN(MINEXP),
+};
+#undef HARLOX_LINCOM_SPAN
+
+constexpr std::size_t kBuiltTableBytes = [] {
+  std::size_t n = 0;
+  for (const Span& s : kBuiltTables) n += s.size;
+  return n;
+}();
+// The bytes of LINCOM the snapshot keeps.
+constexpr std::size_t kKeptLincomBytes = sizeof(LINCOM) - kBuiltTableBytes;
+
+// A run of LINCOM's bytes and its place in the kept copy.
+struct Piece {
+  std::size_t offset;  // in the record
+  std::size_t at;      // in the kept copy
+  std::size_t size;
+};
+
+// The parts of [from, to) of the record outside the spans, in order.
+std::vector<Span> outside(std::span<const Span> spans, std::size_t from, std::size_t to) {
+  std::vector<Span> sorted(spans.begin(), spans.end());
+  std::sort(sorted.begin(), sorted.end(), [](const Span& a, const Span& b) { return a.offset < b.offset; });
+  std::vector<Span> parts;
+  std::size_t at = from;
+  for (const Span& s : sorted) {
+    const std::size_t begin = std::clamp(s.offset, from, to), end = std::clamp(s.offset + s.size, from, to);
+    if (begin > at) parts.push_back({at, begin - at});
+    at = std::max(at, end);
+  }
+  if (to > at) parts.push_back({at, to - at});
+  return parts;
+}
+
+// The pieces the snapshot copies out of LINCOM (KEPT) and back into it
+// (RESTORED: the kept pieces less the stage's results).
+struct LincomPieces {
+  std::vector<Piece> kept;
+  std::vector<Piece> restored;
+};
+
+const LincomPieces& lincom_pieces() {
+  static const LincomPieces p = [] {
+    LincomPieces r;
+    std::size_t at = 0;
+    for (const Span& s : outside(kBuiltTables, 0, sizeof(LINCOM))) {
+      r.kept.push_back({s.offset, at, s.size});
+      for (const Span& part : outside(kStageResults, s.offset, s.offset + s.size)) {
+        r.restored.push_back({part.offset, at + (part.offset - s.offset), part.size});
+      }
+      at += s.size;
+    }
+    return r;
+  }();
+  return p;
 }
 
 // A run of QUASOT without low-frequency output has no levels: each level
@@ -123,38 +183,51 @@ void low_frequency_columns_note(bool line_loads_at_mean) {
 
 }  // namespace
 
+// The kept state. One copy serves every snapshot of the process: it is
+// made once, never zeroed, and each take writes all of it that the restore
+// reads.
 struct VesselStateSnapshot::Saved {
   HIMEM himem;
   WAVCOM wavcom;
   PASCOM pascom;
   CATCOM catcom;
   SINES sines;
-  LINCOM lincom;
   TPCM tpcm;
-  std::vector<std::string> names;                 // the motion files kept
-  std::vector<std::optional<std::string>> files;  // their bytes, by `names`; none for a missing file
+  std::array<std::byte, kKeptLincomBytes> lincom;  // LINCOM but for the tables MRSTAT builds
+  std::vector<std::string> names;                  // the motion files kept
+  std::vector<std::optional<std::string>> files;   // their bytes, by `names`; none for a missing file
 };
+
+namespace {
+
+VesselStateSnapshot::Saved& kept_state() {
+  static VesselStateSnapshot::Saved* const s = new VesselStateSnapshot::Saved;
+  return *s;
+}
+
+}  // namespace
 
 VesselStateSnapshot::VesselStateSnapshot() = default;
 VesselStateSnapshot::~VesselStateSnapshot() = default;
 
 void VesselStateSnapshot::take(std::span<const std::string_view> motion_files) {
-  if (!saved_) saved_ = std::make_unique<Saved>();
-  Saved& s = *saved_;
+  Saved& s = kept_state();
+  saved_ = &s;
   keep(s.himem, himem);
   keep(s.wavcom, wavcom);
   keep(s.pascom, pascom);
   keep(s.catcom, catcom);
   keep(s.sines, sines);
-  keep(s.lincom, lincom);
   keep(s.tpcm, tpcm);
+  const auto* record = reinterpret_cast<const std::byte*>(&lincom);
+  for (const Piece& p : lincom_pieces().kept) std::memcpy(s.lincom.data() + p.at, record + p.offset, p.size);
   s.names.assign(motion_files.begin(), motion_files.end());
   s.files.clear();
   for (const std::string& name : s.names) s.files.push_back(motion_file_bytes(name));
 }
 
 void VesselStateSnapshot::restore() const {
-  if (!saved_) return;
+  if (saved_ == nullptr) return;
   const Saved& s = *saved_;
   keep(himem, s.himem);
   keep(wavcom, s.wavcom);
@@ -162,12 +235,8 @@ void VesselStateSnapshot::restore() const {
   keep(catcom, s.catcom);
   keep(sines, s.sines);
   keep(tpcm, s.tpcm);
-  // LINCOM goes back whole but for the results of the stage; the results
-  // are moved aside first, as the record is too large to copy twice.
-  auto results = std::make_unique<LINCOM>();
-  keep_excursion_results(*results, lincom);
-  keep(lincom, s.lincom);
-  keep_excursion_results(lincom, *results);
+  auto* record = reinterpret_cast<std::byte*>(&lincom);
+  for (const Piece& p : lincom_pieces().restored) std::memcpy(record + p.offset, s.lincom.data() + p.at, p.size);
   for (std::size_t i = 0; i < s.names.size(); ++i) put_motion_file(s.names[i], s.files[i]);
 }
 

@@ -28,8 +28,9 @@ inline constexpr std::string_view kAuxFolder = "td_aux";
 void make_aux_folder();
 
 // The vessel-motion state the later stages read: the records HIMEM, WAVCOM,
-// PASCOM, CATCOM, SINES, LINCOM and the whole TPCM, and the bytes of the
-// motion files the vessel passes of this run wrote. Other files under those
+// PASCOM, CATCOM, SINES, the whole TPCM and LINCOM but for the line tables
+// and stress-strain curves MRSTAT builds (no later stage writes them), and
+// the bytes of the motion files the vessel passes of this run wrote. Other files under those
 // names (what an earlier run or anything else left) are neither read nor
 // written.
 class VesselStateSnapshot {
@@ -51,9 +52,11 @@ class VesselStateSnapshot {
   // line dynamics and the steepest lines), which stay as the stage left them.
   void restore() const;
 
- private:
+  // The kept state: one copy for the process, reused by every snapshot.
   struct Saved;
-  std::unique_ptr<Saved> saved_;
+
+ private:
+  const Saved* saved_ = nullptr;  // the kept state once taken
 };
 
 // The motion files a snapshot can hold: those of a tow's two vessel passes.

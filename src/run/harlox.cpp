@@ -1,5 +1,8 @@
 #include "run/harlox.hpp"
 
+#include <cstdint>
+#include <string>
+
 #include "lines/mrstat.hpp"
 #include "lowfreq/qdynam2.hpp"
 #include "platform/console.hpp"
@@ -62,19 +65,69 @@ void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
 
 namespace {
 
-void run_prepared_case(const RunOptions& options) {
-  prepare_case(options);
+void run_prepared_case(const RunOptions& options, std::int32_t unit) {
+  prepare_case(options, unit);
   const StepPlan plan = plan_steps(tpcm, options);
   for (Stage stage : plan.stages) run_stage(stage, plan, options);
   write_fmt(tpcm.EDUNIT, "(/,' >>> Harlox run complete.')");
 }
 
+// The cause of a stop that gave none (a stop no message of which reached
+// this far): still one line, so that no failed run is silent.
+constexpr std::string_view kCauseUnknown = "the run stopped on an error";
+
+// The last line of "Diagnostics.ktxt" after a stop, as " >>> Harlox run
+// complete." is after a whole run, so the file alone tells how the run ended.
+void end_diagnostics(int status, std::string_view cause) {
+  auto& u = platform::units();
+  if (u.open(platform::kDiagnosticsUnit, std::string(kDiagnosticsFile), platform::Form::Formatted,
+             platform::Disp::Append) != 0) {
+    return;
+  }
+  write_fmt(platform::kDiagnosticsUnit, "(/,' >>> Harlox run stopped (exit status',I2,'): ',A)", status, cause);
+  u.close(platform::kDiagnosticsUnit);
+}
+
+// What every stop but the user's own choice leaves: one line on standard
+// error, "harlox: " and the cause (unless the stop wrote its own line there),
+// and the stop line at the end of this run's "Diagnostics.ktxt".
+void report_stop(const platform::ProgramStop& stop, bool diagnostics) {
+  if (stop.status == platform::kExitOk) return;
+  const std::string_view cause = stop.cause.empty() ? kCauseUnknown : std::string_view(stop.cause);
+  if (!stop.on_standard_error) platform::write_error_line("harlox: " + std::string(cause));
+  if (diagnostics) end_diagnostics(stop.status, cause);
+}
+
+// The run's settings of the platform, given back when the run ends: whether
+// anyone is at the keyboard, and the name before the lines of internal
+// faults on standard error.
+class RunSettings {
+ public:
+  explicit RunSettings(const RunOptions& options) : name_(platform::set_error_line_name("harlox")) {
+    platform::set_silent_run(options.silent);
+  }
+  ~RunSettings() {
+    platform::set_silent_run(false);
+    platform::set_error_line_name(name_);
+  }
+  RunSettings(const RunSettings&) = delete;
+  RunSettings& operator=(const RunSettings&) = delete;
+
+ private:
+  std::string name_;
+};
+
 }  // namespace
 
 int run_case(const RunOptions& options) {
+  const RunSettings settings(options);
+  bool diagnostics = false;
   try {
-    run_prepared_case(options);
+    const std::int32_t unit = open_run_console(options);
+    diagnostics = unit == platform::kDiagnosticsUnit;
+    run_prepared_case(options, unit);
   } catch (const platform::ProgramStop& stop) {
+    report_stop(stop, diagnostics);
     return stop.status;
   }
   platform::units().close_all();

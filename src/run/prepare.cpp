@@ -38,7 +38,6 @@ using platform::kDiagnosticsUnit;
 using platform::kKeyboardUnit;
 using platform::kScreenUnit;
 
-constexpr std::string_view kDiagnosticsFile = "Diagnostics.ktxt";
 // Caller name in file-error reports, and the program named in the report of
 // a file that cannot be read (12 characters, as the editor's name).
 constexpr std::string_view kCaller = "Harlox";
@@ -49,16 +48,13 @@ constexpr std::string_view kRefusalMark = " ++> ";
 
 // ---- Refusals.
 
-// The line on the console unit after an empty line, the same on standard
-// error (as ERROR_LINE when given), and the end of the run: nothing run.
-[[noreturn]] void refuse(std::int32_t unit, std::string_view line, std::string_view error_line = {}) {
+// The line on the console unit after an empty line, and the end of the run:
+// nothing run, the line (without its mark) the stop's cause.
+[[noreturn]] void refuse(std::int32_t unit, std::string_view line) {
   write_fmt(unit, "(/,A)", line);
-  if (error_line.empty()) {
-    error_line = line;
-    if (error_line.starts_with(kRefusalMark)) error_line.remove_prefix(kRefusalMark.size());
-  }
-  platform::write_error_line("harlox: " + std::string(error_line));
-  platform::stop_program(kExitCaseNotRun);
+  std::string_view cause = line;
+  if (cause.starts_with(kRefusalMark)) cause.remove_prefix(kRefusalMark.size());
+  platform::stop_program(kExitCaseNotRun, std::string(cause));
 }
 
 std::string trimmed(std::string_view name) {
@@ -70,16 +66,7 @@ std::string trimmed(std::string_view name) {
 // pause: nobody need confirm a refusal.
 [[noreturn]] void refuse_unreadable(std::int32_t unit, std::string_view file) {
   write_fmt(unit, "(/,' ++> File not found or file access error in ',A,/,'     File name: ',A)", kProgramName, file);
-  platform::write_error_line("harlox: File not found or file access error: " + std::string(trimmed(file)));
-  platform::stop_program(kExitCaseNotRun);
-}
-
-// ---- The console.
-
-std::int32_t open_console(const RunOptions& options) {
-  if (!options.silent) return kScreenUnit;
-  QZOPEN(kDiagnosticsFile, 1, 0, 0, kDiagnosticsUnit, kCaller, kScreenUnit, identity::CMPUTQ);
-  return kDiagnosticsUnit;
+  platform::stop_program(kExitCaseNotRun, "File not found or file access error: " + trimmed(file));
 }
 
 // ---- The load.
@@ -270,8 +257,15 @@ void refuse_missing_coefficient_files(std::int32_t unit) {
 
 }  // namespace
 
-void prepare_case(const RunOptions& options) {
-  const std::int32_t unit = open_console(options);
+std::int32_t open_run_console(const RunOptions& options) {
+  if (!options.silent) return kScreenUnit;
+  QZOPEN(kDiagnosticsFile, 1, 0, 0, kDiagnosticsUnit, kCaller, kScreenUnit, identity::CMPUTQ);
+  return kDiagnosticsUnit;
+}
+
+void prepare_case(const RunOptions& options) { prepare_case(options, open_run_console(options)); }
+
+void prepare_case(const RunOptions& options, std::int32_t unit) {
   load_case(unit);
   set_session_words(options, unit);
   check_case(options, unit);

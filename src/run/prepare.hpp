@@ -3,9 +3,22 @@
 // an execution, and the run's gravity and vessel role.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "run/options.hpp"
 
 namespace harlox {
+
+// The console file of a silent run.
+inline constexpr std::string_view kDiagnosticsFile = "Diagnostics.ktxt";
+
+// Step 1 of prepare_case alone: the console unit of the run (EDUNIT), with
+// "Diagnostics.ktxt" opened on it for a silent run.
+std::int32_t open_run_console(const RunOptions& options);
+
+// Steps 2 to 5 of prepare_case on the console unit UNIT.
+void prepare_case(const RunOptions& options, std::int32_t unit);
 
 // In order:
 //  1. the console: the screen (EDUNIT 6), or "Diagnostics.ktxt" on unit 41
@@ -28,9 +41,10 @@ namespace harlox {
 //  6. the user coefficient files: a wind or current model of a vessel that
 //     rides (both in a tow) that reads a file the folder lacks refuses the
 //     case, naming the file.
-// A refusal writes its line on the console unit, "harlox: " and the line
-// (without " ++> ") on standard error, and stops with kExitCaseNotRun. No
-// file is written but "Diagnostics.ktxt"; none is read but the case's two.
+// A refusal writes its line on the console unit and stops with
+// kExitCaseNotRun, giving the line (without " ++> ") as the stop's cause,
+// which run_case writes on standard error. No file is written but
+// "Diagnostics.ktxt"; none is read but the case's two.
 void prepare_case(const RunOptions& options);
 
 }  // namespace harlox

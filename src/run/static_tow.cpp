@@ -8,6 +8,7 @@
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -27,14 +28,15 @@ void stop_when_barge_passes_tug() {
   if (t.SIMTYP() != kCreatorHarlox || t.v1.IANC != 0) return;
   const float off_bow = std::fabs(DEGSYM(lincom.ANGDPP(t.HAWSLN) - equilb.BUYNGL * kDegreesPerRadian));
   if (off_bow >= kAbeam - kAbeamTolerance) return;
-  write_fmt(t.EDUNIT,
-            "(/,' ++> The wind, current and waves carry the barge past the tug: at the static',/,"
-            "'     equilibrium the towline leaves the tug',F7.1,' degrees off its bow, ahead',/,"
-            "'     of its beam, and the tug keeps the heading the case gives it. Such a',/,"
-            "'     tow cannot be analysed; turn the tug to face the current and wind',/,"
-            "'     (its initial heading) and run the case again.',/)",
-            off_bow);
-  platform::stop_program(platform::kExitError);
+  const fmt::Record message = fmt::format_v(
+      "(/,' ++> The wind, current and waves carry the barge past the tug: at the static',/,"
+      "'     equilibrium the towline leaves the tug',F7.1,' degrees off its bow, ahead',/,"
+      "'     of its beam, and the tug keeps the heading the case gives it. Such a',/,"
+      "'     tow cannot be analysed; turn the tug to face the current and wind',/,"
+      "'     (its initial heading) and run the case again.',/)",
+      off_bow);
+  write_record_set(t.EDUNIT, message);
+  platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
 }  // namespace harlox

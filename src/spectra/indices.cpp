@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -25,7 +26,7 @@ constexpr float kSameHeading = 0.05f;
   write_fmt(IOSCRN, "(/,' ++> Too many sea headings requested (=',I4,').')", NSEAHG);
   std::int32_t LBACK = 0;
   PRSRET(IOSCRN, platform::kKeyboardUnit, LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "Too many sea headings requested (" + std::to_string(NSEAHG) + ")");
 }
 
 // The table entry of heading h (reduced to [0, 360)): an entry already within
@@ -118,7 +119,8 @@ void too_many_headings(std::int32_t NRAO, std::int32_t IOSCRN) {
             NRAO, kMaxRao);
   std::int32_t LBACK = 0;
   PRSRET(IOSCRN, platform::kKeyboardUnit, LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "Too many regular wave raos requested (" + std::to_string(NRAO) +
+                                                   "); reduce total number to " + std::to_string(kMaxRao) + " or less");
 }
 
 void LOADN() {

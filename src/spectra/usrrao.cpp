@@ -44,11 +44,11 @@ constinit UserRaos user_raos{};
 
 // "A" at an abort question ends the run as the user chose; a silent run,
 // where nobody could answer, ends as failed.
-void stop_if_refused(std::int32_t IOSCRN) {
+void stop_if_refused(std::int32_t IOSCRN, std::string cause) {
   std::int32_t& LBACK = tpcm.LBACK;
   LBACK = 0;
   ABORT0(IOSCRN, kKeyboardUnit, LBACK);
-  if (IOSCRN == kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+  if (IOSCRN == kDiagnosticsUnit) platform::stop_program(platform::kExitError, std::move(cause));
   if (LBACK < 0) platform::stop_program(platform::kExitOk);
 }
 
@@ -59,7 +59,8 @@ void refuse_dimensions(std::int32_t IOSCRN) {
             u.NFREQ, u.NAZ, kMostRaoFrequencies, kMostRaoHeadings);
   std::int32_t LBACK = 0;
   PRSRET(IOSCRN, kKeyboardUnit, LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "User-supplied RAO array dimensions " + std::to_string(u.NFREQ) +
+                                                   " by " + std::to_string(u.NAZ) + " out of range");
 }
 
 // Reads the open file into the table; a bad or short file stops the program.
@@ -100,14 +101,15 @@ void load(const FText<13>& name, std::int32_t IOSCRN) {
   write_fmt(IOSCRN, "(/,A,A,A,A,A,/,A,/)", std::string_view(" ++> Warning: User-supplied vessel RAOs "),
             std::string_view("\""), name, std::string_view("\""), std::string_view(" not found;"),
             std::string_view("     Dimensionless RAOs will default to unity."));
-  stop_if_refused(IOSCRN);
+  stop_if_refused(IOSCRN, "User-supplied vessel RAOs \"" + std::string(name.trimmed()) + "\" " +
+                              platform::open_fault(u.open_status));
 }
 
 void warn_frequency_outside(std::int32_t IOSCRN) {
   write_fmt(IOSCRN, "(/,A,/,A,A,A)", std::string_view(" ++> Warning: Frequency outside user-supplied RAO range;"),
             std::string_view("     "), std::string_view("\"continue\""),
             std::string_view(" to extrapolate outside available range."));
-  stop_if_refused(IOSCRN);
+  stop_if_refused(IOSCRN, "Frequency outside user-supplied RAO range");
   user_raos.warned = 1;
 }
 

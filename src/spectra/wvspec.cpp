@@ -21,6 +21,7 @@
 #include "util/readers.hpp"
 #include "util/roots.hpp"
 #include "util/special.hpp"
+#include "util/stop_cause.hpp"
 #include "util/tables.hpp"
 #include "util/waves.hpp"
 
@@ -34,9 +35,10 @@ using platform::kKeyboardUnit;
 // What follows a failure the user has been told of.
 enum class OnFailure { Stop, Return };
 
-// The failure outcome: a stop with `status`, or kSpectrumFailed back.
-std::int32_t failed(OnFailure mode, int status) {
-  if (mode == OnFailure::Stop) platform::stop_program(status);
+// The failure outcome: a stop with `status` for `cause`, or kSpectrumFailed
+// back.
+std::int32_t failed(OnFailure mode, int status, std::string cause) {
+  if (mode == OnFailure::Stop) platform::stop_program(status, std::move(cause));
   return kSpectrumFailed;
 }
 
@@ -70,6 +72,7 @@ bool load_user_spectrum(const FText<13>& name, std::int32_t IOOUT, std::int32_t 
   s.IERR = u.open(kUserSpectrumUnit, std::string(name.trimmed()), platform::Form::Formatted,
                   platform::Disp::ReadOnly);
   if (s.IERR != 0) {
+    platform::note_file_fault(name.view(), platform::open_fault(s.IERR));
     write_fmt(IOOUT, "(/,A,A,A,A,A,/)", std::string_view(" ++>  User-supplied wave spectrum file "),
               std::string_view("\""), name, std::string_view("\""), std::string_view(" not found"));
     std::int32_t LBACK = 0;
@@ -80,6 +83,7 @@ bool load_user_spectrum(const FText<13>& name, std::int32_t IOOUT, std::int32_t 
   bool ok = read_free_v(kUserSpectrumUnit, N);
   if (ok && (N > kMostUserPoints || N < 2)) {
     // Under two points there is no interval to interpolate in.
+    platform::note_file_fault(name.view(), "dimension " + std::to_string(N) + " out of range");
     write_fmt(IOOUT, "(/,A,A,/,A,A,A,/,A,A,A,/)", std::string_view(" ++>  User-supplied wave spectral array in "),
               name, std::string_view("      dimension = ["), std::to_string(N),
               std::string_view("] out of range; allowable"), std::string_view("      dimension = ["),
@@ -132,7 +136,10 @@ std::int32_t user_density(OnFailure mode, float W, std::int32_t IOOUT, std::int3
       // Nothing usable is held: the next call reads the file again.
       s.FRSTIM = 1;
       s.NFREQ = 0;
-      return failed(mode, platform::kExitError);
+      std::string cause = "User-supplied wave spectrum file \"" + std::string(name.trimmed()) + "\" not read";
+      const std::string fault = platform::take_file_fault(name.view());
+      if (!fault.empty()) cause += " (" + fault + ")";
+      return failed(mode, platform::kExitError, std::move(cause));
     }
   }
   std::int32_t IER = 0;
@@ -140,7 +147,9 @@ std::int32_t user_density(OnFailure mode, float W, std::int32_t IOOUT, std::int3
   BSRCH(s.WARRAY, W, IER, MIN, s.NFREQ);
   if (IER != 0 && s.WARN1 == 0) {
     int status = platform::kExitOk;
-    if (!outside_table_accepted(IOOUT, IOIN, status)) return failed(mode, status);
+    if (!outside_table_accepted(IOOUT, IOIN, status)) {
+      return failed(mode, status, "Frequency outside user-supplied wave spectrum range");
+    }
     s.WARN1 = 1;
   }
   INTERP(s.WARRAY, s.WSPEC, W, density, MIN);
@@ -229,7 +238,7 @@ std::int32_t peak_outside_grid(OnFailure mode, std::int32_t WAVE_SYS_ID) {
                                                              : " ++> Swell outside wave period range";
   write_fmt(tpcm.EDUNIT, "(/,A,/)", msg);
   pause_on(tpcm.EDUNIT);
-  return failed(mode, platform::kExitError);
+  return failed(mode, platform::kExitError, stop_cause(msg));
 }
 
 // Type 0: a Gaussian in frequency about the grid point nearest the peak
@@ -272,7 +281,7 @@ std::int32_t ochi_hubble_density(OnFailure mode, float* PSDQ, std::int32_t n) {
     if (IER != 0) {
       write_fmt(t.EDUNIT, "(A)", std::string_view(" ++> Gamma function error in WVSPEC"));
       pause_on(t.EDUNIT);
-      return failed(mode, platform::kExitError);
+      return failed(mode, platform::kExitError, "Gamma function error in WVSPEC");
     }
     TMP_FAC[c - 1] = t.SWHT(c) * t.SWHT(c) * 0.25f / GX;
   }
@@ -308,7 +317,7 @@ std::int32_t height_and_period_from(OnFailure mode, const float* PSDQ, std::int3
   if (IDENT == 0) {
     write_fmt(tpcm.EDUNIT, "(/,A,/)", std::string_view(" ++> The wave spectrum has no positive density."));
     pause_on(tpcm.EDUNIT);
-    return failed(mode, platform::kExitError);
+    return failed(mode, platform::kExitError, "The wave spectrum has no positive density.");
   }
   const float wf = wavcom.W(IDENT);
   QTPK = kTwoPi / (wf - (wf - wavcom.W(ILAST)) * 0.5f);
@@ -335,12 +344,12 @@ std::int32_t tma_factors(OnFailure mode, float* SHALLO_COR, std::int32_t n) {
     std::int32_t IER = 0;
     RTMI1(R_FAC, F, RWHFUN, 1.0f, RUPPER, 0.01f, 0.01f, ITERN, IER);
     if (IER == 1 || (IER == 2 && NTRY > 4)) {
-      write_fmt(t.EDUNIT, "(/,A,/)",
-                std::string_view(IER == 1 ? " +=> TMA spectrum convergence failure In WVSPEC."
-                                          : " +=> TMA spectrum bounds failure In WVSPEC."));
+      const std::string_view msg =
+          IER == 1 ? " +=> TMA spectrum convergence failure In WVSPEC." : " +=> TMA spectrum bounds failure In WVSPEC.";
+      write_fmt(t.EDUNIT, "(/,A,/)", msg);
       tpcm.LBACK = 0;
-      SERV_ABORT(t.EDUNIT, kKeyboardUnit, tpcm.LBACK);
-      if (tpcm.LBACK < 0) return failed(mode, platform::kExitError);
+      SERV_ABORT(t.EDUNIT, kKeyboardUnit, tpcm.LBACK, stop_cause(msg));
+      if (tpcm.LBACK < 0) return failed(mode, platform::kExitError, stop_cause(msg));
       if (IER == 1) {
         ITERN = ITERN + 100;
       } else {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <string_view>
 
 #include "environment/netfor.hpp"
@@ -163,10 +164,10 @@ float yaw_spring(const Solve& s, float step) {
 // ---- Messages and stops ----------------------------------------------------
 
 // The pause of a fatal stop (not in a silent run), then the error stop.
-[[noreturn]] void pause_and_stop() {
+[[noreturn]] void pause_and_stop(std::string cause) {
   std::int32_t LBACK = 0;
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, std::move(cause));
 }
 
 [[noreturn]] void fatal_condition() {
@@ -175,17 +176,17 @@ float yaw_spring(const Solve& s, float step) {
   write_text(u, " ++> Fatal Condition: Equilibrium condition determination");
   write_text(u, "      failed for unknown reasons");
   write_text(u, "");
-  pause_and_stop();
+  pause_and_stop("Fatal Condition: Equilibrium condition determination failed for unknown reasons");
 }
 
 // The abort-or-continue question: the answer A ends the run as the user
 // chose; a silent run cannot answer and stops as failed.
-void abort_or_continue() {
+void abort_or_continue(std::string_view cause) {
   TPCM& t = tpcm;
   t.LBACK = 0;
   ABORT0(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
   if (t.LBACK < 0) platform::stop_program(platform::kExitOk);
-  if (t.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+  if (t.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError, std::string(cause));
 }
 
 // A debug trace: the label on its own line, then the values six to a line.
@@ -264,7 +265,7 @@ void find_turret_root() {
   RTMI1(root, value, [](float& a) { return TRTTRQ(a); }, lo, hi, kTurretTolerance, none, kTurretIterations, IER);
   if (IER != 0) {
     write_free(tpcm.EDUNIT, std::string_view(" IER = "), IER, std::string_view(" in turret orientation calc"));
-    pause_and_stop();
+    pause_and_stop("IER = " + std::to_string(IER) + " in turret orientation calc");
   }
   e.TRTNGL = root;
 }
@@ -400,7 +401,7 @@ AttemptEnd singular(Solve& s) {
     write_text(u, "");
     write_text(u, " ++> Warning: Singular denominator in orientation iteration loop.");
     write_text(u, "");
-    abort_or_continue();
+    abort_or_continue("Singular denominator in orientation iteration loop.");
     return AttemptEnd::kAccepted;
   }
   return AttemptEnd::kSingular;
@@ -471,7 +472,7 @@ bool accept_after_failure(const Solve& s) {
   write_text(u, "");
   write_text(u, " Enter 99 to continue with current best estimate OR...");
   std::int32_t LBACK = 0;
-  ABORT3(u, platform::kKeyboardUnit, LBACK);
+  ABORT3(u, platform::kKeyboardUnit, LBACK, "Iteration failure in mean position determination");
   tpcm.LBACK = LBACK;
   if (LBACK < 0) platform::stop_program(platform::kExitOk);
   return LBACK == kAcceptEstimate;
@@ -505,7 +506,7 @@ void mean_heave(Solve& s) {
   if (!(stiffness != 0.0f)) {
     write_text(t.EDUNIT, "");
     write_text(t.EDUNIT, " ++> Zero waterplane area or water density: no mean heave in EQFIND.");
-    pause_and_stop();
+    pause_and_stop("Zero waterplane area or water density: no mean heave in EQFIND.");
   }
   e.ZCGVAR = (FZ - e.FZMREQ) / stiffness;
 }
@@ -518,7 +519,8 @@ bool turn_unstable_heading(Solve& s) {
     const std::int32_t u = tpcm.EDUNIT;
     write_text(u, " ++> Having difficulty finding a stable equilibrium...");
     write_fmt(u, "('     Current number of failed attempts = ',I2)", s.UNSTAB);
-    abort_or_continue();
+    abort_or_continue("Having difficulty finding a stable equilibrium: " + std::to_string(s.UNSTAB) +
+                      " failed attempts");
   }
   const float turn = s.UNSTAB <= 3 ? kFlipTurns[s.UNSTAB - 1]
                                    : static_cast<float>(s.UNSTAB - 3) * kUnstableTurnStep;

@@ -314,10 +314,14 @@ Round iterate(Solve& s, float* X, float* XSAV, float* XVEC_LAST, bool may_restar
 
 std::string_view error_type(Failure why) { return why == Failure::kNullDeterminant ? "EPSLN" : "XVECT"; }
 
+std::string_view failure_text(Failure why) {
+  return why == Failure::kNullDeterminant ? "Null Determinant" : "Convergence failure";
+}
+
 void write_menu(Failure why, const float* values) {
   const std::int32_t u = tpcm.EDUNIT;
-  const std::string_view reason = why == Failure::kNullDeterminant ? "Null Determinant" : "Convergence failure";
-  write_fmt(u, "(/' ++> ',A,' in equilibrium position search at offset number ',I3,';'/)", reason, kOffsetNumber);
+  write_fmt(u, "(/' ++> ',A,' in equilibrium position search at offset number ',I3,';'/)", failure_text(why),
+            kOffsetNumber);
   write_fmt(u, "(1X,A,'(I):',6E11.3/)", error_type(why), values[0], values[1], values[2], values[3], values[4],
             values[5]);
   write_text(u, "     enter \"C\" to Continue with current estimate");
@@ -350,7 +354,9 @@ void intercept(Failure why, float* X) {
 // answer A.
 Recovery recovery_menu(Failure why, const float* X) {
   return ask_recovery([&] { write_menu(why, why == Failure::kNullDeterminant ? eqfnd3_kept.EPS : X); },
-                      "    enter \"A\" to Abort the simulation: ", false, [] {});
+                      "    enter \"A\" to Abort the simulation: ", false, [] {},
+                      std::string(failure_text(why)) + " in equilibrium position search at offset number " +
+                          std::to_string(kOffsetNumber));
 }
 
 // a / b, or 0 where the quotient has no finite value (no growth, no offset).

@@ -1,6 +1,7 @@
 #include "statics/menset.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "lines/catenary.hpp"
 #include "lines/compliance.hpp"
@@ -13,6 +14,7 @@
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
@@ -45,7 +47,11 @@ void report_nonmonotonic(std::int32_t ITYP, const DistanceCheck& check) {
   const std::int32_t unit = tpcm.EDUNIT;
   write_fmt(unit, "(/A,I3,'; contact Kelvane')", std::string_view(check.nonmonotonic_text), ITYP);
   // Nobody can answer in a silent run: the run ends as failed.
-  if (unit == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+  if (unit == platform::kDiagnosticsUnit) {
+    platform::stop_program(
+        platform::kExitError,
+        stop_cause(std::string(check.nonmonotonic_text) + " " + std::to_string(ITYP)) + "; contact Kelvane");
+  }
   ABORT0(unit, platform::kKeyboardUnit, tpcm.LBACK);
   if (tpcm.LBACK < 0) platform::stop_program(platform::kExitOk);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "environment/cfprep.hpp"
@@ -142,17 +143,17 @@ void pause() {
   std::int32_t LBACK = 0;
   PRSRET(screen(), kKeyboardUnit, LBACK);
 }
-[[noreturn]] void pause_and_stop() {
+[[noreturn]] void pause_and_stop(std::string cause) {
   pause();
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, std::move(cause));
 }
 // The abort-or-continue question; "A" ends the run as the user's choice.
 // Where nobody can answer (SILENT_STOPS, a silent run) the run has failed.
-void ask_abort_or_continue(bool silent_stops) {
+void ask_abort_or_continue(bool silent_stops, std::string_view cause) {
   TPCM& t = tpcm;
   ABORT0(t.EDUNIT, kKeyboardUnit, t.LBACK);
   if (t.LBACK < 0) platform::stop_program(platform::kExitOk);
-  if (silent_stops && t.EDUNIT == kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+  if (silent_stops && t.EDUNIT == kDiagnosticsUnit) platform::stop_program(platform::kExitError, std::string(cause));
 }
 // The summary waits for RETURN when it went to the screen.
 void pause_after_summary() {
@@ -239,7 +240,9 @@ void build_current_profile(Work& w) {
     write_fmt(u, "(/,A,A,/,A,/)", std::string_view(" ++>  Non-monotonic current profile or zero current "),
               std::string_view("layer thickness"),
               std::string_view("      detected; correct profile and re-try..."));
-    pause_and_stop();
+    pause_and_stop(
+        "Non-monotonic current profile or zero current layer thickness detected; correct profile and "
+        "re-try...");
   }
   if (t.DEPTH / w.DZMIN > kMaxProfileRatio) {
     write_fmt(u, "(/,A,F6.3,A,/,A,A,/,A,A,/)", std::string_view(" ++>  Note: A current layer thickness of "), w.DZMIN,
@@ -248,7 +251,7 @@ void build_current_profile(Work& w) {
               std::string_view("calculation."),
               std::string_view("      Consider increasing this minimum thickness to reduce "),
               std::string_view("simulation time."));
-    ask_abort_or_continue(false);
+    ask_abort_or_continue(false, {});
   }
 }
 
@@ -260,7 +263,7 @@ std::int32_t swell_point(float period) {
   const float point = g.DT > 0.0f ? (period - g.TS) / g.DT + 1.5f : (period == g.TS ? 1.5f : 0.0f);
   if (!(point >= 1.0f && point < static_cast<float>(tpcm.NWP) + 1.0f)) {
     write_fmt(screen(), "(/,A,/)", std::string_view(" SIMNAM Swell outside wave period range"));
-    pause_and_stop();
+    pause_and_stop("SIMNAM Swell outside wave period range");
   }
   return static_cast<std::int32_t>(point);
 }
@@ -783,11 +786,11 @@ void estimate_dp_spring(float DPRAD) {
   if (IER != 0) {
     write_free(u, std::string_view(" IER = "), IER, std::string_view(" in DPERG calc"));
     write_free(u, std::string_view(" Unable to find DP Equilibrium"));
-    pause_and_stop();
+    pause_and_stop("IER = " + std::to_string(IER) + " in DPERG calc; Unable to find DP Equilibrium");
   }
   if (DPERG > 1e-5f) {
     write_free(u, std::string_view(" DPERG > 0 in qstat; contact Kelvane"));
-    pause_and_stop();
+    pause_and_stop("DPERG > 0 in qstat; contact Kelvane");
   }
   v.DPASPR = std::fabs(10.0f * (TORQUE(DPRAD + kYawStep) - TORQUE(DPRAD)));
 }
@@ -810,7 +813,7 @@ void hold_dp_heading(Work& w) {
       if (DPTRYS >= kDpDoublings) {
         write_fmt(u, "(A,I2,A)", std::string_view(" ++> Unable to achieve DP target angle in "), w.TOTTRY,
                   std::string_view(" attempts."));
-        ask_abort_or_continue(true);
+        ask_abort_or_continue(true, "Unable to achieve DP target angle in " + std::to_string(w.TOTTRY) + " attempts.");
         DPTRYS = 0;
       } else {
         ++DPTRYS;
@@ -819,7 +822,7 @@ void hold_dp_heading(Work& w) {
     } else {
       write_fmt(u, "(A,E10.2,/,A)", std::string_view(" ++> Unable to achieve DP target angle with spring value "),
                 v.DPASPR, std::string_view("     <Continue> to double value and try again..."));
-      ask_abort_or_continue(true);
+      ask_abort_or_continue(true, "Unable to achieve DP target angle");
     }
     v.DPASPR *= 2.0f;
   }
@@ -830,7 +833,7 @@ void check_dp_position() {
   const VesselBlock& v = V();
   if (std::fabs(E.XCGVAR - v.DPXPNT) > kPositionReached || std::fabs(E.YCGVAR - v.DPYPNT) > kPositionReached) {
     write_free(screen(), std::string_view(" ++> DPRPNT not equal to RVES in DP routine; contact Kelvane"));
-    ask_abort_or_continue(true);
+    ask_abort_or_continue(true, "DPRPNT not equal to RVES in DP routine; contact Kelvane");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "environment/loads.hpp"
@@ -55,27 +56,27 @@ constexpr std::int32_t kUnstable = 0;
 constexpr std::int32_t kAskAlternative = 1;
 
 // The pause on the screen unit (none in a silent run), then the error stop.
-[[noreturn]] void pause_and_stop(std::int32_t IOSCRN) {
+[[noreturn]] void pause_and_stop(std::int32_t IOSCRN, std::string cause) {
   PRSRET(IOSCRN, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, std::move(cause));
 }
 
 [[noreturn]] void stop_too_many_headings(std::int32_t IOSCRN) {
   write_fmt(IOSCRN, "(/,A,/,A,/)", std::string_view(" ++> Too many equilibrium angles found in PNTEQB..."),
             std::string_view("     Contact Kelvane Systems for assistance."));
-  pause_and_stop(IOSCRN);
+  pause_and_stop(IOSCRN, "Too many equilibrium angles found in PNTEQB... Contact Kelvane Systems for assistance.");
 }
 
 [[noreturn]] void stop_search_overflow(std::int32_t IOSCRN) {
   write_fmt(IOSCRN, "(/,A,A,/)", std::string_view(" ++> Iteration overflow in PNTEQB"),
             std::string_view("... Check data file and retry"));
-  pause_and_stop(IOSCRN);
+  pause_and_stop(IOSCRN, "Iteration overflow in PNTEQB... Check data file and retry");
 }
 
 [[noreturn]] void stop_no_heading(std::int32_t IOSCRN) {
   write_fmt(IOSCRN, "(/,A,/,A)", std::string_view(" ++> No equilibrium condition found."),
             std::string_view("     Check data file for oversized external force/moment."));
-  pause_and_stop(IOSCRN);
+  pause_and_stop(IOSCRN, "No equilibrium condition found. Check data file for oversized external force/moment.");
 }
 
 // The yaw moment of the heading scan, evaluated once per heading. The scan
@@ -319,7 +320,8 @@ void environmental_force(OffsetSolve& s) {
   write_fmt(u, "(/,A,/,A,/)", std::string_view(" ++> Fatal Condition: Equilibrium condition determination"),
             std::string_view("      failed for unknown reasons"));
   PRSRET(u, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError,
+                         "Fatal Condition: Equilibrium condition determination failed for unknown reasons");
 }
 
 float turret_torque_at(float& angle) { return TRTTRQ(angle); }
@@ -341,7 +343,7 @@ void solve_turret(const OffsetSolve& s) {
     if (IER != 0) {
       write_free(tpcm.EDUNIT, std::string_view(" IER = "), IER, std::string_view(" in turret orientation calc"));
       PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-      platform::stop_program(platform::kExitError);
+      platform::stop_program(platform::kExitError, "IER = " + std::to_string(IER) + " in turret orientation calc");
     }
     if (TRTTRQ(e.TRTNGL) - TRTTRQ(e.TRTNGL + kTurretProbe) >= 0.0f) return;
     if (flip == 1) stop_fatal_condition();
@@ -419,7 +421,9 @@ Singular singular_jacobian(OffsetSolve& s) {
     t.LBACK = 0;
     ABORT0(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
     if (t.LBACK < 0) platform::stop_program(platform::kExitOk);
-    if (t.EDUNIT == platform::kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+    if (t.EDUNIT == platform::kDiagnosticsUnit) {
+      platform::stop_program(platform::kExitError, "Singular denominator in equilibrium iteration loop.");
+    }
     return Singular::kSolved;
   }
   if (++s.NEWTRY > kMaxRestarts) stop_fatal_condition();
@@ -448,7 +452,7 @@ bool accept_after_failure() {
   TPCM& t = tpcm;
   write_fmt(t.EDUNIT, "(/,A,/,/,A)", std::string_view(" ++> Iteration failure in mean position determination;"),
             std::string_view(" Enter 99 to continue with current best estimate OR..."));
-  ABORT3(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
+  ABORT3(t.EDUNIT, platform::kKeyboardUnit, t.LBACK, "Iteration failure in mean position determination");
   if (t.LBACK < 0) platform::stop_program(platform::kExitOk);
   return t.LBACK == kAcceptEstimate;
 }

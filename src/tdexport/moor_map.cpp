@@ -44,9 +44,9 @@ static_assert(kMapAngles == kMapAxisPoints, "the map's headings and plan positio
 constexpr std::string_view kOneLineCaption = " {NLIN,NTAB,TOTLN(1); Columns: Rdist, Hload, Tload}";
 
 // The pause that precedes every fatal stop of the map builders.
-[[noreturn]] void pause_and_stop(std::int32_t EDUNIT) {
+[[noreturn]] void pause_and_stop(std::int32_t EDUNIT, std::string_view cause) {
   PRSRET(EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, std::string(cause));
 }
 
 // The positions of one square-grid axis of the given span: evenly spaced
@@ -129,7 +129,7 @@ void solve_turret_heading(float& TRTNGL, std::int32_t EDUNIT) {
     RTMI1(root, moment, TRTTRQ2, lo, hi, kTurretEpsX, kTurretEpsF, kTurretIterations, IER);
     if (IER != 0) {
       write_free(EDUNIT, std::string_view(" IER = "), IER, std::string_view(" in turret orientation calc"));
-      pause_and_stop(EDUNIT);
+      pause_and_stop(EDUNIT, "IER = " + std::to_string(IER) + " in turret orientation calc");
     }
     TRTNGL = root;
     float at = TRTNGL;
@@ -141,7 +141,9 @@ void solve_turret_heading(float& TRTNGL, std::int32_t EDUNIT) {
       write_text(EDUNIT, " ++> Fatal Condition: Equilibrium condition determination");
       write_text(EDUNIT, "      failed in GET_MOOR_FORCES for unknown reasons");
       write_text(EDUNIT, "");
-      pause_and_stop(EDUNIT);
+      pause_and_stop(EDUNIT,
+                     "Fatal Condition: Equilibrium condition determination failed in GET_MOOR_FORCES for "
+                     "unknown reasons");
     }
     TRTNGL += kHalfTurn;
     first_attempt = false;

@@ -90,7 +90,7 @@ void write_records(int unit, const OptionsFile& f) {
 
 [[noreturn]] void writer_failed() {
   write_free(tpcm.EDUNIT, "++> I/O Error in WRITE_TD_OPTS; aborting... ");
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "I/O Error in WRITE_TD_OPTS");
 }
 
 // The values every three-column field must hold, and pick lists as long as
@@ -241,7 +241,7 @@ void READ_TD_OPTS(std::string_view SQUAL_IO, std::int32_t& iBadOpts, std::span<s
   auto& u = platform::units();
   if (u.open(kSquallOptionsUnit, std::string(SQUAL_IO), platform::Form::Formatted, platform::Disp::ReadOnly) != 0) {
     write_free(tpcm.EDUNIT, "++> I/O Error in READ_TD_OPTS (missing SQUALDAT?); aborting... ");
-    platform::stop_program(platform::kExitError);
+    platform::stop_program(platform::kExitError, "I/O Error in READ_TD_OPTS (missing SQUALDAT?)");
   }
   // A rejected file is the user's and stays where it is.
   if (read_body(iBadOpts, linePicks, defaultPics, VERSION_DAT) == Read::Failed) iBadOpts = kOptionsRejected;

@@ -69,7 +69,7 @@ void Window::draw_table(std::string_view HEADER, int32_t LCOPY) {
     write_fmt(scr_, "(' ++> Array overflow in AUTORP')");
     int32_t line = 0;
     PRSRET(scr_, kbd_, line);
-    platform::stop_program(platform::kExitError);
+    platform::stop_program(platform::kExitError, "Array overflow in AUTORP");
   }
   const int32_t limit = nupdat_ < kLinesPerColumn ? nupdat_ : kLinesPerColumn;
   std::vector<fmt::Item> items;

@@ -7,6 +7,7 @@
 #include "platform/units.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -21,7 +22,7 @@ namespace {
     char answer = ' ';
     READCP(answer);
   }
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
 // Bit positions outside 1 to 32 have no meaning (and would make an undefined

@@ -8,6 +8,7 @@
 #include "platform/units.hpp"
 #include "util/output.hpp"
 #include "util/readers.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -24,6 +25,7 @@ std::string read_keyboard(std::int32_t kbd) {
 
 // One line of the console's own input.
 std::string read_console() {
+  if (platform::silent_run()) platform::stop_unanswerable_read();
   std::optional<std::string> line = platform::console().read_line();
   if (!line) platform::keyboard_ended();
   return *line;
@@ -135,6 +137,20 @@ void CLEAR(std::int32_t IOSCRN) {
   platform::console().clear_screen();
 }
 
+std::int32_t silent_screen(std::int32_t IOSCRN) {
+  if (!platform::silent_run() || IOSCRN != platform::kScreenUnit) return IOSCRN;
+  return platform::units().connected(kDiagnosticsUnit) ? kDiagnosticsUnit : kNoScreen;
+}
+
+void stop_unanswerable_pause(std::initializer_list<std::string_view> lines, std::string_view cause) {
+  if (!platform::silent_run()) return;
+  const std::int32_t unit = silent_screen(platform::kScreenUnit);
+  if (unit != kNoScreen) {
+    for (std::string_view line : lines) write_free(unit, line);
+  }
+  platform::stop_program(platform::kExitError, std::string(cause));
+}
+
 void PRSRET(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK) {
   if (IOSCRN == kDiagnosticsUnit) {
     LBACK = 0;
@@ -150,6 +166,14 @@ void PRSRET(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK) {
 }
 
 namespace {
+// The cause of a silent stop at a question whose caller gave none.
+constexpr std::string_view kUnanswered = "a question that a silent run cannot answer";
+
+// Nobody can answer in a silent run: the run ends as failed.
+[[noreturn]] void stop_unanswered(std::string_view cause) {
+  platform::stop_program(platform::kExitError, cause.empty() ? std::string(kUnanswered) : std::string(cause));
+}
+
 void ask_abort(std::int32_t IOSCRN, std::int32_t& LBACK) {
   bell(IOSCRN);
   WRTLIN(kAbortPrompt, static_cast<std::int32_t>(kAbortPrompt.size()), IOSCRN);
@@ -167,14 +191,13 @@ void ABORT0(std::int32_t IOSCRN, std::int32_t /*KEYBD*/, std::int32_t& LBACK) {
   ask_abort(IOSCRN, LBACK);
 }
 
-void SERV_ABORT(std::int32_t IOSCRN, std::int32_t /*KEYBD*/, std::int32_t& LBACK) {
-  // Nobody can answer in a silent run: the run ends as failed.
-  if (IOSCRN == kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+void SERV_ABORT(std::int32_t IOSCRN, std::int32_t /*KEYBD*/, std::int32_t& LBACK, std::string_view SILENT_CAUSE) {
+  if (IOSCRN == kDiagnosticsUnit) stop_unanswered(SILENT_CAUSE);
   ask_abort(IOSCRN, LBACK);
 }
 
-void ABORT3(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK) {
-  if (IOSCRN == kDiagnosticsUnit) platform::stop_program(platform::kExitError);
+void ABORT3(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK, std::string_view SILENT_CAUSE) {
+  if (IOSCRN == kDiagnosticsUnit) stop_unanswered(SILENT_CAUSE);
   bell(IOSCRN);
   WRTLIN(kAbortPrompt, static_cast<std::int32_t>(kAbortPrompt.size()), IOSCRN);
   std::string answer = field(read_keyboard(KEYBD), 12);
@@ -209,7 +232,7 @@ void ABORT3(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK) {
   c.write(fmt::free_form_v(std::string_view("     Press <Return> to continue")));
   c.write("\n");
   read_keyboard(KEYBD);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, "Unrecognized option in ABORT3: " + stop_cause(answer));
 }
 
 void WRNFUL(std::int32_t& NWARN, std::int32_t IOSCRN, std::int32_t KBD) {

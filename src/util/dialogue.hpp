@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "util/ftext.hpp"
@@ -41,11 +42,28 @@ void WRTLIN(std::string_view STRING, std::int32_t LEN, std::int32_t IOSCRN);
 void WRTLNI(std::string_view STRING, std::int32_t LEN, std::int32_t INDEX, std::int32_t IOSCRN);
 void CLEAR(std::int32_t IOSCRN);
 
+// The unit of a message meant for the screen unit IOSCRN. In a silent run
+// nothing is written on the screen: the screen's messages go to
+// "Diagnostics.ktxt" while it is open, and to no unit (kNoScreen) before;
+// the stop that follows such a message gives it as its cause, for standard
+// error. Any other unit is kept.
+inline constexpr std::int32_t kNoScreen = -1;
+std::int32_t silent_screen(std::int32_t IOSCRN);
+
+// A pause that waits for the keyboard whatever the screen unit is cannot be
+// answered in a silent run: there its message LINES (free-form, each after
+// the blank that starts every free-form line) go where silent_screen sends
+// the screen's, nothing is read, and the run stops with an error whose cause
+// is CAUSE. Returns at once, having written nothing, in an interactive run.
+void stop_unanswerable_pause(std::initializer_list<std::string_view> lines, std::string_view cause);
+
 // Pauses and abort questions.
 void PRSRET(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK);
 void ABORT0(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK);
-void SERV_ABORT(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK);
-void ABORT3(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK);
+// SERV_ABORT and ABORT3 stop a silent run, where nobody can answer; its
+// cause is SILENT_CAUSE, the failure the question is about.
+void SERV_ABORT(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK, std::string_view SILENT_CAUSE = {});
+void ABORT3(std::int32_t IOSCRN, std::int32_t KEYBD, std::int32_t& LBACK, std::string_view SILENT_CAUSE = {});
 void WRNFUL(std::int32_t& NWARN, std::int32_t IOSCRN, std::int32_t KBD);
 void NOHELP(std::int32_t IOSCRN, std::int32_t KBD, std::int32_t ITEM);
 

@@ -8,6 +8,7 @@
 #include "platform/units.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -75,7 +76,7 @@ constexpr std::int32_t kMaxSmallDim = 6;
     char answer = ' ';
     READCP(answer);
   }
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "util/readers.hpp"
 #include "util/roots.hpp"
 #include "util/special.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -38,6 +39,9 @@ constexpr float kShallowOmega = 0.002f;
 // included), asked for a letter, and the run ends.
 [[noreturn]] void wavvec_failure(std::int32_t ier) {
   const std::string msg = " >>> IER = " + std::to_string(ier) + " in WAVVEC; Please contact Kelvane.";
+  // In a silent run nobody can press the key: the message goes to the
+  // run's diagnostics and the run stops at once.
+  stop_unanswerable_pause({msg}, stop_cause(msg));
   write_free(platform::kScreenUnit, msg);
   write_free(platform::kScreenUnit, "     press any letter key + <RETURN> to continue...");
   // One character read free-form: empty lines are passed over until an item
@@ -50,7 +54,7 @@ constexpr float kShallowOmega = 0.002f;
     platform::units().read_record(platform::kKeyboardUnit, line);
     reader.feed(line);
   }
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(msg));
 }
 
 // The JONSWAP messages, as the user sees them.
@@ -68,6 +72,20 @@ constexpr const char* kJonsvalPassLimitText = " ++> Possible iteration failure i
 // a number used to get there, and then it never ended. No shape with gamma
 // from 0.01 to 1000 and widths below 300 needs more than 20 levels.
 constexpr std::int32_t kJonsvalMostLevels = 20;
+
+// The message of a failed JONSWAP integration.
+std::string_view jonsval_text(std::int32_t status) {
+  switch (status) {
+    case kJonsvalRoundoff:
+      return kJonsvalRoundoffText;
+    case kJonsvalTooManyLevels:
+      return kJonsvalTooManyLevelsText;
+    case kJonsvalAbandoned:
+      return kJonsvalPassLimitText;
+    default:
+      return kJonsvalBadShapeText;
+  }
+}
 
 // A failure of the JONSWAP integration: the message and a pause.
 std::int32_t jonsval_failure(std::int32_t status, const char* msg, std::int32_t IOSCRN) {
@@ -195,7 +213,7 @@ void JONSVAL(const float& PL, const float& PG, const float& gamma_peak, float& J
   // Giving up at the pass limit is the user's choice, unless the run was
   // silent and nobody could answer.
   if (status == kJonsvalAbandoned && IOSCRN != kSilentScreen) platform::stop_program(platform::kExitOk);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(jonsval_text(status)));
 }
 
 float JONINT(const float& Z) {
@@ -222,10 +240,12 @@ float FACTRI(const float& COSEXP, const std::int32_t& IOSCRN, const std::int32_t
   std::int32_t IER2 = 0;
   GAMMA(XX, GXP, IER2);
   if (GX == 0.0f || GXP == 0.0f || IER1 != 0 || IER2 != 0) {
-    write_fmt(IOSCRN, "(/,' ++> Invalid spreading index in FACTRI; ','reduce spreading index & retry',/)");
+    const fmt::Record msg =
+        fmt::format_v("(/,' ++> Invalid spreading index in FACTRI; ','reduce spreading index & retry',/)");
+    write_record_set(IOSCRN, msg);
     std::int32_t LBACK = 0;
     PRSRET(IOSCRN, KBD, LBACK);
-    platform::stop_program(platform::kExitError);
+    platform::stop_program(platform::kExitError, stop_cause(msg));
   }
   return SQRTPI * GX / GXP;
 }

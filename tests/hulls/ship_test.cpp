@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <string>
+#include <vector>
 
 #include "hulls/ship_fits.hpp"
 #include "hulls/shpchr.hpp"
@@ -109,6 +110,34 @@ TEST(ShipFits, EllipsoidCoefficientKeptUnlessItWarned) {
   ASSERT_NE(first, std::string::npos);
   EXPECT_NE(s.screen().find(warning, first + 1), std::string::npos);
   EXPECT_EQ(s.keys_left(), 0u);
+}
+
+// Every value SGSWMS gives is the one a fresh computation gives, also while
+// kept coefficients are replaced by newer ones.
+TEST(ShipFits, KeptEllipsoidCoefficientsAreTheComputedOnes) {
+  testing::ConsoleSession s;
+  struct Args {
+    float CARAT, BARAT;
+    std::int32_t MASMOM;
+  };
+  std::vector<Args> sets;
+  for (int k = 0; k < 2 * ShipFitsKept::kSlots; ++k) sets.push_back({0.1f + 0.05f * k, 0.3f + 0.02f * k, 1 + k % 2});
+  // Sets that differ from a neighbour in one argument only.
+  sets.push_back({sets[0].CARAT, sets[0].BARAT, 2});
+  sets.push_back({sets[0].CARAT, sets[1].BARAT, 1});
+  std::vector<float> fresh;
+  for (const Args& a : sets) {
+    reset_ship_fits_kept();
+    fresh.push_back(SGSWMS(a.CARAT, a.BARAT, a.MASMOM, 6));
+  }
+  reset_ship_fits_kept();
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t n = 0; n < sets.size(); ++n) {
+      const std::size_t i = round == 1 ? sets.size() - 1 - n : n;
+      EXPECT_EQ(SGSWMS(sets[i].CARAT, sets[i].BARAT, sets[i].MASMOM, 6), fresh[i]) << "set " << i;
+      EXPECT_EQ(SGSWMS(sets[0].CARAT, sets[0].BARAT, sets[0].MASMOM, 6), fresh[0]) << "after set " << i;
+    }
+  }
 }
 
 class ShipResponses : public ShipBox {

@@ -137,9 +137,15 @@ TEST(SinglePointTables, EnergyRangeErrorStops) {
     tpcm.EDUNIT = c.answer ? platform::kScreenUnit : platform::kDiagnosticsUnit;
     std::unique_ptr<testing::CapturedUnit> diagnostics;
     if (!c.answer) diagnostics = std::make_unique<testing::CapturedUnit>(platform::kDiagnosticsUnit);
-    EXPECT_EQ(testing::stop_status([&] { single_point_tables(w); }), c.status);
+    const std::optional<platform::ProgramStop> stop = testing::stop_of([&] { single_point_tables(w); });
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->status, c.status);
     const std::string shown = c.answer ? session.screen() : diagnostics->text();
     EXPECT_NE(shown.find("\n ++> Energy range error in ERGTST: LRANGE = "), std::string::npos) << shown;
+    // The silent stop gives the message for standard error.
+    if (!c.answer) {
+      EXPECT_TRUE(stop->cause.starts_with("Energy range error in ERGTST: LRANGE = ")) << stop->cause;
+    }
     // Continuing says why the run then stops.
     const bool continued = c.answer != nullptr && std::string(c.answer).empty();
     EXPECT_EQ(shown.find(" ++> The single-point energy table cannot be placed; the run stops.") != std::string::npos,

@@ -1,13 +1,13 @@
 // Ending the program from main, and waiting for a program it runs.
-#include <gtest/gtest.h>
+#include "platform/process.hpp"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/time.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
-
-#include "platform/process.hpp"
 
 namespace harlox::platform {
 namespace {
@@ -53,6 +53,54 @@ TEST(RunCommand, AChildThatCannotBeWaitedForEndsTheWait) {
   act.sa_handler = SIG_IGN;
   SignalGuard guard(SIGCHLD, act);
   EXPECT_EQ(run_command({"true"}), -1);
+}
+
+}  // namespace
+}  // namespace harlox::platform
+
+namespace harlox::platform {
+namespace {
+
+// A reader's note about a file reaches the next stop that names the same file
+// (blanks at the end of either name aside), once; a stop about another file
+// gets nothing, and the note is then gone.
+TEST(FileFaults, ReachTheStopOfTheirOwnFileOnce) {
+  reset_stop_state();
+  note_file_fault("WAVSPEC.txt", "not a number at row 4");
+  EXPECT_EQ(take_file_fault("WAVSPEC.txt  "), "not a number at row 4");
+  EXPECT_EQ(take_file_fault("WAVSPEC.txt"), "");
+  note_file_fault("TUGWIND.txt  ", "not found");
+  EXPECT_EQ(take_file_fault("BARGWIND.txt"), "");
+  EXPECT_EQ(take_file_fault("TUGWIND.txt"), "");
+}
+
+TEST(FileFaults, OpenErrorsInAFewWords) {
+  const struct {
+    int code;
+    bool writing;
+    const char* words;
+  } rows[] = {
+      {ENOENT, false, "not found"},      {EISDIR, false, "not a regular file"}, {ENXIO, true, "not a regular file"},
+      {EACCES, false, "cannot be read"}, {EACCES, true, "cannot be written"},   {ENOENT, true, "cannot be written"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(open_fault(r.code, r.writing), r.words) << r.code << " " << r.writing;
+}
+
+// An internal error carries its message as the stop's cause, already on
+// standard error, after the program's name when one is set.
+TEST(InternalError, NamesTheProgramWhenItHasAName) {
+  const std::string before = set_error_line_name("harlox");
+  ::testing::internal::CaptureStderr();
+  try {
+    internal_error("write to unit 99, which is not connected");
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.status, kExitError);
+    EXPECT_EQ(stop.cause, "internal error: write to unit 99, which is not connected");
+    EXPECT_TRUE(stop.on_standard_error);
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "harlox: internal error: write to unit 99, which is not connected\n");
+  set_error_line_name(before);
 }
 
 }  // namespace

@@ -409,6 +409,59 @@ TEST(Clock, SteppingClockCrossesMidnightAndMonths) {
   EXPECT_EQ(c.readings(), 2);
 }
 
+// The row of the record read last: a reader's fault report names it; a
+// rewind starts the count again.
+TEST(Units, CountsTheRecordsReadSinceTheOpenOrRewind) {
+  ConsoleSession s;
+  ConsoleSession::write_file("t.txt", "a\nb\nc\n");
+  EXPECT_EQ(units().records_read(31), 0);
+  ASSERT_EQ(units().open(31, "t.txt", Form::Formatted, Disp::ReadOnly), 0);
+  std::string line;
+  units().read_record(31, line);
+  units().read_record(31, line);
+  EXPECT_EQ(units().records_read(31), 2);
+  ASSERT_EQ(units().rewind(31), 0);
+  EXPECT_EQ(units().records_read(31), 0);
+  while (units().read_record(31, line) == IoResult::Ok) {
+  }
+  EXPECT_EQ(units().records_read(31), 3);  // the end of the file is no record
+}
+
+// Adding to an existing file keeps what it holds; a name that is missing or
+// not a regular file is not created or opened.
+TEST(Units, AppendAddsAtTheEndOfAnExistingRegularFile) {
+  ConsoleSession s;
+  ConsoleSession::write_file("d.txt", "kept\n");
+  ASSERT_EQ(units().open(41, "d.txt", Form::Formatted, Disp::Append), 0);
+  units().write_record(41, "added");
+  ASSERT_EQ(units().close(41), 0);
+  EXPECT_EQ(ConsoleSession::read_file("d.txt"), "kept\nadded\n");
+
+  EXPECT_EQ(units().open(41, "missing.txt", Form::Formatted, Disp::Append), ENOENT);
+  EXPECT_FALSE(std::filesystem::exists("missing.txt"));
+  std::filesystem::create_directory("folder");
+  EXPECT_EQ(units().open(41, "folder", Form::Formatted, Disp::Append), EISDIR);
+  EXPECT_FALSE(units().connected(41));
+}
+
+// A silent run has nobody at the keyboard: a read of it is an error stop
+// that says so, not a wait (the keyboard here still has a line to give).
+TEST(Units, ASilentRunStopsAtAKeyboardRead) {
+  ConsoleSession s({"an answer nobody typed"});
+  set_silent_run(true);
+  std::string line;
+  try {
+    units().read_record(kKeyboardUnit, line);
+    ADD_FAILURE() << "the read returned";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.status, kExitError);
+    EXPECT_EQ(stop.cause, "a silent run cannot wait for an answer at the keyboard");
+    EXPECT_FALSE(stop.on_standard_error);
+  }
+  set_silent_run(false);
+  EXPECT_EQ(s.keys_left(), 1u);
+}
+
 // Every record and byte transfer counts, the console's included; opening and
 // closing do not.
 TEST(Units, TransfersAreCounted) {

@@ -345,7 +345,8 @@ TEST_P(SilentRunScript, ShowsWhatHarloxWroteOnStandardErrorAfterTheStatus) {
 
 const StoppedRun kStoppedRuns[] = {
     {"refused_without_a_case", false, kExitCaseNotRun, "harlox: No data file HARDAT in this folder.\n"},
-    {"calm_tow_stops_in_the_low_frequency_stage", true, platform::kExitError, ""},
+    {"calm_tow_stops_in_the_low_frequency_stage", true, platform::kExitError,
+     "harlox: Infinite Sway period in QDYNAM; check data file\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, SilentRunScript, ::testing::ValuesIn(kStoppedRuns),

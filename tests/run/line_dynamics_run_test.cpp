@@ -211,7 +211,9 @@ TEST(LineDynamicsRun, TransferFunctionOnlyTowHasNoLoadOnItsTowline) {
   const std::string console = file_text(session, "Diagnostics.ktxt");
   EXPECT_EQ(out.status, 1) << console;
   EXPECT_TRUE(console.ends_with(
-      kBanner + " ++> Line  1 has no horizontal load at this offset; its wave-frequency loads cannot be computed.\n"))
+      kBanner + " ++> Line  1 has no horizontal load at this offset; its wave-frequency loads cannot be computed.\n" +
+      testing::stop_line(1,
+                         "Line 1 has no horizontal load at this offset; its wave-frequency loads cannot be computed.")))
       << console;
   EXPECT_TRUE(std::filesystem::exists(session.dir() / "DYNOUT.ktxt"));
   EXPECT_FALSE(std::filesystem::exists(session.dir() / "RANOUT.ktxt"));

@@ -47,7 +47,11 @@ std::function<void()> tow(std::function<void(TPCM&)> change, bool lowdat = true)
 }
 void nothing(TPCM&) {}
 
-std::string refused(const std::string& line) { return "\n" + line + "\n"; }
+// The refusal's line, then the line that ends the console of every run that
+// stopped.
+std::string refused(const std::string& line) {
+  return "\n" + line + "\n" + testing::stop_line(kExitCaseNotRun, line.substr(5));
+}
 std::string error_of(const std::string& line) { return "harlox: " + line.substr(5) + "\n"; }
 
 const std::string kNoData = " ++> No data file HARDAT in this folder.";
@@ -125,9 +129,11 @@ const std::string kTugTowpoint = " ++> The tug's towline attachment point (page 
 
 const Refusal kRefusals[] = {
     {"NoDataFile", [] {}, {"-s"}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
-    {"NoDataFileInteractive", [] {}, {}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
+    // The screen of an interactive run has no line after the refusal's.
+    {"NoDataFileInteractive", [] {}, {}, kExitCaseNotRun, "\n" + kNoData + "\n", error_of(kNoData)},
     {"DataFileIsAFolder", [] { std::filesystem::create_directory("HARDAT"); }, {"-s"}, kExitCaseNotRun,
-     "\n ++> File not found or file access error in HARLOX      \n     File name: HARDAT      \n",
+     "\n ++> File not found or file access error in HARLOX      \n     File name: HARDAT      \n" +
+         testing::stop_line(kExitCaseNotRun, "File not found or file access error: HARDAT"),
      "harlox: File not found or file access error: HARDAT\n"},
     {"OtherProduct", tow([](TPCM& t) { t.CREATR = kCreatorCalmBuoy; }), {"-s"}, kExitCaseNotRun, refused(kOtherProduct),
      error_of(kOtherProduct)},

@@ -57,10 +57,11 @@ TEST(ValidTow, RunsTheLineTablesSilently) {
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
 
   EXPECT_EQ(out.status, platform::kExitError);
-  EXPECT_EQ(out.error, "");
+  EXPECT_EQ(out.error, testing::error_line(testing::kInfiniteSwayCause));
   EXPECT_EQ(out.screen, "");
   EXPECT_EQ(file_text(session, "Diagnostics.ktxt"),
-            kPreparing + kComputing + kBargePass + testing::kCalmVesselPasses + testing::kInfiniteSway);
+            kPreparing + kComputing + kBargePass + testing::kCalmVesselPasses + testing::kInfiniteSway +
+                testing::stop_line(platform::kExitError, testing::kInfiniteSwayCause));
   EXPECT_EQ(file_text(session, "HAROUT.ktxt"), golden("harout_valid_tow.ktxt"));
   EXPECT_EQ(files_in(session), testing::files_after_vessel_passes(true));
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
@@ -337,7 +338,8 @@ TEST(DefaultCase, IsRefusedAfterItsWarnings) {
             "\n ++> Warning: Missing barge fairlead data?\n"
             "\n ++> Warning: Missing fairlead data?\n"
             "\n ++> Warning: Missing barge or tanker bow fairlead?\n"
-            "\n ++> The case has fatal warnings and cannot be run.\n");
+            "\n ++> The case has fatal warnings and cannot be run.\n" +
+                testing::stop_line(kExitCaseNotRun, "The case has fatal warnings and cannot be run."));
   EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "LOWDAT"}));
 }
 

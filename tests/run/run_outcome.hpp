@@ -102,6 +102,14 @@ inline const std::string kCalmVesselPasses = kNoTowlineLoad + vessel_pass("tugbo
 inline const std::string kInfiniteSway =
     "\n >>> Beginning low-frequency dynamics analysis...\n\n"
     "\n ++> Infinite Sway period in QDYNAM\n     Check data file before proceeding?\n\n";
+inline const std::string kInfiniteSwayCause = "Infinite Sway period in QDYNAM; check data file";
+
+// What a run that stops with STATUS for CAUSE adds at the end of
+// "Diagnostics.ktxt" (after an empty line), and its line on standard error.
+inline std::string stop_line(int status, std::string_view cause) {
+  return "\n >>> Harlox run stopped (exit status " + std::to_string(status) + "): " + std::string(cause) + "\n";
+}
+inline std::string error_line(std::string_view cause) { return "harlox: " + std::string(cause) + "\n"; }
 
 // The files of a run that reached the low-frequency stage: the case, the
 // line tables' and the static stage's reports, and the vessel passes' reports

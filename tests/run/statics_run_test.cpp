@@ -125,9 +125,10 @@ TEST(LowFrequencyTow, CalmStopsAtTheInfiniteSwayPeriod) {
   const std::string hardat = file_text(session, "HARDAT");
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   EXPECT_EQ(out.status, platform::kExitError);
-  EXPECT_EQ(out.error, "");
+  EXPECT_EQ(out.error, testing::error_line(testing::kInfiniteSwayCause));
   EXPECT_TRUE(file_text(session, "Diagnostics.ktxt")
-                  .ends_with(kComputing + kBargePass + testing::kCalmVesselPasses + testing::kInfiniteSway))
+                  .ends_with(kComputing + kBargePass + testing::kCalmVesselPasses + testing::kInfiniteSway +
+                             testing::stop_line(platform::kExitError, testing::kInfiniteSwayCause)))
       << file_text(session, "Diagnostics.ktxt");
   EXPECT_EQ(files_in(session), testing::files_after_vessel_passes(true));
   EXPECT_EQ(file_text(session, "HARDAT"), hardat);
@@ -177,6 +178,10 @@ TEST(LowFrequencyTow, CurrentIsBalancedByTheTowline) {
   }
 }
 
+// The stop of the line dynamics at a towline without a horizontal load.
+const std::string kNoTowlineLoad =
+    "Line 1 has no horizontal load at this offset; its wave-frequency loads cannot be computed.";
+
 // Transfer-function-only mode: the static stage writes one IIa and ends
 // without setting the case back (the towline still leaves the barge), and
 // the run stops at the line dynamics of the mean case, whose towline has no
@@ -189,7 +194,7 @@ TEST(TransferFunctionOnlyTow, StopsAtTheLineDynamics) {
   });
   const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
   EXPECT_EQ(out.status, 1);
-  EXPECT_EQ(out.error, "");
+  EXPECT_EQ(out.error, testing::error_line(kNoTowlineLoad));
   EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), golden("meanout_valid_tow.ktxt"));
   // The pass's towline: from the barge toward the tug, at the barge's towpoint.
   EXPECT_EQ(tpcm.ANGDEP(1), tpcm.BVSAN0() * 57.2957764f);

@@ -1,6 +1,8 @@
 // Program stops seen from a test: the status of the stop a call ends in.
 #pragma once
 
+#include <optional>
+
 #include "platform/process.hpp"
 
 namespace harlox::testing {
@@ -17,6 +19,18 @@ int stop_status(F&& fn) {
     return s.status;
   }
   return kNoStop;
+}
+
+// Runs fn and returns the program stop it ended in (status and cause), or
+// nothing when it returned normally.
+template <class F>
+std::optional<platform::ProgramStop> stop_of(F&& fn) {
+  try {
+    fn();
+  } catch (const platform::ProgramStop& s) {
+    return s;
+  }
+  return std::nullopt;
 }
 
 }  // namespace harlox::testing

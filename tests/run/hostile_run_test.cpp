@@ -1,0 +1,237 @@
+// Cases a user can make or damage, each the whole-run case (the tow of
+// tests/support/full_run_case.hpp) with one change to the case or to the
+// files of its folder, run as a batch job runs them: "harlox -s" as a process
+// of its own, once with standard input closed and once with standard input a
+// pipe that stays open and is never written (where any read of the keyboard
+// would wait for ever). Every run must end within its time limit, with the
+// row's status and no signal; a run that does not complete writes exactly one
+// line on standard error (the row's, when it gives one) and nothing on
+// standard output, and "Diagnostics.ktxt", when the run could make it, ends
+// with the line that says the run stopped; a complete run leaves no "NaN" or
+// "Infinity" in any report; "HARDAT" and "LOWDAT" are left byte for byte.
+//
+// A new row needs a name, one change (to the case record, or to the folder
+// after the case is saved there), the status and the standard-error line.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/process.hpp"
+#include "records/codes.hpp"
+#include "records/forcemodel.hpp"
+#include "records/tpcm.hpp"
+#include "run/options.hpp"
+#include "session/towed.hpp"
+#include "support/capture_unit.hpp"
+#include "support/child_run.hpp"
+#include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
+#include "support/linked_state.hpp"
+#include "support/stops.hpp"
+
+#ifndef HARLOX_PATH
+#error "HARLOX_PATH, the path of the built run driver, comes from the build"
+#endif
+
+namespace harlox {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ChildInput;
+using testing::ConsoleSession;
+
+// Far more than any of these runs needs on this machine (a whole run takes
+// well under a second), far less than a wait for a keyboard.
+constexpr std::chrono::milliseconds kTimeLimit{8000};
+
+// ---------------------------------------------------------------------------
+// The rows.
+
+struct Hostile {
+  const char* name;
+  void (*change)(TPCM&);      // to the whole-run case before it is saved; nullptr: none
+  void (*damage)();           // in the case's folder after it is saved there; nullptr: none
+  int status;                 // the exit status of both runs
+  const char* error;          // the standard-error line of a run that does not complete (no line end)
+  bool unprivileged = false;  // run as an ordinary user (a read-only folder means nothing to root)
+};
+void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+void write_text_file(const char* name, const std::string& text) { ConsoleSession::write_file(name, text); }
+
+const Hostile kRows[] = {
+    // The whole-run case itself completes.
+    {"WholeRunCase", nullptr, nullptr, platform::kExitOk, ""},
+
+    // ---- Error stops say so on standard error and at the end of
+    // "Diagnostics.ktxt".
+    {"CalmTow",
+     [](TPCM& t) {
+       t.LRANDM = 0;
+       t.LSWELL = 0;
+       t.LWIND = 0;
+       t.LCURNT = 0;
+     },
+     nullptr, platform::kExitError, "harlox: Infinite Sway period in QDYNAM; check data file"},
+    {"TugWindFileMissing",
+     [](TPCM& t) {
+       t.LWIND = 1;
+       t.BLWBRG() = all_three(kWindUserFile);
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The tug's wind model 2 reads its coefficients from \"TUGWIND.txt\", which is not a file in this "
+     "folder."},
+    // No storm: the energy tables of the excursions could not be bracketed
+    // (the excursion stage's stop); the checks refuse it first.
+    {"StormDurationZero", [](TPCM& t) { t.DURATN = 0.0f; }, nullptr, kExitCaseNotRun,
+     "harlox: Nonpositive storm duration detected: the storm duration (page 28, item 51) must be a positive number "
+     "of hours."},
+    {"ReportNameIsAFolder", nullptr, [] { fs::create_directory("MEANOUT.ktxt"); }, platform::kExitError,
+     "harlox: File not found or file access error in QSTATIC: MEANOUT.ktxt (not a regular file)"},
+
+    // ---- A silent run never reads the keyboard.
+    {"DiagnosticsIsAFolder", nullptr, [] { fs::create_directory("Diagnostics.ktxt"); }, platform::kExitError,
+     "harlox: File not found or file access error in Harlox: Diagnostics.ktxt (not a regular file)"},
+    {"ReadOnlyFolder", nullptr, [] { fs::permissions(".", fs::perms::owner_write, fs::perm_options::remove); },
+     platform::kExitError,
+     "harlox: File not found or file access error in Harlox: Diagnostics.ktxt (cannot be written)", true},
+    {"JackUpBarge", [](TPCM& t) { t.v1.VESTYP = kHullJackup; }, nullptr, platform::kExitError,
+     "harlox: You are in an inoperative vessel utility file!"},
+
+    // A depth that is not a number would reach the wave-number search, whose
+    // failure pauses whatever the screen unit is; the checks refuse it first.
+    {"DepthNotANumber", [](TPCM& t) { t.DEPTH = kNaN; }, nullptr, kExitCaseNotRun,
+     "harlox: The water depth (page 1, item 4) is no number."},
+
+    // ---- What is wrong with a file.
+    {"WaveSpectrumNotANumber", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; },
+     [] { write_text_file("WAVSPEC.txt", "4\n0.3 1.0\n0.6 2.0\n0.9 x\n1.5 0.5\n"); }, platform::kExitError,
+     "harlox: User-supplied wave spectrum file \"WAVSPEC.txt\" not read (not a number at row 4)"},
+    {"WaveSpectrumIsAFolder", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; },
+     [] { fs::create_directory("WAVSPEC.txt"); }, platform::kExitError,
+     "harlox: User-supplied wave spectrum file \"WAVSPEC.txt\" not read (not a regular file)"},
+    // The vessel passes keep 100 periods and the line damping would read past
+    // them; the checks refuse the count first.
+    {"HundredOneWavePeriods", [](TPCM& t) { t.NWP = 101; }, nullptr, kExitCaseNotRun,
+     "harlox: The number of wave periods (page 25, item 1) is more than the 100 a case holds."},
+};
+
+// ---------------------------------------------------------------------------
+// The case and the runs.
+
+// The calm tow the editor makes from the whole-run keys, made once.
+struct CalmTowFiles {
+  std::string hardat, lowdat;
+};
+const CalmTowFiles& calm_tow_files() {
+  static const CalmTowFiles files = [] {
+    ConsoleSession session(testing::whole_run_keys());
+    EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+    return CalmTowFiles{ConsoleSession::read_file("HARDAT"), ConsoleSession::read_file("LOWDAT")};
+  }();
+  return files;
+}
+
+// Files of a run that are not reports: the case and the vessel passes' raw
+// scratch files.
+bool report_file(const fs::path& p) {
+  static const std::vector<std::string> kNotReports = {"HARDAT", "LOWDAT", "LINEANG", "TUGSTERN", "BARGEBOW", "RELMOT"};
+  return std::find(kNotReports.begin(), kNotReports.end(), p.filename().string()) == kNotReports.end();
+}
+
+// The last line of a text that is not empty.
+std::string last_line(const std::string& text) {
+  const std::vector<std::string> lines = testing::split_lines(text);
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    if (!it->empty()) return *it;
+  }
+  return {};
+}
+
+// A copy of the prepared folder FROM, damaged as the row says, run once.
+void run_once(const Hostile& h, const fs::path& from, ChildInput input) {
+  SCOPED_TRACE(testing::input_name(input));
+  const fs::path dir = from.parent_path() / (from.filename().string() + (input == ChildInput::Closed ? "-c" : "-p"));
+  fs::create_directory(dir);
+  fs::copy(from / "HARDAT", dir / "HARDAT");
+  fs::copy(from / "LOWDAT", dir / "LOWDAT");
+  {
+    const fs::path here = fs::current_path();
+    fs::current_path(dir);
+    if (h.damage) h.damage();
+    fs::current_path(here);
+  }
+  if (h.unprivileged) {
+    fs::permissions(dir, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(dir.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+  }
+
+  const testing::ChildRun r = testing::run_child({HARLOX_PATH, "-s"}, dir, input, kTimeLimit, h.unprivileged);
+
+  EXPECT_FALSE(r.timed_out) << "still running after " << kTimeLimit.count() << " ms";
+  EXPECT_EQ(r.signal, 0);
+  EXPECT_EQ(r.status, h.status) << r.err;
+  EXPECT_EQ(r.out, "");
+  const fs::path diagnostics = dir / "Diagnostics.ktxt";
+  const bool diagnostics_file = fs::is_regular_file(diagnostics);
+  if (h.status != platform::kExitOk) {
+    // One line, and the row's.
+    EXPECT_TRUE(r.err.ends_with("\n") && r.err.find('\n') == r.err.size() - 1) << r.err;
+    EXPECT_EQ(r.err, std::string(h.error) + "\n");
+    if (diagnostics_file) {
+      EXPECT_TRUE(last_line(ConsoleSession::read_file(diagnostics))
+                      .starts_with(" >>> Harlox run stopped (exit status " + std::to_string(h.status) + "): "))
+          << ConsoleSession::read_file(diagnostics);
+    }
+  } else {
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(last_line(ConsoleSession::read_file(diagnostics)), " >>> Harlox run complete.");
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+      if (!e.is_regular_file() || !report_file(e.path())) continue;
+      const std::string text = ConsoleSession::read_file(e.path());
+      EXPECT_EQ(text.find("NaN"), std::string::npos) << e.path().filename();
+      EXPECT_EQ(text.find("Infinity"), std::string::npos) << e.path().filename();
+    }
+  }
+  EXPECT_EQ(ConsoleSession::read_file(dir / "HARDAT"), ConsoleSession::read_file(from / "HARDAT"));
+  EXPECT_EQ(ConsoleSession::read_file(dir / "LOWDAT"), ConsoleSession::read_file(from / "LOWDAT"));
+  // A folder the run could not write in is given back for removal.
+  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+}
+
+class HostileCases : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileCases, EndInTimeAndSayHow) {
+  const Hostile& h = GetParam();
+  const CalmTowFiles& calm = calm_tow_files();
+  ConsoleSession session;
+  ConsoleSession::write_file("HARDAT", calm.hardat);
+  ConsoleSession::write_file("LOWDAT", calm.lowdat);
+  testing::reset_linked_state();
+  if (h.change) {
+    testing::rewrite_saved_case(h.change);
+  } else {
+    testing::rewrite_saved_case();
+  }
+  fs::create_directory("case");
+  fs::copy("HARDAT", "case/HARDAT");
+  fs::copy("LOWDAT", "case/LOWDAT");
+  for (ChildInput input : {ChildInput::Closed, ChildInput::SilentPipe}) run_once(h, session.dir() / "case", input);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileCases, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace harlox
