@@ -92,6 +92,16 @@ const Hostile kRows[] = {
      nullptr, kExitCaseNotRun,
      "harlox: The tug's wind model 2 reads its coefficients from \"TUGWIND.txt\", which is not a file in this "
      "folder."},
+    // A barge treated as an anchor: the tug rides, so its file counts.
+    {"AnchoredTugWindFileMissing",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       t.LWIND = 1;
+       t.BLWBRG() = all_three(kWindUserFile);
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The tug's wind model 2 reads its coefficients from \"TUGWIND.txt\", which is not a file in this "
+     "folder."},
     // No storm: the energy tables of the excursions could not be bracketed
     // (the excursion stage's stop); the checks refuse it first.
     {"StormDurationZero", [](TPCM& t) { t.DURATN = 0.0f; }, nullptr, kExitCaseNotRun,
