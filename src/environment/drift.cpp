@@ -1,5 +1,6 @@
 #include "environment/drift.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -386,14 +387,23 @@ DriftModelChoice drift_model_choice(std::int32_t LCOMP) {
 }
 
 float DRIFTF(const std::int32_t& LVARST, const std::int32_t& LCOMP, const float& RELANG, const float* PSD, float& WC,
-             const logical& /*LSPREAD*/, const std::int32_t& IWAVID) {
+             const logical& /*LSPREAD*/, const std::int32_t& IWAVID, DriftWeighted* KEEP) {
   const DriftModelChoice m = drift_model_choice(LCOMP);
   float TPSD[kNarray] = {};
   logical FRSTIM = 1;
   const std::int32_t n = grid_points();
+  const std::uint64_t transfers = platform::io_transfers();
   for (std::int32_t IW = 1; IW <= n; ++IW) {
     const float C = DRFTC(LCOMP, IW, m.DOUSER, m.DRFTYP, m.USERDAT.view(), RELANG, FRSTIM, "DRIFTF", IWAVID);
     TPSD[IW - 1] = PSD[IW - 1] * C;
+  }
+  if (KEEP != nullptr) {
+    KEEP->kept = platform::io_transfers() == transfers;
+    KEEP->LCOMP = LCOMP;
+    KEEP->RELANG = RELANG;
+    KEEP->IWAVID = IWAVID;
+    KEEP->PSD = PSD;
+    std::copy(TPSD, TPSD + kNarray, KEEP->TPSD);
   }
   float VAR = 0.0f;
   float VARDOT = 0.0f;

@@ -10,8 +10,11 @@
 // model, attack angle and wave system. Sweeps must not be interleaved.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
+
+#include "records/himem.hpp"
 
 #include "util/ftext.hpp"
 #include "util/logical.hpp"
@@ -41,12 +44,31 @@ struct DriftModelChoice {
 };
 DriftModelChoice drift_model_choice(std::int32_t LCOMP);
 
+// The coefficient-weighted spectrum C*PSD of one DRIFTF sweep, kept so that
+// the wave drag of the same component, attack angle, spectrum and wave system
+// (DRAGF, right after) need not sweep the coefficients again. Kept only when
+// the sweep wrote and read nothing: a sweep that warns or asks is made again.
+struct DriftWeighted {
+  bool kept = false;           // TPSD holds the sweep below
+  std::int32_t LCOMP = 0;      // component of the sweep
+  float RELANG = 0.0f;         // attack angle of the sweep, radians
+  std::int32_t IWAVID = 0;     // wave system of the sweep
+  const float* PSD = nullptr;  // the spectrum weighted
+  float TPSD[kNarray] = {};    // PSD times the drift coefficient per grid point
+  // Whether this holds the sweep of these arguments.
+  bool holds(std::int32_t lcomp, float relang, std::int32_t iwavid, const float* psd) const {
+    return kept && LCOMP == lcomp && std::bit_cast<std::uint32_t>(RELANG) == std::bit_cast<std::uint32_t>(relang) &&
+           IWAVID == iwavid && PSD == psd;
+  }
+};
+
 // LVARST 0: integral of C*PSD over the grid (signed); else the slowly varying
 // density |GET_GVAR| of C*PSD at the difference frequency WC (a negative WC
 // is replaced by its size). LCOMP is also the position of the model code in
 // LWVCOF. LSPREAD has no effect.
+// KEEP, when given, receives the weighted spectrum of the sweep.
 float DRIFTF(const std::int32_t& LVARST, const std::int32_t& LCOMP, const float& RELANG, const float* PSD, float& WC,
-             const logical& LSPREAD, const std::int32_t& IWAVID);
+             const logical& LSPREAD, const std::int32_t& IWAVID, DriftWeighted* KEEP = nullptr);
 
 // Group speed at the grid frequency where |PSD*C| peaks (IPEAK, the lowest
 // index among equal peaks); 0 with IPEAK 0 when the grid is empty.

@@ -129,14 +129,17 @@ void wave_term(float angle, const float* psd, std::int32_t system, float arm, fl
   const WAVCOM& w = wavcom;
   float wc = 0.0f;
   const logical no_spread = false;
-  const float D2 = DRIFTF(0, 2, angle, psd, wc, no_spread, system);
-  const float D3 = DRIFTF(0, 3, angle, psd, wc, no_spread, system);
+  // The drag takes the drift sweeps' weighted spectra instead of sweeping
+  // the same coefficients again.
+  DriftWeighted weighted2, weighted3;
+  const float D2 = DRIFTF(0, 2, angle, psd, wc, no_spread, system, &weighted2);
+  const float D3 = DRIFTF(0, 3, angle, psd, wc, no_spread, system, &weighted3);
   R = w.BEAMCF * v.LWL * D3 - w.BEAMCF * arm * D2;
   K = 0.0f;
   if (tpcm.LEGDRG != 0) return;
   float G2 = 0.0f, G3 = 0.0f, companion = 0.0f;
-  DRAGF(0, 2, angle, psd, wc, G2, companion, system);
-  DRAGF(0, 3, angle, psd, wc, G3, companion, system);
+  DRAGF(0, 2, angle, psd, wc, G2, companion, system, &weighted2);
+  DRAGF(0, 3, angle, psd, wc, G3, companion, system, &weighted3);
   K = G3 - arm * G2;
 }
 

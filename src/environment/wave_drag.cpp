@@ -89,17 +89,17 @@ float hull_transfer(std::int32_t LCOMP, std::int32_t IW, std::int32_t IWAVID) {
 }  // namespace
 
 void DRAGF(const std::int32_t& LVARST, const std::int32_t& LCOMP, const float& RELANG, const float* PSD, float& WC,
-           float& FOUTD, float& FOUTR, const std::int32_t& IWAVID) {
+           float& FOUTD, float& FOUTR, const std::int32_t& IWAVID, const DriftWeighted* WEIGHTED) {
   if (tpcm.v1.SEMI_LIKE != 0) {
     CrossSpectra xs{}, xs_cum{}, wd{}, wd_cum{};
     DRAGF_SEMI(LVARST, LCOMP, RELANG, PSD, WC, FOUTD, FOUTR, IWAVID, xs, xs_cum, wd, wd_cum, 1);
     return;
   }
-  DRAGF_SHIP(LVARST, LCOMP, RELANG, PSD, WC, FOUTD, FOUTR, IWAVID);
+  DRAGF_SHIP(LVARST, LCOMP, RELANG, PSD, WC, FOUTD, FOUTR, IWAVID, WEIGHTED);
 }
 
 void DRAGF_SHIP(const std::int32_t& LVARST, const std::int32_t& LCOMP, const float& RELANG, const float* PSD,
-                float& WC, float& FOUTD, float& FOUTR, const std::int32_t& IWAVID) {
+                float& WC, float& FOUTD, float& FOUTR, const std::int32_t& IWAVID, const DriftWeighted* WEIGHTED) {
   const TPCM& t = tpcm;
   const VesselBlock& v = t.v1;
   const DriftModelChoice dc = drift_model_choice(LCOMP);
@@ -123,11 +123,13 @@ void DRAGF_SHIP(const std::int32_t& LVARST, const std::int32_t& LCOMP, const flo
   float MDFPSD[kNarray] = {};
   logical FRSTIM_DFC = 1;
   const std::int32_t n = grid_points();
+  const bool weighted = WEIGHTED != nullptr && WEIGHTED->holds(LCOMP, RELANG, IWAVID, PSD);
   for (std::int32_t IW = 1; IW <= n; ++IW) {
     const float R = hull_transfer(LCOMP, IW, IWAVID);
     S_DGPSD[IW - 1] = PSD[IW - 1] * std::pow(R, 0.66667f);
-    MDFPSD[IW - 1] =
-        PSD[IW - 1] * DRFTC(LCOMP, IW, dc.DOUSER, dc.DRFTYP, dc.USERDAT.view(), RELANG, FRSTIM_DFC, "DRAGF ", IWAVID);
+    MDFPSD[IW - 1] = weighted ? WEIGHTED->TPSD[IW - 1]
+                              : PSD[IW - 1] * DRFTC(LCOMP, IW, dc.DOUSER, dc.DRFTYP, dc.USERDAT.view(), RELANG,
+                                                    FRSTIM_DFC, "DRAGF ", IWAVID);
   }
   const float VARWV = zeroth_moment(PSD);
   const float VAR_S_REL = zeroth_moment(S_DGPSD);

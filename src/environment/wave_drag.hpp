@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "environment/drift.hpp"
 #include "util/logical.hpp"
 
 namespace harlox {
@@ -15,10 +16,14 @@ namespace harlox {
 // mean reflection force; else their slowly varying densities at WC. RELANG
 // the wave attack angle (radians), PSD the wave spectrum on the grid,
 // IWAVID the wave system (1 sea, 2 and 3 swells; any other stops).
+// WEIGHTED, when it holds DRIFTF's sweep of the same component, angle,
+// spectrum and wave system, stands in for the ship model's own sweep of the
+// drift coefficients (the same values).
 void DRAGF(const std::int32_t& LVARST, const std::int32_t& LCOMP, const float& RELANG, const float* PSD, float& WC,
-           float& FOUTD, float& FOUTR, const std::int32_t& IWAVID);
+           float& FOUTD, float& FOUTR, const std::int32_t& IWAVID, const DriftWeighted* WEIGHTED = nullptr);
 void DRAGF_SHIP(const std::int32_t& LVARST, const std::int32_t& LCOMP, const float& RELANG, const float* PSD,
-                float& WC, float& FOUTD, float& FOUTR, const std::int32_t& IWAVID);
+                float& WC, float& FOUTD, float& FOUTR, const std::int32_t& IWAVID,
+                const DriftWeighted* WEIGHTED = nullptr);
 
 // The 2 x 2 x 6 horizontal force cross-spectral matrices of the member model
 // (x, y force components; terms BB, RR, WD, BR, WB, WR).

@@ -178,9 +178,15 @@ Finding site_value(const TPCM& t) {
   return std::nullopt;
 }
 
+// A height below full 32-bit precision is no height a spectrum can divide
+// by (the peak frequency of a Pierson-Moskowitz sea goes with one over its
+// root, beyond every wave number the passes can solve).
 Finding wave_height(float height, std::string_view label, std::int32_t page, std::int32_t item) {
-  if (finite(height) && within(height, kLargestWaveHeight)) return std::nullopt;
-  return finding("The " + std::string(label) + " (" + where(page, item) + ") is no number or beyond 1E+04.");
+  if (finite(height) && within(height, kLargestWaveHeight) && std::fpclassify(height) != FP_SUBNORMAL) {
+    return std::nullopt;
+  }
+  return finding("The " + std::string(label) + " (" + where(page, item) +
+                 ") is no number, too small to divide by or beyond 1E+04.");
 }
 
 Finding heading(float value, std::string_view label, std::int32_t page, std::int32_t item) {
@@ -213,6 +219,19 @@ Finding sea_and_swell(const TPCM& t) {
 Finding regular_waves(const TPCM& t, const StepPlan& plan) {
   if (t.NWP > kPeriodCapacity) {
     return finding("The number of wave periods (" + where(kRegularWavePage, 1) + ") is more than the 100 a case holds.");
+  }
+  // The stages tell a height from a slope differently (one by 0, others by
+  // 1), and some index captions with the word.
+  if (t.LSLPHT != 0 && t.LSLPHT != 1) {
+    return finding("The regular wave's height or slope switch (" + where(kRegularWavePage, 3) +
+                   ") is neither 0 nor 1.");
+  }
+  // The editor's period check lets a period of no number through (it
+  // compares); the wave numbers of every pass are solved at each period.
+  for (std::int32_t i = 1; i <= std::max(t.NWP, 0); ++i) {
+    if (!finite(t.T(i))) {
+      return finding("Wave period " + std::to_string(i) + " (" + where(kRegularWavePage, 2) + ") is no number.");
+    }
   }
   if (!plan.runs(Stage::DYNLIN)) return std::nullopt;
   // Negative heights skip every period of the line dynamics, which then
@@ -249,9 +268,12 @@ Finding subline_values(const TPCM& t) {
       const float values[] = {t.SLEN(k, j),   t.DIAM(k, j),   t.WETWT(k, j),  t.DRYWT(k, j),
                               t.TBRK(k, j),   t.COFMST(k, j), t.COFDMT(k, j), t.ALPHA(1, k, j),
                               t.ALPHA(2, k, j), t.ALPHA(3, k, j)};
-      if (std::all_of(std::begin(values), std::end(values), finite)) continue;
+      if (std::all_of(std::begin(values), std::end(values),
+                      [](float x) { return finite(x) && within(x, kLargestSublineValue); })) {
+        continue;
+      }
       return finding("A value of subline " + std::to_string(k) + " of line type " + std::to_string(j) + " (page " +
-                     std::to_string(kSublinePage) + ") is no number.");
+                     std::to_string(kSublinePage) + ") is no number or beyond 1E+15.");
     }
   }
   return std::nullopt;

@@ -38,6 +38,12 @@ inline constexpr float kLargestLength = 1.0e6f;
 // hinge and line statistics overflow from heights near 1e8; ten kilometres
 // is far above any water wave and keeps that margin.
 inline constexpr float kLargestWaveHeight = 1.0e4f;
+// The largest magnitude of a subline value (weights per length, diameter,
+// strength, coefficients): the line dynamics multiplies the dry mass, the
+// diameter and the drag by squared speeds and lengths; measured, a dry
+// weight of 1e20 still runs clean and 3e38 gives no numbers. 1e15 is far
+// beyond any line in any unit.
+inline constexpr float kLargestSublineValue = 1.0e15f;
 // The largest magnitude of a heading, degrees: headings are turned into
 // radians and reduced in 32-bit reals, where beyond about 1.7e7 degrees a
 // value no longer holds whole degrees; a million degrees still holds them

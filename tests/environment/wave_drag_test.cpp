@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "environment/drift.hpp"
@@ -90,6 +92,47 @@ TEST_F(WaveDrag, ShipHullMeanAbsorptionAndReflection) {
   EXPECT_EQ(d, 0.0f);
   DRAGF(1, 1, 0.0f, psd_, wc, d, r, 1);
   EXPECT_GT(d, 0.0f);
+}
+
+// The drift sweep's weighted spectrum stands in for the drag's own sweep of
+// the same coefficients: the same forces to the bit. It is taken only for
+// the sweep of the same component, angle, spectrum and wave system.
+TEST_F(WaveDrag, DriftSweepStandsInForTheDragsOwn) {
+  for (std::int32_t c = 1; c <= 3; ++c) {
+    for (std::int32_t lvarst : {0, 1}) {
+      SCOPED_TRACE(c * 10 + lvarst);
+      const float angle = 0.7f;
+      float wc = 0.1f, d = 0, r = 0, dk = 0, rk = 0;
+      DRAGF(lvarst, c, angle, psd_, wc, d, r, 1);
+      DriftWeighted weighted;
+      float wc0 = 0.0f;
+      DRIFTF(0, c, angle, psd_, wc0, 0, 1, &weighted);
+      ASSERT_TRUE(weighted.kept);
+      DRAGF(lvarst, c, angle, psd_, wc, dk, rk, 1, &weighted);
+      EXPECT_EQ(dk, d);
+      EXPECT_EQ(rk, r);
+
+      // Marked values show which sweep was taken.
+      DriftWeighted marked = weighted;
+      for (float& v : marked.TPSD) v = 7.0f;
+      float dm = 0, rm = 0;
+      DRAGF(lvarst, c, angle, psd_, wc, dm, rm, 1, &marked);
+      if (lvarst == 0) EXPECT_NE(rm, r);  // (the yaw density has no drag coefficient here)
+      const float other_psd[100] = {1.0f};
+      const std::vector<std::pair<const char*, DriftWeighted>> others = {
+          {"component", [&] { DriftWeighted o = marked; o.LCOMP = c % 3 + 1; return o; }()},
+          {"angle", [&] { DriftWeighted o = marked; o.RELANG = 0.7000001f; return o; }()},
+          {"wave system", [&] { DriftWeighted o = marked; o.IWAVID = 2; return o; }()},
+          {"spectrum", [&] { DriftWeighted o = marked; o.PSD = other_psd; return o; }()},
+          {"not kept", [&] { DriftWeighted o = marked; o.kept = false; return o; }()},
+      };
+      for (const auto& [what, other] : others) {
+        DRAGF(lvarst, c, angle, psd_, wc, dm, rm, 1, &other);
+        EXPECT_EQ(dm, d) << what;
+        EXPECT_EQ(rm, r) << what;
+      }
+    }
+  }
 }
 
 TEST_F(WaveDrag, ShipHullSlowlyVaryingDensities) {

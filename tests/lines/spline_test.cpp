@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "lines/spline.hpp"
+#include "platform/console.hpp"
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
+#include "support/capture_unit.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 
@@ -190,6 +192,23 @@ TEST(Spline, ZeroWidthIntervalInASilentRunDoesNotWait) {
   const float x[2] = {2.0f, 2.0f}, y[2] = {7.0f, 9.0f}, y2[2] = {0.0f, 0.0f};
   EXPECT_EQ(STRAIN_VAL(x, y, y2, 2, 2.0f), 7.0f);
   EXPECT_NE(session.screen().find("bad xa input in splint\n"), std::string::npos);
+}
+
+// A silent run of the driver writes nothing on the screen and never reads
+// the keyboard, even though it still has a line to give: the message goes
+// to its diagnostics and the evaluation goes on.
+TEST(Spline, ZeroWidthIntervalOfASilentRunGoesToItsDiagnostics) {
+  testing::ConsoleSession session({"never read"});
+  reset_tpcm();
+  tpcm.EDUNIT = platform::kDiagnosticsUnit;
+  testing::CapturedUnit diagnostics(platform::kDiagnosticsUnit);
+  platform::set_silent_run(true);
+  const float x[2] = {2.0f, 2.0f}, y[2] = {7.0f, 9.0f}, y2[2] = {0.0f, 0.0f};
+  EXPECT_EQ(STRAIN_VAL(x, y, y2, 2, 2.0f), 7.0f);
+  platform::set_silent_run(false);
+  EXPECT_EQ(session.screen(), "");
+  EXPECT_EQ(session.keys_left(), 1u);
+  EXPECT_EQ(diagnostics.text(), "bad xa input in splint\n");
 }
 
 }  // namespace

@@ -106,9 +106,12 @@ const std::string kBargeProportions =
 const std::string kBargeVkb = " ++> The barge's VKB (page 2, item 4) is no number.";
 const std::string kDepth = " ++> The water depth (page 1, item 4) is no number.";
 const std::string kMomentPoint = " ++> The moment evaluation point (page 17, item 9) is no number or beyond 1E+06.";
-const std::string kSwellHeight = " ++> The swell height (page 27, item 6) is no number or beyond 1E+04.";
+const std::string kSwellHeight =
+    " ++> The swell height (page 27, item 6) is no number, too small to divide by or beyond 1E+04.";
+const std::string kSeaHeight =
+    " ++> The significant wave height (page 26, item 6) is no number, too small to divide by or beyond 1E+04.";
 const std::string kSwellHeading = " ++> The swell heading (page 27, item 4) is no number or beyond 1E+06 degrees.";
-const std::string kRegularHeight = " ++> The regular wave height (page 25, item 3) is no number or beyond 1E+04.";
+const std::string kRegularHeight = " ++> The regular wave height (page 25, item 3) is no number, too small to divide by or beyond 1E+04.";
 const std::string kNegativeRegularHeight = " ++> The regular wave height (page 25, item 3) is negative or no number.";
 const std::string kStormDuration =
     " ++> Nonpositive storm duration detected: the storm duration (page 28, item 51) must be a positive number of "
@@ -118,7 +121,10 @@ const std::string kSemiHull =
     "hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel).";
 const std::string kDynamicLine = " ++> A line number for dynamic evaluation exceeds the total line number.";
 const std::string kPeriods = " ++> The number of wave periods (page 25, item 1) is more than the 100 a case holds.";
-const std::string kSubline = " ++> A value of subline 1 of line type 1 (page 20) is no number.";
+const std::string kSubline = " ++> A value of subline 1 of line type 1 (page 20) is no number or beyond 1E+15.";
+const std::string kHeightOrSlope =
+    " ++> The regular wave's height or slope switch (page 25, item 3) is neither 0 nor 1.";
+const std::string kPeriodNoNumber = " ++> Wave period 1 (page 25, item 2) is no number.";
 // The plain warnings the editor's checks give such cases first.
 const std::string kHeightsDiffer =
     "\n ++> Warning: discrepancy between regular and irregular wave heights.\n"
@@ -234,6 +240,11 @@ const Refusal kRefusals[] = {
        with_swell(t);
        t.SWELHT = 3e38f;
      }), {"-s"}, kExitCaseNotRun, kHeightsDiffer + refused(kSwellHeight), error_of(kSwellHeight)},
+    {"SeaHeightBelowFullPrecision", unrunnable([](TPCM& t) {
+       testing::sea_from_ahead(t);
+       t.SLPHT = t.SWHT(1) / std::sqrt(2.0f);
+       t.SWHT(1) = 1e-40f;
+     }), {"-s"}, kExitCaseNotRun, kHeightsDiffer + refused(kSeaHeight), error_of(kSeaHeight)},
     {"SwellHeadingHuge", unrunnable([](TPCM& t) {
        with_swell(t);
        t.SWLHDG = 3e38f;
@@ -260,6 +271,12 @@ const Refusal kRefusals[] = {
      refused(kPeriods), error_of(kPeriods)},
     {"SublineDiameterInfinite", unrunnable([](TPCM& t) { t.DIAM(1, 1) = kInf; }), {"-s"}, kExitCaseNotRun,
      refused(kSubline), error_of(kSubline)},
+    {"SublineDryWeightHuge", unrunnable([](TPCM& t) { t.DRYWT(1, 1) = 3e38f; }), {"-s"}, kExitCaseNotRun,
+     refused(kSubline), error_of(kSubline)},
+    {"HeightOrSlopeSwitchDamaged", unrunnable([](TPCM& t) { t.LSLPHT = 2147483647; }), {"-s"}, kExitCaseNotRun,
+     refused(kHeightOrSlope), error_of(kHeightOrSlope)},
+    {"WavePeriodNoNumber", unrunnable([](TPCM& t) { t.T(1) = kNaN; }), {"-s"}, kExitCaseNotRun,
+     refused(kPeriodNoNumber), error_of(kPeriodNoNumber)},
     {"SemisubmersibleWithoutMembers", unrunnable([](TPCM& t) { t.v1.VESTYP = kHullSemi; }), {"-s"}, kExitCaseNotRun,
      refused(kSemiHull), error_of(kSemiHull)},
     {"UnknownOption", tow(nothing), {"-s", "--bogus"}, kExitCommandLine, "",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "platform/units.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
+#include "platform/console.hpp"
+#include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 
@@ -456,4 +460,63 @@ TEST(EndOfInput, PromptsStopInsteadOfLooping) {
   EXPECT_EQ(stop_status([&] { ENTSEL(lback, 6, 5, pag); }), 2);
   EXPECT_EQ(stop_status([&] { PRSRET(6, 5, lback); }), 2);
   EXPECT_EQ(stop_status([&] { ABORT0(6, 5, lback); }), 2);
+}
+
+// A pause that waits whatever the screen unit is: interactive, it returns
+// at once having written nothing (its caller then writes and waits); in a
+// silent run its lines go to the diagnostics while they are open, nowhere
+// before (the stop's cause carries them to standard error), and the run
+// stops with the cause, the keyboard unread.
+TEST(UnanswerablePause, StopsASilentRunWithoutReading) {
+  {
+    ConsoleSession session({"typed"});
+    stop_unanswerable_pause({" ++> message"}, "message");
+    EXPECT_EQ(session.screen(), "");
+  }
+  for (const bool diagnostics_open : {true, false}) {
+    ConsoleSession session({"typed"});
+    std::optional<harlox::testing::CapturedUnit> diagnostics;
+    if (diagnostics_open) diagnostics.emplace(platform::kDiagnosticsUnit);
+    platform::set_silent_run(true);
+    const std::optional<ProgramStop> stop =
+        harlox::testing::stop_of([] { stop_unanswerable_pause({" ++> first", "     second"}, "first second"); });
+    platform::set_silent_run(false);
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->status, platform::kExitError);
+    EXPECT_EQ(stop->cause, "first second");
+    EXPECT_EQ(session.screen(), "");
+    EXPECT_EQ(session.keys_left(), 1u);
+    if (diagnostics_open) EXPECT_EQ(diagnostics->text(), "  ++> first\n      second\n");
+  }
+}
+
+// Where a message meant for the screen goes.
+TEST(UnanswerablePause, SilentScreenIsTheDiagnosticsOrNothing) {
+  ConsoleSession session;
+  EXPECT_EQ(silent_screen(platform::kScreenUnit), platform::kScreenUnit);
+  platform::set_silent_run(true);
+  EXPECT_EQ(silent_screen(platform::kScreenUnit), kNoScreen);
+  EXPECT_EQ(silent_screen(21), 21);
+  {
+    harlox::testing::CapturedUnit diagnostics(platform::kDiagnosticsUnit);
+    EXPECT_EQ(silent_screen(platform::kScreenUnit), platform::kDiagnosticsUnit);
+  }
+  platform::set_silent_run(false);
+}
+
+// The file-access report of a silent run that has no diagnostics yet (the
+// file itself could not be made): nothing on the screen, no wait, and the
+// cause names the routine, the file and what the open found.
+TEST(Acerr, OfASilentRunWithoutDiagnosticsGivesItsReportAsTheCause) {
+  ConsoleSession session({"typed"});
+  std::filesystem::create_directory("Diagnostics.ktxt");
+  platform::set_silent_run(true);
+  const std::optional<ProgramStop> stop = harlox::testing::stop_of(
+      [] { QZOPEN("Diagnostics.ktxt", 1, 0, 0, platform::kDiagnosticsUnit, "Harlox", platform::kScreenUnit, 0); });
+  platform::set_silent_run(false);
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->status, platform::kExitError);
+  EXPECT_EQ(stop->cause, "File not found or file access error in Harlox: Diagnostics.ktxt (not a regular file)");
+  EXPECT_EQ(session.screen(), "");
+  EXPECT_EQ(session.keys_left(), 1u);
 }

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "platform/console.hpp"
 #include "platform/process.hpp"
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
+#include "support/stops.hpp"
 #include "util/localcs.hpp"
 #include "util/waves.hpp"
 
@@ -126,6 +129,24 @@ TEST(Dispersion, RootFinderFailureStopsAfterAskingOnTheConsole) {
             "x\n");
   EXPECT_EQ(s.keys_left(), 1u);
   EXPECT_EQ(diag.text(), "");
+}
+
+// A silent run of the driver has nobody to press the key: the message goes
+// to its diagnostics, nothing is read, and the stop gives the message.
+TEST(Dispersion, RootFinderFailureOfASilentRunStopsWithoutReading) {
+  ConsoleSession s({"x"});
+  CapturedUnit diag(kSilent);
+  platform::set_silent_run(true);
+  float kh = 0.0f;
+  const std::optional<platform::ProgramStop> stop =
+      harlox::testing::stop_of([&] { WAVVEC(std::numeric_limits<float>::quiet_NaN(), kh); });
+  platform::set_silent_run(false);
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->status, 1);
+  EXPECT_EQ(stop->cause, "IER = 2 in WAVVEC; Please contact Kelvane.");
+  EXPECT_EQ(s.screen(), "");
+  EXPECT_EQ(s.keys_left(), 1u);
+  EXPECT_EQ(diag.text(), "  >>> IER = 2 in WAVVEC; Please contact Kelvane.\n");
 }
 
 TEST(WaveSlope, MaximumSlopeInDegrees) {
