@@ -92,6 +92,16 @@ const Hostile kRows[] = {
      nullptr, kExitCaseNotRun,
      "harlox: The tug's wind model 2 reads its coefficients from \"TUGWIND.txt\", which is not a file in this "
      "folder."},
+    // A barge treated as an anchor: the tug rides, so its file counts.
+    {"AnchoredTugWindFileMissing",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       t.LWIND = 1;
+       t.BLWBRG() = all_three(kWindUserFile);
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The tug's wind model 2 reads its coefficients from \"TUGWIND.txt\", which is not a file in this "
+     "folder."},
     // No storm: the energy tables of the excursions could not be bracketed
     // (the excursion stage's stop); the checks refuse it first.
     {"StormDurationZero", [](TPCM& t) { t.DURATN = 0.0f; }, nullptr, kExitCaseNotRun,
@@ -113,6 +123,41 @@ const Hostile kRows[] = {
     // failure pauses whatever the screen unit is; the checks refuse it first.
     {"DepthNotANumber", [](TPCM& t) { t.DEPTH = kNaN; }, nullptr, kExitCaseNotRun,
      "harlox: The water depth (page 1, item 4) is no number."},
+
+    // ---- Values no stage can run are refused before any stage: reals that
+    // are no number, beyond the stages' range, or hull particulars nothing
+    // can divide by (which made the added-mass integral loop for ever).
+    {"MomentPointNotANumber", [](TPCM& t) { t.RMCTR(1) = kNaN; }, nullptr, kExitCaseNotRun,
+     "harlox: The moment evaluation point (page 17, item 9) is no number or beyond 1E+06."},
+    {"MomentPointFarAway", [](TPCM& t) { t.RMCTR(1) = -3e38f; }, nullptr, kExitCaseNotRun,
+     "harlox: The moment evaluation point (page 17, item 9) is no number or beyond 1E+06."},
+    {"BargeVkbNotANumber", [](TPCM& t) { t.v1.VKB = kNaN; }, nullptr, kExitCaseNotRun,
+     "harlox: The barge's VKB (page 2, item 4) is no number."},
+    {"SwellHeightNotANumber", [](TPCM& t) { t.SWELHT = kNaN; }, nullptr, kExitCaseNotRun,
+     "harlox: The swell height (page 27, item 6) is no number, too small to divide by or beyond 1E+04."},
+    {"SwellHeightHuge", [](TPCM& t) { t.SWELHT = 3e38f; }, nullptr, kExitCaseNotRun,
+     "harlox: The swell height (page 27, item 6) is no number, too small to divide by or beyond 1E+04."},
+    {"SwellHeadingHuge", [](TPCM& t) { t.SWLHDG = 3e38f; }, nullptr, kExitCaseNotRun,
+     "harlox: The swell heading (page 27, item 4) is no number or beyond 1E+06 degrees."},
+    {"RegularWaveHeightHuge", [](TPCM& t) { t.SLPHT = 1e30f; }, nullptr, kExitCaseNotRun,
+     "harlox: The regular wave height (page 25, item 3) is no number, too small to divide by or beyond 1E+04."},
+    // Every period of the line dynamics would be skipped: flat line loads.
+    {"RegularWaveHeightNegative", [](TPCM& t) { t.SLPHT = -4.0f; }, nullptr, kExitCaseNotRun,
+     "harlox: The regular wave height (page 25, item 3) is negative or no number."},
+    {"TugDisplacementBelowFullPrecision", [](TPCM& t) { t.v2.DISPL = 1e-40f; }, nullptr, kExitCaseNotRun,
+     "harlox: A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
+     "displacement, page 9, item 1."},
+    {"TugLengthMinusInfinity", [](TPCM& t) { t.v2.LWL = -std::numeric_limits<float>::infinity(); }, nullptr,
+     kExitCaseNotRun,
+     "harlox: A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
+     "waterline length, page 9, item 8."},
+    {"BargeBeamHuge", [](TPCM& t) { t.v1.BWL = 1e10f; }, nullptr, kExitCaseNotRun,
+     "harlox: The barge's waterline length and beam (page 2, items 8 and 9) are too eccentric for its added mass to "
+     "be computed."},
+    // Every transfer function would be 0 and the line loads inverted.
+    {"SemisubmersibleBarge", [](TPCM& t) { t.v1.VESTYP = kHullSemi; }, nullptr, kExitCaseNotRun,
+     "harlox: The barge's hull type (page 2, item 11) needs hull members, which this program's case cannot hold; "
+     "choose hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel)."},
 
     // ---- What is wrong with a file.
     {"WaveSpectrumNotANumber", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; },
