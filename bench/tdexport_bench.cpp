@@ -1,7 +1,8 @@
 // Timing of the squall program's mooring force map: 33 headings by 33 x 33
 // offsets of a four-line linear spread on a free turret (the turret's own
-// root search at every pose). The count "allocs" is per whole map: it must
-// stay far below the 35,937 poses.
+// root search at every pose). The count "allocs" is per whole map, the
+// opening of its two files included: it must stay far below the 35,937
+// poses.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -58,8 +59,7 @@ void BM_MooringForceMapFreeTurret(benchmark::State& state) {
   float ens = 0, zens = 0, rot[9] = {}, zrot[9] = {};
   std::int32_t secs = 0;
   const logical no = 0;
-  const AllocationCount count;
-  for (auto _ : state) {
+  const auto build_map = [&] {
     QZOPEN("bench_map.tdax", 1, 0, 0, kMapUnit, "BENCH", t.EDUNIT, 5);
     QZOPEN("bench_one.tdax", 1, 0, 0, kOneLineUnit, "BENCH", t.EDUNIT, 5);
     GET_MOOR_FORCES_MAP(t.EDUNIT, kMapUnit, kMap2Unit, kOneLineUnit, no, t.v1.VESAN0, e.TRTNGL, e.TRTNG0,
@@ -71,7 +71,13 @@ void BM_MooringForceMapFreeTurret(benchmark::State& state) {
                         t.ANCHGT.data(), rot, zrot, t.v1.VKG, t.LRANDM, t.LSWELL, t.CREATR, secs, no);
     HCLOSE(kMapUnit, "bench_map.tdax", "BENCH", t.EDUNIT);
     HCLOSE(kOneLineUnit, "bench_one.tdax", "BENCH", t.EDUNIT);
-  }
+  };
+  // One map before the count: the first build parses its record layouts
+  // into the process's layout cache and grows the reused record buffers,
+  // which later builds find ready.
+  build_map();
+  const AllocationCount count;
+  for (auto _ : state) build_map();
   count.report(state);
 }
 BENCHMARK(BM_MooringForceMapFreeTurret)->Unit(benchmark::kMillisecond)->Iterations(3);

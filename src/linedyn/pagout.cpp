@@ -57,9 +57,12 @@ std::string_view end_fields() {
 // A label centred on the page: the margin, then (74 - length) / 2 blanks.
 void write_centred(std::int32_t IOUNIT, std::string_view label) {
   const std::int32_t ITEMP = std::max<std::int32_t>(0, (kCentringWidth - static_cast<std::int32_t>(label.size())) / 2);
-  std::string line(kLabelMargin + static_cast<std::size_t>(ITEMP), ' ');
-  line += label;
-  write_text(IOUNIT, line);
+  // The blanks are cut from a fixed text and the line is put together in the
+  // reused record buffer, so a page head does not reach the heap.
+  static constexpr std::string_view kBlanks(
+      "                                                                                ");
+  static_assert(kBlanks.size() >= kLabelMargin + kCentringWidth / 2);
+  write_fmt(IOUNIT, "(A,A)", kBlanks.substr(0, kLabelMargin + static_cast<std::size_t>(ITEMP)), label);
 }
 
 // The pause of a page on the screen; leaves the answer in LBACK.

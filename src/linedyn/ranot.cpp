@@ -103,7 +103,7 @@ void dotted(std::string_view label, float value, std::int32_t caption, std::int3
 void write_sea(std::int32_t u) {
   const TPCM& t = tpcm;
   const ENDCOM& e = endcom;
-  const std::string crest = t.LSPRED == 0 ? "; Long-crested seas" : "; Short-crested seas";
+  const std::string_view crest = t.LSPRED == 0 ? "; Long-crested seas" : "; Short-crested seas";
   write_fmt(u, "(5X,'Wave Spectral Type -- ',A,A,/)", spectrum_name(t.WAVTYP), crest);
   if (t.LSPRED != 0) dotted("Power of Cosine in spreading factor", t.COSEXP, kBlankCaption, u);
   if (t.WAVTYP != kUserSpectrumFile && t.WAVTYP != kUserSpectrumTable) {
@@ -196,7 +196,7 @@ void RANOT(std::int32_t ILINE, std::int32_t IOUNIT, std::string_view LOWOFF, log
     write_fmt(u, "(4X,A,T28,F10.2,F17.2,F19.2)", r.label, SIGFAC * r.rms, SIGFAC * r.rate_rms,
               upcrossing_period(r));
   }
-  const std::string sigma = std::string(NUMSIG) + "-sigma WF variation";
+  const std::string_view sigma = t.ONETWO == kOneSigma ? "One-sigma WF variation" : "Two-sigma WF variation";
   write_load_heads("(T27,A,T54,A)", sigma, force.view(), u);
   write_load_row(n.top_loads, e.TEXMX(SIGSEL), e.TEXMN(SIGSEL), u);
   write_load_row(n.bottom_loads, e.BEXMX(SIGSEL), e.BEXMN(SIGSEL), u);

@@ -55,10 +55,17 @@ void CENTER(std::string_view STRNG1, std::int32_t LEN1, std::string_view STRNG2,
 void ONELIN(std::string_view STRNG, std::int32_t LEN, float VAL, CaptionFn16 units_fn, std::int32_t NUNT,
             std::int32_t IUNIT) {
   constexpr std::int32_t kDotsEnd = 37;  // label + dots always fill 37 columns
-  std::int32_t len = std::clamp(LEN, 0, kDotsEnd - 1);
-  std::string dots(static_cast<std::size_t>(kDotsEnd - len), '.');
+  const std::size_t len = static_cast<std::size_t>(std::clamp(LEN, 0, kDotsEnd - 1));
+  // Label and dots are cut from fixed texts on the stack: a report writes
+  // many of these rows, none of which should reach the heap.
+  static constexpr std::string_view kDots = ".....................................";
+  static_assert(kDots.size() == kDotsEnd);
+  char label[kDotsEnd];
+  std::fill_n(label, len, ' ');
+  std::copy_n(STRNG.data(), std::min(STRNG.size(), len), label);
   FText<16> caption = units_fn(NUNT);
-  write_fmt(IUNIT, "(10X,A,1X,A,F10.2,1X,A16)", fit(STRNG, len), dots, VAL, caption.view());
+  write_fmt(IUNIT, "(10X,A,1X,A,F10.2,1X,A16)", std::string_view(label, len), kDots.substr(0, kDotsEnd - len), VAL,
+            caption.view());
 }
 
 FText<17> VERSION_STRING(float VERNO) {
