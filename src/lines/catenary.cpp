@@ -74,13 +74,7 @@ double ZDIST(const double* SCLWT, const double* R, const double* BETA, const std
              const float* SLEN, const double* TMPTAN) {
   double z = 0.0;
   for (std::int32_t i = 1; i <= IELEM; ++i) {
-    const double w = SCLWT[i - 1];
-    if (w != 0.0) {
-      z += (ZFCN(R[i - 1], i, BETA) - ZFCN(R[i], i, BETA)) / w;
-    } else {
-      // A weightless element is straight at the slope of its upper node.
-      z += static_cast<double>(SLEN[i - 1]) * STRECH(TMPTAN[i - 1], BETA, i) * TMPTAN[i - 1] / R[i - 1];
-    }
+    z += element_drop(SCLWT[i - 1], R[i - 1], R[i], TMPTAN[i - 1], i, BETA, SLEN[i - 1]);
   }
   return z;
 }

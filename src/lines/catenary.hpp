@@ -58,6 +58,15 @@ void SCLWLD(double* SCLWT, const float* WETWT, const double& DPHLD, const std::i
 // BETA(k, i) = ALPHA(k, i) DPHLD^k, the power built by repeated multiplication.
 void BETALD(const float* ALPHA, double* BETA, const double& DPHLD, const std::int32_t& NELEM);
 
+// Vertical drop across element IELEM of scaled weight W, from its upper node
+// (secant RUP, slope PUP) to its lower one (secant RLO); LEN its unstretched
+// length.
+inline double element_drop(const double& W, const double& RUP, const double& RLO, const double& PUP,
+                           const std::int32_t& IELEM, const double* BETA, const float& LEN) {
+  if (W != 0.0) return (ZFCN(RUP, IELEM, BETA) - ZFCN(RLO, IELEM, BETA)) / W;
+  // A weightless element is straight at the slope of its upper node.
+  return static_cast<double>(LEN) * STRECH(PUP, BETA, IELEM) * PUP / RUP;
+}
 // Vertical drop from node 1 to node IELEM + 1 (IELEM = 0 gives 0).
 double ZDIST(const double* SCLWT, const double* R, const double* BETA, const std::int32_t& IELEM,
              const float* SLEN, const double* TMPTAN);

@@ -69,8 +69,9 @@ LinePass line_pass() {
 
 // The slopes down the line from TOPTAN, clamped where an element reaches a
 // solid seabed below the last buoyant element, with the grounded length and
-// the node secants.
-void slope_pass(double TOPTAN, const LinePass& p) {
+// the node secants; returns the line's drop, summed element by element as
+// ZDIST sums it, while each element's end values are at hand.
+double slope_pass(double TOPTAN, const LinePass& p) {
   LINCOM& L = lincom;
   const double* sclwt = L.SCLWT.data();
   const double* beta = L.BETA.data();
@@ -78,6 +79,7 @@ void slope_pass(double TOPTAN, const LinePass& p) {
   double* secarr = L.SECARR.data();
   const double ds = p.ds;
   double grounded = 0.0;
+  double drop = 0.0;
   double upper = TOPTAN;
   tmptan[0] = upper;
   secarr[0] = SECFCN(upper);
@@ -94,9 +96,11 @@ void slope_pass(double TOPTAN, const LinePass& p) {
     }
     tmptan[i] = lower;
     secarr[i] = SECFCN(lower);
+    drop += element_drop(w, secarr[i - 1], secarr[i], upper, i, beta, p.SLEN[i - 1]);
     upper = lower;
   }
   L.BOTLN = grounded;
+  return drop;
 }
 
 void trace_slopes(float TOPTAN) {
@@ -116,11 +120,9 @@ void trace_slopes(float TOPTAN) {
 }
 
 double height_residual(float TOPTAN, const LinePass& p) {
-  const LINCOM& L = lincom;
-  slope_pass(TOPTAN, p);
+  const double z = slope_pass(TOPTAN, p);
   const bool trace = tpcm.NBUG == 1;
   if (trace) trace_slopes(TOPTAN);
-  const double z = ZDIST(L.SCLWT.data(), L.SECARR.data(), L.BETA.data(), p.n, p.SLEN, L.TMPTAN.data());
   const double target = target_height(TOPTAN);
   if (trace) write_fmt(tpcm.EDUNIT, "(' ZDIST,DELTZP,DHTERR'/3F12.4)", z, target, z - target);
   return z - target;
