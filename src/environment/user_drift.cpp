@@ -10,6 +10,7 @@
 #include "util/files.hpp"
 #include "util/output.hpp"
 #include "util/stop_cause.hpp"
+#include "util/table_order.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -46,6 +47,14 @@ constexpr float kPi = 3.1415927f;
                      std::to_string(u.NAZ) + " out of range");
 }
 
+// A table whose abscissae are not strictly monotone; SCALE takes the held
+// values back to the file's unit.
+[[noreturn]] void refuse_unordered(std::string_view what, const FText<13>& name, const float* W, std::int32_t row,
+                                   float scale, std::int32_t IOOUT, std::int32_t IOIN) {
+  report_unordered_table(IOOUT, what, name.view(), row, W[row - 2] * scale, W[row - 1] * scale);
+  pause_and_stop(IOOUT, IOIN, unordered_table_cause(what, name.view(), row));
+}
+
 // A count read as a real, truncated toward zero and kept in the 32-bit range.
 std::int32_t whole(float v) {
   if (!(v > -2.0e9f)) return v != v ? 0 : -2000000000;
@@ -76,6 +85,13 @@ void read_table(const FText<13>& name, std::int32_t IOOUT, std::int32_t IOIN) {
     }
   }
   if (!ok) FILERR(name.view(), "DRFTCB", IOOUT, IOIN);
+  // Only the first block's frequencies are kept; later blocks' are ignored.
+  if (const std::int32_t row = first_unordered_entry(u.ANGARR, u.NAZ); row != 0) {
+    refuse_unordered("headings", name, u.ANGARR, row, kDegreesPerRadian, IOOUT, IOIN);
+  }
+  if (const std::int32_t row = first_unordered_entry(u.WARRAY, u.NFREQ); row != 0) {
+    refuse_unordered("frequencies", name, u.WARRAY, row, 1.0f, IOOUT, IOIN);
+  }
   HCLOSE(kTableUnit, name.view(), "DRFTCB", IOOUT);
   ++u.reads;
 }

@@ -1,5 +1,6 @@
 #include "environment/user_tables.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/process.hpp"
@@ -11,6 +12,7 @@
 #include "util/files.hpp"
 #include "util/output.hpp"
 #include "util/stop_cause.hpp"
+#include "util/table_order.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -66,6 +68,16 @@ void open_or_stop(const FileTexts& t, std::string_view shown_name, std::string_v
   platform::stop_program(platform::kExitError, open_stop_cause(t.not_found, shown_name, rc));
 }
 
+// A table whose abscissae are not strictly monotone: the report, the pause
+// and the error stop. SCALE takes the held values back to the file's unit.
+[[noreturn]] void refuse_unordered(std::string_view what, std::string_view name, const float* W, std::int32_t row,
+                                   float scale, std::int32_t IOOUT, std::int32_t IOIN) {
+  report_unordered_table(IOOUT, what, name, row, W[row - 2] * scale, W[row - 1] * scale);
+  std::int32_t LBACK = 0;
+  PRSRET(IOOUT, IOIN, LBACK);
+  platform::stop_program(platform::kExitError, unordered_table_cause(what, name, row));
+}
+
 }  // namespace
 
 // Reads the count of a table file and stops on one outside lowest..capacity.
@@ -97,6 +109,9 @@ void load_coefficients(CoefficientFileCache& c, const FileTexts& t, const FText<
     if (!read_free_v(kUserTableUnit, heading, c.COF(i, 1), c.COF(i, 2), c.COF(i, 3)))
       FILERR(name.view(), t.read_name, IOOUT, IOIN);
     c.HDGARR(i) = heading / 57.295776f;
+  }
+  if (const std::int32_t row = first_unordered_entry(c.HDGARR.data(), n); row != 0) {
+    refuse_unordered("headings", name.view(), c.HDGARR.data(), row, 57.295776f, IOOUT, IOIN);
   }
   c.NAZ = n;
   HCLOSE(kUserTableUnit, name.view(), t.close_name, IOOUT);
@@ -131,6 +146,9 @@ void load_spectrum(SpectrumFileCache& s, const FileTexts& t, const FText<12>& na
   for (std::int32_t i = 1; i <= n; ++i) {
     if (!read_free_v(kUserTableUnit, s.WARRAY(i), s.WSPEC(i))) FILERR(name.view(), t.read_name, IOOUT, kKeyboardUnit);
   }
+  if (const std::int32_t row = first_unordered_entry(s.WARRAY.data(), n); row != 0) {
+    refuse_unordered("frequencies", name.view(), s.WARRAY.data(), row, 1.0f, IOOUT, kKeyboardUnit);
+  }
   s.NPTS = n;
   HCLOSE(kUserTableUnit, name.view(), t.close_name, IOOUT);
 }
@@ -157,7 +175,10 @@ float density(SpectrumFileCache& s, const FileTexts& t, std::string_view what, s
     s.FRSTIM = 0;
     s.LASTFILE = name;
   }
-  if (W < s.WARRAY(1) || W > s.WARRAY(s.NPTS)) {
+  // The table may fall: its span lies between its end values either way.
+  const float low = std::min(s.WARRAY(1), s.WARRAY(s.NPTS));
+  const float high = std::max(s.WARRAY(1), s.WARRAY(s.NPTS));
+  if (W < low || W > high) {
     if (s.WARN1 == 0) {
       s.WARN1 = 1;
       warn_outside_spectrum(s, what, second_end, IOOUT);

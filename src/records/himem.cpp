@@ -26,7 +26,15 @@ void clear_after_pass(std::int32_t points) {
     std::memset(base + from, 0, to - from);
     from = at(region + kPointRegion);
   }
-  std::memset(base + from, 0, sizeof himem - from);
+  // Past the sea-state records only the squared point transfer functions of
+  // a batch of two points are written: three components of each, the hinge
+  // angles' three components after the motions'. The free words after them
+  // are never written.
+  constexpr std::int32_t kSquaresEnd = kLacrao + 3 * 3 * kNarray;
+  static_assert(kSquaresEnd <= 2 * kWorkComplex);
+  std::memset(base + from, 0, at(kSquaresEnd) - from);
+  const std::size_t last = offsetof(HIMEM, RLDUM_LAST);
+  std::memset(base + last, 0, sizeof himem - last);
 }
 
 void lay_out_response_store() {

@@ -333,8 +333,9 @@ void reset_himem();
 // passes of a vessel with POINTS motion points have written: every word to 0
 // but the point-statistics slots beyond those points', which such passes
 // never reach (the statistics of a batch of two points fill three components
-// each: the slots reach one point past an odd count). About a tenth of the
-// store's words.
+// each: the slots reach one point past an odd count), and the free words
+// after the squared point transfer functions, which no pass writes. About a
+// twentieth of the store's words.
 void clear_after_pass(std::int32_t points);
 
 // Stores the limits and the region locations above in the record, as the

@@ -16,6 +16,7 @@
 #include "util/files.hpp"
 #include "util/ftext.hpp"
 #include "util/output.hpp"
+#include "util/table_order.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
@@ -63,6 +64,17 @@ void refuse_dimensions(std::int32_t IOSCRN) {
                                                    " by " + std::to_string(u.NAZ) + " out of range");
 }
 
+// A table whose abscissae W(1..N) are not strictly monotone: the report,
+// the pause and the error stop.
+void refuse_if_unordered(std::string_view what, const float* W, std::int32_t N, std::int32_t IOSCRN) {
+  const std::int32_t row = first_unordered_entry(W, N);
+  if (row == 0) return;
+  report_unordered_table(IOSCRN, what, user_raos.name.view(), row, W[row - 2], W[row - 1]);
+  std::int32_t LBACK = 0;
+  PRSRET(IOSCRN, kKeyboardUnit, LBACK);
+  platform::stop_program(platform::kExitError, unordered_table_cause(what, user_raos.name.view(), row));
+}
+
 // Reads the open file into the table; a bad or short file stops the program.
 void read_table(std::int32_t IOSCRN) {
   UserRaos& u = user_raos;
@@ -83,6 +95,9 @@ void read_table(std::int32_t IOSCRN) {
     }
   }
   if (!ok) FILERR(u.name.view(), "USRRAO", IOSCRN, kKeyboardUnit);
+  // The frequencies kept are the last heading block's.
+  refuse_if_unordered("headings", u.ANGARR, u.NAZ, IOSCRN);
+  refuse_if_unordered("frequencies", u.WARRAY, u.NFREQ, IOSCRN);
   HCLOSE(kUserRaoUnit, u.name.view(), "USRRAO", IOSCRN);
 }
 

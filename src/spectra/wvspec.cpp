@@ -18,6 +18,7 @@
 #include "util/files.hpp"
 #include "util/ftext.hpp"
 #include "util/output.hpp"
+#include "util/table_order.hpp"
 #include "util/readers.hpp"
 #include "util/roots.hpp"
 #include "util/special.hpp"
@@ -96,6 +97,13 @@ bool load_user_spectrum(const FText<13>& name, std::int32_t IOOUT, std::int32_t 
   if (!ok) {
     u.close(kUserSpectrumUnit);
     report_file_error(name.view(), "UWVSPC", IOOUT, IOIN);
+    return false;
+  }
+  if (const std::int32_t row = first_unordered_entry(s.WARRAY, N); row != 0) {
+    platform::note_file_fault(name.view(), "non-monotonic frequencies at table row " + std::to_string(row));
+    report_unordered_table(IOOUT, "frequencies", name.view(), row, s.WARRAY[row - 2], s.WARRAY[row - 1]);
+    pause_on(IOOUT);
+    u.close(kUserSpectrumUnit);
     return false;
   }
   s.NFREQ = N;

@@ -255,6 +255,37 @@ TEST_F(UserDrift, MissingAndShortFilesStop) {
   EXPECT_NE(s_.screen().find("DRFTCB"), std::string::npos) << s_.screen();
 }
 
+// Headings and the first block's frequencies must rise or fall throughout.
+TEST_F(UserDrift, TablesOutOfOrderAreRefused) {
+  struct Case {
+    const char* name;
+    std::string from, to;  // one text of the table replaced
+    std::string report;
+  };
+  const std::string table = table_text(3, 3);  // headings 0 180 360; frequencies .2 .21 .22
+  const Case cases[] = {
+      {"a heading that turns back", "\n360\n", "\n90\n",
+       "\n ++>  Non-monotonic headings in DRFTCOFS.txt  at table row   3:\n"
+       "      value  9.0000E+01 after  1.8000E+02 (the values must rise or fall throughout);\n"
+       "      correct data file and re-try...\n\n \n Press <RETURN> to continue: "},
+      {"a repeated frequency of the first block", "\n0.21,", "\n0.2,",
+       " ++>  Non-monotonic frequencies in DRFTCOFS.txt  at table row   2:\n"
+       "      value  2.0000E-01 after  2.0000E-01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_user_drift_table();
+    std::string text = table;
+    const auto at_text = text.find(c.from);
+    ASSERT_NE(at_text, std::string::npos) << text;
+    text.replace(at_text, c.from.size(), c.to);
+    ConsoleSession::write_file(s_.dir() / "DRFTCOFS.txt", text);
+    s_.keyboard({""});
+    EXPECT_EQ(stop_status([&] { at(0.21f, 1, 0.0f); }), platform::kExitError);
+    EXPECT_NE(s_.screen().find(c.report), std::string::npos) << s_.screen();
+  }
+}
+
 TEST_F(UserDrift, ATableIsReadAgainOnlyWhenTheNameChanges) {
   ConsoleSession::write_file(s_.dir() / "TUGDRFT.txt", table_text(5, 5));
   ConsoleSession::write_file(s_.dir() / "BARGDRFT.txt", table_text(5, 5, 0.2f, 0.02f));

@@ -121,7 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
                  " ++> End of file or related file error in routine USRWND\n     file name WINDCOFS.txt \n"},
         BadTable{"CurrentShort", "2\n0 1 1\n", false,
                  " ++> End of file or related file error in routine USERWC\n     file name WINDCOFS.txt \n"},
-        BadTable{"NotANumber", "2\n0 1 1 x\n90 1 1 1\n", false, "routine USERWC\n"}),
+        BadTable{"NotANumber", "2\n0 1 1 x\n90 1 1 1\n", false, "routine USERWC\n"},
+        BadTable{"HeadingsTurnBack", "4\n0 1 1 1\n180 1 1 1\n90 1 1 1\n360 1 1 1\n", true,
+                 "\n ++>  Non-monotonic headings in WINDCOFS.txt  at table row   3:\n"
+                 "      value  9.0000E+01 after  1.8000E+02 (the values must rise or fall throughout);\n"
+                 "      correct data file and re-try...\n\n \n Press <RETURN> to continue: "},
+        BadTable{"HeadingRepeated", "3\n360 1 1 1\n180 1 1 1\n180 2 2 2\n", false,
+                 " ++>  Non-monotonic headings in WINDCOFS.txt  at table row   3:\n"
+                 "      value  1.8000E+02 after  1.8000E+02"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserTables, MissingFileInASilentRunStopsWithoutAnswer) {
@@ -178,6 +185,45 @@ TEST_F(UserTables, CurrentSpectrumWarningAndAbort) {
                              "zero. If this is not what you want, extend the spectrum.\n"),
             std::string::npos)
       << s_.screen();
+}
+
+// Frequencies may rise or fall, but throughout: a turn or a repeat is
+// refused with its row, before any density is taken from the file.
+TEST_F(UserTables, SpectrumFilesOutOfOrderRefused) {
+  struct Case {
+    const char* name;
+    bool wind;
+    const char* text;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"a wind spectrum that turns back", true, "4\n0.3 1\n0.9 2\n0.6 3\n1.5 4\n",
+       "\n ++>  Non-monotonic frequencies in WINDSPEC.txt at table row   3:\n"
+       "      value  6.0000E-01 after  9.0000E-01 (the values must rise or fall throughout);\n"},
+      {"a falling current spectrum with a repeat", false, "4\n1.5 1\n0.9 2\n0.9 3\n0.3 4\n",
+       " ++>  Non-monotonic frequencies in CRNTSPEC.txt at table row   3:\n"},
+      {"a frequency that is no number", true, "3\n0.1 1\nnan 2\n0.3 3\n", "WINDSPEC.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_user_speed_spectra();
+    file(c.wind ? "WINDSPEC.txt" : "CRNTSPEC.txt", c.text);
+    s_.keyboard({""});
+    EXPECT_EQ(stop_status([&] {
+                if (c.wind) {
+                  UWNDSPEC(0.5f, 6, "WINDSPEC.txt");
+                } else {
+                  UCURSPEC(0.5f, 6, "CRNTSPEC.txt");
+                }
+              }),
+              platform::kExitError);
+    EXPECT_NE(s_.screen().find(c.report), std::string::npos) << s_.screen();
+  }
+  // The same points falling throughout are read.
+  reset_user_speed_spectra();
+  file("WINDSPEC.txt", "4\n1.5 4\n0.9 2\n0.6 3\n0.3 1\n");
+  s_.keyboard({});
+  EXPECT_FLOAT_EQ(UWNDSPEC(0.75f, 6, "WINDSPEC.txt"), 2.5f);
 }
 
 TEST_F(UserTables, SpectrumFilesRefused) {

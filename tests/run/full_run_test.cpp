@@ -559,9 +559,9 @@ std::vector<std::string> expected_files(const TPCM& t, bool export_files) {
   if (t.GETNODE != 0 && t.LEGACY_ID == 0) n.push_back("Node_Motn.ktxt");
   if (t.DOHINGE() != 0 && t.LEGACY_ID == 0) n.push_back("Hinge_Motn.ktxt");
   if (export_files) {
-    // A case without wind and current: their load tables, not their spectra.
-    EXPECT_EQ(t.LWIND, 0);
-    EXPECT_EQ(t.LCURNT, 0);
+    // The load tables of wind and current always; their spectra with them.
+    if (t.LWIND != 0) n.push_back("td_aux/WndSpec.tdax");
+    if (t.LCURNT != 0) n.push_back("td_aux/CurSpec.tdax");
     for (const char* f : {"Envelope_Vis_Dat", "LF_Wind_Frc_Cofs", "LF_Crnt_Frc_Cofs", "LF_WvDrft_Frc_Cofs",
                           "LF_WvDrag_Frc_Cofs", "LF_SwlDrft_Frc_Cofs", "LF_SwlDrag_Frc_Cofs", "WavSpec", "SwlSpec",
                           "Var_WvRfl_Fspec", "Var_Wv_Fspec", "Var_Sw_Rfl_Fspec", "Var_Sw_Fspec", "TD_Environment",
@@ -590,25 +590,23 @@ std::string golden_of(const std::string& variant, const std::string& report) {
   return ConsoleSession::read_file(fs::exists(own) ? own : kGoldens / "base" / report);
 }
 
-// What every whole run must show.
-void check_complete_run(const FullRun& r, const Variant& v, bool export_files) {
+// What every whole run must show; its reports are those of the variant named
+// GOLDENS (its own, or the one it repeats with the export).
+void check_complete_run(const FullRun& r, std::string_view goldens, bool export_files) {
   const std::string console = r.text("Diagnostics.ktxt");
   EXPECT_EQ(r.out.status, 0) << console;
   EXPECT_EQ(r.out.error, "");
   EXPECT_EQ(r.out.screen, "");
   EXPECT_TRUE(console.ends_with("\n >>> Harlox run complete.\n")) << console;
-  // The whole-run tow's tables reach beyond every load of the run. (The
-  // barge held as an anchor swings much further, 162 ft expected: its energy
-  // table passes the towline table's last row, and the run says so.)
-  if (r.saved->v1.IANC == 0) {
-    EXPECT_EQ(console.find("beyond their last row"), std::string::npos) << console;
-  }
+  // The whole-run tow's tables reach beyond every load of the run, also for
+  // the tug moored alone (its storm extremes lie within 10 ft of its mean).
+  EXPECT_EQ(console.find("beyond their last row"), std::string::npos) << console;
   EXPECT_EQ(r.names(), expected_files(*r.saved, export_files));
   EXPECT_EQ(r.text("HARDAT"), r.hardat);
   EXPECT_EQ(r.text("LOWDAT"), r.lowdat);
   if (kept_runs_folder()) return;  // the goldens are being rewritten
   for (const std::string& report : reports_of(r)) {
-    EXPECT_EQ(r.text(report), golden_of(v.name, report)) << report;
+    EXPECT_EQ(r.text(report), golden_of(std::string(goldens), report)) << report;
   }
 }
 
@@ -642,6 +640,12 @@ void tug_moored_in_wind_and_current(TPCM& t) {
 const Variant kBargeAnchor = {"barge_anchor", tug_moored_in_wind_and_current, false};
 const Variant kNoLowFrequencyOutput = {"no_lowmot", [](TPCM& t) { t.LOWMOT = 0; }, false};
 const Variant kExport = {"export", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; }, false};
+const Variant kAnchorExport = {"barge_anchor_export",
+                               [](TPCM& t) {
+                                 tug_moored_in_wind_and_current(t);
+                                 t.v1.WriteAuxDatFiles = 1;
+                               },
+                               false};
 
 // The independent checks of a run's reports; REPORTS are the vessel-motion
 // reports that carry the calculated wave heights besides "RANOUT.ktxt".
@@ -670,7 +674,7 @@ class FullRuns : public ::testing::TestWithParam<AnalysisCase> {};
 TEST_P(FullRuns, CompleteWithIndependentChecks) {
   const AnalysisCase& c = GetParam();
   const FullRun r = run_variant(*c.variant);
-  check_complete_run(r, *c.variant, false);
+  check_complete_run(r, c.variant->name, false);
   check_analysis(r, c.height_reports);
   if (r.saved->v1.IANC != 0) check_tug_rides(r);
   if (r.saved->LOWMOT == 0) {
@@ -690,21 +694,24 @@ const AnalysisCase kAnalysisCases[] = {
 INSTANTIATE_TEST_SUITE_P(Variants, FullRuns, ::testing::ValuesIn(kAnalysisCases),
                          [](const auto& info) { return std::string(info.param.variant->name); });
 
-// The squall program's support files: "td_aux" filled, and the later stages'
-// reports the same as without them.
-TEST(FullRuns, WithTheTimeDomainExport) {
-  const FullRun r = run_variant(kExport);
-  check_complete_run(r, kExport, true);
+// The squall program's support files. The run of VARIANT with the export:
+// "td_aux" filled, and every report as in the run of the variant GOLDENS,
+// which it repeats without the export.
+void check_export_run(const Variant& variant, std::string_view goldens) {
+  const FullRun r = run_variant(variant);
+  check_complete_run(r, goldens, true);
   for (const std::string& name : r.names()) {
     if (name.starts_with("td_aux/")) {
       EXPECT_GT(r.text(name).size(), 100u) << name;
     }
   }
-  if (kept_runs_folder()) return;
-  for (const char* report : {"DYNOUT.ktxt", "RANOUT.ktxt", "XCLDAT.ktxt", "Node_Motn.ktxt", "Hinge_Motn.ktxt"}) {
-    EXPECT_EQ(r.text(report), ConsoleSession::read_file(kGoldens / "base" / report)) << report;
-  }
 }
+
+TEST(FullRuns, WithTheTimeDomainExport) { check_export_run(kExport, "base"); }
+
+// The tug moored alone in its wind and current: the export's maps and passes
+// work on the tug and leave its reports as they are without them.
+TEST(FullRuns, AnchoredTugWithTheTimeDomainExport) { check_export_run(kAnchorExport, "barge_anchor"); }
 
 // A towline whose tables end at 8 kips, above its mean horizontal load
 // (7 kips) but below the loads of the storm's extreme snapshots (8.08 kips),

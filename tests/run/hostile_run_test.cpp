@@ -92,6 +92,16 @@ const Hostile kRows[] = {
      nullptr, kExitCaseNotRun,
      "harlox: The tug's wind model 2 reads its coefficients from \"TUGWIND.txt\", which is not a file in this "
      "folder."},
+    // A barge treated as an anchor: the tug rides, so its file counts.
+    {"AnchoredTugWindFileMissing",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       t.LWIND = 1;
+       t.BLWBRG() = all_three(kWindUserFile);
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The tug's wind model 2 reads its coefficients from \"TUGWIND.txt\", which is not a file in this "
+     "folder."},
     // No storm: the energy tables of the excursions could not be bracketed
     // (the excursion stage's stop); the checks refuse it first.
     {"StormDurationZero", [](TPCM& t) { t.DURATN = 0.0f; }, nullptr, kExitCaseNotRun,
@@ -153,6 +163,9 @@ const Hostile kRows[] = {
     {"WaveSpectrumNotANumber", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; },
      [] { write_text_file("WAVSPEC.txt", "4\n0.3 1.0\n0.6 2.0\n0.9 x\n1.5 0.5\n"); }, platform::kExitError,
      "harlox: User-supplied wave spectrum file \"WAVSPEC.txt\" not read (not a number at row 4)"},
+    {"WaveSpectrumOutOfOrder", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; },
+     [] { write_text_file("WAVSPEC.txt", "4\n0.3 1.0\n0.9 2.0\n0.6 3.0\n1.5 0.5\n"); }, platform::kExitError,
+     "harlox: User-supplied wave spectrum file \"WAVSPEC.txt\" not read (non-monotonic frequencies at table row 3)"},
     {"WaveSpectrumIsAFolder", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; },
      [] { fs::create_directory("WAVSPEC.txt"); }, platform::kExitError,
      "harlox: User-supplied wave spectrum file \"WAVSPEC.txt\" not read (not a regular file)"},

@@ -105,6 +105,32 @@ TEST_F(Usrrao, OneHeadingIsRefused) {
   EXPECT_NE(s_.screen().find("dimensions = [  2,  1] out of range;"), std::string::npos) << s_.screen();
 }
 
+// Headings and frequencies must each rise or fall throughout.
+TEST_F(Usrrao, TablesOutOfOrderAreRefused) {
+  struct Case {
+    const char* name;
+    std::vector<float> freqs, headings;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"frequencies that turn back", {0.3f, 0.9f, 0.6f, 1.5f}, {0.0f, 180.0f},
+       "\n ++>  Non-monotonic frequencies in UBARGRAO.txt  at table row   3:\n"
+       "      value  6.0000E-01 after  9.0000E-01 (the values must rise or fall throughout);\n"
+       "      correct data file and re-try...\n\n \n Press <RETURN> to continue: "},
+      {"a repeated heading", {0.3f, 1.5f}, {0.0f, 90.0f, 90.0f, 180.0f},
+       " ++>  Non-monotonic headings in UBARGRAO.txt  at table row   3:\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_user_raos();
+    testing::write_rao_file(s_.dir() / "UBARGRAO.txt", c.freqs, c.headings, linear);
+    heading(0.0f);
+    s_.keyboard({""});
+    EXPECT_EQ(stop_status([] { USRRAO("UBARGRAO.txt"); }), platform::kExitError);
+    EXPECT_NE(s_.screen().find(c.report), std::string::npos) << s_.screen();
+  }
+}
+
 TEST_F(Usrrao, ShortFileIsAFileError) {
   ConsoleSession::write_file(s_.dir() / "UBARGRAO.txt", "2 2\n0.0\n0.5 1 2 3 4 5 6 7 8 9 10 11 12\n");
   heading(0.0f);

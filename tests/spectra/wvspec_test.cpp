@@ -346,7 +346,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TooMany", "1001\n", {"      dimension = [1001] out of range; allowable\n"}},
         BadFile{"Short",
                 "3\n1.0 1.0\n2.0 2.0\n",
-                {" ++> End of file or related file error in routine UWVSPC\n     file name WAVSPEC.txt  \n"}}),
+                {" ++> End of file or related file error in routine UWVSPC\n     file name WAVSPEC.txt  \n"}},
+        BadFile{"FrequenciesTurnBack",
+                "4\n0.3 1.0\n0.9 2.0\n0.6 3.0\n1.5 4.0\n",
+                {"\n ++>  Non-monotonic frequencies in WAVSPEC.txt   at table row   3:\n"
+                 "      value  6.0000E-01 after  9.0000E-01 (the values must rise or fall throughout);\n"
+                 "      correct data file and re-try...\n\n"}},
+        BadFile{"FrequencyRepeated", "3\n1.5 1.0\n1.0 2.0\n1.0 3.0\n",
+                {" ++>  Non-monotonic frequencies in WAVSPEC.txt   at table row   3:\n"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,7 +2,8 @@
 # Rewrites the goldens of the whole-run tests (tests/run/full_run_test.cpp)
 # from the runs of a build: every report of the base run, and of each other
 # variant only the reports that differ from the base run's. The export
-# variant gets none: its reports must equal the base run's. Review the result
+# variants get none: their reports must equal those of the variant they
+# repeat with the export (the base run, the barge as an anchor). Review the result
 # with "git diff tests/run/golden/full_run" before committing it.
 #   tests/run/golden/update-full-run.sh [BUILD_DIR]   (default: build)
 # Every other check of the whole-run tests must pass first.
@@ -28,7 +29,7 @@ mkdir -p "$goldens/base"
 for r in $(reports "$runs/base"); do cp "$runs/base/$r" "$goldens/base/$r"; done
 for dir in "$runs"/*/; do
   variant="$(basename "$dir")"
-  case "$variant" in base | export) continue ;; esac
+  case "$variant" in base | *export) continue ;; esac
   for r in $(reports "$dir"); do
     if ! cmp -s "$dir/$r" "$goldens/base/$r" 2>/dev/null; then
       mkdir -p "$goldens/$variant"
