@@ -26,23 +26,9 @@ std::int32_t last_buoyant(const double* SCLWT, std::int32_t NELEM) {
 
 }  // namespace
 
-double SECFCN(const double& Q) { return std::sqrt(Q * Q + 1.0); }
-
 double DCSPHI(const double& DQP) { return 1.0 / std::sqrt(DQP * DQP + 1.0); }
 
 double DSNPHI(const double& DQP) { return DQP * DCSPHI(DQP); }
-
-double STRECH(const double& P, const double* BETA, const std::int32_t& IELEM) {
-  const Beta3 b = beta_of(BETA, IELEM);
-  const double s = SECFCN(P);
-  return 1.0 + b.b1 * s + b.b2 * s * s + b.b3 * s * s * s;
-}
-
-double ZFCN(const double& R, const std::int32_t& IELEM, const double* BETA) {
-  const Beta3 b = beta_of(BETA, IELEM);
-  const double r2 = R * R;
-  return R + b.b1 * r2 / 2.0 + b.b2 * r2 * R / 3.0 + b.b3 * r2 * r2 / 4.0;
-}
 
 double XFCN(const double& R, const double& P, const std::int32_t& IELEM, const double* BETA) {
   const Beta3 b = beta_of(BETA, IELEM);
@@ -88,13 +74,7 @@ double ZDIST(const double* SCLWT, const double* R, const double* BETA, const std
              const float* SLEN, const double* TMPTAN) {
   double z = 0.0;
   for (std::int32_t i = 1; i <= IELEM; ++i) {
-    const double w = SCLWT[i - 1];
-    if (w != 0.0) {
-      z += (ZFCN(R[i - 1], i, BETA) - ZFCN(R[i], i, BETA)) / w;
-    } else {
-      // A weightless element is straight at the slope of its upper node.
-      z += static_cast<double>(SLEN[i - 1]) * STRECH(TMPTAN[i - 1], BETA, i) * TMPTAN[i - 1] / R[i - 1];
-    }
+    z += element_drop(SCLWT[i - 1], R[i - 1], R[i], TMPTAN[i - 1], i, BETA, SLEN[i - 1]);
   }
   return z;
 }

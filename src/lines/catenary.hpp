@@ -17,20 +17,31 @@
 // except where a result is marked single.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace harlox {
 
-// Point functions of a slope Q (or P) or a secant R.
-double SECFCN(const double& Q);   // sqrt(Q^2 + 1)
+// Point functions of a slope Q (or P) or a secant R. The three the slope
+// search evaluates at every node and iterate are defined here, so that they
+// inline into the search's element loop.
+inline double SECFCN(const double& Q) { return std::sqrt(Q * Q + 1.0); }  // sqrt(Q^2 + 1)
 double DCSPHI(const double& DQP); // cosine of the line angle
 double DSNPHI(const double& DQP); // sine of the line angle
 // Stretch factor 1 + strain at the point of slope P on element IELEM.
-double STRECH(const double& P, const double* BETA, const std::int32_t& IELEM);
+inline double STRECH(const double& P, const double* BETA, const std::int32_t& IELEM) {
+  const double* b = BETA + 3 * (IELEM - 1);
+  const double s = SECFCN(P);
+  return 1.0 + b[0] * s + b[1] * s * s + b[2] * s * s * s;
+}
 // Antiderivatives over the slope of sin(phi)(1 + strain) and cos(phi)(1 +
 // strain), in scaled length: an element's drop is the difference of ZFCN
 // between its ends over its scaled weight, its run that of XFCN.
-double ZFCN(const double& R, const std::int32_t& IELEM, const double* BETA);
+inline double ZFCN(const double& R, const std::int32_t& IELEM, const double* BETA) {
+  const double* b = BETA + 3 * (IELEM - 1);
+  const double r2 = R * R;
+  return R + b[0] * r2 / 2.0 + b[1] * r2 * R / 3.0 + b[2] * r2 * r2 / 4.0;
+}
 double XFCN(const double& R, const double& P, const std::int32_t& IELEM, const double* BETA);
 // Rate of ZFCN with respect to the slope magnitude, and that rate over the
 // slope magnitude.
@@ -47,6 +58,15 @@ void SCLWLD(double* SCLWT, const float* WETWT, const double& DPHLD, const std::i
 // BETA(k, i) = ALPHA(k, i) DPHLD^k, the power built by repeated multiplication.
 void BETALD(const float* ALPHA, double* BETA, const double& DPHLD, const std::int32_t& NELEM);
 
+// Vertical drop across element IELEM of scaled weight W, from its upper node
+// (secant RUP, slope PUP) to its lower one (secant RLO); LEN its unstretched
+// length.
+inline double element_drop(const double& W, const double& RUP, const double& RLO, const double& PUP,
+                           const std::int32_t& IELEM, const double* BETA, const float& LEN) {
+  if (W != 0.0) return (ZFCN(RUP, IELEM, BETA) - ZFCN(RLO, IELEM, BETA)) / W;
+  // A weightless element is straight at the slope of its upper node.
+  return static_cast<double>(LEN) * STRECH(PUP, BETA, IELEM) * PUP / RUP;
+}
 // Vertical drop from node 1 to node IELEM + 1 (IELEM = 0 gives 0).
 double ZDIST(const double* SCLWT, const double* R, const double* BETA, const std::int32_t& IELEM,
              const float* SLEN, const double* TMPTAN);

@@ -47,34 +47,60 @@ double target_height(double TOPTAN) {
   return L.DELTAZ - kLoadPerDensityUnit * tpcm.NLINE(1) * extra / (static_cast<double>(tpcm.v1.AWP) * tpcm.DWATR);
 }
 
-// The slopes down the line from TOPTAN, clamped where an element reaches a
-// solid seabed below the last buoyant element, with the grounded length.
-void slope_pass(double TOPTAN) {
-  LINCOM& L = lincom;
+// What the slope pass of one line reads that stays fixed while its top slope
+// is searched, gathered once per search rather than at every evaluation.
+struct LinePass {
+  std::int32_t n;          // elements of the line
+  const float* SLEN;       // unstretched element lengths of its type (length)
+  bool solid;              // the seabed stops the line (anchor type 1)
+  std::int32_t last_buoy;  // last element with a negative scaled weight, 0 none
+  double ds;               // seabed slope (tangent)
+};
+
+LinePass line_pass() {
+  const LINCOM& L = lincom;
   const std::int32_t t = L.ITYP;
-  const std::int32_t n = tpcm.NELEM(t);
-  const float* SLEN = tpcm.SLEN.at(1, t);
-  const bool solid = tpcm.ANCTYP(t) == 1;
-  std::int32_t last_buoy = 0;
-  for (std::int32_t i = n; i >= 1 && last_buoy == 0; --i) {
-    if (L.SCLWT(i) < 0.0) last_buoy = i;
+  LinePass p{tpcm.NELEM(t), tpcm.SLEN.at(1, t), tpcm.ANCTYP(t) == 1, 0, L.DSLOPE};
+  for (std::int32_t i = p.n; i >= 1 && p.last_buoy == 0; --i) {
+    if (L.SCLWT(i) < 0.0) p.last_buoy = i;
   }
-  L.BOTLN = 0.0;
-  L.TMPTAN(1) = TOPTAN;
-  const double ds = L.DSLOPE;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    const double w = L.SCLWT(i);
-    L.TMPTAN(i + 1) = L.TMPTAN(i) - w * SLEN[i - 1];
-    if (solid && i >= last_buoy && ds <= L.TMPTAN(i) && L.TMPTAN(i + 1) <= ds) {
+  return p;
+}
+
+// The slopes down the line from TOPTAN, clamped where an element reaches a
+// solid seabed below the last buoyant element, with the grounded length and
+// the node secants; returns the line's drop, summed element by element as
+// ZDIST sums it, while each element's end values are at hand.
+double slope_pass(double TOPTAN, const LinePass& p) {
+  LINCOM& L = lincom;
+  const double* sclwt = L.SCLWT.data();
+  const double* beta = L.BETA.data();
+  double* tmptan = L.TMPTAN.data();
+  double* secarr = L.SECARR.data();
+  const double ds = p.ds;
+  double grounded = 0.0;
+  double drop = 0.0;
+  double upper = TOPTAN;
+  tmptan[0] = upper;
+  secarr[0] = SECFCN(upper);
+  for (std::int32_t i = 1; i <= p.n; ++i) {
+    const double w = sclwt[i - 1];
+    double lower = upper - w * p.SLEN[i - 1];
+    if (p.solid && i >= p.last_buoy && ds <= upper && lower <= ds) {
       if (w != 0.0) {
-        L.BOTLN += (ds - L.TMPTAN(i + 1)) * STRECH(ds, L.BETA.data(), i) / w;
+        grounded += (ds - lower) * STRECH(ds, beta, i) / w;
       } else {
-        L.BOTLN += SLEN[i - 1] * STRECH(ds, L.BETA.data(), i);
+        grounded += p.SLEN[i - 1] * STRECH(ds, beta, i);
       }
-      L.TMPTAN(i + 1) = ds;
+      lower = ds;
     }
+    tmptan[i] = lower;
+    secarr[i] = SECFCN(lower);
+    drop += element_drop(w, secarr[i - 1], secarr[i], upper, i, beta, p.SLEN[i - 1]);
+    upper = lower;
   }
-  for (std::int32_t i = 1; i <= n + 1; ++i) L.SECARR(i) = SECFCN(L.TMPTAN(i));
+  L.BOTLN = grounded;
+  return drop;
 }
 
 void trace_slopes(float TOPTAN) {
@@ -93,14 +119,10 @@ void trace_slopes(float TOPTAN) {
   }
 }
 
-double height_residual(float TOPTAN) {
-  const LINCOM& L = lincom;
-  slope_pass(TOPTAN);
+double height_residual(float TOPTAN, const LinePass& p) {
+  const double z = slope_pass(TOPTAN, p);
   const bool trace = tpcm.NBUG == 1;
   if (trace) trace_slopes(TOPTAN);
-  const std::int32_t n = tpcm.NELEM(L.ITYP);
-  const double z = ZDIST(L.SCLWT.data(), L.SECARR.data(), L.BETA.data(), n, tpcm.SLEN.at(1, L.ITYP),
-                         L.TMPTAN.data());
   const double target = target_height(TOPTAN);
   if (trace) write_fmt(tpcm.EDUNIT, "(' ZDIST,DELTZP,DHTERR'/3F12.4)", z, target, z - target);
   return z - target;
@@ -125,8 +147,8 @@ double water_line_residual(float TMPWT) {
 
 }  // namespace
 
-float HTERR(float& TOPTAN) { return static_cast<float>(height_residual(TOPTAN)); }
-double HTERR2(float& TOPTAN) { return height_residual(TOPTAN); }
+float HTERR(float& TOPTAN) { return static_cast<float>(height_residual(TOPTAN, line_pass())); }
+double HTERR2(float& TOPTAN) { return height_residual(TOPTAN, line_pass()); }
 float WLERR(float& TMPWT) { return static_cast<float>(water_line_residual(TMPWT)); }
 double WLERR2(float& TMPWT) { return water_line_residual(TMPWT); }
 
@@ -137,16 +159,19 @@ void ITER8(float& TOPT1, float& TOPT2, const std::int32_t& ITYP, const std::int3
   if (ALEVER == 0.0f) ALEVER = 0.5f * TOPT1;
   if (ALEVER == 0.0f) ALEVER = 0.5f;
   std::int32_t widenings = 0;
+  // The line does not change during the search, only its top slope.
+  const LinePass pass = line_pass();
+  auto residual = [&pass](float& TOPTAN) { return static_cast<float>(height_residual(TOPTAN, pass)); };
   for (;;) {
     if (NBUG == 1) write_fmt(EDUNIT, "('  ALEVER,TOPT1,TOPT2'/3E10.4)", ALEVER, TOPT1, TOPT2);
     float X = 0.0f;
     float F = 0.0f;
     std::int32_t IER = 0;
-    RTMI1(X, F, HTERR, TOPT2, TOPT1, kSlopeTolerance, kHeightTolerance, kIterationLimit, IER);
+    RTMI1(X, F, residual, TOPT2, TOPT1, kSlopeTolerance, kHeightTolerance, kIterationLimit, IER);
     if (IER == 0) {
       // The work arrays must describe the root, whichever end the search
-      // kept (HTERR leaves its slope in TMPTAN(1)).
-      if (lincom.TMPTAN(1) != static_cast<double>(X)) HTERR(X);
+      // kept (the residual leaves its slope in TMPTAN(1)).
+      if (lincom.TMPTAN(1) != static_cast<double>(X)) residual(X);
       TOPT2 = X;
       TOPT1 = 0.25f * TOPT2;
       if (NBUG == 1) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 #include "lines/catenary.hpp"
 #include "lines/solve.hpp"
@@ -281,6 +283,72 @@ TEST(Iter8p, SilentWideningFailureReadsNothing) {
   tpcm.EDUNIT = platform::kDiagnosticsUnit;
   testing::set_line_type(1, {Element{100, 0.1f}}, 0);
   EXPECT_EQ(testing::stop_status([] { testing::solve_line(1, 10, 500, 0.5f, 1.0f); }), 1);
+}
+
+// Every solution of a dense sweep, bit for bit: the root, the bracket left
+// behind, every node slope and secant, the grounded length and the effective
+// weight of a floating element. The fingerprint was recorded from the
+// straightforward element-by-element solver; any change in the order of its
+// arithmetic or in its sequence of iterates changes at least one bit.
+TEST(Iter8p, SweepReproducesEverySolutionBitForBit) {
+  struct Line {
+    const char* name;
+    std::initializer_list<Element> elements;
+    std::int32_t anctyp;
+    std::int32_t wlflag;
+    float height;  // the largest height of the sweep
+  };
+  const Line lines[] = {
+      {"chain", {Element{1000, 0.1f, 1e-5f, 1e-9f}, Element{1000, 0.03f, 1e-5f, 1e-9f},
+                 Element{1000, 0.1f, 1e-5f, 1e-9f}}, 1, 0, 890},
+      {"wire over cubic chain", {Element{1000, 0.02f, 2e-4f}, Element{1500, 0.1f, 5e-5f, 1e-7f, 1e-11f}}, 1, 0, 600},
+      {"weightless pennant", {Element{200, 0.1f, 1e-4f}, Element{300, 0.0f, 2e-4f}, Element{1500, 0.1f, 1e-4f}},
+       1, 0, 500},
+      {"buoy, held at the water line",
+       {Element{30, 0.1f, 0, 0, 0, 0.12f}, Element{60, -0.4f, 0, 0, 0, 0.05f}, Element{1500, 0.1f, 1e-4f, 0, 0, 0.12f}},
+       1, 1, 300},
+      {"buoy at its full buoyancy",
+       {Element{30, 0.1f, 0, 0, 0, 0.12f}, Element{60, -0.4f, 0, 0, 0, 0.05f}, Element{1500, 0.1f, 1e-4f, 0, 0, 0.12f}},
+       1, 0, 300},
+      {"transparent seabed", {Element{800, 0.1f, 1e-4f}}, 0, 0, 700},
+  };
+  std::uint64_t hash = 14695981039346656037ull;
+  auto mix = [&hash](const void* p, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) hash = (hash ^ b[i]) * 1099511628211ull;
+  };
+  int solved = 0;
+  for (const Line& line : lines) {
+    reset_tpcm();
+    reset_lincom();
+    tpcm.WLFLAG = line.wlflag;
+    lincom.WTRLEV = 50.0f;
+    testing::set_line_type(1, line.elements, line.anctyp);
+    const std::int32_t n = tpcm.NELEM(1);
+    for (int h = 1; h <= 8; ++h) {
+      const float height = line.height * static_cast<float>(h) / 8.0f;
+      float warm = 1.0f;
+      for (int k = 0; k <= 24; ++k) {
+        const double H = 2.0 * std::pow(1.3, k);
+        for (const bool cold : {true, false}) {
+          float lower = cold ? 0.01f * 600.0f / static_cast<float>(H) : 0.5f * warm;
+          float upper = cold ? 100.0f * 600.0f / static_cast<float>(H) : warm;
+          testing::solve_line(1, H, height, lower, upper);
+          const LINCOM& L = lincom;
+          mix(&lower, sizeof lower);
+          mix(&upper, sizeof upper);
+          mix(L.TMPTAN.data(), sizeof(double) * static_cast<std::size_t>(n + 1));
+          mix(L.SECARR.data(), sizeof(double) * static_cast<std::size_t>(n + 1));
+          mix(&L.BOTLN, sizeof L.BOTLN);
+          mix(L.SCLWT.data(), sizeof(double) * static_cast<std::size_t>(n));
+          if (!cold) warm = static_cast<float>(L.TMPTAN(1));
+          ++solved;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(solved, 6 * 8 * 25 * 2);
+  EXPECT_EQ(hash, 0x6d5f32d756be7c0cull) << std::hex << hash;
 }
 
 }  // namespace
