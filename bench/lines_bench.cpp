@@ -82,9 +82,9 @@ void stage_case(std::int32_t types, std::int32_t lines, std::int32_t layers) {
   }
 }
 
-// One catenary solution from the previous row's bracket and its end distance.
-void BM_ITER8P_XDIST(benchmark::State& state) {
-  const std::int32_t n = static_cast<std::int32_t>(state.range(0));
+// The 3000 ft chain in n elements hanging 890 ft, its element weights and
+// compliances scaled, and its solved top slope (the benchmarks' root).
+float solved_chain(std::int32_t n) {
   reset_tpcm();
   reset_lincom();
   chain_type(1, n);
@@ -96,7 +96,14 @@ void BM_ITER8P_XDIST(benchmark::State& state) {
   BETALD(tpcm.ALPHA.at(1, 1, 1), L.BETA.data(), L.DPHLD, n);
   float lo = 0.5f, hi = 3.0f;
   ITER8P(lo, hi);
-  const float root = hi;
+  return hi;
+}
+
+// One catenary solution from the previous row's bracket and its end distance.
+void BM_ITER8P_XDIST(benchmark::State& state) {
+  const std::int32_t n = static_cast<std::int32_t>(state.range(0));
+  const float root = solved_chain(n);
+  LINCOM& L = lincom;
   const AllocationCount count;
   for (auto _ : state) {
     float t1 = 0.9f * root, t2 = 1.1f * root;
@@ -118,18 +125,7 @@ BENCHMARK(BM_ITER8P_XDIST)->Arg(1)->Arg(3);
 void BM_ITER8P(benchmark::State& state) {
   const std::int32_t n = static_cast<std::int32_t>(state.range(0));
   const bool cold = state.range(1) != 0;
-  reset_tpcm();
-  reset_lincom();
-  chain_type(1, n);
-  LINCOM& L = lincom;
-  L.ITYP = 1;
-  L.DELTAZ = 890.0f;
-  L.DPHLD = 100.0;
-  SCLWLD(L.SCLWT.data(), tpcm.WETWT.at(1, 1), L.DPHLD, n);
-  BETALD(tpcm.ALPHA.at(1, 1, 1), L.BETA.data(), L.DPHLD, n);
-  float lo = 0.5f, hi = 3.0f;
-  ITER8P(lo, hi);
-  const float root = hi;
+  const float root = solved_chain(n);
   constexpr float kLoadRatio = 600.0f;
   const float first = cold ? 0.01f * kLoadRatio : 0.5f * root;
   const float second = cold ? 100.0f * kLoadRatio : root;
