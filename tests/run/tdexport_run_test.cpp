@@ -261,12 +261,6 @@ TEST(TimeDomainExportRun, DampingPassAtTheMeanPoseWritesTheSolversLineAngles) {
   EXPECT_EQ(left - word, kHimemWords) << "first word left after the clear";
 }
 
-}  // namespace
-}  // namespace harlox
-
-namespace harlox {
-namespace {
-
 // The stages that evaluate the barge (the export's maps among them) see the
 // towline from the barge's end, its fairlead on the barge's towpoint; the
 // line solutions they make must still span the towline's own height, the
