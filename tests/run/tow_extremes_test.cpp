@@ -14,12 +14,15 @@
 //    and the snapshot tables describe the towline from the barge alike;
 //  - the storm-extreme towline tension against the maximum-load snapshot's:
 //    the same point in the current variant, and in the legacy one the
-//    snapshot's sway of the yawing barge on top of the same surge extreme.
+//    snapshot's sway of the yawing barge on top of the same surge extreme;
+//  - where the sea's drift opposes the wind's mean offset, both variants
+//    give the larger surge extreme to the side the sea pushes toward.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -31,6 +34,7 @@
 #include "run/run_outcome.hpp"
 #include "session/towed.hpp"
 #include "support/capture_unit.hpp"
+#include "support/case_files.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
 #include "support/towline_reading.hpp"
@@ -170,6 +174,26 @@ double equal_energy_excursion(const TowlineTable& table, double reqlib, double o
 // The runs: the whole-run case in both variants, read while the records
 // still hold the run.
 
+// The whole-run tow as the whole-run tests save it, CHANGE applied.
+void save_whole_run_tow(testing::ConsoleSession& session, void (*change)(TPCM&)) {
+  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+  testing::reset_linked_state();
+  testing::rewrite_saved_case(change);
+  testing::reset_linked_state();
+}
+
+// The example tow as the editor saves it, CHANGE applied.
+void save_example(testing::ConsoleSession& session, void (*change)(TPCM&)) {
+  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+  testing::reset_linked_state();
+  ASSERT_TRUE(testing::load_saved_case());
+  change(tpcm);
+  testing::write_case_files();
+  testing::reset_linked_state();
+}
+
+void no_change(TPCM&) {}
+
 struct TowRun {
   std::vector<std::string> lowout;
   TowlineTable towline;
@@ -179,20 +203,22 @@ struct TowRun {
   double sigma = 0.0;        // surge deviation, ft
   double larger = 0.0;       // the surge's larger and smaller peak factors
   double smaller = 0.0;
+  double side = 0.0;         // the surge's side marker: above 0, the larger factors increase the offset
   double spring = 0.0;       // surge spring, kips/ft
   double step = 0.0;         // the energy table's step, ft
   double two_sigma_factor = 0.0;
 };
 
-TowRun run(bool legacy) {
+// The run of a tow saved as SAVE saves it from KEYS, with CHANGE, in the
+// current or the legacy variant.
+TowRun run(bool legacy, std::vector<std::string> (*keys)() = testing::whole_run_keys,
+           void (*save)(testing::ConsoleSession&, void (*)(TPCM&)) = save_whole_run_tow,
+           void (*change)(TPCM&) = no_change) {
   TowRun r;
   // Each run starts as from a test of its own.
   testing::reset_linked_state();
-  testing::ConsoleSession session(testing::whole_run_keys());
-  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-  testing::reset_linked_state();
-  testing::rewrite_saved_case();
-  testing::reset_linked_state();
+  testing::ConsoleSession session(keys());
+  save(session, change);
   session.keyboard({});
   std::vector<std::string_view> args = {"-s"};
   if (legacy) args.push_back("--legacy-lf");
@@ -210,6 +236,7 @@ TowRun run(bool legacy) {
   r.sigma = e.SGSTUF(14);
   r.larger = e.FSGPK();
   r.smaller = e.FSGPQ();
+  r.side = e.PK_SURG_SIDE();
   r.spring = g.SPRNGX;
   r.step = std::fabs(g.DXSRG);
   r.two_sigma_factor = tpcm.ONETWO != 0 ? 1.0 : 2.0;
@@ -293,33 +320,40 @@ TEST(TowExtremes, EveryBlockKeepsOneSignPerPass) {
 
 // The surge extremes are the excursions at which the towline's pull,
 // against the mean environmental load, stores the energy of the linear
-// spring at the linear extreme. The stage's energy table has its minimum
-// at a point of its grid and interpolates between the points of its grid:
-// the tolerance allows 2 % of a step for that (0.05 ft here, against a
-// nonlinear correction of 0.6 to 4.4 ft), and half a unit of the print.
+// spring at the linear extreme, each pass with the factor its side marker
+// gives it. The stage's energy table has its minimum at a point of its grid
+// and interpolates between the points of its grid: the tolerance allows 2 %
+// of a step for that (0.05 ft here, against a nonlinear correction of 0.6 to
+// 4.4 ft), and half a unit of the print.
+void check_equal_energy_surge(const TowRun& r) {
+  const ModeBlock b = mode_blocks(r.lowout).at(0);
+  ASSERT_EQ(b.passes.size(), 2u);
+  struct Extreme {
+    const char* what;
+    double linear, printed;
+  };
+  const double two = r.two_sigma_factor * r.sigma;
+  const double increase = r.side > 0.0 ? r.larger : r.smaller;
+  const double reduce = r.side > 0.0 ? r.smaller : r.larger;
+  const Extreme extremes[] = {
+      {"two sigma, increase", two, b.passes[0].variations.back()},
+      {"storm, increase", increase * r.sigma, b.passes[0].extreme},
+      {"two sigma, reduce", -two, b.passes[1].variations.back()},
+      {"storm, reduce", -reduce * r.sigma, b.passes[1].extreme},
+  };
+  for (const Extreme& x : extremes) {
+    SCOPED_TRACE(x.what);
+    const double energy = 0.5 * r.spring * x.linear * x.linear;
+    const double expected =
+        equal_energy_excursion(r.towline, r.reqlib, r.outward, energy, x.linear > 0.0 ? 1.0 : -1.0);
+    EXPECT_NEAR(x.printed, expected, 0.005 + 0.02 * r.step) << "linear " << x.linear << ", step " << r.step;
+  }
+}
+
 TEST(TowExtremes, TheSurgeExtremesAreTheTowlinesEqualEnergyExcursions) {
   for (const auto& [name, r] : runs()) {
     SCOPED_TRACE(name);
-    const ModeBlock b = mode_blocks(r.lowout).at(0);
-    ASSERT_EQ(b.passes.size(), 2u);
-    struct Extreme {
-      const char* what;
-      double linear, printed;
-    };
-    const double two = r.two_sigma_factor * r.sigma;
-    const Extreme extremes[] = {
-        {"two sigma, increase", two, b.passes[0].variations.back()},
-        {"storm, increase", r.larger * r.sigma, b.passes[0].extreme},
-        {"two sigma, reduce", -two, b.passes[1].variations.back()},
-        {"storm, reduce", -r.smaller * r.sigma, b.passes[1].extreme},
-    };
-    for (const Extreme& x : extremes) {
-      SCOPED_TRACE(x.what);
-      const double energy = 0.5 * r.spring * x.linear * x.linear;
-      const double expected =
-          equal_energy_excursion(r.towline, r.reqlib, r.outward, energy, x.linear > 0.0 ? 1.0 : -1.0);
-      EXPECT_NEAR(x.printed, expected, 0.005 + 0.02 * r.step) << "linear " << x.linear << ", step " << r.step;
-    }
+    check_equal_energy_surge(r);
   }
 }
 
@@ -375,6 +409,61 @@ TEST(TowExtremes, TheStormExtremeTensionAgainstTheMaximumLoadSnapshot) {
   EXPECT_NEAR(legacy.snapshot.top, r.towline.top_at(legacy.snapshot.separation), 0.01);
   EXPECT_NEAR(legacy.plus.top, r.towline.top_at(legacy.plus.separation), 0.01);
   EXPECT_GT(legacy.snapshot.top, legacy.plus.top);
+}
+
+// ---------------------------------------------------------------------------
+// The extremes of an opposed drift.
+
+// The example tow in a 40-knot steady wind from ahead and a sea from astern
+// (Pierson-Moskowitz of 4 ft, whose part on the period grid is 2.63 ft with
+// its peak at 5.52 s; regular waves of 2.83 ft), with no swell: the wind
+// pushes the barge away from the tug, along the mean offset, the sea's
+// drift pushes it toward the tug.
+constexpr std::int32_t kSteadyWindSpectrum = 3;
+void opposed_drift(TPCM& t) {
+  t.LWIND = 1;
+  t.WNDSPD = 40.0f;
+  t.WNDHDG = 180.0f;
+  t.WNDTYP = kSteadyWindSpectrum;
+  t.SWHT(1) = 4.0f;
+  t.SEAHDG(1) = 0.0f;
+  t.LSWELL = 0;
+  t.SLPHT = 2.83f;
+}
+
+// The mean force of a source in section IV, vessel axes: the numbers after
+// SOURCE on its "Mean (x,y) forces" line (each variant words it its own way).
+std::optional<std::vector<double>> mean_force(const std::vector<std::string>& lines, std::string_view source) {
+  for (const std::string& line : lines) {
+    if (line.find("Mean (x,y) forces") != std::string::npos && line.find(source) != std::string::npos) {
+      return after({line}, source);
+    }
+  }
+  return std::nullopt;
+}
+
+// In both variants the surge's larger storm extreme goes where the sea's
+// wave groups push the barge: toward the tug, against the mean offset that
+// the wind makes; the equal-energy excursions follow the sides.
+TEST(OpposedDrift, TheLargerExtremeGoesWhereTheWaveDriftPushes) {
+  for (const bool legacy : {false, true}) {
+    SCOPED_TRACE(legacy ? "legacy" : "current");
+    const TowRun r = run(legacy, testing::example_keys, save_example, opposed_drift);
+    const auto wind = mean_force(r.lowout, "wind:");
+    const auto drift = mean_force(r.lowout, "wave reflection:");
+    ASSERT_TRUE(wind && drift && wind->size() == 2u && drift->size() == 2u);
+    // Vessel axes, the tug ahead.
+    EXPECT_LT(wind->at(0), -1.0);
+    EXPECT_GT(drift->at(0), 1.0);
+    EXPECT_LT(r.side, 0.0);
+    EXPECT_GT(r.larger, r.smaller);
+    const ModeBlock surge = mode_blocks(r.lowout).at(0);
+    ASSERT_EQ(surge.passes.size(), 2u);
+    EXPECT_GT(surge.passes[0].extreme, 0.0);
+    EXPECT_LT(surge.passes[1].extreme, 0.0);
+    EXPECT_GT(-surge.passes[1].extreme, surge.passes[0].extreme) << "the larger toward the tug";
+    check_equal_energy_surge(r);
+  }
 }
 
 }  // namespace
