@@ -13,8 +13,8 @@
 //    extreme that increases the offset, and the plan angles of the extreme
 //    and the snapshot tables describe the towline from the barge alike;
 //  - the storm-extreme towline tension against the maximum-load snapshot's:
-//    the same point in the current variant, and in the legacy one the
-//    snapshot's sway of the yawing barge on top of the same surge extreme;
+//    the snapshot's sideways swing of the barge on top of the same surge
+//    extreme, in both variants;
 //  - where the sea's drift opposes the wind's mean offset, both variants
 //    give the larger surge extreme to the side the sea pushes toward.
 #include <gtest/gtest.h>
@@ -385,30 +385,27 @@ TEST(TowExtremes, SideOneLengthensTheTowline) {
   }
 }
 
-// The storm-extreme towline tension and the maximum-load snapshot's. The
-// current variant's snapshot stands at the corner of the excursion box on
-// the mean offset, where the extreme itself lies: one point, one tension.
-// The legacy variant's box adds the sway of the yawing barge at its
-// towpoint to the same surge extreme: the snapshot stands beside the
-// offset line, its towline longer by the sway alone, so its tension is the
-// towline's at the extreme's separation swung out by that sway.
+// The storm-extreme towline tension and the maximum-load snapshot's. Both
+// variants' boxes add the barge's sideways swing at its towpoint to the
+// surge extreme (the current variant the pendulum's swing, the legacy one
+// the sway of the yawing barge): the snapshot stands beside the offset line,
+// its towline longer by the swing alone, so its tension is the towline's at
+// the extreme's separation swung out by that swing.
 TEST(TowExtremes, TheStormExtremeTensionAgainstTheMaximumLoadSnapshot) {
-  const StormTables current = storm_tables(runs().at("current").lowout);
-  EXPECT_NEAR(current.plus.separation, current.snapshot.separation, 0.02);
-  EXPECT_NEAR(current.plus.top, current.snapshot.top, 0.01);
-
-  const TowRun& r = runs().at("legacy");
-  const StormTables legacy = storm_tables(r.lowout);
-  const double along = legacy.snap_gx * std::cos(r.offset_dir) + legacy.snap_gy * std::sin(r.offset_dir);
-  const double across = -legacy.snap_gx * std::sin(r.offset_dir) + legacy.snap_gy * std::cos(r.offset_dir);
-  EXPECT_GT(std::fabs(across), 20.0) << "the yaw's sway at the towpoint";
-  // Along the offset the snapshot and the extreme are one excursion.
-  EXPECT_NEAR(along, legacy.plus.separation, 0.01 * (legacy.plus.separation - r.reqlib));
-  const double swung = std::hypot(legacy.plus.separation, across);
-  EXPECT_NEAR(legacy.snapshot.separation, swung, 0.01 * (legacy.plus.separation - r.reqlib));
-  EXPECT_NEAR(legacy.snapshot.top, r.towline.top_at(legacy.snapshot.separation), 0.01);
-  EXPECT_NEAR(legacy.plus.top, r.towline.top_at(legacy.plus.separation), 0.01);
-  EXPECT_GT(legacy.snapshot.top, legacy.plus.top);
+  for (const auto& [name, r] : runs()) {
+    SCOPED_TRACE(name);
+    const StormTables s = storm_tables(r.lowout);
+    const double along = s.snap_gx * std::cos(r.offset_dir) + s.snap_gy * std::sin(r.offset_dir);
+    const double across = -s.snap_gx * std::sin(r.offset_dir) + s.snap_gy * std::cos(r.offset_dir);
+    EXPECT_GT(std::fabs(across), 20.0) << "the swing at the towpoint";
+    // Along the offset the snapshot and the extreme are one excursion.
+    EXPECT_NEAR(along, s.plus.separation, 0.01 * (s.plus.separation - r.reqlib));
+    const double swung = std::hypot(s.plus.separation, across);
+    EXPECT_NEAR(s.snapshot.separation, swung, 0.01 * (s.plus.separation - r.reqlib));
+    EXPECT_NEAR(s.snapshot.top, r.towline.top_at(s.snapshot.separation), 0.01);
+    EXPECT_NEAR(s.plus.top, r.towline.top_at(s.plus.separation), 0.01);
+    EXPECT_GT(s.snapshot.top, s.plus.top);
+  }
 }
 
 // ---------------------------------------------------------------------------
