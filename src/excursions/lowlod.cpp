@@ -826,13 +826,19 @@ float aligned(float theta, float fs, float fw) {
   return std::sqrt(std::fabs(v));
 }
 
-// XY_SIG_ROT2 along the line: the excursion, and the lateral offset.
+// XY_SIG_ROT2 along the line: the excursion, and the size of the lateral
+// offset (the box's half-width across the line). The box is symmetric
+// across the line: a swing's two extremes lie one on each side of the
+// line's vertical plane, so the caller gives side 1 the offset to the
+// positive side and side 2 the one to the negative side. (The corners'
+// own signs cannot tell: the nearest corner's is the farthest's negated,
+// and the sine of the line direction, which is near zero for a towline
+// along the mean offset, would have flipped both alike.)
 float along_line(const LowlodWork& w, float dir, float fs, float fw, logical plus, float& lateral) {
   float a = 0, b = 0, c = 0, d = 0, gx = 0, gy = 0, parity = 0;
   XY_SIG_ROT2(a, b, c, d, gx, gy, parity, dir, w.SIG_SURGE.data(), w.SIG_LOW.data(), w.PHIF_NM.data(), kWholeBox,
               fs, fw, plus);
-  const float s = std::sin(dir) >= 0.0f ? 1.0f : -1.0f;
-  lateral = gy * s * (plus != 0 ? 1.0f : -1.0f);
+  lateral = std::fabs(gy);
   return std::fabs(gx);
 }
 
@@ -874,6 +880,7 @@ LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t
       float lat = 0;
       x.side1 = along_line(w, dir, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, kPlusCorner, x.lateral1);
       x.side2 = along_line(w, dir, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, kMinusCorner, x.lateral2);
+      x.lateral2 = -x.lateral2;
       if (storm) {
         x.mean_p = along_line(w, dir, w.SGMVP_RMS_NLFAC, w.SWMVP_RMS_NLFAC, kPlusCorner, lat);
         x.mean_m = along_line(w, dir, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC, kPlusCorner, x.lateral_mean);
