@@ -15,10 +15,14 @@
 //  - the storm-extreme towline tension against the maximum-load snapshot's:
 //    the snapshot's sideways swing of the barge on top of the same surge
 //    extreme, in both variants;
+//  - the current variant gives the barge's sideways swing in feet at its
+//    towpoint: the solver's pendulum angle times the mean offset, on four
+//    tows, with the excursion box and the fairlead's lateral extremes;
 //  - where the sea's drift opposes the wind's mean offset, both variants
 //    give the larger surge extreme to the side the sea pushes toward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -28,9 +32,17 @@
 #include <string_view>
 #include <vector>
 
+#include "excursions/lowpk2.hpp"
+#include "excursions/quasot.hpp"
+#include "platform/console.hpp"
+#include "platform/units.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
+#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
+#include "run/harlox.hpp"
+#include "run/plan.hpp"
+#include "run/prepare.hpp"
 #include "run/run_outcome.hpp"
 #include "session/towed.hpp"
 #include "support/capture_unit.hpp"
@@ -409,7 +421,161 @@ TEST(TowExtremes, TheStormExtremeTensionAgainstTheMaximumLoadSnapshot) {
 }
 
 // ---------------------------------------------------------------------------
-// The extremes of an opposed drift.
+// The sideways swing of a towed barge, and the extremes of an opposed drift.
+//
+// On a single-point mooring the solver's low sway-yaw mode is a pendulum
+// about the mooring point, its deviation an angle. The current variant
+// reports and uses it at the mooring centroid (the barge's towpoint), the
+// mean offset REQLIB from the mooring point: in feet.
+
+// The runs of a tow's saved case stage by stage, as "harlox -s" runs it, in
+// process: the solver's own low sway-yaw deviation before the report stage
+// turns it into a length, and what the run leaves.
+struct SteppedRun {
+  double swing = 0.0;   // the solver's low sway-yaw deviation, radians
+  double reqlib = 0.0;  // the mooring centroid's distance from the mooring point, ft
+  double increase_factor = 0.0, reduce_factor = 0.0;  // the mode's storm factors of the two passes
+  double two_sigma_factor = 0.0;
+  std::vector<std::string> lowout, node_motn;
+};
+
+SteppedRun stepped_run(testing::ConsoleSession& session, bool legacy = false) {
+  SteppedRun r;
+  testing::reset_linked_state();
+  const RunOptions options{true, legacy};
+  platform::set_silent_run(true);
+  const int status = testing::stop_status([&] {
+    prepare_case(options);
+    const StepPlan plan = plan_steps(tpcm, options);
+    for (const Stage stage : plan.stages) {
+      run_stage(stage, plan, options);
+      if (stage != Stage::QDYNAM2) continue;
+      r.swing = std::sqrt(equilb.EVRLO());
+      r.reqlib = ergcom.REQLIB;
+    }
+  });
+  platform::set_silent_run(false);
+  platform::units().close_all();
+  EXPECT_EQ(status, testing::kNoStop) << testing::file_text(session, "Diagnostics.ktxt");
+  const EQUILB& e = equilb;
+  r.increase_factor = PK_FAC_LOC(kIncreasePass, e.PK_SWAY_SIDE(), e.FLOPK(), e.FLOPQ());
+  r.reduce_factor = PK_FAC_LOC(kReducePass, e.PK_SWAY_SIDE(), e.FLOPK(), e.FLOPQ());
+  r.two_sigma_factor = tpcm.ONETWO != 0 ? 1.0 : 2.0;
+  r.lowout = testing::split_lines(testing::file_text(session, "LOWOUT.ktxt"));
+  r.node_motn = testing::split_lines(testing::file_text(session, "Node_Motn.ktxt"));
+  return r;
+}
+
+// The whole-run tow in a 2-knot current toward 120 degrees, on both
+// vessels' projected areas.
+void current_toward_120(TPCM& t) {
+  t.LCURNT = 1;
+  t.CURSPD = 2.0f;
+  t.CURHDG = 120.0f;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->XCURAR = 400.0f;
+    v->YCURAR = 2000.0f;
+    v->LCBARG = all_three(kCurrentBarge);
+  }
+}
+
+struct SwingCase {
+  const char* name;
+  std::vector<std::string> (*keys)();
+  void (*save)(testing::ConsoleSession&, void (*)(TPCM&));
+  void (*change)(TPCM&);
+};
+
+const SwingCase kSwingCases[] = {
+    {"whole_run_tow", testing::whole_run_keys, save_whole_run_tow, no_change},
+    {"example_tow", testing::example_keys, save_example, no_change},
+    {"current_2kn_toward_120", testing::whole_run_keys, save_whole_run_tow, current_toward_120},
+    {"barge_as_anchor", testing::whole_run_keys, save_whole_run_tow, testing::tug_moored_in_wind_and_current},
+};
+
+// The two passes of section Vb's block across the mean offset: the total
+// two-sigma variation and the most probable extreme, in feet, are the
+// pendulum's angle at the mooring centroid; the report stage keeps them so.
+void check_across_offset_in_feet(const SteppedRun& r) {
+  ASSERT_GT(r.swing, 0.0);
+  EXPECT_NEAR(equilb.NETARM, r.reqlib, 1e-6 * r.reqlib);
+  EXPECT_NEAR(equilb.SWSTUF(14), r.swing * r.reqlib, 1e-5 * r.swing * r.reqlib);
+  const std::vector<ModeBlock> blocks = mode_blocks(r.lowout);
+  ASSERT_EQ(blocks.size(), 3u);
+  const ModeBlock& across = blocks[1];
+  ASSERT_EQ(across.passes.size(), 2u);
+  const double factors[2] = {r.increase_factor, r.reduce_factor};
+  for (std::size_t p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p == 0 ? "first pass" : "second pass");
+    const double two_sigma = r.two_sigma_factor * r.swing * r.reqlib;
+    const double mpe = factors[p] * r.swing * r.reqlib;
+    // 0.1 %, and half a unit of the print.
+    EXPECT_NEAR(std::fabs(across.passes[p].variations.back()), two_sigma, 1e-3 * two_sigma + 0.005);
+    EXPECT_NEAR(std::fabs(across.passes[p].extreme), mpe, 1e-3 * mpe + 0.005);
+  }
+  EXPECT_LT(across.passes[0].extreme * across.passes[1].extreme, 0.0);  // one to each side
+}
+
+// The legacy variant keeps the swing at midship: its low sway-yaw block
+// gives the total two-sigma variation at the law-of-cosines arm from the
+// mooring point to the vessel's centre, and the angle itself in degrees.
+void check_legacy_at_midship(const SteppedRun& r) {
+  const double arm = equilb.NETARM;
+  EXPECT_NEAR(arm, low_frequency_net_arm(1), 1e-6 * arm);
+  const std::vector<ModeBlock> blocks = mode_blocks(r.lowout);
+  ASSERT_EQ(blocks.size(), 3u);
+  ASSERT_EQ(blocks[1].passes.size(), 2u);
+  const double two_sigma = r.two_sigma_factor * r.swing;
+  EXPECT_NEAR(std::fabs(blocks[1].passes[0].variations.back()), two_sigma * arm, 1e-3 * two_sigma * arm + 0.005);
+  const auto angle = std::find_if(r.lowout.begin(), r.lowout.end(), [](const std::string& l) {
+    return l.find("sigma angular variation") != std::string::npos;
+  });
+  ASSERT_NE(angle, r.lowout.end());
+  const double degrees = two_sigma * kDegreesPerRadian;
+  EXPECT_NEAR(std::fabs(last_number(*angle)), degrees, 1e-3 * degrees + 0.005);
+}
+
+class TowSwing : public ::testing::TestWithParam<SwingCase> {};
+
+TEST_P(TowSwing, AcrossTheOffsetInFeetAtTheMooringCentroid) {
+  const SwingCase& c = GetParam();
+  testing::reset_linked_state();
+  testing::ConsoleSession session(c.keys());
+  c.save(session, c.change);
+  {
+    SCOPED_TRACE("legacy");
+    check_legacy_at_midship(stepped_run(session, true));
+  }
+  const SteppedRun r = stepped_run(session);
+  check_across_offset_in_feet(r);
+  if (std::string_view(c.name) != "whole_run_tow") return;
+
+  // The base tow's offset lies along the global x axis (to 0.22 degrees):
+  // the most probable Gy boundaries of section VIb span the two extremes
+  // across it, to what the surge extremes leak into global y at that angle
+  // (0.36 ft, 0.4 % of the span) and the print.
+  const std::vector<ModeBlock> blocks = mode_blocks(r.lowout);
+  const double across = std::fabs(blocks[1].passes[0].extreme) + std::fabs(blocks[1].passes[1].extreme);
+  const double along = std::fabs(blocks[0].passes[0].extreme) + std::fabs(blocks[0].passes[1].extreme);
+  const double leak = along * std::fabs(equilb.YCGVAR) / std::hypot(equilb.XCGVAR, equilb.YCGVAR);
+  const auto gy = after(r.lowout, "Most Probable Gy Boundaries:");
+  ASSERT_TRUE(gy && gy->size() == 2u);
+  EXPECT_NEAR(gy->at(0) - gy->at(1), across, leak + 0.02);
+  EXPECT_GT(gy->at(0), equilb.YCGVAR);
+  EXPECT_LT(gy->at(1), equilb.YCGVAR);
+
+  // The towline's fairlead swings to one side and to the other: the
+  // low-frequency maximum of its lateral motion is positive, the minimum
+  // negative, and both are the swing across the offset, along which the
+  // towline lies.
+  const auto fairlead_y = after(r.node_motn, "F'lead_Y");
+  ASSERT_TRUE(fairlead_y && fairlead_y->size() == 12u);
+  EXPECT_NEAR(fairlead_y->at(7), std::fabs(blocks[1].passes[0].extreme), 0.02);   // LF_Max
+  EXPECT_NEAR(fairlead_y->at(8), -std::fabs(blocks[1].passes[1].extreme), 0.02);  // LF_Min
+}
+
+INSTANTIATE_TEST_SUITE_P(Tows, TowSwing, ::testing::ValuesIn(kSwingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The example tow in a 40-knot steady wind from ahead and a sea from astern
 // (Pierson-Moskowitz of 4 ft, whose part on the period grid is 2.63 ft with
