@@ -1,11 +1,16 @@
 // Reading the texts the tests check: a reviewed file kept beside the test
 // (golden), pieces of a screen or a report (has, count_of), and the last
 // showing of a page on a screen.
+// A golden that cannot be read and a page that was never shown fail the
+// calling test, so that no comparison with their empty text passes.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -16,10 +21,25 @@
 
 namespace harlox::testing {
 
+// The path of the reviewed file `name` (a file name, or a path inside the
+// folder) of the folder "golden" beside the calling test's source file.
+inline std::filesystem::path golden_path(std::string_view name,
+                                         std::source_location caller = std::source_location::current()) {
+  return ::testing::tests_source_folder_of(caller.file_name()) / "golden" / name;
+}
+
 // The reviewed file `name` of the folder "golden" beside the calling test's
-// source file.
+// source file, byte for byte. A golden that is missing or cannot be read
+// fails the calling test with its path (and gives an empty text).
 inline std::string golden(std::string_view name, std::source_location caller = std::source_location::current()) {
-  return ConsoleSession::read_file(::testing::tests_source_folder_of(caller.file_name()) / "golden" / name);
+  const std::filesystem::path path = golden_path(name, caller);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || !std::ifstream(path, std::ios::binary).is_open()) {
+    ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line()))
+        << "the golden file " << path.string() << " is missing or cannot be read";
+    return {};
+  }
+  return ConsoleSession::read_file(path);
 }
 
 // True when `piece` stands in `text`.
@@ -51,9 +71,18 @@ inline std::size_t count_of(std::string_view text, std::string_view piece) {
 }
 
 // The screen from the last showing of the page whose title line holds
-// `title` on: from the title's last occurrence to the end.
-inline std::string last_page(const std::string& screen, std::string_view title) {
-  return screen.substr(screen.rfind(title));
+// `title` on: from the title's last occurrence to the end. A title the
+// screen never shows fails the calling test, naming the title (and gives an
+// empty text).
+inline std::string last_page(const std::string& screen, std::string_view title,
+                             std::source_location caller = std::source_location::current()) {
+  const std::size_t at = screen.rfind(title);
+  if (at == std::string::npos) {
+    ADD_FAILURE_AT(caller.file_name(), static_cast<int>(caller.line()))
+        << "the screen never shows the page titled \"" << title << "\"";
+    return {};
+  }
+  return screen.substr(at);
 }
 
 }  // namespace harlox::testing
