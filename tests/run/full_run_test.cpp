@@ -20,7 +20,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,7 +34,6 @@
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
-#include "support/source_tree.hpp"
 #include "support/text_checks.hpp"
 
 namespace harlox {
@@ -43,6 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
+using testing::split_lines;
 
 // ---------------------------------------------------------------------------
 // The runs.
@@ -112,13 +111,6 @@ FullRun run_variant(const Variant& v) {
 
 // ---------------------------------------------------------------------------
 // Reading reports.
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The numbers of a line, read left to right (Fortran fields: ".50" and "-1.5"
 // are numbers; a "/" ends a number).
@@ -212,7 +204,7 @@ double significant_height_over(double hs, double tp, double t_short, double t_lo
 
 void check_line_dynamics_waves(const FullRun& r) {
   const TPCM& t = *r.saved;
-  const std::vector<std::string> lines = lines_of(r.text("DYNOUT.ktxt"));
+  const std::vector<std::string> lines = split_lines(r.text("DYNOUT.ktxt"));
   int sections = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const bool vii = lines[i].find("VII.  Line Endpoint Motion/Load Data") != std::string::npos;
@@ -263,7 +255,7 @@ void check_calculated_heights(const FullRun& r, const std::vector<std::string>& 
   const double swell = significant_height_over(t.SWELHT, t.SWELPD, t_short, t_long);
   for (const std::string& name : reports) {
     SCOPED_TRACE(name);
-    const std::vector<std::string> lines = lines_of(r.text(name));
+    const std::vector<std::string> lines = split_lines(r.text(name));
     // The vessel reports write their captions in capitals, the line-load
     // report in mixed case.
     auto sea_found = value_after(lines, 0, "CALCULATED SIGNIFICANT WAVE HEIGHT ");
@@ -286,7 +278,7 @@ void check_calculated_heights(const FullRun& r, const std::vector<std::string>& 
 void check_extreme_motions(const FullRun& r) {
   const TPCM& t = *r.saved;
   ASSERT_EQ(t.LBOUND, 1);
-  const std::vector<std::string> lines = lines_of(r.text("RANOUT.ktxt"));
+  const std::vector<std::string> lines = split_lines(r.text("RANOUT.ktxt"));
   // The characteristic table gives n sigma (its caption says which n), the
   // rate and Tz, a row per end motion; the extreme table follows the storm
   // duration, with the same labels before its dots.
@@ -332,7 +324,7 @@ void check_extreme_motions(const FullRun& r) {
 // fairlead is the mean plus the low-frequency and the wave-frequency
 // contributions (each printed to the same two places).
 void check_storm_extreme_tensions(const FullRun& r) {
-  const std::vector<std::string> lines = lines_of(r.text("RANOUT.ktxt"));
+  const std::vector<std::string> lines = split_lines(r.text("RANOUT.ktxt"));
   const auto xii = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
     return l.find("XII. Estimated Storm Extreme Line Loads") != std::string::npos;
   });
@@ -376,7 +368,7 @@ struct XclRow {
 // Every statistic row: a label and twelve numbers after TABs.
 std::vector<XclRow> xcl_rows(const std::string& text) {
   std::vector<XclRow> rows;
-  for (const std::string& line : lines_of(text)) {
+  for (const std::string& line : split_lines(text)) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
@@ -448,7 +440,7 @@ void check_summary_identities(const FullRun& r) {
 // section XII. A run without low-frequency levels must fill them too (the
 // summary reads offset cases the line-load stage runs for it).
 void check_summary_line_extremes(const FullRun& r) {
-  const std::vector<std::string> lines = lines_of(r.text("RANOUT.ktxt"));
+  const std::vector<std::string> lines = split_lines(r.text("RANOUT.ktxt"));
   const auto is_xii = [](const std::string& l) {
     return l.find("XII. Estimated Storm Extreme Line Loads") != std::string::npos;
   };
@@ -501,10 +493,10 @@ void check_tug_rides(const FullRun& r) {
   const VesselBlock& tug = t.v2;
   ASSERT_NE(tug.DISPL, t.v1.DISPL);  // the two vessels must be told apart
   // The vessel report and the excursion summary describe the tug.
-  const std::vector<std::string> sum = lines_of(r.text("TUGSUM.ktxt"));
+  const std::vector<std::string> sum = split_lines(r.text("TUGSUM.ktxt"));
   EXPECT_EQ(value_after(sum, 0, "DISPLACEMENT "), static_cast<double>(tug.DISPL));
   EXPECT_EQ(value_after(sum, 0, "DRAFT "), static_cast<double>(tug.DRAFT));
-  const std::vector<std::string> low = lines_of(r.text("LOWOUT.ktxt"));
+  const std::vector<std::string> low = split_lines(r.text("LOWOUT.ktxt"));
   EXPECT_EQ(value_after(low, 0, "Vessel displacement "), static_cast<double>(tug.DISPL));
   EXPECT_EQ(value_after(low, 0, "Length of vessel at waterline "), static_cast<double>(tug.LWL));
   EXPECT_EQ(value_after(low, 0, "Beam of vessel at waterline "), static_cast<double>(tug.BWL));
@@ -543,8 +535,6 @@ void check_tug_rides(const FullRun& r) {
 
 // ---------------------------------------------------------------------------
 // The files of a whole run and the reviewed reports.
-
-const fs::path kGoldens = ::testing::tests_source_dir() / "run" / "golden" / "full_run";
 
 // The files a run of this case leaves in its folder: the case, the console of
 // a silent run, every report the case asks for and the vessel passes'
@@ -586,8 +576,8 @@ std::vector<std::string> reports_of(const FullRun& r) {
 // A variant's golden of a report, or the base run's when the report is the
 // same in both (update-full-run.sh keeps only the reports a variant changes).
 std::string golden_of(const std::string& variant, const std::string& report) {
-  const fs::path own = kGoldens / variant / report;
-  return ConsoleSession::read_file(fs::exists(own) ? own : kGoldens / "base" / report);
+  const std::string own = "full_run/" + variant + "/" + report;
+  return testing::golden(fs::exists(testing::golden_path(own)) ? own : "full_run/base/" + report);
 }
 
 // What every whole run must show; its reports are those of the variant named

@@ -37,7 +37,7 @@ const std::string kRule = " ====================================================
 const std::string kColons = " ::::::::::::::::::::::::::::::::::::::::::";
 
 std::vector<std::string> file_lines(const ConsoleSession& s, const char* name) {
-  return testing::split_lines(ConsoleSession::read_file(s.dir() / name));
+  return testing::split_lines(testing::file_text(s, name));
 }
 
 // The names after the treatment banners, in file order.
