@@ -34,6 +34,7 @@
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
+#include "support/stat_rows.hpp"
 #include "support/text_checks.hpp"
 
 namespace harlox {
@@ -359,41 +360,8 @@ void check_storm_extreme_tensions(const FullRun& r) {
 // ---------------------------------------------------------------------------
 // Checks of the summary "XCLDAT.ktxt".
 
-struct XclRow {
-  std::string label;               // without its leading blank
-  std::vector<double> values;      // the twelve columns
-  std::vector<std::string> fields; // the twelve columns as printed
-};
-
-// Every statistic row: a label and twelve numbers after TABs.
-std::vector<XclRow> xcl_rows(const std::string& text) {
-  std::vector<XclRow> rows;
-  for (const std::string& line : split_lines(text)) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-      fields.push_back(line.substr(start, tab - start));
-    }
-    fields.push_back(line.substr(start));
-    if (!fields.empty() && fields.back().empty()) fields.pop_back();  // a line row's closing TAB
-    if (fields.size() != 13) continue;
-    XclRow row;
-    row.label = fields[0];
-    while (!row.label.empty() && row.label.front() == ' ') row.label.erase(0, 1);
-    while (!row.label.empty() && row.label.back() == ' ') row.label.pop_back();
-    bool numeric = true;
-    for (std::size_t c = 1; c <= 12 && numeric; ++c) {
-      const std::vector<double> n = numbers_in(fields[c]);
-      numeric = n.size() == 1;
-      if (numeric) row.values.push_back(n[0]);
-      row.fields.push_back(fields[c]);
-    }
-    if (numeric) rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
-enum XclColumn { Mean, LF_RMS, WF_RMS, WF_Bandwdth, WF_SpecPeak, WF_Zero_Up, Net_RMS, LF_Max, LF_Min, WF_Max, Net_Max, Net_Min };
+using testing::ReadRow;
+using testing::statistics_rows;
 
 // The wave-frequency peak factor of the motion rows: 1.414 sqrt(ln N), N the
 // wave cycles of the storm, 3600 DURATN over the mean period: the sea's peak
@@ -407,27 +375,27 @@ double motion_peak_factor(const TPCM& t) {
 }
 
 void check_summary_identities(const FullRun& r) {
-  const std::vector<XclRow> rows = xcl_rows(r.text("XCLDAT.ktxt"));
+  const std::vector<ReadRow> rows = statistics_rows(r.text("XCLDAT.ktxt"));
   ASSERT_FALSE(rows.empty()) << r.text("XCLDAT.ktxt");
   const double factor = motion_peak_factor(*r.saved);
   int accelerations = 0, motions = 0;
-  for (const XclRow& row : rows) {
+  for (const ReadRow& row : rows) {
     SCOPED_TRACE(row.label);
-    const std::vector<double>& v = row.values;
+    const testing::RowValues& v = row.v;
     // Two rounded values under the root, one rounded result.
-    EXPECT_NEAR(v[Net_RMS], std::hypot(v[LF_RMS], v[WF_RMS]), 0.0121);
+    EXPECT_NEAR(v[testing::kNetRms], std::hypot(v[testing::kLfRms], v[testing::kWfRms]), 0.0121);
     if (row.label.find("-Acc") != std::string::npos) {
       ++accelerations;
       // In a sea the vessel moves: the identities below must not hold
       // trivially on zero statistics.
-      EXPECT_GT(v[WF_RMS], 0.0);
-      EXPECT_EQ(v[Net_Max], v[WF_Max]);
-      EXPECT_EQ(v[Net_Min], -v[WF_Max]);
+      EXPECT_GT(v[testing::kWfRms], 0.0);
+      EXPECT_EQ(v[testing::kNetMax], v[testing::kWfMax]);
+      EXPECT_EQ(v[testing::kNetMin], -v[testing::kWfMax]);
     }
     if (row.label == "Gx" || row.label == "Gy" || row.label == "Gz" || row.label == "Yaw") {
       ++motions;
-      EXPECT_GT(v[WF_RMS], 0.0);
-      EXPECT_NEAR(v[WF_Max], v[WF_RMS] * factor, 0.005 + 0.005 * factor + 1e-4 * v[WF_Max]);
+      EXPECT_GT(v[testing::kWfRms], 0.0);
+      EXPECT_NEAR(v[testing::kWfMax], v[testing::kWfRms] * factor, 0.005 + 0.005 * factor + 1e-4 * v[testing::kWfMax]);
     }
   }
   EXPECT_GT(accelerations, 0);
@@ -448,7 +416,7 @@ void check_summary_line_extremes(const FullRun& r) {
   ASSERT_NE(xii, lines.end());
   const auto nodes = std::find_if(xii + 1, lines.end(), is_xii);
   ASSERT_NE(nodes, lines.end());
-  const std::vector<XclRow> rows = xcl_rows(r.text("XCLDAT.ktxt"));
+  const std::vector<ReadRow> rows = statistics_rows(r.text("XCLDAT.ktxt"));
   for (const char* end : {"F'lead", "Anchor"}) {
     SCOPED_TRACE(end);
     const std::string key = std::string("(") + end + ")";
@@ -457,12 +425,12 @@ void check_summary_line_extremes(const FullRun& r) {
     // Mean, maximum, minimum, low- and wave-frequency parts.
     const std::vector<double> n = numbers_in(node->substr(node->find(')') + 1));
     ASSERT_EQ(n.size(), 5u) << *node;
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const XclRow& x) { return x.label == end; });
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const ReadRow& x) { return x.label == end; });
     ASSERT_NE(row, rows.end());
-    EXPECT_GT(row->values[WF_Max], 0.0);
-    EXPECT_EQ(row->values[WF_Max], n[4]);
-    EXPECT_EQ(row->values[Net_Max], n[1]);
-    EXPECT_EQ(row->values[Mean], n[0]);
+    EXPECT_GT(row->v[testing::kWfMax], 0.0);
+    EXPECT_EQ(row->v[testing::kWfMax], n[4]);
+    EXPECT_EQ(row->v[testing::kNetMax], n[1]);
+    EXPECT_EQ(row->v[testing::kMean], n[0]);
   }
 }
 
@@ -668,8 +636,8 @@ TEST_P(FullRuns, CompleteWithIndependentChecks) {
   check_analysis(r, c.height_reports);
   if (r.saved->v1.IANC != 0) check_tug_rides(r);
   if (r.saved->LOWMOT == 0) {
-    for (const XclRow& row : xcl_rows(r.text("XCLDAT.ktxt"))) {
-      EXPECT_EQ(row.values[LF_RMS], 0.0) << row.label;
+    for (const ReadRow& row : statistics_rows(r.text("XCLDAT.ktxt"))) {
+      EXPECT_EQ(row.v[testing::kLfRms], 0.0) << row.label;
     }
   }
 }
