@@ -434,6 +434,32 @@ void check_summary_line_extremes(const FullRun& r) {
   }
 }
 
+// The barge end of the towline cannot go slacker than its acceleration
+// allows: the line table of section XII prints that floor as the barge end's
+// storm minimum, and every block of the summary floors its "Anchor" row the
+// same way (as its "F'lead" row at the tug's end).
+void check_summary_barge_end_minimum(const FullRun& r) {
+  const std::vector<std::string> lines = split_lines(r.text("RANOUT.ktxt"));
+  const auto xii = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("XII. Estimated Storm Extreme Line Loads") != std::string::npos;
+  });
+  ASSERT_NE(xii, lines.end()) << r.text("RANOUT.ktxt");
+  const auto totals = std::find_if(xii, lines.end(), [](const std::string& l) { return l.starts_with("   1/"); });
+  ASSERT_NE(totals, lines.end());
+  // Mean, maximum and minimum, each at the tug and at the barge.
+  const std::vector<double> n = numbers_in(totals->substr(6));
+  ASSERT_EQ(n.size(), 6u) << *totals;
+  const double barge_minimum = n[5];
+  EXPECT_GT(barge_minimum, 0.0) << *totals;
+  int anchors = 0;
+  for (const ReadRow& row : statistics_rows(r.text("XCLDAT.ktxt"))) {
+    if (row.label != "Anchor") continue;
+    ++anchors;
+    EXPECT_EQ(row.v[testing::kNetMin], barge_minimum) << "summary block " << anchors;
+  }
+  EXPECT_GT(anchors, 0) << r.text("XCLDAT.ktxt");
+}
+
 // ---------------------------------------------------------------------------
 // Checks of a barge treated as an anchor: the tug, moored alone, rides.
 
@@ -614,6 +640,7 @@ void check_analysis(const FullRun& r, const std::vector<std::string>& reports) {
   check_storm_extreme_tensions(r);
   check_summary_identities(r);
   check_summary_line_extremes(r);
+  check_summary_barge_end_minimum(r);
 }
 
 struct AnalysisCase {
@@ -658,6 +685,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, FullRuns, ::testing::ValuesIn(kAnalysisCases)
 void check_export_run(const Variant& variant, std::string_view goldens) {
   const FullRun r = run_variant(variant);
   check_complete_run(r, goldens, true);
+  check_summary_barge_end_minimum(r);
   for (const std::string& name : r.names()) {
     if (name.starts_with("td_aux/")) {
       EXPECT_GT(r.text(name).size(), 100u) << name;
