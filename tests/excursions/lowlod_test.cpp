@@ -284,9 +284,7 @@ TEST(Lowlod, SectionsVIaAndVIbOfTheLinearSpread) {
   ASSERT_LT(at + 4 + region.size(), lines.size());
   for (std::size_t i = 0; i < region.size(); ++i) EXPECT_EQ(lines[at + 4 + i], region[i]) << i;
   // The storm level prints both tables per side and names its snapshots.
-  std::size_t snapshots = 0;
-  for (const std::string& l : lines) snapshots += l.find(" >>> Line load snapshot taken at") == 0;
-  EXPECT_EQ(snapshots, 2u);
+  EXPECT_EQ(testing::count_prefix(lines, " >>> Line load snapshot taken at"), 2u);
 }
 
 // The envelope file holds its 28 records once, even when the user goes back

@@ -251,20 +251,13 @@ TEST(Quasot2, SectionFivePagesOfABuoyMooring) {
   std::int32_t back = 0;
   legacy_section_v("Two", 2.0f, back);
   const std::vector<std::string> lines = report.lines();
-  auto count = [&](const std::string& text) {
-    std::size_t n = 0;
-    for (const std::string& l : lines) n += l == text;
-    return n;
-  };
+  auto count = [&](const std::string& text) { return testing::count_of(lines, text); };
   EXPECT_EQ(count(" \"Surge\" normal mode (lateral motions parallel to mean offset):"), 1u);
   std::string low = " Low Sway-Yaw normal mode:";
   low.resize(79, ' ');
   EXPECT_EQ(count(low), 1u);
   EXPECT_EQ(count(" >>> Buoy variations that <<INCREASE>> mean environmental offset:"), 3u);
-  std::size_t totals = 0;
-  for (const std::string& l : lines)
-    totals += l.find("       Total Two sigma buoy variation ............. ") == 0;
-  EXPECT_EQ(totals, 3u);
+  EXPECT_EQ(testing::count_prefix(lines, "       Total Two sigma buoy variation ............. "), 3u);
   EXPECT_EQ(count(" *******     V.  LOW-FREQUENCY SINGLE-AMPLITUDE DYNAMICS SUMMARY    *******"), 2u);
   EXPECT_EQ(back, 0);
 }

@@ -43,6 +43,7 @@ namespace harlox {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::count_of;
 using testing::file_text;
 
 // An 8 ft Pierson-Moskowitz sea of 9 s from ahead of the barge (the tanker
@@ -60,10 +61,6 @@ const char* const kDampingFamily[] = {"WF_Line_Damping_Map.tdax", "Line_Quad_Cof
                                       "Fairlead_Load_Map.tdax"};
 const char* const kAllMaps[] = {"Moor_Force_Map.tdax",      "OneLine_Force_Map.tdax", "WF_Line_Damping_Map.tdax",
                                 "Line_Quad_Cof_Map.tdax",   "Line_Mass_Map.tdax",     "Fairlead_Load_Map.tdax"};
-
-std::size_t line_count(const std::string& text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
 
 // Every map as a run left it, with its time put an hour back so that a
 // rewrite shows.
@@ -106,13 +103,13 @@ TEST(TimeDomainExportRun, EveryFamilyAndItsReuse) {
   EXPECT_NE(console.find(" >>> Bristalon: building mooring force map..."), std::string::npos);
   EXPECT_NE(console.find(" >>> End Bristalon mooring maps preparation..."), std::string::npos);
   const std::string map = file_text(session, "td_aux/Moor_Force_Map.tdax");
-  EXPECT_EQ(line_count(map), 1u + 35937u);
+  EXPECT_EQ(count_of(map, "\n"), 1u + 35937u);
   // The tow has one line: its table follows the single-line header.
-  EXPECT_EQ(line_count(file_text(session, "td_aux/OneLine_Force_Map.tdax")),
+  EXPECT_EQ(count_of(file_text(session, "td_aux/OneLine_Force_Map.tdax"), "\n"),
             1u + static_cast<std::size_t>(tpcm.v1.NTAB));
   EXPECT_NE(file_text(session, "td_aux/TD_Environment.tdax").find(" Xspan_Yspan"), std::string::npos);
   for (const char* name : kDampingFamily) {
-    EXPECT_GT(line_count(file_text(session, std::string("td_aux/") + name)), 1u) << name;
+    EXPECT_GT(count_of(file_text(session, std::string("td_aux/") + name), "\n"), 1u) << name;
   }
   for (const auto& e : fs::directory_iterator(session.dir() / "td_aux")) {
     EXPECT_NE(e.path().extension(), ".part") << e.path();

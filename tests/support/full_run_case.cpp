@@ -20,7 +20,7 @@ namespace harlox::testing {
 
 namespace {
 
-const std::filesystem::path kSupport = ::testing::tests_source_dir() / "support";
+const std::filesystem::path kSupport = tests_source_dir() / "support";
 const std::filesystem::path kWholeRunKeys = kSupport / "full_run_tow.keys";
 const std::filesystem::path kExampleKeys = kSupport / "../../scripts/example.keys";
 
