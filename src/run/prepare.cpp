@@ -23,12 +23,14 @@
 #include "statics/qstat.hpp"
 #include "session/linwrn.hpp"
 #include "session/veswrn.hpp"
+#include "session/warnings.hpp"
 #include "util/arraymove.hpp"
 #include "util/bits.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/format.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -166,6 +168,20 @@ void refuse_current_model_without_tables(std::string_view vessel, std::int32_t L
   }
 }
 
+// The refusal of a case with fatal warnings names the first of them (all
+// of them stand before it on the console) and where the editor shows the
+// value it is about.
+std::string fatal_warnings_line(const FatalWarning& first) {
+  std::string line = " ++> The case has fatal warnings and cannot be run";
+  if (first.lines.empty()) return line + ".";
+  std::string warning = stop_cause(fmt::Record{first.lines});
+  constexpr std::string_view kFatalMark = "Fatal Warning: ";
+  if (warning.starts_with(kFatalMark)) warning.erase(0, kFatalMark.size());
+  line += "; the first";
+  if (!first.where.empty()) line += " (" + first.where + ")";
+  return line + ": " + warning;
+}
+
 void check_case(const RunOptions& options, std::int32_t unit) {
   // The checks derive fields the stages read (the towline's ends, the
   // shortest and longest line, the transfer-function output flag): a case
@@ -173,11 +189,12 @@ void check_case(const RunOptions& options, std::int32_t unit) {
   apply_forced_settings();
   std::int32_t WARNEM = 0;
   std::int32_t FWARN = 0;
-  VESWRN(WARNEM, FWARN);
-  LINWRN(WARNEM, FWARN);
+  FatalWarning first;
+  VESWRN(WARNEM, FWARN, &first);
+  LINWRN(WARNEM, FWARN, &first);
   // ALLRAO follows the freshly derived PRNRAO.
   apply_forced_settings();
-  if (FWARN > 0) refuse(unit, " ++> The case has fatal warnings and cannot be run.");
+  if (FWARN > 0) refuse(unit, fatal_warnings_line(first));
   if (WARNEM > 0 && !options.silent) {
     ABORT0(unit, kKeyboardUnit, tpcm.LBACK);
     if (tpcm.LBACK < 0) platform::stop_program(platform::kExitOk);

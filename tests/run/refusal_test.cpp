@@ -62,7 +62,8 @@ const std::string kDamaged = " ++> HARDAT is damaged: its word count does not ma
 const std::string kNoVersion = " ++> HARDAT is damaged: its version word is no number.";
 const std::string kNoLowdat =
     " ++> LOWDAT is missing and the case uses tables from it; open it in the editor (M) and save it.";
-const std::string kFatal = " ++> The case has fatal warnings and cannot be run.";
+const std::string kFatalDepth =
+    " ++> The case has fatal warnings and cannot be run; the first (page 1, item 4): The water depth is nonpositive.";
 std::string current_model(const std::string& vessel, const std::string& code) {
   return " ++> The " + vessel + "'s current model" + code +
          " lacks coefficient tables in this build; choose model 3, 5, 7 or a user table on its load-model page.";
@@ -170,8 +171,8 @@ const Refusal kRefusals[] = {
     {"ZeroDepth", tow([](TPCM& t) { t.DEPTH = 0.0f; }), {"-s"}, kExitCaseNotRun,
      "\n ++> Fatal Warning: The water depth is nonpositive.\n"
      "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n" +
-         refused(kFatal),
-     error_of(kFatal)},
+         refused(kFatalDepth),
+     error_of(kFatalDepth)},
     {"TugCurrentModelFour", tow([](TPCM& t) {
        t.LCURNT = 1;
        t.BLCBRG() = all_three(kCurrentNsmbTanker);
@@ -408,6 +409,54 @@ TEST(Refusals, LeaveValuesNotRead) {
     const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
     EXPECT_NE(out.status, kExitCaseNotRun) << out.error;
     EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
+  }
+}
+
+// The refusal of fatal warnings names the first of them and where its value
+// is shown, on standard error and at the end of the console, before any
+// stage.
+TEST(Refusals, NameTheCause) {
+  struct Case {
+    const char* name;
+    void (*change)(TPCM&);
+    std::string line;  // without its mark
+  };
+  const Case cases[] = {
+      {"depth negative", [](TPCM& t) { t.DEPTH = -300.0f; },
+       "The case has fatal warnings and cannot be run; the first (page 1, item 4): The water depth is nonpositive."},
+      {"wave period zero",
+       [](TPCM& t) {
+         with_swell(t);
+         t.T(1) = 0.0f;
+       },
+       "The case has fatal warnings and cannot be run; the first (page 25, item 2): Wave period array problem. Check "
+       "for: - Unequal RAO period intervals. - A nonpositive wave period. - A period array of only one value. Either "
+       "deselect random wave option, or go back to the RAO period table and correct the problem."},
+      {"one wave period", [](TPCM& t) { t.NWP = 1; },
+       "The case has fatal warnings and cannot be run; the first (page 25, item 1): Wave period array problem. Check "
+       "for: - Unequal RAO period intervals. - A nonpositive wave period. - A period array of only one value. Either "
+       "deselect random wave option, or go back to the RAO period table and correct the problem."},
+      {"swell period negative",
+       [](TPCM& t) {
+         with_swell(t);
+         t.SWELPD = -13.0f;
+       },
+       "The case has fatal warnings and cannot be run; the first (page 27, item 7): Irregular wave specification "
+       "problem. Check for: - A nonpositive significant wave height. - A nonpositive peak period."},
+      {"tug's yaw gyradius zero", [](TPCM& t) { t.v2.YGYR = 0.0f; },
+       "The case has fatal warnings and cannot be run; the first (page 10, item 3): A vessel gyradii is nonpositive."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ConsoleSession session;
+    tow(c.change)();
+    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+    EXPECT_EQ(out.status, kExitCaseNotRun);
+    EXPECT_EQ(out.error, "harlox: " + c.line + "\n");
+    EXPECT_TRUE(file_text(session, "Diagnostics.ktxt").ends_with("\n ++> " + c.line + "\n" +
+                                                                  testing::stop_line(kExitCaseNotRun, c.line)))
+        << file_text(session, "Diagnostics.ktxt");
+    EXPECT_FALSE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
   }
 }
 
