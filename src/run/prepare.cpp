@@ -14,7 +14,9 @@
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "run/plan.hpp"
 #include "run/unrunnable.hpp"
+#include "run/unrunnable_switches.hpp"
 #include "session/casefiles.hpp"
 #include "session/endsession.hpp"
 #include "environment/user_tables.hpp"
@@ -287,6 +289,7 @@ void prepare_case(const RunOptions& options, std::int32_t unit) {
   set_session_words(options, unit);
   check_case(options, unit);
   set_run_globals();
+  if (const std::optional<std::string> line = unrunnable_switch(tpcm, plan_steps(tpcm, options))) refuse(unit, *line);
   refuse_incomplete_current_models(unit);
   if (const std::optional<std::string> line = unrunnable_value(tpcm, options)) refuse(unit, *line);
   refuse_missing_coefficient_files(unit);

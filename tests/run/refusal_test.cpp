@@ -413,7 +413,9 @@ TEST(Refusals, LeaveValuesNotRead) {
 }
 
 // The refusal of fatal warnings names the first of them and where its value
-// is shown, on standard error and at the end of the console, before any
+// is shown; a switch that the stages would read as on and as off is named
+// with its page and item (or its member, where no page shows it). Each with
+// its line on standard error and at the end of the console, before any
 // stage.
 TEST(Refusals, NameTheCause) {
   struct Case {
@@ -445,6 +447,23 @@ TEST(Refusals, NameTheCause) {
        "problem. Check for: - A nonpositive significant wave height. - A nonpositive peak period."},
       {"tug's yaw gyradius zero", [](TPCM& t) { t.v2.YGYR = 0.0f; },
        "The case has fatal warnings and cannot be run; the first (page 10, item 3): A vessel gyradii is nonpositive."},
+      // The summary pass would open its report for 0 only and write it for
+      // any value but 1.
+      {"vessel motions summary switch 2", [](TPCM& t) { t.NEGSUM = 2; },
+       "The vessel motions summary switch (page 29, item 8) is 2, neither 0 nor 1."},
+      {"vessel motions summary switch -1", [](TPCM& t) { t.NEGSUM = -1; },
+       "The vessel motions summary switch (page 29, item 8) is -1, neither 0 nor 1."},
+      {"current switch 2", [](TPCM& t) { t.LCURNT = 2; },
+       "The current switch (page 8, item 11) is 2, neither 0 nor 1."},
+      {"unit system 2", [](TPCM& t) { t.NUNTS = 2; }, "The unit system (page 1, item 3) is 2, neither 0 nor 1."},
+      {"second swell 99",
+       [](TPCM& t) {
+         with_swell(t);
+         t.LSWEL2 = 99;
+         t.SWELHT2 = 2.0f;
+         t.SWELPD2 = 11.0f;
+       },
+       "The second swell's switch (LSWEL2, which no page shows) is 99, neither 0 nor 1."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -457,6 +476,28 @@ TEST(Refusals, NameTheCause) {
                                                                   testing::stop_line(kExitCaseNotRun, c.line)))
         << file_text(session, "Diagnostics.ktxt");
     EXPECT_FALSE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
+  }
+}
+
+// A switch is judged only where a stage reads it with readers that
+// disagree: not when the stage is not planned, and not a switch that every
+// reader takes as on for any value but 0.
+TEST(Refusals, LeaveSwitchesNotReadOrReadAlike) {
+  for (auto change : std::vector<std::function<void(TPCM&)>>{
+           // No vessel passes in statics alone.
+           [](TPCM& t) {
+             t.v1.LQUAS = 0;
+             t.NEGSUM = 2;
+           },
+           // The swell is off.
+           [](TPCM& t) { t.LSWLOK = 7; },
+           // Every reader of the plot switch tests it against 0.
+           [](TPCM& t) { t.IPLOTS = 5; }}) {
+    testing::ConsoleSession session;
+    tow(change)();
+    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+    EXPECT_EQ(out.error.find("neither 0 nor 1"), std::string::npos) << out.error;
+    EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
   }
 }
 
