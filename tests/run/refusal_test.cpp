@@ -64,9 +64,9 @@ const std::string kNoLowdat =
     " ++> LOWDAT is missing and the case uses tables from it; open it in the editor (M) and save it.";
 const std::string kFatalDepth =
     " ++> The case has fatal warnings and cannot be run; the first (page 1, item 4): The water depth is nonpositive.";
-std::string current_model(const std::string& vessel, const std::string& code) {
-  return " ++> The " + vessel + "'s current model" + code +
-         " lacks coefficient tables in this build; choose model 3, 5, 7 or a user table on its load-model page.";
+std::string current_model(const std::string& vessel, const std::string& code, const std::string& where) {
+  return " ++> The " + vessel + "'s current model " + code + " (" + where +
+         ") lacks coefficient tables in this build; choose model 3, 5, 7 or a user table.";
 }
 
 // Wind on, both vessels with areas; the models as a new case has them.
@@ -177,7 +177,8 @@ const Refusal kRefusals[] = {
        t.LCURNT = 1;
        t.BLCBRG() = all_three(kCurrentNsmbTanker);
      }), {"-s"},
-     kExitCaseNotRun, refused(current_model("tug", "  4")), error_of(current_model("tug", "  4"))},
+     kExitCaseNotRun, refused(current_model("tug", "4", "page 14, item 12")),
+     error_of(current_model("tug", "4", "page 14, item 12"))},
     // A barge treated as an anchor moors the tug: the tug's models count.
     {"AnchoredTugCurrentModelFour", tow([](TPCM& t) {
        t.v1.IANC = 1;
@@ -185,19 +186,22 @@ const Refusal kRefusals[] = {
        t.v1.LCBARG = all_three(kCurrentBarge);
        t.BLCBRG() = all_three(kCurrentNsmbTanker);
      }), {"-s"},
-     kExitCaseNotRun, refused(current_model("tug", "  4")), error_of(current_model("tug", "  4"))},
+     kExitCaseNotRun, refused(current_model("tug", "4", "page 14, item 12")),
+     error_of(current_model("tug", "4", "page 14, item 12"))},
     {"BargeCurrentModelFifteenInCx",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentNsmbMeanCx + 16 * kCurrentBarge + 256 * kCurrentBarge;
      }), {"-s"},
-     kExitCaseNotRun, refused(current_model("barge", " 15")), error_of(current_model("barge", " 15"))},
+     kExitCaseNotRun, refused(current_model("barge", "15", "page 5, item 12")),
+     error_of(current_model("barge", "15", "page 5, item 12"))},
     {"BargeCurrentModelSixInCz",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentBarge + 16 * kCurrentBarge + 256 * kCurrentOcimfTanker;
      }), {"-s"},
-     kExitCaseNotRun, refused(current_model("barge", "  6")), error_of(current_model("barge", "  6"))},
+     kExitCaseNotRun, refused(current_model("barge", "6", "page 5, item 14")),
+     error_of(current_model("barge", "6", "page 5, item 14"))},
     // The tug's wind model of a new case reads a user file.
     {"TugWindFileMissing", tow(wind_on), {"-s"}, kExitCaseNotRun,
      refused(coefficient_file("tug", "wind", "TUGWIND.txt")), error_of(coefficient_file("tug", "wind", "TUGWIND.txt"))},
