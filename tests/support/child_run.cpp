@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,8 +29,12 @@ std::string read_all(const fs::path& file) {
 constexpr uid_t kNobody = 65534;
 
 [[noreturn]] void exec_child(const std::vector<char*>& args, const char* folder, ChildInput input, int pipe_read,
-                             int pipe_write, int out, int err, bool unprivileged) {
+                             int pipe_write, int out, int err, bool unprivileged, std::size_t address_space) {
   if (unprivileged && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(126);
+  if (address_space != 0) {
+    const rlimit limit{address_space, address_space};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
+  }
   if (::chdir(folder) != 0) ::_exit(127);
   if (input == ChildInput::Closed) {
     ::close(STDIN_FILENO);
@@ -53,7 +58,7 @@ const char* input_name(ChildInput input) {
 }
 
 ChildRun run_child(const std::vector<std::string>& argv, const fs::path& folder, ChildInput input,
-                   std::chrono::milliseconds limit, bool unprivileged) {
+                   std::chrono::milliseconds limit, bool unprivileged, std::size_t address_space) {
   ChildRun r;
   // The captured streams go beside the folder, never into it.
   const fs::path out_file = folder.parent_path() / (folder.filename().string() + ".stdout");
@@ -67,7 +72,7 @@ ChildRun run_child(const std::vector<std::string>& argv, const fs::path& folder,
   args.push_back(nullptr);
 
   const pid_t pid = ::fork();
-  if (pid == 0) exec_child(args, folder.c_str(), input, pipe_fds[0], pipe_fds[1], out, err, unprivileged);
+  if (pid == 0) exec_child(args, folder.c_str(), input, pipe_fds[0], pipe_fds[1], out, err, unprivileged, address_space);
   ::close(out);
   ::close(err);
   if (pipe_fds[0] >= 0) ::close(pipe_fds[0]);

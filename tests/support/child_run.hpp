@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,8 +29,9 @@ struct ChildRun {
 // Runs ARGV (argv[0] a path) in FOLDER with INPUT, waiting at most LIMIT.
 // UNPRIVILEGED: a test run by the superuser runs the program as the user
 // "nobody" (65534), to whom file permissions apply; FOLDER and the program
-// must then be open to others.
+// must then be open to others. ADDRESS_SPACE: the most bytes of memory the
+// program may map (0: no limit of the test's own).
 ChildRun run_child(const std::vector<std::string>& argv, const std::filesystem::path& folder, ChildInput input,
-                   std::chrono::milliseconds limit, bool unprivileged = false);
+                   std::chrono::milliseconds limit, bool unprivileged = false, std::size_t address_space = 0);
 
 }  // namespace harlox::testing
