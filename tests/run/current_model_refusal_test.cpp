@@ -21,7 +21,6 @@
 #include "run/options.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"
-#include "session/towed.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
@@ -115,24 +114,11 @@ const Row kRows[] = {
      ""},
 };
 
-// The whole-run case, made once by the editor from its keys.
-struct CaseFiles {
-  std::string hardat, lowdat;
-};
-const CaseFiles& calm_tow() {
-  static const CaseFiles files = [] {
-    ConsoleSession session(testing::whole_run_keys());
-    EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-    return CaseFiles{ConsoleSession::read_file("HARDAT"), ConsoleSession::read_file("LOWDAT")};
-  }();
-  return files;
-}
-
 class CurrentModels : public ::testing::TestWithParam<Row> {};
 
 TEST_P(CurrentModels, AreRefusedExactlyWhereAStageWouldReadThem) {
   const Row& row = GetParam();
-  const CaseFiles& calm = calm_tow();
+  const testing::SavedCaseFiles& calm = testing::calm_tow_files();
   ConsoleSession session;
   ConsoleSession::write_file("HARDAT", calm.hardat);
   ConsoleSession::write_file("LOWDAT", calm.lowdat);

@@ -32,7 +32,6 @@
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
-#include "session/towed.hpp"
 #include "support/capture_unit.hpp"
 #include "support/child_run.hpp"
 #include "support/console_session.hpp"
@@ -247,19 +246,6 @@ const Hostile kRows[] = {
 // ---------------------------------------------------------------------------
 // The case and the runs.
 
-// The calm tow the editor makes from the whole-run keys, made once.
-struct CalmTowFiles {
-  std::string hardat, lowdat;
-};
-const CalmTowFiles& calm_tow_files() {
-  static const CalmTowFiles files = [] {
-    ConsoleSession session(testing::whole_run_keys());
-    EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-    return CalmTowFiles{ConsoleSession::read_file("HARDAT"), ConsoleSession::read_file("LOWDAT")};
-  }();
-  return files;
-}
-
 // Files of a run that are not reports: the case and the vessel passes' raw
 // scratch files.
 bool report_file(const fs::path& p) {
@@ -337,7 +323,7 @@ class HostileCases : public ::testing::TestWithParam<Hostile> {};
 TEST_P(HostileCases, EndInTimeAndSayHow) {
   const Hostile& h = GetParam();
   if (h.address_space != 0 && kAddressSanitizer) GTEST_SKIP() << "the address sanitizer cannot run under a memory limit";
-  const CalmTowFiles& calm = calm_tow_files();
+  const testing::SavedCaseFiles& calm = testing::calm_tow_files();
   ConsoleSession session;
   ConsoleSession::write_file("HARDAT", calm.hardat);
   ConsoleSession::write_file("LOWDAT", calm.lowdat);

@@ -393,9 +393,18 @@ TEST(Refusals, LeaveCoefficientFilesNotRead) {
 
 // Values are judged only where the run reads them: a storm duration
 // without the low-frequency stage (statics only), a negative regular wave
-// without line dynamics, a swell height while the swell is off.
+// without line dynamics, a swell height while the swell is off; and
+// switches only where readers disagree on them: not the summary switch
+// without the vessel passes, not the swell lock with the swell off, not the
+// plot switch, which every reader takes as on for any value but 0.
 TEST(Refusals, LeaveValuesNotRead) {
   for (auto change : std::vector<std::function<void(TPCM&)>>{
+           [](TPCM& t) {
+             t.v1.LQUAS = 0;
+             t.NEGSUM = 2;
+           },
+           [](TPCM& t) { t.LSWLOK = 7; },
+           [](TPCM& t) { t.IPLOTS = 5; },
            [](TPCM& t) {
              t.v1.LQUAS = 0;
              t.DURATN = 0.0f;
@@ -480,28 +489,6 @@ TEST(Refusals, NameTheCause) {
                                                                   testing::stop_line(kExitCaseNotRun, c.line)))
         << file_text(session, "Diagnostics.ktxt");
     EXPECT_FALSE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
-  }
-}
-
-// A switch is judged only where a stage reads it with readers that
-// disagree: not when the stage is not planned, and not a switch that every
-// reader takes as on for any value but 0.
-TEST(Refusals, LeaveSwitchesNotReadOrReadAlike) {
-  for (auto change : std::vector<std::function<void(TPCM&)>>{
-           // No vessel passes in statics alone.
-           [](TPCM& t) {
-             t.v1.LQUAS = 0;
-             t.NEGSUM = 2;
-           },
-           // The swell is off.
-           [](TPCM& t) { t.LSWLOK = 7; },
-           // Every reader of the plot switch tests it against 0.
-           [](TPCM& t) { t.IPLOTS = 5; }}) {
-    testing::ConsoleSession session;
-    tow(change)();
-    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-    EXPECT_EQ(out.error.find("neither 0 nor 1"), std::string::npos) << out.error;
-    EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
   }
 }
 
