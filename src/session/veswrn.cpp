@@ -31,6 +31,11 @@ constexpr std::int32_t kDraftItem = 10, kHullTypeItem = 11;
 constexpr std::int32_t kGyradiiPage[2] = {3, 10};
 constexpr std::int32_t kPitchGyradiusItem = 1, kRollGyradiusItem = 2, kYawGyradiusItem = 3;
 constexpr std::int32_t kHullMemberPage = 13;
+constexpr std::int32_t kPeriodDampingPage[2] = {4, 11};
+// The values of heave, pitch and roll in turn: the damping's items, then the
+// period's.
+constexpr std::int32_t kUserDampingItems[3] = {2, 4, 6};
+constexpr std::int32_t kUserPeriodItems[3] = {8, 10, 12};
 constexpr std::int32_t kRegularWavePage = 25, kPeriodCountItem = 1, kPeriodsItem = 2;
 constexpr std::int32_t kSeaPage = 26, kSwellPage = 27;
 constexpr std::int32_t kSignificantHeightItem = 6, kPeakPeriodItem = 7;
@@ -127,14 +132,32 @@ bool discontinuous_at_zero(const VesselCase& c, const VesselBlock& v, const Lowc
          (NIBVAL(v.LCBARG, kCz, c.pass.unit()) == kCurrentUserTable && tables.UCRCZ(1) != 0.0f);
 }
 
-bool nonpositive_damping(const VesselBlock& v) {
-  return (v.LHVDMP != 0 && v.HVDAMP <= 0.0f) || (v.LPTDMP != 0 && v.PTDAMP <= 0.0f) ||
-         (v.LRLDMP != 0 && v.RLDAMP <= 0.0f);
+// The user-specified heave, pitch and roll values of a vessel (damping or
+// natural periods), with their switches.
+struct UserValues {
+  std::int32_t on[3];
+  float value[3];
+};
+UserValues user_damping(const VesselBlock& v) {
+  return {{v.LHVDMP, v.LPTDMP, v.LRLDMP}, {v.HVDAMP, v.PTDAMP, v.RLDAMP}};
+}
+UserValues user_periods(const VesselBlock& v) {
+  return {{v.LHVPRD, v.LPTPRD, v.LRLPRD}, {v.HEVPRD, v.PITPRD, v.ROLPRD}};
 }
 
-bool nonpositive_period(const VesselBlock& v) {
-  return (v.LHVPRD != 0 && v.HEVPRD <= 0.0f) || (v.LPTPRD != 0 && v.PITPRD <= 0.0f) ||
-         (v.LRLPRD != 0 && v.ROLPRD <= 0.0f);
+// The page and item of the first value specified but not positive, of the
+// first vessel and then (where there are two) the second; "" for none.
+std::string nonpositive_user_value(const VesselCase& c, UserValues (*of)(const VesselBlock&),
+                                   const std::int32_t (&items)[3]) {
+  const VesselBlock* vessels[2] = {&c.barge, c.two_vessels ? &c.tug : nullptr};
+  for (int k = 0; k < 2; ++k) {
+    if (vessels[k] == nullptr) continue;
+    const UserValues u = of(*vessels[k]);
+    for (int m = 0; m < 3; ++m) {
+      if (u.on[m] != 0 && u.value[m] <= 0.0f) return page_item(kPeriodDampingPage[k], items[m]);
+    }
+  }
+  return {};
 }
 
 bool azimuthally_asymmetric(const VesselBlock& v) {
@@ -451,15 +474,13 @@ void check_spar_and_semi_models(VesselCase& c) {
 // User-specified heave, pitch and roll damping and natural periods (of both
 // vessels where there are two).
 void check_user_damping(VesselCase& c) {
-  if (nonpositive_damping(c.barge) || (c.two_vessels && nonpositive_damping(c.tug))) {
-    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified damping coefficient."});
-  }
+  const std::string item = nonpositive_user_value(c, user_damping, kUserDampingItems);
+  if (!item.empty()) c.pass.fatal(item, {" ++> Fatal Warning: Nonpositive user-specified damping coefficient."});
 }
 
 void check_user_periods(VesselCase& c) {
-  if (nonpositive_period(c.barge) || (c.two_vessels && nonpositive_period(c.tug))) {
-    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified natural period."});
-  }
+  const std::string item = nonpositive_user_value(c, user_periods, kUserPeriodItems);
+  if (!item.empty()) c.pass.fatal(item, {" ++> Fatal Warning: Nonpositive user-specified natural period."});
 }
 
 // The wave-drift model against the hull type, for both vessels where there

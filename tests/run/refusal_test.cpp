@@ -460,6 +460,13 @@ TEST(Refusals, NameTheCause) {
        "problem. Check for: - A nonpositive significant wave height. - A nonpositive peak period."},
       {"tug's yaw gyradius zero", [](TPCM& t) { t.v2.YGYR = 0.0f; },
        "The case has fatal warnings and cannot be run; the first (page 10, item 3): A vessel gyradii is nonpositive."},
+      {"tug's roll period specified as 0",
+       [](TPCM& t) {
+         t.v2.LRLPRD = 1;
+         t.v2.ROLPRD = 0.0f;
+       },
+       "The case has fatal warnings and cannot be run; the first (page 11, item 12): Nonpositive user-specified "
+       "natural period."},
       // The summary pass would open its report for 0 only and write it for
       // any value but 1.
       {"vessel motions summary switch 2", [](TPCM& t) { t.NEGSUM = 2; },
