@@ -91,6 +91,16 @@ const Row kRows[] = {
        t.v1.LCBARG = all_three(kCurrentNsmbTanker);
      },
      ""},
+    // A hull other than a ship takes a cylinder's coefficients for its drag.
+    {"DiscTugModelWithASea",
+     [](TPCM& t) {
+       t.v2.VESTYP = kHullDiscBuoy;
+       t.v2.BWL = t.v2.LWL;
+       t.v2.VKML = t.v2.VKMT;
+       t.v2.LWVCOF = all_three(kDriftRoundHull);
+       t.BLCBRG() = all_three(kCurrentNsmbTanker);
+     },
+     ""},
     // The legacy drag leaves the wave drag out.
     {"TugModelWithASeaAndTheLegacyDrag",
      [](TPCM& t) {
