@@ -740,20 +740,17 @@ void centre_on_quiescent() {
 
 // ---- The full environment.
 
-bool dp_heading_control() { return BITVAL(V().DPAFLG, kDpControlBit) == 1; }
+bool dp_heading_control(const VesselBlock& v = V()) { return BITVAL(v.DPAFLG, kDpControlBit) == 1; }
 bool dp_spring_estimated() { return BITVAL(V().DPAFLG, kDpEstimateBit) == 1; }
-bool dp_position_control() { return BITVAL(V().DPRFLG, kDpControlBit) == 1; }
+bool dp_position_control(const VesselBlock& v = V()) { return BITVAL(v.DPRFLG, kDpControlBit) == 1; }
 
-bool any_applied_force() {
-  const VesselBlock& v = V();
-  return on(v.AUXFRC) || on(v.AXFC2) || on(v.AXFC3);
-}
+bool any_applied_force(const VesselBlock& v = V()) { return on(v.AUXFRC) || on(v.AXFC2) || on(v.AXFC3); }
 
-bool environment_to_solve() {
-  const TPCM& t = tpcm;
-  if (!on(V().LQUAS) || t.LRESET == 0) return false;
-  return on(t.LRANDM) || on(t.LSWELL) || on(t.LSWEL2) || on(t.LCURNT) || on(t.LWIND) || any_applied_force() ||
-         dp_heading_control() || dp_position_control();
+bool environment_to_solve(const TPCM& t) {
+  const VesselBlock& v = t.v1;
+  if (!on(v.LQUAS) || t.LRESET == 0) return false;
+  return on(t.LRANDM) || on(t.LSWELL) || on(t.LSWEL2) || on(t.LCURNT) || on(t.LWIND) || any_applied_force(v) ||
+         dp_heading_control(v) || dp_position_control(v);
 }
 
 // The vertical suction loads of a spar.
@@ -920,7 +917,7 @@ void report_full_environment(Work& w) {
 // The second half of a pass: the full-environment equilibrium, when there
 // is an environment or an applied or DP load to solve for.
 void full_environment(Work& w, bool first_pass) {
-  w.ENVRON = environment_to_solve() ? 1 : 0;
+  w.ENVRON = environment_to_solve(tpcm) ? 1 : 0;
   spar_suction(w);
   if (!on(w.ENVRON)) return;
   w.DPON = 0;
@@ -1010,6 +1007,8 @@ void close_report() {
 }  // namespace
 
 bool transfer_functions_only(const TPCM& rec) { return rec.v1.ISURGE() == 1 && rec.ONLYLD == 1; }
+
+bool solves_environment(const TPCM& rec) { return !transfer_functions_only(rec) && environment_to_solve(rec); }
 
 void QSTAT() {
   Work w;

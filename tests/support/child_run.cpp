@@ -41,6 +41,10 @@ struct Running {
 [[noreturn]] void exec_child(const std::vector<char*>& args, const ChildJob& job, int in, int pipe_write, int out,
                              int err) {
   if (job.unprivileged && ::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(126);
+  if (job.address_space != 0) {
+    const rlimit limit{job.address_space, job.address_space};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
+  }
   if (job.file_size_limit > 0) {
     ::signal(SIGXFSZ, job.over_limit == OverLimit::Kills ? SIG_DFL : SIG_IGN);
     const auto bytes = static_cast<rlim_t>(job.file_size_limit);
@@ -162,12 +166,13 @@ std::vector<ChildRun> run_children(const std::vector<ChildJob>& jobs, std::size_
 ChildRun run_child(const ChildJob& job, std::chrono::milliseconds limit) { return run_children({job}, 1, limit)[0]; }
 
 ChildRun run_child(const std::vector<std::string>& argv, const fs::path& folder, ChildInput input,
-                   std::chrono::milliseconds limit, bool unprivileged) {
+                   std::chrono::milliseconds limit, bool unprivileged, std::size_t address_space) {
   ChildJob job;
   job.argv = argv;
   job.folder = folder;
   job.input = input;
   job.unprivileged = unprivileged;
+  job.address_space = address_space;
   return run_child(job, limit);
 }
 

@@ -39,6 +39,7 @@ struct ChildJob {
   // (65534), to whom file permissions apply; the folder and the program must
   // then be open to others.
   bool unprivileged = false;
+  std::size_t address_space = 0;  // the most bytes of memory it may map; 0 for no limit of the test's own
 };
 
 struct ChildRun {
@@ -51,10 +52,10 @@ struct ChildRun {
 // Runs JOB, waiting at most LIMIT.
 ChildRun run_child(const ChildJob& job, std::chrono::milliseconds limit);
 
-// Runs ARGV in FOLDER with INPUT, waiting at most LIMIT; UNPRIVILEGED as in
-// ChildJob.
+// Runs ARGV in FOLDER with INPUT, waiting at most LIMIT; UNPRIVILEGED and
+// ADDRESS_SPACE as in ChildJob.
 ChildRun run_child(const std::vector<std::string>& argv, const std::filesystem::path& folder, ChildInput input,
-                   std::chrono::milliseconds limit, bool unprivileged = false);
+                   std::chrono::milliseconds limit, bool unprivileged = false, std::size_t address_space = 0);
 
 // Runs every job, AT_ONCE of them side by side (each job's folder its own),
 // each killed when it outlives LIMIT from its start; the outcomes in the

@@ -22,6 +22,14 @@ namespace harlox::testing {
 std::vector<std::string> whole_run_keys();
 std::vector<std::string> example_keys();
 
+// The calm tow's "HARDAT" and "LOWDAT" as the editor saves them from
+// whole_run_keys(), made once per test program (in a session of its own).
+// Throws when the editor does not save it.
+struct SavedCaseFiles {
+  std::string hardat, lowdat;
+};
+const SavedCaseFiles& calm_tow_files();
+
 // Loads "HARDAT" and "LOWDAT" of the current folder into the records;
 // false when either cannot be read whole.
 bool load_saved_case();
