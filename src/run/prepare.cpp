@@ -195,7 +195,7 @@ void check_case(const RunOptions& options, std::int32_t unit) {
 // editor's exchange of the vessels does on the case; the case files are
 // never written.
 void put_riding_tug_first() {
-  SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC);
+  exchange_vessel_blocks();
   SWPCOM(kLowcofVesselWords, &lowcof.v2.NUWNPT, &lowcof.v1.NUWNPT);
 }
 
