@@ -180,7 +180,7 @@ void BM_FMOOR2(benchmark::State& state) {
   MRSTAT();
   std::array<float, kMaxLines> th{}, tz{}, tt{}, ta{}, bl{}, ba{}, e{}, rp{}, zp{}, ap{};
   const MooringLines lines{tpcm.ANGDEP.data(), ap.data(), lincom.RANC.data(), rp.data(), zp.data(), tpcm.RFLD.data(),
-                           lincom.LINEID.data(), 1, 12, 0, 0, th.data(), tz.data(), tt.data(), ta.data(), bl.data(),
+                           lincom.LINEID.data(), 1, 12, kNoLineGeometry, 0, th.data(), tz.data(), tt.data(), ta.data(), bl.data(),
                            ba.data(), e.data()};
   const MooringTables tables = run_mooring_tables();
   const MooringPose pose{{3.0f, -2.0f}, 0.0f, 0.0f, 1.5f, {0.2f, 0.1f, 0.97467943f}, 2.0f, 1.0f};

@@ -49,9 +49,6 @@ constexpr std::int32_t kLineTypeBits = 1023;
 // Margin above the anchor-distance table's second row of a raised distance.
 constexpr float kLowerBoundMargin = 0.1f;
 constexpr std::int32_t kLowerBoundRow = 2;
-// Force routine settings: each line's geometry stored, or nothing stored.
-constexpr std::int32_t kStoreGeometry = 2;
-constexpr std::int32_t kStoreNothing = 0;
 
 bool buoy_configuration() { return tpcm.CREATR == kCreatorCalmBuoy && tpcm.v1.IARCO == kHawserFromBuoy; }
 
@@ -362,7 +359,7 @@ void vertical_offset(float* record) {
     LINCOM& L = lincom;
     float FX = 0, FY = 0, FZ = 0, TX = 0, TY = 0, TZ = 0;
     const std::int32_t first = 1;
-    const std::int32_t nothing_stored = kStoreNothing;
+    const std::int32_t nothing_stored = kNoLineGeometry;
     FMOOR(FX, FY, FZ, TX, TY, TZ, record, record[2], t.v1.VESAN0, e.TRTNGL, e.TRTNG0, L.HLOD.data(),
           t.ANGDEP.data(), L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR,
           L.RANC.data(), L.RANCP.data(), t.RFLD.data(), L.LINEID.data(), first, t.NLINE(1), t.v1.NTAB, t.XMCTR(),
@@ -419,7 +416,7 @@ NetLoad planar_load(const ForceSettings& f, const float* record, const PoseTable
   const EQUILB& e = equilb;
   LINCOM& L = lincom;
   NetLoad n{};
-  const std::int32_t store = kStoreGeometry;
+  const std::int32_t store = kStoreLineGeometry;
   FMOOR(n.F[0], n.F[1], n.F[2], n.T[0], n.T[1], n.T[2], record, record[2], f.VSNGP0, e.TRTNGL, e.TRTNG0,
         L.HLOD.data(), t.ANGDEP.data(), out.A, L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR,
         L.RANC.data(), out.R, t.RFLD.data(), L.LINEID.data(), f.MINLN, f.MAXLN, t.v1.NTAB, t.XMCTR(), t.YMCTR(),
@@ -442,7 +439,7 @@ NetLoad six_dof_load(const ForceSettings& f, float* record, const PoseTables& ou
   float TOPTH[kMaxLines], TOPTZ[kMaxLines], TOPTT[kMaxLines], TOPAN[kMaxLines], BOTLIN[kMaxLines],
       BOTAN[kMaxLines], LINERG[kMaxLines];
   const MooringLines lines{t.ANGDEP.data(), out.A,    L.RANC.data(), out.R,    out.Z,  t.RFLD.data(),
-                           L.LINEID.data(), f.MINLN, f.MAXLN,       kStoreGeometry, t.TENDON_FLG, TOPTH,
+                           L.LINEID.data(), f.MINLN, f.MAXLN,       kStoreLineGeometry, t.TENDON_FLG, TOPTH,
                            TOPTZ,           TOPTT,    TOPAN,         BOTLIN,   BOTAN,  LINERG};
   const MooringCentres centres{t.XMCTR(), t.YMCTR(), t.ZMCTR(), 0.0f, 0.0f, t.v1.VKG};
   MooringWarning warn{0, 0, t.EDUNIT, platform::kKeyboardUnit};

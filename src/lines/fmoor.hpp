@@ -39,13 +39,15 @@
 //   ERGMOR          (FMOOR_PLUS) out: energy stored in the lines, force x length
 //   LINERG          (FMOOR_PLUS) out, per line: energy stored, force x length
 //   NBUG0, IOSCRN, KBD  debug level, console and keyboard units; not read
-//   IEQSET          2: record RANCP and ANGDPP; any other value records nothing
+//   IEQSET          kStoreLineGeometry (2): record RANCP and ANGDPP; any other
+//                   value (kNoLineGeometry) records nothing
 //   XCENTR          vessel x of the yaw reference point
 //   LSPM            turret (single-point) mooring (logical)
 #pragma once
 
 #include <cstdint>
 
+#include "lines/fmoor2.hpp"
 #include "records/lincom.hpp"
 #include "util/logical.hpp"
 

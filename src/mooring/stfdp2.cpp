@@ -262,7 +262,7 @@ void STFDP2(float* STFMXG, float* STFMXV, float* GSTF66, float* VSTF66, const fl
   const MooringTablesDP tables{c.HLOD,   L.MIDLYR, static_cast<double>(L.DLAYER), tpcm.NLAYER, tpcm.ZSPAN,
                                c.ANCDST, c.TOPTEN, c.TOPANG,                       tpcm.v1.NUMTAB()};
   const MooringLinesDP lines{c.ANGDEP, c.ANGDPP, c.RANC,  c.RANCP, c.ZANCP,   c.RFLD,
-                             L.LINEID.data(), MINLN, MAXLN, 0, tpcm.v1.LSPM};
+                             L.LINEID.data(), MINLN, MAXLN, kNoLineGeometry, tpcm.v1.LSPM};
   const MooringCentresDP centres{XCNTR, YCNTR, ZCNTR, XCNTR, YCNTR, ZCNTR};
   MooringWarning warn{0, 0, tpcm.EDUNIT, platform::kKeyboardUnit};
   auto eval = [&](std::int32_t DRVFLG, const double* EPS, const double* EPSROT, double* ASMCOR) {

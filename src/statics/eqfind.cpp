@@ -43,7 +43,6 @@ constexpr std::int32_t kQuietAttempts = 8;         // failed attempts before the
 constexpr std::int32_t kMaxAlternativeTries = 5;   // restarts of the alternative-equilibrium search
 constexpr std::int32_t kPromptEveryUnstable = 4;   // yaw instabilities after convergence between two prompts
 constexpr std::int32_t kAcceptEstimate = 99;       // ABORT3 answer: keep the current estimate
-constexpr std::int32_t kNoStore = 0;               // FMOOR stores no anchor distances or angles
 constexpr std::int32_t kDebugOn = 1;
 
 constexpr float kHeadingStepLimit = 0.75f;  // largest heading step of one Newton step, radians
@@ -126,7 +125,7 @@ PlaneLoad mooring_load(const Solve& s, float x, float y, float psi, std::int32_t
   FMOOR(m.x, m.y, FZ, TX, TY, m.z, rves, psi, v.VESAN0, e.TRTNGL, e.TRTNG0, L.HLOD.data(), t.ANGDEP.data(),
         L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR, L.RANC.data(), L.RANCP.data(),
         t.RFLD.data(), L.LINEID.data(), first, last, v.NUMTAB(), v.XSALM, zero, zero, t.NBUG0, t.EDUNIT,
-        platform::kKeyboardUnit, kNoStore, v.XSALM, s.turret);
+        platform::kKeyboardUnit, kNoLineGeometry, v.XSALM, s.turret);
   if (fz != nullptr) *fz = FZ;
   return m;
 }
@@ -543,7 +542,7 @@ bool look_for_alternative(Solve& s) {
 AfterCompletion complete(Solve& s) {
   mean_heave(s);
   if (turn_unstable_heading(s)) return AfterCompletion::kNewAttempt;
-  if (debugging(s)) write_fmt(tpcm.EDUNIT, "(1X,'++> All done!: IEQSET = ',I5)", kNoStore);
+  if (debugging(s)) write_fmt(tpcm.EDUNIT, "(1X,'++> All done!: IEQSET = ',I5)", kNoLineGeometry);
   if (look_for_alternative(s)) return AfterCompletion::kNewAttempt;
   return AfterCompletion::kReturn;
 }

@@ -101,7 +101,7 @@ struct Work {
   float DTZTMP = 0.0f;             // yaw restoring for a 0.1 rad heading increase
   float ANGERR = 0.0f;             // heading change from the start, radians
   float TRTERR = 0.0f;             // turret angle change from the start, radians
-  std::int32_t IEQSET = 0;         // 0 evaluate the lines; 2 also store each line's geometry
+  std::int32_t IEQSET = kNoLineGeometry;  // kNoLineGeometry evaluates the lines; kStoreLineGeometry also stores each line's geometry
   std::int32_t IEQTYP = 0;         // kind of summary (kEq*)
   std::int32_t EQFAIL = 0;         // 1 once the start pose was found out of equilibrium and re-based
   float ANGSAV = 0.0f;             // towline or hawser departure angle of the case, degrees
@@ -586,7 +586,7 @@ void start_pose(Work& w) {
   E.VESANG = V().VESAN0;
   E.TRTNGL = E.TRTNG0;
   E.BUYNGL = tug_block(tpcm).VESAN0;
-  w.IEQSET = 0;
+  w.IEQSET = kNoLineGeometry;
 }
 
 void evaluate_start_pose(Work& w) {

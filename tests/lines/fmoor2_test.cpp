@@ -29,7 +29,7 @@ struct LineResults {
   std::array<float, kMaxLines> RANCP{}, ZANCP{}, ANGDPP{};
   std::array<std::int32_t, kMaxLines> LINEID{};
 
-  MooringLines lines(std::int32_t ieqset = 0) {
+  MooringLines lines(std::int32_t ieqset = kNoLineGeometry) {
     LINEID = {};
     for (int i = 0; i < kMaxLines; ++i) LINEID[static_cast<std::size_t>(i)] = lincom.LINEID(i + 1);
     return MooringLines{tpcm.ANGDEP.data(), ANGDPP.data(), lincom.RANC.data(), RANCP.data(), ZANCP.data(),
@@ -301,7 +301,7 @@ TEST_F(Spread, PlanarForcesAgreeWithFmoor) {
     FMOOR(FX, FY, FZ, TX, TY, TZ, rves, deg / 57.295776f, 0.0f, 0.0f, 0.0f, lincom.HLOD.data(), tpcm.ANGDEP.data(),
           angdpp.data(), lincom.ANCDST, lincom.TOPTEN, lincom.BOTLEN, lincom.TOPANG, lincom.BOTANG, lincom.MIDLYR,
           lincom.RANC.data(), rancp.data(), tpcm.RFLD.data(), r.LINEID.data(), 1, 4, 90, 3.0f, -2.0f, 8.0f, 0, 41, 5,
-          2, xcentr, 0);
+          kStoreLineGeometry, xcentr, 0);
     SCOPED_TRACE(deg);
     EXPECT_NEAR(FX, six.FGXMOR, 1e-3 * 100);
     EXPECT_NEAR(FY, six.FGYMOR, 1e-3 * 100);

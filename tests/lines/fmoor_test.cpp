@@ -40,12 +40,12 @@ class Planar : public ::testing::Test {
     if (plus) {
       FMOOR_PLUS(l.FX, l.FY, l.FZ, l.TX, l.TY, l.TZ, rves, heading, 0.0f, turret_angle, 0.0f, lincom.HLOD.data(), angdep,
                  angdpp.data(), lincom.ANCDST, lincom.TOPTEN, lincom.BOTLEN, lincom.TOPANG, lincom.BOTANG, 1, 0.0f, 1,
-                 ranc, rancp.data(), rfl.data(), id, 1, 1, 3, 0.0f, 0.0f, 0.0f, l.E, linerg.data(), 0, 41, 5, 2, 0.0f,
+                 ranc, rancp.data(), rfl.data(), id, 1, 1, 3, 0.0f, 0.0f, 0.0f, l.E, linerg.data(), 0, 41, 5, kStoreLineGeometry, 0.0f,
                  turret ? 1 : 0);
     } else {
       FMOOR(l.FX, l.FY, l.FZ, l.TX, l.TY, l.TZ, rves, heading, 0.0f, turret_angle, 0.0f, lincom.HLOD.data(), angdep,
             angdpp.data(), lincom.ANCDST, lincom.TOPTEN, lincom.BOTLEN, lincom.TOPANG, lincom.BOTANG, 1, ranc,
-            rancp.data(), rfl.data(), id, 1, 1, 3, 0.0f, 0.0f, 0.0f, 0, 41, 5, 2, 0.0f, turret ? 1 : 0);
+            rancp.data(), rfl.data(), id, 1, 1, 3, 0.0f, 0.0f, 0.0f, 0, 41, 5, kStoreLineGeometry, 0.0f, turret ? 1 : 0);
     }
     return l;
   }

@@ -193,7 +193,7 @@ TEST_F(LinearSpread, TurretTorqueAgreesWithThePlanarMooringLoad) {
   FMOOR(FX, FY, FZ, TX, TY, TZ, equilb.RVES(), equilb.VESANG, tpcm.v1.VESAN0, t, equilb.TRTNG0, L.HLOD.data(),
         tpcm.ANGDEP.data(), L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR,
         L.RANC.data(), L.RANCP.data(), tpcm.RFLD.data(), L.LINEID.data(), 1, 4, tpcm.v1.NUMTAB(), xs, zero, zero,
-        0, 6, 5, 0, xs, 1);
+        0, 6, 5, kNoLineGeometry, xs, 1);
   EXPECT_NEAR(TRTTRQ(t), TZ, 1e-3f * std::fabs(TZ) + 1e-3f);
   EXPECT_GT(std::fabs(TZ), 1.0f);
 }
@@ -210,7 +210,7 @@ TEST_F(LinearSpread, MooringLoadBalancesTheClosedFormOffset) {
   FMOOR(FX, FY, FZ, TX, TY, TZ, equilb.RVES(), equilb.VESANG, tpcm.v1.VESAN0, equilb.TRTNGL, equilb.TRTNG0,
         L.HLOD.data(), tpcm.ANGDEP.data(), L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG,
         L.MIDLYR, L.RANC.data(), L.RANCP.data(), tpcm.RFLD.data(), L.LINEID.data(), 1, 4, tpcm.v1.NUMTAB(), zero,
-        zero, zero, 0, 6, 5, 0, zero, 0);
+        zero, zero, 0, 6, 5, kNoLineGeometry, zero, 0);
   EXPECT_NEAR(FX, -300.0f, 0.01f);
   EXPECT_NEAR(FY, 0.0f, 1e-3f);
   EXPECT_NEAR(FZ, 0.0f, 1e-6f);
