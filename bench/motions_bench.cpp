@@ -33,7 +33,7 @@ void box_ship_case() {
   t.EDUNIT = platform::kDiagnosticsUnit;
   t.IUNIT = 1;
   t.CREATR = kCreatorHarlox;
-  t.ISPM = 0;
+  t.ISPM = kRoleNone;
   t.NUNTS = kUnitsEnglish;
   t.DWATR = 64.0f;
   t.DEPTH = 1000.0f;

@@ -41,9 +41,6 @@ constexpr std::int32_t kHawserFromBuoy = 1;
 // Report unit 1 is the report file; the buoy tables then go to unit 21.
 constexpr std::int32_t kReportFileUnit = 1;
 constexpr std::int32_t kBuoyTableUnit = 21;
-// Vessel roles of the buoy configuration's pass: the buoy, then the tanker.
-constexpr std::int32_t kRoleBuoyPass = 2;
-constexpr std::int32_t kRoleTankerPass = 3;
 // The line-type bits of LINEID.
 constexpr std::int32_t kLineTypeBits = 1023;
 // Margin above the anchor-distance table's second row of a raised distance.

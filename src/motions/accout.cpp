@@ -125,8 +125,8 @@ void exchange_pass_flags(AccoutWork& w) {
       if (wv.IRAO == h.INTGFL(IA, 1)) flags.first_sea = 1;
   }
   std::int32_t NLIN = 0;
-  if (w.role > 1) read_motion_record(kLineAngleUnit, NLIN, kFileUnknown, kLabel);
-  if (w.role != 0) write_motion_record(kOwnMotionUnit, flags, kFileUnknown, kLabel);
+  if (role_on_lines(w.role)) read_motion_record(kLineAngleUnit, NLIN, kFileUnknown, kLabel);
+  if (w.role != kRoleNone) write_motion_record(kOwnMotionUnit, flags, kFileUnknown, kLabel);
   if (w.role == kRoleBarge) {
     MotionFlagRecord partner{};
     read_motion_record(h.IUNX, partner, kFileUnknown, kLabel);
@@ -290,7 +290,7 @@ void pair_motions(AccoutWork& w, const float* RRR, std::int32_t IMIN, std::int32
         const PointMotionRecord rec{{C[0], C[1], C[2]}, {m.R4, m.R6, m.R5}};
         write_motion_record(kOwnMotionUnit, rec, kFileUnknown, kLabel);
       }
-      if (w.role > 1) line_end_motion(w, J, iw, k, m, C, hinge);
+      if (role_on_lines(w.role)) line_end_motion(w, J, iw, k, m, C, hinge);
       tabulate_point(w, J, iw, C, hinge);
     }
     w.tb.TENC[iw - 1] = w.moving ? encounter_period(wf - k * w.VCOMP) : w.t.T(iw);
@@ -397,7 +397,7 @@ void ACCOUT(const std::int32_t& NNN, const float* RRR) {
         write_motion_record(kOwnMotionUnit, work.second[iw - 1], kFileUnknown, kLabel);
     if (w.moving) resample_encounter_motions(w);
     if (h.LSKIP == 0) STAT1();
-    if (w.role > 1) hinge_statistics(w, RRR, IMIN, IMAX, PC);
+    if (role_on_lines(w.role)) hinge_statistics(w, RRR, IMIN, IMAX, PC);
   }
 }
 

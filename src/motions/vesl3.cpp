@@ -144,7 +144,7 @@ void local_motion_page() {
   if (v.LDSP == 1) {
     DUMOUT(t.LGAP == 0 ? "SINGLE AMPL. <<DISPLACEMENTS>> " : "SINGLE AMPL. <RELATIVE MOTION>", h.LCNDSP,
            v.RACC.data(), n);
-    if (t.ISPM > 1) DUMOUT("S.A. BALL HINGE ANGLES (HA_ves)", h.LCNHNG, v.RACC.data(), n);
+    if (role_on_lines(t.ISPM)) DUMOUT("S.A. BALL HINGE ANGLES (HA_ves)", h.LCNHNG, v.RACC.data(), n);
   }
 }
 
@@ -233,7 +233,7 @@ void DUMOUT(std::string_view CHRTMP, const std::int32_t& LCNVAR, const float* RR
   write_fmt(u, "(/,/,5X,'----  LOCAL MOTION SUMMARIES: SELECTED ','POINTS  ----',/,/)");
   if (t.v1.AUXVSH != 0)
     write_fmt(u, "(' >>> Note: The following motions are computed',' from USER-SUPPLIED RAO data',/,/)");
-  if (t.ISPM > 1) {
+  if (role_on_lines(t.ISPM)) {
     if (t.v1.TRIMDG == 0.0f && t.v1.HEELDG == 0.0f) {
       write_fmt(u,
                 "(/,' >>> Mooring Support Notes: ','\"POINT COORDINATES\"',' in the vessel ','system.',/,"

@@ -33,6 +33,15 @@ inline constexpr std::int32_t kRoleSinglePoint = 5;   // single-point mooring si
 inline constexpr std::int32_t kRoleTlp = 6;           // tension-leg platform simulation
 inline constexpr std::int32_t kRoleCalmBuoy = 7;      // CALM buoy simulation
 inline constexpr std::int32_t kRoleSpar = 8;          // spar simulation
+// A CALM buoy case runs the buoy in the tug's role and the moored tanker in
+// the barge's: the roles of its two passes.
+inline constexpr std::int32_t kRoleBuoyPass = kRoleTug;
+inline constexpr std::int32_t kRoleTankerPass = kRoleBarge;
+
+// True for the roles whose vessel the case's lines hold (every role above
+// the tanker's): their passes read the line angles and write the motions at
+// each line's end.
+inline constexpr bool role_on_lines(std::int32_t ispm) { return ispm > kRoleTanker; }
 
 // Unit system of a case (NUNTS).
 inline constexpr std::int32_t kUnitsEnglish = 0;  // feet, kips, long tons

@@ -69,9 +69,6 @@ constexpr std::int32_t kExcludedLine = 1024; // LINEID above this: the line take
 constexpr std::int32_t kTableOfLine = 1023;  // LINEID bits of the line type
 constexpr std::int32_t kAnswerAbort = -1;    // LBACK after "A" (or -1 typed at a pause)
 constexpr std::int32_t kOptionOn = 1;
-// Roles of the two passes of a buoy-and-tanker run.
-constexpr std::int32_t kRoleBuoyPass = kRoleTug;
-constexpr std::int32_t kRoleTankerPass = kRoleBarge;
 // Dynamic-positioning option bits.
 constexpr std::int32_t kDpControlBit = 1;    // DPAFLG: hold DPANG; DPRFLG: hold (DPXPNT, DPYPNT)
 constexpr std::int32_t kDpEstimateBit = 2;   // DPAFLG: estimate the yaw spring here

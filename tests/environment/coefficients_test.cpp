@@ -14,6 +14,7 @@
 #include "environment/series.hpp"
 #include "environment/windcf.hpp"
 #include "platform/process.hpp"
+#include "records/codes.hpp"
 #include "records/lowcof.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
@@ -36,7 +37,7 @@ struct Vessel {
 };
 
 float wind(std::int32_t ixyz, std::int32_t code, float angle, float loaded = 32, float bow = 0, float size = 1,
-           std::int32_t creator = kCreatorHarlox, std::int32_t role = 3) {
+           std::int32_t creator = kCreatorHarlox, std::int32_t role = kRoleBarge) {
   const Vessel v;
   TRIGLD(angle);
   return WINDCF(ixyz, all(code), loaded, bow, size, angle, v.xarea, v.yarea, v.xarm, v.yarm, v.lwl, v.bwl, 6, role,
@@ -44,7 +45,7 @@ float wind(std::int32_t ixyz, std::int32_t code, float angle, float loaded = 32,
 }
 
 float current(std::int32_t ixyz, std::int32_t code, float angle, std::int32_t creator = kCreatorHarlox,
-              std::int32_t role = 3) {
+              std::int32_t role = kRoleBarge) {
   const Vessel v;
   TRIGLD(angle);
   return CRNTCF(ixyz, all(code), 100, 0, 2, angle, v.xarea, v.yarea, v.xarm, v.yarm, v.lwl, v.bwl, 6, role, creator);

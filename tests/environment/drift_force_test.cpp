@@ -253,7 +253,7 @@ TEST(DriftTableNames, ByCreatorAndRole) {
   };
   const Case cases[] = {{kCreatorHarlox, kRoleTug, "TUGDRFT.txt"},      {kCreatorHarlox, kRoleBarge, "BARGDRFT.txt"},
                         {kCreatorCalmBuoy, kRoleTug, "BUOYDRFT.txt"},   {kCreatorCalmBuoy, kRoleBarge, "TANKDRFT.txt"},
-                        {kCreatorHarlox, kRoleSpar, "DRFTCOFS.txt"},    {kCreatorCalmBuoy, 0, "DRFTCOFS.txt"},
+                        {kCreatorHarlox, kRoleSpar, "DRFTCOFS.txt"},    {kCreatorCalmBuoy, kRoleNone, "DRFTCOFS.txt"},
                         {kCreatorSemi, kRoleTug, "DRFTCOFS.txt"}};
   for (const Case& c : cases) EXPECT_EQ(user_drift_table_name(c.creator, c.role).trimmed(), c.name);
 }

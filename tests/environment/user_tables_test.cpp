@@ -147,7 +147,7 @@ TEST_F(UserTables, FileNamesByCreatorAndRole) {
       {kCreatorHarlox, kRoleBarge, "BARGWIND.txt", "BARGCRNT.txt"},
       {kCreatorCalmBuoy, kRoleTug, "BUOYWIND.txt", "BUOYCRNT.txt"},
       {kCreatorCalmBuoy, kRoleBarge, "TANKWIND.txt", "TANKCRNT.txt"},
-      {kCreatorHarlox, 5, "WINDCOFS.txt", "CRNTCOFS.txt"},  // no file of its own: the generic one
+      {kCreatorHarlox, kRoleSinglePoint, "WINDCOFS.txt", "CRNTCOFS.txt"},  // no file of its own: the generic one
       {kCreatorSpm, kRoleBarge, "WINDCOFS.txt", "CRNTCOFS.txt"},
   };
   for (const Case& c : cases) {

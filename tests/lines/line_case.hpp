@@ -10,6 +10,7 @@
 #include "lines/catenary.hpp"
 #include "lines/solve.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -168,7 +169,7 @@ inline void spread_body() {
 // vessel reports off.
 inline void spread_buoy_sea() {
   TPCM& t = tpcm;
-  t.ISPM = 4;
+  t.ISPM = kRoleSpreadMoored;
   t.NEGSUM = 1;
   t.NWP = 5;
   for (int i = 1; i <= 5; ++i) t.T(i) = 4.0f + 2.0f * i;

@@ -99,7 +99,7 @@ TEST_F(MotionFileReading, SingleVesselFileGivesEachLineItsOwnRecords) {
   const std::int32_t point2 = 6 * himem.NHTNHD;
   store_point(0, {9, 16, 1, 3, 36, 4});                   // line 1: across 5 (rate 2), along 6 (rate 2)
   store_point(point2, {0.25f, 0, 0.0625f, 0, 49, 0.81f});  // line 2: across 0.5 (0.25), along 7 (0.9)
-  write_pass_file("FAIRMOT", 4, 2);
+  write_pass_file("FAIRMOT", kRoleSpreadMoored, 2);
 
   const MotionFiles f = open_motion_files();
   ASSERT_FALSE(f.two_body);

@@ -287,7 +287,7 @@ TEST_F(StageRun, BlocksOfTheLineAngleFile) {
 TEST_F(StageRun, RolesTheStageCannotRunAreRefused) {
   struct Case {
     std::int32_t creator, role, anchor;
-  } const cases[] = {{kCreatorViza, kRoleTug, 0}, {kCreatorSlowDrift, 1, 0}, {kCreatorHarlox, kRoleBarge, 1}};
+  } const cases[] = {{kCreatorViza, kRoleTug, 0}, {kCreatorSlowDrift, kRoleTanker, 0}, {kCreatorHarlox, kRoleBarge, 1}};
   for (const Case& c : cases) {
     ConsoleSession s;
     tpcm.EDUNIT = 6;

@@ -10,6 +10,7 @@
 
 #include "motions/relrao.hpp"
 #include "motions/relraoup.hpp"
+#include "records/codes.hpp"
 #include "records/himem.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
@@ -74,9 +75,9 @@ TEST(Usrdatsel, FileNameByCreatorAndRole) {
     std::int32_t creator, role;
     const char* name;
   } const cases[] = {
-      {kCreatorCalmBuoy, 2, "UBUOYRAO.txt "}, {kCreatorCalmBuoy, 3, "UTANKRAO.txt "},
-      {kCreatorHarlox, 2, "UTUGSRAO.txt "},   {kCreatorHarlox, 3, "UBARGRAO.txt "},
-      {kCreatorViza, 2, "USERRAOS.txt "},     {kCreatorViza, 3, "USERRAOS.txt "},
+      {kCreatorCalmBuoy, kRoleTug, "UBUOYRAO.txt "}, {kCreatorCalmBuoy, kRoleBarge, "UTANKRAO.txt "},
+      {kCreatorHarlox, kRoleTug, "UTUGSRAO.txt "},   {kCreatorHarlox, kRoleBarge, "UBARGRAO.txt "},
+      {kCreatorViza, kRoleTug, "USERRAOS.txt "},     {kCreatorViza, kRoleBarge, "USERRAOS.txt "},
   };
   for (const Case& c : cases) {
     std::string name = "previous";

@@ -176,8 +176,8 @@ TEST(PassNames, ByRoleAndCreator) {
   } const cases[] = {
       {kHullShip, kRoleTug, kCreatorHarlox, "Harlox ", "TUGSUM.ktxt", "tugboat         "},
       {kHullShip, kRoleBarge, kCreatorHarlox, "Harlox ", "BARGSUM.ktxt", "barge           "},
-      {kHullSemi, 4, kCreatorHarlox, "Quilmar", "SEMISUM.ktxt", "moored vessel   "},
-      {9, 5, kCreatorHarlox, "Pelkor ", "SHIPSUM.ktxt", "moored vessel   "},
+      {kHullSemi, kRoleSpreadMoored, kCreatorHarlox, "Quilmar", "SEMISUM.ktxt", "moored vessel   "},
+      {9, kRoleSinglePoint, kCreatorHarlox, "Pelkor ", "SHIPSUM.ktxt", "moored vessel   "},
       {kHullDiscBuoy, kRoleTug, kCreatorCalmBuoy, "Yestrin", "BUOYSUM.ktxt", "CALM buoy       "},
   };
   for (const Case& c : cases) {

@@ -266,7 +266,7 @@ TEST(Prepare, DerivesFieldsAfresh) {
       t.NLAYER = 3;
       t.v1.XSALM = 5.0f;
       t.NBUG0 = 1;
-      t.ISPM = 0;
+      t.ISPM = kRoleNone;
       // Headings of their own: the towline leaves the tug astern.
       t.v1.VESAN0 = 10.0f;
       t.BVSAN0() = 30.0f;
