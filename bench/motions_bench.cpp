@@ -18,6 +18,7 @@
 #include "records/wavcom.hpp"
 #include "state/reset.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace {
 
@@ -31,7 +32,7 @@ void box_ship_case() {
                          platform::Disp::Replace);
   TPCM& t = tpcm;
   t.EDUNIT = platform::kDiagnosticsUnit;
-  t.IUNIT = 1;
+  t.IUNIT = kReportFileUnit;
   t.CREATR = kCreatorHarlox;
   t.ISPM = kRoleNone;
   t.NUNTS = kUnitsEnglish;

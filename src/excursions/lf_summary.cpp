@@ -65,7 +65,7 @@ bool pause_page() {
   return t.LBACK <= kPageBack;
 }
 
-void new_page() { PAGE(tpcm.IUNIT, tpcm.EDUNIT, 1, kPrinterUnit); }
+void new_page() { PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit); }
 
 // A mode label at the report's label width (longer labels are kept whole).
 std::string label_text(std::string_view text) {

@@ -45,7 +45,6 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr float kDegreesPerRadian = 57.295776f;
 constexpr std::int32_t kKeyboard = platform::kKeyboardUnit;
-constexpr std::int32_t kDiskUnit = 1;
 // The envelope visualisation file's unit, opened by the report stage.
 constexpr std::int32_t kEnvelopeUnit = 124;
 // The platform code for which no support file is written.
@@ -291,7 +290,7 @@ void choose_wave_frequency_separation(std::int32_t L, std::int32_t LEVEL, std::i
 }
 
 void print_line_loads_banner() {
-  PAGE(tpcm.IUNIT, tpcm.EDUNIT, kDiskUnit, kPrinterUnit);
+  PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(tpcm.IUNIT,
             "(2X,'**',72X,'**',/,2X,'*********  VIa.  Low-Frequency Maximum/Minumum Li',"
             "'ne Loads Summary   ********',/,2X,'**',72X,'**')");
@@ -757,7 +756,7 @@ void buoy_pass(LowlodWork& w, std::int32_t LEVEL) {
     ranc[L - 1] = c.RANC(L);
     angdep[L - 1] = t.ANGDEP(L);
   }
-  if (t.IUNIT == kDiskUnit) t.IUNIT = kOffsetsUnit;
+  if (t.IUNIT == kReportFileUnit) t.IUNIT = kOffsetsUnit;
   const bool current = t.LCURML != 0 && t.LCURNT != 0;
   for (std::int32_t k : {1, 3}) {
     e.XCGVAR = w.POSE(1, k);
@@ -1343,7 +1342,7 @@ void net_vessel_load_summary(LowlodWork& w) {
   const bool printing = tpcm.LOWMOT != 0;
   const std::string_view numsig = w.SIGSEL == 1 ? "One" : "Two";
   if (printing) {
-    PAGE(tpcm.IUNIT, tpcm.EDUNIT, kDiskUnit, kPrinterUnit);
+    PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
     write_fmt(tpcm.IUNIT,
               "(2X,'**',72X,'**',/,2X,'*********  VIb.  Low-Frequency Net Vessel Motion ','and Load Summary   "
               "********',/,2X,'**',72X,'**')");

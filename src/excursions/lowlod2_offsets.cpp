@@ -27,6 +27,7 @@
 #include "util/arraymove.hpp"
 #include "util/creator_codes.hpp"
 #include "util/matrix.hpp"
+#include "util/report.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
@@ -38,8 +39,7 @@ constexpr float kDegreesPerRadian = 57.2957763671875f;
 constexpr float kPi = 3.1415927f;
 // Hawser arrangement: a tanker on a hawser from a moored buoy.
 constexpr std::int32_t kHawserFromBuoy = 1;
-// Report unit 1 is the report file; the buoy tables then go to unit 21.
-constexpr std::int32_t kReportFileUnit = 1;
+// With the reports in the report file, the buoy tables go to unit 21.
 constexpr std::int32_t kBuoyTableUnit = 21;
 // The line-type bits of LINEID.
 constexpr std::int32_t kLineTypeBits = 1023;

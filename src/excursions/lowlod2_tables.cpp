@@ -272,7 +272,7 @@ bool lowlod2_side_tables(Lowlod2Work& W) {
   const bool storm = W.LFINDEX == kLowlod2StormLevel;
   if (W.LPRINT != 0) {
     if (storm && W.PLSMIN == kLowlod2MinusSide) {
-      PAGE(u, t.EDUNIT, 1, kPrinterUnit);
+      PAGE(u, t.EDUNIT, kReportFileUnit, kPrinterUnit);
       lowlod2_section_title(u);
     }
     lowlod2_level_heading(W);
@@ -543,7 +543,7 @@ void lowlod2_closing_page(Lowlod2Work& W) {
   OUTCOM& o = outcom;
   const OUTCOM& c = outcom;
   const std::int32_t u = t.IUNIT;
-  PAGE(u, t.EDUNIT, 1, kPrinterUnit);
+  PAGE(u, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   lowlod2_section_title(u);
   if (t.v1.LSPM != 0) bounding_region(W);
   const MeanPose p = mean_pose();

@@ -82,7 +82,7 @@ float wave_number(float T) {
 void page_head(std::int32_t IOUNIT, const PageLabels& p, const WaveWords& w, std::string_view length,
                std::string_view LOWOFF) {
   const TPCM& t = tpcm;
-  PAGE(IOUNIT, t.EDUNIT, 1, kPrinterUnit);
+  PAGE(IOUNIT, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(IOUNIT, "(2X,'**',72X,'**')");
   write_fmt(IOUNIT, "(2X,'**************',3X,A45,1X,'*************')", kHeadr);
   write_fmt(IOUNIT, "(2X,'**',72X,'**')");

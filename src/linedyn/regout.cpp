@@ -294,7 +294,7 @@ bool write_section(const SectionLabels& s, const CaseLabels& c, const float* RAN
                    std::string_view LOWOFF, std::int32_t IOUNIT, float VESANQ, float WVDIRQ) {
   TPCM& t = tpcm;
   const float VCOMP = t.v1.VFWD * std::cos(VESANQ + (WVDIRQ - t.v1.VGLDIR) / kDegPerRad);
-  PAGE(IOUNIT, t.EDUNIT, 1, kPrinterUnit);
+  PAGE(IOUNIT, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_page_head(s, c, RANCPT, ILIN, LOWOFF, IOUNIT, WVDIRQ);
   write_table_head(s, c, IOUNIT);
   for (std::int32_t IW = 1; IW <= t.NWP; ++IW) write_row(s, c, IW, VCOMP, IOUNIT);

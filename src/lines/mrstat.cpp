@@ -34,8 +34,7 @@ constexpr float kDegPerRad = 57.29578f;
 // Diameters (inches or millimetres) into lengths (feet or metres).
 constexpr float kInchToFoot = 0.0833f;
 constexpr float kMillimetreToMetre = 0.001f;
-// The report and plot units of the stage and the printer unit of page ejects.
-constexpr std::int32_t kReportFileUnit = 1;
+// The plot unit and file of the stage.
 constexpr std::int32_t kPlotUnit = 14;
 constexpr std::string_view kPlotFile = "STATPLT.plt";
 // Types 1 to this many have a clump weight and a spring buoy in the case.
@@ -259,7 +258,7 @@ void open_reports(const Product& product) {
 void title_page(const Product& product) {
   const std::string title_name = product.name.empty() ? std::string() : std::string(product.name) + " ";
   for (;;) {
-    PAGE(tpcm.IUNIT, tpcm.EDUNIT, 1, kPrinterUnit);
+    PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
     TITLPG(tpcm.CREATR, product.title, static_cast<std::int32_t>(product.title.size()), title_name,
            static_cast<std::int32_t>(title_name.size()), tpcm.VERNO, tpcm.CID1P().view(), tpcm.CID2P().view(),
            tpcm.IUNIT);

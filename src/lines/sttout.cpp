@@ -73,7 +73,7 @@ struct Report {
     if (u == tpcm.EDUNIT) PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
   }
   bool back() const { return tpcm.LBACK < 0; }
-  void page() const { PAGE(u, tpcm.EDUNIT, 1, kPrinterUnit); }
+  void page() const { PAGE(u, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit); }
 
   void banner(std::string_view title) const {
     const std::string edge = "  **" + std::string(72, ' ') + "**";

@@ -60,7 +60,7 @@ void earth_vertical_note(std::int32_t unit) {
 void HEADR2(const logical& ROLINF) {
   const TPCM& t = tpcm;
   const std::int32_t u = t.IUNIT;
-  PAGE(u, t.EDUNIT, 1, kPrinterUnit);
+  PAGE(u, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   section_title(u);
   if (t.IPLOTS == 1) section_title(kPlotUnit);
   wave_data(u);

@@ -22,6 +22,7 @@
 #include "util/files.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 #include "util/stop_cause.hpp"
 
 namespace harlox {
@@ -158,7 +159,7 @@ void VESL2() {
   const PassFiles f = pass_files(role, t.SIMTYP(), v.VESTYP, v.SEMI_LIKE != 0);
   const std::string_view label = kResponsePassLabel;
   const std::int32_t E = t.EDUNIT;
-  const bool report = !silent_type && t.IUNIT == 1 && t.NEGSUM == 0 && t.LODRAO() + t.LTABLE() != 0;
+  const bool report = !silent_type && t.IUNIT == kReportFileUnit && t.NEGSUM == 0 && t.LODRAO() + t.LTABLE() != 0;
   const bool plot = !silent_type && t.IPLOTS != 0 && t.NEGSUM != 1;
   if (!silent_type) {
     if (role == kRoleBarge) {

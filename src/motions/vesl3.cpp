@@ -184,7 +184,7 @@ void HEADER() {
   const HIMEM& h = himem;
   const std::int32_t u = t.IUNIT;
   const std::string_view stars = "********";
-  PAGE(u, t.EDUNIT, 1, kPrinterUnit);
+  PAGE(u, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(u, "(3X,A2,72X,A2,/,3X,2A8,'   III.  IRREGULAR WAVE STATISTICS',' SUMMARY   ',A8,A7,/,3X,A2,72X,A2)",
             stars, stars, stars, stars, stars, stars, stars, stars);
   write_fmt(u, "(1X,/,/,5X,'----  ENVIRONMENTAL CHARACTERISTICS  ----',/,/)");
@@ -272,7 +272,7 @@ void VESL3() {
   HIMEM& h = himem;
   const std::string_view name = statistics_file(t.ISPM, t.SIMTYP(), t.v1.VESTYP, t.v1.SEMI_LIKE != 0);
   if (t.LRANDM == 0 && t.LSWELL == 0) return;
-  const bool file = t.IUNIT == 1 && t.NEGSUM == 0;
+  const bool file = t.IUNIT == kReportFileUnit && t.NEGSUM == 0;
   if (file) QZOPEN(name, 1, 0, t.IDRIVE, t.IUNIT, kLabel, t.EDUNIT, t.CMPUTR);
   write_fmt(t.EDUNIT, "(/,' --> Outputting statistics data ...',/)");
   if (t.LRANDM == 0) {

@@ -47,9 +47,9 @@ inline constexpr bool role_on_lines(std::int32_t ispm) { return ispm > kRoleTank
 inline constexpr std::int32_t kUnitsEnglish = 0;  // feet, kips, long tons
 inline constexpr std::int32_t kUnitsMetric = 1;   // metres, metric tons
 
-// Report unit (IUNIT): where the reports go. Its printer code 99 is
-// kPrinterUnit, beside PAGE in util/report.hpp, which gives the printer its
-// page starts; the other values are the unit numbers of records/tpcm.hpp.
+// Report unit (IUNIT): where the reports go. Its file code 1 is
+// kReportFileUnit and its printer code 99 kPrinterUnit, both beside PAGE in
+// util/report.hpp; the other values are the unit numbers of records/tpcm.hpp.
 
 // Peak line-load algorithm (LBOUND): how the low-frequency offset and the
 // wave-frequency line load combine into the peak load. The editor stores 0

@@ -29,6 +29,7 @@
 #include "util/files.hpp"
 #include "util/format.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 
@@ -42,8 +43,6 @@ using platform::kScreenUnit;
 // a file that cannot be read (12 characters, as the editor's name).
 constexpr std::string_view kCaller = "Harlox";
 constexpr std::string_view kProgramName = "HARLOX      ";
-// Report units (IUNIT) a run keeps: the report files, or the console.
-constexpr std::int32_t kReportsToFiles = 1;
 constexpr std::string_view kRefusalMark = " ++> ";
 
 // ---- Refusals.
@@ -133,15 +132,15 @@ void set_session_words(const RunOptions& options, std::int32_t unit) {
   t.LBACK = 0;
   t.IPAG = 0;
   if (options.silent) {
-    t.IUNIT = kReportsToFiles;
+    t.IUNIT = kReportFileUnit;
     t.NBUG = 0;
     t.NBUG0 = 0;
     return;
   }
   // A stored unit that is neither the files nor the console (0, 99, ...) is
   // connected to nothing in a run.
-  if (t.IUNIT != kReportsToFiles && t.IUNIT != kScreenUnit) {
-    t.IUNIT = kReportsToFiles;
+  if (t.IUNIT != kReportFileUnit && t.IUNIT != kScreenUnit) {
+    t.IUNIT = kReportFileUnit;
     write_fmt(unit, "(/,' >>> Reports go to files.')");
   }
 }

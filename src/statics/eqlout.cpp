@@ -157,7 +157,7 @@ void loads(Summary& s, float FXNET, float FYNET, float FZNET, float TXNET, float
 std::string paren_unit(std::string_view label, const std::string& unit) { return std::string(label) + unit + ")"; }
 
 void heading(std::int32_t u, const Summary& s, std::int32_t MINLN) {
-  PAGE(u, tpcm.EDUNIT, 1, kPrinterUnit);
+  PAGE(u, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(u, "(2X,'**',72X,'**')");
   if (s.IEQTYP == kEqFullEnvironment) {
     write_fmt(u, "(2X,'***************  IIb.  Full-Environment Equilibrium Summary','  ***************')");

@@ -61,7 +61,6 @@ using platform::kKeyboardUnit;
 
 constexpr std::string_view kReportFile = "MEANOUT.ktxt";
 constexpr std::string_view kCaller = "QSTATIC";
-constexpr std::int32_t kReportsToFiles = 1;  // IUNIT of the report files
 constexpr std::int32_t kFormatted = 1;       // QZOPEN: formatted file
 constexpr std::int32_t kReplace = 0;         // QZOPEN: create or replace
 constexpr std::int32_t kDebugOn = 1;
@@ -174,7 +173,7 @@ void trace_entry() {
   INBUG(t.NBUG, u, kKeyboardUnit);
 }
 
-bool report_file_wanted() { return tpcm.IUNIT == kReportsToFiles && on(tpcm.LEQCND); }
+bool report_file_wanted() { return tpcm.IUNIT == kReportFileUnit && on(tpcm.LEQCND); }
 
 void open_report() {
   if (report_file_wanted()) {

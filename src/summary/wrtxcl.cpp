@@ -21,7 +21,6 @@ namespace harlox {
 namespace {
 
 // Units of the three files when the case writes its reports to files.
-constexpr std::int32_t kReportsToFiles = 1;  // IUNIT
 constexpr std::int32_t kSummaryUnit = 21;
 constexpr std::int32_t kNodeMotionUnit = 123;
 constexpr std::int32_t kHingeUnit = 124;
@@ -88,7 +87,7 @@ void open_files(XclWork& w) {
   const TPCM& t = tpcm;
   write_fmt(t.EDUNIT, "(/,' >>> Prepping XCLDAT summaries...',/)");
   w.CFAC = t.NUNTS == kUnitsMetric && t.LFBASIN == 1 ? wavcom.G : 1.0f;
-  const bool to_files = t.IUNIT == kReportsToFiles;
+  const bool to_files = t.IUNIT == kReportFileUnit;
   const auto open = [&](std::int32_t unit, std::string_view name) {
     if (!to_files) return t.IUNIT;
     QZOPEN(name, kFormatted, kReplace, t.IDRIVE, unit, kOpenCaller, t.EDUNIT, t.CMPUTR);
@@ -188,7 +187,7 @@ void close_block(const XclWork& w) {
 // Files only: a summary written to the console stays open.
 void close_files(const XclWork& w) {
   const TPCM& t = tpcm;
-  if (t.IUNIT != kReportsToFiles) return;
+  if (t.IUNIT != kReportFileUnit) return;
   HCLOSE(w.IOUNT2, kSummaryFile, kCloseCaller, t.EDUNIT);
   if (w.WRITE_HINGE_MOTN) HCLOSE(w.IOUNT4, kHingeFile, kCloseCaller, t.EDUNIT);
   if (w.WRITE_NODE_MOTN) HCLOSE(w.IOUNT3, kNodeMotionFile, kCloseCaller, t.EDUNIT);

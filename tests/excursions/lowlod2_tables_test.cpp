@@ -20,6 +20,7 @@
 #include "util/creator_codes.hpp"
 
 #include "lowlod2_case.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -27,7 +28,6 @@ namespace {
 using testing::CapturedUnit;
 using testing::ConsoleSession;
 
-constexpr int kReportUnit = 1;
 constexpr int kScreenUnit = 6;
 
 // A unit caption at its full 16 columns.
@@ -94,7 +94,7 @@ struct TowFixture {
 
   // One side pass of level L with the report on unit 1.
   std::vector<std::string> side(std::int32_t L, std::int32_t S) {
-    CapturedUnit report(kReportUnit);
+    CapturedUnit report(kReportFileUnit);
     W.LFINDEX = L;
     W.PLSMIN = S;
     W.LPRINT = (tpcm.LOWMOT != 0 && (L == 3 || L == W.SIGSEL)) ? 1 : 0;
@@ -323,7 +323,7 @@ struct ClosingFixture : TowFixture {
     }
   }
   std::vector<std::string> closing() {
-    CapturedUnit report(kReportUnit);
+    CapturedUnit report(kReportFileUnit);
     lowlod2_closing(W);
     return report.lines();
   }

@@ -25,13 +25,13 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
 
 using namespace lowlod_steps;
 using testing::CapturedUnit;
-using testing::kReportUnit;
 using testing::LinearMooring;
 
 // Pull-down law z = A r^2 + B r^4 of the fixtures.
@@ -73,7 +73,7 @@ const FArray<float, 4, 3>& pose_of(std::int32_t k) {
 
 // LOWLOD with its report and diagnostics going to files.
 void run_lowlod() {
-  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit report(kReportFileUnit, "LOWOUT.ktxt");
   CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
   LOWLOD();
 }
@@ -259,7 +259,7 @@ TEST(Lowlod6Dof, NotesCarryTheVerticalComponent) {
   equilb.DZDRPUL2 = kPullA, equilb.DZDRPUL4 = kPullB;
   equilb.ZCGVAR = 0.0f;
   for (int L = 1; L <= 4; ++L) lincom.ZANCP(L) = 0.0f;
-  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit report(kReportFileUnit, "LOWOUT.ktxt");
   CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
   LOWLOD();
   const std::vector<std::string> lines = report.lines();

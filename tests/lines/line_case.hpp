@@ -15,6 +15,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 #include "util/tables.hpp"
 
 namespace harlox::testing {
@@ -110,7 +111,7 @@ inline void spread_case(std::int32_t layers = 1, float span = 0.0f) {
   tpcm.DWATR = 64.0f;
   tpcm.DEPTH = 900.0f;
   tpcm.EDUNIT = platform::kDiagnosticsUnit;
-  tpcm.IUNIT = 1;
+  tpcm.IUNIT = kReportFileUnit;
   tpcm.STAMOT = 0;
   tpcm.IPLOTS = 0;
   tpcm.v1.DRAFT = 40.0f;

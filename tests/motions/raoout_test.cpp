@@ -20,6 +20,7 @@
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "util/files.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -68,7 +69,7 @@ class Raoout : public ::testing::Test {
   void SetUp() override {
     TPCM& t = tpcm;
     t.EDUNIT = 6;
-    t.IUNIT = 1;
+    t.IUNIT = kReportFileUnit;
     t.NWP = 1;
     t.T(1) = 6.2831855f / 0.6f;
     lay_out_response_store();
@@ -178,7 +179,7 @@ TEST_F(Raoout, ScreenPageRepeatsOnABackAnswerFileOnce) {
   s_.keyboard({"-1", ""});
   RAOOUT(0);
   EXPECT_EQ(testing::count_of(s_.screen(), "+++  QUASI-LINEAR RESPONSE RAOS (S.A./S.A.)  +++"), 2u);
-  tpcm.IUNIT = 1;
+  tpcm.IUNIT = kReportFileUnit;
   s_.keyboard({"-1"});
   RAOOUT(0);
   EXPECT_EQ(testing::count_of(report(), "+++  QUASI-LINEAR RESPONSE RAOS (S.A./S.A.)  +++"), 1u);

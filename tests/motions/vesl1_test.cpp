@@ -16,6 +16,7 @@
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
 #include "util/localcs.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -28,7 +29,7 @@ class Vesl1 : public ::testing::Test {
   void SetUp() override {
     TPCM& t = tpcm;
     t.EDUNIT = 6;
-    t.IUNIT = 1;
+    t.IUNIT = kReportFileUnit;
     t.NEGSUM = 1;
     t.CREATR = kCreatorHarlox;
     t.ISPM = kRoleTug;
