@@ -41,8 +41,6 @@ constexpr float kPi = 3.1415927f;
 constexpr std::int32_t kHawserFromBuoy = 1;
 // With the reports in the report file, the buoy tables go to unit 21.
 constexpr std::int32_t kBuoyTableUnit = 21;
-// The line-type bits of LINEID.
-constexpr std::int32_t kLineTypeBits = 1023;
 // Margin above the anchor-distance table's second row of a raised distance.
 constexpr float kLowerBoundMargin = 0.1f;
 constexpr std::int32_t kLowerBoundRow = 2;
@@ -941,7 +939,7 @@ void line_load_variations(Lowlod2Work& W) {
   const bool buoy_case = t.CREATR == kCreatorCalmBuoy;
   const bool buoy = buoy_configuration();
   for (std::int32_t I = 1; I <= t.NLIN; ++I) {
-    L.ITYP = L.LINEID(I) & kLineTypeBits;
+    L.ITYP = L.LINEID(I) & kLineTableMask;
     const float theta = L.ANGDPP(I) / kDegreesPerRadian - kPi - equilb.GOFANG;
     const float COSLIN = std::cos(theta);
     const float SINLIN = std::sin(theta);

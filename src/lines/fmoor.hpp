@@ -32,7 +32,7 @@
 //   RANC            per line: reference fairlead-to-anchor distance
 //   RANCP           out with IEQSET 2, per line: that distance in the trial pose
 //   RFL             fairlead (x, y, z) of each line, vessel axes (turret axes with LSPM)
-//   LINEID          per line: table number in the low ten bits; above 1024 left out
+//   LINEID          per line: table number in the low ten bits (kLineTableMask); above kLineExcluded left out
 //   MINLN, MAXLN    first and last line summed
 //   NTAB            rows in use in each table
 //   XMCTR, YMCTR, ZMCTR  moment centre, vessel axes

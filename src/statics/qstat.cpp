@@ -64,8 +64,6 @@ constexpr std::string_view kCaller = "QSTATIC";
 constexpr std::int32_t kFormatted = 1;       // QZOPEN: formatted file
 constexpr std::int32_t kReplace = 0;         // QZOPEN: create or replace
 constexpr std::int32_t kDebugOn = 1;
-constexpr std::int32_t kExcludedLine = 1024; // LINEID above this: the line takes no part
-constexpr std::int32_t kTableOfLine = 1023;  // LINEID bits of the line type
 constexpr std::int32_t kAnswerAbort = -1;    // LBACK after "A" (or -1 typed at a pause)
 constexpr std::int32_t kOptionOn = 1;
 // Dynamic-positioning option bits.
@@ -419,13 +417,13 @@ float mooring_reach() {
   const std::int32_t MIDLYR = std::clamp(L.MIDLYR, 1, kMaxLayers);
   const std::int32_t MINLN = local2.MINLN, MAXLN = local2.MAXLN;
   if (MINLN == MAXLN) {
-    const std::int32_t id = L.LINEID(MINLN) & kTableOfLine;
+    const std::int32_t id = L.LINEID(MINLN) & kLineTableMask;
     return id >= 1 && id <= kMaxTables ? L.ANCDST(NUMTAB, MIDLYR, id) : 0.0f;
   }
   float reach = 0.0f;
   for (std::int32_t i = MINLN; i <= MAXLN; ++i) {
     const std::int32_t id = L.LINEID(i);
-    if (id > kExcludedLine || id < 1 || id > kMaxTables) continue;
+    if (id > kLineExcluded || id < 1 || id > kMaxTables) continue;
     reach = std::max(reach, L.ANCDST(NUMTAB, MIDLYR, id) - L.ANCDST(1, MIDLYR, id));
   }
   return reach;

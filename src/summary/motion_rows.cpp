@@ -35,7 +35,6 @@ constexpr int kRollMotion = 4, kPitchMotion = 5, kYawMotion = 6;
 constexpr int kExtremeLevel = 3, kLevels = 3;
 constexpr std::int32_t kFirstBlock = 1;
 constexpr std::int32_t kTendonType = 1;
-constexpr std::int32_t kTypeMask = 1023;
 // Current profile read from "CRNTPROF.txt", the only one whose direction can
 // turn with depth.
 constexpr std::int32_t kProfileFromFile = 3;
@@ -136,7 +135,7 @@ XclRow plan_distance_row(const XclWork& w, const XclRow& gx, const XclRow& gy) {
 // The first line of the tendon type (excluded or not), 0 when there is none.
 std::int32_t first_tendon() {
   for (std::int32_t l = 1; l <= std::min(tpcm.NLIN, kMaxLines); ++l)
-    if ((lincom.LINEID(l) & kTypeMask) == kTendonType) return l;
+    if ((lincom.LINEID(l) & kLineTableMask) == kTendonType) return l;
   return 0;
 }
 

@@ -24,7 +24,6 @@ namespace harlox {
 namespace {
 
 constexpr std::string_view kTab = "\t";
-constexpr std::int32_t kTypeMask = 1023;
 constexpr int kPlus = 1, kMinus = 2;
 constexpr int kOneSigmaLevel = 1, kTwoSigmaLevel = 2, kExtremeLevel = 3;
 constexpr int kColumns = kXclColumns;
@@ -185,7 +184,7 @@ void NODEI(const std::int32_t& SIGSEL, const float& CFAC, const std::int32_t& IO
   const std::int32_t NDYNEV = t.NDYNEV;
   for (std::int32_t IDYN = 1; IDYN <= NDYNEV; ++IDYN) {
     const std::int32_t ILIN = t.IDYNEV(IDYN);
-    lincom.ITYP = lincom.LINEID(ILIN) & kTypeMask;
+    lincom.ITYP = lincom.LINEID(ILIN) & kLineTableMask;
     const std::int32_t ITYP = lincom.ITYP;
     write_line_rows(ILIN, ITYP, code, SIGSEL, CFAC, IOUNT2, flex);
     if (write_line_mean_geometry(ILIN, ITYP, IOUNT3, WRITE_NODE_MOTN))

@@ -28,8 +28,6 @@ namespace {
 constexpr std::int32_t kGridPoints = kMapAxisPoints;
 constexpr std::int32_t kGridMiddle = kMapMiddle;
 constexpr std::int32_t kGridSteps = kGridPoints - 1;
-constexpr std::int32_t kTableMask = 1023;
-constexpr std::int32_t kExcludedAbove = 1024;
 constexpr std::int32_t kNoDebug = 0;
 constexpr std::string_view kCaller = "GET_LINE_DAMP_MAP";
 
@@ -79,8 +77,8 @@ struct StaticTables {
 // at that load, both in the row interval the distance falls in. An excluded
 // line carries none.
 float static_top_tension(const StaticTables& s, std::int32_t ILIN, float RANCQ) {
-  if (s.LINEID[ILIN - 1] > kExcludedAbove) return 0.0f;
-  const std::int32_t T = std::clamp(s.LINEID[ILIN - 1] & kTableMask, 1, kMaxTables);
+  if (s.LINEID[ILIN - 1] > kLineExcluded) return 0.0f;
+  const std::int32_t T = std::clamp(s.LINEID[ILIN - 1] & kLineTableMask, 1, kMaxTables);
   const std::int32_t rows = std::clamp(s.NTAB, 2, kMaxTableRows);
   const float* distances = &s.ANCDST(1, s.MIDLYR, T);
   std::int32_t IER = 0, MIN = 1;

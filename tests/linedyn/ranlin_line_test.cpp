@@ -479,7 +479,7 @@ TEST_F(RanlinLine, WithoutTopMotionAlongTheLine) {
 }
 
 TEST_F(RanlinLine, AnExcludedLineLeavesNothingWritten) {
-  lincom.LINEID(kLine) = 1024 + kTable;
+  lincom.LINEID(kLine) = kLineExcluded + kTable;
   outcom.THDELP(kLine, 1) = -1.0f;
   outcom.TMIN0(kLine, 3) = -2.0f;
   outcom.TQSRAN(kLine, 3, 1) = 500.0f;

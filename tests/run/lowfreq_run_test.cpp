@@ -321,7 +321,7 @@ TEST(LowFrequencyRun, LinearTowlineOfTheTowedPair) {
   table.H0 = outcom.H_MEAN(1, 4, 1);
   table.k = 1.5f;
   table.d0 = lincom.RANCP(1);
-  testing::write_linear_table(lincom.LINEID(1) & 1023, table);
+  testing::write_linear_table(lincom.LINEID(1) & kLineTableMask, table);
   tpcm.v1.DISPL = 5000.0f;
   tpcm.v2.DISPL = 800.0f;
   std::vector<std::int32_t> before(kTpcmWords);

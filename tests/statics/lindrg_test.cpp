@@ -146,7 +146,7 @@ TEST_F(VerticalLine, SetDownTerms) {
 TEST_F(VerticalLine, ExcludedLineChangesNothing) {
   tpcm.NLIN = 2;
   const Result alone = run(1, 1, RANCQ, ANGDPQ, 1);
-  lincom.LINEID(2) = 1 + 1024 + 1;  // type 1, excluded
+  lincom.LINEID(2) = 1 + kLineExcluded + 1;  // type 1, excluded
   RANCQ[1] = 5.0f;
   const Result both = run(1, 2, RANCQ, ANGDPQ, 1);
   EXPECT_EQ(both.FCURNTQ, alone.FCURNTQ);

@@ -160,7 +160,7 @@ TEST_F(LinearSpread, TurretTorqueOfATurnedTurret) {
   equilb.TRTNG0 = 0;
   for (std::int32_t line = 1; line <= 4; ++line) tpcm.ANGDEP(line) = 90.0f * (line - 1);
   const float all = TRTTRQ(0.002f);
-  lincom.LINEID(2) += 1024;
+  lincom.LINEID(2) += kLineExcluded;
   EXPECT_NEAR(TRTTRQ(0.002f), 0.75f * all, 1e-3f * std::fabs(all));
   // No line in the range: 0.
   local2.MAXLN = 0;

@@ -382,7 +382,7 @@ void results_fixture(std::int32_t NELEM) {
   t.NELEM(1) = NELEM;
   t.LRANDM = 1;
   lincom.LINEID(1) = 1;
-  lincom.LINEID(2) = 1024 + 1;
+  lincom.LINEID(2) = kLineExcluded + 1;
   PASCOM& p = pascom;
   p.WXGRMS = 1.5f;
   p.WYGRMS = 0.8f;

@@ -139,7 +139,7 @@ float pose_distance(int L, double x, double y, double h) {
 // pose's anchor distance; an excluded line carries none. A locked turret
 // turns its fairleads with the vessel, as a spread does.
 TEST_F(DampMap, StaticTensionsWithoutWaves) {
-  lincom.LINEID(3) = lincom.LINEID(3) + 1024;
+  lincom.LINEID(3) = lincom.LINEID(3) + kLineExcluded;
   const std::size_t block = 1 + testing::kSpreadLines;
   struct Pose {
     std::size_t ia, ix, iy;  // written indices of 17 headings (every other of a turret's 33), 17 x, 17 y
