@@ -35,7 +35,6 @@ constexpr std::string_view kFileUnknown = "Unknown";
 constexpr std::string_view kLabel = "ACCOUT";
 constexpr std::int32_t kPointAccelerations = 2;
 constexpr std::int32_t kPointVelocities = 3;
-constexpr std::int32_t kSimtypTlp = 14;
 
 enum class Family { None, Yoke, Hinge, TowPair, Other };
 
@@ -207,7 +206,7 @@ void line_end_motion(AccoutWork& w, std::int32_t J, std::int32_t iw, float k, co
   XPROD(yp, tu, xp);
   const auto dot = [](const cfloat (&c)[3], const float* r) { return c[0] * r[0] + c[1] * r[1] + c[2] * r[2]; };
   cfloat CQR[3] = {-dot(C, xp), dot(C, yp), -dot(C, tu)};
-  if (w.t.SIMTYP() == kSimtypTlp) CQR[2] = -Z * tu[2] + X * pascom.DSTRECH_DX + Y * pascom.DSTRECH_DY;
+  if (w.t.SIMTYP() == kCreatorTlp) CQR[2] = -Z * tu[2] + X * pascom.DSTRECH_DX + Y * pascom.DSTRECH_DY;
   const cfloat TH[3] = {m.R4, m.R5, m.R6};
   hinge[0] = -dot(TH, xp);
   hinge[1] = dot(TH, yp);
