@@ -87,13 +87,6 @@ XclRow series_row(const LowFrequency& lf, const Spectrum& s, float GAUSFK) {
   return common_row(lf, kDeg * s.rms, s.bandwidth, s.peak_period, zero_up(s.rms, s.rate_rms), GAUSFK);
 }
 
-// The code of block 1 as the extremes filter is to see it: a code the editor
-// never stores takes the upper bound's extremes, like every block after the
-// second.
-std::int32_t filter_code(std::int32_t LBOUND) {
-  return stored_peak_load_code(LBOUND) ? LBOUND : kPeakLoadUpperBound;
-}
-
 void write_axis_legend(std::int32_t unit) {
   LINES(unit, 1);
   write_fmt(unit, "(1X,A)", "Fairlead-local hinge axes [x,y,z]: ");

@@ -26,12 +26,6 @@ constexpr int kOneSigmaLevel = 1, kTwoSigmaLevel = 2, kExtremeLevel = 3;
 constexpr int kPlusSide = 1, kMinusSide = 2;
 constexpr float kPeakRatio = 2.0f;  // the second increase is at twice the one-sigma excitation
 
-// The case's code as the extremes filter sees it: a code the editor never
-// stores takes the upper bound's extremes.
-std::int32_t filter_code(std::int32_t LBOUND) {
-  return stored_peak_load_code(LBOUND) ? LBOUND : kPeakLoadUpperBound;
-}
-
 // Wave-frequency sigma of the line's top load from its one- and two-sigma
 // increases at the two-sigma offset; 0 for an excluded line or without a
 // positive one-sigma increase.

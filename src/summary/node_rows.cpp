@@ -11,6 +11,7 @@
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "summary/current_flex.hpp"
+#include "summary/extremes.hpp"
 #include "summary/node_file.hpp"
 #include "summary/node_statistics.hpp"
 #include "summary/xcl_fields.hpp"
@@ -38,7 +39,7 @@ float smaller(float A, float B) { return B <= A ? B : A; }
 // The code of block IALG. Block 1 with a code the editor never stores is
 // treated as the upper bound, as every block after the second is.
 std::int32_t block_code(std::int32_t IALG, std::int32_t LBOUND) {
-  if (IALG == kBlockOwnCode) return stored_peak_load_code(LBOUND) ? LBOUND : kPeakLoadUpperBound;
+  if (IALG == kBlockOwnCode) return filter_code(LBOUND);
   if (IALG == kBlockBestEstimate) return kPeakLoadBestEstimate;
   return kPeakLoadUpperBound;
 }
