@@ -325,7 +325,7 @@ float model_coefficient(std::int32_t LCOMP, std::int32_t IW, std::int32_t DRFTYP
     case kDriftTankerLegacy:
     case kDriftTanker2001:
       return tanker_coefficient(LCOMP, DRFTYP, RELANG, ws);
-    case kDriftBuoy: {
+    case kDriftRoundHull: {
       if (LCOMP == kYaw) return 0.0f;
       float kh = 0.0f;
       WAVVEC(ws.WTMP * s.WDCNST, kh);
@@ -333,7 +333,7 @@ float model_coefficient(std::int32_t LCOMP, std::int32_t IW, std::int32_t DRFTYP
       return F * 0.33333f * s.SMNGFC * (1.0f + std::tanh(0.5f * WAVK * v.LWL - 3.5f));
     }
     case kDriftCaissonSpar:
-    case kDriftSemiTlp2001:
+    case kDriftSemi2001:
       return cylinder_coefficient(LCOMP, IW, IWAVID, F, ws);
     default:
       return unknown_model();
@@ -379,7 +379,7 @@ FText<13> user_drift_table_name(std::int32_t creator, std::int32_t role) {
 DriftModelChoice drift_model_choice(std::int32_t LCOMP) {
   const TPCM& t = tpcm;
   DriftModelChoice m{NIBVAL(t.v1.LWVCOF, LCOMP, t.EDUNIT), 0, FText<13>("Not Defined")};
-  if (m.DRFTYP == kDriftUserTable) {
+  if (m.DRFTYP == kDriftUserFile) {
     m.DOUSER = 1;
     m.USERDAT = user_drift_table_name(t.CREATR, t.ISPM);
   }

@@ -18,6 +18,7 @@
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/pascom.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
@@ -193,8 +194,8 @@ TEST_F(NetForce, SeaDriftAndTheExcludedDrag) {
   testing::lay_out_grid(5000.0f, kUnitsMetric);
   t.v1.VESTYP = kHullShip;
   t.v1.WVFCX = 1.0f;
-  NIBSET(t.v1.LWVCOF, 1, 4, 6);  // the buoy drift model in surge
-  NIBSET(t.v1.LWVCOF, 2, 4, 6);
+  NIBSET(t.v1.LWVCOF, 1, kDriftRoundHull, 6);  // the buoy drift model in surge
+  NIBSET(t.v1.LWVCOF, 2, kDriftRoundHull, 6);
   wavcom.BOWCF = 20.5f;
   wavcom.BEAMCF = 102.5f;
   for (int i = 1; i <= kN; ++i) wavcom.WPSD(i) = 0.1f * static_cast<float>(i);
@@ -385,8 +386,8 @@ TEST_F(YawMoment, ExcludedDragLeavesTheReflection) {
   testing::lay_out_grid(5000.0f, kUnitsMetric);
   t.v1.VESTYP = kHullShip;
   t.v1.WVFCY = 1.0f;
-  NIBSET(t.v1.LWVCOF, 2, 4, 6);  // buoy drift in sway and yaw
-  NIBSET(t.v1.LWVCOF, 3, 4, 6);
+  NIBSET(t.v1.LWVCOF, 2, kDriftRoundHull, 6);  // buoy drift in sway and yaw
+  NIBSET(t.v1.LWVCOF, 3, kDriftRoundHull, 6);
   wavcom.BEAMCF = 102.5f;
   for (int i = 1; i <= kN; ++i) wavcom.WPSD(i) = 0.1f * static_cast<float>(i);
   t.LRANDM = 1;
