@@ -31,7 +31,6 @@ namespace harlox {
 namespace {
 
 constexpr float kDegPerRad = 57.2957764f;
-// The printer unit of the page eject.
 // Unit-caption indices (added to NUNTS where the caption has a metric form).
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kDegreesCaption = 2;

@@ -22,7 +22,6 @@ namespace harlox {
 
 namespace {
 
-// The printer unit of the page eject.
 // Unit-caption index of forces (plus NUNTS).
 constexpr std::int32_t kForceCaption = 0;
 // A typed value at a pause at or below this starts the pages over.

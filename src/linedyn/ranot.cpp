@@ -24,7 +24,6 @@ namespace {
 constexpr float kTwoPi = 6.28319f;
 // Wind speed of a spectrum's peak period: U = kWindPerPeakPeriod g Tp.
 constexpr float kWindPerPeakPeriod = 0.1412f;
-// The printer unit of the page eject.
 // Unit-caption indices (the first three added to NUNTS).
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kLengthCaption = 7;

@@ -26,7 +26,6 @@ namespace {
 
 constexpr float kDegPerRad = 57.29578f;
 constexpr float kTwoPi = 6.2831855f;
-// The printer unit of the page eject.
 // Unit-caption indices, added to NUNTS.
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kLengthCaption = 7;

@@ -25,8 +25,7 @@ constexpr float kDegPerRad = 57.2957764f;
 constexpr float kOffsetStep = 0.1f;
 constexpr float kYawStep = 0.05f;
 constexpr float kPi = 3.14159265f;
-// The printer unit of the page eject.
-// Indices of the unit captions: force, length and moment of NUNTS.
+// Indices of the unit captions of length and moment, added to NUNTS.
 constexpr std::int32_t kLengthCaption = 7;
 constexpr std::int32_t kMomentCaption = 21;
 // Width of the condition line's text.
