@@ -26,6 +26,7 @@
 #include "util/creator_codes.hpp"
 
 #include "allocation_count.hpp"
+#include "util/degrees.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ void stage_case(std::int32_t types, std::int32_t lines, std::int32_t layers) {
     tpcm.RFLD(1, L) = 100.0f * std::cos(a);
     tpcm.RFLD(2, L) = 30.0f * std::sin(a);
     tpcm.RFLD(3, L) = 30.0f;
-    tpcm.ANGDEP(L) = a * 57.29578f;
+    tpcm.ANGDEP(L) = a * kDegPerRad5;
     tpcm.HTENS(L) = 100.0f;
   }
   set_run_gravity();

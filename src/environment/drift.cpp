@@ -22,6 +22,7 @@
 #include "spectra/moments.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -34,7 +35,6 @@ DriftSweep drift_sweep{};
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr float kDegreesPerRadian = 57.295776f;
 constexpr float kKnotsToFeet = 1.687f;
 constexpr float kKnotsToMetres = 0.5142f;
 constexpr float kReferenceOpacity = 0.67139286f;  // reference wave number times draft of the opacity ratio
@@ -79,7 +79,7 @@ void set_up_sweep(std::int32_t LCOMP, std::int32_t DOUSER, std::int32_t DRFTYP, 
   } else {
     // Any unit code but English is taken as metric: the speed is never stale.
     s.TMPCSP = t.CURSPD * (t.NUNTS == kUnitsEnglish ? kKnotsToFeet : kKnotsToMetres);
-    s.TMPHDG = t.CURHDG / kDegreesPerRadian - e.VESANG;
+    s.TMPHDG = t.CURHDG / kDegPerRad - e.VESANG;
     const float sn = std::sin(s.TMPHDG);
     const float cs = std::cos(s.TMPHDG);
     s.CURCMP = (DOUSER == 0 || v.CURCOR == 1) ? s.TMPCSP * std::cos(s.RELHDG - s.TMPHDG) : 0.0f;

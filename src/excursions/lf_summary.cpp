@@ -21,6 +21,7 @@
 #include "util/bits.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
@@ -30,7 +31,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.2957764f;
 // Unit-caption indices (added to NUNTS where the caption has a metric form).
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kDegreesCaption = 2;

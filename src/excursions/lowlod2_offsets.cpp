@@ -26,6 +26,7 @@
 #include "statics/tenadj.hpp"
 #include "util/arraymove.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/matrix.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
@@ -35,7 +36,6 @@ namespace harlox {
 namespace {
 
 // Single precision constants of the stage.
-constexpr float kDegreesPerRadian = 57.2957763671875f;
 constexpr float kPi = 3.1415927f;
 // Hawser arrangement: a tanker on a hawser from a moored buoy.
 constexpr std::int32_t kHawserFromBuoy = 1;
@@ -602,7 +602,7 @@ float spread_along(float ANGTMP, float fs, float fl) {
 
 LineExcursions spread_excursions(const Lowlod2Work& W, std::int32_t I, bool expected) {
   const EQUILB& e = equilb;
-  const float ANGTMP = lincom.ANGDPP(I) / kDegreesPerRadian - e.VESANG;
+  const float ANGTMP = lincom.ANGDPP(I) / kDegPerRad - e.VESANG;
   const float COSTMP = std::cos(ANGTMP);
   const float SINTMP = std::sin(ANGTMP);
   LineExcursions x;
@@ -854,7 +854,7 @@ void snapshot_loads(Lowlod2Work& W) {
     const float REQLIB = ergcom.REQLIB;
     l.RSNPMX(hawser) = REQLIB + W.SRG - W.BSGPO;
     l.RSNPMN(hawser) = REQLIB + W.SRGMIN - W.BSGMO;
-    const float direction = std::atan2(equilb.RYTNK, equilb.RXTNK) * kDegreesPerRadian;
+    const float direction = std::atan2(equilb.RYTNK, equilb.RXTNK) * kDegPerRad;
     l.ASNPMX(hawser) = direction;
     l.ASNPMN(hawser) = direction;
   }
@@ -940,7 +940,7 @@ void line_load_variations(Lowlod2Work& W) {
   const bool buoy = buoy_configuration();
   for (std::int32_t I = 1; I <= t.NLIN; ++I) {
     L.ITYP = L.LINEID(I) & kLineTableMask;
-    const float theta = L.ANGDPP(I) / kDegreesPerRadian - kPi - equilb.GOFANG;
+    const float theta = L.ANGDPP(I) / kDegPerRad - kPi - equilb.GOFANG;
     const float COSLIN = std::cos(theta);
     const float SINLIN = std::sin(theta);
     LineExcursions x = t.v1.LSPM != 0 ? single_point_excursions(W, I, COSLIN, SINLIN, expected)

@@ -19,6 +19,7 @@
 #include "records/wavcom.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
@@ -29,8 +30,6 @@ namespace harlox {
 
 namespace {
 
-// Degrees per radian of the stage.
-constexpr float kDegPerRad = 57.29578f;
 // Diameters (inches or millimetres) into lengths (feet or metres).
 constexpr float kInchToFoot = 0.0833f;
 constexpr float kMillimetreToMetre = 0.001f;
@@ -149,8 +148,8 @@ void trim_notice() {
 // per line, copied from a snapshot of the case so that no type is overwritten
 // before it has been copied. The stress-strain flags follow their lines.
 void apply_trim_and_heel() {
-  const float trim = tpcm.v1.TRIMDG / kDegPerRad;
-  const float heel = tpcm.v1.HEELDG / kDegPerRad;
+  const float trim = tpcm.v1.TRIMDG / kDegPerRad5;
+  const float heel = tpcm.v1.HEELDG / kDegPerRad5;
   const TrimHeel rot{std::cos(trim), std::sin(trim), std::cos(heel), std::sin(heel)};
   if (tpcm.NLIN > 1) trim_notice();
   rot.rotate_from_keel(tpcm.XMCTR(), tpcm.YMCTR(), tpcm.ZMCTR());

@@ -10,6 +10,7 @@
 #include "platform/units.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
+#include "util/degrees.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -19,7 +20,6 @@ namespace harlox {
 
 namespace {
 
-constexpr double kDegPerRad = 57.29578;
 // |H / T| from which the vertical force follows the top angle's tangent.
 constexpr double kTangentRule = 0.2;
 constexpr std::size_t kTableSize = static_cast<std::size_t>(kMaxTableRows) * kMaxLayers * kMaxTables;
@@ -69,7 +69,7 @@ void heading_matrix(double heading, double* R) {
 void pose_rotation(const MooringPoseDP& pose, MooringLoadsDP& out, double* B) {
   double* V = out.ROTVO;
   double* Z = out.ZROTL;
-  axis_rotation_frames(pose.ROTDIR, pose.ROTVAL / kDegPerRad, V, Z);
+  axis_rotation_frames(pose.ROTDIR, pose.ROTVAL / kDegPerRad5Double, V, Z);
   double ZV[9];
   DGMPRD(Z, V, ZV, 3, 3, 3);
   DGTPRD(V, ZV, B, 3, 3, 3);
@@ -161,7 +161,7 @@ void FMRDP2(MooringLoadsDP& out, const MooringPoseDP& pose, const MooringPerturb
     const std::int32_t id = lines.LINEID[L - 1];
     if (line_excluded(id)) continue;
     const double* fl = lines.RFLD + 3 * (L - 1);
-    const double DEP = lines.ANGDEP[L - 1] / kDegPerRad;
+    const double DEP = lines.ANGDEP[L - 1] / kDegPerRad5Double;
     const double RANC = lines.RANC[L - 1];
     const Vec q{{fl[0] - centres.ROTCTX, fl[1] - centres.ROTCTY, fl[2] - centres.ROTCTZ}};
     Vec p = q;
@@ -219,7 +219,7 @@ void FMRDP2(MooringLoadsDP& out, const MooringPoseDP& pose, const MooringPerturb
     if (lines.IEQSET == kStoreLineGeometry) {
       lines.RANCP[L - 1] = TMPDST;
       lines.ZANCP[L - 1] = dz;
-      lines.ANGDPP[L - 1] = TMPANG * kDegPerRad;
+      lines.ANGDPP[L - 1] = TMPANG * kDegPerRad5Double;
     }
   }
   if (lines.LSPM != 0) out.TVZMOR = out.TGZMOR = 0.0;

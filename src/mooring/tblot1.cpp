@@ -13,6 +13,7 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "util/captions.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/iobox.hpp"
 #include "util/output.hpp"
@@ -25,7 +26,6 @@ namespace restoring {
 
 namespace {
 
-constexpr float kDegPerRad = 57.295776f;
 // Lines of a per-line page.
 constexpr std::int32_t kLinesPerPage = 8;
 // Where the moment axis of a specified-force box lies after the force

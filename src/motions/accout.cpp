@@ -17,6 +17,7 @@
 #include "spectra/moments.hpp"
 #include "spectra/stat1.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
@@ -28,7 +29,6 @@ namespace {
 
 using cfloat = std::complex<float>;
 
-constexpr float kDegPerRad = 57.29578f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kZeroGuard = 1.0e-10f;  // stands for an encounter frequency of 0
 constexpr std::string_view kFileUnknown = "Unknown";
@@ -255,7 +255,7 @@ void tabulate_point(AccoutWork& w, std::int32_t J, std::int32_t iw, const cfloat
   for (int c = 0; c < 3; ++c) {
     tb.amp[J][iw - 1][c] = std::abs(C[c]);
     tb.iph[J][iw - 1][c] = truncated_phase(C[c]);
-    tb.hinge_amp[J][iw - 1][c] = std::abs(hinge[c]) * kDegPerRad;
+    tb.hinge_amp[J][iw - 1][c] = std::abs(hinge[c]) * kDegPerRad5;
     tb.hinge_iph[J][iw - 1][c] = truncated_phase(hinge[c]);
   }
   if (w.moving) {
@@ -335,7 +335,7 @@ void hinge_statistics(AccoutWork& w, const float* RRR, std::int32_t IMIN, std::i
       cfloat Hd[3];
       for (int c = 0; c < 3; ++c) {
         // Degrees at every speed, as the tables print them.
-        Hd[c] = w.moving ? kDegPerRad * encounter_resample(w.work.WENCTR.data(), w.work.CHINGE_ENC[J][c].data(),
+        Hd[c] = w.moving ? kDegPerRad5 * encounter_resample(w.work.WENCTR.data(), w.work.CHINGE_ENC[J][c].data(),
                                                            w.nwp, h.RLDUM(h.LW))
                          : cfloat(w.tb.hinge_amp[J][h.IW - 1][c], 0.0f);
       }
@@ -360,7 +360,7 @@ void ACCOUT(const std::int32_t& NNN, const float* RRR) {
   const VesselBlock& v = t.v1;
   static PairTable tb;   // work area: every entry a table prints is refilled for its pair
   static PairWork work;  // work area: refilled for every pair
-  const float beta = h.RAOANG(wv.IRAO) / kDegPerRad;
+  const float beta = h.RAOANG(wv.IRAO) / kDegPerRad5;
   AccoutWork w{t,
                h,
                wv,
@@ -373,7 +373,7 @@ void ACCOUT(const std::int32_t& NNN, const float* RRR) {
                beta,
                std::sin(beta),
                std::cos(beta),
-               v.VFWD * std::cos((h.RAOANG(wv.IRAO) - v.VGLDIR) / kDegPerRad),
+               v.VFWD * std::cos((h.RAOANG(wv.IRAO) - v.VGLDIR) / kDegPerRad5),
                tb,
                work,
                {0.0f, 0.0f},

@@ -13,6 +13,7 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -22,7 +23,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.295776f;
 constexpr float kHalfPi = 1.5707964f;
 constexpr std::int32_t kWriterUnit = 10;
 constexpr std::string_view kFile = "LINEANG";

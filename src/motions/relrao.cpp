@@ -19,6 +19,7 @@
 #include "spectra/spcproces.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/quadrature.hpp"
@@ -29,7 +30,6 @@ namespace {
 
 using cfloat = std::complex<float>;
 
-constexpr float kDegPerRad = 57.2957764f;
 constexpr float kPiF = 3.14159265f;
 constexpr std::int32_t kLateralStations = 5;
 constexpr float kDragDivisor = 15.0f;           // divides the Simpson sums of the lateral stations

@@ -13,6 +13,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/localcs.hpp"
@@ -32,7 +33,6 @@ void reset_vesl1_flags() { vesl1_flags = Vesl1Flags{}; }
 namespace {
 
 constexpr float kTwoPi = 6.2831855f;
-constexpr float kDegPerRad = 57.295776f;
 constexpr std::int32_t kDefaultSpreadSteps = 6;
 constexpr float kDefaultCycles = 1000.0f;
 constexpr float kDurfacOtherProducts = 1.3141f;  // 0.5 sqrt(ln 1000)

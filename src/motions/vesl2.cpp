@@ -18,6 +18,7 @@
 #include "spectra/stat1.hpp"
 #include "spectra/usrrao.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/matrix.hpp"
@@ -31,7 +32,6 @@ namespace {
 
 using cfloat = std::complex<float>;
 
-constexpr float kDegPerRad = 57.295776f;
 constexpr std::int32_t kGraphCount = 1000;  // NGRAF of the plot file header
 
 void build_rotation() {

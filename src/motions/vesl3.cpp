@@ -13,6 +13,7 @@
 #include "records/wavcom.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
@@ -22,7 +23,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kForceDegPerRad = 57.2957763671875f;  // per degree of slope to per radian
 constexpr float kRotationFactor = 114.59155f;          // radians to degrees, doubled
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kWindFactor = 0.877f;
@@ -34,7 +34,7 @@ constexpr std::string_view kDegrees = "DEGREES ";
 constexpr std::string_view kSeconds = "SECONDS ";
 constexpr std::string_view kVesselCentre = "vessel center of gravity (VKG)";
 
-float force_factor(std::int32_t d) { return d == kHeaveDof ? himem.SCALE(d) : kForceDegPerRad * himem.SCALE(d); }
+float force_factor(std::int32_t d) { return d == kHeaveDof ? himem.SCALE(d) : kDegPerRad * himem.SCALE(d); }
 
 // Zero-upcrossing period of a pair; 0 without rate variance.
 float upcrossing(float m0, float m2) { return m2 > 0.0f ? kTwoPi * std::sqrt(m0 / m2) : 0.0f; }

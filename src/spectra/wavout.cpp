@@ -14,6 +14,7 @@
 #include "spectra/moments.hpp"
 #include "spectra/wvspec.hpp"
 #include "util/captions.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/ftext.hpp"

@@ -20,6 +20,7 @@
 #include "statics/spring.hpp"
 #include "statics/trttrq.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/func_ref.hpp"
 #include "util/matrix.hpp"
@@ -33,7 +34,6 @@ namespace harlox {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kDegreesPerRadian = 57.2957764f;
 
 constexpr std::int32_t kStepsPerAttempt = 100;     // Newton steps before an attempt counts as failed
 constexpr std::int32_t kFirstConvergenceTest = 2;  // the test runs only once ITRATN exceeds this
@@ -441,7 +441,7 @@ void restart_point(Solve& s) {
   const float n = static_cast<float>(s.ITRATN);
   e.XCGVAR = s.XCUM / n + kRestartScatter * eqfind_uniform();
   e.YCGVAR = s.YCUM / n + kRestartScatter * eqfind_uniform();
-  e.VESANG = s.ZCUM / n + kRestartScatter * eqfind_uniform() / kDegreesPerRadian;
+  e.VESANG = s.ZCUM / n + kRestartScatter * eqfind_uniform() / kDegPerRad;
 }
 
 // Step 22: a yaw flip when the restart point is yaw-unstable, while flips
@@ -466,7 +466,7 @@ bool accept_after_failure(const Solve& s) {
   write_fmt(u, "(/' ++> Iteration failure in mean position determination after ',I4,' attempts;'/)",
             s.ITRY * kStepsPerAttempt);
   write_fmt(u, "(' Current Position error estimates {x,y,yaw (deg)}:    ',3E10.2)", s.DXEST, s.DYEST,
-            s.DZEST * kDegreesPerRadian);
+            s.DZEST * kDegPerRad);
   write_fmt(u, "(' Current Net Force/Moment error estimates {x,y,yaw}:  ',3E10.2)", J.FXNET0, J.FYNET0, J.TZNET0);
   write_text(u, "");
   write_text(u, " Enter 99 to continue with current best estimate OR...");

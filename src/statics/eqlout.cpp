@@ -12,6 +12,7 @@
 #include "statics/spring.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/vectors.hpp"
@@ -20,7 +21,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.2957764f;
 // Trial offset of the translation slopes (length) and yaw step (radians).
 constexpr float kOffsetStep = 0.1f;
 constexpr float kYawStep = 0.05f;

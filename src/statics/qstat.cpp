@@ -42,6 +42,7 @@
 #include "util/arraymove.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/logical.hpp"
@@ -71,7 +72,6 @@ constexpr std::int32_t kDpControlBit = 1;    // DPAFLG: hold DPANG; DPRFLG: hold
 constexpr std::int32_t kDpEstimateBit = 2;   // DPAFLG: estimate the yaw spring here
 constexpr std::int32_t kDpDoublings = 50;    // spring doublings between two questions
 
-constexpr float kDegree = 57.2957764f;       // degrees per radian of the headings
 constexpr float kTwoPi = 6.28318548f;
 constexpr float kForceTolerance = 0.5f;      // start pose: largest residual force component
 constexpr float kYawStep = 0.1f;             // heading increase of the yaw restoring, radians
@@ -185,7 +185,7 @@ void set_trim_heel(Work& w) {
     w.TRIMFL = 0;
     return;
   }
-  const float t = v.TRIMDG / kDegree, h = v.HEELDG / kDegree;
+  const float t = v.TRIMDG / kDegPerRad, h = v.HEELDG / kDegPerRad;
   const float ct = std::cos(t), st = std::sin(t), ch = std::cos(h), sh = std::sin(h);
   // Rows (cos t, 0, sin t), (sin t sin h, cos h, -cos t sin h),
   // (-sin t cos h, sin h, cos t cos h), stored by columns.
@@ -214,8 +214,8 @@ void set_run_values(Work& w) {
     wavcom.RHOAIR = 0.128f;
     w.KTSCNV = 0.5142f;
   }
-  v.VESAN0 /= kDegree;
-  t.v2.VESAN0 /= kDegree;
+  v.VESAN0 /= kDegPerRad;
+  t.v2.VESAN0 /= kDegPerRad;
   equilb.TRTNG0 = t.NLIN == 1 ? v.VESAN0 : 0.0f;
   w.FXENVG = w.FYENVG = 0.0f;
   equilb.FXENV = equilb.FYENV = 0.0f;
@@ -795,7 +795,7 @@ void estimate_dp_spring(float DPRAD) {
 void hold_dp_heading(Work& w) {
   VesselBlock& v = V();
   const std::int32_t u = screen();
-  const float DPRAD = v.DPANG / kDegree;
+  const float DPRAD = v.DPANG / kDegPerRad;
   if (dp_spring_estimated()) estimate_dp_spring(DPRAD);
   v.DPMOM = -TORQUE(DPRAD);
   std::int32_t DPTRYS = 0;

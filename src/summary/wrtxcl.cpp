@@ -9,6 +9,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/ftext.hpp"
@@ -160,7 +161,7 @@ void open_block(const XclWork& w) {
   write_tag_row(w.IOUNT2);
   if (w.WRITE_NODE_MOTN) {
     write_treatment_banner(w.IOUNT3, name);
-    const float heading = REDDEG(kXclDegrees * equilb.VESANG);
+    const float heading = REDDEG(kDegPerRad5 * equilb.VESANG);
     write_fmt(w.IOUNT3, "(1X,A1,'Vessel Heading: ',A1,F7.2)", kXclTab, kXclTab, heading);
     LINES(w.IOUNT3, 1);
   }

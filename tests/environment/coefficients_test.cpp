@@ -20,6 +20,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(Coefficients, EditorTablesMirrorToStarboard) {
   EXPECT_FLOAT_EQ(wind(2, kWindModelEditorTable, -kPi / 2), -20.0f);
   EXPECT_FLOAT_EQ(wind(3, kWindModelEditorTable, -kPi / 2), -200.0f);
   EXPECT_FLOAT_EQ(current(2, kCurrentModelEditorTable, kPi / 4), 15.0f);
-  EXPECT_NEAR(current(3, kCurrentModelEditorTable, -30 / 57.295776f), -(100 + 100 * 30 / 90.0), 1e-3);
+  EXPECT_NEAR(current(3, kCurrentModelEditorTable, -30 / kDegPerRad), -(100 + 100 * 30 / 90.0), 1e-3);
   EXPECT_FLOAT_EQ(current(2, kCurrentModelEditorTable, kPi), 30.0f);  // 180 degrees keeps its sign
 }
 

@@ -20,6 +20,7 @@
 #include "util/creator_codes.hpp"
 
 #include "lowlod2_case.hpp"
+#include "util/degrees.hpp"
 #include "util/report.hpp"
 
 namespace harlox {
@@ -505,7 +506,7 @@ TEST(SectionSixSetUp, LabelsAndAttitude) {
       EXPECT_NEAR(dot, i == j ? 1.0f : 0.0f, 1e-6f);
     }
   }
-  const float t = 3.0f / 57.2957763671875f;
+  const float t = 3.0f / kDegPerRad;
   EXPECT_FLOAT_EQ(W.ROTVES(1, 1), std::cos(t));
   EXPECT_FLOAT_EQ(W.ROTVES(1, 3), std::sin(t));
   tpcm.v1.TRIMDG = tpcm.v1.HEELDG = 0.0f;

@@ -25,6 +25,7 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/report.hpp"
 
 namespace harlox {
@@ -278,7 +279,7 @@ TEST(Lowlod6Dof, NotesCarryTheVerticalComponent) {
   EXPECT_NEAR(v[1], o.GXMAXQ(2, 3), 0.006f);
   EXPECT_NEAR(v[2], o.GXMAXQ(4, 3), 0.006f);
   EXPECT_GT(v[2], 0.0f);
-  EXPECT_NEAR(v[3], o.GXMAXQ(3, 3) * 57.295776f, 0.006f);
+  EXPECT_NEAR(v[3], o.GXMAXQ(3, 3) * kDegPerRad, 0.006f);
   EXPECT_EQ(lines[at + 16], " 2. Mooring moments are reported about the Vessel coordinate point");
 }
 

@@ -18,6 +18,7 @@
 #include "records/wavcom.hpp"
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
 
 namespace harlox {
@@ -55,7 +56,7 @@ void store_point(std::int32_t K, const PointVariances& v) {
 void write_transfer_section(const char* file, std::int32_t points) {
   write_motion_record(kOwnMotionUnit, std::int32_t{1}, file, kWriter);
   write_motion_record(kOwnMotionUnit, MotionHeadingRecord{30.0f, 1}, file, kWriter);
-  write_motion_record(kOwnMotionUnit, MotionFlagRecord{1, 0, 0, 1, 30.0f / kDegreesPerRadian}, file, kWriter);
+  write_motion_record(kOwnMotionUnit, MotionFlagRecord{1, 0, 0, 1, 30.0f / kDegPerRad}, file, kWriter);
   for (std::int32_t n = 0; n < points * kFrequencies; ++n)
     write_motion_record(kOwnMotionUnit, LineEndMotionRecord{}, file, kWriter);
 }

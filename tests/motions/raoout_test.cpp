@@ -19,6 +19,7 @@
 #include "records/wavcom.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
 #include "util/report.hpp"
 
@@ -144,10 +145,10 @@ TEST_F(Raoout, PlotRowInFreeForm) {
   const float k = 6.2831855f / 512.3f;
   set_point(0.6f, k);
   tpcm.T(1) = 10.0f;
-  tpcm.SLPHT = 5.0f / (k * 57.295776f);
+  tpcm.SLPHT = 5.0f / (k * kDegPerRad);
   himem.LFRFLG = 1;
   columns({1});
-  const float ph = -87.25f / 57.29578f;
+  const float ph = -87.25f / kDegPerRad5;
   himem.CXDUM(kLcnsg) = cf(0.912f * std::cos(ph), 0.912f * std::sin(ph));
   RAOOUT(0);
   platform::units().close(kPlotUnit);

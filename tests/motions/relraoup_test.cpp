@@ -20,6 +20,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -139,8 +140,8 @@ TEST_F(Relraoup, DirectionOfTravelRestoredAndLastHeadingReturned) {
   const float tnkang = 0.7f;
   RELRAOUP(reldeg, tnkang, kEachOwnHeading, 0, 1);
   EXPECT_EQ(tpcm.v1.VGLDIR, 123.0f);
-  EXPECT_EQ(reldeg, 75.0f - tnkang * 57.2957764f);
-  EXPECT_FLOAT_EQ(himem.REDANG()(1), 75.0f - 0.7f * 57.2957764f);
+  EXPECT_EQ(reldeg, 75.0f - tnkang * kDegPerRad);
+  EXPECT_FLOAT_EQ(himem.REDANG()(1), 75.0f - 0.7f * kDegPerRad);
 }
 
 TEST_F(Relraoup, NoActiveWaveSystemStillCopiesTheSwellColumnIntoTheSea) {

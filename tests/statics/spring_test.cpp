@@ -13,6 +13,7 @@
 #include "statics/spring.hpp"
 #include "statics/trttrq.hpp"
 #include "support/linear_line_tables.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(LinearSpread, TurretTorqueOfATurnedTurret) {
   }
   for (float t0 : {0.0f, 1.0f}) {
     equilb.TRTNG0 = t0;
-    for (std::int32_t line = 1; line <= 4; ++line) tpcm.ANGDEP(line) = 90.0f * (line - 1) + t0 * 57.2957764f;
+    for (std::int32_t line = 1; line <= 4; ++line) tpcm.ANGDEP(line) = 90.0f * (line - 1) + t0 * kDegPerRad;
     EXPECT_NEAR(TRTTRQ(t0), 0.0f, 1e-3f) << t0;
     const float alpha = 1e-3f;
     const float expected = -4 * b * kH0 * alpha * (1 + b / kSpan);

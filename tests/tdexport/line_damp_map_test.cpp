@@ -21,6 +21,7 @@
 #include "tdexport/line_damp_map.hpp"
 #include "tdexport/moor_export.hpp"
 #include "tdexport/net_damping.hpp"
+#include "util/degrees.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
@@ -204,7 +205,7 @@ TEST_F(DampMap, WithASeaEveryPoseRunsThePasses) {
   const MapFiles m = build(200.0f, 200.0f, false);
   MotionHeadingRecord last{};
   std::memcpy(&last, file("FAIRMOT").data() + 4, sizeof last);
-  EXPECT_FLOAT_EQ(last.heading, 30.0f - kPi * 57.295776f + 360.0f);
+  EXPECT_FLOAT_EQ(last.heading, 30.0f - kPi * kDegPerRad + 360.0f);
   const std::size_t pose = (8 * 17 + 8) * 17 + 8;
   const std::size_t block = 1 + testing::kSpreadLines;
   platform::units().open(kLineDampingMapUnit, "row.tdax", platform::Form::Formatted, platform::Disp::Replace);
