@@ -518,9 +518,9 @@ void write_environmental_forces() {
 // mean offset path of its energy table, which runs away from the mooring's
 // origin: its mean offset there is the positive REQLIB, not the mode axis's
 // SRGOFF (negative in the current method, whose mode axis points back to
-// the origin). Only then does the larger peak factor go to the side the
-// mean environmental load pushes the vessel, and does each pass of the
-// equal-energy correction keep one sign.
+// the origin). Only then does each pass of the equal-energy correction keep
+// one sign. Which pass takes the larger peak factor the mode's side marker
+// tells, whatever the offset's sign.
 enum class Row { SurgeSpm, SurgeSpread, Sway, Yaw, Roll, Pitch };
 
 void mode_block(Row row, logical SKIP_NM, logical LEGACY, const float& ROLTMP, const float& PITTMP) {

@@ -9,6 +9,7 @@
 #include "excursions/envelope.hpp"
 #include "excursions/force_components.hpp"
 #include "excursions/lf_summary.hpp"
+#include "excursions/lowpk2.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
@@ -157,6 +158,33 @@ float corrected(const ModeTable& m, float linear) {
   return out;
 }
 
+// The extremes of the two sides of a mode: the plus extreme increases the
+// mean offset, of the sign OFFSET_SIGN in the mode's coordinate; it takes
+// the larger peak factor BIG when the mode's side MARKER says the larger
+// factors belong there, the smaller SMALL otherwise.
+void sided(float MARKER, float offset_sign, float big, float small, float sigma, float& plus, float& minus) {
+  plus = offset_sign * PK_FAC_LOC(kIncreasePass, MARKER, big, small) * sigma;
+  minus = -offset_sign * PK_FAC_LOC(kReducePass, MARKER, big, small) * sigma;
+}
+
+// The storm extremes of the three modes and their ensemble mean and mean
+// plus spread, the plus extremes of the signs given in each mode's
+// coordinate.
+void storm_sides(LowlodWork& w, float srg_sign, float sway_sign, float yaw_sign) {
+  const EQUILB& e = equilb;
+  const float s1 = w.SIG_SURGE(1), s2 = w.SIG_LOW(1), s3 = w.SIG_HIGH(1);
+  const float ms = e.PK_SURG_SIDE(), ml = e.PK_SWAY_SIDE(), mh = e.PK_YAW_SIDE();
+  sided(ms, srg_sign, e.FSGPK(), e.FSGPQ(), s1, w.SRG, w.SRGMIN);
+  sided(ml, sway_sign, e.FLOPK(), e.FLOPQ(), s2, w.SWY, w.SWYMIN);
+  sided(mh, yaw_sign, e.FHIPK(), e.FHIPQ(), s3, w.YAW, w.YAWMNQ);
+  sided(ms, srg_sign, e.FSGPKM(), e.FSGPQM(), s1, w.SGMVP, w.SGMVM);
+  sided(ml, sway_sign, e.FLOPKM(), e.FLOPQM(), s2, w.SWMVP, w.SWMVM);
+  sided(mh, yaw_sign, e.FHIPKM(), e.FHIPQM(), s3, w.YWMVP, w.YWMVM);
+  sided(ms, srg_sign, e.FSGPKS(), e.FSGPQS(), s1, w.SGSVP, w.SGSVM);
+  sided(ml, sway_sign, e.FLOPKS(), e.FLOPQS(), s2, w.SWSVP, w.SWSVM);
+  sided(mh, yaw_sign, e.FHIPKS(), e.FHIPQS(), s3, w.YWSVP, w.YWSVM);
+}
+
 // value / sigma, or the factor unchanged for a zero sigma.
 void set_factor(float& factor, float value, float sigma) {
   if (sigma > 0.0f) factor = value / sigma;
@@ -215,7 +243,6 @@ void set_up(LowlodWork& w) {
 }
 
 void linear_extremes(LowlodWork& w, std::int32_t LEVEL) {
-  const EQUILB& e = equilb;
   const float s1 = w.SIG_SURGE(1), s2 = w.SIG_LOW(1), s3 = w.SIG_HIGH(1);
   for (float* f : {&w.SRG_RMS_NLFAC, &w.SWY_RMS_NLFAC, &w.YAW_RMS_NLFAC, &w.SRGMIN_RMS_NLFAC, &w.SWYMIN_RMS_NLFAC,
                    &w.YAWMNQ_RMS_NLFAC, &w.SGMVP_RMS_NLFAC, &w.SWMVP_RMS_NLFAC, &w.YWMVP_RMS_NLFAC,
@@ -224,25 +251,8 @@ void linear_extremes(LowlodWork& w, std::int32_t LEVEL) {
                    &w.YWSVM_RMS_NLFAC})
     *f = 1.0f;
   if (LEVEL == kStormLevel) {
-    const float a1 = e.PK_SURG_SIDE() * s1, a2 = e.PK_SWAY_SIDE() * s2, a3 = e.PK_YAW_SIDE() * s3;
-    w.SRG = a1 * e.FSGPK();
-    w.SWY = a2 * e.FLOPK();
-    w.YAW = a3 * e.FHIPK();
-    w.SRGMIN = -a1 * e.FSGPQ();
-    w.SWYMIN = -a2 * e.FLOPQ();
-    w.YAWMNQ = -a3 * e.FHIPQ();
-    w.SGMVP = a1 * e.FSGPKM();
-    w.SWMVP = a2 * e.FLOPKM();
-    w.YWMVP = a3 * e.FHIPKM();
-    w.SGMVM = -a1 * e.FSGPQM();
-    w.SWMVM = -a2 * e.FLOPQM();
-    w.YWMVM = -a3 * e.FHIPQM();
-    w.SGSVP = a1 * e.FSGPKS();
-    w.SWSVP = a2 * e.FLOPKS();
-    w.YWSVP = a3 * e.FHIPKS();
-    w.SGSVM = -a1 * e.FSGPQS();
-    w.SWSVM = -a2 * e.FLOPQS();
-    w.YWSVM = -a3 * e.FHIPQS();
+    // The plus extremes increase the mean offsets.
+    storm_sides(w, 1.0f, 1.0f, 1.0f);
   } else {
     const float f = static_cast<float>(LEVEL);
     w.SRG = f * s1;
@@ -434,17 +444,6 @@ void roll_pitch_sigmas() {
   e.SIG_LF_PT = SIGP[0];
 }
 
-// Peak factors of the two sides by the mean offset: the plus extreme (the
-// one that increases the offset, of the sign OFFSET_SIGN in the mode's
-// coordinate) takes the larger factor when the larger one's side agrees with
-// the mean offset in the coordinate of the mode's energy table, where the
-// solver names that side (TABLE_SIGN).
-void sided(float side_sign, float table_sign, float offset_sign, float big, float small, float sigma, float& plus,
-           float& minus) {
-  const bool agree = side_sign * table_sign > 0.0f;
-  plus = offset_sign * (agree ? big : small) * sigma;
-  minus = -offset_sign * (agree ? small : big) * sigma;
-}
 
 // The equal-energy correction of a single-point surge extreme. The energy
 // table runs along the mean offset path, away from the mooring's origin, the
@@ -469,21 +468,14 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
                 w.PHIF_NM.data(), kParityOnly, kUnscaled, kUnscaled, kPlusCorner);
   }
   const float ssrg = sign_of(g.SRGOFF), syaw = sign_of(g.YAWOFF);
-  // A single-point surge table runs along the mean offset path (Row SurgeSpm
-  // of section V reasons the same way).
   const bool single_point = w.SPREAD == 0;
-  const float table_srg = single_point ? sign_of(g.REQLIB) : ssrg;
   if (LEVEL == kStormLevel) {
-    sided(e.PK_SURG_SIDE(), table_srg, ssrg, e.FSGPK(), e.FSGPQ(), s1, w.SRG, w.SRGMIN);
-    sided(e.PK_YAW_SIDE(), syaw, syaw, e.FHIPK(), e.FHIPQ(), s3, w.YAW, w.YAWMNQ);
-    const float ssw = w.LEGACY != 0 ? sign_of(g.SWYOFF) : sign_of(w.XNM_PARITY * w.SRG);
-    sided(e.PK_SWAY_SIDE(), ssw, ssw, e.FLOPK(), e.FLOPQ(), s2, w.SWY, w.SWYMIN);
-    sided(e.PK_SURG_SIDE(), table_srg, ssrg, e.FSGPKM(), e.FSGPQM(), s1, w.SGMVP, w.SGMVM);
-    sided(e.PK_SWAY_SIDE(), ssw, ssw, e.FLOPKM(), e.FLOPQM(), s2, w.SWMVP, w.SWMVM);
-    sided(e.PK_YAW_SIDE(), syaw, syaw, e.FHIPKM(), e.FHIPQM(), s3, w.YWMVP, w.YWMVM);
-    sided(e.PK_SURG_SIDE(), table_srg, ssrg, e.FSGPKS(), e.FSGPQS(), s1, w.SGSVP, w.SGSVM);
-    sided(e.PK_SWAY_SIDE(), ssw, ssw, e.FLOPKS(), e.FLOPQS(), s2, w.SWSVP, w.SWSVM);
-    sided(e.PK_YAW_SIDE(), syaw, syaw, e.FHIPKS(), e.FHIPQS(), s3, w.YWSVP, w.YWSVM);
+    // The sway's plus side follows the surge's plus extreme in the present
+    // formulation.
+    float srg_plus = 0.0f, srg_minus = 0.0f;
+    sided(e.PK_SURG_SIDE(), ssrg, e.FSGPK(), e.FSGPQ(), s1, srg_plus, srg_minus);
+    const float ssw = w.LEGACY != 0 ? sign_of(g.SWYOFF) : sign_of(w.XNM_PARITY * srg_plus);
+    storm_sides(w, ssrg, ssw, syaw);
   } else {
     const float f = static_cast<float>(LEVEL);
     w.SRG = ssrg * f * s1;
@@ -498,7 +490,7 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
   const bool storm = LEVEL == kStormLevel;
   if (single_point) {
     const ModeTable surge = single_point_surge_table(g.REQLIB);
-    const float to_table = table_srg * ssrg;
+    const float to_table = sign_of(g.REQLIB) * ssrg;
     w.SRG = corrected_along_offset(surge, to_table, w.SRG);
     w.SRGMIN = corrected_along_offset(surge, to_table, w.SRGMIN);
     if (storm) {
@@ -833,13 +825,19 @@ float aligned(float theta, float fs, float fw) {
   return std::sqrt(std::fabs(v));
 }
 
-// XY_SIG_ROT2 along the line: the excursion, and the lateral offset.
+// XY_SIG_ROT2 along the line: the excursion, and the size of the lateral
+// offset (the box's half-width across the line). The box is symmetric
+// across the line: a swing's two extremes lie one on each side of the
+// line's vertical plane, so the caller gives side 1 the offset to the
+// positive side and side 2 the one to the negative side. (The corners'
+// own signs cannot tell: the nearest corner's is the farthest's negated,
+// and the sine of the line direction, which is near zero for a towline
+// along the mean offset, would have flipped both alike.)
 float along_line(const LowlodWork& w, float dir, float fs, float fw, logical plus, float& lateral) {
   float a = 0, b = 0, c = 0, d = 0, gx = 0, gy = 0, parity = 0;
   XY_SIG_ROT2(a, b, c, d, gx, gy, parity, dir, w.SIG_SURGE.data(), w.SIG_LOW.data(), w.PHIF_NM.data(), kWholeBox,
               fs, fw, plus);
-  const float s = std::sin(dir) >= 0.0f ? 1.0f : -1.0f;
-  lateral = gy * s * (plus != 0 ? 1.0f : -1.0f);
+  lateral = std::fabs(gy);
   return std::fabs(gx);
 }
 
@@ -881,6 +879,7 @@ LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t
       float lat = 0;
       x.side1 = along_line(w, dir, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, kPlusCorner, x.lateral1);
       x.side2 = along_line(w, dir, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, kMinusCorner, x.lateral2);
+      x.lateral2 = -x.lateral2;
       if (storm) {
         x.mean_p = along_line(w, dir, w.SGMVP_RMS_NLFAC, w.SWMVP_RMS_NLFAC, kPlusCorner, lat);
         x.mean_m = along_line(w, dir, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC, kPlusCorner, x.lateral_mean);

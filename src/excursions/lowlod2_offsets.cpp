@@ -7,6 +7,7 @@
 #include "excursions/lf_summary.hpp"
 #include "excursions/lowlod2_geometry.hpp"
 #include "excursions/lowlod2_work.hpp"
+#include "excursions/lowpk2.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
@@ -672,24 +673,29 @@ void level_extremes(Lowlod2Work& W) {
   const float sl = sigma_low();
   const float sh = sigma_high();
   if (W.LFINDEX == kLowlod2StormLevel) {
-    W.SRG = ss * e.FSGPK();
-    W.SWY = sl * e.FLOPK();
-    W.YAW = sh * e.FHIPK();
-    W.SGMVP = ss * e.FSGPKM();
-    W.SWMVP = sl * e.FLOPKM();
-    W.YWMVP = sh * e.FHIPKM();
-    W.SGSVP = ss * e.FSGPKS();
-    W.SWSVP = sl * e.FLOPKS();
-    W.YWSVP = sh * e.FHIPKS();
-    W.SRGMIN = -ss * e.FSGPQ();
-    W.SWYMIN = -sl * e.FLOPQ();
-    W.YAWMNQ = -sh * e.FHIPQ();
-    W.SGMVM = -ss * e.FSGPQM();
-    W.SWMVM = -sl * e.FLOPQM();
-    W.YWMVM = -sh * e.FHIPQM();
-    W.SGSVM = -ss * e.FSGPQS();
-    W.SWSVM = -sl * e.FLOPQS();
-    W.YWSVM = -sh * e.FHIPQS();
+    // The plus side increases the mean offset: it takes each mode's larger
+    // factors where the mode's side marker puts them there.
+    const float ms = e.PK_SURG_SIDE(), ml = e.PK_SWAY_SIDE(), mh = e.PK_YAW_SIDE();
+    const auto plus = [](float marker, float P, float Q) { return PK_FAC_LOC(kIncreasePass, marker, P, Q); };
+    const auto minus = [](float marker, float P, float Q) { return PK_FAC_LOC(kReducePass, marker, P, Q); };
+    W.SRG = ss * plus(ms, e.FSGPK(), e.FSGPQ());
+    W.SWY = sl * plus(ml, e.FLOPK(), e.FLOPQ());
+    W.YAW = sh * plus(mh, e.FHIPK(), e.FHIPQ());
+    W.SGMVP = ss * plus(ms, e.FSGPKM(), e.FSGPQM());
+    W.SWMVP = sl * plus(ml, e.FLOPKM(), e.FLOPQM());
+    W.YWMVP = sh * plus(mh, e.FHIPKM(), e.FHIPQM());
+    W.SGSVP = ss * plus(ms, e.FSGPKS(), e.FSGPQS());
+    W.SWSVP = sl * plus(ml, e.FLOPKS(), e.FLOPQS());
+    W.YWSVP = sh * plus(mh, e.FHIPKS(), e.FHIPQS());
+    W.SRGMIN = -ss * minus(ms, e.FSGPK(), e.FSGPQ());
+    W.SWYMIN = -sl * minus(ml, e.FLOPK(), e.FLOPQ());
+    W.YAWMNQ = -sh * minus(mh, e.FHIPK(), e.FHIPQ());
+    W.SGMVM = -ss * minus(ms, e.FSGPKM(), e.FSGPQM());
+    W.SWMVM = -sl * minus(ml, e.FLOPKM(), e.FLOPQM());
+    W.YWMVM = -sh * minus(mh, e.FHIPKM(), e.FHIPQM());
+    W.SGSVM = -ss * minus(ms, e.FSGPKS(), e.FSGPQS());
+    W.SWSVM = -sl * minus(ml, e.FLOPKS(), e.FLOPQS());
+    W.YWSVM = -sh * minus(mh, e.FHIPKS(), e.FHIPQS());
   } else {
     const float SIGFAC = static_cast<float>(W.LFINDEX);
     W.SRG = ss * SIGFAC;

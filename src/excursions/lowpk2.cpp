@@ -187,7 +187,7 @@ float extreme(const Pk2& w, std::int32_t I, float parity, int larger, int smalle
   const float sigma = w.STUFF(kTotalDeviation);
   const float PK_MAX = sigma * w.STUFF(larger);
   const float PK_MIN = sigma * w.STUFF(smaller);
-  return corrected(w, parity * PK_FAC_LOC(I, w.STUFF(kPeakSide), w.EQLOFF, PK_MAX, PK_MIN));
+  return corrected(w, parity * PK_FAC_LOC(I, w.STUFF(kPeakSide), PK_MAX, PK_MIN));
 }
 
 // The MPE line and, with the ensemble option, the two ensemble lines.
@@ -223,10 +223,9 @@ void SPRNGUNT(std::int32_t IMOTN, logical LSPM, std::int32_t NUNTS, TextRef SPRU
   SPRUNT.assign(unit_text(IMOTN, LSPM, NUNTS, kLinearStiffness, kAngularStiffness));
 }
 
-float PK_FAC_LOC(std::int32_t I, float PK_SIDE, float EQLOFF, float PK_MAX, float PK_MIN) {
-  const float S = EQLOFF != 0.0f ? PK_SIDE * EQLOFF : PK_SIDE;
-  if (S > 0.0f) return I == 1 ? PK_MAX : PK_MIN;
-  return I == 1 ? PK_MIN : PK_MAX;
+float PK_FAC_LOC(std::int32_t I, float PK_SIDE, float PK_MAX, float PK_MIN) {
+  if (PK_SIDE > 0.0f) return I == kIncreasePass ? PK_MAX : PK_MIN;
+  return I == kIncreasePass ? PK_MIN : PK_MAX;
 }
 
 void LOWPK2(const FArray<float, kModeSlots>& STUFF, const float* ERG, const float& EQB, const float* DXMOT,
@@ -243,8 +242,8 @@ void LOWPK2(const FArray<float, kModeSlots>& STUFF, const float* ERG, const floa
   value_line(w.IUNIT, "Offset associated with mean environment .... ", w.ANGFAC * EQLOFF, w.OUTUNT.view());
   const float OFFSET_SIGN = EQLOFF < 0.0f ? -1.0f : 1.0f;
 
-  for (std::int32_t I = 1; I <= 2; ++I) {
-    const float OFF_PARITY = I == 1 ? OFFSET_SIGN : -OFFSET_SIGN;
+  for (std::int32_t I = kIncreasePass; I <= kReducePass; ++I) {
+    const float OFF_PARITY = I == kIncreasePass ? OFFSET_SIGN : -OFFSET_SIGN;
     pass_heading(w, I, LEGACY);
     variations_by_source(w, OFF_PARITY);
     total_variation(w, OFF_PARITY);

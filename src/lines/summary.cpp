@@ -70,7 +70,7 @@ void hanging_weight(LineStage& stage, std::int32_t t) {
   const auto& v1 = tpcm.v1;
   float delta = 0.0f;
   if (tpcm.CREATR == kCreatorHarlox || tpcm.CREATR == kCreatorCalmBuoy) {
-    delta = towline_height_span(tpcm, tug_block(tpcm).TLNHT);
+    delta = towline_height_span(tpcm);
   } else {
     delta = (stage.fairlead(3, tpcm.LINTYP(1, t)) - v1.TDRAFT()) + tpcm.ANCHGT(t);
   }

@@ -92,7 +92,7 @@ float water_line_span(std::int32_t ITYP) {
   // The towline's top is the tug's towpoint. The stages that evaluate the
   // barge describe the towline from the barge's end (RFLD(.,1) on the
   // barge's towpoint), so its top height comes from the tug's own word.
-  if (creator == kCreatorHarlox) return towline_height_span(tpcm, tug_block(tpcm).TLNHT);
+  if (creator == kCreatorHarlox) return towline_height_span(tpcm);
   if (hawser && ITYP == tpcm.HAWSTP) {
     return (tpcm.RFLD(3, tpcm.LINTYP(1, tpcm.HAWSTP)) - tpcm.BDRAFT()) - far_end;
   }

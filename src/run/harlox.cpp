@@ -126,13 +126,13 @@ int run_case(const RunOptions& options) {
     const std::int32_t unit = open_run_console(options);
     diagnostics = unit == platform::kDiagnosticsUnit;
     run_prepared_case(options, unit);
+    // The normal end closes every unit like any stop, so that a file that
+    // could not be written still makes the run a failure.
+    platform::stop_program(platform::kExitOk);
   } catch (const platform::ProgramStop& stop) {
     report_stop(stop, diagnostics);
     return stop.status;
   }
-  platform::units().close_all();
-  platform::console().flush();
-  return platform::kExitOk;
 }
 
 int harlox_main(std::span<const std::string_view> args) {

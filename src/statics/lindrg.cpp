@@ -182,9 +182,10 @@ LineState state_in_middle_layer(std::int32_t ILIN, std::int32_t ITYP, const floa
 float vertical_span(std::int32_t ITYP) {
   const TPCM& t = tpcm;
   const bool buoy_tanker = (t.CREATR == kCreatorCalmBuoy || t.CREATR == kCreatorCatenaryMooring) && t.v1.IARCO == 1;
-  if (t.CREATR == kCreatorHarlox || (buoy_tanker && ITYP == t.HAWSTP)) {
-    return towline_height_span(t, t.RFLD(3, t.LINTYP(1, t.HAWSTP)));
-  }
+  // The barge pass of a tow describes the towline from the barge's end: its
+  // top height is the tug's own.
+  if (t.CREATR == kCreatorHarlox) return towline_height_span(t);
+  if (buoy_tanker && ITYP == t.HAWSTP) return towline_height_span(t, t.RFLD(3, t.LINTYP(1, t.HAWSTP)));
   if (buoy_tanker) return t.RFLD(3, t.LINTYP(1, ITYP)) - t.v2.DRAFT + t.ANCHGT(ITYP);
   return t.RFLD(3, t.LINTYP(1, ITYP)) - t.v1.DRAFT + t.ANCHGT(ITYP);
 }

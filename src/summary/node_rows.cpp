@@ -127,6 +127,7 @@ void node_statistics(const NodeValues& n, std::int32_t ITYP, std::int32_t code, 
   const TPCM& t = tpcm;
   const PASCOM& p = pascom;
   const bool fairlead = n.IELEM == 1;
+  const bool anchor = n.IELEM == t.NELEM(ITYP) + 1;
   const float MENVAL = n.T(kOffsetCaseMean, kPlus);
   float LFSIG = 0.0f, LF2SIG = 0.0f;
   LINE_LOWVARI(outcom.TMEANI, n.IELEM, n.ILIN, MENVAL, LFSIG, LF2SIG);
@@ -144,9 +145,15 @@ void node_statistics(const NodeValues& n, std::int32_t ITYP, std::int32_t code, 
   LFMIN -= 2.0f * F;
   e.NETMIN -= 2.0f * F;
   if (LFMIN < 0.0f) LFMIN = 0.0f;
+  // Each end of the line cannot go slacker than its acceleration allows (the
+  // lowest admissible end load the line-load stage kept for the summary, at
+  // the level of the wave-frequency part); a node between never below 0.
   if (t.CREATR != kCreatorTlp) {
-    const float floor = outcom.TMIN0_XCLDAT(n.ILIN, e.WFPKID);
-    if (fairlead && e.NETMIN < floor) e.NETMIN = floor;
+    const bool end = fairlead || anchor;
+    const float floor = fairlead ? outcom.TMIN0_XCLDAT(n.ILIN, e.WFPKID)
+                        : anchor ? outcom.BMIN0_XCLDAT(n.ILIN, e.WFPKID)
+                                 : 0.0f;
+    if (end && e.NETMIN < floor) e.NETMIN = floor;
     else if (e.NETMIN < 0.0f) e.NETMIN = 0.0f;
   }
   // A fairlead without motion rate has no crossing period.

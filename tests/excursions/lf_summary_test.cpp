@@ -31,6 +31,7 @@ namespace {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
+using testing::count_prefix;
 using testing::has;
 using testing::has_prefix;
 using testing::stop_status;
@@ -39,11 +40,6 @@ using testing::stop_status;
 std::string pad(std::string text, std::size_t width) {
   text.resize(width, ' ');
   return text;
-}
-
-std::size_t count_prefix(const std::vector<std::string>& lines, const std::string& start) {
-  return static_cast<std::size_t>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
 }
 
 enum class Section { III, IIILegacy, IV, V };

@@ -62,12 +62,14 @@ void linear_mooring() {
   lincom.ANCDST(2, 1, 1) = 500.0f;
 }
 
-// Total deviations of the three modes and all peak factors.
+// Total deviations of the three modes, with the larger peak factors of
+// each on the side that increases its mean offset.
 void deviations(float ss, float sl, float sh) {
   EQUILB& e = equilb;
   e.SGSTUF(14) = ss;
   e.SWSTUF(14) = sl;
   e.YWSTUF(14) = sh;
+  e.PK_SURG_SIDE() = e.PK_SWAY_SIDE() = e.PK_YAW_SIDE() = 1.0f;
 }
 
 Lowlod2Work work(std::int32_t level) {
@@ -116,6 +118,19 @@ TEST(Lowlod2Offsets, LevelExtremesFromDeviationsAndPeakFactors) {
   EXPECT_FLOAT_EQ(W.YWSVM, -0.44f);
   EXPECT_EQ(W.SRG_NLFAC, 1.0f);
   EXPECT_EQ(W.SWYMIN_RMS_NLFAC, 1.0f);
+
+  // Where a mode's side marker puts its larger factors on the side that
+  // reduces its offset, the plus extreme takes the smaller ones.
+  e.PK_SURG_SIDE() = -1.0f;
+  e.PK_YAW_SIDE() = -1.0f;
+  W = work(3);
+  level_extremes(W);
+  EXPECT_FLOAT_EQ(W.SRG, 6.2f);
+  EXPECT_FLOAT_EQ(W.SRGMIN, -7.0f);
+  EXPECT_FLOAT_EQ(W.SWY, 10.8f);
+  EXPECT_FLOAT_EQ(W.YAW, 0.33f);
+  EXPECT_FLOAT_EQ(W.YAWMNQ, -0.37f);
+  EXPECT_FLOAT_EQ(W.SGMVM, -8.2f);
 
   for (std::int32_t level : {1, 2}) {
     W = work(level);

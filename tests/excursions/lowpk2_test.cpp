@@ -317,25 +317,23 @@ TEST(PerModeReport, SurgeVariationsFollowTheStoredEnergy) {
   EXPECT_TRUE(has(linear, "       Most probable extreme (MPE) in  3.0 hr. storm      2.00" + kFeet));
 }
 
+// Pass 1 increases the mean offset, pass 2 reduces it; the side marker says
+// where the larger factors belong, whatever the sign of the offset.
 TEST(PeakFactorSide, ChoosesTheLargerFactorOnItsSide) {
   struct Case {
     std::int32_t pass;
-    float side, offset;
+    float side;
     float expected;
   };
   const float big = 9.0f, small = 4.0f;
   const Case cases[] = {
-      {1, 1.0f, 2.0f, big},   {2, 1.0f, 2.0f, small},  // S > 0
-      {1, 1.0f, -2.0f, small}, {2, 1.0f, -2.0f, big},  // S < 0
-      {1, -1.0f, -2.0f, big},  {2, -1.0f, -2.0f, small},
-      {1, 1.0f, 0.0f, big},   {2, 1.0f, 0.0f, small},   // S = side when the offset is 0
-      {1, -1.0f, 0.0f, small}, {2, -1.0f, 0.0f, big},
-      {1, 0.0f, 0.0f, small},  {2, 0.0f, 0.0f, big},    // S = 0
-      {1, 0.0f, 3.0f, small},  {2, 0.0f, 3.0f, big},
+      {1, 1.0f, big},   {2, 1.0f, small},   // the larger ones increase the offset
+      {1, -1.0f, small}, {2, -1.0f, big},   // the larger ones reduce it
+      {1, 0.0f, small},  {2, 0.0f, big},    // a marker never set (roll and pitch)
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "pass " << c.pass << " side " << c.side << " offset " << c.offset);
-    EXPECT_EQ(PK_FAC_LOC(c.pass, c.side, c.offset, big, small), c.expected);
+    SCOPED_TRACE(::testing::Message() << "pass " << c.pass << " side " << c.side);
+    EXPECT_EQ(PK_FAC_LOC(c.pass, c.side, big, small), c.expected);
   }
 }
 

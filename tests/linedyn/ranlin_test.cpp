@@ -35,7 +35,6 @@
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
-#include "support/source_tree.hpp"
 
 namespace harlox {
 namespace {
@@ -89,9 +88,6 @@ void call(std::int32_t IOUNIT, logical LRANPT, std::int32_t LFINDEX = kOffsetCas
 bool file_exists(const testing::ConsoleSession& s, std::string_view name) {
   return std::filesystem::exists(s.dir() / name);
 }
-std::string file_of(const testing::ConsoleSession& s, std::string_view name) {
-  return testing::ConsoleSession::read_file(s.dir() / name);
-}
 
 // No lines: the motion file is still opened, read up to its sea state and
 // closed; the line-load pages are printed (heads without rows) into
@@ -105,7 +101,7 @@ TEST(Ranlin, WithoutLinesTheFilesAreStillReadAndThePagesPrinted) {
   ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
   EXPECT_EQ(session.screen(), kProgress);
   ASSERT_TRUE(file_exists(session, "RANOUT.ktxt"));
-  const std::string report = file_of(session, "RANOUT.ktxt");
+  const std::string report = testing::file_text(session, "RANOUT.ktxt");
   EXPECT_NE(report.find(kCharacteristicTitle), std::string::npos) << report;
   EXPECT_NE(report.find(kStormTitle), std::string::npos) << report;
   EXPECT_EQ(report.find("Node #"), std::string::npos) << report;  // GETNODE 0: no node tables
@@ -126,7 +122,7 @@ TEST(Ranlin, NodeTablesFollowThePagesWhenAskedFor) {
   tpcm.GETNODE = 1;
   testing::write_motion_file("TUGSTERN", tug_file_without_lines());
   ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
-  const std::string report = file_of(session, "RANOUT.ktxt");
+  const std::string report = testing::file_text(session, "RANOUT.ktxt");
   const std::size_t pages = report.find("XII. Estimated Storm Extreme Line Loads");
   const std::size_t nodes = report.find(" Node #          Tension     Tension     Tension", pages);
   ASSERT_NE(pages, std::string::npos) << report;
@@ -144,10 +140,10 @@ TEST(Ranlin, ReportFileIsReplacedByEachCallThatPrints) {
   testing::write_motion_file("TUGSTERN", tug_file_without_lines());
   testing::ConsoleSession::write_file(session.dir() / "RANOUT.ktxt", "an earlier case's report\n");
   ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
-  const std::string first = file_of(session, "RANOUT.ktxt");
+  const std::string first = testing::file_text(session, "RANOUT.ktxt");
   EXPECT_EQ(first.find("an earlier case"), std::string::npos);
   ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
-  EXPECT_EQ(file_of(session, "RANOUT.ktxt"), first);  // replaced, not appended to
+  EXPECT_EQ(testing::file_text(session, "RANOUT.ktxt"), first);  // replaced, not appended to
 
   std::filesystem::remove(session.dir() / "RANOUT.ktxt");
   ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 0); }), testing::kNoStop) << session.screen();
@@ -160,7 +156,7 @@ TEST(Ranlin, ReportFileIsReplacedByEachCallThatPrints) {
   ASSERT_EQ(testing::stop_status([] { call(kCallerUnit, 1); }), testing::kNoStop) << session.screen();
   EXPECT_TRUE(platform::units().connected(kCallerUnit));
   platform::units().close(kCallerUnit);
-  EXPECT_NE(file_of(session, "caller.ktxt").find(kStormTitle), std::string::npos);
+  EXPECT_NE(testing::file_text(session, "caller.ktxt").find(kStormTitle), std::string::npos);
   EXPECT_FALSE(file_exists(session, "RANOUT.ktxt"));
 }
 
@@ -299,7 +295,7 @@ TEST(Ranlin, ShortMotionFileEndsTheRunNamingIt) {
             std::string::npos)
       << session.screen();
   ASSERT_TRUE(file_exists(session, "RANOUT.ktxt"));
-  EXPECT_EQ(file_of(session, "RANOUT.ktxt"), "");
+  EXPECT_EQ(testing::file_text(session, "RANOUT.ktxt"), "");
 }
 
 // A missing motion file ends the run through the file-access report.
@@ -474,7 +470,7 @@ TEST(RanlinCase, ReportPagesInOrder) {
   tpcm.ONETWO = 0;
   testing::write_motion_file("TUGSTERN", three_line_file());
   ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
-  const std::vector<std::string> report = testing::split_lines(file_of(session, "RANOUT.ktxt"));
+  const std::vector<std::string> report = testing::split_lines(testing::file_text(session, "RANOUT.ktxt"));
   std::vector<std::size_t> x_pages, xi, xii, node_heads, line_heads;
   for (std::size_t i = 0; i < report.size(); ++i) {
     const std::string& l = report[i];
@@ -598,9 +594,8 @@ TEST(RanlinCase, NodeTablesMatchTheGoldens) {
     tpcm.ONETWO = c.ONETWO;
     testing::write_motion_file("TUGSTERN", three_line_file());
     ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
-    const std::vector<std::string> report = testing::split_lines(file_of(session, "RANOUT.ktxt"));
-    const std::vector<std::string> expected = testing::split_lines(
-        testing::ConsoleSession::read_file(::testing::tests_source_dir() / "linedyn" / "golden" / c.golden));
+    const std::vector<std::string> report = testing::split_lines(testing::file_text(session, "RANOUT.ktxt"));
+    const std::vector<std::string> expected = testing::split_lines(testing::golden(c.golden));
     // The node tables start at the page eject before the last characteristic heading.
     std::size_t start = report.size();
     for (std::size_t i = 2; i < report.size(); ++i) {

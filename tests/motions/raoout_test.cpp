@@ -7,7 +7,6 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "records/wavcom.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/degrees.hpp"
 #include "util/files.hpp"
 #include "util/report.hpp"
@@ -54,13 +54,6 @@ TEST(Rutil, SplitsTheSelectedDegreesOfFreedom) {
       EXPECT_EQ(t.table[1].rolinf, c.roll_second);
     }
   }
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
 }
 
 // One grid point at omega 0.6 in deep water (k = omega^2/g) and a report
@@ -161,7 +154,7 @@ TEST_F(Raoout, ScaleFactorPageColumns) {
   himem.SCALE(3) = 2.0f;
   himem.SCALE(6) = 7.0f;
   SCALEF();
-  const auto l = lines_of(report());
+  const auto l = testing::split_lines(report());
   ASSERT_GE(l.size(), 10u);
   EXPECT_EQ(l[2], "     ----  REGULAR WAVE FORCE/TORQUE SCALE FACTORS  ----");
   EXPECT_EQ(l[4], "       SURGE ..................................      1234.5 KIPS/DEG       ");

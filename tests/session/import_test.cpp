@@ -17,10 +17,12 @@
 #include "session/import.hpp"
 #include "support/word_images.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 using namespace harlox;
 using harlox::testing::ConsoleSession;
+using harlox::testing::has;
 namespace fs = std::filesystem;
 
 namespace {
@@ -102,7 +104,6 @@ class Import : public ::testing::Test {
     EXPECT_EQ(s_.keys_left(), 0u) << s_.screen();
   }
   std::vector<std::int32_t> file_words() const { return words_of(*file_); }
-  bool shows(const std::string& text) const { return s_.screen().find(text) != std::string::npos; }
 
   ConsoleSession s_;
   std::vector<std::int32_t> before_;
@@ -123,13 +124,13 @@ TEST_F(Import, PromptText) {
 
 TEST_F(Import, SecondVesselFromAFileOfTheSameEdition) {
   run(3, {"\"ND\"", ""});
-  EXPECT_TRUE(shows(" >>> Import successful!\n \n Press <RETURN> to continue: "));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import successful!\n \n Press <RETURN> to continue: "));
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1988, 4975)), 0);
 }
 
 TEST_F(Import, MooringSystem) {
   run(2, {"ND", ""});
-  EXPECT_TRUE(shows(" >>> Import successful!"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import successful!"));
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 4976, 78635)), 0);
 }
 
@@ -145,8 +146,8 @@ TEST_F(Import, VesselAndEnvironmentDrawTheSizeWarningAndKeepTheCaseHeader) {
   file_->LBACK = -1983;
   file_->NTOGO = 79676;
   run(1, {"ND", ""});
-  EXPECT_TRUE(shows(" >>> Suspicious import file size;there may be a problem!\n\a\n"));
-  EXPECT_FALSE(shows("Import successful"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Suspicious import file size;there may be a problem!\n\a\n"));
+  EXPECT_FALSE(has(s_.screen(), "Import successful"));
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1, 4975)), 0);
   EXPECT_EQ(tpcm.ISPM, kRoleBarge);
   EXPECT_EQ(tpcm.EDUNIT, 6);
@@ -171,9 +172,9 @@ TEST_P(ImportAbort, AbortRestoresTheCaseByteForByte) {
   file_->CMPUTR = a.computer;
   file_->ISPM = kRoleTug;
   run(a.dat_typ, {"ND", "A"});
-  EXPECT_TRUE(shows(a.warning)) << s_.screen();
+  EXPECT_TRUE(has(s_.screen(), a.warning)) << s_.screen();
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
-  EXPECT_FALSE(shows("Import successful"));
+  EXPECT_FALSE(has(s_.screen(), "Import successful"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,9 +201,9 @@ TEST_F(Import, ContinuingPastAVersionWarningKeepsTheCaseVersion) {
   file_->IVERSN = 12345;
   file_->CMPUTR = 3;
   run(1, {"ND", ""});
-  EXPECT_TRUE(shows("across version number boundaries"));
-  EXPECT_FALSE(shows("between computer operating systems"));  // only the first doubt is raised
-  EXPECT_FALSE(shows("Import successful"));
+  EXPECT_TRUE(has(s_.screen(), "across version number boundaries"));
+  EXPECT_FALSE(has(s_.screen(), "between computer operating systems"));  // only the first doubt is raised
+  EXPECT_FALSE(has(s_.screen(), "Import successful"));
   EXPECT_EQ(tpcm.VERNO, 6.8f);
   EXPECT_EQ(tpcm.CMPUTR, 5);
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1, 4975)), 0);
@@ -214,23 +215,23 @@ TEST_F(Import, AShortFileBringsInOnlyTheWordsItHolds) {
   file_->CREATR = 1;
   file_->NTOGO = 1987;
   run(1, {"ND", ""}, 1987);
-  EXPECT_TRUE(shows(" >>> Import file ends at word   1987; the words after it are left unchanged.\n"));
-  EXPECT_FALSE(shows("Suspicious"));  // another creator code: no size doubt
-  EXPECT_FALSE(shows("Import successful"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import file ends at word   1987; the words after it are left unchanged.\n"));
+  EXPECT_FALSE(has(s_.screen(), "Suspicious"));  // another creator code: no size doubt
+  EXPECT_FALSE(has(s_.screen(), "Import successful"));
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1, 1987)), 0);
 }
 
 TEST_F(Import, SecondVesselFromAFileWithoutIt) {
   file_->CREATR = 1;
   run(3, {"ND", ""}, 1987);
-  EXPECT_TRUE(shows(" >>> Import file holds none of the requested data!"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import file holds none of the requested data!"));
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
 }
 
 TEST_F(Import, AnotherUnitSystemIsRefused) {
   file_->NUNTS = 1;
   run(2, {"ND", ""});
-  EXPECT_TRUE(shows(" >>> Import refused: the file is in metric units, this case in English units.\n"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import refused: the file is in metric units, this case in English units.\n"));
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
 }
 
@@ -249,7 +250,7 @@ TEST_P(ImportPath, RefusedPathsLeaveTheCase) {
   put_file("short", *file_, 100);
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
   run(3, {GetParam().typed, ""}, 0);
-  EXPECT_TRUE(shows(GetParam().message)) << s_.screen();
+  EXPECT_TRUE(has(s_.screen(), GetParam().message)) << s_.screen();
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
 }
 
@@ -278,7 +279,7 @@ TEST_F(Import, PathsAreTakenAsTyped) {
   for (const std::string& name : {std::string("~nd"), std::string("my data"), longest}) {
     SetUp();
     run(3, {"\"" + name + "\"", ""}, kCaseWords, name.c_str());
-    EXPECT_TRUE(shows(" >>> Import successful!")) << name;
+    EXPECT_TRUE(has(s_.screen(), " >>> Import successful!")) << name;
     EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1988, 4975)), 0) << name;
   }
 }
@@ -288,7 +289,7 @@ TEST_F(Import, AFileThatCannotBeOpenedIsNoMissingFile) {
   put_file("ND", *file_, kCaseWords);
   fs::permissions("ND", fs::perms::none);
   run(3, {"ND", ""}, 0);
-  EXPECT_TRUE(shows(" >>> Import target cannot be opened for reading!\n")) << s_.screen();
+  EXPECT_TRUE(has(s_.screen(), " >>> Import target cannot be opened for reading!\n")) << s_.screen();
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
 }
 
@@ -297,7 +298,7 @@ TEST_F(Import, FileIsOnlyRead) {
   fs::permissions("ND", fs::perms::owner_read);
   const std::string bytes = ConsoleSession::read_file("ND");
   run(3, {"ND", ""}, 0);
-  EXPECT_TRUE(shows(" >>> Import successful!"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import successful!"));
   EXPECT_EQ(ConsoleSession::read_file("ND"), bytes);
 }
 

@@ -33,11 +33,8 @@ namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
+using testing::file_text;
 using testing::golden;
-
-std::string file_text(const ConsoleSession& s, const std::string& name) {
-  return ConsoleSession::read_file(s.dir() / name);
-}
 
 // The pretension of line 1 (anchor along +x) raised by this distance: at the
 // start pose the lines pull 2 k of it along +x.

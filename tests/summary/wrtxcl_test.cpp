@@ -38,7 +38,7 @@ const std::string kRule = " ====================================================
 const std::string kColons = " ::::::::::::::::::::::::::::::::::::::::::";
 
 std::vector<std::string> file_lines(const ConsoleSession& s, const char* name) {
-  return testing::split_lines(ConsoleSession::read_file(s.dir() / name));
+  return testing::split_lines(testing::file_text(s, name));
 }
 
 // The names after the treatment banners, in file order.
@@ -470,25 +470,15 @@ Scan check_rows(const std::vector<std::string>& lines, float GAUSFK) {
   for (const std::string& row : lines) {
     if (row.find('\t') == std::string::npos || row.find("<<Mean>>") != std::string::npos) continue;
     SCOPED_TRACE(row);
-    const std::vector<std::string> f = testing::tab_fields(row);
-    const bool line = is_line_row(f[0]);
-    EXPECT_EQ(f.size(), line ? 14u : 13u);
-    if (line) {
-      EXPECT_EQ(f.back(), "");
-    }
-    std::vector<double> v;
-    for (std::size_t c = 1; c <= 12 && c < f.size(); ++c) {
-      EXPECT_EQ(f[c].size(), 12u) << "column " << c;
-      v.push_back(std::strtod(f[c].c_str(), nullptr));
-    }
-    if (v.size() != 12) continue;
+    const std::string label = testing::tab_fields(row)[0];
+    const bool line = is_line_row(label);
+    const testing::RowValues v = testing::read_row(row, line ? testing::RowEnd::Tab : testing::RowEnd::Field).v;
     ++scan.rows;
     if (line) {
       ++scan.line_rows;
       if (std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0; })) ++scan.nonzero_line_rows;
     }
     EXPECT_NEAR(v[6], std::hypot(v[1], v[2]), 0.016) << "Net_RMS";
-    const std::string label = f[0];
     if (label == " Gx" || label == " Gy" || label == " Gz" || label == " Gxy" || label == " Yaw") {
       EXPECT_NEAR(v[9], GAUSFK * v[2], 0.005 * GAUSFK + 0.006) << "WF_Max";
     }

@@ -18,6 +18,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "support/capture_unit.hpp"
+#include "support/text_checks.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "tdexport/env_export.hpp"
@@ -147,9 +148,7 @@ TEST_F(ForceTables, ListingLineHasSixValuesWithoutDrag) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].substr(0, 7), "  360.0");
   EXPECT_EQ(lines[1].substr(0, 7), "     .0");
-  std::size_t values = 0;
-  for (std::size_t at = lines[0].find("E+"); at != std::string::npos; at = lines[0].find("E+", at + 1)) ++values;
-  EXPECT_EQ(values, 6u) << lines[0];
+  EXPECT_EQ(testing::count_of(lines[0], "E+"), 6u) << lines[0];
 }
 
 TEST_F(ForceTables, ComponentOutsideOneToThreeStops) {
