@@ -21,6 +21,7 @@
 #include "util/bits.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
@@ -30,8 +31,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.2957764f;
-// The printer unit of the page eject.
 // Unit-caption indices (added to NUNTS where the caption has a metric form).
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kDegreesCaption = 2;
@@ -65,7 +64,7 @@ bool pause_page() {
   return t.LBACK <= kPageBack;
 }
 
-void new_page() { PAGE(tpcm.IUNIT, tpcm.EDUNIT, 1, kPrinterUnit); }
+void new_page() { PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit); }
 
 // A mode label at the report's label width (longer labels are kept whole).
 std::string label_text(std::string_view text) {

@@ -33,6 +33,7 @@
 #include "util/arraymove.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
@@ -44,9 +45,7 @@ namespace harlox {
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr float kDegreesPerRadian = 57.295776f;
 constexpr std::int32_t kKeyboard = platform::kKeyboardUnit;
-constexpr std::int32_t kDiskUnit = 1;
 // The envelope visualisation file's unit, opened by the report stage.
 constexpr std::int32_t kEnvelopeUnit = 124;
 // The platform code for which no support file is written.
@@ -228,7 +227,7 @@ void set_up(LowlodWork& w) {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) w.ROTVES(i, j) = i == j ? 1.0f : 0.0f;
   if (t.v1.TRIMDG != 0.0f || t.v1.HEELDG != 0.0f) {
-    const float tr = t.v1.TRIMDG / kDegreesPerRadian, h = t.v1.HEELDG / kDegreesPerRadian;
+    const float tr = t.v1.TRIMDG / kDegPerRad, h = t.v1.HEELDG / kDegPerRad;
     const float ct = std::cos(tr), st = std::sin(tr), ch = std::cos(h), sh = std::sin(h);
     w.ROTVES(1, 1) = ct;
     w.ROTVES(2, 1) = st * sh;
@@ -301,7 +300,7 @@ void choose_wave_frequency_separation(std::int32_t L, std::int32_t LEVEL, std::i
 }
 
 void print_line_loads_banner() {
-  PAGE(tpcm.IUNIT, tpcm.EDUNIT, kDiskUnit, kPrinterUnit);
+  PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(tpcm.IUNIT,
             "(2X,'**',72X,'**',/,2X,'*********  VIa.  Low-Frequency Maximum/Minumum Li',"
             "'ne Loads Summary   ********',/,2X,'**',72X,'**')");
@@ -384,7 +383,7 @@ void single_point_legacy_extremes(LowlodWork& w, std::int32_t LEVEL) {
   // The lateral fairlead offset of turnarounds 1 (side 1) and 3 (side 2).
   const LINCOM& c = lincom;
   for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) {
-    const float p = c.ANGDPP(L) / kDegreesPerRadian;
+    const float p = c.ANGDPP(L) / kDegPerRad;
     w.LATERAL(L) = (o.GXMAXQ(1, LEVEL) - e.XCGVAR) * std::sin(p) + (o.GXMAXQ(2, LEVEL) - e.YCGVAR) * std::cos(p);
     w.LATERAL_MIN(L) =
         (o.GXMINQ(1, LEVEL) - e.XCGVAR) * std::sin(p) + (o.GXMINQ(2, LEVEL) - e.YCGVAR) * std::cos(p);
@@ -749,7 +748,7 @@ void buoy_pass(LowlodWork& w, std::int32_t LEVEL) {
     ranc[L - 1] = c.RANC(L);
     angdep[L - 1] = t.ANGDEP(L);
   }
-  if (t.IUNIT == kDiskUnit) t.IUNIT = kOffsetsUnit;
+  if (t.IUNIT == kReportFileUnit) t.IUNIT = kOffsetsUnit;
   const bool current = t.LCURML != 0 && t.LCURNT != 0;
   for (std::int32_t k : {1, 3}) {
     e.XCGVAR = w.POSE(1, k);
@@ -845,7 +844,7 @@ float along_line(const LowlodWork& w, float dir, float fs, float fw, logical plu
 LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t LEVEL) {
   const EQUILB& e = equilb;
   const LINCOM& c = lincom;
-  const float p = c.ANGDPP(L) / kDegreesPerRadian;
+  const float p = c.ANGDPP(L) / kDegPerRad;
   const float theta = p - kPi - e.GOFANG;
   const float phi = p - e.VESANG;
   const bool storm = LEVEL == kStormLevel;
@@ -947,7 +946,7 @@ void print_snapshot_heading(const LowlodWork& w, std::int32_t SIDE) {
             "' net vessel loads (the ',A,' turnaround point)',/,/,'                   (Gx,Gy,Yaw) = (',F9.2,',',"
             "F9.2,',',F9.2,')')",
             std::string_view(SIDE == 1 ? "maximum" : "minimum"), kTurnaroundLabel[k - 1], w.POSE(1, k), w.POSE(2, k),
-            w.POSE(3, k) * kDegreesPerRadian);
+            w.POSE(3, k) * kDegPerRad);
 }
 
 }  // namespace
@@ -1043,7 +1042,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       }
       if (PRINTED != 0)
         print_line_load_row(L, ITYP, c.LINEID(L) > kLineTableMask ? 1 : 0, s.TTEN, printed_bottom(s), s.HMEAN,
-                            pass1_r[L - 1], s.BLEN, REDDEG(pass1_a[L - 1]), s.TANG * kDegreesPerRadian);
+                            pass1_r[L - 1], s.BLEN, REDDEG(pass1_a[L - 1]), s.TANG * kDegPerRad);
     }
     if (PRINTED != 0 && table_pause()) return true;
     // Pass 2: the line-load snapshot.
@@ -1058,7 +1057,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       o.BQSSNP(L, LEVEL) = s.BTEN;
       if (PRINTED != 0 && storm)
         print_line_load_row(L, ITYP, c.LINEID(L) > kLineTableMask ? 1 : 0, s.TTEN, printed_bottom(s), s.HMEAN,
-                            snap_r[L - 1], s.BLEN, REDDEG(snap_a[L - 1]), s.TANG * kDegreesPerRadian);
+                            snap_r[L - 1], s.BLEN, REDDEG(snap_a[L - 1]), s.TANG * kDegPerRad);
     }
     if (PRINTED != 0 && storm && table_pause()) return true;
   }
@@ -1258,7 +1257,7 @@ void print_vertical_notes(std::string_view centroid, std::string_view numsig, co
       case 0: return row.x;
       case 1: return row.y;
       case 2: return row.z;
-      default: return row.heading * kDegreesPerRadian;
+      default: return row.heading * kDegPerRad;
     }
   };
   write_fmt(tpcm.IUNIT,
@@ -1305,7 +1304,7 @@ void print_region_and_notes(const LowlodWork& w, std::string_view numsig, const 
   write_fmt(u, "(/,/,' >>> ',A,'Snapshot load notes:',/)", std::string_view(" "));
   auto p = [&](int r, int i) {
     const LoadRow& row = rows[r];
-    return i == 0 ? row.x : (i == 1 ? row.y : row.heading * kDegreesPerRadian);
+    return i == 0 ? row.x : (i == 1 ? row.y : row.heading * kDegPerRad);
   };
   write_fmt(u,
             "('     1. This summary comprises \"quasi-static\" NET load',' snapshots taken at',/,"
@@ -1342,7 +1341,7 @@ void net_vessel_load_summary(LowlodWork& w) {
   const bool printing = tpcm.LOWMOT != 0;
   const std::string_view numsig = w.SIGSEL == 1 ? "One" : "Two";
   if (printing) {
-    PAGE(tpcm.IUNIT, tpcm.EDUNIT, kDiskUnit, kPrinterUnit);
+    PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
     write_fmt(tpcm.IUNIT,
               "(2X,'**',72X,'**',/,2X,'*********  VIb.  Low-Frequency Net Vessel Motion ','and Load Summary   "
               "********',/,2X,'**',72X,'**')");

@@ -27,7 +27,9 @@
 #include "statics/tenadj.hpp"
 #include "util/arraymove.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/matrix.hpp"
+#include "util/report.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
@@ -35,24 +37,14 @@ namespace harlox {
 namespace {
 
 // Single precision constants of the stage.
-constexpr float kDegreesPerRadian = 57.2957763671875f;
 constexpr float kPi = 3.1415927f;
 // Hawser arrangement: a tanker on a hawser from a moored buoy.
 constexpr std::int32_t kHawserFromBuoy = 1;
-// Report unit 1 is the report file; the buoy tables then go to unit 21.
-constexpr std::int32_t kReportFileUnit = 1;
+// With the reports in the report file, the buoy tables go to unit 21.
 constexpr std::int32_t kBuoyTableUnit = 21;
-// Vessel roles of the buoy configuration's pass: the buoy, then the tanker.
-constexpr std::int32_t kRoleBuoyPass = 2;
-constexpr std::int32_t kRoleTankerPass = 3;
-// The line-type bits of LINEID.
-constexpr std::int32_t kLineTypeBits = 1023;
 // Margin above the anchor-distance table's second row of a raised distance.
 constexpr float kLowerBoundMargin = 0.1f;
 constexpr std::int32_t kLowerBoundRow = 2;
-// Force routine settings: each line's geometry stored, or nothing stored.
-constexpr std::int32_t kStoreGeometry = 2;
-constexpr std::int32_t kStoreNothing = 0;
 
 bool buoy_configuration() { return tpcm.CREATR == kCreatorCalmBuoy && tpcm.v1.IARCO == kHawserFromBuoy; }
 
@@ -363,7 +355,7 @@ void vertical_offset(float* record) {
     LINCOM& L = lincom;
     float FX = 0, FY = 0, FZ = 0, TX = 0, TY = 0, TZ = 0;
     const std::int32_t first = 1;
-    const std::int32_t nothing_stored = kStoreNothing;
+    const std::int32_t nothing_stored = kNoLineGeometry;
     FMOOR(FX, FY, FZ, TX, TY, TZ, record, record[2], t.v1.VESAN0, e.TRTNGL, e.TRTNG0, L.HLOD.data(),
           t.ANGDEP.data(), L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR,
           L.RANC.data(), L.RANCP.data(), t.RFLD.data(), L.LINEID.data(), first, t.NLINE(1), t.v1.NTAB, t.XMCTR(),
@@ -420,7 +412,7 @@ NetLoad planar_load(const ForceSettings& f, const float* record, const PoseTable
   const EQUILB& e = equilb;
   LINCOM& L = lincom;
   NetLoad n{};
-  const std::int32_t store = kStoreGeometry;
+  const std::int32_t store = kStoreLineGeometry;
   FMOOR(n.F[0], n.F[1], n.F[2], n.T[0], n.T[1], n.T[2], record, record[2], f.VSNGP0, e.TRTNGL, e.TRTNG0,
         L.HLOD.data(), t.ANGDEP.data(), out.A, L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR,
         L.RANC.data(), out.R, t.RFLD.data(), L.LINEID.data(), f.MINLN, f.MAXLN, t.v1.NTAB, t.XMCTR(), t.YMCTR(),
@@ -443,7 +435,7 @@ NetLoad six_dof_load(const ForceSettings& f, float* record, const PoseTables& ou
   float TOPTH[kMaxLines], TOPTZ[kMaxLines], TOPTT[kMaxLines], TOPAN[kMaxLines], BOTLIN[kMaxLines],
       BOTAN[kMaxLines], LINERG[kMaxLines];
   const MooringLines lines{t.ANGDEP.data(), out.A,    L.RANC.data(), out.R,    out.Z,  t.RFLD.data(),
-                           L.LINEID.data(), f.MINLN, f.MAXLN,       kStoreGeometry, t.TENDON_FLG, TOPTH,
+                           L.LINEID.data(), f.MINLN, f.MAXLN,       kStoreLineGeometry, t.TENDON_FLG, TOPTH,
                            TOPTZ,           TOPTT,    TOPAN,         BOTLIN,   BOTAN,  LINERG};
   const MooringCentres centres{t.XMCTR(), t.YMCTR(), t.ZMCTR(), 0.0f, 0.0f, t.v1.VKG};
   MooringWarning warn{0, 0, t.EDUNIT, platform::kKeyboardUnit};
@@ -611,7 +603,7 @@ float spread_along(float ANGTMP, float fs, float fl) {
 
 LineExcursions spread_excursions(const Lowlod2Work& W, std::int32_t I, bool expected) {
   const EQUILB& e = equilb;
-  const float ANGTMP = lincom.ANGDPP(I) / kDegreesPerRadian - e.VESANG;
+  const float ANGTMP = lincom.ANGDPP(I) / kDegPerRad - e.VESANG;
   const float COSTMP = std::cos(ANGTMP);
   const float SINTMP = std::sin(ANGTMP);
   LineExcursions x;
@@ -868,7 +860,7 @@ void snapshot_loads(Lowlod2Work& W) {
     const float REQLIB = ergcom.REQLIB;
     l.RSNPMX(hawser) = REQLIB + W.SRG - W.BSGPO;
     l.RSNPMN(hawser) = REQLIB + W.SRGMIN - W.BSGMO;
-    const float direction = std::atan2(equilb.RYTNK, equilb.RXTNK) * kDegreesPerRadian;
+    const float direction = std::atan2(equilb.RYTNK, equilb.RXTNK) * kDegPerRad;
     l.ASNPMX(hawser) = direction;
     l.ASNPMN(hawser) = direction;
   }
@@ -953,8 +945,8 @@ void line_load_variations(Lowlod2Work& W) {
   const bool buoy_case = t.CREATR == kCreatorCalmBuoy;
   const bool buoy = buoy_configuration();
   for (std::int32_t I = 1; I <= t.NLIN; ++I) {
-    L.ITYP = L.LINEID(I) & kLineTypeBits;
-    const float theta = L.ANGDPP(I) / kDegreesPerRadian - kPi - equilb.GOFANG;
+    L.ITYP = L.LINEID(I) & kLineTableMask;
+    const float theta = L.ANGDPP(I) / kDegPerRad - kPi - equilb.GOFANG;
     const float COSLIN = std::cos(theta);
     const float SINLIN = std::sin(theta);
     LineExcursions x = t.v1.LSPM != 0 ? single_point_excursions(W, I, COSLIN, SINLIN, expected)

@@ -7,6 +7,7 @@
 #include "records/tpcm.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
 
@@ -14,8 +15,6 @@ namespace harlox {
 
 namespace {
 
-// Radians to degrees as the low-frequency reports print angles.
-constexpr float kDegreesPerRadian = 57.295776f;
 // Physical damping of 1 percent of critical: 0.02 x mass x frequency, and
 // the conversion factor is 2 / (mass x frequency).
 constexpr float kOnePercentOverConversion = 0.04f;
@@ -123,7 +122,7 @@ void sigma_level_and_units(Pk2& w) {
     w.NLNCLC = tpcm.v1.LSPM == 0 && correctable;
   const bool angular = w.IMOTN >= kYawMode && w.IMOTN <= kPitchMode;
   w.OUTUNT = angular ? FText<16>(" degrees") : UNITP(tpcm.NUNTS + kFeetCaption);
-  w.ANGFAC = angular ? kDegreesPerRadian : 1.0f;
+  w.ANGFAC = angular ? kDegPerRad : 1.0f;
 }
 
 void pass_heading(const Pk2& w, std::int32_t I, logical LEGACY) {
@@ -176,7 +175,7 @@ void total_variation(const Pk2& w, float parity) {
   };
   if (w.legacy_midship) {
     total(" sigma variation at midship ....... ", w.ANGFAC * XNLIN, w.OUTUNT.view());
-    total(" sigma angular variation .......... ", w.ANGFAC * ratio_or_zero(kDegreesPerRadian * XNLIN, w.NETARM),
+    total(" sigma angular variation .......... ", w.ANGFAC * ratio_or_zero(kDegPerRad * XNLIN, w.NETARM),
           " degrees");
   } else {
     total(" sigma variation .................. ", w.ANGFAC * XNLIN, w.OUTUNT.view());
@@ -209,7 +208,7 @@ void storm_extremes(const Pk2& w, std::int32_t I, float parity) {
   extreme_lines(w, w.ANGFAC * XNLIN, w.ANGFAC * XNLIN2, w.ANGFAC * XNLIN3, w.OUTUNT.view());
   if (w.legacy_midship) {
     LINES(w.IUNIT, 1);
-    const auto angle = [&](float x) { return ratio_or_zero(kDegreesPerRadian * x, w.NETARM); };
+    const auto angle = [&](float x) { return ratio_or_zero(kDegPerRad * x, w.NETARM); };
     extreme_lines(w, angle(XNLIN), angle(XNLIN2), angle(XNLIN3), " degrees");
   }
 }

@@ -20,6 +20,7 @@
 #include "excursions/lowlod.hpp"
 #include "excursions/report_files.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 

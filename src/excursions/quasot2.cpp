@@ -20,6 +20,7 @@
 #include "util/bits.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/ftext.hpp"
@@ -31,7 +32,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.295776f;
 using namespace report_files;
 
 constexpr std::string_view kOffsetsCaller = "LOWLOD2";
@@ -88,7 +88,7 @@ FixedForce fixed_force(int n) {
 
 void write_heading_line(std::string_view text, float radians) {
   write_fmt(tpcm.IUNIT, fmt::runtime(std::string("(3X,'") + std::string(text) + "',F10.2,A)"),
-            radians * kDegreesPerRadian, UNITP(kAngleCaption));
+            radians * kDegPerRad, UNITP(kAngleCaption));
 }
 
 void write_section_v_heading() {
@@ -249,12 +249,12 @@ void legacy_section_iv() {
   write_fmt(u, "(/,3X,'Fairlead centroid Global X displacement .... ',F10.2,A)", XTMP, length);
   write_fmt(u, "(3X,'Fairlead centroid Global Y displacement .... ',F10.2,A)", YTMP, length);
   write_fmt(u, "(3X,'Fairlead centroid Global offset direction .. ',F10.2,' degrees')",
-            std::atan2(YTMP, XTMP) * kDegreesPerRadian);
+            std::atan2(YTMP, XTMP) * kDegPerRad);
   if (buoy) {
     write_fmt(u, "(/,3X,'Buoy centroid Global X displacement ........ ',F10.2,A)", e.RXBUY, length);
     write_fmt(u, "(3X,'Buoy centroid Global Y displacement ........ ',F10.2,A)", e.RYBUY, length);
     write_fmt(u, "(3X,'Buoy centroid Global offset direction ...... ',F10.2,' degrees')",
-              std::atan2(e.RYBUY, e.RXBUY) * kDegreesPerRadian);
+              std::atan2(e.RYBUY, e.RXBUY) * kDegPerRad);
   }
   constexpr std::string_view kFixedTitle[3] = {"Fixed force/moment #1 on ", "Fixed force/moment #2 on ",
                                                "Fixed force/moment #3 on "};

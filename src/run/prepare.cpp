@@ -32,6 +32,7 @@
 #include "util/files.hpp"
 #include "util/format.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 #include "util/stop_cause.hpp"
 
 namespace harlox {
@@ -46,8 +47,6 @@ using platform::kScreenUnit;
 // a file that cannot be read (12 characters, as the editor's name).
 constexpr std::string_view kCaller = "Harlox";
 constexpr std::string_view kProgramName = "HARLOX      ";
-// Report units (IUNIT) a run keeps: the report files, or the console.
-constexpr std::int32_t kReportsToFiles = 1;
 constexpr std::string_view kRefusalMark = " ++> ";
 
 // ---- Refusals.
@@ -137,15 +136,15 @@ void set_session_words(const RunOptions& options, std::int32_t unit) {
   t.LBACK = 0;
   t.IPAG = 0;
   if (options.silent) {
-    t.IUNIT = kReportsToFiles;
+    t.IUNIT = kReportFileUnit;
     t.NBUG = 0;
     t.NBUG0 = 0;
     return;
   }
   // A stored unit that is neither the files nor the console (0, 99, ...) is
   // connected to nothing in a run.
-  if (t.IUNIT != kReportsToFiles && t.IUNIT != kScreenUnit) {
-    t.IUNIT = kReportsToFiles;
+  if (t.IUNIT != kReportFileUnit && t.IUNIT != kScreenUnit) {
+    t.IUNIT = kReportFileUnit;
     write_fmt(unit, "(/,' >>> Reports go to files.')");
   }
 }
@@ -196,7 +195,7 @@ void check_case(const RunOptions& options, std::int32_t unit) {
 // editor's exchange of the vessels does on the case; the case files are
 // never written.
 void put_riding_tug_first() {
-  SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC);
+  exchange_vessel_blocks();
   SWPCOM(kLowcofVesselWords, &lowcof.v2.NUWNPT, &lowcof.v1.NUWNPT);
 }
 

@@ -30,6 +30,7 @@
 #include "support/linear_line_tables.hpp"
 #include "util/creator_codes.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -725,7 +726,7 @@ class BuoyPass : public ::testing::Test {
     ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
     testing::spread_buoy_sea();
     TPCM& t = tpcm;
-    t.IUNIT = 1;
+    t.IUNIT = kReportFileUnit;
     t.v1.CATFBK = 1;
     platform::units().open(kTablesUnit, "OFFSETS.ktxt", platform::Form::Formatted, platform::Disp::Replace);
     // Both turnarounds at the mean pose; loads along x of -2 and +3.
@@ -755,7 +756,7 @@ TEST_F(BuoyPass, TwoTableSetsAndEverythingRestored) {
   const std::string text = testing::ConsoleSession::read_file(session.dir() / "OFFSETS.ktxt");
   EXPECT_EQ(testing::count_of(text, "Total Restoring Characteristics"), 2u);
 
-  EXPECT_EQ(tpcm.IUNIT, 1);
+  EXPECT_EQ(tpcm.IUNIT, kReportFileUnit);
   EXPECT_EQ(tpcm.v1.LSPM, lspm);
   EXPECT_EQ(tpcm.ISPM, ispm);
   EXPECT_EQ(equilb.XCGVAR, pose[0]);

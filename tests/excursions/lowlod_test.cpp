@@ -21,13 +21,13 @@
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
 
 using namespace lowlod_steps;
 using testing::CapturedUnit;
-using testing::kReportUnit;
 using testing::LinearMooring;
 
 // Energy correction of a linear mooring: every corrected extreme equals its
@@ -191,7 +191,7 @@ TEST(LowlodSteps, OrderingAndMeanCopy) {
 // the mean load is stored in vessel axes.
 TEST(Lowlod, LinearSpreadStoresConsistentExtremes) {
   LinearMooring m;
-  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit report(kReportFileUnit, "LOWOUT.ktxt");
   CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
   LOWLOD();
   const std::vector<std::string> lines = report.lines();
@@ -227,7 +227,7 @@ TEST(Lowlod, LinearSpreadStoresConsistentExtremes) {
 // two-sigma box of section VIb is +-6 by +-4 about the mean position.
 TEST(Lowlod, SectionsVIaAndVIbOfTheLinearSpread) {
   LinearMooring m;
-  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit report(kReportFileUnit, "LOWOUT.ktxt");
   CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
   LOWLOD();
   const std::vector<std::string> lines = report.lines();
@@ -309,7 +309,7 @@ TEST(Lowlod, NoEnvelopeRecordsWithoutSupportFiles) {
     LinearMooring m;
     tpcm.v1.WriteAuxDatFiles = computer == 3 ? 1 : 0;
     tpcm.CMPUTR = computer;
-    CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+    CapturedUnit report(kReportFileUnit, "LOWOUT.ktxt");
     CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
     CapturedUnit envelope(124, "Envelope_Vis_Dat.tdax");
     LOWLOD();

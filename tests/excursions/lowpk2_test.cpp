@@ -13,6 +13,7 @@
 #include "support/capture_unit.hpp"
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using testing::CapturedUnit;
 using testing::has;
 using testing::has_prefix;
-
-constexpr int kReportUnit = 1;
 
 // A unit text at its full stored width.
 std::string pad(std::string text, std::size_t width) {
@@ -47,7 +46,7 @@ struct Fixture {
   logical skip = 0;
 
   Fixture() {
-    tpcm.IUNIT = kReportUnit;
+    tpcm.IUNIT = kReportFileUnit;
     tpcm.EDUNIT = 6;
     tpcm.NUNTS = kUnitsEnglish;
     tpcm.CREATR = kCreatorHarlox;
@@ -79,7 +78,7 @@ struct Fixture {
   }
 
   std::vector<std::string> run() {
-    CapturedUnit report(kReportUnit);
+    CapturedUnit report(kReportFileUnit);
     const std::int32_t lowmot = 1;
     LOWPK2(stuff, erg.data(), eqb, &dx, spring, fenv, eqloff, ldamp, mode, lowmot, netarm, legacy, skip);
     auto lines = report.lines();
@@ -380,7 +379,7 @@ TEST(NormalModeReport, FullBlock) {
   s2(14) = 3.0f;
   s3(14) = 0.1f;
   FArray<std::complex<float>, 3, 3> shapes{};
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   LOWMODE(f.stuff, s1, s2, s3, 0, 2, shapes);
   shapes(1, 2) = {0.6f, 0.8f};
   shapes(2, 2) = {0.0f, -0.5f};

@@ -20,6 +20,7 @@
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -27,7 +28,6 @@ namespace {
 using namespace quasot2_steps;
 using testing::CapturedUnit;
 
-constexpr int kReportUnit = 1;
 constexpr int kEnergyZero = 46;
 
 // A linear single-point mooring: quadratic surge energy, offsets one length
@@ -81,7 +81,7 @@ TEST(Quasot2, NetArmAndConversion) {
 TEST(Quasot2, LegacySectionFour) {
   TPCM& t = tpcm;
   EQUILB& e = equilb;
-  t.IUNIT = kReportUnit;
+  t.IUNIT = kReportFileUnit;
   t.NUNTS = kUnitsEnglish;
   t.CREATR = kCreatorHarlox;
   t.LWIND = 1;
@@ -95,7 +95,7 @@ TEST(Quasot2, LegacySectionFour) {
   e.XCGVAR = 3.0f, e.YCGVAR = 4.0f;
   e.SXWND = 12.5f, e.SYWND = -3.25f;
   e.FXENV = 12.5f, e.FYENV = -3.25f;
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   legacy_section_iv();
   const std::vector<std::string> expected = {
       " ***********           IV.  STATIC EQUILIBRIUM SUMMARY           ***********",
@@ -192,7 +192,7 @@ TEST(Quasot2, BuoyVariations) {
 TEST(Quasot2, RunsTheLineLoadStageWithTheReportOff) {
   testing::ConsoleSession session;
   tpcm.EDUNIT = platform::kScreenUnit;
-  tpcm.IUNIT = kReportUnit;
+  tpcm.IUNIT = kReportFileUnit;
   tpcm.LOWMOT = 0;
   tpcm.v1.LSPM = 0;
   equilb.SGSTUF(14) = 16.0f;
@@ -240,13 +240,13 @@ TEST(Quasot2, SectionFivePagesOfABuoyMooring) {
   mode_records();
   tpcm.CREATR = kCreatorCalmBuoy;
   tpcm.v1.IARCO = 1;
-  tpcm.IUNIT = kReportUnit;
+  tpcm.IUNIT = kReportFileUnit;
   tpcm.EDUNIT = platform::kDiagnosticsUnit;
   tpcm.LOWMOT = 1;
   tpcm.XTRMFL = 0;
   equilb.BEQRAT = 0.2f;
   equilb.YAWARM = 30.0f;
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
   std::int32_t back = 0;
   legacy_section_v("Two", 2.0f, back);

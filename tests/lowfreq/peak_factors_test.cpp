@@ -10,10 +10,10 @@
 #include <numbers>
 
 #include "environment/drift.hpp"
-#include "environment/model_drift.hpp"
 #include "lowfreq/peak_factors.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/wave_grid.hpp"
@@ -64,7 +64,7 @@ class PeakFactors : public ::testing::Test {
     v.LWL = 100.0f;
     v.BWL = 20.0f;
     v.DRAFT = 5.0f;
-    NIBSET(v.LWVCOF, 1, kDriftBuoy, 6);
+    NIBSET(v.LWVCOF, 1, kDriftRoundHull, 6);
     // Two grid periods; with no spectrum the drift peak is the first, 10 s.
     testing::set_periods(10.0f, 1.0f, 2);
     testing::lay_out_grid(5000.0f, kUnitsMetric);

@@ -9,12 +9,12 @@
 
 #include <cstdint>
 
-#include "environment/model_drift.hpp"
 #include "lowfreq/peak_stage.hpp"
 #include "lowfreq/qdynam_work.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
+#include "records/forcemodel.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -57,8 +57,8 @@ class PeakStage : public ::testing::Test {
     v.LWL = 100.0f;
     v.BWL = 20.0f;
     v.DRAFT = 5.0f;
-    NIBSET(v.LWVCOF, 1, kDriftBuoy, 6);
-    NIBSET(v.LWVCOF, 2, kDriftBuoy, 6);
+    NIBSET(v.LWVCOF, 1, kDriftRoundHull, 6);
+    NIBSET(v.LWVCOF, 2, kDriftRoundHull, 6);
     testing::set_periods(10.0f, 1.0f, 2);
     testing::lay_out_grid(5000.0f, kUnitsMetric);
     wavcom.TPK = 12.0f;

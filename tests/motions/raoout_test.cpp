@@ -19,7 +19,9 @@
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/text_checks.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -61,7 +63,7 @@ class Raoout : public ::testing::Test {
   void SetUp() override {
     TPCM& t = tpcm;
     t.EDUNIT = 6;
-    t.IUNIT = 1;
+    t.IUNIT = kReportFileUnit;
     t.NWP = 1;
     t.T(1) = 6.2831855f / 0.6f;
     lay_out_response_store();
@@ -136,10 +138,10 @@ TEST_F(Raoout, PlotRowInFreeForm) {
   const float k = 6.2831855f / 512.3f;
   set_point(0.6f, k);
   tpcm.T(1) = 10.0f;
-  tpcm.SLPHT = 5.0f / (k * 57.295776f);
+  tpcm.SLPHT = 5.0f / (k * kDegPerRad);
   himem.LFRFLG = 1;
   columns({1});
-  const float ph = -87.25f / 57.29578f;
+  const float ph = -87.25f / kDegPerRad5;
   himem.CXDUM(kLcnsg) = cf(0.912f * std::cos(ph), 0.912f * std::sin(ph));
   RAOOUT(0);
   platform::units().close(kPlotUnit);
@@ -171,7 +173,7 @@ TEST_F(Raoout, ScreenPageRepeatsOnABackAnswerFileOnce) {
   s_.keyboard({"-1", ""});
   RAOOUT(0);
   EXPECT_EQ(testing::count_of(s_.screen(), "+++  QUASI-LINEAR RESPONSE RAOS (S.A./S.A.)  +++"), 2u);
-  tpcm.IUNIT = 1;
+  tpcm.IUNIT = kReportFileUnit;
   s_.keyboard({"-1"});
   RAOOUT(0);
   EXPECT_EQ(testing::count_of(report(), "+++  QUASI-LINEAR RESPONSE RAOS (S.A./S.A.)  +++"), 1u);

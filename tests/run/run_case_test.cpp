@@ -30,6 +30,7 @@
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -266,7 +267,7 @@ TEST(Prepare, DerivesFieldsAfresh) {
       t.NLAYER = 3;
       t.v1.XSALM = 5.0f;
       t.NBUG0 = 1;
-      t.ISPM = 0;
+      t.ISPM = kRoleNone;
       // Headings of their own: the towline leaves the tug astern.
       t.v1.VESAN0 = 10.0f;
       t.BVSAN0() = 30.0f;
@@ -307,7 +308,7 @@ TEST(Prepare, DerivesFieldsAfresh) {
     EXPECT_EQ(t.NLAYER, 1);
     EXPECT_EQ(t.v1.XSALM, t.v1.RACC(1, 1));
     EXPECT_EQ(t.NBUG0, 0);
-    EXPECT_EQ(t.IUNIT, 1);
+    EXPECT_EQ(t.IUNIT, kReportFileUnit);
     EXPECT_EQ(t.EDUNIT, platform::kDiagnosticsUnit);
     EXPECT_EQ(t.ISPM, r.ISPM);
     EXPECT_EQ(wavcom.G, r.G);

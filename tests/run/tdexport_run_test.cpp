@@ -227,7 +227,7 @@ TEST(TimeDomainExportRun, DampingPassAtTheMeanPoseWritesTheSolversLineAngles) {
   FMOOR(fx, fy, fz, tx, ty, tz, pose, pose[2], t.v1.VESAN0, equilb.TRTNGL, equilb.TRTNG0, l.HLOD.data(),
         t.ANGDEP.data(), direction.data(), l.ANCDST, l.TOPTEN, l.BOTLEN, l.TOPANG, l.BOTANG, l.MIDLYR, l.RANC.data(),
         distance.data(), t.RFLD.data(), l.LINEID.data(), 1, t.NLIN, t.v1.NTAB, 0.0f, 0.0f, 0.0f, 0,
-        platform::kDiagnosticsUnit, platform::kKeyboardUnit, 1, t.v1.XSALM, t.v1.LSPM);
+        platform::kDiagnosticsUnit, platform::kKeyboardUnit, kNoLineGeometry, t.v1.XSALM, t.v1.LSPM);
   // The span and height of the mean state (the map's own grid need not hold
   // the mean pose); the directions are the geometry's.
   for (std::int32_t L = 1; L <= t.NLIN; ++L) distance[L - 1] = l.RANCP(L), depth[L - 1] = l.ZANCP(L);

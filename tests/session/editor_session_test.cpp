@@ -29,6 +29,7 @@
 #include "support/console_session.hpp"
 #include "support/old_layout.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 #ifndef VOSTREL_PATH
 #error "VOSTREL_PATH, the path of the built editor, comes from the build"
@@ -1326,7 +1327,7 @@ const std::vector<Scenario>& scenarios() {
        {Case(runnable()), Lowdat()},
        {"M", "L", "4"},
        0,
-       {{.name = "HARDAT", .size = 314540, .words = {I(kEDUNIT, 0), I(kLCOPY, 0), I(w(tpcm.IUNIT), 1)}},
+       {{.name = "HARDAT", .size = 314540, .words = {I(kEDUNIT, 0), I(kLCOPY, 0), I(w(tpcm.IUNIT), kReportFileUnit)}},
         {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
         {"LOWDAT", 2720, true},
         {.name = "VAVEV.ktxt", .texts = {"Page 1: Site conditions", "Page 29: Output options 2"}},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/process.hpp"
+#include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "session/import.hpp"
 #include "support/word_images.hpp"
@@ -80,7 +81,7 @@ class Import : public ::testing::Test {
  protected:
   void SetUp() override {
     auto c = record(1);
-    c->ISPM = 3;
+    c->ISPM = kRoleBarge;
     c->EDUNIT = 6;
     c->IPAG = 9;
     c->LBACK = 0;
@@ -136,7 +137,7 @@ TEST_F(Import, MooringSystem) {
 TEST_F(Import, VesselAndEnvironmentDrawTheSizeWarningAndKeepTheCaseHeader) {
   // Words 1-4975 are asked of a full file: the count differs although the file
   // is sound. Continuing keeps the import without a success message.
-  file_->ISPM = 2;
+  file_->ISPM = kRoleTug;
   file_->DAT_ID = 49;
   file_->DP_FLAG = 1;
   file_->IVERS_SUFX = 3;
@@ -148,7 +149,7 @@ TEST_F(Import, VesselAndEnvironmentDrawTheSizeWarningAndKeepTheCaseHeader) {
   EXPECT_TRUE(has(s_.screen(), " >>> Suspicious import file size;there may be a problem!\n\a\n"));
   EXPECT_FALSE(has(s_.screen(), "Import successful"));
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1, 4975)), 0);
-  EXPECT_EQ(tpcm.ISPM, 3);
+  EXPECT_EQ(tpcm.ISPM, kRoleBarge);
   EXPECT_EQ(tpcm.EDUNIT, 6);
   EXPECT_EQ(tpcm.LCOPY, 0);
   EXPECT_EQ(tpcm.NTOGO, kCaseWords);
@@ -169,7 +170,7 @@ TEST_P(ImportAbort, AbortRestoresTheCaseByteForByte) {
   const AbortCase& a = GetParam();
   file_->VERNO = a.version;
   file_->CMPUTR = a.computer;
-  file_->ISPM = 2;
+  file_->ISPM = kRoleTug;
   run(a.dat_typ, {"ND", "A"});
   EXPECT_TRUE(has(s_.screen(), a.warning)) << s_.screen();
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);

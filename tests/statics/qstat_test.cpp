@@ -27,6 +27,7 @@
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -49,7 +50,7 @@ void spread_case(float extra_reach = kExtraReach) {
   wavcom.G = gravity(kUnitsEnglish);
   t.DEPTH = 300.0f;
   t.DWATR = 64.0f;
-  t.IUNIT = 1;
+  t.IUNIT = kReportFileUnit;
   t.EDUNIT = platform::kScreenUnit;
   t.LEQCND = 1;
   t.LRESET = 1;

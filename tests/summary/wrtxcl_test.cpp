@@ -22,6 +22,7 @@
 #include "support/console_session.hpp"
 #include "support/stat_rows.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -59,7 +60,7 @@ std::string padded(std::string name) {
 void case_fixture() {
   TPCM& t = tpcm;
   t.EDUNIT = platform::kScreenUnit;
-  t.IUNIT = 1;
+  t.IUNIT = kReportFileUnit;
   t.CREATR = 10;
   t.VERNO = 6.8f;
   t.DURATN = 3.0f;
@@ -381,7 +382,7 @@ void results_fixture(std::int32_t NELEM) {
   t.NELEM(1) = NELEM;
   t.LRANDM = 1;
   lincom.LINEID(1) = 1;
-  lincom.LINEID(2) = 1024 + 1;
+  lincom.LINEID(2) = kLineExcluded + 1;
   PASCOM& p = pascom;
   p.WXGRMS = 1.5f;
   p.WYGRMS = 0.8f;

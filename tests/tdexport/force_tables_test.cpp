@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "environment/crntcf.hpp"
-#include "environment/model_drift.hpp"
 #include "environment/relative_heading.hpp"
 #include "environment/windcf.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -60,7 +60,7 @@ class ForceTables : public ::testing::Test {
     for (std::int32_t c = 1; c <= 3; ++c) {
       NIBSET(tpcm.v1.LWBARG, c, kWindModelCylinder, 6);
       NIBSET(tpcm.v1.LCBARG, c, kCurrentModelCylinder, 6);
-      NIBSET(tpcm.v1.LWVCOF, c, kDriftBuoy, 6);
+      NIBSET(tpcm.v1.LWVCOF, c, kDriftRoundHull, 6);
     }
     tpcm.v1.LWL = 100.0f;
     tpcm.v1.BWL = 20.0f;
