@@ -15,7 +15,6 @@
 #include "lines/fmoor.hpp"
 #include "lines/fmoor2.hpp"
 #include "lines/tnswrn.hpp"
-#include "lowfreq/buydyn.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
@@ -193,14 +192,6 @@ void linear_extremes(LowlodWork& w, std::int32_t LEVEL) {
                    &w.YWSVM_RMS_NLFAC})
     *f = 1.0f;
   linear_level_extremes(w, LEVEL, mode_deviations(w));
-}
-
-void choose_snapshots(float M1, float M2, float M3, float M4, std::int32_t& MAX_SNAP, std::int32_t& MIN_SNAP) {
-  MAX_SNAP = M1 > M2 ? 1 : 2;
-  MIN_SNAP = M3 < M4 ? 3 : 4;
-  if (std::fmax(M3, M4) > std::fmax(M1, M2)) MAX_SNAP = MIN_SNAP == 3 ? 4 : 3;
-  const float low12 = std::fmin(M1, M2);
-  if (low12 < std::fmin(M3, M4)) MIN_SNAP = M1 <= M2 ? 1 : 2;
 }
 
 void exchange_when_against(float COS_THETA, float& EXC1, float& EXC2) {
@@ -553,14 +544,6 @@ void six_dof_snapshot(float* pose, float* ANGOUT, float* RANOUT, float* ZANOUT, 
   load[5] = m.TVZMOR;
 }
 
-// The load measure of a snapshot: the squared net force (in the plane for
-// the tension-leg platform, whose tendons carry the vertical load).
-float load_measure(const float* load) {
-  float m = load[0] * load[0] + load[1] * load[1];
-  if (tpcm.SIMTYP() != kCreatorTlp) m += load[2] * load[2];
-  return m;
-}
-
 void add_current_on_lines(float* load, float heading) {
   const LINCOM& c = lincom;
   if (tpcm.LCURNT == 0 || tpcm.LCURML == 0) return;
@@ -592,7 +575,7 @@ void lowlod_steps::take_snapshots(LowlodWork& w, std::int32_t LEVEL) {
     for (int i = 1; i <= 4; ++i) w.POSE(i, k) = q(i, LEVEL);
     const float pose[3] = {q(1, LEVEL), q(2, LEVEL), q(3, LEVEL)};
     add_current_on_lines(load, pose[2]);
-    w.MEASURE(k) = load_measure(load);
+    w.MEASURE(k) = snapshot_load_measure(load);
     if (tpcm.v1.AUXFRC == 1) TENADJ2(load[0], load[1], e.VFCANG, pose[2], kForceAxesGlobal);
     const std::int32_t xy = (k == 1 || k == 3) ? 1 : 2;
     const std::int32_t pm = k <= 2 ? 1 : 2;
@@ -631,23 +614,12 @@ void buoy_pass(LowlodWork& w, std::int32_t LEVEL) {
     angdep[L - 1] = t.ANGDEP(L);
   }
   if (t.IUNIT == kReportFileUnit) t.IUNIT = kOffsetsUnit;
-  const bool current = t.LCURML != 0 && t.LCURNT != 0;
   for (std::int32_t k : {1, 3}) {
     e.XCGVAR = w.POSE(1, k);
     e.YCGVAR = w.POSE(2, k);
     e.VESANG = w.POSE(3, k);
-    float f[6];
-    for (int i = 0; i < 6; ++i) f[i] = w.LEVEL_LOADS(i + 1, k, LEVEL);
-    f[2] = 0.0f;
-    if (current) {
-      // The lines' current load turns with the vessel at the turnaround.
-      const float u = c.CURF_ANG_LINS - e.VESANG;
-      f[0] -= c.FCURNT_LNS * std::cos(u);
-      f[1] -= c.FCURNT_LNS * std::sin(u);
-      f[3] -= c.XYCRMG * std::sin(u);
-      f[4] += c.XYCRMG * std::cos(u);
-    }
-    BUYDYN(-f[0], -f[1], -f[2], -f[3], -f[4], -f[5]);
+    const float* load = w.LEVEL_LOADS.at(1, k, LEVEL);
+    snapshot_restoring_tables(load, load + 3);
     for (int L = 1; L <= kMaxLines; ++L) {
       c.RANC(L) = ranc[L - 1];
       t.ANGDEP(L) = angdep[L - 1];

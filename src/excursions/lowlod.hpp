@@ -86,10 +86,6 @@ void level_extremes(LowlodWork& w, std::int32_t LEVEL);
 // product in the plane.
 void take_snapshots(LowlodWork& w, std::int32_t LEVEL);
 
-// The maximum-load and minimum-load snapshots among turnarounds 1..4 from
-// their load measures M1..M4 (ties: 2 and 4).
-void choose_snapshots(float M1, float M2, float M3, float M4, std::int32_t& MAX_SNAP, std::int32_t& MIN_SNAP);
-
 // A line whose plan direction points against the excursion (COS_THETA < 0)
 // takes its side-1 excursion EXC1 on side 2 and its side-2 excursion on
 // side 1.

@@ -11,7 +11,6 @@
 #include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
 #include "lines/fmoor2.hpp"
-#include "lowfreq/buydyn.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
@@ -413,12 +412,6 @@ void add_line_current(NetLoad& n) {
   n.T[1] = n.T[1] - L.XYCRMB * std::cos(a - psi0);
 }
 
-float squared_force(const NetLoad& n) {
-  float f2 = n.F[0] * n.F[0] + n.F[1] * n.F[1];
-  if (tpcm.CREATR != kCreatorTlp) f2 = f2 + n.F[2] * n.F[2];
-  return f2;
-}
-
 void copy3(const float* from, FArray<float, 3>& to) {
   to(1) = from[0];
   to(2) = from[1];
@@ -431,7 +424,7 @@ float turnaround_load(const Lowlod2Work& W, const ForceSettings& f, float* recor
                       std::int32_t XY, std::int32_t PM, NetLoad& n) {
   n = f.six_dof ? six_dof_load(f, record, out) : planar_load(f, record, out);
   add_line_current(n);
-  const float f2 = squared_force(n);
+  const float f2 = snapshot_load_measure(n.F);
   if (tpcm.v1.AUXFRC == 1) {
     const std::int32_t global_axes = 0;
     TENADJ2(n.F[0], n.F[1], equilb.VFCANG, f.VSNGP0, global_axes);
@@ -477,24 +470,6 @@ void keep_snapshot(std::int32_t k, std::int32_t L, const ForceSettings& f, FArra
 }
 
 // ---- Buoy restoring pass.
-
-// The external load handed to BUYDYN from a turnaround load (F, T): the
-// current on the lines taken off when it was added, no vertical force.
-void restoring_tables(const FArray<float, 3>& F, const FArray<float, 3>& T) {
-  const TPCM& t = tpcm;
-  const LINCOM& L = lincom;
-  float Fx = F(1), Fy = F(2), Mx = T(1), My = T(2);
-  if (t.LCURML != 0 && t.LCURNT != 0) {
-    const float a = L.CURF_ANG_LINS - equilb.VESANG;
-    Fx = F(1) - L.FCURNT_LNS * std::cos(a);
-    Fy = F(2) - L.FCURNT_LNS * std::sin(a);
-    Mx = T(1) - L.XYCRMG * std::sin(a);
-    My = T(2) + L.XYCRMG * std::cos(a);
-  }
-  const float Fz = 0.0f;
-  const float Mz = T(3);
-  BUYDYN(-Fx, -Fy, -Fz, -Mx, -My, -Mz);
-}
 
 void set_plan_pose(const float* record) {
   equilb.XCGVAR = record[0];
@@ -650,39 +625,6 @@ void extreme_offsets(Lowlod2Work& W) {
 // ---------------------------------------------------------------------------
 // Snapshot loads and choice.
 
-void choose_snapshots(const float& FMAXX2, const float& FMAXY2, const float& FMINX2, const float& FMINY2,
-                      std::int32_t& IMAXID, std::int32_t& IMINID) {
-  constexpr std::int32_t kMaxX = 1, kMaxY = 2, kMinX = 3, kMinY = 4;
-  const float a = FMAXX2, b = FMAXY2, c = FMINX2, e = FMINY2;
-  float FTMAX1 = 0, FTMIN1 = 0, FTMAX2 = 0, FTMIN2 = 0;
-  std::int32_t max_pair_smaller = 0;
-  std::int32_t min_pair_larger = 0;
-  if (a > b) {
-    FTMAX1 = a;
-    FTMIN1 = b;
-    IMAXID = kMaxX;
-    max_pair_smaller = kMaxY;
-  } else {
-    FTMAX1 = b;
-    FTMIN1 = a;
-    IMAXID = kMaxY;
-    max_pair_smaller = kMaxX;
-  }
-  if (c < e) {
-    FTMAX2 = e;
-    FTMIN2 = c;
-    IMINID = kMinX;
-    min_pair_larger = kMinY;
-  } else {
-    FTMAX2 = c;
-    FTMIN2 = e;
-    IMINID = kMinY;
-    min_pair_larger = kMinX;
-  }
-  if (FTMAX2 > FTMAX1) IMAXID = min_pair_larger;
-  if (FTMIN1 < FTMIN2) IMINID = max_pair_smaller;
-}
-
 void snapshot_loads(Lowlod2Work& W) {
   const ForceSettings f = force_settings();
   const std::int32_t L = W.LFINDEX;
@@ -770,14 +712,14 @@ void buoy_restoring_pass(Lowlod2Work& W) {
     t.v1.LSPM = 0;
   }
 
-  restoring_tables(W.FVMAXX, W.TVMAXX);
+  snapshot_restoring_tables(W.FVMAXX.data(), W.TVMAXX.data());
 
   for (std::int32_t i = 1; i <= n; ++i) {
     L.RANC(i) = buoy ? L.RSNPMN(i) : RANCQ[i - 1];
     t.ANGDEP(i) = buoy ? L.ASNPMN(i) : ANGDEQ[i - 1];
   }
   set_plan_pose(&outcom.GXMINQ(1, level));
-  restoring_tables(W.FVMINX, W.TVMINX);
+  snapshot_restoring_tables(W.FVMINX.data(), W.TVMINX.data());
 
   if (buoy) {
     t.ISPM = kRoleTankerPass;

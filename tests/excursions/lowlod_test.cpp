@@ -102,22 +102,6 @@ TEST(LowlodExtremes, ZeroOffsetCountsAsPositive) {
   }
 }
 
-// The maximum-load snapshot is the larger of 1 and 2 unless the pair 3-4
-// holds a larger measure; the minimum likewise.
-TEST(LowlodSteps, SnapshotChoice) {
-  struct Case {
-    float m[4];
-    std::int32_t max, min;
-  };
-  for (const Case& c : {Case{{9, 4, 16, 1}, 3, 4}, Case{{5, 5, 5, 5}, 2, 4}, Case{{5, 1, 2, 3}, 1, 2},
-                        Case{{1, 8, 3, 2}, 2, 1}, Case{{2, 3, 9, 7}, 3, 1}}) {
-    std::int32_t mx = 0, mn = 0;
-    choose_snapshots(c.m[0], c.m[1], c.m[2], c.m[3], mx, mn);
-    EXPECT_EQ(mx, c.max) << c.m[0] << " " << c.m[1] << " " << c.m[2] << " " << c.m[3];
-    EXPECT_EQ(mn, c.min) << c.m[0] << " " << c.m[1] << " " << c.m[2] << " " << c.m[3];
-  }
-}
-
 // A line pointing against the excursion swaps its sides; a distance below
 // the table is raised to its smallest separation plus 0.1.
 TEST(LowlodSteps, ExchangeAndLowerBound) {
