@@ -87,6 +87,13 @@ ModeTable mode_table(HorizontalMode m) {
   return {g.YAWERG.data(), g.EQBYAW, &g.DZYAW, g.SPRNGZ, e.TZENV, g.YAWOFF, kStepTable};
 }
 
+ModeTable tilt_mode_table(float SPRNG, float EQLOFF) {
+  ModeTable m = mode_table(HorizontalMode::Surge);
+  m.SPRNG = SPRNG;
+  m.EQLOFF = EQLOFF;
+  return m;
+}
+
 ModeTable single_point_surge_table() {
   const ERGCOM& g = ergcom;
   const EQUILB& e = equilb;

@@ -97,6 +97,11 @@ struct ModeTable {
 // SWYOFF, YAWOFF).
 ModeTable mode_table(HorizontalMode m);
 
+// The table of a roll or pitch mode (the products that tilt): the surge's
+// energy table, stored energy, step and environmental load with the mode's
+// own spring SPRNG and mean offset EQLOFF.
+ModeTable tilt_mode_table(float SPRNG, float EQLOFF);
+
 // The surge table of a single-point mooring: the offset table OFFSET along
 // the mean offset path, the force of the stable equilibrium and the
 // equilibrium offset REQLIB.

@@ -36,7 +36,11 @@ void stiff_table(FArray<float, 90>& erg, float K, float STEP, float STIFFENING) 
 // single-point surge on the surge's energies along the offset table, away
 // from REQLIB. Every table is stiffer by its own factor, so a linear
 // excursion of 5 steps times the root of the factor comes back as 5 of the
-// mode's own steps, with the linear value's sign.
+// mode's own steps, with the linear value's sign. A roll or pitch table
+// takes the surge's energies and step with its own spring and mean offset:
+// a spring of 0.5, 16 times softer than the surge's table, and an offset of
+// the other sign than the surge's (a table taken from the surge's spring or
+// offset would answer otherwise).
 TEST(LevelExtremes, EachModeCorrectsOnItsOwnTable) {
   ERGCOM& g = ergcom;
   EQUILB& e = equilb;
@@ -66,6 +70,7 @@ TEST(LevelExtremes, EachModeCorrectsOnItsOwnTable) {
       {"sway", mode_table(HorizontalMode::Sway), -5 * 20.0f * 3, -5 * 20.0f},
       {"yaw", mode_table(HorizontalMode::Yaw), 5 * 0.05f * 4, 5 * 0.05f},
       {"single-point surge", single_point_surge_table(), 5 * 10.0f * 2, 5 * 8.0f},
+      {"roll", tilt_mode_table(0.5f, 0.1f), 5 * 10.0f * 4, 5 * 10.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
