@@ -118,7 +118,9 @@ TEST_F(WaveDrag, DriftSweepStandsInForTheDragsOwn) {
       for (float& v : marked.TPSD) v = 7.0f;
       float dm = 0, rm = 0;
       DRAGF(lvarst, c, angle, psd_, wc, dm, rm, 1, &marked);
-      if (lvarst == 0) EXPECT_NE(rm, r);  // (the yaw density has no drag coefficient here)
+      if (lvarst == 0) {
+        EXPECT_NE(rm, r);  // (the yaw density has no drag coefficient here)
+      }
       const float other_psd[100] = {1.0f};
       const std::vector<std::pair<const char*, DriftWeighted>> others = {
           {"component", [&] { DriftWeighted o = marked; o.LCOMP = c % 3 + 1; return o; }()},
