@@ -5,6 +5,7 @@
 #include <string>
 
 #include "environment/torque.hpp"
+#include "excursions/level_extremes.hpp"
 #include "excursions/lowmode.hpp"
 #include "excursions/lowpk2.hpp"
 #include "platform/process.hpp"
@@ -527,39 +528,18 @@ void mode_block(Row row, logical SKIP_NM, logical LEGACY, const float& ROLTMP, c
   const EQUILB& e = equilb;
   const ERGCOM& g = ergcom;
   const VesselBlock& v = tpcm.v1;
-  const std::int32_t& LOWMOT = tpcm.LOWMOT;
-  std::int32_t IMOTN = 0;
+  const auto block = [&](const FArray<float, kModeSlots>& STUFF, const ModeTable& m, std::int32_t LDAMP,
+                         std::int32_t IMOTN) {
+    LOWPK2(STUFF, m.ERG, m.EQB, m.STEP, m.SPRNG, m.FENV, m.EQLOFF, LDAMP, IMOTN, tpcm.LOWMOT, e.NETARM, LEGACY,
+           SKIP_NM);
+  };
   switch (row) {
-    case Row::SurgeSpm:
-      IMOTN = 1;
-      LOWPK2(e.SGSTUF, g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), g.SPRNGX, stable_equilibrium_force(), g.REQLIB,
-             v.LSGLFD, IMOTN, LOWMOT, e.NETARM, LEGACY, SKIP_NM);
-      return;
-    case Row::SurgeSpread:
-      IMOTN = 1;
-      LOWPK2(e.SGSTUF, g.SRGERG.data(), g.EQBSRG, &g.DXSRG, g.SPRNGX, e.FXENV, g.SRGOFF, v.LSGLFD, IMOTN, LOWMOT,
-             e.NETARM, LEGACY, SKIP_NM);
-      return;
-    case Row::Sway:
-      IMOTN = 2;
-      LOWPK2(e.SWSTUF, g.SWYERG.data(), g.EQBSWY, &g.DYSWY, g.SPRNGY, e.FYENV, g.SWYOFF, v.LSWLFD, IMOTN, LOWMOT,
-             e.NETARM, LEGACY, SKIP_NM);
-      return;
-    case Row::Yaw:
-      IMOTN = 3;
-      LOWPK2(e.YWSTUF, g.YAWERG.data(), g.EQBYAW, &g.DZYAW, g.SPRNGZ, e.TZENV, g.YAWOFF, v.LYWLFD, IMOTN, LOWMOT,
-             e.NETARM, LEGACY, SKIP_NM);
-      return;
-    case Row::Roll:
-      IMOTN = 4;
-      LOWPK2(e.RLSTUF, g.SRGERG.data(), g.EQBSRG, &g.DXSRG, g.SPRNGR, e.FXENV, ROLTMP, v.LRLDMP, IMOTN, LOWMOT,
-             e.NETARM, LEGACY, SKIP_NM);
-      return;
-    case Row::Pitch:
-      IMOTN = 5;
-      LOWPK2(e.PTSTUF, g.SRGERG.data(), g.EQBSRG, &g.DXSRG, g.SPRNGP, e.FXENV, PITTMP, v.LPTDMP, IMOTN, LOWMOT,
-             e.NETARM, LEGACY, SKIP_NM);
-      return;
+    case Row::SurgeSpm: return block(e.SGSTUF, single_point_surge_table(), v.LSGLFD, 1);
+    case Row::SurgeSpread: return block(e.SGSTUF, mode_table(HorizontalMode::Surge), v.LSGLFD, 1);
+    case Row::Sway: return block(e.SWSTUF, mode_table(HorizontalMode::Sway), v.LSWLFD, 2);
+    case Row::Yaw: return block(e.YWSTUF, mode_table(HorizontalMode::Yaw), v.LYWLFD, 3);
+    case Row::Roll: return block(e.RLSTUF, tilt_mode_table(g.SPRNGR, ROLTMP), v.LRLDMP, 4);
+    case Row::Pitch: return block(e.PTSTUF, tilt_mode_table(g.SPRNGP, PITTMP), v.LPTDMP, 5);
   }
 }
 

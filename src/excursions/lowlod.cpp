@@ -8,22 +8,19 @@
 #include "excursions/corners.hpp"
 #include "excursions/envelope.hpp"
 #include "excursions/force_components.hpp"
+#include "excursions/level_extremes.hpp"
 #include "excursions/lf_summary.hpp"
-#include "excursions/lowpk2.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
 #include "lines/fmoor2.hpp"
 #include "lines/tnswrn.hpp"
-#include "lowfreq/buydyn.hpp"
-#include "mooring/nlncor.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
-#include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "statics/menset.hpp"
@@ -120,70 +117,15 @@ void fill_deviations(FArray<float, 13>& sig, const FArray<float, kModeSlots>& re
 
 // ---- Energy correction.
 
-struct ModeTable {
-  const float* ERG;
-  float EQB;
-  const float* STEP;  // the table step, or the offset table of a single-point surge
-  float SPRNG;
-  float FENV;
-  float EQLOFF;
-  logical LSPM;
-};
-
-ModeTable surge_table() {
-  const ERGCOM& g = ergcom;
-  return {g.SRGERG.data(), g.EQBSRG, &g.DXSRG, g.SPRNGX, equilb.FXENV, g.SRGOFF, 0};
-}
-ModeTable sway_table() {
-  const ERGCOM& g = ergcom;
-  return {g.SWYERG.data(), g.EQBSWY, &g.DYSWY, g.SPRNGY, equilb.FYENV, g.SWYOFF, 0};
-}
-ModeTable yaw_table() {
-  const ERGCOM& g = ergcom;
-  return {g.YAWERG.data(), g.EQBYAW, &g.DZYAW, g.SPRNGZ, equilb.TZENV, g.YAWOFF, 0};
-}
-// The single-point surge along the offset path.
-ModeTable single_point_surge_table(float EQLOFF) {
-  const ERGCOM& g = ergcom;
-  const EQUILB& e = equilb;
-  return {g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), g.SPRNGX, stable_equilibrium_force(), EQLOFF, 1};
-}
-
 // The energy-corrected extreme of a linear one; a zero linear value stays.
 float corrected(const ModeTable& m, float linear) {
   if (linear == 0.0f) return linear;
-  float out = 0.0f;
   std::int32_t MIN = 0;
-  NLNCOR(m.ERG, m.EQB, m.STEP, linear, out, m.SPRNG, m.FENV, m.EQLOFF, tpcm.v1.NUMTAB(), MIN, m.LSPM, tpcm.EDUNIT);
-  return out;
+  return equal_energy_extreme(m, linear, MIN);
 }
 
-// The extremes of the two sides of a mode: the plus extreme increases the
-// mean offset, of the sign OFFSET_SIGN in the mode's coordinate; it takes
-// the larger peak factor BIG when the mode's side MARKER says the larger
-// factors belong there, the smaller SMALL otherwise.
-void sided(float MARKER, float offset_sign, float big, float small, float sigma, float& plus, float& minus) {
-  plus = offset_sign * PK_FAC_LOC(kIncreasePass, MARKER, big, small) * sigma;
-  minus = -offset_sign * PK_FAC_LOC(kReducePass, MARKER, big, small) * sigma;
-}
-
-// The storm extremes of the three modes and their ensemble mean and mean
-// plus spread, the plus extremes of the signs given in each mode's
-// coordinate.
-void storm_sides(LowlodWork& w, float srg_sign, float sway_sign, float yaw_sign) {
-  const EQUILB& e = equilb;
-  const float s1 = w.SIG_SURGE(1), s2 = w.SIG_LOW(1), s3 = w.SIG_HIGH(1);
-  const float ms = e.PK_SURG_SIDE(), ml = e.PK_SWAY_SIDE(), mh = e.PK_YAW_SIDE();
-  sided(ms, srg_sign, e.FSGPK(), e.FSGPQ(), s1, w.SRG, w.SRGMIN);
-  sided(ml, sway_sign, e.FLOPK(), e.FLOPQ(), s2, w.SWY, w.SWYMIN);
-  sided(mh, yaw_sign, e.FHIPK(), e.FHIPQ(), s3, w.YAW, w.YAWMNQ);
-  sided(ms, srg_sign, e.FSGPKM(), e.FSGPQM(), s1, w.SGMVP, w.SGMVM);
-  sided(ml, sway_sign, e.FLOPKM(), e.FLOPQM(), s2, w.SWMVP, w.SWMVM);
-  sided(mh, yaw_sign, e.FHIPKM(), e.FHIPQM(), s3, w.YWMVP, w.YWMVM);
-  sided(ms, srg_sign, e.FSGPKS(), e.FSGPQS(), s1, w.SGSVP, w.SGSVM);
-  sided(ml, sway_sign, e.FLOPKS(), e.FLOPQS(), s2, w.SWSVP, w.SWSVM);
-  sided(mh, yaw_sign, e.FHIPKS(), e.FHIPQS(), s3, w.YWSVP, w.YWSVM);
-}
+// The total deviations of the three modes.
+ModeDeviations mode_deviations(const LowlodWork& w) { return {w.SIG_SURGE(1), w.SIG_LOW(1), w.SIG_HIGH(1)}; }
 
 // value / sigma, or the factor unchanged for a zero sigma.
 void set_factor(float& factor, float value, float sigma) {
@@ -243,33 +185,13 @@ void set_up(LowlodWork& w) {
 }
 
 void linear_extremes(LowlodWork& w, std::int32_t LEVEL) {
-  const float s1 = w.SIG_SURGE(1), s2 = w.SIG_LOW(1), s3 = w.SIG_HIGH(1);
   for (float* f : {&w.SRG_RMS_NLFAC, &w.SWY_RMS_NLFAC, &w.YAW_RMS_NLFAC, &w.SRGMIN_RMS_NLFAC, &w.SWYMIN_RMS_NLFAC,
                    &w.YAWMNQ_RMS_NLFAC, &w.SGMVP_RMS_NLFAC, &w.SWMVP_RMS_NLFAC, &w.YWMVP_RMS_NLFAC,
                    &w.SGMVM_RMS_NLFAC, &w.SWMVM_RMS_NLFAC, &w.YWMVM_RMS_NLFAC, &w.SGSVP_RMS_NLFAC,
                    &w.SWSVP_RMS_NLFAC, &w.YWSVP_RMS_NLFAC, &w.SGSVM_RMS_NLFAC, &w.SWSVM_RMS_NLFAC,
                    &w.YWSVM_RMS_NLFAC})
     *f = 1.0f;
-  if (LEVEL == kStormLevel) {
-    // The plus extremes increase the mean offsets.
-    storm_sides(w, 1.0f, 1.0f, 1.0f);
-  } else {
-    const float f = static_cast<float>(LEVEL);
-    w.SRG = f * s1;
-    w.SWY = f * s2;
-    w.YAW = f * s3;
-    w.SRGMIN = -w.SRG;
-    w.SWYMIN = -w.SWY;
-    w.YAWMNQ = -w.YAW;
-  }
-}
-
-void choose_snapshots(float M1, float M2, float M3, float M4, std::int32_t& MAX_SNAP, std::int32_t& MIN_SNAP) {
-  MAX_SNAP = M1 > M2 ? 1 : 2;
-  MIN_SNAP = M3 < M4 ? 3 : 4;
-  if (std::fmax(M3, M4) > std::fmax(M1, M2)) MAX_SNAP = MIN_SNAP == 3 ? 4 : 3;
-  const float low12 = std::fmin(M1, M2);
-  if (low12 < std::fmin(M3, M4)) MIN_SNAP = M1 <= M2 ? 1 : 2;
+  linear_level_extremes(w, LEVEL, mode_deviations(w));
 }
 
 void exchange_when_against(float COS_THETA, float& EXC1, float& EXC2) {
@@ -283,20 +205,6 @@ void exchange_when_against(float COS_THETA, float& EXC1, float& EXC2) {
 float bounded_distance(float DIST, float SEP1, float SEP2) {
   const float low = std::fmin(SEP1, SEP2);
   return DIST < low ? low + 0.1f : DIST;
-}
-
-void choose_wave_frequency_separation(std::int32_t L, std::int32_t LEVEL, std::int32_t SIGSEL,
-                                      std::int32_t LBOUND) {
-  LINCOM& c = lincom;
-  const bool snapshot = (LEVEL == kStormLevel && (LBOUND == kPeakLoadUpperBound || LBOUND == kPeakLoadApiPeakLf)) ||
-                        (LEVEL == SIGSEL && (LBOUND == kPeakLoadApiSigmaLf || LBOUND == kPeakLoadSigmaLf));
-  if (snapshot) {
-    c.RANCK(L) = c.RSNPMX(L);
-    c.ZANCK(L) = c.ZSNPMX(L);
-  } else if (LEVEL == SIGSEL && LBOUND == kPeakLoadLowerBound) {
-    c.RANCK(L) = c.RANCP(L);
-    c.ZANCK(L) = c.ZANCP(L);
-  }
 }
 
 void print_line_loads_banner() {
@@ -344,33 +252,9 @@ using namespace lowlod_steps;
 void single_point_legacy_extremes(LowlodWork& w, std::int32_t LEVEL) {
   EQUILB& e = equilb;
   OUTCOM& o = outcom;
-  const ERGCOM& g = ergcom;
-  const float a = std::fabs(e.YAWARM);
-  const float d = e.GOFANG - e.VESANG;
-  const ModeTable surge = single_point_surge_table(g.REQLIB);
-  float lin_plus = 0.0f, lin_minus = 0.0f;
-  if (LEVEL == kStormLevel) {
-    const float y = std::fabs(w.YAW * a * std::sin(d)) * w.YAW_COR_FAC;
-    lin_plus = w.SRG + quotient_or_zero(y, e.FHIPK());
-    lin_minus = w.SRGMIN - quotient_or_zero(y, e.FHIPK());
-    w.SGMVP = corrected(surge, w.SGMVP + quotient_or_zero(y, e.FHIPKM()));
-    w.SGMVM = corrected(surge, w.SGMVM - quotient_or_zero(y, e.FHIPKM()));
-    w.SGSVP = corrected(surge, w.SGSVP + quotient_or_zero(y, e.FHIPKS()));
-    w.SGSVM = corrected(surge, w.SGSVM - quotient_or_zero(y, e.FHIPKS()));
-    w.SWMVP = std::fabs(w.YWMVP * a * std::cos(d));
-    w.SWMVM = -w.SWMVP;
-    w.SWSVP = std::fabs(w.YWSVP * a * std::cos(d));
-    w.SWSVM = -w.SWSVP;
-    w.YWMVP = w.YWMVM = w.YWSVP = w.YWSVM = 0.0f;
-  } else {
-    lin_plus = std::sqrt(w.SRG * w.SRG + (w.YAW * a * std::sin(d)) * (w.YAW * a * std::sin(d)));
-    lin_minus = -lin_plus;
-  }
-  w.SWY = std::fabs(w.YAW * a * std::cos(d));
-  w.SWYMIN = -w.SWY;
-  w.SRG = corrected(surge, lin_plus);
-  w.SRGMIN = corrected(surge, lin_minus);
-  w.YAW = w.YAWMNQ = 0.0f;
+  const ModeTable surge = single_point_surge_table();
+  single_point_extremes(w, LEVEL == kStormLevel, w.YAW_COR_FAC,
+                        [&surge](float linear) { return corrected(surge, linear); });
   const float f2 = LEVEL == kStormLevel ? e.FLOPK() : static_cast<float>(LEVEL);
   const float f3 = LEVEL == kStormLevel ? e.FHIPK() : static_cast<float>(LEVEL);
   const float s1 = w.SIG_SURGE(1), s2 = w.SIG_LOW(1), s3 = w.SIG_HIGH(1);
@@ -432,18 +316,6 @@ void turnaround_vertical(std::int32_t LEVEL) {
   }
 }
 
-// The low-frequency roll and pitch deviations of the products that tilt:
-// the sources' deviations on the axes of the low-frequency modes.
-void roll_pitch_sigmas() {
-  if (!pulls_down()) return;
-  EQUILB& e = equilb;
-  float SIGR[10], SIGP[10];
-  const float theta = -e.MODE_ROT_ANG;
-  PR_SIG_ROT(SIGR, SIGP, theta, kUnscaled, kUnscaled, pascom.VTCRRS, pascom.VTCRPS);
-  e.SIG_LF_RL = SIGR[0];
-  e.SIG_LF_PT = SIGP[0];
-}
-
 
 // The equal-energy correction of a single-point surge extreme. The energy
 // table runs along the mean offset path, away from the mooring's origin, the
@@ -473,9 +345,9 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
     // The sway's plus side follows the surge's plus extreme in the present
     // formulation.
     float srg_plus = 0.0f, srg_minus = 0.0f;
-    sided(e.PK_SURG_SIDE(), ssrg, e.FSGPK(), e.FSGPQ(), s1, srg_plus, srg_minus);
+    sided_extremes(e.PK_SURG_SIDE(), ssrg, e.FSGPK(), e.FSGPQ(), s1, srg_plus, srg_minus);
     const float ssw = w.LEGACY != 0 ? sign_of(g.SWYOFF) : sign_of(w.XNM_PARITY * srg_plus);
-    storm_sides(w, ssrg, ssw, syaw);
+    storm_extremes(w, mode_deviations(w), ssrg, ssw, syaw);
   } else {
     const float f = static_cast<float>(LEVEL);
     w.SRG = ssrg * f * s1;
@@ -489,7 +361,7 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
   // The energy correction.
   const bool storm = LEVEL == kStormLevel;
   if (single_point) {
-    const ModeTable surge = single_point_surge_table(g.REQLIB);
+    const ModeTable surge = single_point_surge_table();
     const float to_table = sign_of(g.REQLIB) * ssrg;
     w.SRG = corrected_along_offset(surge, to_table, w.SRG);
     w.SRGMIN = corrected_along_offset(surge, to_table, w.SRGMIN);
@@ -502,7 +374,8 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
       w.SGSVM = corrected_along_offset(m, to_table, w.SGSVM);
     }
   } else if (tpcm.SIMTYP() != kCreatorTlp) {
-    const ModeTable sx = surge_table(), sy = sway_table(), sz = yaw_table();
+    const ModeTable sx = mode_table(HorizontalMode::Surge), sy = mode_table(HorizontalMode::Sway),
+                    sz = mode_table(HorizontalMode::Yaw);
     w.SRG = corrected(sx, w.SRG);
     w.SRGMIN = corrected(sx, w.SRGMIN);
     w.SWY = corrected(sy, w.SWY);
@@ -593,7 +466,7 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
     set(o.GYMINQ, y_plus_first ? mx : px, y_plus_first ? my : py, y_plus_first ? hm : hp);
   }
   turnaround_vertical(LEVEL);
-  if (LEVEL == 1) roll_pitch_sigmas();
+  low_frequency_roll_pitch(LEVEL);
   for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) w.LATERAL(L) = w.LATERAL_MIN(L) = 0.0f;
 }
 
@@ -671,14 +544,6 @@ void six_dof_snapshot(float* pose, float* ANGOUT, float* RANOUT, float* ZANOUT, 
   load[5] = m.TVZMOR;
 }
 
-// The load measure of a snapshot: the squared net force (in the plane for
-// the tension-leg platform, whose tendons carry the vertical load).
-float load_measure(const float* load) {
-  float m = load[0] * load[0] + load[1] * load[1];
-  if (tpcm.SIMTYP() != kCreatorTlp) m += load[2] * load[2];
-  return m;
-}
-
 void add_current_on_lines(float* load, float heading) {
   const LINCOM& c = lincom;
   if (tpcm.LCURNT == 0 || tpcm.LCURML == 0) return;
@@ -710,7 +575,7 @@ void lowlod_steps::take_snapshots(LowlodWork& w, std::int32_t LEVEL) {
     for (int i = 1; i <= 4; ++i) w.POSE(i, k) = q(i, LEVEL);
     const float pose[3] = {q(1, LEVEL), q(2, LEVEL), q(3, LEVEL)};
     add_current_on_lines(load, pose[2]);
-    w.MEASURE(k) = load_measure(load);
+    w.MEASURE(k) = snapshot_load_measure(load);
     if (tpcm.v1.AUXFRC == 1) TENADJ2(load[0], load[1], e.VFCANG, pose[2], kForceAxesGlobal);
     const std::int32_t xy = (k == 1 || k == 3) ? 1 : 2;
     const std::int32_t pm = k <= 2 ? 1 : 2;
@@ -749,23 +614,12 @@ void buoy_pass(LowlodWork& w, std::int32_t LEVEL) {
     angdep[L - 1] = t.ANGDEP(L);
   }
   if (t.IUNIT == kReportFileUnit) t.IUNIT = kOffsetsUnit;
-  const bool current = t.LCURML != 0 && t.LCURNT != 0;
   for (std::int32_t k : {1, 3}) {
     e.XCGVAR = w.POSE(1, k);
     e.YCGVAR = w.POSE(2, k);
     e.VESANG = w.POSE(3, k);
-    float f[6];
-    for (int i = 0; i < 6; ++i) f[i] = w.LEVEL_LOADS(i + 1, k, LEVEL);
-    f[2] = 0.0f;
-    if (current) {
-      // The lines' current load turns with the vessel at the turnaround.
-      const float u = c.CURF_ANG_LINS - e.VESANG;
-      f[0] -= c.FCURNT_LNS * std::cos(u);
-      f[1] -= c.FCURNT_LNS * std::sin(u);
-      f[3] -= c.XYCRMG * std::sin(u);
-      f[4] += c.XYCRMG * std::cos(u);
-    }
-    BUYDYN(-f[0], -f[1], -f[2], -f[3], -f[4], -f[5]);
+    const float* load = w.LEVEL_LOADS.at(1, k, LEVEL);
+    snapshot_restoring_tables(load, load + 3);
     for (int L = 1; L <= kMaxLines; ++L) {
       c.RANC(L) = ranc[L - 1];
       t.ANGDEP(L) = angdep[L - 1];
@@ -819,12 +673,6 @@ struct LineExcursions {
   float lateral1, lateral2, lateral_mean, lateral_ens;
 };
 
-float aligned(float theta, float fs, float fw) {
-  float v = 0.0f;
-  VAR_ALIGNED(v, theta, fs, fw);
-  return std::sqrt(std::fabs(v));
-}
-
 // XY_SIG_ROT2 along the line: the excursion, and the size of the lateral
 // offset (the box's half-width across the line). The box is symmetric
 // across the line: a swing's two extremes lie one on each side of the
@@ -851,7 +699,7 @@ LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t
   LineExcursions x{};
   if (single_point_legacy(w)) {
     const float ct = std::cos(theta), st = std::sin(theta);
-    auto hyp = [&](float s, float y) { return std::sqrt((s * ct) * (s * ct) + (y * st) * (y * st)); };
+    auto hyp = [&](float s, float y) { return single_point_line_excursion(s, y, ct, st); };
     x.side1 = hyp(w.SRG, w.SWY);
     x.side2 = hyp(w.SRGMIN, w.SWYMIN);
     if (storm) {
@@ -866,13 +714,13 @@ LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t
     x.lateral_ens = w.LATERAL(L);
   } else {
     if (w.LEGACY != 0) {
-      x.side1 = aligned(phi, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC);
-      x.side2 = aligned(phi, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC);
+      x.side1 = aligned_excursion(phi, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC);
+      x.side2 = aligned_excursion(phi, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC);
       if (storm) {
-        x.mean_p = aligned(phi, w.SGMVP_RMS_NLFAC, w.SWMVP_RMS_NLFAC);
-        x.mean_m = aligned(phi, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC);
-        x.spread_p = aligned(phi, w.SGSVP_RMS_NLFAC, w.SWSVP_RMS_NLFAC);
-        x.spread_m = aligned(phi, w.SGSVM_RMS_NLFAC, w.SWSVM_RMS_NLFAC);
+        x.mean_p = aligned_excursion(phi, w.SGMVP_RMS_NLFAC, w.SWMVP_RMS_NLFAC);
+        x.mean_m = aligned_excursion(phi, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC);
+        x.spread_p = aligned_excursion(phi, w.SGSVP_RMS_NLFAC, w.SWSVP_RMS_NLFAC);
+        x.spread_m = aligned_excursion(phi, w.SGSVM_RMS_NLFAC, w.SWSVM_RMS_NLFAC);
       }
     } else {
       const float dir = p + kPi + w.XNM_TO_XGLOB_ANG;
@@ -996,7 +844,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       }
       c.REXTRM(L, LEVEL, side) = dist[L - 1];
       c.ZEXTRM(L, LEVEL, side) = side == 1 ? c.ZSNPMX(L) : c.ZSNPMN(L);
-      if (side == 1) choose_wave_frequency_separation(L, LEVEL, w.SIGSEL, t.LBOUND);
+      if (side == 1) peak_load_geometry(L, LEVEL, w.SIGSEL, t.LBOUND);
     }
     if (storm) (side == 1 ? c.MAXEXP : c.MINEXP) = steepest_line;
     if (PRINTED != 0) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "excursions/level_extremes.hpp"
 #include "util/farray.hpp"
 #include "util/logical.hpp"
 
@@ -26,8 +27,9 @@ namespace harlox {
 // written, unit 124) open.
 void LOWLOD();
 
-// The values the steps of one call share.
-struct LowlodWork {
+// The values the steps of one call share; the extremes of the current level
+// (surge and sway length, yaw radians) are the LevelExtremes.
+struct LowlodWork : LevelExtremes {
   logical LEGACY;          // legacy surge/sway normal-mode processing (TPCM LEGACY_ID non-zero)
   logical SPREAD;          // spread mooring (not a single-point mooring)
   float XNM_TO_XGLOB_ANG;  // angle from normal-mode axes to global axes, radians
@@ -43,10 +45,6 @@ struct LowlodWork {
   FArray<float, 13> PHIF_V;     // force direction per component, vessel axes, radians
   FArray<float, 13> PHIF_NM;    // force direction per component, normal-mode axes, radians
   float XNM_PARITY;             // principal-axis parity of the envelope: +1 or -1
-  // The extremes of the current level (surge and sway length, yaw radians).
-  float SRG, SWY, YAW, SRGMIN, SWYMIN, YAWMNQ;  // extreme, + side and - side
-  float SGMVP, SWMVP, YWMVP, SGMVM, SWMVM, YWMVM;  // ensemble-mean extremes, + and - side
-  float SGSVP, SWSVP, YWSVP, SGSVM, SWSVM, YWSVM;  // ensemble mean-plus-SD extremes, + and - side
   // The nonlinear factors of the current level: corrected extreme over the
   // mode's total deviation, 1.0 where no correction applies.
   float SRG_RMS_NLFAC, SWY_RMS_NLFAC, YAW_RMS_NLFAC, SRGMIN_RMS_NLFAC, SWYMIN_RMS_NLFAC, YAWMNQ_RMS_NLFAC;
@@ -88,10 +86,6 @@ void level_extremes(LowlodWork& w, std::int32_t LEVEL);
 // product in the plane.
 void take_snapshots(LowlodWork& w, std::int32_t LEVEL);
 
-// The maximum-load and minimum-load snapshots among turnarounds 1..4 from
-// their load measures M1..M4 (ties: 2 and 4).
-void choose_snapshots(float M1, float M2, float M3, float M4, std::int32_t& MAX_SNAP, std::int32_t& MIN_SNAP);
-
 // A line whose plan direction points against the excursion (COS_THETA < 0)
 // takes its side-1 excursion EXC1 on side 2 and its side-2 excursion on
 // side 1.
@@ -100,9 +94,6 @@ void exchange_when_against(float COS_THETA, float& EXC1, float& EXC2);
 // The fairlead-anchor distance raised to the smaller of the first two table
 // separations of the line type plus 0.1 when below it.
 float bounded_distance(float DIST, float SEP1, float SEP2);
-
-// RANCK, ZANCK of line L on side 1 by LBOUND and the level.
-void choose_wave_frequency_separation(std::int32_t L, std::int32_t LEVEL, std::int32_t SIGSEL, std::int32_t LBOUND);
 
 // Extreme line loads of LEVEL (1-3) for both sides (with levels 5 and 6 at
 // the storm level): the along-line excursions, distances, line states and

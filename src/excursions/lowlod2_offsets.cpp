@@ -4,23 +4,19 @@
 
 #include "environment/cfprep.hpp"
 #include "excursions/force_components.hpp"
-#include "excursions/lf_summary.hpp"
+#include "excursions/level_extremes.hpp"
 #include "excursions/lowlod2_geometry.hpp"
 #include "excursions/lowlod2_work.hpp"
-#include "excursions/lowpk2.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
 #include "lines/fmoor2.hpp"
-#include "lowfreq/buydyn.hpp"
-#include "mooring/nlncor.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
-#include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "statics/plane.hpp"
@@ -61,9 +57,12 @@ float sigma_surge() { return equilb.SGSTUF(14); }
 float sigma_low() { return equilb.SWSTUF(14); }
 float sigma_high() { return equilb.YWSTUF(14); }
 
+// The mode deviations as one set.
+ModeDeviations mode_deviations() { return {sigma_surge(), sigma_low(), sigma_high()}; }
+
 // ---- Energy correction of the spread branch.
 
-enum class Mode { Surge, Sway, Yaw };
+using Mode = HorizontalMode;
 
 float mode_sigma(Mode m) {
   switch (m) {
@@ -73,33 +72,11 @@ float mode_sigma(Mode m) {
   }
 }
 
-// X of mode m corrected by equal stored energy on the mode's table.
-float spread_nonlinear(Lowlod2Work& W, Mode m, float X) {
-  const ERGCOM& g = ergcom;
-  const EQUILB& e = equilb;
-  const logical spread = 0;
-  float XNL = X;
-  switch (m) {
-    case Mode::Surge:
-      NLNCOR(g.SRGERG.data(), g.EQBSRG, &g.DXSRG, X, XNL, g.SPRNGX, e.FXENV, g.SRGOFF, tpcm.v1.NTAB, W.MIN, spread,
-             tpcm.EDUNIT);
-      break;
-    case Mode::Sway:
-      NLNCOR(g.SWYERG.data(), g.EQBSWY, &g.DYSWY, X, XNL, g.SPRNGY, e.FYENV, g.SWYOFF, tpcm.v1.NTAB, W.MIN, spread,
-             tpcm.EDUNIT);
-      break;
-    default:
-      NLNCOR(g.YAWERG.data(), g.EQBYAW, &g.DZYAW, X, XNL, g.SPRNGZ, e.TZENV, g.YAWOFF, tpcm.v1.NTAB, W.MIN, spread,
-             tpcm.EDUNIT);
-      break;
-  }
-  return XNL;
-}
-
 // The corrected extreme replaces X, with its ratios; an extreme of exactly 0
-// keeps its value and ratios. RMS_NLFAC may be null (expected yaw members).
+// keeps its value and ratios (the correction runs for it all the same).
+// RMS_NLFAC may be null (expected yaw members).
 void correct_extreme(Lowlod2Work& W, Mode m, float& X, float& NLFAC, float* RMS_NLFAC) {
-  const float XNL = spread_nonlinear(W, m, X);
+  const float XNL = equal_energy_extreme(mode_table(m), X, W.MIN);
   if (X == 0.0f) return;
   NLFAC = XNL / X;
   if (RMS_NLFAC != nullptr) {
@@ -107,17 +84,6 @@ void correct_extreme(Lowlod2Work& W, Mode m, float& X, float& NLFAC, float* RMS_
     *RMS_NLFAC = s != 0.0f ? XNL / s : 1.0f;
   }
   X = XNL;
-}
-
-// Surge correction of the single-point branch: the offset table path.
-float single_point_nonlinear(Lowlod2Work& W, float DXLIN) {
-  const ERGCOM& g = ergcom;
-  const EQUILB& e = equilb;
-  const logical single_point = 1;
-  float DXNLIN = DXLIN;
-  NLNCOR(g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), DXLIN, DXNLIN, g.SPRNGX, stable_equilibrium_force(), g.REQLIB,
-         tpcm.v1.NTAB, W.MIN, single_point, tpcm.EDUNIT);
-  return DXNLIN;
 }
 
 void all_ratios_one(Lowlod2Work& W) {
@@ -308,17 +274,6 @@ void turnaround_poses(Lowlod2Work& W, const SignReference& ref) {
   W.RVESMN(3) = W.RVESMN(3) + ANGLEPULL(W.RVESMN.data(), mean, e.DX6DXPUL, e.DX6DYPUL);
 }
 
-void roll_and_pitch(const Lowlod2Work& W) {
-  const std::int32_t c = tpcm.CREATR;
-  if (W.LFINDEX != 1 || (c != kCreatorTlp && c != kCreatorSpar)) return;
-  float SIGR[10];
-  float SIGP[10];
-  const float theta = -equilb.MODE_ROT_ANG;
-  PR_SIG_ROT(SIGR, SIGP, theta, 1.0f, 1.0f, pascom.VTCRRS, pascom.VTCRPS);
-  equilb.SIG_LF_RL = SIGR[0];
-  equilb.SIG_LF_PT = SIGP[0];
-}
-
 void expected_poses(Lowlod2Work& W, const SignReference& ref) {
   const float psi = equilb.VESANG;
   rotated_pose(W, ref, W.SGMVP_RMS_NLFAC, W.SWMVP_RMS_NLFAC, true, W.RNSMBM);
@@ -457,12 +412,6 @@ void add_line_current(NetLoad& n) {
   n.T[1] = n.T[1] - L.XYCRMB * std::cos(a - psi0);
 }
 
-float squared_force(const NetLoad& n) {
-  float f2 = n.F[0] * n.F[0] + n.F[1] * n.F[1];
-  if (tpcm.CREATR != kCreatorTlp) f2 = f2 + n.F[2] * n.F[2];
-  return f2;
-}
-
 void copy3(const float* from, FArray<float, 3>& to) {
   to(1) = from[0];
   to(2) = from[1];
@@ -475,7 +424,7 @@ float turnaround_load(const Lowlod2Work& W, const ForceSettings& f, float* recor
                       std::int32_t XY, std::int32_t PM, NetLoad& n) {
   n = f.six_dof ? six_dof_load(f, record, out) : planar_load(f, record, out);
   add_line_current(n);
-  const float f2 = squared_force(n);
+  const float f2 = snapshot_load_measure(n.F);
   if (tpcm.v1.AUXFRC == 1) {
     const std::int32_t global_axes = 0;
     TENADJ2(n.F[0], n.F[1], equilb.VFCANG, f.VSNGP0, global_axes);
@@ -522,24 +471,6 @@ void keep_snapshot(std::int32_t k, std::int32_t L, const ForceSettings& f, FArra
 
 // ---- Buoy restoring pass.
 
-// The external load handed to BUYDYN from a turnaround load (F, T): the
-// current on the lines taken off when it was added, no vertical force.
-void restoring_tables(const FArray<float, 3>& F, const FArray<float, 3>& T) {
-  const TPCM& t = tpcm;
-  const LINCOM& L = lincom;
-  float Fx = F(1), Fy = F(2), Mx = T(1), My = T(2);
-  if (t.LCURML != 0 && t.LCURNT != 0) {
-    const float a = L.CURF_ANG_LINS - equilb.VESANG;
-    Fx = F(1) - L.FCURNT_LNS * std::cos(a);
-    Fy = F(2) - L.FCURNT_LNS * std::sin(a);
-    Mx = T(1) - L.XYCRMG * std::sin(a);
-    My = T(2) + L.XYCRMG * std::cos(a);
-  }
-  const float Fz = 0.0f;
-  const float Mz = T(3);
-  BUYDYN(-Fx, -Fy, -Fz, -Mx, -My, -Mz);
-}
-
 void set_plan_pose(const float* record) {
   equilb.XCGVAR = record[0];
   equilb.YCGVAR = record[1];
@@ -554,12 +485,6 @@ void set_plan_pose(const float* record) {
 struct LineExcursions {
   float TMP = 0, TMPMIN = 0, TMPMP = 0, TMPMM = 0, TMPSP = 0, TMPSM = 0;
 };
-
-float along_line(float u, float v, float COSLIN, float SINLIN) {
-  const float a = u * COSLIN;
-  const float b = v * SINLIN;
-  return std::sqrt(a * a + b * b);
-}
 
 LineExcursions single_point_excursions(const Lowlod2Work& W, std::int32_t I, float COSLIN, float SINLIN,
                                        bool expected) {
@@ -583,17 +508,13 @@ LineExcursions single_point_excursions(const Lowlod2Work& W, std::int32_t I, flo
   LineExcursions x;
   float* out[6] = {&x.TMP, &x.TMPMIN, &x.TMPMP, &x.TMPMM, &x.TMPSP, &x.TMPSM};
   const int kinds = expected ? 6 : 2;
-  for (int k = 0; k < kinds; ++k) *out[k] = along_line(u[k], cross[k] * ratio, COSLIN, SINLIN);
+  for (int k = 0; k < kinds; ++k) *out[k] = single_point_line_excursion(u[k], cross[k] * ratio, COSLIN, SINLIN);
   return x;
 }
 
 // Motion along direction ANGTMP (vessel axes) with the factor pair (fs, fl).
 float spread_along(float ANGTMP, float fs, float fl) {
-  if (tpcm.LEGACY_ID == 1) {
-    float VAR_TOTL = 0.0f;
-    VAR_ALIGNED(VAR_TOTL, ANGTMP, fs, fl);
-    return std::sqrt(VAR_TOTL);
-  }
+  if (tpcm.LEGACY_ID == 1) return aligned_excursion(ANGTMP, fs, fl);
   const float ANGTMP2 = ANGTMP - kPi - equilb.MODE_ROT_ANG;
   float SIGX[10];
   float SIGY[10];
@@ -647,107 +568,23 @@ float above_second_row(float distance, std::int32_t ITYP) {
   return distance < A2 ? A2 + kLowerBoundMargin : distance;
 }
 
-// The anchor geometry kept for the case's peak-load algorithm.
-void peak_load_geometry(const Lowlod2Work& W, std::int32_t I) {
-  LINCOM& L = lincom;
-  const std::int32_t b = tpcm.LBOUND;
-  const bool storm_rule = W.LFINDEX == kLowlod2StormLevel && (b == kPeakLoadUpperBound || b == kPeakLoadApiPeakLf);
-  const bool sigma_rule = W.LFINDEX == W.SIGSEL && (b == kPeakLoadApiSigmaLf || b == kPeakLoadSigmaLf);
-  if (storm_rule || sigma_rule) {
-    L.RANCK(I) = L.RSNPMX(I);
-    L.ZANCK(I) = L.ZSNPMX(I);
-  } else if (W.LFINDEX == W.SIGSEL && b == kPeakLoadLowerBound) {
-    L.RANCK(I) = L.RANCP(I);
-    L.ZANCK(I) = L.ZANCP(I);
-  }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Extreme offsets and deviations by source.
 
 void level_extremes(Lowlod2Work& W) {
-  const EQUILB& e = equilb;
-  const float ss = sigma_surge();
-  const float sl = sigma_low();
-  const float sh = sigma_high();
-  if (W.LFINDEX == kLowlod2StormLevel) {
-    // The plus side increases the mean offset: it takes each mode's larger
-    // factors where the mode's side marker puts them there.
-    const float ms = e.PK_SURG_SIDE(), ml = e.PK_SWAY_SIDE(), mh = e.PK_YAW_SIDE();
-    const auto plus = [](float marker, float P, float Q) { return PK_FAC_LOC(kIncreasePass, marker, P, Q); };
-    const auto minus = [](float marker, float P, float Q) { return PK_FAC_LOC(kReducePass, marker, P, Q); };
-    W.SRG = ss * plus(ms, e.FSGPK(), e.FSGPQ());
-    W.SWY = sl * plus(ml, e.FLOPK(), e.FLOPQ());
-    W.YAW = sh * plus(mh, e.FHIPK(), e.FHIPQ());
-    W.SGMVP = ss * plus(ms, e.FSGPKM(), e.FSGPQM());
-    W.SWMVP = sl * plus(ml, e.FLOPKM(), e.FLOPQM());
-    W.YWMVP = sh * plus(mh, e.FHIPKM(), e.FHIPQM());
-    W.SGSVP = ss * plus(ms, e.FSGPKS(), e.FSGPQS());
-    W.SWSVP = sl * plus(ml, e.FLOPKS(), e.FLOPQS());
-    W.YWSVP = sh * plus(mh, e.FHIPKS(), e.FHIPQS());
-    W.SRGMIN = -ss * minus(ms, e.FSGPK(), e.FSGPQ());
-    W.SWYMIN = -sl * minus(ml, e.FLOPK(), e.FLOPQ());
-    W.YAWMNQ = -sh * minus(mh, e.FHIPK(), e.FHIPQ());
-    W.SGMVM = -ss * minus(ms, e.FSGPKM(), e.FSGPQM());
-    W.SWMVM = -sl * minus(ml, e.FLOPKM(), e.FLOPQM());
-    W.YWMVM = -sh * minus(mh, e.FHIPKM(), e.FHIPQM());
-    W.SGSVM = -ss * minus(ms, e.FSGPKS(), e.FSGPQS());
-    W.SWSVM = -sl * minus(ml, e.FLOPKS(), e.FLOPQS());
-    W.YWSVM = -sh * minus(mh, e.FHIPKS(), e.FHIPQS());
-  } else {
-    const float SIGFAC = static_cast<float>(W.LFINDEX);
-    W.SRG = ss * SIGFAC;
-    W.SWY = sl * SIGFAC;
-    W.YAW = sh * SIGFAC;
-    W.SRGMIN = -W.SRG;
-    W.SWYMIN = -W.SWY;
-    W.YAWMNQ = -W.YAW;
-  }
+  linear_level_extremes(W, W.LFINDEX, mode_deviations());
   all_ratios_one(W);
 }
 
 void single_point_offsets(Lowlod2Work& W) {
   const EQUILB& e = equilb;
-  const float a = std::fabs(e.YAWARM);
-  const float theta = e.GOFANG - e.VESANG;
-  const float s = std::sin(theta);
-  const float c = std::cos(theta);
   const bool storm = W.LFINDEX == kLowlod2StormLevel;
-  float SRGLIN = 0.0f;
-  float SRGMIQ = 0.0f;
-  if (storm) {
-    // The high mode adds its yaw-arm swing along the offset, taken at the
-    // deviation level: YAWTMP / FHIPK is 2 sigma_h a |sin|.
-    const float YAWTMP = W.YAW_COR_FAC * std::fabs(W.YAW * a * s);
-    SRGLIN = W.SRG + quotient(YAWTMP, e.FHIPK());
-    SRGMIQ = W.SRGMIN - quotient(YAWTMP, e.FHIPK());
-    W.SGMVP = single_point_nonlinear(W, W.SGMVP + quotient(YAWTMP, e.FHIPKM()));
-    W.SGMVM = single_point_nonlinear(W, W.SGMVM - quotient(YAWTMP, e.FHIPKM()));
-    W.SGSVP = single_point_nonlinear(W, W.SGSVP + quotient(YAWTMP, e.FHIPKS()));
-    W.SGSVM = single_point_nonlinear(W, W.SGSVM - quotient(YAWTMP, e.FHIPKS()));
-    W.SWMVP = std::fabs(W.YWMVP * a * c);
-    W.SWMVM = -W.SWMVP;
-    W.SWSVP = std::fabs(W.YWSVP * a * c);
-    W.SWSVM = -W.SWSVP;
-    W.YWMVP = 0.0f;
-    W.YWMVM = 0.0f;
-    W.YWSVP = 0.0f;
-    W.YWSVM = 0.0f;
-  } else {
-    const float swing = W.YAW * a * s;
-    SRGLIN = std::sqrt(W.SRG * W.SRG + swing * swing);
-    SRGMIQ = -SRGLIN;
-  }
-
-  // The yaw of a single-point mooring appears as sway at the yaw arm.
-  W.SWY = std::fabs(W.YAW * a * c);
-  W.YAW = 0.0f;
-  W.SRG = single_point_nonlinear(W, SRGLIN);
-  W.SWYMIN = -W.SWY;
-  W.YAWMNQ = 0.0f;
-  W.SRGMIN = single_point_nonlinear(W, SRGMIQ);
+  // Every surge goes through the correction, a zero one included.
+  const ModeTable surge = single_point_surge_table();
+  single_point_extremes(W, storm, W.YAW_COR_FAC,
+                        [&](float linear) { return equal_energy_extreme(surge, linear, W.MIN); });
 
   const bool buoy = buoy_configuration();
   if (buoy) buoy_offsets(W);
@@ -765,7 +602,7 @@ void spread_offsets(Lowlod2Work& W) {
   const SignReference ref = sign_reference();
   correct_turnaround_extremes(W);
   turnaround_poses(W, ref);
-  roll_and_pitch(W);
+  low_frequency_roll_pitch(W.LFINDEX);
   if (storm && tpcm.CREATR != kCreatorTlp) correct_expected_extremes(W);
   if (storm) expected_poses(W, ref);
   sort_turnaround_records(W);
@@ -787,39 +624,6 @@ void extreme_offsets(Lowlod2Work& W) {
 
 // ---------------------------------------------------------------------------
 // Snapshot loads and choice.
-
-void choose_snapshots(const float& FMAXX2, const float& FMAXY2, const float& FMINX2, const float& FMINY2,
-                      std::int32_t& IMAXID, std::int32_t& IMINID) {
-  constexpr std::int32_t kMaxX = 1, kMaxY = 2, kMinX = 3, kMinY = 4;
-  const float a = FMAXX2, b = FMAXY2, c = FMINX2, e = FMINY2;
-  float FTMAX1 = 0, FTMIN1 = 0, FTMAX2 = 0, FTMIN2 = 0;
-  std::int32_t max_pair_smaller = 0;
-  std::int32_t min_pair_larger = 0;
-  if (a > b) {
-    FTMAX1 = a;
-    FTMIN1 = b;
-    IMAXID = kMaxX;
-    max_pair_smaller = kMaxY;
-  } else {
-    FTMAX1 = b;
-    FTMIN1 = a;
-    IMAXID = kMaxY;
-    max_pair_smaller = kMaxX;
-  }
-  if (c < e) {
-    FTMAX2 = e;
-    FTMIN2 = c;
-    IMINID = kMinX;
-    min_pair_larger = kMinY;
-  } else {
-    FTMAX2 = c;
-    FTMIN2 = e;
-    IMINID = kMinY;
-    min_pair_larger = kMinX;
-  }
-  if (FTMAX2 > FTMAX1) IMAXID = min_pair_larger;
-  if (FTMIN1 < FTMIN2) IMINID = max_pair_smaller;
-}
 
 void snapshot_loads(Lowlod2Work& W) {
   const ForceSettings f = force_settings();
@@ -908,14 +712,14 @@ void buoy_restoring_pass(Lowlod2Work& W) {
     t.v1.LSPM = 0;
   }
 
-  restoring_tables(W.FVMAXX, W.TVMAXX);
+  snapshot_restoring_tables(W.FVMAXX.data(), W.TVMAXX.data());
 
   for (std::int32_t i = 1; i <= n; ++i) {
     L.RANC(i) = buoy ? L.RSNPMN(i) : RANCQ[i - 1];
     t.ANGDEP(i) = buoy ? L.ASNPMN(i) : ANGDEQ[i - 1];
   }
   set_plan_pose(&outcom.GXMINQ(1, level));
-  restoring_tables(W.FVMINX, W.TVMINX);
+  snapshot_restoring_tables(W.FVMINX.data(), W.TVMINX.data());
 
   if (buoy) {
     t.ISPM = kRoleTankerPass;
@@ -975,7 +779,7 @@ void line_load_variations(Lowlod2Work& W) {
     L.REXTRM(I, W.LFINDEX, W.PLSMIN) = W.ANCDUM(I);
     if (plus) {
       L.ZEXTRM(I, W.LFINDEX, 1) = L.ZSNPMX(I);
-      peak_load_geometry(W, I);
+      peak_load_geometry(I, W.LFINDEX, W.SIGSEL, t.LBOUND);
     } else {
       L.ZEXTRM(I, W.LFINDEX, 2) = L.ZSNPMN(I);
     }

@@ -38,15 +38,6 @@ void extreme_offsets(Lowlod2Work& W);
 
 // --- Snapshot loads and choice ---------------------------------------------
 
-// Which of the four turnarounds (label index 1 maximum x, 2 maximum y,
-// 3 minimum x, 4 minimum y) has the largest (IMAXID) and the smallest
-// (IMINID) squared net force, from the squared forces FMAXX2, FMAXY2,
-// FMINX2, FMINY2. Ties: maximum y before maximum x within the maximum pair,
-// minimum y as the pair's smaller within the minimum pair; between the
-// pairs the maximum pair keeps the largest and the minimum pair the smallest.
-void choose_snapshots(const float& FMAXX2, const float& FMAXY2, const float& FMINX2, const float& FMINY2,
-                      std::int32_t& IMAXID, std::int32_t& IMINID);
-
 // Net loads at the four turnaround poses of the level (force routine, current
 // on the lines, user forces), their store in OUTCOM LFVARR, the two snapshots
 // with each line's geometry there (LINCOM RSNPMX .. ZSNPMN), the n-sigma loads

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "excursions/level_extremes.hpp"
 #include "records/lincom.hpp"
 #include "util/farray.hpp"
 #include "util/ftext.hpp"
@@ -28,7 +29,9 @@ inline constexpr float kLowlod2YawCorFac = 2.0F;
 // Character code of the letter that names line type 1.
 inline constexpr std::int32_t kLowlod2FirstTypeLetter = 97;
 
-struct Lowlod2Work {
+// The extremes of the current level (surge and sway lengths, yaw radians)
+// are the LevelExtremes.
+struct Lowlod2Work : LevelExtremes {
   // --- Set up once per call of the stage ---
   FText<6> PLUMIN[2];             // side labels: "+ side", "- side"
   FText<14> CMAXMN[4];            // turnaround labels in double quotes: maximum VFx+, maximum VFy+, minimum VFx-, minimum VFy-
@@ -68,17 +71,6 @@ struct Lowlod2Work {
   FArray<float, kMaxLines> ENSDMS;  // the distance at the expected extreme plus one deviation: storm level, after the plus side
 
   // Values of the offset and snapshot steps
-  // Extremes of the current level: surge and sway lengths, yaw radians.
-  float SRG;                      // plus-side extreme of surge
-  float SWY;                      // plus-side extreme of sway
-  float YAW;                      // plus-side extreme of yaw
-  float SRGMIN;                   // minus-side extreme of surge
-  float SWYMIN;                   // minus-side extreme of sway
-  float YAWMNQ;                   // minus-side extreme of yaw
-  float SGMVP, SWMVP, YWMVP;      // plus-side expected (ensemble mean) extremes of surge, sway, yaw: storm level
-  float SGMVM, SWMVM, YWMVM;      // minus-side expected extremes: storm level
-  float SGSVP, SWSVP, YWSVP;      // plus-side expected extremes plus one deviation: storm level
-  float SGSVM, SWSVM, YWSVM;      // minus-side expected extremes plus one deviation: storm level
   // Ratios of the energy-corrected to the linear extreme (_NLFAC) and to the
   // mode's total deviation (_RMS_NLFAC); 1.0 where no correction was made.
   float SRG_NLFAC, SWY_NLFAC, YAW_NLFAC;                    // plus-side extremes, corrected / linear

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "excursions/level_extremes.hpp"
 #include "excursions/lf_summary.hpp"
 #include "excursions/lowlod2.hpp"
 #include "excursions/lowpk2.hpp"
 #include "excursions/quasot.hpp"
 #include "excursions/report_files.hpp"
-#include "mooring/nlncor.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
@@ -111,16 +111,16 @@ void write_buoy_variations(const quasot2_steps::BuoyVariations& b, std::string_v
 }
 
 // The buoy offset when the surge-like mode stores the energy of the linear
-// excursion DXLIN, less the buoy's equilibrium offset.
+// excursion DXLIN, less the buoy's equilibrium offset. Only a single-point
+// surge has buoy variations: the correction on its table gives the table
+// interval, the offset is interpolated here.
 float surge_buoy_variation(float DXLIN, float BYQLIB) {
   const EQUILB& e = equilb;
   const ERGCOM& g = ergcom;
   const std::int32_t n = tpcm.v1.NUMTAB();
   const float TMPEN = 0.5f * g.SPRNGX * DXLIN * DXLIN + g.EQBSRG;
-  float DXNLIN = 0.0f;
   std::int32_t MIN = 1, IER = 0;
-  NLNCOR(g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), DXLIN, DXNLIN, g.SPRNGX, stable_equilibrium_force(), g.REQLIB, n, MIN,
-         tpcm.v1.LSPM, tpcm.EDUNIT);
+  equal_energy_extreme(single_point_surge_table(), DXLIN, MIN);
   float X = 0.0f, B = 0.0f;
   INTERP(g.SRGERG.data(), e.OFFSET.data(), TMPEN, X, MIN);
   BSRCH(e.OFFSET.data(), X, IER, MIN, n);
@@ -130,19 +130,18 @@ float surge_buoy_variation(float DXLIN, float BYQLIB) {
 
 // Writes one mode page's label and LOWPK2 block (with the report on).
 struct ModeCall {
-  const FArray<float, kModeSlots>* STUFF;
-  const float* ERG;
-  float EQB;
-  const float* DXMOT;
-  float SPRNGK, FENV, EQLOFF;
-  std::int32_t LDAMP, IMOTN;
+  const FArray<float, kModeSlots>* STUFF;  // the mode's record
+  ModeTable table;                         // the mode's arguments of the equal-energy correction
+  std::int32_t LDAMP;                      // non-zero: the user gave the mode's damping
+  std::int32_t IMOTN;                      // the mode: 1 surge .. 5 pitch
 };
 
 void write_mode_block(const ModeCall& c) {
   const std::int32_t lowmot = tpcm.LOWMOT;
   const logical legacy = 1, skip = 0;
-  LOWPK2(*c.STUFF, c.ERG, c.EQB, c.DXMOT, c.SPRNGK, c.FENV, c.EQLOFF, c.LDAMP, c.IMOTN, lowmot, equilb.NETARM,
-         legacy, skip);
+  const ModeTable& m = c.table;
+  LOWPK2(*c.STUFF, m.ERG, m.EQB, m.STEP, m.SPRNG, m.FENV, m.EQLOFF, c.LDAMP, c.IMOTN, lowmot, equilb.NETARM, legacy,
+         skip);
 }
 
 ModeCall mode_call(std::int32_t page) {
@@ -151,14 +150,12 @@ ModeCall mode_call(std::int32_t page) {
   const VesselBlock& v = tpcm.v1;
   switch (page) {
     case 1:
-      if (v.LSPM != 0)
-        return {&e.SGSTUF, g.SRGERG.data(), g.EQBSRG, e.OFFSET.data(), g.SPRNGX, stable_equilibrium_force(), g.REQLIB,
-                v.LSGLFD, 1};
-      return {&e.SGSTUF, g.SRGERG.data(), g.EQBSRG, &g.DXSRG, g.SPRNGX, e.FXENV, g.SRGOFF, v.LSGLFD, 1};
-    case 2: return {&e.SWSTUF, g.SWYERG.data(), g.EQBSWY, &g.DYSWY, g.SPRNGY, e.FYENV, g.SWYOFF, v.LSWLFD, 2};
-    case 3: return {&e.YWSTUF, g.YAWERG.data(), g.EQBYAW, &g.DZYAW, g.SPRNGZ, e.TZENV, g.YAWOFF, v.LYWLFD, 3};
-    case 4: return {&e.RLSTUF, g.SRGERG.data(), g.EQBSRG, &g.DXSRG, g.SPRNGR, e.FXENV, g.ROLOFF, v.LRLDMP, 4};
-    default: return {&e.PTSTUF, g.SRGERG.data(), g.EQBSRG, &g.DXSRG, g.SPRNGP, e.FXENV, g.PITOFF, v.LPTDMP, 5};
+      if (v.LSPM != 0) return {&e.SGSTUF, single_point_surge_table(), v.LSGLFD, 1};
+      return {&e.SGSTUF, mode_table(HorizontalMode::Surge), v.LSGLFD, 1};
+    case 2: return {&e.SWSTUF, mode_table(HorizontalMode::Sway), v.LSWLFD, 2};
+    case 3: return {&e.YWSTUF, mode_table(HorizontalMode::Yaw), v.LYWLFD, 3};
+    case 4: return {&e.RLSTUF, tilt_mode_table(g.SPRNGR, g.ROLOFF), v.LRLDMP, 4};
+    default: return {&e.PTSTUF, tilt_mode_table(g.SPRNGP, g.PITOFF), v.LPTDMP, 5};
   }
 }
 

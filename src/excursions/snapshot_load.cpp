@@ -3,7 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "lowfreq/buydyn.hpp"
 #include "platform/process.hpp"
+#include "records/equilb.hpp"
+#include "records/lincom.hpp"
+#include "records/tpcm.hpp"
+#include "util/creator_codes.hpp"
 #include "util/matrix.hpp"
 
 namespace harlox {
@@ -15,6 +20,11 @@ constexpr std::int32_t kXAxis = 1;
 constexpr std::int32_t kMaximum = 1;
 constexpr std::int32_t kOneSigma = 1;
 constexpr std::int32_t kStormExtreme = 3;
+// The turnarounds: the maximum pair, then the minimum pair.
+constexpr std::int32_t kMaxX = 1;
+constexpr std::int32_t kMaxY = 2;
+constexpr std::int32_t kMinX = 3;
+constexpr std::int32_t kMinY = 4;
 
 }  // namespace
 
@@ -64,6 +74,35 @@ void LOADVF(float* ARRAY, const float* ROTVES, const float& VESANG, const std::i
   float* out = ARRAY + static_cast<std::ptrdiff_t>(column - 1) * kLoadRows;
   GTPRD(ROTVES, force, out, three, three, one);
   GTPRD(ROTVES, moment, out + 3, three, three, one);
+}
+
+float snapshot_load_measure(const float* F) {
+  float m = F[0] * F[0] + F[1] * F[1];
+  if (tpcm.CREATR != kCreatorTlp) m += F[2] * F[2];
+  return m;
+}
+
+void choose_snapshots(float M1, float M2, float M3, float M4, std::int32_t& MAX_SNAP, std::int32_t& MIN_SNAP) {
+  MAX_SNAP = M1 > M2 ? kMaxX : kMaxY;
+  MIN_SNAP = M3 < M4 ? kMinX : kMinY;
+  if (std::fmax(M3, M4) > std::fmax(M1, M2)) MAX_SNAP = MIN_SNAP == kMinX ? kMinY : kMinX;
+  if (std::fmin(M1, M2) < std::fmin(M3, M4)) MIN_SNAP = M1 <= M2 ? kMaxX : kMaxY;
+}
+
+void snapshot_restoring_tables(const float* F, const float* T) {
+  const TPCM& t = tpcm;
+  const LINCOM& c = lincom;
+  float Fx = F[0], Fy = F[1], Mx = T[0], My = T[1];
+  if (t.LCURML != 0 && t.LCURNT != 0) {
+    const float u = c.CURF_ANG_LINS - equilb.VESANG;
+    Fx = F[0] - c.FCURNT_LNS * std::cos(u);
+    Fy = F[1] - c.FCURNT_LNS * std::sin(u);
+    Mx = T[0] - c.XYCRMG * std::sin(u);
+    My = T[1] + c.XYCRMG * std::cos(u);
+  }
+  const float Fz = 0.0f;
+  const float Mz = T[2];
+  BUYDYN(-Fx, -Fy, -Fz, -Mx, -My, -Mz);
 }
 
 }  // namespace harlox

@@ -433,23 +433,6 @@ TEST_F(Spread, PullDownProducts) {
   }
 }
 
-// ---- Snapshot choice.
-
-TEST(Lowlod2Snapshots, ChoiceTable) {
-  struct Case {
-    float a, b, c, e;
-    std::int32_t largest, smallest;
-  };
-  for (const Case& c : {Case{9, 4, 16, 1, 3, 4}, Case{9, 4, 1, 16, 4, 3}, Case{1, 4, 9, 16, 4, 1},
-                        Case{5, 5, 5, 5, 2, 4}, Case{16, 9, 4, 1, 1, 4}, Case{4, 16, 9, 1, 2, 4},
-                        Case{9, 9, 1, 1, 2, 4}}) {
-    std::int32_t imax = 0, imin = 0;
-    choose_snapshots(c.a, c.b, c.c, c.e, imax, imin);
-    EXPECT_EQ(imax, c.largest) << c.a << ' ' << c.b << ' ' << c.c << ' ' << c.e;
-    EXPECT_EQ(imin, c.smallest) << c.a << ' ' << c.b << ' ' << c.c << ' ' << c.e;
-  }
-}
-
 TEST(Lowlod2Snapshots, BuoyPassCondition) {
   struct Case {
     std::int32_t catfbk, bctfbk, creatr;

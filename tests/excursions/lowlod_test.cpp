@@ -102,22 +102,6 @@ TEST(LowlodExtremes, ZeroOffsetCountsAsPositive) {
   }
 }
 
-// The maximum-load snapshot is the larger of 1 and 2 unless the pair 3-4
-// holds a larger measure; the minimum likewise.
-TEST(LowlodSteps, SnapshotChoice) {
-  struct Case {
-    float m[4];
-    std::int32_t max, min;
-  };
-  for (const Case& c : {Case{{9, 4, 16, 1}, 3, 4}, Case{{5, 5, 5, 5}, 2, 4}, Case{{5, 1, 2, 3}, 1, 2},
-                        Case{{1, 8, 3, 2}, 2, 1}, Case{{2, 3, 9, 7}, 3, 1}}) {
-    std::int32_t mx = 0, mn = 0;
-    choose_snapshots(c.m[0], c.m[1], c.m[2], c.m[3], mx, mn);
-    EXPECT_EQ(mx, c.max) << c.m[0] << " " << c.m[1] << " " << c.m[2] << " " << c.m[3];
-    EXPECT_EQ(mn, c.min) << c.m[0] << " " << c.m[1] << " " << c.m[2] << " " << c.m[3];
-  }
-}
-
 // A line pointing against the excursion swaps its sides; a distance below
 // the table is raised to its smallest separation plus 0.1.
 TEST(LowlodSteps, ExchangeAndLowerBound) {
@@ -131,31 +115,6 @@ TEST(LowlodSteps, ExchangeAndLowerBound) {
   EXPECT_FLOAT_EQ(bounded_distance(940.0f, 955.0f, 950.0f), 950.1f);
   EXPECT_EQ(bounded_distance(951.0f, 950.0f, 955.0f), 951.0f);
   EXPECT_EQ(bounded_distance(950.0f, 950.0f, 955.0f), 950.0f);
-}
-
-// RANCK, ZANCK by LBOUND: the snapshot at the storm level (1, 4) or at the
-// printed sigma level (2, 3), the mean distance at the printed level (0).
-TEST(LowlodSteps, WaveFrequencySeparationByLbound) {
-  LINCOM& c = lincom;
-  struct Case {
-    std::int32_t lbound, level;
-    float r;  // expected RANCK; -1 untouched
-  };
-  const Case cases[] = {{0, 1, -1}, {0, 2, 400}, {0, 3, -1}, {1, 1, -1}, {1, 2, -1}, {1, 3, 500},
-                        {2, 2, 500}, {2, 3, -1}, {3, 2, 500}, {3, 3, -1}, {4, 2, -1}, {4, 3, 500}};
-  for (const Case& k : cases) {
-    c.RSNPMX(1) = 500.0f, c.ZSNPMX(1) = -55.0f;
-    c.RANCP(1) = 400.0f, c.ZANCP(1) = -45.0f;
-    c.RANCK(1) = -1.0f, c.ZANCK(1) = -1.0f;
-    choose_wave_frequency_separation(1, k.level, 2, k.lbound);
-    EXPECT_EQ(c.RANCK(1), k.r) << k.lbound << " " << k.level;
-    const float z = k.r == 500 ? -55.0f : (k.r == 400 ? -45.0f : -1.0f);
-    EXPECT_EQ(c.ZANCK(1), z) << k.lbound << " " << k.level;
-  }
-  // One-sigma printing moves the printed level to 1.
-  c.RANCK(1) = -1.0f;
-  choose_wave_frequency_separation(1, 1, 1, 2);
-  EXPECT_EQ(c.RANCK(1), 500.0f);
 }
 
 // Side 1 ends up with the larger tension at every level; level 4 holds the

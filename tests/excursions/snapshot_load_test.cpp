@@ -1,5 +1,6 @@
-// The plane rotations between vessel and global axes and the store of a
-// snapshot load into its column of the load table.
+// The plane rotations between vessel and global axes, the store of a
+// snapshot load into its column of the load table, and the choice of the
+// largest-load and smallest-load snapshots.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -110,6 +111,39 @@ TEST(SnapshotLoad, LevelOutsideTheTableStops) {
               platform::kExitError)
         << level;
     for (float v : t) EXPECT_EQ(v, -5.0f);
+  }
+}
+
+// The maximum-load snapshot is the larger of 1 and 2 unless the pair 3-4
+// holds a larger measure; the minimum likewise.
+TEST(SnapshotChoice, LargerPairKeepsTheLargest) {
+  struct Case {
+    float m[4];
+    std::int32_t max, min;
+  };
+  for (const Case& c : {Case{{9, 4, 16, 1}, 3, 4}, Case{{5, 5, 5, 5}, 2, 4}, Case{{5, 1, 2, 3}, 1, 2},
+                        Case{{1, 8, 3, 2}, 2, 1}, Case{{2, 3, 9, 7}, 3, 1}}) {
+    std::int32_t mx = 0, mn = 0;
+    choose_snapshots(c.m[0], c.m[1], c.m[2], c.m[3], mx, mn);
+    EXPECT_EQ(mx, c.max) << c.m[0] << " " << c.m[1] << " " << c.m[2] << " " << c.m[3];
+    EXPECT_EQ(mn, c.min) << c.m[0] << " " << c.m[1] << " " << c.m[2] << " " << c.m[3];
+  }
+}
+
+// Ties: maximum y within the maximum pair, minimum y within the minimum
+// pair.
+TEST(SnapshotChoice, ChoiceTable) {
+  struct Case {
+    float a, b, c, e;
+    std::int32_t largest, smallest;
+  };
+  for (const Case& c : {Case{9, 4, 16, 1, 3, 4}, Case{9, 4, 1, 16, 4, 3}, Case{1, 4, 9, 16, 4, 1},
+                        Case{5, 5, 5, 5, 2, 4}, Case{16, 9, 4, 1, 1, 4}, Case{4, 16, 9, 1, 2, 4},
+                        Case{9, 9, 1, 1, 2, 4}}) {
+    std::int32_t imax = 0, imin = 0;
+    choose_snapshots(c.a, c.b, c.c, c.e, imax, imin);
+    EXPECT_EQ(imax, c.largest) << c.a << ' ' << c.b << ' ' << c.c << ' ' << c.e;
+    EXPECT_EQ(imin, c.smallest) << c.a << ' ' << c.b << ' ' << c.c << ' ' << c.e;
   }
 }
 
