@@ -615,34 +615,12 @@ void check_complete_run(const FullRun& r, std::string_view goldens, bool export_
 
 const Variant kBase = {"base", [](TPCM&) {}, false};
 const Variant kLegacy = {"legacy_lf", [](TPCM&) {}, true};
-// The barge treated as an anchor: the tug moored alone on the towline, in a
-// wind and a current of its own (projected-area load models on the tug's
-// pages; the barge keeps models the run must not use).
-void tug_moored_in_wind_and_current(TPCM& t) {
-  t.v1.IANC = 1;
-  t.LWIND = 1;
-  t.WNDSPD = 40.0f;
-  t.WNDHDG = 15.0f;
-  t.LCURNT = 1;
-  t.CURSPD = 2.0f;
-  t.CURHDG = 345.0f;
-  t.LCSTCR = 1;  // uniform with depth
-  VesselBlock& tug = t.v2;
-  tug.LWBARG = all_three(kWindBarge);
-  tug.LCBARG = all_three(kCurrentBarge);
-  tug.XWNDAR = 900.0f;
-  tug.YWNDAR = 2400.0f;
-  tug.WNDFAC = 1.0f;
-  tug.XCURAR = 504.0f;
-  tug.YCURAR = 1680.0f;
-  tug.CURFAC = 1.0f;
-}
-const Variant kBargeAnchor = {"barge_anchor", tug_moored_in_wind_and_current, false};
+const Variant kBargeAnchor = {"barge_anchor", testing::tug_moored_in_wind_and_current, false};
 const Variant kNoLowFrequencyOutput = {"no_lowmot", [](TPCM& t) { t.LOWMOT = 0; }, false};
 const Variant kExport = {"export", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; }, false};
 const Variant kAnchorExport = {"barge_anchor_export",
                                [](TPCM& t) {
-                                 tug_moored_in_wind_and_current(t);
+                                 testing::tug_moored_in_wind_and_current(t);
                                  t.v1.WriteAuxDatFiles = 1;
                                },
                                false};

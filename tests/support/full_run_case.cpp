@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "records/codes.hpp"
+#include "records/forcemodel.hpp"
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "session/identity.hpp"
@@ -72,6 +73,26 @@ void add_sea_swell_and_outputs(TPCM& t) {
   // square root of 2, as the check of the two heights advises.
   t.LSLPHT = 0;
   t.SLPHT = t.SWHT(1) / std::sqrt(2.0f);
+}
+
+void tug_moored_in_wind_and_current(TPCM& t) {
+  t.v1.IANC = 1;
+  t.LWIND = 1;
+  t.WNDSPD = 40.0f;
+  t.WNDHDG = 15.0f;
+  t.LCURNT = 1;
+  t.CURSPD = 2.0f;
+  t.CURHDG = 345.0f;
+  t.LCSTCR = 1;  // uniform with depth
+  VesselBlock& tug = t.v2;
+  tug.LWBARG = all_three(kWindBarge);
+  tug.LCBARG = all_three(kCurrentBarge);
+  tug.XWNDAR = 900.0f;
+  tug.YWNDAR = 2400.0f;
+  tug.WNDFAC = 1.0f;
+  tug.XCURAR = 504.0f;
+  tug.YCURAR = 1680.0f;
+  tug.CURFAC = 1.0f;
 }
 
 void rewrite_saved_case(void (*change)(TPCM&)) {

@@ -38,6 +38,12 @@ bool load_saved_case();
 //    square root of 2 (the check of the two heights is then content).
 void add_sea_swell_and_outputs(TPCM& t);
 
+// The barge treated as an anchor: the tug moored alone on the towline, in a
+// wind (40 knots toward 15 degrees) and a current (2 knots toward 345
+// degrees, uniform with depth) of its own, with projected-area load models
+// on the tug's pages; the barge keeps models the run must not use.
+void tug_moored_in_wind_and_current(TPCM& t);
+
 // The saved case of the current folder loaded, add_sea_swell_and_outputs and
 // then CHANGE applied, and saved again over "HARDAT" and "LOWDAT". Throws
 // when the saved case cannot be read.
