@@ -68,6 +68,7 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
     case Range::Period:
       return " s";
     case Range::Displacement:
+    case Range::Deadweight:
       return metric ? " t" : " kips";
     case Range::VesselSpeed:
       return metric ? " m/s" : " ft/s";
@@ -359,7 +360,7 @@ constexpr VesselWord kVesselWords[] = {
     // The load models' particulars.
     {"above-water bow factor", VP::LoadModels, 6, "BOWWND", Range::Factor, &VB::BOWWND, tanker_wind},
     {"freeboard-based load", VP::LoadModels, 7, "LOADED", Range::Value, &VB::LOADED, tanker_wind},
-    {"deadweight", VP::LoadModels, 31, "DWTONS", Range::Value, &VB::DWTONS, tanker_wind},
+    {"deadweight", VP::LoadModels, 31, "DWTONS", Range::Deadweight, &VB::DWTONS, tanker_wind},
     {"head-on shadowing factor", VP::LoadModels, 27, "XSHDOW", Range::Factor, &VB::XSHDOW, legacy_semi_drift},
     {"beam-on shadowing factor", VP::LoadModels, 28, "YSHDOW", Range::Factor, &VB::YSHDOW, legacy_semi_drift},
     // The user forces.
@@ -470,6 +471,7 @@ Limits limits_of(Range range, std::int32_t NUNTS) {
     case Range::CurrentSpeed: return {-kStrongestCurrent, kStrongestCurrent, false};
     case Range::Factor: return {0.0f, kLargestFactor, false};
     case Range::Displacement: return {0.0f, kLargestDisplacement, true};
+    case Range::Deadweight: return {0.0f, kLargestDisplacement, false};
     case Range::Value: return {-kLargestValue, kLargestValue, false};
     case Range::NonNegativeValue: return {0.0f, kLargestValue, false};
     case Range::PositiveValue: return {0.0f, kLargestValue, true};

@@ -41,6 +41,7 @@ enum class Range : std::int32_t {
   CurrentSpeed,              // knots, within kStrongestCurrent either way
   Factor,                    // a load model's multiplier, 0 up to kLargestFactor
   Displacement,              // kips or t, above 0 up to kLargestDisplacement
+  Deadweight,                // kips or t, 0 up to kLargestDisplacement
   Value,                     // within kLargestValue either way
   NonNegativeValue,          // 0 up to kLargestValue
   PositiveValue,             // above 0 up to kLargestValue

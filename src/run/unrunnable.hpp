@@ -108,9 +108,10 @@ inline constexpr float kLargestArea = 99999.9f;
 // area"), whose widest negative value is -999,999.99; the stages' largest
 // products of them (displacement times a squared gyradius) stay below 1e16.
 inline constexpr float kLargestValue = 999999.0f;
-// The largest displacement, kips or t: the reports print it in F10.2
-// ("Displacement", "DISPLACEMENT"), whose widest positive value is
-// 9,999,999.99; the largest ships displace 650,000 t (1.4 million kips).
+// The largest displacement or deadweight, kips or t: the reports print them
+// in F10.2 ("Displacement", "Tanker Deadweight"), whose widest positive
+// value is 9,999,999.99; the largest ships displace 650,000 t (1.4 million
+// kips).
 inline constexpr float kLargestDisplacement = 9999999.0f;
 // The largest magnitude of a subline's weight per length, kips/ft or t/m
 // (negative: buoyant): the line tables' report prints it times 1,000 (lbs/ft
