@@ -181,12 +181,12 @@ Finding regular_waves(const TPCM& t, const StepPlan& plan) {
   // Negative heights skip every period of the line dynamics, which then
   // reports flat line loads.
   if (!(t.SLPHT >= 0.0f)) {
-    return finding("The regular wave height (" + where(kRegularWavePage, 3) + ") is negative or no number.");
+    return finding("The regular wave height (" + where(kRegularWavePage, 4) + ") is negative or no number.");
   }
   const Range range = t.LSLPHT == 0 ? Range::WaveHeight : Range::Angle;
   if (accepts(range, t.NUNTS, t.SLPHT)) return std::nullopt;
   return finding(std::string("The regular wave ") + (t.LSLPHT == 0 ? "height" : "slope") + " (" +
-                 where(kRegularWavePage, 3) + ") " + outside_text(range, t.NUNTS) + ".");
+                 where(kRegularWavePage, 4) + ") " + outside_text(range, t.NUNTS) + ".");
 }
 
 Finding storm_duration(const TPCM& t, const StepPlan& plan) {

@@ -140,10 +140,10 @@ const Hostile kRows[] = {
     {"SwellHeadingHuge", [](TPCM& t) { t.SWLHDG = 3e38f; }, nullptr, kExitCaseNotRun,
      "harlox: The swell heading (page 27, item 4) is not a number from -720 to 720 degrees."},
     {"RegularWaveHeightHuge", [](TPCM& t) { t.SLPHT = 1e30f; }, nullptr, kExitCaseNotRun,
-     "harlox: The regular wave height (page 25, item 3) is no number, too small to divide by or beyond 100 ft."},
+     "harlox: The regular wave height (page 25, item 4) is no number, too small to divide by or beyond 100 ft."},
     // Every period of the line dynamics would be skipped: flat line loads.
     {"RegularWaveHeightNegative", [](TPCM& t) { t.SLPHT = -4.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The regular wave height (page 25, item 3) is negative or no number."},
+     "harlox: The regular wave height (page 25, item 4) is negative or no number."},
     {"TugDisplacementBelowFullPrecision", [](TPCM& t) { t.v2.DISPL = 1e-40f; }, nullptr, kExitCaseNotRun,
      "harlox: A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
      "displacement, page 9, item 1."},

@@ -113,8 +113,8 @@ const std::string kSeaHeight =
     " ++> The significant wave height (page 26, item 6) is no number, too small to divide by or beyond 100 ft.";
 const std::string kSwellHeading =
     " ++> The swell heading (page 27, item 4) is not a number from -720 to 720 degrees.";
-const std::string kRegularHeight = " ++> The regular wave height (page 25, item 3) is no number, too small to divide by or beyond 100 ft.";
-const std::string kNegativeRegularHeight = " ++> The regular wave height (page 25, item 3) is negative or no number.";
+const std::string kRegularHeight = " ++> The regular wave height (page 25, item 4) is no number, too small to divide by or beyond 100 ft.";
+const std::string kNegativeRegularHeight = " ++> The regular wave height (page 25, item 4) is negative or no number.";
 const std::string kStormDuration =
     " ++> Nonpositive storm duration detected: the storm duration (page 28, item 51) must be a positive number of "
     "hours.";
