@@ -229,7 +229,7 @@ void BM_RanlinOneCase(benchmark::State& state) {
   const Prepared p = prepare_statistics();
   const float vesloc[3] = {equilb.XCGVAR, equilb.YCGVAR, equilb.VESANG};
   time_calls(state, p, [&vesloc] {
-    RANLIN(lincom.RANCP.data(), lincom.ZANCP.data(), kRanoutUnit, "each line's mean low-frequency offset", vesloc, 1,
+    RANLIN(lincom.RANCP.data(), lincom.ZANCP.data(), kReportFileUnit, "each line's mean low-frequency offset", vesloc, 1,
            kOffsetCaseMean);
   });
   if (!statistics_computed()) state.SkipWithError("no wave-frequency line loads were computed");
@@ -247,7 +247,7 @@ void BM_RanlinLineSteps(benchmark::State& state) {
   RanlinWork& w = *work;
   try {
     // One whole call first: the motion statistics of every line.
-    RANLIN(lincom.RANCP.data(), lincom.ZANCP.data(), kRanoutUnit, "each line's mean low-frequency offset", vesloc, 0,
+    RANLIN(lincom.RANCP.data(), lincom.ZANCP.data(), kReportFileUnit, "each line's mean low-frequency offset", vesloc, 0,
            kOffsetCaseMean);
     w.RANCPT = lincom.RANCP.data();
     w.ZANCPT = lincom.ZANCP.data();

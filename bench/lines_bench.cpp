@@ -26,6 +26,7 @@
 #include "util/creator_codes.hpp"
 
 #include "allocation_count.hpp"
+#include "util/degrees.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ void stage_case(std::int32_t types, std::int32_t lines, std::int32_t layers) {
     tpcm.RFLD(1, L) = 100.0f * std::cos(a);
     tpcm.RFLD(2, L) = 30.0f * std::sin(a);
     tpcm.RFLD(3, L) = 30.0f;
-    tpcm.ANGDEP(L) = a * 57.29578f;
+    tpcm.ANGDEP(L) = a * kDegPerRad5;
     tpcm.HTENS(L) = 100.0f;
   }
   set_run_gravity();
@@ -180,7 +181,7 @@ void BM_FMOOR2(benchmark::State& state) {
   MRSTAT();
   std::array<float, kMaxLines> th{}, tz{}, tt{}, ta{}, bl{}, ba{}, e{}, rp{}, zp{}, ap{};
   const MooringLines lines{tpcm.ANGDEP.data(), ap.data(), lincom.RANC.data(), rp.data(), zp.data(), tpcm.RFLD.data(),
-                           lincom.LINEID.data(), 1, 12, 0, 0, th.data(), tz.data(), tt.data(), ta.data(), bl.data(),
+                           lincom.LINEID.data(), 1, 12, kNoLineGeometry, 0, th.data(), tz.data(), tt.data(), ta.data(), bl.data(),
                            ba.data(), e.data()};
   const MooringTables tables = run_mooring_tables();
   const MooringPose pose{{3.0f, -2.0f}, 0.0f, 0.0f, 1.5f, {0.2f, 0.1f, 0.97467943f}, 2.0f, 1.0f};

@@ -28,6 +28,7 @@
 #include "util/creator_codes.hpp"
 
 #include "allocation_count.hpp"
+#include "util/degrees.hpp"
 
 namespace {
 
@@ -80,7 +81,7 @@ void spread(std::int32_t lines, std::int32_t elements) {
     tpcm.RFLD(1, L) = 100.0f * std::cos(a);
     tpcm.RFLD(2, L) = 30.0f * std::sin(a);
     tpcm.RFLD(3, L) = 30.0f;
-    tpcm.ANGDEP(L) = a * 57.29578f;
+    tpcm.ANGDEP(L) = a * kDegPerRad5;
     tpcm.HTENS(L) = 100.0f;
   }
   set_run_gravity();

@@ -18,6 +18,7 @@
 #include "records/wavcom.hpp"
 #include "state/reset.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace {
 
@@ -31,9 +32,9 @@ void box_ship_case() {
                          platform::Disp::Replace);
   TPCM& t = tpcm;
   t.EDUNIT = platform::kDiagnosticsUnit;
-  t.IUNIT = 1;
+  t.IUNIT = kReportFileUnit;
   t.CREATR = kCreatorHarlox;
-  t.ISPM = 0;
+  t.ISPM = kRoleNone;
   t.NUNTS = kUnitsEnglish;
   t.DWATR = 64.0f;
   t.DEPTH = 1000.0f;

@@ -29,6 +29,7 @@
 
 #include "../tests/statics/single_point_case.hpp"
 #include "allocation_count.hpp"
+#include "util/degrees.hpp"
 
 namespace {
 
@@ -179,7 +180,7 @@ void statics_only_case() {
     t.RFLD(1, L) = 100.0f * std::cos(a);
     t.RFLD(2, L) = 30.0f * std::sin(a);
     t.RFLD(3, L) = 30.0f;
-    t.ANGDEP(L) = a * 57.29578f;
+    t.ANGDEP(L) = a * kDegPerRad5;
     t.HTENS(L) = 100.0f;
   }
   t.v1.LQUAS = 0;

@@ -107,7 +107,7 @@ void BM_MooringMapPosesWithoutRecords(benchmark::State& state) {
           FMOOR_PLUS(FX, FY, FZ, TX, TY, TZ, local3.RVESQ.data(), VESANG, t.v1.VESAN0, e.TRTNGL, e.TRTNG0,
                      c.HLOD.data(), t.ANGDEP.data(), ANGDPP, c.ANCDST, c.TOPTEN, c.BOTLEN, c.TOPANG, c.BOTANG,
                      c.MIDLYR, c.DLAYER, t.NLAYER, c.RANC.data(), RANCP, t.RFLD.data(), c.LINEID.data(), 1, t.NLIN,
-                     t.v1.NTAB, e.YAWARM, 0.0f, 0.0f, ERGMOR, LINERG, 0, t.EDUNIT, 5, 2, t.v1.XSALM, t.v1.LSPM);
+                     t.v1.NTAB, e.YAWARM, 0.0f, 0.0f, ERGMOR, LINERG, 0, t.EDUNIT, 5, kStoreLineGeometry, t.v1.XSALM, t.v1.LSPM);
           benchmark::DoNotOptimize(TZ);
         }
       }

@@ -22,6 +22,7 @@
 #include "spectra/moments.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -34,7 +35,6 @@ DriftSweep drift_sweep{};
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr float kDegreesPerRadian = 57.295776f;
 constexpr float kKnotsToFeet = 1.687f;
 constexpr float kKnotsToMetres = 0.5142f;
 constexpr float kReferenceOpacity = 0.67139286f;  // reference wave number times draft of the opacity ratio
@@ -79,7 +79,7 @@ void set_up_sweep(std::int32_t LCOMP, std::int32_t DOUSER, std::int32_t DRFTYP, 
   } else {
     // Any unit code but English is taken as metric: the speed is never stale.
     s.TMPCSP = t.CURSPD * (t.NUNTS == kUnitsEnglish ? kKnotsToFeet : kKnotsToMetres);
-    s.TMPHDG = t.CURHDG / kDegreesPerRadian - e.VESANG;
+    s.TMPHDG = t.CURHDG / kDegPerRad - e.VESANG;
     const float sn = std::sin(s.TMPHDG);
     const float cs = std::cos(s.TMPHDG);
     s.CURCMP = (DOUSER == 0 || v.CURCOR == 1) ? s.TMPCSP * std::cos(s.RELHDG - s.TMPHDG) : 0.0f;
@@ -325,7 +325,7 @@ float model_coefficient(std::int32_t LCOMP, std::int32_t IW, std::int32_t DRFTYP
     case kDriftTankerLegacy:
     case kDriftTanker2001:
       return tanker_coefficient(LCOMP, DRFTYP, RELANG, ws);
-    case kDriftBuoy: {
+    case kDriftRoundHull: {
       if (LCOMP == kYaw) return 0.0f;
       float kh = 0.0f;
       WAVVEC(ws.WTMP * s.WDCNST, kh);
@@ -333,7 +333,7 @@ float model_coefficient(std::int32_t LCOMP, std::int32_t IW, std::int32_t DRFTYP
       return F * 0.33333f * s.SMNGFC * (1.0f + std::tanh(0.5f * WAVK * v.LWL - 3.5f));
     }
     case kDriftCaissonSpar:
-    case kDriftSemiTlp2001:
+    case kDriftSemi2001:
       return cylinder_coefficient(LCOMP, IW, IWAVID, F, ws);
     default:
       return unknown_model();
@@ -379,7 +379,7 @@ FText<13> user_drift_table_name(std::int32_t creator, std::int32_t role) {
 DriftModelChoice drift_model_choice(std::int32_t LCOMP) {
   const TPCM& t = tpcm;
   DriftModelChoice m{NIBVAL(t.v1.LWVCOF, LCOMP, t.EDUNIT), 0, FText<13>("Not Defined")};
-  if (m.DRFTYP == kDriftUserTable) {
+  if (m.DRFTYP == kDriftUserFile) {
     m.DOUSER = 1;
     m.USERDAT = user_drift_table_name(t.CREATR, t.ISPM);
   }

@@ -20,6 +20,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/grid.hpp"
 #include "spectra/moments.hpp"
+#include "util/degrees.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -31,7 +32,6 @@ using cfloat = std::complex<float>;
 
 constexpr float kRootTwoPi = 2.50662827f;        // s = sqrt(2 pi)
 constexpr float kRootTwo = 1.41421354f;
-constexpr float kDegreesPerRadian = 57.2957764f;
 constexpr float kPi = 3.1415927f;
 constexpr float kLargeMean = 8.0f;               // beyond it the Gaussian integrals take their limits
 constexpr float kSmallCurrent = 1.0e-4f;
@@ -69,7 +69,7 @@ struct Motion {
 };
 Motion member_motion(cfloat h, cfloat a, float z, float EFF_ROT_CTR) {
   const cfloat c = h + (tpcm.v1.DRAFT + z - EFF_ROT_CTR) * a;
-  return {std::abs(c), PHASE(c) / kDegreesPerRadian};
+  return {std::abs(c), PHASE(c) / kDegPerRad};
 }
 
 // Gaussian integrals of one depth; a depth without relative motion takes
@@ -140,7 +140,7 @@ float GET_VCX_LOC(const float& Z, const float& CURSPD, const float& CURHDG, cons
   float speed = 0.0f;
   float heading = 0.0f;
   profile_current(Z, CURSPD, CURHDG, DPTHIPF, VELIPF, CURHDGPF, NCURNTPF, speed, heading);
-  return speed * std::cos((heading - WAVHDG) / kDegreesPerRadian);
+  return speed * std::cos((heading - WAVHDG) / kDegPerRad);
 }
 
 void DFC_ALIGN(float& DRFTC_TOT, float& FLUXANG_TO_WVK, const std::int32_t& IW, const std::int32_t& DOUSER,

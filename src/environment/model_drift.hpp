@@ -7,18 +7,10 @@
 
 #include <cstdint>
 
+#include "records/forcemodel.hpp"
 #include "util/logical.hpp"
 
 namespace harlox {
-
-// Drift model codes (4-bit codes of the wave-drift model word).
-inline constexpr std::int32_t kDriftUserTable = 1;
-inline constexpr std::int32_t kDriftTankerLegacy = 2;
-inline constexpr std::int32_t kDriftSemiLegacy = 3;
-inline constexpr std::int32_t kDriftBuoy = 4;
-inline constexpr std::int32_t kDriftCaissonSpar = 5;
-inline constexpr std::int32_t kDriftTanker2001 = 6;
-inline constexpr std::int32_t kDriftSemiTlp2001 = 7;
 
 // Dimensionless drift coefficient of the tanker models (DRFTYP 2 or 6) for
 // component LCOMP (1 surge, 2 sway, 3 yaw) at the non-dimensional frequency X.

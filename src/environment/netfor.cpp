@@ -16,6 +16,7 @@
 #include "records/wavcom.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 
@@ -82,7 +83,7 @@ void wave_system(float angle, const float* psd, std::int32_t system, Plane& drif
 
 }  // namespace
 
-float attack_angle(float HDG, float TNKANG) { return HDG / 57.295776f - TNKANG + 3.1415927f; }
+float attack_angle(float HDG, float TNKANG) { return HDG / kDegPerRad - TNKANG + 3.1415927f; }
 
 float vessel_wind_coefficient(int c, float a) {
   const TPCM& t = tpcm;

@@ -14,6 +14,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/bits.hpp"
+#include "util/degrees.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
@@ -23,7 +24,6 @@ namespace harlox {
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr float kDegrees = 57.295776f;
 constexpr std::int32_t kHeadingControlBit = 1;
 constexpr std::int32_t kEachOwnHeading = 1;
 constexpr std::int32_t kPendularArm = 3;
@@ -68,10 +68,10 @@ Deviation deviation(float TNKANG) {
                 f[15], fx, fy, frcang, TNKANG, psi);
     }
   }
-  float d = TNKANG - v.EQLYAW / kDegrees - psi + kPi;
-  if (debugging()) write_fmt(tpcm.EDUNIT, "(A,E10.3)", std::string_view(" DELANG = "), d * kDegrees);
+  float d = TNKANG - v.EQLYAW / kDegPerRad - psi + kPi;
+  if (debugging()) write_fmt(tpcm.EDUNIT, "(A,E10.3)", std::string_view(" DELANG = "), d * kDegPerRad);
   d = ANGSYM(d);
-  if (debugging()) write_fmt(tpcm.EDUNIT, "(A,E10.3)", std::string_view(" DELANG = "), d * kDegrees);
+  if (debugging()) write_fmt(tpcm.EDUNIT, "(A,E10.3)", std::string_view(" DELANG = "), d * kDegPerRad);
   return {d, ftmp};
 }
 
@@ -81,7 +81,7 @@ float table_term(float DELANG, float running) {
   const VesselBlock& v = tpcm.v1;
   const std::int32_t n = std::clamp(v.NTAB, 0, kTableRows);
   if (n < 2 || !(v.YAWINC > 0.0f)) return 0.0f;
-  const float RATIO = std::fabs(DELANG * kDegrees / v.YAWINC);
+  const float RATIO = std::fabs(DELANG * kDegPerRad / v.YAWINC);
   const float whole = std::trunc(RATIO);
   // Compared as reals first: a huge ratio never becomes an integer.
   std::int32_t NRATIO = whole + 1.0f > static_cast<float>(n) ? n + 1 : static_cast<std::int32_t>(whole) + 1;
@@ -167,7 +167,7 @@ YawParts yaw_moment(float TNKANG) {
   for (float a : p.aux) p.total += a;
 
   if (BITVAL(v.DPAFLG, kHeadingControlBit) != 0) {
-    const float error = ANGSYM(v.DPANG / kDegrees - TNKANG);
+    const float error = ANGSYM(v.DPANG / kDegPerRad - TNKANG);
     p.dp = v.DPMOM + v.DPASPR * error +
            e.FDPTOT * ((v.DPXLOC - arm) * std::sin(e.PHIFDP) - v.DPYLOC * std::cos(e.PHIFDP));
     p.total += p.dp;

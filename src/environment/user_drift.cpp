@@ -6,6 +6,7 @@
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
 #include "spectra/freeread.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
@@ -21,7 +22,6 @@ constinit UserDriftTable user_drift_table{0, 0, {}, {}, {}, FText<13>("======== 
 namespace {
 
 constexpr std::int32_t kTableUnit = 31;
-constexpr float kDegreesPerRadian = 57.295776f;
 constexpr float kPi = 3.1415927f;
 
 [[noreturn]] void pause_and_stop(std::int32_t IOOUT, std::int32_t IOIN, std::string cause) {
@@ -77,7 +77,7 @@ void read_table(const FText<13>& name, std::int32_t IOOUT, std::int32_t IOIN) {
   for (std::int32_t j = 0; ok && j < u.NAZ; ++j) {
     float heading = 0.0f;
     ok = read_free_v(kTableUnit, heading);
-    u.ANGARR[j] = heading / kDegreesPerRadian;
+    u.ANGARR[j] = heading / kDegPerRad;
     for (std::int32_t i = 0; ok && i < u.NFREQ; ++i) {
       float w = 0.0f;
       ok = read_free_v(kTableUnit, w, u.COF[0][j][i], u.COF[1][j][i], u.COF[2][j][i]);
@@ -87,7 +87,7 @@ void read_table(const FText<13>& name, std::int32_t IOOUT, std::int32_t IOIN) {
   if (!ok) FILERR(name.view(), "DRFTCB", IOOUT, IOIN);
   // Only the first block's frequencies are kept; later blocks' are ignored.
   if (const std::int32_t row = first_unordered_entry(u.ANGARR, u.NAZ); row != 0) {
-    refuse_unordered("headings", name, u.ANGARR, row, kDegreesPerRadian, IOOUT, IOIN);
+    refuse_unordered("headings", name, u.ANGARR, row, kDegPerRad, IOOUT, IOIN);
   }
   if (const std::int32_t row = first_unordered_entry(u.WARRAY, u.NFREQ); row != 0) {
     refuse_unordered("frequencies", name, u.WARRAY, row, 1.0f, IOOUT, IOIN);

@@ -8,6 +8,7 @@
 #include "records/codes.hpp"
 #include "spectra/freeread.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
@@ -108,10 +109,10 @@ void load_coefficients(CoefficientFileCache& c, const FileTexts& t, const FText<
     float heading = 0.0f;
     if (!read_free_v(kUserTableUnit, heading, c.COF(i, 1), c.COF(i, 2), c.COF(i, 3)))
       FILERR(name.view(), t.read_name, IOOUT, IOIN);
-    c.HDGARR(i) = heading / 57.295776f;
+    c.HDGARR(i) = heading / kDegPerRad;
   }
   if (const std::int32_t row = first_unordered_entry(c.HDGARR.data(), n); row != 0) {
-    refuse_unordered("headings", name.view(), c.HDGARR.data(), row, 57.295776f, IOOUT, IOIN);
+    refuse_unordered("headings", name.view(), c.HDGARR.data(), row, kDegPerRad, IOOUT, IOIN);
   }
   c.NAZ = n;
   HCLOSE(kUserTableUnit, name.view(), t.close_name, IOOUT);

@@ -23,6 +23,7 @@
 #include "spectra/moments.hpp"
 #include "spectra/spcproces.hpp"
 #include "util/bits.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/ftext.hpp"
 #include "util/output.hpp"
@@ -250,7 +251,7 @@ bool set_up_members(std::int32_t LCOMP, float RELANG, const float* PSD, float& W
   s.SINTHETACW = 0.0f;
   s.TANTHETACW = 0.0f;
   if (t.LCURNT != 0) {
-    const float theta = t.CURHDG / 57.295776f - (RELANG + equilb.VESANG + kPi);
+    const float theta = t.CURHDG / kDegPerRad - (RELANG + equilb.VESANG + kPi);
     s.COSTHETACW = std::cos(theta);
     s.SINTHETACW = std::sin(theta);
     // A current exactly across the waves has no component along them: its

@@ -10,6 +10,7 @@
 #include "records/lowcof.hpp"
 #include "records/sines.hpp"
 #include "util/bits.hpp"
+#include "util/degrees.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -98,7 +99,7 @@ float cylinder_coefficient(std::int32_t IXYZ, float XARM, float YARM, float LWL)
 
 float editor_table_coefficient(std::int32_t IXYZ, float angle, std::int32_t npoints, const float* angles_deg,
                                const float* column) {
-  const float phi = ANGSYM(angle) * 57.295776f;
+  const float phi = ANGSYM(angle) * kDegPerRad;
   return symmetric_angle_table(angles_deg, column, npoints, phi, IXYZ != 1);
 }
 

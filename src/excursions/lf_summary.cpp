@@ -21,6 +21,7 @@
 #include "util/bits.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
@@ -30,8 +31,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.2957764f;
-// The printer unit of the page eject.
 // Unit-caption indices (added to NUNTS where the caption has a metric form).
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kDegreesCaption = 2;
@@ -65,7 +64,7 @@ bool pause_page() {
   return t.LBACK <= kPageBack;
 }
 
-void new_page() { PAGE(tpcm.IUNIT, tpcm.EDUNIT, 1, kPrinterUnit); }
+void new_page() { PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit); }
 
 // A mode label at the report's label width (longer labels are kept whole).
 std::string label_text(std::string_view text) {
@@ -519,9 +518,9 @@ void write_environmental_forces() {
 // mean offset path of its energy table, which runs away from the mooring's
 // origin: its mean offset there is the positive REQLIB, not the mode axis's
 // SRGOFF (negative in the current method, whose mode axis points back to
-// the origin). Only then does the larger peak factor go to the side the
-// mean environmental load pushes the vessel, and does each pass of the
-// equal-energy correction keep one sign.
+// the origin). Only then does each pass of the equal-energy correction keep
+// one sign. Which pass takes the larger peak factor the mode's side marker
+// tells, whatever the offset's sign.
 enum class Row { SurgeSpm, SurgeSpread, Sway, Yaw, Roll, Pitch };
 
 void mode_block(Row row, logical SKIP_NM, logical LEGACY, const float& ROLTMP, const float& PITTMP) {

@@ -9,6 +9,7 @@
 #include "excursions/envelope.hpp"
 #include "excursions/force_components.hpp"
 #include "excursions/lf_summary.hpp"
+#include "excursions/lowpk2.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
@@ -32,6 +33,7 @@
 #include "util/arraymove.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
@@ -43,9 +45,7 @@ namespace harlox {
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr float kDegreesPerRadian = 57.295776f;
 constexpr std::int32_t kKeyboard = platform::kKeyboardUnit;
-constexpr std::int32_t kDiskUnit = 1;
 // The envelope visualisation file's unit, opened by the report stage.
 constexpr std::int32_t kEnvelopeUnit = 124;
 // The platform code for which no support file is written.
@@ -158,6 +158,33 @@ float corrected(const ModeTable& m, float linear) {
   return out;
 }
 
+// The extremes of the two sides of a mode: the plus extreme increases the
+// mean offset, of the sign OFFSET_SIGN in the mode's coordinate; it takes
+// the larger peak factor BIG when the mode's side MARKER says the larger
+// factors belong there, the smaller SMALL otherwise.
+void sided(float MARKER, float offset_sign, float big, float small, float sigma, float& plus, float& minus) {
+  plus = offset_sign * PK_FAC_LOC(kIncreasePass, MARKER, big, small) * sigma;
+  minus = -offset_sign * PK_FAC_LOC(kReducePass, MARKER, big, small) * sigma;
+}
+
+// The storm extremes of the three modes and their ensemble mean and mean
+// plus spread, the plus extremes of the signs given in each mode's
+// coordinate.
+void storm_sides(LowlodWork& w, float srg_sign, float sway_sign, float yaw_sign) {
+  const EQUILB& e = equilb;
+  const float s1 = w.SIG_SURGE(1), s2 = w.SIG_LOW(1), s3 = w.SIG_HIGH(1);
+  const float ms = e.PK_SURG_SIDE(), ml = e.PK_SWAY_SIDE(), mh = e.PK_YAW_SIDE();
+  sided(ms, srg_sign, e.FSGPK(), e.FSGPQ(), s1, w.SRG, w.SRGMIN);
+  sided(ml, sway_sign, e.FLOPK(), e.FLOPQ(), s2, w.SWY, w.SWYMIN);
+  sided(mh, yaw_sign, e.FHIPK(), e.FHIPQ(), s3, w.YAW, w.YAWMNQ);
+  sided(ms, srg_sign, e.FSGPKM(), e.FSGPQM(), s1, w.SGMVP, w.SGMVM);
+  sided(ml, sway_sign, e.FLOPKM(), e.FLOPQM(), s2, w.SWMVP, w.SWMVM);
+  sided(mh, yaw_sign, e.FHIPKM(), e.FHIPQM(), s3, w.YWMVP, w.YWMVM);
+  sided(ms, srg_sign, e.FSGPKS(), e.FSGPQS(), s1, w.SGSVP, w.SGSVM);
+  sided(ml, sway_sign, e.FLOPKS(), e.FLOPQS(), s2, w.SWSVP, w.SWSVM);
+  sided(mh, yaw_sign, e.FHIPKS(), e.FHIPQS(), s3, w.YWSVP, w.YWSVM);
+}
+
 // value / sigma, or the factor unchanged for a zero sigma.
 void set_factor(float& factor, float value, float sigma) {
   if (sigma > 0.0f) factor = value / sigma;
@@ -200,7 +227,7 @@ void set_up(LowlodWork& w) {
   for (int i = 1; i <= 3; ++i)
     for (int j = 1; j <= 3; ++j) w.ROTVES(i, j) = i == j ? 1.0f : 0.0f;
   if (t.v1.TRIMDG != 0.0f || t.v1.HEELDG != 0.0f) {
-    const float tr = t.v1.TRIMDG / kDegreesPerRadian, h = t.v1.HEELDG / kDegreesPerRadian;
+    const float tr = t.v1.TRIMDG / kDegPerRad, h = t.v1.HEELDG / kDegPerRad;
     const float ct = std::cos(tr), st = std::sin(tr), ch = std::cos(h), sh = std::sin(h);
     w.ROTVES(1, 1) = ct;
     w.ROTVES(2, 1) = st * sh;
@@ -216,7 +243,6 @@ void set_up(LowlodWork& w) {
 }
 
 void linear_extremes(LowlodWork& w, std::int32_t LEVEL) {
-  const EQUILB& e = equilb;
   const float s1 = w.SIG_SURGE(1), s2 = w.SIG_LOW(1), s3 = w.SIG_HIGH(1);
   for (float* f : {&w.SRG_RMS_NLFAC, &w.SWY_RMS_NLFAC, &w.YAW_RMS_NLFAC, &w.SRGMIN_RMS_NLFAC, &w.SWYMIN_RMS_NLFAC,
                    &w.YAWMNQ_RMS_NLFAC, &w.SGMVP_RMS_NLFAC, &w.SWMVP_RMS_NLFAC, &w.YWMVP_RMS_NLFAC,
@@ -225,25 +251,8 @@ void linear_extremes(LowlodWork& w, std::int32_t LEVEL) {
                    &w.YWSVM_RMS_NLFAC})
     *f = 1.0f;
   if (LEVEL == kStormLevel) {
-    const float a1 = e.PK_SURG_SIDE() * s1, a2 = e.PK_SWAY_SIDE() * s2, a3 = e.PK_YAW_SIDE() * s3;
-    w.SRG = a1 * e.FSGPK();
-    w.SWY = a2 * e.FLOPK();
-    w.YAW = a3 * e.FHIPK();
-    w.SRGMIN = -a1 * e.FSGPQ();
-    w.SWYMIN = -a2 * e.FLOPQ();
-    w.YAWMNQ = -a3 * e.FHIPQ();
-    w.SGMVP = a1 * e.FSGPKM();
-    w.SWMVP = a2 * e.FLOPKM();
-    w.YWMVP = a3 * e.FHIPKM();
-    w.SGMVM = -a1 * e.FSGPQM();
-    w.SWMVM = -a2 * e.FLOPQM();
-    w.YWMVM = -a3 * e.FHIPQM();
-    w.SGSVP = a1 * e.FSGPKS();
-    w.SWSVP = a2 * e.FLOPKS();
-    w.YWSVP = a3 * e.FHIPKS();
-    w.SGSVM = -a1 * e.FSGPQS();
-    w.SWSVM = -a2 * e.FLOPQS();
-    w.YWSVM = -a3 * e.FHIPQS();
+    // The plus extremes increase the mean offsets.
+    storm_sides(w, 1.0f, 1.0f, 1.0f);
   } else {
     const float f = static_cast<float>(LEVEL);
     w.SRG = f * s1;
@@ -291,7 +300,7 @@ void choose_wave_frequency_separation(std::int32_t L, std::int32_t LEVEL, std::i
 }
 
 void print_line_loads_banner() {
-  PAGE(tpcm.IUNIT, tpcm.EDUNIT, kDiskUnit, kPrinterUnit);
+  PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(tpcm.IUNIT,
             "(2X,'**',72X,'**',/,2X,'*********  VIa.  Low-Frequency Maximum/Minumum Li',"
             "'ne Loads Summary   ********',/,2X,'**',72X,'**')");
@@ -374,7 +383,7 @@ void single_point_legacy_extremes(LowlodWork& w, std::int32_t LEVEL) {
   // The lateral fairlead offset of turnarounds 1 (side 1) and 3 (side 2).
   const LINCOM& c = lincom;
   for (std::int32_t L = 1; L <= tpcm.NLIN; ++L) {
-    const float p = c.ANGDPP(L) / kDegreesPerRadian;
+    const float p = c.ANGDPP(L) / kDegPerRad;
     w.LATERAL(L) = (o.GXMAXQ(1, LEVEL) - e.XCGVAR) * std::sin(p) + (o.GXMAXQ(2, LEVEL) - e.YCGVAR) * std::cos(p);
     w.LATERAL_MIN(L) =
         (o.GXMINQ(1, LEVEL) - e.XCGVAR) * std::sin(p) + (o.GXMINQ(2, LEVEL) - e.YCGVAR) * std::cos(p);
@@ -435,17 +444,6 @@ void roll_pitch_sigmas() {
   e.SIG_LF_PT = SIGP[0];
 }
 
-// Peak factors of the two sides by the mean offset: the plus extreme (the
-// one that increases the offset, of the sign OFFSET_SIGN in the mode's
-// coordinate) takes the larger factor when the larger one's side agrees with
-// the mean offset in the coordinate of the mode's energy table, where the
-// solver names that side (TABLE_SIGN).
-void sided(float side_sign, float table_sign, float offset_sign, float big, float small, float sigma, float& plus,
-           float& minus) {
-  const bool agree = side_sign * table_sign > 0.0f;
-  plus = offset_sign * (agree ? big : small) * sigma;
-  minus = -offset_sign * (agree ? small : big) * sigma;
-}
 
 // The equal-energy correction of a single-point surge extreme. The energy
 // table runs along the mean offset path, away from the mooring's origin, the
@@ -470,21 +468,14 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
                 w.PHIF_NM.data(), kParityOnly, kUnscaled, kUnscaled, kPlusCorner);
   }
   const float ssrg = sign_of(g.SRGOFF), syaw = sign_of(g.YAWOFF);
-  // A single-point surge table runs along the mean offset path (Row SurgeSpm
-  // of section V reasons the same way).
   const bool single_point = w.SPREAD == 0;
-  const float table_srg = single_point ? sign_of(g.REQLIB) : ssrg;
   if (LEVEL == kStormLevel) {
-    sided(e.PK_SURG_SIDE(), table_srg, ssrg, e.FSGPK(), e.FSGPQ(), s1, w.SRG, w.SRGMIN);
-    sided(e.PK_YAW_SIDE(), syaw, syaw, e.FHIPK(), e.FHIPQ(), s3, w.YAW, w.YAWMNQ);
-    const float ssw = w.LEGACY != 0 ? sign_of(g.SWYOFF) : sign_of(w.XNM_PARITY * w.SRG);
-    sided(e.PK_SWAY_SIDE(), ssw, ssw, e.FLOPK(), e.FLOPQ(), s2, w.SWY, w.SWYMIN);
-    sided(e.PK_SURG_SIDE(), table_srg, ssrg, e.FSGPKM(), e.FSGPQM(), s1, w.SGMVP, w.SGMVM);
-    sided(e.PK_SWAY_SIDE(), ssw, ssw, e.FLOPKM(), e.FLOPQM(), s2, w.SWMVP, w.SWMVM);
-    sided(e.PK_YAW_SIDE(), syaw, syaw, e.FHIPKM(), e.FHIPQM(), s3, w.YWMVP, w.YWMVM);
-    sided(e.PK_SURG_SIDE(), table_srg, ssrg, e.FSGPKS(), e.FSGPQS(), s1, w.SGSVP, w.SGSVM);
-    sided(e.PK_SWAY_SIDE(), ssw, ssw, e.FLOPKS(), e.FLOPQS(), s2, w.SWSVP, w.SWSVM);
-    sided(e.PK_YAW_SIDE(), syaw, syaw, e.FHIPKS(), e.FHIPQS(), s3, w.YWSVP, w.YWSVM);
+    // The sway's plus side follows the surge's plus extreme in the present
+    // formulation.
+    float srg_plus = 0.0f, srg_minus = 0.0f;
+    sided(e.PK_SURG_SIDE(), ssrg, e.FSGPK(), e.FSGPQ(), s1, srg_plus, srg_minus);
+    const float ssw = w.LEGACY != 0 ? sign_of(g.SWYOFF) : sign_of(w.XNM_PARITY * srg_plus);
+    storm_sides(w, ssrg, ssw, syaw);
   } else {
     const float f = static_cast<float>(LEVEL);
     w.SRG = ssrg * f * s1;
@@ -499,7 +490,7 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
   const bool storm = LEVEL == kStormLevel;
   if (single_point) {
     const ModeTable surge = single_point_surge_table(g.REQLIB);
-    const float to_table = table_srg * ssrg;
+    const float to_table = sign_of(g.REQLIB) * ssrg;
     w.SRG = corrected_along_offset(surge, to_table, w.SRG);
     w.SRGMIN = corrected_along_offset(surge, to_table, w.SRGMIN);
     if (storm) {
@@ -757,7 +748,7 @@ void buoy_pass(LowlodWork& w, std::int32_t LEVEL) {
     ranc[L - 1] = c.RANC(L);
     angdep[L - 1] = t.ANGDEP(L);
   }
-  if (t.IUNIT == kDiskUnit) t.IUNIT = kOffsetsUnit;
+  if (t.IUNIT == kReportFileUnit) t.IUNIT = kOffsetsUnit;
   const bool current = t.LCURML != 0 && t.LCURNT != 0;
   for (std::int32_t k : {1, 3}) {
     e.XCGVAR = w.POSE(1, k);
@@ -834,20 +825,26 @@ float aligned(float theta, float fs, float fw) {
   return std::sqrt(std::fabs(v));
 }
 
-// XY_SIG_ROT2 along the line: the excursion, and the lateral offset.
+// XY_SIG_ROT2 along the line: the excursion, and the size of the lateral
+// offset (the box's half-width across the line). The box is symmetric
+// across the line: a swing's two extremes lie one on each side of the
+// line's vertical plane, so the caller gives side 1 the offset to the
+// positive side and side 2 the one to the negative side. (The corners'
+// own signs cannot tell: the nearest corner's is the farthest's negated,
+// and the sine of the line direction, which is near zero for a towline
+// along the mean offset, would have flipped both alike.)
 float along_line(const LowlodWork& w, float dir, float fs, float fw, logical plus, float& lateral) {
   float a = 0, b = 0, c = 0, d = 0, gx = 0, gy = 0, parity = 0;
   XY_SIG_ROT2(a, b, c, d, gx, gy, parity, dir, w.SIG_SURGE.data(), w.SIG_LOW.data(), w.PHIF_NM.data(), kWholeBox,
               fs, fw, plus);
-  const float s = std::sin(dir) >= 0.0f ? 1.0f : -1.0f;
-  lateral = gy * s * (plus != 0 ? 1.0f : -1.0f);
+  lateral = std::fabs(gy);
   return std::fabs(gx);
 }
 
 LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t LEVEL) {
   const EQUILB& e = equilb;
   const LINCOM& c = lincom;
-  const float p = c.ANGDPP(L) / kDegreesPerRadian;
+  const float p = c.ANGDPP(L) / kDegPerRad;
   const float theta = p - kPi - e.GOFANG;
   const float phi = p - e.VESANG;
   const bool storm = LEVEL == kStormLevel;
@@ -882,6 +879,7 @@ LineExcursions line_excursions(const LowlodWork& w, std::int32_t L, std::int32_t
       float lat = 0;
       x.side1 = along_line(w, dir, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, kPlusCorner, x.lateral1);
       x.side2 = along_line(w, dir, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, kMinusCorner, x.lateral2);
+      x.lateral2 = -x.lateral2;
       if (storm) {
         x.mean_p = along_line(w, dir, w.SGMVP_RMS_NLFAC, w.SWMVP_RMS_NLFAC, kPlusCorner, lat);
         x.mean_m = along_line(w, dir, w.SGMVM_RMS_NLFAC, w.SWMVM_RMS_NLFAC, kPlusCorner, x.lateral_mean);
@@ -948,7 +946,7 @@ void print_snapshot_heading(const LowlodWork& w, std::int32_t SIDE) {
             "' net vessel loads (the ',A,' turnaround point)',/,/,'                   (Gx,Gy,Yaw) = (',F9.2,',',"
             "F9.2,',',F9.2,')')",
             std::string_view(SIDE == 1 ? "maximum" : "minimum"), kTurnaroundLabel[k - 1], w.POSE(1, k), w.POSE(2, k),
-            w.POSE(3, k) * kDegreesPerRadian);
+            w.POSE(3, k) * kDegPerRad);
 }
 
 }  // namespace
@@ -1044,7 +1042,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       }
       if (PRINTED != 0)
         print_line_load_row(L, ITYP, c.LINEID(L) > kLineTableMask ? 1 : 0, s.TTEN, printed_bottom(s), s.HMEAN,
-                            pass1_r[L - 1], s.BLEN, REDDEG(pass1_a[L - 1]), s.TANG * kDegreesPerRadian);
+                            pass1_r[L - 1], s.BLEN, REDDEG(pass1_a[L - 1]), s.TANG * kDegPerRad);
     }
     if (PRINTED != 0 && table_pause()) return true;
     // Pass 2: the line-load snapshot.
@@ -1059,7 +1057,7 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       o.BQSSNP(L, LEVEL) = s.BTEN;
       if (PRINTED != 0 && storm)
         print_line_load_row(L, ITYP, c.LINEID(L) > kLineTableMask ? 1 : 0, s.TTEN, printed_bottom(s), s.HMEAN,
-                            snap_r[L - 1], s.BLEN, REDDEG(snap_a[L - 1]), s.TANG * kDegreesPerRadian);
+                            snap_r[L - 1], s.BLEN, REDDEG(snap_a[L - 1]), s.TANG * kDegPerRad);
     }
     if (PRINTED != 0 && storm && table_pause()) return true;
   }
@@ -1259,7 +1257,7 @@ void print_vertical_notes(std::string_view centroid, std::string_view numsig, co
       case 0: return row.x;
       case 1: return row.y;
       case 2: return row.z;
-      default: return row.heading * kDegreesPerRadian;
+      default: return row.heading * kDegPerRad;
     }
   };
   write_fmt(tpcm.IUNIT,
@@ -1306,7 +1304,7 @@ void print_region_and_notes(const LowlodWork& w, std::string_view numsig, const 
   write_fmt(u, "(/,/,' >>> ',A,'Snapshot load notes:',/)", std::string_view(" "));
   auto p = [&](int r, int i) {
     const LoadRow& row = rows[r];
-    return i == 0 ? row.x : (i == 1 ? row.y : row.heading * kDegreesPerRadian);
+    return i == 0 ? row.x : (i == 1 ? row.y : row.heading * kDegPerRad);
   };
   write_fmt(u,
             "('     1. This summary comprises \"quasi-static\" NET load',' snapshots taken at',/,"
@@ -1343,7 +1341,7 @@ void net_vessel_load_summary(LowlodWork& w) {
   const bool printing = tpcm.LOWMOT != 0;
   const std::string_view numsig = w.SIGSEL == 1 ? "One" : "Two";
   if (printing) {
-    PAGE(tpcm.IUNIT, tpcm.EDUNIT, kDiskUnit, kPrinterUnit);
+    PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
     write_fmt(tpcm.IUNIT,
               "(2X,'**',72X,'**',/,2X,'*********  VIb.  Low-Frequency Net Vessel Motion ','and Load Summary   "
               "********',/,2X,'**',72X,'**')");

@@ -13,7 +13,7 @@ bool lowlod2_level_pass(Lowlod2Work& W) {
   W.LPRINT = (t.LOWMOT != 0 && (W.LFINDEX == kLowlod2StormLevel || W.LFINDEX == W.SIGSEL)) ? 1 : 0;
   extreme_offsets(W);
   if (W.LPRINT != 0) {
-    PAGE(t.IUNIT, t.EDUNIT, 1, kPrinterUnit);
+    PAGE(t.IUNIT, t.EDUNIT, kReportFileUnit, kPrinterUnit);
     lowlod2_section_title(t.IUNIT);
   }
   snapshot_loads(W);

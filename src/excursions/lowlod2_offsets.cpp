@@ -7,6 +7,7 @@
 #include "excursions/lf_summary.hpp"
 #include "excursions/lowlod2_geometry.hpp"
 #include "excursions/lowlod2_work.hpp"
+#include "excursions/lowpk2.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
@@ -26,7 +27,9 @@
 #include "statics/tenadj.hpp"
 #include "util/arraymove.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/matrix.hpp"
+#include "util/report.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
@@ -34,24 +37,14 @@ namespace harlox {
 namespace {
 
 // Single precision constants of the stage.
-constexpr float kDegreesPerRadian = 57.2957763671875f;
 constexpr float kPi = 3.1415927f;
 // Hawser arrangement: a tanker on a hawser from a moored buoy.
 constexpr std::int32_t kHawserFromBuoy = 1;
-// Report unit 1 is the report file; the buoy tables then go to unit 21.
-constexpr std::int32_t kReportFileUnit = 1;
+// With the reports in the report file, the buoy tables go to unit 21.
 constexpr std::int32_t kBuoyTableUnit = 21;
-// Vessel roles of the buoy configuration's pass: the buoy, then the tanker.
-constexpr std::int32_t kRoleBuoyPass = 2;
-constexpr std::int32_t kRoleTankerPass = 3;
-// The line-type bits of LINEID.
-constexpr std::int32_t kLineTypeBits = 1023;
 // Margin above the anchor-distance table's second row of a raised distance.
 constexpr float kLowerBoundMargin = 0.1f;
 constexpr std::int32_t kLowerBoundRow = 2;
-// Force routine settings: each line's geometry stored, or nothing stored.
-constexpr std::int32_t kStoreGeometry = 2;
-constexpr std::int32_t kStoreNothing = 0;
 
 bool buoy_configuration() { return tpcm.CREATR == kCreatorCalmBuoy && tpcm.v1.IARCO == kHawserFromBuoy; }
 
@@ -362,7 +355,7 @@ void vertical_offset(float* record) {
     LINCOM& L = lincom;
     float FX = 0, FY = 0, FZ = 0, TX = 0, TY = 0, TZ = 0;
     const std::int32_t first = 1;
-    const std::int32_t nothing_stored = kStoreNothing;
+    const std::int32_t nothing_stored = kNoLineGeometry;
     FMOOR(FX, FY, FZ, TX, TY, TZ, record, record[2], t.v1.VESAN0, e.TRTNGL, e.TRTNG0, L.HLOD.data(),
           t.ANGDEP.data(), L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR,
           L.RANC.data(), L.RANCP.data(), t.RFLD.data(), L.LINEID.data(), first, t.NLINE(1), t.v1.NTAB, t.XMCTR(),
@@ -419,7 +412,7 @@ NetLoad planar_load(const ForceSettings& f, const float* record, const PoseTable
   const EQUILB& e = equilb;
   LINCOM& L = lincom;
   NetLoad n{};
-  const std::int32_t store = kStoreGeometry;
+  const std::int32_t store = kStoreLineGeometry;
   FMOOR(n.F[0], n.F[1], n.F[2], n.T[0], n.T[1], n.T[2], record, record[2], f.VSNGP0, e.TRTNGL, e.TRTNG0,
         L.HLOD.data(), t.ANGDEP.data(), out.A, L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR,
         L.RANC.data(), out.R, t.RFLD.data(), L.LINEID.data(), f.MINLN, f.MAXLN, t.v1.NTAB, t.XMCTR(), t.YMCTR(),
@@ -442,7 +435,7 @@ NetLoad six_dof_load(const ForceSettings& f, float* record, const PoseTables& ou
   float TOPTH[kMaxLines], TOPTZ[kMaxLines], TOPTT[kMaxLines], TOPAN[kMaxLines], BOTLIN[kMaxLines],
       BOTAN[kMaxLines], LINERG[kMaxLines];
   const MooringLines lines{t.ANGDEP.data(), out.A,    L.RANC.data(), out.R,    out.Z,  t.RFLD.data(),
-                           L.LINEID.data(), f.MINLN, f.MAXLN,       kStoreGeometry, t.TENDON_FLG, TOPTH,
+                           L.LINEID.data(), f.MINLN, f.MAXLN,       kStoreLineGeometry, t.TENDON_FLG, TOPTH,
                            TOPTZ,           TOPTT,    TOPAN,         BOTLIN,   BOTAN,  LINERG};
   const MooringCentres centres{t.XMCTR(), t.YMCTR(), t.ZMCTR(), 0.0f, 0.0f, t.v1.VKG};
   MooringWarning warn{0, 0, t.EDUNIT, platform::kKeyboardUnit};
@@ -610,7 +603,7 @@ float spread_along(float ANGTMP, float fs, float fl) {
 
 LineExcursions spread_excursions(const Lowlod2Work& W, std::int32_t I, bool expected) {
   const EQUILB& e = equilb;
-  const float ANGTMP = lincom.ANGDPP(I) / kDegreesPerRadian - e.VESANG;
+  const float ANGTMP = lincom.ANGDPP(I) / kDegPerRad - e.VESANG;
   const float COSTMP = std::cos(ANGTMP);
   const float SINTMP = std::sin(ANGTMP);
   LineExcursions x;
@@ -680,24 +673,29 @@ void level_extremes(Lowlod2Work& W) {
   const float sl = sigma_low();
   const float sh = sigma_high();
   if (W.LFINDEX == kLowlod2StormLevel) {
-    W.SRG = ss * e.FSGPK();
-    W.SWY = sl * e.FLOPK();
-    W.YAW = sh * e.FHIPK();
-    W.SGMVP = ss * e.FSGPKM();
-    W.SWMVP = sl * e.FLOPKM();
-    W.YWMVP = sh * e.FHIPKM();
-    W.SGSVP = ss * e.FSGPKS();
-    W.SWSVP = sl * e.FLOPKS();
-    W.YWSVP = sh * e.FHIPKS();
-    W.SRGMIN = -ss * e.FSGPQ();
-    W.SWYMIN = -sl * e.FLOPQ();
-    W.YAWMNQ = -sh * e.FHIPQ();
-    W.SGMVM = -ss * e.FSGPQM();
-    W.SWMVM = -sl * e.FLOPQM();
-    W.YWMVM = -sh * e.FHIPQM();
-    W.SGSVM = -ss * e.FSGPQS();
-    W.SWSVM = -sl * e.FLOPQS();
-    W.YWSVM = -sh * e.FHIPQS();
+    // The plus side increases the mean offset: it takes each mode's larger
+    // factors where the mode's side marker puts them there.
+    const float ms = e.PK_SURG_SIDE(), ml = e.PK_SWAY_SIDE(), mh = e.PK_YAW_SIDE();
+    const auto plus = [](float marker, float P, float Q) { return PK_FAC_LOC(kIncreasePass, marker, P, Q); };
+    const auto minus = [](float marker, float P, float Q) { return PK_FAC_LOC(kReducePass, marker, P, Q); };
+    W.SRG = ss * plus(ms, e.FSGPK(), e.FSGPQ());
+    W.SWY = sl * plus(ml, e.FLOPK(), e.FLOPQ());
+    W.YAW = sh * plus(mh, e.FHIPK(), e.FHIPQ());
+    W.SGMVP = ss * plus(ms, e.FSGPKM(), e.FSGPQM());
+    W.SWMVP = sl * plus(ml, e.FLOPKM(), e.FLOPQM());
+    W.YWMVP = sh * plus(mh, e.FHIPKM(), e.FHIPQM());
+    W.SGSVP = ss * plus(ms, e.FSGPKS(), e.FSGPQS());
+    W.SWSVP = sl * plus(ml, e.FLOPKS(), e.FLOPQS());
+    W.YWSVP = sh * plus(mh, e.FHIPKS(), e.FHIPQS());
+    W.SRGMIN = -ss * minus(ms, e.FSGPK(), e.FSGPQ());
+    W.SWYMIN = -sl * minus(ml, e.FLOPK(), e.FLOPQ());
+    W.YAWMNQ = -sh * minus(mh, e.FHIPK(), e.FHIPQ());
+    W.SGMVM = -ss * minus(ms, e.FSGPKM(), e.FSGPQM());
+    W.SWMVM = -sl * minus(ml, e.FLOPKM(), e.FLOPQM());
+    W.YWMVM = -sh * minus(mh, e.FHIPKM(), e.FHIPQM());
+    W.SGSVM = -ss * minus(ms, e.FSGPKS(), e.FSGPQS());
+    W.SWSVM = -sl * minus(ml, e.FLOPKS(), e.FLOPQS());
+    W.YWSVM = -sh * minus(mh, e.FHIPKS(), e.FHIPQS());
   } else {
     const float SIGFAC = static_cast<float>(W.LFINDEX);
     W.SRG = ss * SIGFAC;
@@ -862,7 +860,7 @@ void snapshot_loads(Lowlod2Work& W) {
     const float REQLIB = ergcom.REQLIB;
     l.RSNPMX(hawser) = REQLIB + W.SRG - W.BSGPO;
     l.RSNPMN(hawser) = REQLIB + W.SRGMIN - W.BSGMO;
-    const float direction = std::atan2(equilb.RYTNK, equilb.RXTNK) * kDegreesPerRadian;
+    const float direction = std::atan2(equilb.RYTNK, equilb.RXTNK) * kDegPerRad;
     l.ASNPMX(hawser) = direction;
     l.ASNPMN(hawser) = direction;
   }
@@ -947,8 +945,8 @@ void line_load_variations(Lowlod2Work& W) {
   const bool buoy_case = t.CREATR == kCreatorCalmBuoy;
   const bool buoy = buoy_configuration();
   for (std::int32_t I = 1; I <= t.NLIN; ++I) {
-    L.ITYP = L.LINEID(I) & kLineTypeBits;
-    const float theta = L.ANGDPP(I) / kDegreesPerRadian - kPi - equilb.GOFANG;
+    L.ITYP = L.LINEID(I) & kLineTableMask;
+    const float theta = L.ANGDPP(I) / kDegPerRad - kPi - equilb.GOFANG;
     const float COSLIN = std::cos(theta);
     const float SINLIN = std::sin(theta);
     LineExcursions x = t.v1.LSPM != 0 ? single_point_excursions(W, I, COSLIN, SINLIN, expected)

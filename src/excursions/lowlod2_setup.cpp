@@ -6,13 +6,12 @@
 #include "records/equilb.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 
 namespace {
 
-// Degrees per radian of the trim and heel angles.
-constexpr float kDegPerRadian = 57.2957763671875f;
 // ONETWO value that reports the two-sigma level.
 constexpr std::int32_t kReportTwoSigma = 0;
 
@@ -25,8 +24,8 @@ void attitude_rotation(FArray<float, 3, 3>& R) {
     R(1, 1) = R(2, 2) = R(3, 3) = 1.0f;
     return;
   }
-  const float t = trim / kDegPerRadian;
-  const float h = heel / kDegPerRadian;
+  const float t = trim / kDegPerRad;
+  const float h = heel / kDegPerRad;
   R(1, 1) = std::cos(t);
   R(2, 1) = std::sin(t) * std::sin(h);
   R(3, 1) = -std::sin(t) * std::cos(h);

@@ -19,6 +19,7 @@
 #include "statics/tenadj.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
@@ -32,8 +33,6 @@ namespace {
 
 using platform::kKeyboardUnit;
 
-// Degrees per radian of the report.
-constexpr float kDegPerRadian = 57.2957763671875f;
 // Caption indexes: the force unit at NUNTS, the length unit 7 further on.
 constexpr std::int32_t kLengthCaptionOffset = 7;
 // The subject of the tension warnings.
@@ -190,7 +189,7 @@ void lowlod2_snapshot_note(const Lowlod2Work& W) {
   write_fmt(u, "('     ',A,' net vessel loads (the ',A,' turnaround point)'/)",
             std::string_view(plus ? "maximum" : "minimum"), W.CMAXMN[id - 1].view());
   write_fmt(u, "('                   (Gx,Gy,Yaw) = (',F9.2,',',F9.2,',',F9.2,')')", pose(1), pose(2),
-            pose(3) * kDegPerRadian);
+            pose(3) * kDegPerRad);
 }
 
 void lowlod2_line_state(Lowlod2Work& W, std::int32_t I, std::int32_t ISNAP, Lowlod2LineState& S) {
@@ -263,7 +262,7 @@ void lowlod2_line_row(const Lowlod2Work& W, std::int32_t I, const Lowlod2LineSta
   float bottom = S.BTEN - S.FTEN;
   if (bottom < 0.0f) bottom = 0.0f;
   write_fmt(u, "(1X,I3,'/',A1,2X,2F10.2,1X,3F10.2,1X,2F8.2)", I, CHTYP1, S.TTEN, bottom, S.HMEAN, S.FLDANC, S.BLEN,
-            REDDEG(S.PLNANG), S.TANG * kDegPerRadian);
+            REDDEG(S.PLNANG), S.TANG * kDegPerRad);
 }
 
 bool lowlod2_side_tables(Lowlod2Work& W) {
@@ -272,7 +271,7 @@ bool lowlod2_side_tables(Lowlod2Work& W) {
   const bool storm = W.LFINDEX == kLowlod2StormLevel;
   if (W.LPRINT != 0) {
     if (storm && W.PLSMIN == kLowlod2MinusSide) {
-      PAGE(u, t.EDUNIT, 1, kPrinterUnit);
+      PAGE(u, t.EDUNIT, kReportFileUnit, kPrinterUnit);
       lowlod2_section_title(u);
     }
     lowlod2_level_heading(W);
@@ -437,9 +436,9 @@ void bounding_region(const Lowlod2Work& W) {
 void note_point(std::string_view lead, const float* pose, bool with_gz) {
   const std::int32_t u = tpcm.IUNIT;
   if (with_gz) {
-    write_fmt(u, "(A,F9.2,',',F9.2,',',F9.2,',',F9.2,')')", lead, pose[0], pose[1], pose[3], pose[2] * kDegPerRadian);
+    write_fmt(u, "(A,F9.2,',',F9.2,',',F9.2,',',F9.2,')')", lead, pose[0], pose[1], pose[3], pose[2] * kDegPerRad);
   } else {
-    write_fmt(u, "(A,F9.2,',',F9.2,',',F9.2,')')", lead, pose[0], pose[1], pose[2] * kDegPerRadian);
+    write_fmt(u, "(A,F9.2,',',F9.2,',',F9.2,')')", lead, pose[0], pose[1], pose[2] * kDegPerRad);
   }
 }
 
@@ -543,7 +542,7 @@ void lowlod2_closing_page(Lowlod2Work& W) {
   OUTCOM& o = outcom;
   const OUTCOM& c = outcom;
   const std::int32_t u = t.IUNIT;
-  PAGE(u, t.EDUNIT, 1, kPrinterUnit);
+  PAGE(u, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   lowlod2_section_title(u);
   if (t.v1.LSPM != 0) bounding_region(W);
   const MeanPose p = mean_pose();

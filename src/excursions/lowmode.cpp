@@ -6,6 +6,7 @@
 #include "excursions/mode_report.hpp"
 #include "records/tpcm.hpp"
 #include "util/captions.hpp"
+#include "util/degrees.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
 
@@ -13,8 +14,6 @@ namespace harlox {
 
 namespace {
 
-// Radians to degrees as this block prints the yaw contribution.
-constexpr float kDegreesPerRadian = 57.29578f;
 // Length captions of UNITP: feet, and meters one further.
 constexpr std::int32_t kFeetCaption = 7;
 // The total one-sigma motion slot of a mode record.
@@ -46,7 +45,7 @@ void LOWMODE(const FArray<float, kModeSlots>& STUFF, const FArray<float, kModeSl
   contribution(IUNIT, "Perpendicular (orthogonal to mean offset) .. ",
                STUFF2(kTotalDeviation) * std::abs(COMPs_VEC(kPerpendicular, IMOTN)), length.view());
   contribution(IUNIT, "Yaw ........................................ ",
-               STUFF3(kTotalDeviation) * kDegreesPerRadian * std::abs(COMPs_VEC(kYaw, IMOTN)), " degrees");
+               STUFF3(kTotalDeviation) * kDegPerRad5 * std::abs(COMPs_VEC(kYaw, IMOTN)), " degrees");
   LINES(IUNIT, 1);
 }
 

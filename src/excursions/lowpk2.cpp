@@ -7,6 +7,7 @@
 #include "records/tpcm.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
 
@@ -14,8 +15,6 @@ namespace harlox {
 
 namespace {
 
-// Radians to degrees as the low-frequency reports print angles.
-constexpr float kDegreesPerRadian = 57.295776f;
 // Physical damping of 1 percent of critical: 0.02 x mass x frequency, and
 // the conversion factor is 2 / (mass x frequency).
 constexpr float kOnePercentOverConversion = 0.04f;
@@ -123,7 +122,7 @@ void sigma_level_and_units(Pk2& w) {
     w.NLNCLC = tpcm.v1.LSPM == 0 && correctable;
   const bool angular = w.IMOTN >= kYawMode && w.IMOTN <= kPitchMode;
   w.OUTUNT = angular ? FText<16>(" degrees") : UNITP(tpcm.NUNTS + kFeetCaption);
-  w.ANGFAC = angular ? kDegreesPerRadian : 1.0f;
+  w.ANGFAC = angular ? kDegPerRad : 1.0f;
 }
 
 void pass_heading(const Pk2& w, std::int32_t I, logical LEGACY) {
@@ -176,7 +175,7 @@ void total_variation(const Pk2& w, float parity) {
   };
   if (w.legacy_midship) {
     total(" sigma variation at midship ....... ", w.ANGFAC * XNLIN, w.OUTUNT.view());
-    total(" sigma angular variation .......... ", w.ANGFAC * ratio_or_zero(kDegreesPerRadian * XNLIN, w.NETARM),
+    total(" sigma angular variation .......... ", w.ANGFAC * ratio_or_zero(kDegPerRad * XNLIN, w.NETARM),
           " degrees");
   } else {
     total(" sigma variation .................. ", w.ANGFAC * XNLIN, w.OUTUNT.view());
@@ -188,7 +187,7 @@ float extreme(const Pk2& w, std::int32_t I, float parity, int larger, int smalle
   const float sigma = w.STUFF(kTotalDeviation);
   const float PK_MAX = sigma * w.STUFF(larger);
   const float PK_MIN = sigma * w.STUFF(smaller);
-  return corrected(w, parity * PK_FAC_LOC(I, w.STUFF(kPeakSide), w.EQLOFF, PK_MAX, PK_MIN));
+  return corrected(w, parity * PK_FAC_LOC(I, w.STUFF(kPeakSide), PK_MAX, PK_MIN));
 }
 
 // The MPE line and, with the ensemble option, the two ensemble lines.
@@ -209,7 +208,7 @@ void storm_extremes(const Pk2& w, std::int32_t I, float parity) {
   extreme_lines(w, w.ANGFAC * XNLIN, w.ANGFAC * XNLIN2, w.ANGFAC * XNLIN3, w.OUTUNT.view());
   if (w.legacy_midship) {
     LINES(w.IUNIT, 1);
-    const auto angle = [&](float x) { return ratio_or_zero(kDegreesPerRadian * x, w.NETARM); };
+    const auto angle = [&](float x) { return ratio_or_zero(kDegPerRad * x, w.NETARM); };
     extreme_lines(w, angle(XNLIN), angle(XNLIN2), angle(XNLIN3), " degrees");
   }
 }
@@ -224,10 +223,9 @@ void SPRNGUNT(std::int32_t IMOTN, logical LSPM, std::int32_t NUNTS, TextRef SPRU
   SPRUNT.assign(unit_text(IMOTN, LSPM, NUNTS, kLinearStiffness, kAngularStiffness));
 }
 
-float PK_FAC_LOC(std::int32_t I, float PK_SIDE, float EQLOFF, float PK_MAX, float PK_MIN) {
-  const float S = EQLOFF != 0.0f ? PK_SIDE * EQLOFF : PK_SIDE;
-  if (S > 0.0f) return I == 1 ? PK_MAX : PK_MIN;
-  return I == 1 ? PK_MIN : PK_MAX;
+float PK_FAC_LOC(std::int32_t I, float PK_SIDE, float PK_MAX, float PK_MIN) {
+  if (PK_SIDE > 0.0f) return I == kIncreasePass ? PK_MAX : PK_MIN;
+  return I == kIncreasePass ? PK_MIN : PK_MAX;
 }
 
 void LOWPK2(const FArray<float, kModeSlots>& STUFF, const float* ERG, const float& EQB, const float* DXMOT,
@@ -244,8 +242,8 @@ void LOWPK2(const FArray<float, kModeSlots>& STUFF, const float* ERG, const floa
   value_line(w.IUNIT, "Offset associated with mean environment .... ", w.ANGFAC * EQLOFF, w.OUTUNT.view());
   const float OFFSET_SIGN = EQLOFF < 0.0f ? -1.0f : 1.0f;
 
-  for (std::int32_t I = 1; I <= 2; ++I) {
-    const float OFF_PARITY = I == 1 ? OFFSET_SIGN : -OFFSET_SIGN;
+  for (std::int32_t I = kIncreasePass; I <= kReducePass; ++I) {
+    const float OFF_PARITY = I == kIncreasePass ? OFFSET_SIGN : -OFFSET_SIGN;
     pass_heading(w, I, LEGACY);
     variations_by_source(w, OFF_PARITY);
     total_variation(w, OFF_PARITY);

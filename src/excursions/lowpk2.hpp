@@ -24,11 +24,16 @@ void PHYSDP(std::int32_t IMOTN, logical LSPM, std::int32_t NUNTS, TextRef DMPUNT
 // The unit text of a stiffness, chosen as PHYSDP chooses, into SPRUNT.
 void SPRNGUNT(std::int32_t IMOTN, logical LSPM, std::int32_t NUNTS, TextRef SPRUNT);
 
+// The passes of a mode's block, and the two sides of its extremes: the
+// motions that increase the mean offset, and those that reduce it.
+inline constexpr std::int32_t kIncreasePass = 1;
+inline constexpr std::int32_t kReducePass = 2;
+
 // The peak-factor product that applies in pass I (1 increases, 2 reduces the
-// mean offset): PK_MAX where the pass runs in the direction the larger peak
-// factors belong to (the sign of PK_SIDE, times the sign of a non-zero
-// EQLOFF), PK_MIN otherwise.
-float PK_FAC_LOC(std::int32_t I, float PK_SIDE, float EQLOFF, float PK_MAX, float PK_MIN);
+// mean offset): PK_MAX where the pass runs to the side the larger peak
+// factors belong to, by the mode's side marker PK_SIDE (above 0: the side
+// that increases the mean offset), PK_MIN otherwise.
+float PK_FAC_LOC(std::int32_t I, float PK_SIDE, float PK_MAX, float PK_MIN);
 
 // Writes the block of one mode (IMOTN 1 surge, 2 sway or low sway-yaw, 3 yaw
 // or high sway-yaw, 4 roll, 5 pitch) on the report unit. STUFF is the mode's

@@ -20,6 +20,7 @@
 #include "excursions/lowlod.hpp"
 #include "excursions/report_files.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 
@@ -130,6 +131,20 @@ void squall_export(std::int32_t& nAgnSpecSecs, std::int32_t& mapMakeSecs, std::i
   tpcm.hideVeslSimReports = 0;
 }
 
+// The arm that turns the low sway-yaw mode's deviations into lengths. On a
+// single-point mooring that mode is a compound pendulum about the mooring
+// point, its deviations angles (radians). The legacy layout gives them at
+// midship, by the law-of-cosines arm. This layout gives them at the mooring
+// centroid, which its section Vb, its extreme poses and the summary
+// describe: the pendulum's arm there is the mean offset REQLIB, the mooring
+// centroid's distance from the mooring point. Any other mooring's mode 2 is
+// a length already.
+float report_net_arm(logical LSPM, logical LEGACY) {
+  if (LSPM == 0) return 1.0f;
+  if (LEGACY != 0) return low_frequency_net_arm(1);
+  return ergcom.REQLIB;
+}
+
 // The report sections III to V. A page-back at any pause prints them again
 // from section III; the conversion between sections III and IV runs on the
 // first pass only. With LOWMOT 0 nothing is printed and only the conversion
@@ -142,7 +157,7 @@ bool report_sections(logical LEGACY, std::string_view CENTROID, std::int32_t SWN
   for (;;) {
     if (t.LOWMOT != 0 && write_vessel_environment_summary(SWNFM, SCRFM, SWVFM)) continue;
     if (!converted) {
-      equilb.NETARM = low_frequency_net_arm(LSPM != 0 && LEGACY != 0 ? 1 : 0);
+      equilb.NETARM = report_net_arm(LSPM, LEGACY);
       convert_low_frequency_variances(equilb.NETARM);
       converted = true;
     }

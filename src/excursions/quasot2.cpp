@@ -20,6 +20,7 @@
 #include "util/bits.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/ftext.hpp"
@@ -31,7 +32,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.295776f;
 using namespace report_files;
 
 constexpr std::string_view kOffsetsCaller = "LOWLOD2";
@@ -88,7 +88,7 @@ FixedForce fixed_force(int n) {
 
 void write_heading_line(std::string_view text, float radians) {
   write_fmt(tpcm.IUNIT, fmt::runtime(std::string("(3X,'") + std::string(text) + "',F10.2,A)"),
-            radians * kDegreesPerRadian, UNITP(kAngleCaption));
+            radians * kDegPerRad, UNITP(kAngleCaption));
 }
 
 void write_section_v_heading() {
@@ -209,6 +209,10 @@ bool report_pages(std::int32_t SWNFM, std::int32_t SCRFM, std::int32_t SWVFM, st
   return back <= -1;
 }
 
+// The buoy variations increase the mean offset: each mode's peak factor of
+// that side, by its side marker.
+float increasing(float marker, float P, float Q) { return PK_FAC_LOC(kIncreasePass, marker, P, Q); }
+
 }  // namespace
 
 namespace quasot2_steps {
@@ -245,12 +249,12 @@ void legacy_section_iv() {
   write_fmt(u, "(/,3X,'Fairlead centroid Global X displacement .... ',F10.2,A)", XTMP, length);
   write_fmt(u, "(3X,'Fairlead centroid Global Y displacement .... ',F10.2,A)", YTMP, length);
   write_fmt(u, "(3X,'Fairlead centroid Global offset direction .. ',F10.2,' degrees')",
-            std::atan2(YTMP, XTMP) * kDegreesPerRadian);
+            std::atan2(YTMP, XTMP) * kDegPerRad);
   if (buoy) {
     write_fmt(u, "(/,3X,'Buoy centroid Global X displacement ........ ',F10.2,A)", e.RXBUY, length);
     write_fmt(u, "(3X,'Buoy centroid Global Y displacement ........ ',F10.2,A)", e.RYBUY, length);
     write_fmt(u, "(3X,'Buoy centroid Global offset direction ...... ',F10.2,' degrees')",
-              std::atan2(e.RYBUY, e.RXBUY) * kDegreesPerRadian);
+              std::atan2(e.RYBUY, e.RXBUY) * kDegPerRad);
   }
   constexpr std::string_view kFixedTitle[3] = {"Fixed force/moment #1 on ", "Fixed force/moment #2 on ",
                                                "Fixed force/moment #3 on "};
@@ -312,8 +316,11 @@ BuoyVariations buoy_variations_surge(float SIGFAC) {
   const EQUILB& e = equilb;
   const float BYQLIB = e.BEQRAT * ergcom.REQLIB;
   const float sigma = e.SGSTUF(kTotalDeviation);
-  return {surge_buoy_variation(sigma * SIGFAC, BYQLIB), surge_buoy_variation(sigma * e.FSGPK(), BYQLIB),
-          surge_buoy_variation(sigma * e.FSGPKM(), BYQLIB), surge_buoy_variation(sigma * e.FSGPKS(), BYQLIB)};
+  const float m = e.PK_SURG_SIDE();
+  return {surge_buoy_variation(sigma * SIGFAC, BYQLIB),
+          surge_buoy_variation(sigma * increasing(m, e.FSGPK(), e.FSGPQ()), BYQLIB),
+          surge_buoy_variation(sigma * increasing(m, e.FSGPKM(), e.FSGPQM()), BYQLIB),
+          surge_buoy_variation(sigma * increasing(m, e.FSGPKS(), e.FSGPQS()), BYQLIB)};
 }
 
 BuoyVariations buoy_variations_low(float SIGFAC) {
@@ -323,7 +330,9 @@ BuoyVariations buoy_variations_low(float SIGFAC) {
   // A zero divisor (no arm and no offset) gives no variation.
   const float TMPRAT = quotient_or_zero(BYQLIB, std::fabs(e.YAWARM) + REQLIB);
   const float s = e.SWSTUF(kTotalDeviation) * TMPRAT;
-  return {s * SIGFAC, s * e.FLOPK(), s * e.FLOPKM(), s * e.FLOPKS()};
+  const float m = e.PK_SWAY_SIDE();
+  return {s * SIGFAC, s * increasing(m, e.FLOPK(), e.FLOPQ()), s * increasing(m, e.FLOPKM(), e.FLOPQM()),
+          s * increasing(m, e.FLOPKS(), e.FLOPQS())};
 }
 
 BuoyVariations buoy_variations_high(float SIGFAC) {
@@ -331,7 +340,9 @@ BuoyVariations buoy_variations_high(float SIGFAC) {
   const float REQLIB = ergcom.REQLIB;
   const float BYQLIB = e.BEQRAT * REQLIB;
   const float TMPVAR = quotient_or_zero(BYQLIB, REQLIB) * std::fabs(e.YAWARM) * e.YWSTUF(kTotalDeviation);
-  return {TMPVAR * SIGFAC, TMPVAR * e.FHIPK(), TMPVAR * e.FHIPKM(), TMPVAR * e.FHIPKS()};
+  const float m = e.PK_YAW_SIDE();
+  return {TMPVAR * SIGFAC, TMPVAR * increasing(m, e.FHIPK(), e.FHIPQ()), TMPVAR * increasing(m, e.FHIPKM(), e.FHIPQM()),
+          TMPVAR * increasing(m, e.FHIPKS(), e.FHIPQS())};
 }
 
 void legacy_section_v(const char* NUMSIG, float SIGFAC, std::int32_t& LBACK) {

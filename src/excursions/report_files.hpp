@@ -13,8 +13,8 @@ inline constexpr std::string_view kLowout = "LOWOUT.ktxt";
 inline constexpr std::string_view kOfsfil = "OFFSETS.ktxt";
 inline constexpr std::string_view kMainpg = "QUASOT";
 
-// Units the stage owns while it runs.
-inline constexpr std::int32_t kReportFileUnit = 1;
+// The unit of the buoy offset tables, which the stage owns while it runs
+// (its report goes to kReportFileUnit, util/report.hpp).
 inline constexpr std::int32_t kOffsetsUnit = 21;
 
 // QZOPEN arguments: formatted, replacing an existing file.

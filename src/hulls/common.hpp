@@ -16,9 +16,6 @@ using cfloat = std::complex<float>;
 
 inline constexpr float kHullTwoPi = 6.2831855f;            // 2 pi in single precision
 inline constexpr float kHalfPi = 1.5707964f;               // pi/2 in single precision
-inline constexpr float kRadToDeg = 57.2957763671875f;      // degrees per radian of the semisubmersible and ship forces
-inline constexpr float kRadToDegShip = 57.295776f;         // degrees per radian of the ship responses
-inline constexpr float kRadToDegDisc = 57.29578f;          // degrees per radian of the disc buoy
 inline constexpr float kZeroGuard = 1e-10f;                // stands for a heading, cosine, denominator or encounter frequency of 0
 
 // A value of exactly 0 that is about to divide (or be a heading) becomes 1e-10.

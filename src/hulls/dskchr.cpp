@@ -15,6 +15,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/hullshape.hpp"
 #include "util/output.hpp"
@@ -29,7 +30,7 @@ void HTSLOP(const float& DEPTH, const float& G, const std::int32_t& LSLPHT, cons
   WAVVEC(OMEGA, kh);
   const float k = kh / DEPTH;
   if (LSLPHT == 1) {
-    WSLOPE = SLPHT / 57.2957764f;
+    WSLOPE = SLPHT / kDegPerRad;
     WHGT = k != 0.0f ? 2.0f * WSLOPE / k : 0.0f;
   } else {
     WHGT = SLPHT;

@@ -10,6 +10,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/hullshape.hpp"
 #include "util/output.hpp"
@@ -90,7 +91,7 @@ Setup prepare_disc(TPCM& t, HIMEM& h) {
     s.CHQUAD = (1.0f + EPSFAC) * (1.0f + EPSFAC);
   }
   h.SCALE(3) = 0.001f * t.DWATR * v.AWP;
-  h.SCALE(1) = h.EDRAFT * h.SCALE(3) / kRadToDegDisc;
+  h.SCALE(1) = h.EDRAFT * h.SCALE(3) / kDegPerRad5;
   h.SCALE(2) = h.SCALE(1);
   h.SCALE(5) = h.SCALE(1) * h.GML;
   h.SCALE(4) = h.SCALE(1) * h.GMT;
@@ -108,7 +109,7 @@ Setup prepare_disc(TPCM& t, HIMEM& h) {
   if (s.debug) {
     trace_values(t.EDUNIT, "1X", "E10.4", 7,
                  {h.SCALE(1), h.SCALE(2), h.SCALE(3), h.SCALE(4), h.SCALE(5), h.SCALE(6), h.BEAM, h.SHIPL, h.EDRAFT,
-                  t.DWATR, v.AWP, s.DEFF_AM, t.DEPTH, kRadToDegDisc, h.CSG, h.CSW, h.VTCRR, h.VTCRP, h.BLRAT, h.WRL,
+                  t.DWATR, v.AWP, s.DEFF_AM, t.DEPTH, kDegPerRad5, h.CSG, h.CSW, h.VTCRR, h.VTCRP, h.BLRAT, h.WRL,
                   h.WPL});
   }
   const float bilge = 1.0f - v.BILGR / std::sqrt(h.R * h.R + h.VTCRR * h.VTCRR);
@@ -232,7 +233,7 @@ void mode_damping(TPCM& t, HIMEM& h, const Setup& s, std::int32_t IWP, const Wav
     WVAMP = wavcom.DURFAC * t.SLPHT;
     h.RSLOPE = quotient(QQ * WVAMP, t.DEPTH);
   } else {
-    h.RSLOPE = 2.0f * wavcom.DURFAC * t.SLPHT / kRadToDegDisc;
+    h.RSLOPE = 2.0f * wavcom.DURFAC * t.SLPHT / kDegPerRad5;
     WVAMP = quotient(h.RSLOPE * t.DEPTH, QQ);
   }
   const std::int32_t iw = h.IW;
@@ -345,10 +346,10 @@ void DSKFRC(const std::int32_t& NPASS2) {
     v.VFWD = 0.0f;
   } else {
     IWMAX = std::clamp(t.NWP, 0, kNarray);
-    heading = h.RAOANG(std::max(wavcom.IRAO, 1)) / kRadToDegDisc;
+    heading = h.RAOANG(std::max(wavcom.IRAO, 1)) / kDegPerRad5;
   }
   const float VCOMP =
-      v.VFWD != 0.0f ? v.VFWD * std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kRadToDegDisc) : 0.0f;
+      v.VFWD != 0.0f ? v.VFWD * std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kDegPerRad5) : 0.0f;
   // The characteristics pass: one wave per mode, at the mode's natural
   // frequency (its grid row) and heading.
   const std::int32_t grid[6] = {h.JR, h.JP, h.JH, h.JSG, h.JSW, h.JY};

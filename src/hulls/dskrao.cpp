@@ -11,6 +11,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 
@@ -47,7 +48,7 @@ void DSKRAO() {
   HIMEM& h = himem;
   const float G = wavcom.G, RHO = wavcom.RHOWTR;
   const float GPSG = G / (1.0f + h.CSG), GPSW = G / (1.0f + h.CSW);
-  const float VCOMP = v.VFWD * std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kRadToDegDisc);
+  const float VCOMP = v.VFWD * std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kDegPerRad5);
   const bool moored = v.MORFBK != 0;
   const std::int32_t nwp = std::clamp(t.NWP, 0, kNarray);
   for (h.IW = 1; h.IW <= nwp; ++h.IW) {

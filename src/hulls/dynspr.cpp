@@ -13,6 +13,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -20,7 +21,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.2957764f;
 constexpr float kSteepCosine = 0.02f;   // |cos| at or below this: the vertical-tension form of the angle change
 constexpr float kDiamEnglish = 0.0833f; // stored diameter (inches) to feet
 constexpr float kDiamMetric = 0.001f;   // stored diameter (mm) to metres

@@ -24,7 +24,7 @@ std::string padded(std::string_view s, std::size_t n) {
 
 void hull_page_start(std::string_view title) {
   tpcm.LBACK = 0;
-  PAGE(tpcm.IUNIT, tpcm.EDUNIT, 1, kPrinterUnit);
+  PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(tpcm.IUNIT, "(3X,'**',72X,'**',/,3X,A,/,3X,'**',72X,'**')", title);
 }
 

@@ -12,6 +12,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/waves.hpp"
@@ -92,10 +93,10 @@ Scales scales() {
   }
   angular_normaliser(h.GML, h.PRMT, h.PTCHI, s, s.PTFC, s.PFCTLP);
   angular_normaliser(h.GMT, h.RRMT, h.ROLI, s, s.RLFC, s.RFCTLP);
-  h.SCALE(1) = h.SCALE(2) = v.DISPL / kRadToDeg;
+  h.SCALE(1) = h.SCALE(2) = v.DISPL / kDegPerRad;
   h.SCALE(3) = s.HVFC;
-  h.SCALE(4) = s.RLFC / kRadToDeg;
-  h.SCALE(5) = h.SCALE(6) = s.PTFC / kRadToDeg;
+  h.SCALE(4) = s.RLFC / kDegPerRad;
+  h.SCALE(5) = h.SCALE(6) = s.PTFC / kDegPerRad;
   h.SDEPTH = ratio(t.DEPTH, h.EDRAFT);
   s.ACLFAC = ratio(wavcom.DWATRP * kDragScale, G);
   s.GPSG = G / (1.0f + h.CSG);
@@ -250,7 +251,7 @@ SqlCheck semfrc_convergence(const cfloat* CRAO, const cfloat* CG0, float WAVK, f
     write_fmt(u,
               "(/,' ++> Warning: No RAO convergence after ',I4,' iterations for',/,"
               "'     heading, = ',F5.1,', wave period =',F5.1,', DOF = ',I1)",
-              counts.NTOTL, THETA * kRadToDeg, period, i + 1);
+              counts.NTOTL, THETA * kDegPerRad, period, i + 1);
     write_fmt(u,
               "(/,'     Enter 1 to continue with current estimate,',/,"
               "'     enter 99 to terminate additional RAO ','determinations OR ...',/)");
@@ -292,11 +293,11 @@ void SEMFRC(std::int32_t& NPASS2) {
       p.WAVK = ratio(kh, t.DEPTH);
     } else {
       last = std::clamp(t.NWP, 0, kNarray);
-      THETA = h.RAOANG(wavcom.IRAO) / kRadToDeg;
+      THETA = h.RAOANG(wavcom.IRAO) / kDegPerRad;
       VTEMP = v.VFWD;
       p.VCUR2 = v.VFWD * v.VFWD;
     }
-    const float VCOMP = resonance ? 0.0f : VTEMP * std::cos((h.RAOANG(wavcom.IRAO) - v.VGLDIR) / kRadToDeg);
+    const float VCOMP = resonance ? 0.0f : VTEMP * std::cos((h.RAOANG(wavcom.IRAO) - v.VGLDIR) / kDegPerRad);
     THETA = nonzero(THETA);
     const float SINT = std::sin(THETA), COST = nonzero(std::cos(THETA));
     const bool drag = t.SQLFRC == kFullSquareLaw || t.SQLFRC == kFixedVessel ||
@@ -317,7 +318,7 @@ void SEMFRC(std::int32_t& NPASS2) {
       } else {
         float kh = 0.0f;
         WAVVEC(h.WCONST * p.WTMP, kh);
-        p.WVAMP = (t.SLPHT / kRadToDeg) * ratio(t.DEPTH, kh);
+        p.WVAMP = (t.SLPHT / kDegPerRad) * ratio(t.DEPTH, kh);
       }
       p.WVAMP = kSqrt2 * p.WVAMP;
       const float FK = v.DISPL * p.WAVK;

@@ -10,6 +10,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 
@@ -44,7 +45,7 @@ void SEMRAO() {
   const float YAWFAC = ratio(G * h.GML * h.DELTA, h.YAWI);
   const float WH2 = h.WH * h.WH, WP2 = h.WP * h.WP, WR2 = h.WR * h.WR;
   const float W2SCAL = h.DELTA > 0.0f ? G / std::cbrt(h.DELTA) : 0.0f;
-  const float COSWAV = std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kRadToDegShip);
+  const float COSWAV = std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kDegPerRad);
   const float VCOMP = v.VFWD * COSWAV;
   const bool sql = t.SQLFRC == kFullSquareLaw;
   const std::int32_t nwp = std::clamp(t.NWP, 0, kNarray);

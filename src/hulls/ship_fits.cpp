@@ -3,7 +3,6 @@
 #include <bit>
 #include <cmath>
 
-#include "platform/units.hpp"
 #include "records/himem.hpp"
 #include "util/hullshape.hpp"
 
@@ -25,37 +24,49 @@ void reset_ship_fits_kept() { ship_fits_kept = ShipFitsKept{}; }
 
 namespace {
 
-float ellipsoid_coefficient(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM,
-                            const std::int32_t& IOSCRN) {
+constexpr std::int32_t kKeyboard = 5;
+
+struct Coefficient {
+  float value;
+  std::int32_t warned;  // the intervals ELPCOF warned about; 0 none
+};
+
+Coefficient ellipsoid_coefficient(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM,
+                                  const std::int32_t& IOSCRN) {
   const float ABRAT2 = 1.0f / (CARAT * CARAT);
   const float ACRAT2 = 1.0f / (BARAT * BARAT);
   float ELPSCF = 0.0f;
   logical ONEWRN = 0;
-  ELPCOF(ABRAT2, ACRAT2, 0, MASMOM, ELPSCF, IOSCRN, 5, ONEWRN, 0);
+  ELPCOF(ABRAT2, ACRAT2, 0, MASMOM, ELPSCF, IOSCRN, kKeyboard, ONEWRN, 0);
   const float TMPMAS = COFCLC(MASMOM, ELPSCF, ABRAT2, ACRAT2);
   const float RECTFAC = MASMOM == kTranslation ? RECTCM(CARAT) : 1.0f;
-  return RECTFAC * TMPMAS;
+  return {RECTFAC * TMPMAS, ONEWRN != 0 ? ellipsoid_intervals(ABRAT2, ACRAT2, 0, MASMOM) : 0};
 }
 
 }  // namespace
 
+// A kept coefficient whose integration warned gives the warning and its
+// pause again, as its computation would: the user sees every call's warning
+// without the integration (millions of intervals for a needle-like box)
+// being repeated.
 float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM, const std::int32_t& IOSCRN) {
   ShipFitsKept& k = ship_fits_kept;
   const std::uint32_t c = std::bit_cast<std::uint32_t>(CARAT);
   const std::uint32_t b = std::bit_cast<std::uint32_t>(BARAT);
   for (std::int32_t i = 0; i < k.kept; ++i) {
-    if (k.CARAT[i] == c && k.BARAT[i] == b && k.MASMOM[i] == MASMOM) return k.value[i];
+    if (k.CARAT[i] != c || k.BARAT[i] != b || k.MASMOM[i] != MASMOM) continue;
+    if (k.warned[i] != 0) warn_ellipsoid_intervals(k.warned[i], IOSCRN, kKeyboard, 0);
+    return k.value[i];
   }
-  const std::uint64_t transfers = platform::io_transfers();
-  const float value = ellipsoid_coefficient(CARAT, BARAT, MASMOM, IOSCRN);
-  if (platform::io_transfers() != transfers) return value;
+  const Coefficient computed = ellipsoid_coefficient(CARAT, BARAT, MASMOM, IOSCRN);
   k.CARAT[k.next] = c;
   k.BARAT[k.next] = b;
   k.MASMOM[k.next] = MASMOM;
-  k.value[k.next] = value;
+  k.value[k.next] = computed.value;
+  k.warned[k.next] = computed.warned;
   k.next = (k.next + 1) % ShipFitsKept::kSlots;
   if (k.kept < ShipFitsKept::kSlots) ++k.kept;
-  return value;
+  return computed.value;
 }
 
 float FHEAVE(const float& X) {

@@ -20,6 +20,7 @@ struct ShipFitsKept {
   std::array<std::uint32_t, kSlots> BARAT{};  // bits of its BARAT
   std::array<std::int32_t, kSlots> MASMOM{};  // its MASMOM: 1 added mass, 2 added inertia
   std::array<float, kSlots> value{};          // the coefficient
+  std::array<std::int32_t, kSlots> warned{};  // intervals its integration warned about (and paused on); 0 none
   std::int32_t kept = 0;                      // slots in use
   std::int32_t next = 0;                      // slot the next coefficient goes to
 };

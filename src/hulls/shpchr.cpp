@@ -62,11 +62,12 @@ void require_integrable_box() {
       ellipsoid_integrable(inverse_square(h.DBRAT), h.BLRAT * h.BLRAT)) {
     return;
   }
-  write_fmt(tpcm.EDUNIT,
-            "(' ++> The equivalent box is too eccentric for its added mass to be computed;',/,"
-            "'     recheck vessel hydrostatics and the water density')");
+  const fmt::Record message = fmt::format_v(
+      "(' ++> The equivalent box is too eccentric for its added mass to be computed;',/,"
+      "'     recheck vessel hydrostatics and the water density')");
+  write_record_set(tpcm.EDUNIT, message);
   PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
-  platform::stop_program(platform::kExitError);
+  platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
 // A warning on the screen unit, and on the report when a report file takes it.

@@ -11,6 +11,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
+#include "util/degrees.hpp"
 #include "util/output.hpp"
 #include "util/waves.hpp"
 
@@ -87,7 +88,7 @@ void SHPFRC(const std::int32_t& NPASS2) {
     CQUAD = kCquad * std::pow(1.0f + EPSFAC, 5.0f);
   }
   h.SCALE(3) = t.DWATR * v.AWP / 1000.0f;
-  h.SCALE(1) = h.SCALE(2) = h.EDRAFT * h.SCALE(3) / kRadToDeg;
+  h.SCALE(1) = h.SCALE(2) = h.EDRAFT * h.SCALE(3) / kDegPerRad;
   h.SCALE(4) = h.SCALE(1) * h.GMT;
   h.SCALE(5) = h.SCALE(6) = h.SCALE(1) * h.GML;
   const float inv = std::sqrt(1.0f / (h.SHIPL * h.SHIPL) + 1.0f / (h.BEAM * h.BEAM));
@@ -104,7 +105,7 @@ void SHPFRC(const std::int32_t& NPASS2) {
   const float WPRRAT = (h.WRL / h.WPL) * (h.WRL / h.WPL);
   if (debug) {
     trace({h.SCALE(1), h.SCALE(2), h.SCALE(3), h.SCALE(4), h.SCALE(5), h.SCALE(6), h.BEAM, h.SHIPL, h.EDRAFT,
-           t.DWATR, v.AWP, DEFF, t.DEPTH, kRadToDeg, h.CSG, h.CSW, h.VTCRR, h.VTCRP, h.BLRAT, h.WRL, h.WPL});
+           t.DWATR, v.AWP, DEFF, t.DEPTH, kDegPerRad, h.CSG, h.CSW, h.VTCRR, h.VTCRP, h.BLRAT, h.WRL, h.WPL});
   }
 
   const bool roll_pass = NPASS2 <= 0;
@@ -116,7 +117,7 @@ void SHPFRC(const std::int32_t& NPASS2) {
   } else {
     first = 1;
     last = std::clamp(t.NWP, 0, kNarray);
-    THETA = h.RAOANG(wavcom.IRAO) / kRadToDeg;
+    THETA = h.RAOANG(wavcom.IRAO) / kDegPerRad;
     GETGAM(h.GAMRLI, THETA, kClin, h.RMASRT, h.RSLOPE, h.TQFAC, h.BLGFAC, CQUAD, h.SHIPL, v.LKEEL, v.TKEEL, v.DKEEL);
     if (wavcom.IRAO == wavcom.BIGWVS) {
       pascom.ROLGAM = h.GAMRLI;
@@ -126,7 +127,7 @@ void SHPFRC(const std::int32_t& NPASS2) {
     }
   }
   const float VCOMP =
-      v.VFWD != 0.0f ? v.VFWD * std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kRadToDeg) : 0.0f;
+      v.VFWD != 0.0f ? v.VFWD * std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kDegPerRad) : 0.0f;
   THETA = nonzero(THETA);
   const float s = std::sin(THETA), c = nonzero(std::cos(THETA));
   if (debug) {
@@ -207,7 +208,7 @@ void SHPFRC(const std::int32_t& NPASS2) {
     WAVVEC(h.WCONST * h.WR, kh);
     h.RSLOPE = kh * t.SLPHT / (2.0f * t.DEPTH);
   } else {
-    h.RSLOPE = t.SLPHT / kRadToDeg;
+    h.RSLOPE = t.SLPHT / kDegPerRad;
   }
   const float bilge = 1.0f - v.BILGR / std::sqrt(h.BEAM2 * h.BEAM2 + h.VTCRR * h.VTCRR);
   h.BLGFAC = std::max(std::pow(bilge, 5.0f), 0.0f);

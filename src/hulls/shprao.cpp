@@ -9,6 +9,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 
@@ -20,7 +21,7 @@ void SHPRAO() {
   const float CSGP = 1.0f + h.CSG, CSWP = 1.0f + h.CSW;
   const float YAWFAC = h.PRMT / h.YAWI;
   const float WH2 = h.WH * h.WH, WP2 = h.WP * h.WP, WR2 = h.WR * h.WR;
-  const float VCOMP = v.VFWD * std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kRadToDegShip);
+  const float VCOMP = v.VFWD * std::cos((h.RAOANG(std::max(wavcom.IRAO, 1)) - v.VGLDIR) / kDegPerRad);
   const std::int32_t nwp = std::clamp(t.NWP, 0, kNarray);
   for (h.IW = 1; h.IW <= nwp; ++h.IW) {
     INDXUP();

@@ -11,6 +11,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
 #include "util/quadrature.hpp"
 #include "util/vectors.hpp"
@@ -20,7 +21,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.29578F;
 constexpr float kHalfDegrees = 180.0F;
 constexpr std::int32_t kUnformatted = 0;  // QZOPEN: unformatted file
 constexpr std::int32_t kMustExist = 1;    // QZOPEN: the file must exist and is read from its start
@@ -161,7 +161,7 @@ void read_heading_records(DynlinWork& w) {
 float spreading_weight(float WAVRAD, float VESANQ, bool LRND) {
   if (tpcm.LSPRED == 0 || !LRND) return 1.0F;
   const WAVCOM& wv = wavcom;
-  const float TMPANG = std::fabs(WAVRAD + VESANQ - tpcm.SEAHDG(1) / kDegPerRad);
+  const float TMPANG = std::fabs(WAVRAD + VESANQ - tpcm.SEAHDG(1) / kDegPerRad5);
   std::int32_t IANG = IROUND(TMPANG / wv.DA) + wv.NA2;
   IANG = IANG % (tpcm.NA + 1) + 1;
   float weight = 0.0F;
@@ -219,7 +219,7 @@ float wave_amplitude(float WFREQ, float SIGWAV_AMP) {
     const float OMEGA = WFREQ * std::sqrt(tpcm.DEPTH / wavcom.G);
     float WAVK = 0.0F;
     WAVVEC(OMEGA, WAVK);
-    return tpcm.SLPHT * tpcm.DEPTH / (kDegPerRad * WAVK);
+    return tpcm.SLPHT * tpcm.DEPTH / (kDegPerRad5 * WAVK);
   }
   return SIGWAV_AMP;
 }

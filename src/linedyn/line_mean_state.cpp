@@ -15,6 +15,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
@@ -25,7 +26,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.29578F;
 constexpr float kHalfPi = 1.5707964F;
 constexpr std::int32_t kVectorRows = 3;
 
@@ -44,10 +44,10 @@ bool excluded_line(std::int32_t ILIN) { return line_excluded(lincom.LINEID(ILIN)
 void ROTVES(const float& TRIMDG, const float& HEELDG, logical& ROTREQ, FArray<float, 3, 3>& rot) {
   ROTREQ = (TRIMDG != 0.0F || HEELDG != 0.0F) ? 1 : 0;
   if (!ROTREQ) return;
-  const float CSTRIM = std::cos(TRIMDG / kDegPerRad);
-  const float SNTRIM = std::sin(TRIMDG / kDegPerRad);
-  const float CSHEEL = std::cos(HEELDG / kDegPerRad);
-  const float SNHEEL = std::sin(HEELDG / kDegPerRad);
+  const float CSTRIM = std::cos(TRIMDG / kDegPerRad5);
+  const float SNTRIM = std::sin(TRIMDG / kDegPerRad5);
+  const float CSHEEL = std::cos(HEELDG / kDegPerRad5);
+  const float SNHEEL = std::sin(HEELDG / kDegPerRad5);
   rot(1, 1) = CSTRIM;
   rot(1, 2) = 0.0F;
   rot(1, 3) = SNTRIM;
@@ -149,7 +149,7 @@ void mean_end_tensions(DynlinWork& w) {
   mean_end_values(w.MIN, w.TTEN, w.BANG, w.BTEN, w.LVERT, w.TOPT1, w.TOPT2);
   LINCOM& l = lincom;
   w.TPTENQ = static_cast<float>(l.TPTEN0);
-  w.PANGLE = w.ANGDPT[w.ILIN - 1] / kDegPerRad - w.VESANQ;
+  w.PANGLE = w.ANGDPT[w.ILIN - 1] / kDegPerRad5 - w.VESANQ;
   w.VANGLE = kHalfPi + w.TANG;
   w.TFAC = l.HMEAN / wavcom.G;
   w.DIAMFC = tpcm.NUNTS == kUnitsEnglish ? kDiameterFactorEnglish : kDiameterFactorMetric;

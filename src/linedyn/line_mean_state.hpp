@@ -18,8 +18,8 @@ namespace harlox {
 inline constexpr float kDiameterFactorEnglish = 0.0833F;
 inline constexpr float kDiameterFactorMetric = 0.001F;
 
-// Whether line ILIN is excluded from the analysis (its identifier carries
-// 1024 or a multiple of it): it gets no mean state and no solution.
+// Whether line ILIN is excluded from the analysis (its identifier is above
+// kLineExcluded): it gets no mean state and no solution.
 bool excluded_line(std::int32_t ILIN);
 
 // The trim and heel rotation: ROTREQ true when either angle (degrees) is

@@ -8,6 +8,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/captions.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/ftext.hpp"
 #include "util/output.hpp"
@@ -19,7 +20,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.29578f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr std::int32_t kLengthCaption = 7;  // UNITS code of the length caption, plus NUNTS
 
@@ -82,7 +82,7 @@ float wave_number(float T) {
 void page_head(std::int32_t IOUNIT, const PageLabels& p, const WaveWords& w, std::string_view length,
                std::string_view LOWOFF) {
   const TPCM& t = tpcm;
-  PAGE(IOUNIT, t.EDUNIT, 1, kPrinterUnit);
+  PAGE(IOUNIT, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(IOUNIT, "(2X,'**',72X,'**')");
   write_fmt(IOUNIT, "(2X,'**************',3X,A45,1X,'*************')", kHeadr);
   write_fmt(IOUNIT, "(2X,'**',72X,'**')");
@@ -136,7 +136,7 @@ void period_row(std::int32_t IOUNIT, std::int32_t IW, float VCOMP, const WaveWor
   const float period = t.T(IW);
   const float omega = kTwoPi / period;
   const float k = wave_number(period);
-  const float column = w.by_slope ? 2.0f * t.SLPHT / (kDegPerRad * k) : endcom.WVAMP * k * kDegPerRad;
+  const float column = w.by_slope ? 2.0f * t.SLPHT / (kDegPerRad5 * k) : endcom.WVAMP * k * kDegPerRad5;
   const float encounter = t.v1.VFWD == 0.0f ? period : kTwoPi / (omega - k * VCOMP);
   const float length = kTwoPi / k;
   float value[3];
@@ -159,7 +159,7 @@ void NETRAO(const std::complex<float>* CFXMAX, const std::complex<float>* CFYMAX
             const float& RFXNET, const float& RFYNET, const float& RFZNET, const float& RTXNET, const float& RTYNET,
             const float& RTZNET, std::string_view LOWOFF, const std::int32_t& IOUNIT, const float& VESANQ) {
   TPCM& t = tpcm;
-  const float VCOMP = t.v1.VFWD * std::cos(VESANQ + (endcom.WVDIR - t.v1.VGLDIR) / kDegPerRad);
+  const float VCOMP = t.v1.VFWD * std::cos(VESANQ + (endcom.WVDIR - t.v1.VGLDIR) / kDegPerRad5);
   if (t.LFLDLN() == 0) return;
 
   const NetLoads loads{{{CFXMAX, CFYMAX, CFZMAX},

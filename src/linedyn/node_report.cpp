@@ -23,7 +23,6 @@ namespace harlox {
 namespace {
 
 constexpr std::int32_t kKeyboard = platform::kKeyboardUnit;
-constexpr std::int32_t kDiskUnit = 1;
 constexpr std::int32_t kStormLevel = 3;
 constexpr std::int32_t kMeanCase = kOffsetCaseMean;
 // Line type t is named by the character of code kTypeLetterBase + t.
@@ -53,7 +52,7 @@ void print_label(std::int32_t IOUNIT, std::string_view label) {
 }
 
 void print_table_head(std::int32_t IOUNIT, std::int32_t W, const Setup& s, std::int32_t ALGFLG) {
-  PAGE(IOUNIT, tpcm.EDUNIT, kDiskUnit, kPrinterUnit);
+  PAGE(IOUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
   if (W == kStormLevel) {
     write_fmt(IOUNIT, "(/,'  **************    XII. Estimated Storm Extreme Line ','Loads      *************')");
   } else {

@@ -22,7 +22,6 @@ namespace harlox {
 
 namespace {
 
-// The printer unit of the page eject.
 // Unit-caption index of forces (plus NUNTS).
 constexpr std::int32_t kForceCaption = 0;
 // A typed value at a pause at or below this starts the pages over.
@@ -186,7 +185,7 @@ void write_line_load_page(std::int32_t IOUNIT, const PageLevels& p, std::string_
   const std::int32_t NLIN = std::clamp(tpcm.NLIN, 0, kMaxStageLines);
   std::array<LineRow, kMaxLines + 1> rows{};
   if (IOFLAG) {
-    PAGE(IOUNIT, tpcm.EDUNIT, 1, kPrinterUnit);
+    PAGE(IOUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
     LINES(IOUNIT, 1);
     write_text(IOUNIT, p.storm ? "  **************    XII. Estimated Storm Extreme Line Loads      *************"
                                : "  ************      XI. Estimated Characteristic Line Loads      *************");
@@ -268,7 +267,7 @@ void write_ensemble_table(std::int32_t IOUNIT, std::string_view band, ValueAt va
 // Section XII(b): the ensemble scatter of the storm extremes at the
 // fairleads, low-frequency and wave-frequency parts.
 void write_ensemble_scatter(std::int32_t IOUNIT, std::string_view LOWOFF, const OffsetValues& TQSVAR) {
-  PAGE(IOUNIT, tpcm.EDUNIT, 1, kPrinterUnit);
+  PAGE(IOUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
   LINES(IOUNIT, 1);
   write_text(IOUNIT, "   ***********    XII(b) Extreme Load Ensemble Scatter Estimates      **********");
   write_centred(IOUNIT, kEnsembleLabel);

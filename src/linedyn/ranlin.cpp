@@ -53,7 +53,7 @@ void ranlin_debug_prompt() {
   }
 }
 
-bool ranlin_owns_report_file(const RanlinWork& w) { return w.IOUNIT == kRanoutUnit && w.LRANPT != 0; }
+bool ranlin_owns_report_file(const RanlinWork& w) { return w.IOUNIT == kReportFileUnit && w.LRANPT != 0; }
 
 void ranlin_progress_message() { write_fmt(tpcm.EDUNIT, "(/A/)", kRanlinProgress); }
 

@@ -13,14 +13,15 @@
 #include "linedyn/motion_statistics.hpp"
 #include "linedyn/ranlin_work.hpp"
 #include "util/logical.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 
 // The routine label of the stage's file reports.
 inline constexpr std::string_view kRanlinLabel = kStatisticsStageLabel;
-// The stage's own report file and its unit (the value of IOUNIT that asks for it).
+// The stage's own report file, opened on kReportFileUnit (util/report.hpp),
+// the value of IOUNIT that asks for it.
 inline constexpr std::string_view kRanoutFile = "RANOUT.ktxt";
-inline constexpr std::int32_t kRanoutUnit = 1;
 // The console lines of the stage.
 inline constexpr std::string_view kRanlinTrace = " ### In RANLIN:";
 inline constexpr std::string_view kRanlinProgress = " >>> RANLIN: Computing irregular wave line load statistics...";

@@ -18,6 +18,7 @@
 #include "linedyn/node_report.hpp"
 #include "util/farray.hpp"
 #include "util/logical.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 
@@ -30,7 +31,7 @@ struct RanlinWork {
   // ==== Stage (RANLIN: arguments, set-up, report arrays) ====
   const float* RANCPT = nullptr;  // 150 lines, 0-based storage: horizontal fairlead-to-anchor range at the offset case
   const float* ZANCPT = nullptr;  // 150 lines: vertical fairlead offset at the offset case (layered lookup only)
-  std::int32_t IOUNIT = 1;        // report unit; 1 is the stage's own "RANOUT.ktxt"
+  std::int32_t IOUNIT = kReportFileUnit;  // report unit; kReportFileUnit is the stage's own "RANOUT.ktxt"
   std::string_view LOWOFF;        // label of the offset case for the report headings
   const float* VESLOC = nullptr;  // 3: vessel offset Gx, Gy and yaw of the case
   logical LRANPT = 0;             // print this case's report pages and keep the summary copies

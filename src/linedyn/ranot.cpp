@@ -24,7 +24,6 @@ namespace {
 constexpr float kTwoPi = 6.28319f;
 // Wind speed of a spectrum's peak period: U = kWindPerPeakPeriod g Tp.
 constexpr float kWindPerPeakPeriod = 0.1412f;
-// The printer unit of the page eject.
 // Unit-caption indices (the first three added to NUNTS).
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kLengthCaption = 7;
@@ -167,7 +166,7 @@ void RANOT(std::int32_t ILINE, std::int32_t IOUNIT, std::string_view LOWOFF, log
   const std::array<MotionRow, 6> rows = motion_rows(n);
   const std::size_t shown = bottom_end_moves(ILINE) ? rows.size() : 2;
 
-  PAGE(u, t.EDUNIT, 1, kPrinterUnit);
+  PAGE(u, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(u, "(2X,'********     X. Wave-Frequency Motion/Load',' Statistical Summaries    ********',3(/),"
                "' ++> NOTE:  Wave-frequency motions/loads computed at')");
   write_fmt(u, "(12X,A,/)", LOWOFF);

@@ -14,6 +14,7 @@
 #include "records/wavcom.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
@@ -24,9 +25,7 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.29578f;
 constexpr float kTwoPi = 6.2831855f;
-// The printer unit of the page eject.
 // Unit-caption indices, added to NUNTS.
 constexpr std::int32_t kForceCaption = 0;
 constexpr std::int32_t kLengthCaption = 7;
@@ -162,9 +161,9 @@ WaveValues wave_values(std::int32_t IW, float VCOMP) {
   if (t.v1.LEXTND != 0) {
     w.column = 0.0f;
   } else if (t.LSLPHT == kWavesBySlope && t.RMSFLG == 0) {
-    w.column = 2.0f * t.SLPHT / (kDegPerRad * w.k);
+    w.column = 2.0f * t.SLPHT / (kDegPerRad5 * w.k);
   } else {
-    w.column = endcom.WVAMP * w.k * kDegPerRad;
+    w.column = endcom.WVAMP * w.k * kDegPerRad5;
   }
   w.period = t.v1.VFWD == 0.0f ? t.T(IW) : kTwoPi / (w.omega - w.k * VCOMP);
   w.length = kTwoPi / w.k;
@@ -293,8 +292,8 @@ void write_table_head(const SectionLabels& s, const CaseLabels& c, std::int32_t 
 bool write_section(const SectionLabels& s, const CaseLabels& c, const float* RANCPT, std::int32_t ILIN,
                    std::string_view LOWOFF, std::int32_t IOUNIT, float VESANQ, float WVDIRQ) {
   TPCM& t = tpcm;
-  const float VCOMP = t.v1.VFWD * std::cos(VESANQ + (WVDIRQ - t.v1.VGLDIR) / kDegPerRad);
-  PAGE(IOUNIT, t.EDUNIT, 1, kPrinterUnit);
+  const float VCOMP = t.v1.VFWD * std::cos(VESANQ + (WVDIRQ - t.v1.VGLDIR) / kDegPerRad5);
+  PAGE(IOUNIT, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_page_head(s, c, RANCPT, ILIN, LOWOFF, IOUNIT, WVDIRQ);
   write_table_head(s, c, IOUNIT);
   for (std::int32_t IW = 1; IW <= t.NWP; ++IW) write_row(s, c, IW, VCOMP, IOUNIT);

@@ -4,14 +4,13 @@
 
 #include "lines/fmoor2.hpp"
 #include "lines/table_reach.hpp"
+#include "util/degrees.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
 
 namespace {
 
-// Degrees per radian of the planar mooring loads.
-constexpr float kDegPerRad = 57.295776f;
 // A distance shorter than the zero-load row is evaluated this far beyond it.
 constexpr float kBeyondFirstRow = 0.1f;
 // Below this cosine of the top angle (lines steeper than 60 degrees) the

@@ -32,20 +32,22 @@
 //   RANC            per line: reference fairlead-to-anchor distance
 //   RANCP           out with IEQSET 2, per line: that distance in the trial pose
 //   RFL             fairlead (x, y, z) of each line, vessel axes (turret axes with LSPM)
-//   LINEID          per line: table number in the low ten bits; above 1024 left out
+//   LINEID          per line: table number in the low ten bits (kLineTableMask); above kLineExcluded left out
 //   MINLN, MAXLN    first and last line summed
 //   NTAB            rows in use in each table
 //   XMCTR, YMCTR, ZMCTR  moment centre, vessel axes
 //   ERGMOR          (FMOOR_PLUS) out: energy stored in the lines, force x length
 //   LINERG          (FMOOR_PLUS) out, per line: energy stored, force x length
 //   NBUG0, IOSCRN, KBD  debug level, console and keyboard units; not read
-//   IEQSET          2: record RANCP and ANGDPP; any other value records nothing
+//   IEQSET          kStoreLineGeometry (2): record RANCP and ANGDPP; any other
+//                   value (kNoLineGeometry) records nothing
 //   XCENTR          vessel x of the yaw reference point
 //   LSPM            turret (single-point) mooring (logical)
 #pragma once
 
 #include <cstdint>
 
+#include "lines/fmoor2.hpp"
 #include "records/lincom.hpp"
 #include "util/logical.hpp"
 

@@ -8,6 +8,7 @@
 #include "lines/shared.hpp"
 #include "platform/process.hpp"
 #include "records/tpcm.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
@@ -17,9 +18,6 @@
 namespace harlox {
 
 namespace {
-
-// Degrees per radian of this routine.
-constexpr float kDegPerRad = 57.29578f;
 
 struct Vec3 {
   float v[3];
@@ -73,7 +71,7 @@ PoseRotation pose_rotation(const MooringPose& pose, MooringLoads& out) {
   r.axis = Vec3{{u1 * c + u2 * s, u2 * c - u1 * s, u3}};
   float* V = out.ROTVO;
   float* Z = out.ZROTL;
-  axis_rotation_frames(r.axis.v, pose.ROTVAL_DEG / kDegPerRad, V, Z);
+  axis_rotation_frames(r.axis.v, pose.ROTVAL_DEG / kDegPerRad5, V, Z);
   float ZV[9];
   GMPRD(Z, V, ZV, 3, 3, 3);
   GTPRD(V, ZV, r.B, 3, 3, 3);
@@ -205,7 +203,7 @@ void FMOOR2(MooringLoads& out, const MooringPose& pose, const MooringPerturbatio
       continue;
     }
     const float* fl = lines.RFLD + 3 * (L - 1);
-    const float DEP = lines.ANGDEP[L - 1] / kDegPerRad;
+    const float DEP = lines.ANGDEP[L - 1] / kDegPerRad5;
     const float RANC = lines.RANC[L - 1];
     const Vec3 q{{fl[0] - centres.ROTCTX, fl[1] - centres.ROTCTY, fl[2] - centres.ROTCTZ}};
 
@@ -291,7 +289,7 @@ void FMOOR2(MooringLoads& out, const MooringPose& pose, const MooringPerturbatio
     if (lines.IEQSET == kStoreLineGeometry) {
       lines.RANCP[L - 1] = TMPDST;
       lines.ZANCP[L - 1] = dz;
-      lines.ANGDPP[L - 1] = TMPANG * kDegPerRad;
+      lines.ANGDPP[L - 1] = TMPANG * kDegPerRad5;
     }
   }
 }

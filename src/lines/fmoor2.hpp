@@ -106,7 +106,7 @@ struct MooringLines {
   float* RANCP;                  // plan distance stored with IEQSET 2 (may be RANC)
   float* ZANCP;                  // vertical fairlead displacement stored with IEQSET 2
   const float* RFLD;             // fairleads (x, y, z), vessel axes, 3 per line
-  const std::int32_t* LINEID;    // table number, plus 1024 for an excluded line
+  const std::int32_t* LINEID;    // table number, plus kLineExcluded for an excluded line
   std::int32_t MINLN;            // first line evaluated
   std::int32_t MAXLN;            // last line evaluated
   std::int32_t IEQSET;           // 2 stores each line's geometry

@@ -44,6 +44,9 @@ float mean_span(std::int32_t t, std::int32_t line, const float* ZANCHR) {
   const float z = tpcm.RFLD(3, tpcm.LINTYP(1, t));
   const std::int32_t c = tpcm.CREATR;
   const bool towing = c == kCreatorHarlox || ((c == kCreatorCalmBuoy || c == kCreatorCatenaryMooring) && v1.IARCO == 1);
+  // A tow's towline reaches up to the tug's own towpoint, also where a stage
+  // describes it from the barge's end (its fairlead then on the barge).
+  if (c == kCreatorHarlox && t == tpcm.HAWSTP) return towline_height_span(tpcm);
   if (towing && t == tpcm.HAWSTP) return towline_height_span(tpcm, z);
   if (towing) return z - tpcm.BDRAFT() + tpcm.ANCHGT(t);
   if (layered_program()) return z - v1.TDRAFT() + tpcm.ANCHGT(t) + ZANCHR[line - 1];

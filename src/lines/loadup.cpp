@@ -8,6 +8,7 @@
 #include "lines/table_reach.hpp"
 #include "lines/vrtlin.hpp"
 #include "platform/process.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -21,8 +22,6 @@ namespace {
 constexpr float kSmallLoad = 0.001f;
 // Largest difference of end distance and grounded length of a vertical line.
 constexpr float kVerticalMismatch = 1.0e-5f;
-// Degrees per radian of the pose update.
-constexpr float kDegPerRad = 57.295776f;
 
 // One layer's column of a table blended toward the next layer. A single-layer
 // table has no next layer, so its column is read alone.

@@ -19,6 +19,7 @@
 #include "records/wavcom.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
@@ -29,13 +30,10 @@ namespace harlox {
 
 namespace {
 
-// Degrees per radian of the stage.
-constexpr float kDegPerRad = 57.29578f;
 // Diameters (inches or millimetres) into lengths (feet or metres).
 constexpr float kInchToFoot = 0.0833f;
 constexpr float kMillimetreToMetre = 0.001f;
-// The report and plot units of the stage and the printer unit of page ejects.
-constexpr std::int32_t kReportFileUnit = 1;
+// The plot unit and file of the stage.
 constexpr std::int32_t kPlotUnit = 14;
 constexpr std::string_view kPlotFile = "STATPLT.plt";
 // Types 1 to this many have a clump weight and a spring buoy in the case.
@@ -150,8 +148,8 @@ void trim_notice() {
 // per line, copied from a snapshot of the case so that no type is overwritten
 // before it has been copied. The stress-strain flags follow their lines.
 void apply_trim_and_heel() {
-  const float trim = tpcm.v1.TRIMDG / kDegPerRad;
-  const float heel = tpcm.v1.HEELDG / kDegPerRad;
+  const float trim = tpcm.v1.TRIMDG / kDegPerRad5;
+  const float heel = tpcm.v1.HEELDG / kDegPerRad5;
   const TrimHeel rot{std::cos(trim), std::sin(trim), std::cos(heel), std::sin(heel)};
   if (tpcm.NLIN > 1) trim_notice();
   rot.rotate_from_keel(tpcm.XMCTR(), tpcm.YMCTR(), tpcm.ZMCTR());
@@ -259,7 +257,7 @@ void open_reports(const Product& product) {
 void title_page(const Product& product) {
   const std::string title_name = product.name.empty() ? std::string() : std::string(product.name) + " ";
   for (;;) {
-    PAGE(tpcm.IUNIT, tpcm.EDUNIT, 1, kPrinterUnit);
+    PAGE(tpcm.IUNIT, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
     TITLPG(tpcm.CREATR, product.title, static_cast<std::int32_t>(product.title.size()), title_name,
            static_cast<std::int32_t>(title_name.size()), tpcm.VERNO, tpcm.CID1P().view(), tpcm.CID2P().view(),
            tpcm.IUNIT);

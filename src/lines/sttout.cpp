@@ -16,6 +16,7 @@
 #include "util/bits.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
@@ -24,7 +25,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.29578f;
 constexpr std::int32_t kPlotUnit = 14;
 // The graph count the plot set announces (five graphs follow; readers of
 // the file expect this number).
@@ -73,7 +73,7 @@ struct Report {
     if (u == tpcm.EDUNIT) PRSRET(tpcm.EDUNIT, platform::kKeyboardUnit, tpcm.LBACK);
   }
   bool back() const { return tpcm.LBACK < 0; }
-  void page() const { PAGE(u, tpcm.EDUNIT, 1, kPrinterUnit); }
+  void page() const { PAGE(u, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit); }
 
   void banner(std::string_view title) const {
     const std::string edge = "  **" + std::string(72, ' ') + "**";
@@ -148,7 +148,7 @@ struct Report {
     for (L.ITABLE = 1; L.ITABLE <= tpcm.v1.NUMTAB(); ++L.ITABLE) {
       const std::int32_t r = L.ITABLE;
       write_fmt(u, "(3X,I2,F11.2,F11.2,F11.2,F9.1,F9.1,3X,F10.2,F10.2)", r, L.TOPTEN(r, k, t), lower_end_tension(r),
-                L.HLOD(r), L.TOPANG(r, k, t) * kDegPerRad, L.BOTANG(r, k, t) * kDegPerRad, L.ANCDST(r, k, t),
+                L.HLOD(r), L.TOPANG(r, k, t) * kDegPerRad5, L.BOTANG(r, k, t) * kDegPerRad5, L.ANCDST(r, k, t),
                 L.BOTLEN(r, k, t));
       if (tpcm.NBUG == 1) {
         write_fmt(tpcm.EDUNIT, "(' ITYP,ITABLE,DPVAR,BOTANG'/2I5,2E10.4)", t, r, L.BOTANG(r, k, t), L.BOTANG(r, k, t));
@@ -232,7 +232,7 @@ struct Report {
     float values[kColumnsPerPage + 1];
     for (std::int32_t r = 1; r <= tpcm.v1.NUMTAB(); ++r) {
       std::int32_t m = 0;
-      for (std::int32_t i = first; i <= last; ++i) values[m++] = std::atan(L.TANPHI(r, L.ILAYER, i)) * kDegPerRad;
+      for (std::int32_t i = first; i <= last; ++i) values[m++] = std::atan(L.TANPHI(r, L.ILAYER, i)) * kDegPerRad5;
       write_fmt(u, "(3X,I2,2X,11F8.2)", r, std::span<const float>(values, static_cast<std::size_t>(m)));
     }
   }
@@ -255,8 +255,8 @@ struct Report {
         case 1: y = L.HLOD(r); break;
         case 2: y = lower_end_tension(r); break;
         case 3: y = L.TOPTEN(r, k, t); break;
-        case 4: y = L.BOTANG(r, k, t) * kDegPerRad; break;
-        default: y = L.TOPANG(r, k, t) * kDegPerRad; break;
+        case 4: y = L.BOTANG(r, k, t) * kDegPerRad5; break;
+        default: y = L.TOPANG(r, k, t) * kDegPerRad5; break;
       }
       write_fmt(kPlotUnit, "(F10.2)", y);
     }
@@ -313,9 +313,9 @@ struct Report {
     block(" --- TOWLINE:");
     line("Mean horizontal tension", L.HMEAN, kForceCaption);
     line("Tugboat end total tension", static_cast<float>(L.TPTEN0), kForceCaption);
-    angle("Tugboat end towline angle", tug.TLNANG * kDegPerRad);
+    angle("Tugboat end towline angle", tug.TLNANG * kDegPerRad5);
     line("Barge end total tension", static_cast<float>(L.BTTEN0), kForceCaption);
-    angle("Barge end towline angle", barge.TLNANG * kDegPerRad);
+    angle("Barge end towline angle", barge.TLNANG * kDegPerRad5);
     line("Mean endpoint separation", L.ENDSEP, kLengthCaption);
   }
 };

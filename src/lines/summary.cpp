@@ -20,6 +20,7 @@
 #include "records/wavcom.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -29,7 +30,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.29578f;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 constexpr float kHalfPi = 0.5f * std::numbers::pi_v<float>;
 // pi/4 x 0.001: tendon section area times water weight density in load units.
@@ -70,7 +70,7 @@ void hanging_weight(LineStage& stage, std::int32_t t) {
   const auto& v1 = tpcm.v1;
   float delta = 0.0f;
   if (tpcm.CREATR == kCreatorHarlox || tpcm.CREATR == kCreatorCalmBuoy) {
-    delta = towline_height_span(tpcm, tug_block(tpcm).TLNHT);
+    delta = towline_height_span(tpcm);
   } else {
     delta = (stage.fairlead(3, tpcm.LINTYP(1, t)) - v1.TDRAFT()) + tpcm.ANCHGT(t);
   }
@@ -111,7 +111,7 @@ float mean_load(std::int32_t t, std::int32_t line, std::int32_t& MIN) {
       break;
     default:  // the upper-end angle, also for codes outside 0..3
       column = L.TOPANG.at(1, L.MIDLYR, t);
-      target = value / kDegPerRad;
+      target = value / kDegPerRad5;
       break;
   }
   std::int32_t ier = 0;

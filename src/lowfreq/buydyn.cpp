@@ -24,6 +24,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
 #include "util/bits.hpp"
+#include "util/degrees.hpp"
 #include "util/farray.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
@@ -32,7 +33,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.295776f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr std::int32_t kSteps = 38;          // wave phases 0 to 370 degrees
 constexpr std::int32_t kPhasesPerCycle = 36;
@@ -113,7 +113,7 @@ DesignWave design_wave() {
       d.WVAMP = t.SLPHT * wavcom.DURFAC;
       d.SLOPE = wavcom.WVK(IW) * d.WVAMP;
     } else {
-      d.SLOPE = kRandomSeaSlopeFactor * t.SLPHT / kDegreesPerRadian;
+      d.SLOPE = kRandomSeaSlopeFactor * t.SLPHT / kDegPerRad;
       d.WVAMP = d.SLOPE / wavcom.WVK(IW);
     }
   } else {
@@ -122,7 +122,7 @@ DesignWave design_wave() {
       d.WVAMP = 0.5f * t.SLPHT;
       d.SLOPE = d.WVAMP * wavcom.WVK(IW);
     } else {
-      d.SLOPE = t.SLPHT / kDegreesPerRadian;
+      d.SLOPE = t.SLPHT / kDegPerRad;
       d.WVAMP = d.SLOPE / wavcom.WVK(IW);
     }
   }
@@ -139,7 +139,7 @@ void applied_load(std::int32_t INCVAL, const DesignWave& wave, const float* stea
   const HIMEM& h = himem;
   const std::int32_t at[6] = {h.LSG, h.LSW, h.LHV, h.LRL, h.LPT, h.LYA};
   for (int k = 0; k < 6; ++k) {
-    const float amplitude = k == 2 ? wave.WVAMP : wave.SLOPE * kDegreesPerRadian;
+    const float amplitude = k == 2 ? wave.WVAMP : wave.SLOPE * kDegPerRad;
     FEXT[k] = amplitude * h.SCALE(k + 1) * (himem.CXDUM(at[k]) * C).real() + steady[k];
   }
 }
@@ -215,9 +215,9 @@ void summary_columns(BuoyTables& w, std::int32_t INCVAL, std::int32_t NBIGLD, co
                       XVEC[0],
                       XVEC[1],
                       XVEC[2],
-                      q.PITANG * kDegreesPerRadian,
-                      q.ROLANG * kDegreesPerRadian,
-                      q.YAWANG * kDegreesPerRadian};
+                      q.PITANG * kDegPerRad,
+                      q.ROLANG * kDegPerRad,
+                      q.YAWANG * kDegPerRad};
   const float c[8] = {PARFRC, q.TVXTMP, q.TVYTMP, q.TVZTMP, PERPFC, q.FVXTMP, q.FVYTMP, q.FVZTMP};
   for (int i = 0; i < 8; ++i) {
     w.MSTEXP(i + 1, INCVAL) = m[i];

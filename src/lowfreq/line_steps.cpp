@@ -22,6 +22,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
@@ -91,7 +92,7 @@ float water_line_span(std::int32_t ITYP) {
   // The towline's top is the tug's towpoint. The stages that evaluate the
   // barge describe the towline from the barge's end (RFLD(.,1) on the
   // barge's towpoint), so its top height comes from the tug's own word.
-  if (creator == kCreatorHarlox) return towline_height_span(tpcm, tug_block(tpcm).TLNHT);
+  if (creator == kCreatorHarlox) return towline_height_span(tpcm);
   if (hawser && ITYP == tpcm.HAWSTP) {
     return (tpcm.RFLD(3, tpcm.LINTYP(1, tpcm.HAWSTP)) - tpcm.BDRAFT()) - far_end;
   }
@@ -102,7 +103,7 @@ float water_line_span(std::int32_t ITYP) {
 float relative_bearing(float ANGDPP, float HEADING) {
   const EQUILB& Q = equilb;
   const float ANGTMP = tpcm.SIMTYP() == kCreatorCalmBuoy ? Q.BUYNGL + Q.VOFANG : HEADING;
-  return ANGDPP / kDegreesPerRadian - ANGTMP;
+  return ANGDPP / kDegPerRad - ANGTMP;
 }
 
 bool two_body_case() { return two_vessels(tpcm.SIMTYP()) && tpcm.v1.IANC == 0; }

@@ -129,7 +129,4 @@ float relative_bearing(float ANGDPP, float HEADING);
 // its draft, every other line from the vessel's.
 float water_line_span(std::int32_t ITYP);
 
-// Degrees to radians.
-inline constexpr float kDegreesPerRadian = 57.295776f;
-
 }  // namespace harlox

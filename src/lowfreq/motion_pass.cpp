@@ -15,13 +15,13 @@
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.295776f;
 constexpr std::int32_t kPlane = 2;  // the rotation turns plan coordinates (x, y)
 constexpr std::int32_t kMassMoment = 1;   // SGSWMS: added mass of a translation
 constexpr std::int32_t kInertiaMoment = 2;  // SGSWMS: added inertia of the rotation

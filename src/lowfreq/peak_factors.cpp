@@ -1,5 +1,6 @@
 #include "lowfreq/peak_factors.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -90,6 +91,20 @@ PeakStatistics statistics(float squared) {
           std::sqrt(squared + kMeanPlusSigmaShift)};
 }
 
+// One wave system's group factors on the two sides of the mode's axis
+// (multiples of the Gaussian squared factor; 0 where the correction does
+// not act): PKFAC_PREP's M value on the side of the system's impulse, its P
+// value on the other.
+struct SidedGroupFactors {
+  float plus = 0.0f;   // toward the positive end of the axis
+  float minus = 0.0f;  // toward the negative end
+};
+
+SidedGroupFactors by_side(float PKFWVP, float PKFWVM, float IMPULSE_SIDE) {
+  if (IMPULSE_SIDE > 0.0f) return {PKFWVM, PKFWVP};
+  return {PKFWVP, PKFWVM};
+}
+
 // The group correction is left out of a legacy single-point run except for
 // the surge force component.
 bool group_correction_applies(std::int32_t IFORC) {
@@ -101,7 +116,7 @@ bool group_correction_applies(std::int32_t IFORC) {
 void PKFAC_PREP(const std::int32_t& L_WAVES, const std::int32_t& IWAVID, const float* PSD, const std::int32_t& IFORC,
                 const float& WVAL, const float& T_PEAK, const WaveSystemForces& waves, const float& OSCYLS,
                 const logical& SUBCRT, const float& ZETAQ, const float& ZETSQT, float& VRGAUS, float& PKFWVP,
-                float& PKFWVM, const logical& GOTWAVREF, const logical& GOTWAVDRG) {
+                float& PKFWVM, const logical& GOTWAVREF, const logical& GOTWAVDRG, float& IMPULSE_SIDE) {
   if (L_WAVES != kOn || (GOTWAVREF == 0 && GOTWAVDRG == 0) || tpcm.LEGPKF != 0) return;
   const bool with_drag = tpcm.LEGDRG == 0 && GOTWAVDRG != 0;
   // Drag left out and no drift large enough: no pulse at all, so the
@@ -147,9 +162,12 @@ void PKFAC_PREP(const std::int32_t& L_WAVES, const std::int32_t& IWAVID, const f
   const float PKFWVM_HOLE = ERGRATM * OVSHTP * OVSHTP;
   if (PKFWVM_HOLE > PKFWVM_HILL) PKFWVM_HILL = PKFWVM_HOLE;
 
-  // The caller sorts the two sides afterwards.
+  // The first peak after a pulse lies the way of the impulse, the first
+  // trough and a hole in the groups the other way: M names the impulse's
+  // side, P the other (the caller places them by IMPULSE_SIDE).
   PKFWVP = PKFWVM_HILL;
   PKFWVM = PKFWVP_HILL;
+  IMPULSE_SIDE = REFIMP + DRGIMP < 0.0f ? -1.0f : 1.0f;
   if (tpcm.v1.LSPM != 0) {
     const float WAVFIX = single_point_weight(waves.GLREL);
     PKFWVP = 1.0f + (PKFWVP - 1.0f) * WAVFIX;
@@ -176,7 +194,7 @@ void GETUSR(const std::int32_t& IMOTN, float& UPKSQR, const float& PKFACG, float
 
 void PKCALC2(const std::int32_t& IMOTN, const std::int32_t& IFORC, const float& TVAL, const float& GAMMOD,
              const float& VARMOD, const WaveSystemForces& sea, const WaveSystemForces& swell, PeakStatistics& P,
-             PeakStatistics& Q) {
+             PeakStatistics& Q, float& SIDE) {
   // A mode that does not swing (period 0) has no cycles: the fewest count
   // applies, as for a storm shorter than a few periods.
   float OSCYLS = TVAL != 0.0f ? kSecondsPerHour * tpcm.DURATN / TVAL : 0.0f;
@@ -189,33 +207,42 @@ void PKCALC2(const std::int32_t& IMOTN, const std::int32_t& IFORC, const float& 
   const float PKFACG = 2.0f * std::log(OSCYLS);
   float VRGAUS = VARMOD;
   const float WVAL = TVAL != 0.0f ? 2.0f * kPi / TVAL : 0.0f;
-  float PKFWVP = 0.0f, PKFWVM = 0.0f, PKFSWP = 0.0f, PKFSWM = 0.0f;
+  SidedGroupFactors seaside, swellside;
 
   if (group_correction_applies(IFORC)) {
     const float ZETAQ = 0.5f * GAMMOD;
     const logical SUBCRT = ZETAQ < 1.0f;
     const float ZETSQT = SUBCRT != 0 ? std::sqrt(std::fabs(1.0f - ZETAQ * ZETAQ)) : 0.0f;
+    float PKFWVP = 0.0f, PKFWVM = 0.0f, PKFSWP = 0.0f, PKFSWM = 0.0f, sea_side = 1.0f, swell_side = 1.0f;
     PKFAC_PREP(tpcm.LRANDM, 1, wavcom.WPSD.data(), IFORC, WVAL, wavcom.TPK, sea, OSCYLS, SUBCRT, ZETAQ,
-               ZETSQT, VRGAUS, PKFWVP, PKFWVM, GOTWAVREF, GOTWAVDRG);
+               ZETSQT, VRGAUS, PKFWVP, PKFWVM, GOTWAVREF, GOTWAVDRG, sea_side);
     PKFAC_PREP(tpcm.LSWELL, 2, wavcom.SWLPSD.data(), IFORC, WVAL, tpcm.SWELPD, swell, OSCYLS, SUBCRT, ZETAQ,
-               ZETSQT, VRGAUS, PKFSWP, PKFSWM, GOTSWLREF, GOTSWLDRG);
+               ZETSQT, VRGAUS, PKFSWP, PKFSWM, GOTSWLREF, GOTSWLDRG, swell_side);
+    seaside = by_side(PKFWVP, PKFWVM, sea_side);
+    swellside = by_side(PKFSWP, PKFSWM, swell_side);
   }
 
   float UPKSQR = 0.0f;
   if (tpcm.v1.AUXFRC != 0) GETUSR(IMOTN, UPKSQR, PKFACG, VRGAUS);
 
-  float PKFAC2 = PKFACG;
-  float PQFAC2 = PKFACG;
+  // The squared factors of the two sides of the mode's axis: each wave
+  // system's share takes its factor for that side, wherever the other
+  // system's impulse points; the Gaussian part and the user forces are the
+  // same on both sides.
+  float PLUS2 = PKFACG;
+  float MINUS2 = PKFACG;
   if (VARMOD > 0.0f && tpcm.FORCE_GAUSS == 0) {
     const float common = UPKSQR + VRGAUS;
-    PKFAC2 = PKFACG * (common + PKFWVP * (sea.VRWAVR + sea.VRWAVD) + PKFSWP * (swell.VRWAVR + swell.VRWAVD)) / VARMOD;
-    PQFAC2 = PKFACG * (common + PKFWVM * (sea.VRWAVR + sea.VRWAVD) + PKFSWM * (swell.VRWAVR + swell.VRWAVD)) / VARMOD;
+    PLUS2 = PKFACG * (common + seaside.plus * (sea.VRWAVR + sea.VRWAVD) +
+                      swellside.plus * (swell.VRWAVR + swell.VRWAVD)) / VARMOD;
+    MINUS2 = PKFACG * (common + seaside.minus * (sea.VRWAVR + sea.VRWAVD) +
+                       swellside.minus * (swell.VRWAVR + swell.VRWAVD)) / VARMOD;
   }
-  if (PKFAC2 < kLeastSquaredFactor) PKFAC2 = kLeastSquaredFactor;
-  if (PQFAC2 < kLeastSquaredFactor) PQFAC2 = kLeastSquaredFactor;
-  if (PKFAC2 < PQFAC2) std::swap(PKFAC2, PQFAC2);
-  P = statistics(PKFAC2);
-  Q = statistics(PQFAC2);
+  if (PLUS2 < kLeastSquaredFactor) PLUS2 = kLeastSquaredFactor;
+  if (MINUS2 < kLeastSquaredFactor) MINUS2 = kLeastSquaredFactor;
+  SIDE = PLUS2 > MINUS2 ? 1.0f : (PLUS2 < MINUS2 ? -1.0f : 0.0f);
+  P = statistics(std::max(PLUS2, MINUS2));
+  Q = statistics(std::min(PLUS2, MINUS2));
 }
 
 }  // namespace harlox

@@ -15,7 +15,8 @@ namespace harlox {
 
 // The low-frequency forces of one wave system (sea or swell) on one mode:
 // spectral densities at the mode's natural frequency, mean forces resolved
-// on the mode's axis, and the mode's variances driven by them.
+// on the mode's axis (signed along it), and the mode's variances driven by
+// them.
 struct WaveSystemForces {
   float SPTWAV;  // total force spectral density at the natural frequency, force^2 s/rad
   float GLREL;   // angle between the mean-offset direction and the mean drift-plus-drag force, radians (vessel axes)
@@ -39,22 +40,30 @@ struct PeakStatistics {
 
 // Peak factors of mode IMOTN (1 surge ... 5 pitch) with force component
 // IFORC: TVAL natural period (s), GAMMOD damping ratio (twice the fraction
-// of critical), VARMOD total variance. P receives the larger factors, Q the
-// smaller; nothing else is written.
+// of critical), VARMOD total variance; the mean forces of SEA and SWELL are
+// signed along the mode's axis. Each side of the axis has its own squared
+// factor, each wave system's share taken at that system's factor for the
+// side; P receives the larger side's factors, Q the smaller's, and SIDE the
+// end of the axis (+1 or -1) where the larger lies, 0 when the two are
+// equal (no group correction, the floor, a forced Gaussian factor).
+// Nothing else is written.
 void PKCALC2(const std::int32_t& IMOTN, const std::int32_t& IFORC, const float& TVAL, const float& GAMMOD,
              const float& VARMOD, const WaveSystemForces& sea, const WaveSystemForces& swell, PeakStatistics& P,
-             PeakStatistics& Q);
+             PeakStatistics& Q, float& SIDE);
 
 // The wave-group correction of one wave system (IWAVID 1 sea, 2 swell, with
 // spectrum PSD on the 100-point grid and peak period T_PEAK). Acts only when
 // L_WAVES is 1, GOTWAVREF or GOTWAVDRG is set and LEGPKF is 0; then writes
-// PKFWVP and PKFWVM (as multiples of the Gaussian squared factor) and takes
-// the system's drift and drag variance out of VRGAUS. Otherwise nothing
-// changes.
+// PKFWVM, the factor of the first peak after a group pulse, which lies on
+// the side of the pulse's drift-plus-drag impulse along the mode's axis
+// (IMPULSE_SIDE, +1 or -1), and PKFWVP, the larger of the first trough's
+// and a hole's, on the other side (both as multiples of the Gaussian squared
+// factor), and takes the system's drift and drag variance out of VRGAUS.
+// Otherwise nothing changes.
 void PKFAC_PREP(const std::int32_t& L_WAVES, const std::int32_t& IWAVID, const float* PSD, const std::int32_t& IFORC,
                 const float& WVAL, const float& T_PEAK, const WaveSystemForces& waves, const float& OSCYLS,
                 const logical& SUBCRT, const float& ZETAQ, const float& ZETSQT, float& VRGAUS, float& PKFWVP,
-                float& PKFWVM, const logical& GOTWAVREF, const logical& GOTWAVDRG);
+                float& PKFWVM, const logical& GOTWAVREF, const logical& GOTWAVDRG, float& IMPULSE_SIDE);
 
 // The user-force share of mode IMOTN: each user force with a positive peak
 // factor leaves VRGAUS and adds factor^2 x variance / PKFACG to UPKSQR.

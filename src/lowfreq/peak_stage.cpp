@@ -4,7 +4,9 @@
 
 #include "lowfreq/peak_factors.hpp"
 #include "lowfreq/qdynam_work.hpp"
+#include "lowfreq/wave_damping.hpp"
 #include "records/equilb.hpp"
+#include "records/ergcom.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
@@ -57,10 +59,25 @@ void store(std::int32_t mode, const PeakStatistics& P, const PeakStatistics& Q) 
   r(kSmallerSigmaSlot) = Q.SIG;
 }
 
-void peak_factors_of(const ModeInputs& m, const WaveSystemForces& sea, const WaveSystemForces& swell) {
+// The sign, along the axis of MODE's mean wave forces, of the side its mean
+// offset lies on (a zero offset counts as positive). Forces resolved along
+// the mean offset point back toward the origin: the offset lies on the
+// negative side of the first axis, on neither side of the second.
+float offset_side(std::int32_t mode) {
+  const ERGCOM& g = ergcom;
+  if (wave_forces_along_offset()) return mode == kSurge && g.REQLIB > 0.0f ? -1.0f : 1.0f;
+  const float offset = mode == kSurge ? g.SRGOFF : (mode == kLowSwayYaw ? g.SWYOFF : g.YAWOFF);
+  return offset < 0.0f ? -1.0f : 1.0f;
+}
+
+// The peak factors of one mode; with MARKER (modes 1 to 3), its side marker.
+void peak_factors_of(const ModeInputs& m, const WaveSystemForces& sea, const WaveSystemForces& swell,
+                     float* marker = nullptr) {
   PeakStatistics P{}, Q{};
-  PKCALC2(m.IMOTN, m.IFORC, m.TVAL, m.GAMMOD, m.VARMOD, sea, swell, P, Q);
+  float SIDE = 0.0f;
+  PKCALC2(m.IMOTN, m.IFORC, m.TVAL, m.GAMMOD, m.VARMOD, sea, swell, P, Q, SIDE);
   store(m.IMOTN, P, Q);
+  if (marker != nullptr && SIDE != 0.0f) *marker = SIDE * offset_side(m.IMOTN);
 }
 
 }  // namespace
@@ -76,16 +93,19 @@ void peak_factor_stage(QdynamWork& w) {
   peak_factors_of({kSurge, kSurgeForce, e.TSURG(), e.EGMSG(), e.VARTOT()},
                   {w.SPTWVX, w.WVGLREL, w.FT1WVR, e.VARWAV(), w.SWVRFX, w.FT1WVD, e.VWVDG(), w.SWVDGX, sea_attack},
                   {w.SPTSWX, w.SWGLREL, w.FT1SWR, e.VARSWL(), w.SSWRFX, w.FT1SWD, e.VSWDG(), w.SSWDGX,
-                   swell_attack});
+                   swell_attack},
+                  &e.PK_SURG_SIDE());
   peak_factors_of(
       {kLowSwayYaw, kSwayForce, e.TSWAY(), e.EGMLO(), e.EVRLO()},
       {w.SPTWVY, w.WVGLREL, w.FT2WVR, e.VRWAV2(), w.SWVRFY, w.FT2WVD, e.VWVDG2(), w.SWVDGY, sea_attack},
-      {w.SPTSWY, w.SWGLREL, w.FT2SWR, e.VRSWL2(), w.SSWRFY, w.FT2SWD, e.VSWDG2(), w.SSWDGY, swell_attack});
+      {w.SPTSWY, w.SWGLREL, w.FT2SWR, e.VRSWL2(), w.SSWRFY, w.FT2SWD, e.VSWDG2(), w.SSWDGY, swell_attack},
+      &e.PK_SWAY_SIDE());
   // The high sway-yaw mode takes no mean wave force, so no group
   // correction, and its square-law damping in place of the equivalent.
   peak_factors_of({kHighSwayYaw, kYawMoment, e.TYAW(), e.GAMQHI(), e.EVRHI()},
                   {w.SPTWVZ, w.WVGLREL, 0.0f, e.VRWAV3(), w.SWVRFZ, 0.0f, e.VWVDG3(), w.SWVDGZ, sea_attack},
-                  {w.SPTSWZ, w.SWGLREL, 0.0f, e.VRSWL3(), w.SSWRFZ, 0.0f, e.VSWDG3(), w.SSWDGZ, swell_attack});
+                  {w.SPTSWZ, w.SWGLREL, 0.0f, e.VRSWL3(), w.SSWRFZ, 0.0f, e.VSWDG3(), w.SSWDGZ, swell_attack},
+                  &e.PK_YAW_SIDE());
   if (tpcm.SIMTYP() != kCreatorSpar) return;
 
   // Roll takes the sway forces times the roll arm, pitch the surge forces

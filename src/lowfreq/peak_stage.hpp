@@ -9,8 +9,10 @@ namespace harlox {
 
 struct QdynamWork;
 
-// Sets the peak-side markers of modes 1 to 3 and fills the eight peak
-// factors of each mode treated.
+// Fills the eight peak factors of each mode treated, and the side markers
+// of modes 1 to 3: the sign of the larger factors' side against the side of
+// the mode's mean offset, both along the axis of the mode's mean wave
+// forces; 1 when the sides' factors are equal.
 void peak_factor_stage(QdynamWork& w);
 
 }  // namespace harlox

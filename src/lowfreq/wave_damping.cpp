@@ -93,12 +93,6 @@ float& slot(int mode, int s) { return equilb.mode_record(mode)(s); }
 
 bool spar() { return tpcm.SIMTYP() == kCreatorSpar; }
 
-// The forces are resolved along the offset direction and its normal on a
-// single-point mooring, in the present formulation, and in the buoy pass.
-bool offset_frame() {
-  return tpcm.v1.LSPM != 0 || tpcm.LEGACY_ID == 0 ||
-         (tpcm.SIMTYP() == kCreatorCalmBuoy && tpcm.ISPM == kRoleTug);
-}
 
 // The slowly varying spectra are shared between modes 1 and 2 by the
 // direction of the force on a single-point mooring and in the present
@@ -181,7 +175,7 @@ DriftDirection drift_damping(QdynamWork& w, const WaveSystem& s) {
 
   FrameForces f{};
   float TMPSPD = 0.0f, TMPSPY = 0.0f;
-  if (offset_frame()) {
+  if (wave_forces_along_offset()) {
     f = along_offset(w, s.SX, s.SY);
     *s.FT1R = f.FACX;
     *s.FT2R = 0.0f;
@@ -288,7 +282,7 @@ float drag_ratio(float factor, float force, float speed) {
 // group speed at the spectral peak.
 void drag_damping(QdynamWork& w, const WaveSystem& s, const DriftDirection& d) {
   FrameForces f{};
-  if (offset_frame()) {
+  if (wave_forces_along_offset()) {
     f = along_offset(w, s.SXDG, s.SYDG);
     *s.FT1D = f.FACX;
     *s.FT2D = 0.0f;
@@ -448,6 +442,11 @@ WaveSystem swell(QdynamWork& w) {
 }
 
 }  // namespace
+
+bool wave_forces_along_offset() {
+  return tpcm.v1.LSPM != 0 || tpcm.LEGACY_ID == 0 ||
+         (tpcm.SIMTYP() == kCreatorCalmBuoy && tpcm.ISPM == kRoleTug);
+}
 
 void wave_damping_stage(QdynamWork& w) {
   wave_system_step(w, sea(w));

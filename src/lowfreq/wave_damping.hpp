@@ -18,4 +18,10 @@ struct QdynamWork;
 // present pass (sea, then swell). Runs once per pass.
 void wave_damping_stage(QdynamWork& w);
 
+// Whether the mean wave forces are resolved along the mean offset direction
+// (the first axis pointing from the mean position back toward the origin)
+// and its normal, with no sway force: on a single-point mooring, in the
+// present formulation and in the buoy pass. Otherwise along the vessel axes.
+bool wave_forces_along_offset();
+
 }  // namespace harlox

@@ -70,7 +70,7 @@ void evaluate(Search& s, const float* X, bool final) {
   const EquilibriumLines& l = s.lines;
   const MooringLines ml{tpcm.ANGDEP.data(), L.ANGDPP.data(), L.RANC.data(),  L.RANCP.data(),
                         L.ZANCP.data(),     tpcm.RFLD.data(), L.LINEID.data(), s.MINLN,
-                        s.MAXLN,            final ? kStoreLineGeometry : 0,      tpcm.TENDON_FLG,
+                        s.MAXLN,            final ? kStoreLineGeometry : kNoLineGeometry,tpcm.TENDON_FLG,
                         l.TOPTH,            l.TOPTZ,            l.TOPTT,           l.TOPAN,
                         l.BOTLIN,           l.BOTAN,            l.LINERG};
   const MooringCentres centres = final ? MooringCentres{tpcm.XMCTR(), tpcm.YMCTR(), tpcm.ZMCTR(), 0.0f, 0.0f, s.ZORGN}

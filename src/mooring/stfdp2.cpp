@@ -10,6 +10,7 @@
 #include "platform/units.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
+#include "util/degrees.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -19,7 +20,6 @@ namespace harlox {
 
 namespace {
 
-constexpr double kDegPerRad = 57.29578;
 // |H / T| from which the vertical force follows the top angle's tangent.
 constexpr double kTangentRule = 0.2;
 constexpr std::size_t kTableSize = static_cast<std::size_t>(kMaxTableRows) * kMaxLayers * kMaxTables;
@@ -69,7 +69,7 @@ void heading_matrix(double heading, double* R) {
 void pose_rotation(const MooringPoseDP& pose, MooringLoadsDP& out, double* B) {
   double* V = out.ROTVO;
   double* Z = out.ZROTL;
-  axis_rotation_frames(pose.ROTDIR, pose.ROTVAL / kDegPerRad, V, Z);
+  axis_rotation_frames(pose.ROTDIR, pose.ROTVAL / kDegPerRad5Double, V, Z);
   double ZV[9];
   DGMPRD(Z, V, ZV, 3, 3, 3);
   DGTPRD(V, ZV, B, 3, 3, 3);
@@ -161,7 +161,7 @@ void FMRDP2(MooringLoadsDP& out, const MooringPoseDP& pose, const MooringPerturb
     const std::int32_t id = lines.LINEID[L - 1];
     if (line_excluded(id)) continue;
     const double* fl = lines.RFLD + 3 * (L - 1);
-    const double DEP = lines.ANGDEP[L - 1] / kDegPerRad;
+    const double DEP = lines.ANGDEP[L - 1] / kDegPerRad5Double;
     const double RANC = lines.RANC[L - 1];
     const Vec q{{fl[0] - centres.ROTCTX, fl[1] - centres.ROTCTY, fl[2] - centres.ROTCTZ}};
     Vec p = q;
@@ -219,7 +219,7 @@ void FMRDP2(MooringLoadsDP& out, const MooringPoseDP& pose, const MooringPerturb
     if (lines.IEQSET == kStoreLineGeometry) {
       lines.RANCP[L - 1] = TMPDST;
       lines.ZANCP[L - 1] = dz;
-      lines.ANGDPP[L - 1] = TMPANG * kDegPerRad;
+      lines.ANGDPP[L - 1] = TMPANG * kDegPerRad5Double;
     }
   }
   if (lines.LSPM != 0) out.TVZMOR = out.TGZMOR = 0.0;
@@ -262,7 +262,7 @@ void STFDP2(float* STFMXG, float* STFMXV, float* GSTF66, float* VSTF66, const fl
   const MooringTablesDP tables{c.HLOD,   L.MIDLYR, static_cast<double>(L.DLAYER), tpcm.NLAYER, tpcm.ZSPAN,
                                c.ANCDST, c.TOPTEN, c.TOPANG,                       tpcm.v1.NUMTAB()};
   const MooringLinesDP lines{c.ANGDEP, c.ANGDPP, c.RANC,  c.RANCP, c.ZANCP,   c.RFLD,
-                             L.LINEID.data(), MINLN, MAXLN, 0, tpcm.v1.LSPM};
+                             L.LINEID.data(), MINLN, MAXLN, kNoLineGeometry, tpcm.v1.LSPM};
   const MooringCentresDP centres{XCNTR, YCNTR, ZCNTR, XCNTR, YCNTR, ZCNTR};
   MooringWarning warn{0, 0, tpcm.EDUNIT, platform::kKeyboardUnit};
   auto eval = [&](std::int32_t DRVFLG, const double* EPS, const double* EPSROT, double* ASMCOR) {

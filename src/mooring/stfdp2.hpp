@@ -68,7 +68,7 @@ struct MooringLinesDP {
   double* RANCP;               // plan distance stored with IEQSET 2
   double* ZANCP;               // vertical fairlead displacement stored with IEQSET 2
   const double* RFLD;          // fairleads (x, y, z), vessel axes, 3 per line
-  const std::int32_t* LINEID;  // table number, plus 1024 for an excluded line
+  const std::int32_t* LINEID;  // table number, plus kLineExcluded for an excluded line
   std::int32_t MINLN, MAXLN;   // lines evaluated
   std::int32_t IEQSET;         // 2 stores each line's geometry
   logical LSPM;                // single-point mooring: no yaw moments

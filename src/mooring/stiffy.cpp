@@ -36,7 +36,7 @@ void STIFFY(float* STFMXG, float* STFMXV, float* GSTF66, float* VSTF66, const fl
   LINCOM& L = lincom;
   LineScratch r;
   const MooringLines lines{tpcm.ANGDEP.data(), L.ANGDPP.data(), L.RANC.data(), L.RANCP.data(), L.ZANCP.data(),
-                           tpcm.RFLD.data(),   L.LINEID.data(), MINLN,         MAXLN,         0,
+                           tpcm.RFLD.data(),   L.LINEID.data(), MINLN,         MAXLN,         kNoLineGeometry,
                            tpcm.TENDON_FLG,    r.TOPTH,         r.TOPTZ,       r.TOPTT,       r.TOPAN,
                            r.BOTLIN,           r.BOTAN,         r.LINERG};
   MooringWarning warn{0, 0, tpcm.EDUNIT, platform::kKeyboardUnit};

@@ -13,6 +13,7 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "util/captions.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/iobox.hpp"
 #include "util/output.hpp"
@@ -25,7 +26,6 @@ namespace restoring {
 
 namespace {
 
-constexpr float kDegPerRad = 57.295776f;
 // Lines of a per-line page.
 constexpr std::int32_t kLinesPerPage = 8;
 // Where the moment axis of a specified-force box lies after the force
@@ -196,7 +196,7 @@ void initial_conditions(const Report& r) {
 
 void section_heading(const Report& r) {
   const std::int32_t kind = heading_kind(r.t);
-  PAGE(r.unit, tpcm.EDUNIT, 1, kPrinterUnit);
+  PAGE(r.unit, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
   if (known_kind(kind)) title_line(r.unit, kTitles[static_cast<std::size_t>(kind - 1)]);
   LINES(r.unit, 1);
   if (known_kind(kind)) {
@@ -230,7 +230,7 @@ void end_of_table(const Report& r) {
 
 void per_line_pages(const Report& r) {
   for (std::int32_t page = 1; page <= r.t.NPAG; ++page) {
-    PAGE(r.unit, tpcm.EDUNIT, 1, kPrinterUnit);
+    PAGE(r.unit, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
     if (r.t.IDENT < 1 || r.t.IDENT > static_cast<std::int32_t>(kPerLine.size())) return;
     per_line_page(r, page);
   }

@@ -17,6 +17,7 @@
 #include "spectra/moments.hpp"
 #include "spectra/stat1.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
@@ -28,14 +29,12 @@ namespace {
 
 using cfloat = std::complex<float>;
 
-constexpr float kDegPerRad = 57.29578f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kZeroGuard = 1.0e-10f;  // stands for an encounter frequency of 0
 constexpr std::string_view kFileUnknown = "Unknown";
 constexpr std::string_view kLabel = "ACCOUT";
 constexpr std::int32_t kPointAccelerations = 2;
 constexpr std::int32_t kPointVelocities = 3;
-constexpr std::int32_t kSimtypTlp = 14;
 
 enum class Family { None, Yoke, Hinge, TowPair, Other };
 
@@ -125,8 +124,8 @@ void exchange_pass_flags(AccoutWork& w) {
       if (wv.IRAO == h.INTGFL(IA, 1)) flags.first_sea = 1;
   }
   std::int32_t NLIN = 0;
-  if (w.role > 1) read_motion_record(kLineAngleUnit, NLIN, kFileUnknown, kLabel);
-  if (w.role != 0) write_motion_record(kOwnMotionUnit, flags, kFileUnknown, kLabel);
+  if (role_on_lines(w.role)) read_motion_record(kLineAngleUnit, NLIN, kFileUnknown, kLabel);
+  if (w.role != kRoleNone) write_motion_record(kOwnMotionUnit, flags, kFileUnknown, kLabel);
   if (w.role == kRoleBarge) {
     MotionFlagRecord partner{};
     read_motion_record(h.IUNX, partner, kFileUnknown, kLabel);
@@ -207,7 +206,7 @@ void line_end_motion(AccoutWork& w, std::int32_t J, std::int32_t iw, float k, co
   XPROD(yp, tu, xp);
   const auto dot = [](const cfloat (&c)[3], const float* r) { return c[0] * r[0] + c[1] * r[1] + c[2] * r[2]; };
   cfloat CQR[3] = {-dot(C, xp), dot(C, yp), -dot(C, tu)};
-  if (w.t.SIMTYP() == kSimtypTlp) CQR[2] = -Z * tu[2] + X * pascom.DSTRECH_DX + Y * pascom.DSTRECH_DY;
+  if (w.t.SIMTYP() == kCreatorTlp) CQR[2] = -Z * tu[2] + X * pascom.DSTRECH_DX + Y * pascom.DSTRECH_DY;
   const cfloat TH[3] = {m.R4, m.R5, m.R6};
   hinge[0] = -dot(TH, xp);
   hinge[1] = dot(TH, yp);
@@ -256,7 +255,7 @@ void tabulate_point(AccoutWork& w, std::int32_t J, std::int32_t iw, const cfloat
   for (int c = 0; c < 3; ++c) {
     tb.amp[J][iw - 1][c] = std::abs(C[c]);
     tb.iph[J][iw - 1][c] = truncated_phase(C[c]);
-    tb.hinge_amp[J][iw - 1][c] = std::abs(hinge[c]) * kDegPerRad;
+    tb.hinge_amp[J][iw - 1][c] = std::abs(hinge[c]) * kDegPerRad5;
     tb.hinge_iph[J][iw - 1][c] = truncated_phase(hinge[c]);
   }
   if (w.moving) {
@@ -290,7 +289,7 @@ void pair_motions(AccoutWork& w, const float* RRR, std::int32_t IMIN, std::int32
         const PointMotionRecord rec{{C[0], C[1], C[2]}, {m.R4, m.R6, m.R5}};
         write_motion_record(kOwnMotionUnit, rec, kFileUnknown, kLabel);
       }
-      if (w.role > 1) line_end_motion(w, J, iw, k, m, C, hinge);
+      if (role_on_lines(w.role)) line_end_motion(w, J, iw, k, m, C, hinge);
       tabulate_point(w, J, iw, C, hinge);
     }
     w.tb.TENC[iw - 1] = w.moving ? encounter_period(wf - k * w.VCOMP) : w.t.T(iw);
@@ -336,7 +335,7 @@ void hinge_statistics(AccoutWork& w, const float* RRR, std::int32_t IMIN, std::i
       cfloat Hd[3];
       for (int c = 0; c < 3; ++c) {
         // Degrees at every speed, as the tables print them.
-        Hd[c] = w.moving ? kDegPerRad * encounter_resample(w.work.WENCTR.data(), w.work.CHINGE_ENC[J][c].data(),
+        Hd[c] = w.moving ? kDegPerRad5 * encounter_resample(w.work.WENCTR.data(), w.work.CHINGE_ENC[J][c].data(),
                                                            w.nwp, h.RLDUM(h.LW))
                          : cfloat(w.tb.hinge_amp[J][h.IW - 1][c], 0.0f);
       }
@@ -361,7 +360,7 @@ void ACCOUT(const std::int32_t& NNN, const float* RRR) {
   const VesselBlock& v = t.v1;
   static PairTable tb;   // work area: every entry a table prints is refilled for its pair
   static PairWork work;  // work area: refilled for every pair
-  const float beta = h.RAOANG(wv.IRAO) / kDegPerRad;
+  const float beta = h.RAOANG(wv.IRAO) / kDegPerRad5;
   AccoutWork w{t,
                h,
                wv,
@@ -374,7 +373,7 @@ void ACCOUT(const std::int32_t& NNN, const float* RRR) {
                beta,
                std::sin(beta),
                std::cos(beta),
-               v.VFWD * std::cos((h.RAOANG(wv.IRAO) - v.VGLDIR) / kDegPerRad),
+               v.VFWD * std::cos((h.RAOANG(wv.IRAO) - v.VGLDIR) / kDegPerRad5),
                tb,
                work,
                {0.0f, 0.0f},
@@ -397,7 +396,7 @@ void ACCOUT(const std::int32_t& NNN, const float* RRR) {
         write_motion_record(kOwnMotionUnit, work.second[iw - 1], kFileUnknown, kLabel);
     if (w.moving) resample_encounter_motions(w);
     if (h.LSKIP == 0) STAT1();
-    if (w.role > 1) hinge_statistics(w, RRR, IMIN, IMAX, PC);
+    if (role_on_lines(w.role)) hinge_statistics(w, RRR, IMIN, IMAX, PC);
   }
 }
 

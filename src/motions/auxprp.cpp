@@ -9,14 +9,13 @@
 #include "platform/units.hpp"
 #include "records/himem.hpp"
 #include "records/tpcm.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 
 namespace harlox {
 
 namespace {
-
-constexpr float kDegPerRad = 57.295776f;
 
 // The case words the stage changes for the passes and puts back.
 struct KeptWords {

@@ -60,7 +60,7 @@ void earth_vertical_note(std::int32_t unit) {
 void HEADR2(const logical& ROLINF) {
   const TPCM& t = tpcm;
   const std::int32_t u = t.IUNIT;
-  PAGE(u, t.EDUNIT, 1, kPrinterUnit);
+  PAGE(u, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   section_title(u);
   if (t.IPLOTS == 1) section_title(kPlotUnit);
   wave_data(u);
@@ -81,7 +81,7 @@ void ACC_HEADER(const float* RRR, const std::int32_t& IMIN, const std::int32_t& 
   const bool two = himem.NCOL == 2;
   HEADR2(0);
   if (t.v1.AUXVSH != 0) write_fmt(u, "(' >>> NOTE:  The following RAO data are USER-SUPPLIED',/)");
-  if (t.ISPM > 1) {
+  if (role_on_lines(t.ISPM)) {
     if (t.v1.TRIMDG == 0.0f && t.v1.HEELDG == 0.0f) {
       write_fmt(u,
                 "(/,' >>> Notes: Coordinates in the vessel system.',/,"

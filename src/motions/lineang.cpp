@@ -13,6 +13,7 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -22,10 +23,7 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.295776f;
 constexpr float kHalfPi = 1.5707964f;
-constexpr std::int32_t kTableMask = 1023;
-constexpr std::int32_t kExcludedBit = 1024;
 constexpr std::int32_t kWriterUnit = 10;
 constexpr std::string_view kFile = "LINEANG";
 
@@ -56,9 +54,9 @@ float table_angle(const LineTable& column, std::int32_t ITYP, float span, float 
 
 AnglePair line_record(std::int32_t i, const LineAngleSource& s) {
   LINCOM& l = lincom;
-  l.ITYP = std::clamp(l.LINEID(i) & kTableMask, 1, kMaxTables);
+  l.ITYP = std::clamp(l.LINEID(i) & kLineTableMask, 1, kMaxTables);
   if (tpcm.NBUG != 0) write_fmt(tpcm.EDUNIT, "(1X,'Line, type:',2I5)", i, l.ITYP);
-  const bool excluded = (l.LINEID(i) & kExcludedBit) != 0;
+  const bool excluded = (l.LINEID(i) & kLineExcluded) != 0;
   float ANGLE = 0.0f;
   if (s.tension_surface && !excluded && catcom.DTFDXF(i) != 0.0f) {
     ANGLE = kHalfPi + std::atan(catcom.DTFDZF(i) / catcom.DTFDXF(i));
@@ -73,7 +71,7 @@ AnglePair line_record(std::int32_t i, const LineAngleSource& s) {
 // lower end.
 AnglePair towline_record(std::int32_t hawser, const LineAngleSource& s) {
   LINCOM& l = lincom;
-  l.ITYP = std::clamp(l.LINEID(hawser) & kTableMask, 1, kMaxTables);
+  l.ITYP = std::clamp(l.LINEID(hawser) & kLineTableMask, 1, kMaxTables);
   const float bottom = table_angle(l.BOTANG, l.ITYP, s.span[hawser - 1], s.height[hawser - 1]);
   return {ANGSYM(s.towline_direction / kDegPerRad - s.heading), kHalfPi - bottom};
 }

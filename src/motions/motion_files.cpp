@@ -93,7 +93,7 @@ void write_single_vessel_statistics(std::string_view own_file) {
 void write_pass_statistics(std::int32_t ISPM, std::string_view own_file) {
   const TPCM& t = tpcm;
   const HIMEM& h = himem;
-  if (ISPM >= 4 || (ISPM == kRoleTug && t.SIMTYP() == kCreatorCalmBuoy)) {
+  if (ISPM >= kRoleSpreadMoored || (ISPM == kRoleTug && t.SIMTYP() == kCreatorCalmBuoy)) {
     write_single_vessel_statistics(own_file);
     return;
   }

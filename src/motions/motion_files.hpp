@@ -38,7 +38,7 @@ struct MotionFlagRecord {
   std::int32_t first_swell;   // 1 when the heading is the first swell's (ISWELL)
   std::int32_t second_swell;  // 1 when the heading is the second swell's (ISWEL2)
   std::int32_t first_sea;     // 1 when the heading belongs to the first sea heading (IRAN(1) or a spread angle of it)
-  float heading;              // the heading in radians, REDANG(IRAO)/57.295776
+  float heading;              // the heading in radians, REDANG(IRAO)/kDegPerRad
 };
 
 // Motion record of a line end point at one frequency (roles 2 and above).

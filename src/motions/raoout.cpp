@@ -15,6 +15,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
 #include "util/captions.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/format.hpp"
 #include "util/output.hpp"
@@ -26,7 +27,6 @@ namespace {
 
 using cfloat = std::complex<float>;
 
-constexpr float kDegPerRad = 57.295776f;
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kZeroGuard = 1.0e-10f;  // stands for an encounter frequency of 0
 constexpr std::int32_t kForceTable = 1;

@@ -8,6 +8,7 @@
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
+#include "records/forcemodel.hpp"
 #include "records/himem.hpp"
 #include "records/pascom.hpp"
 #include "records/simcom.hpp"
@@ -18,6 +19,7 @@
 #include "spectra/spcproces.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/quadrature.hpp"
@@ -28,14 +30,11 @@ namespace {
 
 using cfloat = std::complex<float>;
 
-constexpr float kDegPerRad = 57.2957764f;
 constexpr float kPiF = 3.14159265f;
 constexpr std::int32_t kLateralStations = 5;
 constexpr float kDragDivisor = 15.0f;           // divides the Simpson sums of the lateral stations
 constexpr float kUpperPointHeight = 100.0f;     // acceleration point 2 above point 1, length
 constexpr float kDeepWater = 10.0f;             // k x depth beyond which the depth factor is exp(-k draft)
-constexpr std::int32_t kDriftCylinders = 7;     // wave-drift model code: cylinder drift
-constexpr std::int32_t kDriftUserTable = 1;     // wave-drift model code: user drift table
 
 // The spectra one wave system gives, one entry per grid frequency.
 enum Spectrum : int {
@@ -131,8 +130,8 @@ Frame frame_of(const float& VESANG) {
   f.xm = f.offset_reference ? v.XSALM : 0.0f;
   const float half_beam = std::fabs(0.5f * v.TBWL());
   f.yw = f.s >= 0.0f ? -half_beam : half_beam;
-  f.multi_column = v.SEMI_LIKE != 0 && (ONEON(v.LWVCOF, kDriftCylinders, tpcm.EDUNIT) != 0 ||
-                                        ONEON(v.LWVCOF, kDriftUserTable, tpcm.EDUNIT) != 0);
+  f.multi_column = v.SEMI_LIKE != 0 && (ONEON(v.LWVCOF, kDriftSemi2001, tpcm.EDUNIT) != 0 ||
+                                        ONEON(v.LWVCOF, kDriftUserFile, tpcm.EDUNIT) != 0);
   return f;
 }
 

@@ -13,6 +13,7 @@
 #include "spectra/indices.hpp"
 #include "spectra/usrrao.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -23,7 +24,6 @@ void reset_relraoup_kept() { relraoup_kept = RelraoupKept{}; }
 
 namespace {
 
-constexpr float kDegPerRad = 57.2957764f;
 constexpr std::int32_t kUserFileLength = 13;
 
 struct WaveSystem {

@@ -13,6 +13,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/indices.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/localcs.hpp"
@@ -32,7 +33,6 @@ void reset_vesl1_flags() { vesl1_flags = Vesl1Flags{}; }
 namespace {
 
 constexpr float kTwoPi = 6.2831855f;
-constexpr float kDegPerRad = 57.295776f;
 constexpr std::int32_t kDefaultSpreadSteps = 6;
 constexpr float kDefaultCycles = 1000.0f;
 constexpr float kDurfacOtherProducts = 1.3141f;  // 0.5 sqrt(ln 1000)
@@ -211,7 +211,7 @@ void frequency_grid() {
 void summary_pages(const PassNames& n) {
   TPCM& t = tpcm;
   do {
-    PAGE(t.IUNIT, t.EDUNIT, 1, kPrinterUnit);
+    PAGE(t.IUNIT, t.EDUNIT, kReportFileUnit, kPrinterUnit);
     TITLPG(t.CREATR, n.TITLE1, n.NUMTIT, n.SIMNAM, 8, n.VERSN, t.CID1P().view(), t.CID2P().view(), t.IUNIT);
     t.LBACK = 0;
     if (t.IUNIT == t.EDUNIT) PRSRET(t.EDUNIT, platform::kKeyboardUnit, t.LBACK);
@@ -293,7 +293,7 @@ void VESL1() {
   HIMEM& h = himem;
   WAVCOM& w = wavcom;
   const PassNames names = pass_names(t.v1.VESTYP, t.ISPM, t.CREATR);
-  const bool report_file = t.IUNIT == 1 && t.NEGSUM == 0;
+  const bool report_file = t.IUNIT == kReportFileUnit && t.NEGSUM == 0;
   if (report_file) QZOPEN(names.OUTFIL, 1, 0, t.IDRIVE, t.IUNIT, names.SIMNAM, t.EDUNIT, t.CMPUTR);
   if (t.NBUG0 == 1) {
     write_free(t.EDUNIT, " ### In VESL1:");

@@ -18,10 +18,12 @@
 #include "spectra/stat1.hpp"
 #include "spectra/usrrao.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 #include "util/stop_cause.hpp"
 
 namespace harlox {
@@ -30,7 +32,6 @@ namespace {
 
 using cfloat = std::complex<float>;
 
-constexpr float kDegPerRad = 57.295776f;
 constexpr std::int32_t kGraphCount = 1000;  // NGRAF of the plot file header
 
 void build_rotation() {
@@ -106,7 +107,7 @@ void check_partner_headings(std::string_view partner) {
 PassFiles pass_files(std::int32_t ISPM, std::int32_t SIMTYP, std::int32_t VESTYP, bool semi_like) {
   const bool buoy = SIMTYP == kCreatorCalmBuoy;
   switch (ISPM) {
-    case 1: return {"TANKRAO.ktxt", "TANKRAO.plt", "YOKEMOT", "", "USERRAOS.txt"};
+    case kRoleTanker: return {"TANKRAO.ktxt", "TANKRAO.plt", "YOKEMOT", "", "USERRAOS.txt"};
     case kRoleTug:
       return buoy ? PassFiles{"BUOYRAO.ktxt", "BUOYRAO.plt", "BUOYMOTN", "", "UBUOYRAO.txt"}
                   : PassFiles{"TUGRAO.ktxt", "TUGRAO.plt", "TUGSTERN", "", "UTUGSRAO.txt"};
@@ -137,7 +138,7 @@ void refuse_unsupported_role() {
   const std::int32_t role = t.ISPM;
   const bool pair_role = role == kRoleTug || role == kRoleBarge;
   const bool refused = (pair_role && t.CREATR != kCreatorHarlox && t.CREATR != kCreatorCalmBuoy) ||
-                       (role != 0 && t.SIMTYP() == kCreatorSlowDrift) || (role == kRoleBarge && t.v1.IANC != 0);
+                       (role != kRoleNone && t.SIMTYP() == kCreatorSlowDrift) || (role == kRoleBarge && t.v1.IANC != 0);
   if (!refused) return;
   const fmt::Record msg = fmt::format_v("(' ++> Vessel role',I3,' cannot run in this case.')", role);
   write_record_set(t.EDUNIT, msg);
@@ -158,7 +159,7 @@ void VESL2() {
   const PassFiles f = pass_files(role, t.SIMTYP(), v.VESTYP, v.SEMI_LIKE != 0);
   const std::string_view label = kResponsePassLabel;
   const std::int32_t E = t.EDUNIT;
-  const bool report = !silent_type && t.IUNIT == 1 && t.NEGSUM == 0 && t.LODRAO() + t.LTABLE() != 0;
+  const bool report = !silent_type && t.IUNIT == kReportFileUnit && t.NEGSUM == 0 && t.LODRAO() + t.LTABLE() != 0;
   const bool plot = !silent_type && t.IPLOTS != 0 && t.NEGSUM != 1;
   if (!silent_type) {
     if (role == kRoleBarge) {
@@ -166,8 +167,8 @@ void VESL2() {
       QZOPEN(f.partner, 0, 1, t.IDRIVE, kPartnerMotionUnit, label, E, t.CMPUTR);
       check_partner_headings(f.partner);
     }
-    if (role > 1) QZOPEN("LINEANG", 0, 1, t.IDRIVE, kLineAngleUnit, label, E, t.CMPUTR);
-    if (role != 0) QZOPEN(f.own, 0, 0, t.IDRIVE, kOwnMotionUnit, label, E, t.CMPUTR);
+    if (role_on_lines(role)) QZOPEN("LINEANG", 0, 1, t.IDRIVE, kLineAngleUnit, label, E, t.CMPUTR);
+    if (role != kRoleNone) QZOPEN(f.own, 0, 0, t.IDRIVE, kOwnMotionUnit, label, E, t.CMPUTR);
     if (report) QZOPEN(f.report, 1, 0, t.IDRIVE, t.IUNIT, label, E, t.CMPUTR);
     if (plot) {
       QZOPEN(f.plot, 1, 0, t.IDRIVE, kPlotUnit, label, E, t.CMPUTR);
@@ -177,7 +178,7 @@ void VESL2() {
         h.IXFLAG = 1;
       }
     }
-    if (role > 1) write_motion_record(kOwnMotionUnit, w.NRAO, f.own, label);
+    if (role_on_lines(role)) write_motion_record(kOwnMotionUnit, w.NRAO, f.own, label);
   }
   const HullModel* model = hull_model();
   for (w.IRAO = 1; w.IRAO <= w.NRAO; ++w.IRAO) {
@@ -208,7 +209,7 @@ void VESL2() {
     h.LOCSIG = h.LCNMOT;
     if (h.LSKIP == 0) STAT1();
     if (tilted && (v.AUXVSH == 0 || v.DECKUP == 1)) rotate_store(true);
-    if (role > 1) {
+    if (role_on_lines(role)) {
       const MotionHeadingRecord rec{h.REDANG()(w.IRAO), h.LRAO(w.IRAO)};
       write_motion_record(kOwnMotionUnit, rec, f.own, label);
     }
@@ -230,14 +231,14 @@ void VESL2() {
     }
   }
   if (t.NBUG == 1) write_free(E, "LABEL 85");
-  if (role != 0 && !silent_type) {
-    if (!(t.NUM_SWEL == 0 && t.LRANDM == 0) && role != 1) write_pass_statistics(role, f.own);
+  if (role != kRoleNone && !silent_type) {
+    if (!(t.NUM_SWEL == 0 && t.LRANDM == 0) && role != kRoleTanker) write_pass_statistics(role, f.own);
     HCLOSE(kOwnMotionUnit, f.own, label, E);
     if (role == kRoleBarge) {
       HCLOSE(kPartnerMotionUnit, f.partner, label, E);
       HCLOSE(kRelativeMotionUnit, "RELMOT", label, E);
     }
-    if (role > 1) HCLOSE(kLineAngleUnit, "LINEANG", label, E);
+    if (role_on_lines(role)) HCLOSE(kLineAngleUnit, "LINEANG", label, E);
   }
   if (report) HCLOSE(t.IUNIT, f.report, label, E);
   if (plot) HCLOSE(kPlotUnit, f.plot, label, E);

@@ -13,6 +13,7 @@
 #include "records/wavcom.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
@@ -22,7 +23,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kForceDegPerRad = 57.2957763671875f;  // per degree of slope to per radian
 constexpr float kRotationFactor = 114.59155f;          // radians to degrees, doubled
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kWindFactor = 0.877f;
@@ -34,7 +34,7 @@ constexpr std::string_view kDegrees = "DEGREES ";
 constexpr std::string_view kSeconds = "SECONDS ";
 constexpr std::string_view kVesselCentre = "vessel center of gravity (VKG)";
 
-float force_factor(std::int32_t d) { return d == kHeaveDof ? himem.SCALE(d) : kForceDegPerRad * himem.SCALE(d); }
+float force_factor(std::int32_t d) { return d == kHeaveDof ? himem.SCALE(d) : kDegPerRad * himem.SCALE(d); }
 
 // Zero-upcrossing period of a pair; 0 without rate variance.
 float upcrossing(float m0, float m2) { return m2 > 0.0f ? kTwoPi * std::sqrt(m0 / m2) : 0.0f; }
@@ -144,7 +144,7 @@ void local_motion_page() {
   if (v.LDSP == 1) {
     DUMOUT(t.LGAP == 0 ? "SINGLE AMPL. <<DISPLACEMENTS>> " : "SINGLE AMPL. <RELATIVE MOTION>", h.LCNDSP,
            v.RACC.data(), n);
-    if (t.ISPM > 1) DUMOUT("S.A. BALL HINGE ANGLES (HA_ves)", h.LCNHNG, v.RACC.data(), n);
+    if (role_on_lines(t.ISPM)) DUMOUT("S.A. BALL HINGE ANGLES (HA_ves)", h.LCNHNG, v.RACC.data(), n);
   }
 }
 
@@ -184,7 +184,7 @@ void HEADER() {
   const HIMEM& h = himem;
   const std::int32_t u = t.IUNIT;
   const std::string_view stars = "********";
-  PAGE(u, t.EDUNIT, 1, kPrinterUnit);
+  PAGE(u, t.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(u, "(3X,A2,72X,A2,/,3X,2A8,'   III.  IRREGULAR WAVE STATISTICS',' SUMMARY   ',A8,A7,/,3X,A2,72X,A2)",
             stars, stars, stars, stars, stars, stars, stars, stars);
   write_fmt(u, "(1X,/,/,5X,'----  ENVIRONMENTAL CHARACTERISTICS  ----',/,/)");
@@ -233,7 +233,7 @@ void DUMOUT(std::string_view CHRTMP, const std::int32_t& LCNVAR, const float* RR
   write_fmt(u, "(/,/,5X,'----  LOCAL MOTION SUMMARIES: SELECTED ','POINTS  ----',/,/)");
   if (t.v1.AUXVSH != 0)
     write_fmt(u, "(' >>> Note: The following motions are computed',' from USER-SUPPLIED RAO data',/,/)");
-  if (t.ISPM > 1) {
+  if (role_on_lines(t.ISPM)) {
     if (t.v1.TRIMDG == 0.0f && t.v1.HEELDG == 0.0f) {
       write_fmt(u,
                 "(/,' >>> Mooring Support Notes: ','\"POINT COORDINATES\"',' in the vessel ','system.',/,"
@@ -272,7 +272,7 @@ void VESL3() {
   HIMEM& h = himem;
   const std::string_view name = statistics_file(t.ISPM, t.SIMTYP(), t.v1.VESTYP, t.v1.SEMI_LIKE != 0);
   if (t.LRANDM == 0 && t.LSWELL == 0) return;
-  const bool file = t.IUNIT == 1 && t.NEGSUM == 0;
+  const bool file = t.IUNIT == kReportFileUnit && t.NEGSUM == 0;
   if (file) QZOPEN(name, 1, 0, t.IDRIVE, t.IUNIT, kLabel, t.EDUNIT, t.CMPUTR);
   write_fmt(t.EDUNIT, "(/,' --> Outputting statistics data ...',/)");
   if (t.LRANDM == 0) {

@@ -11,6 +11,7 @@
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "util/captions.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/ftext.hpp"
 #include "util/output.hpp"
@@ -47,7 +48,6 @@ enum MemberItem : std::int32_t {
 constexpr std::int32_t MXNDTP = 3;       // end termination types
 constexpr std::int32_t kMenuChoices = 3;  // profile and added-mass menus
 constexpr std::int32_t kDefaultDrag = 1;  // DRGCMP: the default coefficients
-constexpr float kDegreesPerRadian = 57.29578f;
 
 // Choices of the coordinate-transformation menu of Copy.
 enum Transformation : std::int32_t {
@@ -510,7 +510,7 @@ class MemberPage {
         break;
       case kSwapXY: std::swap(x, y); break;
       case kRotate: {
-        const float theta = ANGLE / kDegreesPerRadian;
+        const float theta = ANGLE / kDegPerRad5;
         const float c = std::cos(theta), s = std::sin(theta);
         x = p[0] * c - p[1] * s;
         y = p[0] * s + p[1] * c;

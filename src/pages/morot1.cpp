@@ -11,6 +11,7 @@
 #include "pages/rotate_swap.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
+#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
@@ -26,9 +27,6 @@ using platform::kKeyboardUnit;
 // Bits of STAMOT.
 constexpr std::int32_t kStaticTablesBit = 1;
 constexpr std::int32_t kEndpointTablesBit = 2;
-// Wave-drift model codes that make item 38 visible.
-constexpr std::int32_t kDriftCaissonSpar = 5;
-constexpr std::int32_t kDriftSemiTlp2001 = 7;
 constexpr std::int32_t kUnpack = 1;
 constexpr std::int32_t kPack = 0;
 
@@ -177,7 +175,7 @@ void draw_flag_block(TPCM& t) {
   }
   draw_switch(u, 36, t.LEGACY_ID);
   draw_switch(u, 37, t.FORCE_GAUSS);
-  if (waves && (ONEON(t.v1.LWVCOF, kDriftSemiTlp2001, u) || ONEON(t.v1.LWVCOF, kDriftCaissonSpar, u))) {
+  if (waves && (ONEON(t.v1.LWVCOF, kDriftSemi2001, u) || ONEON(t.v1.LWVCOF, kDriftCaissonSpar, u))) {
     draw_switch(u, 38, t.NEW_STYLE_SEMI_INTEG);
   }
   if (creator_above_10_not_13(t.CREATR)) {

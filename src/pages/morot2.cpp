@@ -11,6 +11,7 @@
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 
@@ -22,7 +23,6 @@ using platform::kKeyboardUnit;
 constexpr std::int32_t kOneSigma = 1;
 constexpr std::int32_t kDebugOn = 1;
 constexpr std::int32_t kDebugOff = 0;
-constexpr std::int32_t kReportFile = 1;  // IUNIT of the report file
 constexpr std::int32_t kAngularPerHeight = 1;  // LENDEG
 constexpr std::int32_t kCaptionDegrees = 2;
 constexpr std::int32_t kCaptionLength = 7;
@@ -131,8 +131,8 @@ void draw_page(TPCM& t, Tables& tb, std::string_view page) {
   }
   if (t.LCOPY == 0) {
     if (t.IUNIT == t.EDUNIT) write_text(u, " 13) Output goes to Console");
-    if (t.IUNIT == kReportFile && t.IDRIVE == 0) write_text(u, " 13) Output goes to Disk, on logged drive");
-    if (t.IUNIT == kReportFile && t.IDRIVE > 0) write_text(u, " 13) Output goes to Disk, on drive C");
+    if (t.IUNIT == kReportFileUnit && t.IDRIVE == 0) write_text(u, " 13) Output goes to Disk, on logged drive");
+    if (t.IUNIT == kReportFileUnit && t.IDRIVE > 0) write_text(u, " 13) Output goes to Disk, on drive C");
   }
 }
 
@@ -257,7 +257,7 @@ void output_device_menu() {
       continue;
     }
     if (choice == 1) t.IUNIT = t.EDUNIT;
-    if (choice == 2) t.IUNIT = kReportFile;
+    if (choice == 2) t.IUNIT = kReportFileUnit;
     return;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "platform/units.hpp"
 #include "records/tpcm.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 
@@ -16,9 +17,6 @@ namespace {
 
 // Current profile read from the user's file "CRNTPROF.txt".
 constexpr std::int32_t kProfileFromFile = 3;
-// Degrees per radian as the 32-bit float the rotation uses.
-constexpr float kDegreesPerRadian = 57.295776f;
-
 // Asks whether to go on although the user's current profile stays as it is;
 // false when the user aborts.
 bool accept_profile_warning(std::int32_t unit) {
@@ -48,7 +46,7 @@ void turn(float& x, float& y, float c, float s) {
 // every force before it is.
 void turn_global_forces(VesselBlock& b, float angle) {
   if (b.AUXFRC == 0) return;
-  const float r = angle / kDegreesPerRadian;
+  const float r = angle / kDegPerRad;
   const float c = std::cos(r);
   const float s = std::sin(r);
   if (b.CRDSYS == 0) turn(b.XVFRC, b.YVFRC, c, s);

@@ -11,6 +11,7 @@
 #include "util/captions.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 
@@ -19,7 +20,6 @@ namespace {
 using platform::kKeyboardUnit;
 
 constexpr std::int32_t kConsoleUnit = 6;  // IUNIT of the console on this page
-constexpr std::int32_t kReportFile = 1;   // IUNIT of the report file
 constexpr std::int32_t kLastItem = 10;
 constexpr std::size_t kForceCaption = 12;  // characters of the force caption shown
 
@@ -76,10 +76,10 @@ void draw_page(const TPCM& t, std::string_view page, const std::array<OptionName
   if (t.IUNIT == kConsoleUnit) {
     write_text(u, "");
     write_text(u, "  9) Output goes to Console");
-  } else if (t.IUNIT == kReportFile && t.IDRIVE == 0) {
+  } else if (t.IUNIT == kReportFileUnit && t.IDRIVE == 0) {
     write_text(u, "");
     write_text(u, "  9) Output goes to Disk, on logged drive");
-  } else if (t.IUNIT == kReportFile && t.IDRIVE > 0) {
+  } else if (t.IUNIT == kReportFileUnit && t.IDRIVE > 0) {
     write_text(u, "");
     write_text(u, "  9) Output goes to Disk, on drive C");
   }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
 #include <utility>
@@ -34,6 +35,13 @@ std::string& error_line_name() {
   return name;
 }
 
+// The first file reported unwritten since the last stop, as its line on
+// standard error says it; "" for none.
+std::string& unwritten_file() {
+  static std::string line;
+  return line;
+}
+
 std::string_view without_end_blanks(std::string_view s) {
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
@@ -41,6 +49,10 @@ std::string_view without_end_blanks(std::string_view s) {
 
 [[noreturn]] void end_program(ProgramStop stop) {
   units().close_all();
+  // A file lost on the way makes a normal end (or the user's own) a failure.
+  if (std::string lost = std::exchange(unwritten_file(), std::string()); !lost.empty() && stop.status == kExitOk) {
+    stop = ProgramStop{kExitError, std::move(lost), true};
+  }
   console().flush();
   std::cerr.flush();
   throw stop;
@@ -51,6 +63,7 @@ std::string_view without_end_blanks(std::string_view s) {
 void reset_stop_state() {
   file_fault() = FileFault{};
   error_line_name().clear();
+  unwritten_file().clear();
 }
 
 void stop_program(int status) { end_program(ProgramStop{status}); }
@@ -64,6 +77,14 @@ void note_file_fault(std::string_view file, std::string fault) {
 std::string take_file_fault(std::string_view file) {
   FileFault noted = std::exchange(file_fault(), FileFault{});
   return noted.file == without_end_blanks(file) ? noted.fault : std::string();
+}
+
+void report_unwritten_file(const std::string& file, int error_code) {
+  console().flush();
+  const std::string cause = "file \"" + file + "\" could not be written: " + std::strerror(error_code);
+  if (!error_line_name().empty()) std::cerr << error_line_name() << ": ";
+  std::cerr << cause << '\n';
+  if (unwritten_file().empty()) unwritten_file() = cause;
 }
 
 std::string open_fault(int error_code, bool writing) {

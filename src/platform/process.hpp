@@ -35,6 +35,13 @@ void note_file_fault(std::string_view file, std::string fault);
 // "" when none; the note is used up either way.
 std::string take_file_fault(std::string_view file);
 
+// A file that could not be written where no caller could answer for the
+// error (a held file at its holder's end or at the close of every unit):
+// one line on standard error naming the file and the system's reason, and
+// the next stop that would end normally is an error stop with that line as
+// its cause.
+void report_unwritten_file(const std::string& file, int error_code);
+
 // What the error code of a failed open says about the file, in a few words:
 // "not found" (when reading), "not a regular file" (a folder, a FIFO, a
 // device), else "cannot be read" or, for a file opened to be written,
@@ -63,7 +70,8 @@ void write_error_line(std::string_view line);
 // becomes the internal-error stop (its message on standard error, status 1).
 int run_main(void (*body)());
 
-// Back to the start: no file fault noted, no name before error lines.
+// Back to the start: no file fault noted, no name before error lines, no
+// file reported unwritten.
 void reset_stop_state();
 
 // Runs a program with exactly these arguments (argv[0] is looked up on PATH),

@@ -20,6 +20,7 @@ constexpr std::array kGlobals{
     GlobalState{"harlox::platform::(anonymous namespace)::silent()::s", interactive_run},
     GlobalState{"harlox::platform::(anonymous namespace)::file_fault()::f", platform::reset_stop_state},
     GlobalState{"harlox::platform::(anonymous namespace)::error_line_name()::name", platform::reset_stop_state},
+    GlobalState{"harlox::platform::(anonymous namespace)::unwritten_file()::line", platform::reset_stop_state},
 };
 
 constexpr std::array kKept{

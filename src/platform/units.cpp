@@ -34,6 +34,7 @@ struct Units::HeldFile {
   bool known = false;      // the disk was looked at, or the file was made while held
   bool read_only = false;  // the file on the disk can only be read
   bool changed = false;    // made, written or deleted while held: the disk gets it on release
+  std::vector<Units::HoldId> holders;  // the holds on the name; it stays held while any lasts
 };
 
 struct Units::File {
@@ -160,6 +161,16 @@ std::string folder_of(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What the disk would answer now to making a file of this name, without
+// making it: 0, or the error code of its folder (missing, not a folder, not
+// writable by this process, on a read-only file system).
+int makeable(const std::string& path) {
+  // The closing slash makes a name that is not a folder fail as one.
+  const std::string folder = folder_of(path) + "/";
+  if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return errno ? errno : EIO;
+  return 0;
 }
 
 // The number made of the digits of `text`; nothing when it is empty, holds
@@ -343,7 +354,9 @@ int Units::open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStre
           const bool failed = std::ferror(disk) != 0;
           std::fclose(disk);
           if (failed) {
-            h = HeldFile{};
+            // Not read: the next open looks at the disk again.
+            h.bytes.clear();
+            h.known = h.exists = h.read_only = false;
             return EIO;
           }
         }
@@ -362,6 +375,7 @@ int Units::open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStre
       } else if (disp == Disp::New) {
         return EEXIST;
       }
+      if (const int rc = makeable(path); rc != 0) return rc;
       h.known = true;
       h.exists = true;
       h.read_only = false;
@@ -374,41 +388,59 @@ int Units::open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStre
   return fp == nullptr ? (errno ? errno : EIO) : 0;
 }
 
-void Units::hold(const std::vector<std::string>& names) {
-  for (const std::string& name : names) held_.try_emplace(name);
+Units::HoldId Units::hold(const std::vector<std::string>& names) {
+  const HoldId id = ++last_hold_;
+  for (const std::string& name : names) {
+    std::vector<HoldId>& holders = held_.try_emplace(name).first->second.holders;
+    if (std::find(holders.begin(), holders.end(), id) == holders.end()) holders.push_back(id);
+  }
+  return id;
 }
 
-int Units::release_held(std::string* failed) {
-  int first = 0;
-  // A unit still open on a held file (a stop in the middle) is closed first,
+void Units::write_unheld(std::vector<Unwritten>& unwritten) {
+  // A unit still open on such a file (a stop in the middle) is closed first,
   // keeping its file.
   for (auto it = files_.begin(); it != files_.end();) {
-    if (it->second->held == nullptr) {
+    if (it->second->held == nullptr || !it->second->held->holders.empty()) {
       ++it;
       continue;
     }
-    const int rc = it->second->close_file();
-    if (rc != 0 && first == 0) {
-      first = rc;
-      if (failed != nullptr) *failed = it->second->path;
-    }
+    if (const int rc = it->second->close_file(); rc != 0) unwritten.push_back({it->second->path, rc});
     it = files_.erase(it);
   }
-  for (const auto& [path, h] : held_) {
-    if (!h.changed) continue;
+  for (auto it = held_.begin(); it != held_.end();) {
+    const HeldFile& h = it->second;
+    if (!h.holders.empty()) {
+      ++it;
+      continue;
+    }
     int rc = 0;
-    if (h.exists) {
-      rc = write_whole_file(path, h.bytes);
-    } else if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
+    if (!h.changed) {
+      // Nothing for the disk.
+    } else if (h.exists) {
+      rc = write_whole_file(it->first, h.bytes);
+    } else if (std::remove(it->first.c_str()) != 0 && errno != ENOENT) {
       rc = errno ? errno : EIO;
     }
-    if (rc != 0 && first == 0) {
-      first = rc;
-      if (failed != nullptr) *failed = path;
-    }
+    if (rc != 0) unwritten.push_back({it->first, rc});
+    it = held_.erase(it);
   }
-  held_.clear();
-  return first;
+}
+
+int Units::release_held(HoldId holder, std::string* failed) {
+  for (auto& [name, h] : held_) std::erase(h.holders, holder);
+  std::vector<Unwritten> unwritten;
+  write_unheld(unwritten);
+  if (unwritten.empty()) return 0;
+  if (failed != nullptr) *failed = unwritten.front().path;
+  return unwritten.front().error;
+}
+
+void Units::end_hold(HoldId holder) {
+  for (auto& [name, h] : held_) std::erase(h.holders, holder);
+  std::vector<Unwritten> unwritten;
+  write_unheld(unwritten);
+  for (const Unwritten& u : unwritten) report_unwritten_file(u.path, u.error);
 }
 
 int Units::open_temporary(int unit, const std::string& beside, Form form, std::string& made) {
@@ -591,18 +623,23 @@ int Units::sync(int unit) {
 void Units::close_all() {
   for (auto& [u, f] : files_) f->close_file();
   files_.clear();
-  release_held();
+  for (auto& [name, h] : held_) h.holders.clear();
+  std::vector<Unwritten> unwritten;
+  write_unheld(unwritten);
+  for (const Unwritten& u : unwritten) report_unwritten_file(u.path, u.error);
 }
 
-HeldFiles::HeldFiles(const std::vector<std::string>& names) { units().hold(names); }
+HeldFiles::HeldFiles(const std::vector<std::string>& names) : id_(units().hold(names)) {}
 
+// Never throws: the holder may end while a stop unwinds (whose close of
+// every unit has then ended the hold already).
 HeldFiles::~HeldFiles() {
-  if (held_) units().release_held();
+  if (held_) units().end_hold(id_);
 }
 
 int HeldFiles::release(std::string* failed) {
   held_ = false;
-  return units().release_held(failed);
+  return units().release_held(id_, failed);
 }
 
 Units& units() {

@@ -86,24 +86,35 @@ class Units {
   // only the stream's buffer). Returns 0 or the system's error code.
   int sync(int unit);
 
-  // Closes every file unit, keeping the files, and puts every held file on
-  // the disk (see hold).
+  // Closes every file unit, keeping the files, and ends every hold (see
+  // hold); each held file that cannot be written is reported (see
+  // report_unwritten_file).
   void close_all();
 
-  // Holds the files of these names in memory: until release_held, a unit
+  // Who holds a name: each hold has its own, never given twice in a run.
+  using HoldId = std::uint64_t;
+
+  // Holds the files of these names in memory: until the hold ends, a unit
   // opened on one of the names works on bytes kept here, with the same
-  // dispositions, errors and positioning as on the disk, so that scratch
-  // files rewritten and read back many times cost no file-system work. A
-  // held file is read from the disk the first time it is opened, and what
-  // was made, written or deleted goes to the disk on release. Names are
-  // compared as given.
-  void hold(const std::vector<std::string>& names);
-  // Ends the hold: every held file that changed is written to the disk as a
-  // replacing unit writes it (or deleted, when it was deleted while held).
-  // A unit still open on a held file is closed first, keeping the file.
-  // Returns 0, or the first system error code with its file's name in
+  // dispositions, errors and positioning as on the disk (an open that makes
+  // the file answers what the disk would answer now: a missing folder, one
+  // that cannot be written), so that scratch files rewritten and read back
+  // many times cost no file-system work. A held file is read from the disk
+  // the first time it is opened, and what was made, written or deleted goes
+  // to the disk when its hold ends. Names are compared as given. Holds nest:
+  // a name stays held while any hold on it lasts. Returns the hold's own
+  // name for release_held.
+  HoldId hold(const std::vector<std::string>& names);
+  // Ends the hold `holder`: every file of its names that no other hold keeps
+  // is written to the disk as a replacing unit writes it (or deleted, when
+  // it was deleted while held); a unit still open on one of those is closed
+  // first, keeping the file. Files and units of other holds stay as they
+  // are. Returns 0, or the first system error code with its file's name in
   // `failed`.
-  int release_held(std::string* failed = nullptr);
+  int release_held(HoldId holder, std::string* failed = nullptr);
+  // The same, where no caller can answer for an error (a holder's end): each
+  // file that cannot be written is reported (see report_unwritten_file).
+  void end_hold(HoldId holder);
 
  private:
   struct File;
@@ -111,13 +122,23 @@ class Units {
   File* file(int unit) const;
   int open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStream& stream, std::FILE*& fp,
                 bool& read_only);
+  // A held file that could not be written at the end of its hold.
+  struct Unwritten {
+    std::string path;  // the file's name
+    int error;         // the system's error code
+  };
+  // Closes the units of the held files no hold keeps any more and writes
+  // those files to the disk; what could not be written goes to `unwritten`.
+  void write_unheld(std::vector<Unwritten>& unwritten);
   std::map<int, std::unique_ptr<File>> files_;
   std::map<std::string, HeldFile, std::less<>> held_;
+  HoldId last_hold_ = 0;  // the name of the latest hold
 };
 
 // Holds the scratch files of these names in memory for its lifetime (see
 // Units::hold); the files reach the disk on release(), or at the latest when
-// the holder ends.
+// the holder ends, where an error is reported and makes the program's end
+// an error stop. Holders nest: each ends only its own hold.
 class HeldFiles {
  public:
   explicit HeldFiles(const std::vector<std::string>& names);
@@ -129,7 +150,8 @@ class HeldFiles {
   int release(std::string* failed = nullptr);
 
  private:
-  bool held_ = true;
+  Units::HoldId id_;  // the hold
+  bool held_ = true;  // not yet released
 };
 
 Units& units();

@@ -33,14 +33,23 @@ inline constexpr std::int32_t kRoleSinglePoint = 5;   // single-point mooring si
 inline constexpr std::int32_t kRoleTlp = 6;           // tension-leg platform simulation
 inline constexpr std::int32_t kRoleCalmBuoy = 7;      // CALM buoy simulation
 inline constexpr std::int32_t kRoleSpar = 8;          // spar simulation
+// A CALM buoy case runs the buoy in the tug's role and the moored tanker in
+// the barge's: the roles of its two passes.
+inline constexpr std::int32_t kRoleBuoyPass = kRoleTug;
+inline constexpr std::int32_t kRoleTankerPass = kRoleBarge;
+
+// True for the roles whose vessel the case's lines hold (every role above
+// the tanker's): their passes read the line angles and write the motions at
+// each line's end.
+inline constexpr bool role_on_lines(std::int32_t ispm) { return ispm > kRoleTanker; }
 
 // Unit system of a case (NUNTS).
 inline constexpr std::int32_t kUnitsEnglish = 0;  // feet, kips, long tons
 inline constexpr std::int32_t kUnitsMetric = 1;   // metres, metric tons
 
-// Report unit (IUNIT): where the reports go. Its printer code 99 is
-// kPrinterUnit, beside PAGE in util/report.hpp, which gives the printer its
-// page starts; the other values are the unit numbers of records/tpcm.hpp.
+// Report unit (IUNIT): where the reports go. Its file code 1 is
+// kReportFileUnit and its printer code 99 kPrinterUnit, both beside PAGE in
+// util/report.hpp; the other values are the unit numbers of records/tpcm.hpp.
 
 // Peak line-load algorithm (LBOUND): how the low-frequency offset and the
 // wave-frequency line load combine into the peak load. The editor stores 0

@@ -533,7 +533,14 @@ struct EQUILB {
   float& F4PQS4() { return RLSTUF(37); }  const float& F4PQS4() const { return RLSTUF(37); }
   float& F5PQS5() { return PTSTUF(37); }  const float& F5PQS5() const { return PTSTUF(37); }
   float& F6PQS6() { return HVSTUF(37); }  const float& F6PQS6() const { return HVSTUF(37); }
-  // slot 38: set by the low-frequency solver
+  // slot 38: set by the low-frequency solver. The side markers of modes 1 to
+  // 3 have one meaning for every reader: above 0, the mode's larger peak
+  // factors (P) belong to the extremes that increase its mean offset, and
+  // the smaller (Q) to those that reduce it; below 0 the other way round. A
+  // mode whose two sides have equal factors has no side and keeps 1. The
+  // side is where the wave systems' group impulses push the mode (the sign of
+  // the drift-plus-drag impulse, not of the net mean force); the Gaussian
+  // sources never decide it. Roll and pitch markers are left as they are.
   float& PK_SURG_SIDE() { return SGSTUF(38); }  const float& PK_SURG_SIDE() const { return SGSTUF(38); }
   float& PK_SWAY_SIDE() { return SWSTUF(38); }  const float& PK_SWAY_SIDE() const { return SWSTUF(38); }
   float& PK_YAW_SIDE() { return YWSTUF(38); }  const float& PK_YAW_SIDE() const { return YWSTUF(38); }

@@ -44,7 +44,7 @@ using LineTable = FArray<float, kMaxTableRows, kMaxLayers, kMaxTables>;
 struct LINCOM {
   FArray<double, kMaxElements> SCLWT;            // scaled weights of the current line: wet weight per length over DPHLD (1/length)
   FArray<double, kMaxElements> SCLWTP;           // the same at the perturbed load DPHLD2 (derivative tables)
-  FArray<std::int32_t, kMaxLines> LINEID;        // per line: its table number, plus 1024 when the line is excluded (broken or removed)
+  FArray<std::int32_t, kMaxLines> LINEID;        // per line: its table number, plus kLineExcluded when the line is excluded (broken or removed)
   FArray<float, kMaxLines> ANGDPP;               // per line: plan direction fairlead to anchor in the last recorded pose, degrees
   FArray<std::int32_t, kMaxLines> INRT_EXCL;     // per line: 1 excluded from the inertial load correction, else 0
   FArray<float, kMaxLines> RANC;                 // per line: horizontal end distance at the mean (pretension) state, middle layer

@@ -33,4 +33,10 @@ inline float towline_height_span(const TPCM& t, float TUG_Z) {
   return (TUG_Z - tug_block(t).DRAFT) - (far.TLNHT - far.DRAFT);
 }
 
+// The same from the tug's own towpoint height. The stages that evaluate the
+// barge describe the towline from the barge's end (its fairlead RFLD(.,1) on
+// the barge's towpoint), so a span formed from the fairlead there would be
+// the barge's; this one is the towline's wherever it is asked.
+inline float towline_height_span(const TPCM& t) { return towline_height_span(t, tug_block(t).TLNHT); }
+
 }  // namespace harlox

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "excursions/quasot.hpp"
+#include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
 #include "records/himem.hpp"
@@ -240,12 +241,23 @@ void VesselStateSnapshot::restore() const {
   for (std::size_t i = 0; i < s.names.size(); ++i) put_motion_file(s.names[i], s.files[i]);
 }
 
+// The export writes only into a folder of this folder: a link (to a folder
+// elsewhere, or to nothing) is never followed, and a file or anything else
+// of that name is no folder, as a link or a non-file is no motion file of
+// the snapshot.
 void make_aux_folder() {
   const std::string name(kAuxFolder);
   std::error_code ec;
   const fs::file_status st = fs::symlink_status(name, ec);
+  if (fs::is_symlink(st)) {
+    platform::note_file_fault(name, "a link");
+    ACERR(kDriverName, name, tpcm.EDUNIT);
+  }
   if (fs::exists(st)) {
-    if (!fs::is_directory(fs::status(name, ec))) ACERR(kDriverName, name, tpcm.EDUNIT);
+    if (!fs::is_directory(st)) {
+      platform::note_file_fault(name, "not a folder");
+      ACERR(kDriverName, name, tpcm.EDUNIT);
+    }
     return;
   }
   if (!fs::create_directory(name, ec) || ec) ACERR(kDriverName, name, tpcm.EDUNIT);

@@ -1,6 +1,7 @@
 #include "run/harlox.hpp"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "lines/mrstat.hpp"
@@ -123,16 +124,23 @@ int run_case(const RunOptions& options) {
   const RunSettings settings(options);
   bool diagnostics = false;
   try {
-    const std::int32_t unit = open_run_console(options);
-    diagnostics = unit == platform::kDiagnosticsUnit;
-    run_prepared_case(options, unit);
+    try {
+      const std::int32_t unit = open_run_console(options);
+      diagnostics = unit == platform::kDiagnosticsUnit;
+      run_prepared_case(options, unit);
+    } catch (const std::exception& e) {
+      // A fault no routine stopped on (memory exhausted, ...) ends this run
+      // as every error stop does: its line on standard error after the
+      // program's name, the end line of "Diagnostics.ktxt" and status 1.
+      platform::internal_error(e.what());
+    }
+    // The normal end closes every unit like any stop, so that a file that
+    // could not be written still makes the run a failure.
+    platform::stop_program(platform::kExitOk);
   } catch (const platform::ProgramStop& stop) {
     report_stop(stop, diagnostics);
     return stop.status;
   }
-  platform::units().close_all();
-  platform::console().flush();
-  return platform::kExitOk;
 }
 
 int harlox_main(std::span<const std::string_view> args) {

@@ -6,12 +6,12 @@
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "util/files.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kReportsToFiles = 1;  // IUNIT: the report files
 constexpr std::int32_t kFormatted = 1;       // QZOPEN: a formatted file
 constexpr std::int32_t kReplace = 0;         // QZOPEN: replaced by an empty one
 constexpr std::string_view kCaller = "Harlox";
@@ -61,7 +61,7 @@ void mean_state_at_every_level() {
 void run_line_dynamics_stage(const StepPlan& plan) {
   TPCM& t = tpcm;
   if (plan.runs(Stage::QUASOT) && t.LOWMOT == 0) mean_state_at_every_level();
-  const bool to_file = t.IUNIT == kReportsToFiles;
+  const bool to_file = t.IUNIT == kReportFileUnit;
   const std::int32_t IOUNIT = to_file ? kDynoutUnit : t.IUNIT;
   if (to_file) QZOPEN(kDynoutFile, kFormatted, kReplace, t.IDRIVE, kDynoutUnit, kCaller, t.EDUNIT, t.CMPUTR);
   for (std::int32_t L : plan.offset_cases) {

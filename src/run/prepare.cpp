@@ -14,7 +14,9 @@
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "run/plan.hpp"
 #include "run/unrunnable.hpp"
+#include "run/unrunnable_switches.hpp"
 #include "session/casefiles.hpp"
 #include "session/endsession.hpp"
 #include "environment/user_tables.hpp"
@@ -23,12 +25,15 @@
 #include "statics/qstat.hpp"
 #include "session/linwrn.hpp"
 #include "session/veswrn.hpp"
+#include "session/warnings.hpp"
 #include "util/arraymove.hpp"
 #include "util/bits.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/format.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox {
 
@@ -42,8 +47,6 @@ using platform::kScreenUnit;
 // a file that cannot be read (12 characters, as the editor's name).
 constexpr std::string_view kCaller = "Harlox";
 constexpr std::string_view kProgramName = "HARLOX      ";
-// Report units (IUNIT) a run keeps: the report files, or the console.
-constexpr std::int32_t kReportsToFiles = 1;
 constexpr std::string_view kRefusalMark = " ++> ";
 
 // ---- Refusals.
@@ -133,37 +136,33 @@ void set_session_words(const RunOptions& options, std::int32_t unit) {
   t.LBACK = 0;
   t.IPAG = 0;
   if (options.silent) {
-    t.IUNIT = kReportsToFiles;
+    t.IUNIT = kReportFileUnit;
     t.NBUG = 0;
     t.NBUG0 = 0;
     return;
   }
   // A stored unit that is neither the files nor the console (0, 99, ...) is
   // connected to nothing in a run.
-  if (t.IUNIT != kReportsToFiles && t.IUNIT != kScreenUnit) {
-    t.IUNIT = kReportsToFiles;
+  if (t.IUNIT != kReportFileUnit && t.IUNIT != kScreenUnit) {
+    t.IUNIT = kReportFileUnit;
     write_fmt(unit, "(/,' >>> Reports go to files.')");
   }
 }
 
 // ---- Checks.
 
-// Current models whose coefficient tables this build lacks (most of the
-// tables of these models are not available).
-bool current_model_without_tables(std::int32_t code) {
-  return code == kCurrentNsmbTanker || code == kCurrentOcimfTanker || code == kCurrentNsmbMeanCx;
-}
-
-void refuse_current_model_without_tables(std::string_view vessel, std::int32_t LCBARG, std::int32_t unit) {
-  for (std::int32_t component : {kCx, kCy, kCz}) {
-    const std::int32_t code = NIBVAL(LCBARG, component, unit);
-    if (!current_model_without_tables(code)) continue;
-    const fmt::Record line = fmt::format_v(
-        "(' ++> The ',A,A,I3,' lacks coefficient tables in this build; choose model 3, 5, 7 or a user table on "
-        "its load-model page.')",
-        vessel, std::string_view("'s current model"), code);
-    refuse(unit, line.lines.front());
-  }
+// The refusal of a case with fatal warnings names the first of them (all
+// of them stand before it on the console) and where the editor shows the
+// value it is about.
+std::string fatal_warnings_line(const FatalWarning& first) {
+  std::string line = " ++> The case has fatal warnings and cannot be run";
+  if (first.lines.empty()) return line + ".";
+  std::string warning = stop_cause(fmt::Record{first.lines});
+  constexpr std::string_view kFatalMark = "Fatal Warning: ";
+  if (warning.starts_with(kFatalMark)) warning.erase(0, kFatalMark.size());
+  line += "; the first";
+  if (!first.where.empty()) line += " (" + first.where + ")";
+  return line + ": " + warning;
 }
 
 void check_case(const RunOptions& options, std::int32_t unit) {
@@ -173,11 +172,12 @@ void check_case(const RunOptions& options, std::int32_t unit) {
   apply_forced_settings();
   std::int32_t WARNEM = 0;
   std::int32_t FWARN = 0;
-  VESWRN(WARNEM, FWARN);
-  LINWRN(WARNEM, FWARN);
+  FatalWarning first;
+  VESWRN(WARNEM, FWARN, &first);
+  LINWRN(WARNEM, FWARN, &first);
   // ALLRAO follows the freshly derived PRNRAO.
   apply_forced_settings();
-  if (FWARN > 0) refuse(unit, " ++> The case has fatal warnings and cannot be run.");
+  if (FWARN > 0) refuse(unit, fatal_warnings_line(first));
   if (WARNEM > 0 && !options.silent) {
     ABORT0(unit, kKeyboardUnit, tpcm.LBACK);
     if (tpcm.LBACK < 0) platform::stop_program(platform::kExitOk);
@@ -195,7 +195,7 @@ void check_case(const RunOptions& options, std::int32_t unit) {
 // editor's exchange of the vessels does on the case; the case files are
 // never written.
 void put_riding_tug_first() {
-  SWPCOM(kVesselProperWords, &tpcm.v2.NACC, &tpcm.v1.NACC);
+  exchange_vessel_blocks();
   SWPCOM(kLowcofVesselWords, &lowcof.v2.NUWNPT, &lowcof.v1.NUWNPT);
 }
 
@@ -214,11 +214,60 @@ void set_run_globals() {
 
 std::string_view vessel_name(const RidingVessel& v) { return v.role == kRoleTug ? "tug" : "barge"; }
 
-// The current load of every vessel that rides.
-void refuse_incomplete_current_models(std::int32_t unit) {
-  if (tpcm.LCURNT == 0) return;
+// ---- Current models without tables.
+
+// Current models whose coefficient tables this build lacks (most of the
+// tables of these models are not available): the load routine stops the run
+// wherever a stage evaluates one.
+bool current_model_without_tables(std::int32_t code) {
+  return code == kCurrentNsmbTanker || code == kCurrentOcimfTanker || code == kCurrentNsmbMeanCx;
+}
+
+// The current model's items on each vessel's load-model page: one item for
+// the three components when they have one model, else one each.
+constexpr std::int32_t kBargeLoadModelPage = 5;
+constexpr std::int32_t kTugLoadModelPage = 14;
+constexpr std::int32_t kCurrentModelItem = 12;
+constexpr std::int32_t kCurrentComponentItem0 = 11;  // plus the component (Cx 1, Cy 2, Cz 3)
+
+std::int32_t current_model_item(std::int32_t LCBARG, std::int32_t component, std::int32_t unit) {
+  std::int32_t SWNFM = 0, SCRFM = 0, SWVFM = 0;
+  INITFM(0, SWNFM, LCBARG, SCRFM, 0, SWVFM, unit);
+  return SCRFM == 1 ? kCurrentModelItem : kCurrentComponentItem0 + component;
+}
+
+// The wave drag of a ship hull takes the hull's current coefficients at the
+// waves' angle, with the current on or off; the legacy drag leaves the drag
+// out, and other hulls take a cylinder's coefficients.
+bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t) {
+  return v.VESTYP == kHullShip && t.LEGDRG == 0 && (t.LRANDM != 0 || t.LSWELL != 0);
+}
+
+// Whether a stage evaluates the loads of riding vessel V: the low-frequency
+// solver those of every riding vessel, statics those of the vessel in the
+// first block when it solves the environment.
+bool loads_evaluated(const RidingVessel& v, const StepPlan& plan) {
+  return plan.runs(Stage::QDYNAM2) || (v.block == &tpcm.v1 && solves_environment(tpcm));
+}
+
+// A current model without tables stops the run in the stage that evaluates
+// it: refused before any stage, exactly where a stage would evaluate it.
+void refuse_incomplete_current_models(const RunOptions& options, std::int32_t unit) {
+  const TPCM& t = tpcm;
+  const StepPlan plan = plan_steps(t, options);
   for (const RidingVessel& v : riding_vessels()) {
-    refuse_current_model_without_tables(vessel_name(v), v.block->LCBARG, unit);
+    const bool current_load = t.LCURNT != 0;
+    if (!(current_load || wave_drag_reads_current_model(*v.block, t)) || !loads_evaluated(v, plan)) continue;
+    for (std::int32_t component : {kCx, kCy, kCz}) {
+      const std::int32_t code = NIBVAL(v.block->LCBARG, component, unit);
+      if (!current_model_without_tables(code)) continue;
+      const std::int32_t page = v.role == kRoleTug ? kTugLoadModelPage : kBargeLoadModelPage;
+      const std::string why = current_load ? "" : ", which the ship hull's wave drag reads with the current off,";
+      const std::int32_t item = current_model_item(v.block->LCBARG, component, unit);
+      refuse(unit, " ++> The " + std::string(vessel_name(v)) + "'s current model " + std::to_string(code) + " (" +
+                       page_item(page, item) + ")" + why +
+                       " lacks coefficient tables in this build; choose model 3, 5, 7 or a user table.");
+    }
   }
 }
 
@@ -270,7 +319,8 @@ void prepare_case(const RunOptions& options, std::int32_t unit) {
   set_session_words(options, unit);
   check_case(options, unit);
   set_run_globals();
-  refuse_incomplete_current_models(unit);
+  if (const std::optional<std::string> line = unrunnable_switch(tpcm, plan_steps(tpcm, options))) refuse(unit, *line);
+  refuse_incomplete_current_models(options, unit);
   if (const std::optional<std::string> line = unrunnable_value(tpcm, options)) refuse(unit, *line);
   refuse_missing_coefficient_files(unit);
 }

@@ -7,6 +7,7 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/output.hpp"
 #include "util/stop_cause.hpp"
 #include "util/vectors.hpp"
@@ -15,7 +16,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegreesPerRadian = 57.295776f;
 // The beam of the tug, degrees off its bow, and how far forward of it a
 // barge held abeam may lie through the rounding of its pose.
 constexpr float kAbeam = 90.0f;
@@ -26,7 +26,7 @@ constexpr float kAbeamTolerance = 1.0f;
 void stop_when_barge_passes_tug() {
   const TPCM& t = tpcm;
   if (t.SIMTYP() != kCreatorHarlox || t.v1.IANC != 0) return;
-  const float off_bow = std::fabs(DEGSYM(lincom.ANGDPP(t.HAWSLN) - equilb.BUYNGL * kDegreesPerRadian));
+  const float off_bow = std::fabs(DEGSYM(lincom.ANGDPP(t.HAWSLN) - equilb.BUYNGL * kDegPerRad));
   if (off_bow >= kAbeam - kAbeamTolerance) return;
   const fmt::Record message = fmt::format_v(
       "(/,' ++> The wind, current and waves carry the barge past the tug: at the static',/,"

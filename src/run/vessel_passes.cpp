@@ -43,8 +43,8 @@ std::vector<std::string_view> motion_files_of_passes(std::int32_t passes) {
     if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
   };
   for (const std::int32_t role : roles) {
-    if (role > 1) add("LINEANG");
-    if (role != 0) add(pass_files(role, t.SIMTYP(), t.v1.VESTYP, t.v1.SEMI_LIKE != 0).own);
+    if (role_on_lines(role)) add("LINEANG");
+    if (role != kRoleNone) add(pass_files(role, t.SIMTYP(), t.v1.VESTYP, t.v1.SEMI_LIKE != 0).own);
     if (role == kRoleBarge) add("RELMOT");
   }
   return names;

@@ -16,6 +16,7 @@
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 
@@ -441,7 +442,7 @@ void TOWFIN(std::string_view PAGE) {
       // as failed, on a fatal one.
       t.NBUG = 0;
       t.NBUG0 = 0;
-      t.IUNIT = 1;
+      t.IUNIT = kReportFileUnit;
       if (FWARN != 0) {
         HCLOSE(kDiagnosticsUnit, kDiagnosticsFile, "???FIN", kDiagnosticsUnit);
         platform::stop_program(platform::kExitError);

@@ -36,9 +36,6 @@ constexpr std::string_view kCaller = "IoInit";
 constexpr float kSizeMessageFromVersion = 4.9f;
 // The relative-motion gap option (LGAP) runs from 0 to this.
 constexpr std::int32_t kLastGapOption = 2;
-// Report output units (IUNIT) a load keeps: 1 the disk file, the printer and the
-// editor's own screen unit; any other becomes 1.
-constexpr std::int32_t kReportsToFile = 1;
 
 // The messages of the checks: each goes to the screen and, while the report
 // file is open, with the same text to the report.
@@ -439,8 +436,10 @@ class Load {
       rec.BCTFBK() = 0;
       rec.BMRFBK() = 0;
     }
-    if (rec.IUNIT != kReportsToFile && rec.IUNIT != rec.EDUNIT && rec.IUNIT != kPrinterUnit) {
-      rec.IUNIT = kReportsToFile;
+    // A load keeps the report file, the printer and the editor's own screen
+    // unit as the report unit; any other becomes the report file.
+    if (rec.IUNIT != kReportFileUnit && rec.IUNIT != rec.EDUNIT && rec.IUNIT != kPrinterUnit) {
+      rec.IUNIT = kReportFileUnit;
     }
     JMPLOC = kLoadEdit;
   }

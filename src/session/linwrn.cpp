@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "records/codes.hpp"
@@ -21,6 +22,14 @@ constexpr std::int32_t kElements = 25;       // elements of a line type
 constexpr std::int32_t kAttachments = 149;   // attachment points of a vessel
 constexpr std::int32_t kLargestCount = 149;  // lines or types the analysis accepts
 
+// The towing editor's pages and items of the values the fatal warnings are
+// about.
+constexpr std::int32_t kTowlinePage = 17, kTugPointItem = 8;
+constexpr std::int32_t kSublinePage = 20, kSublineLengthItem = 4;
+constexpr std::int32_t kDynamicsPage = 21;
+constexpr std::int32_t kSurgeDampingItem = 3, kSwayDampingItem = 5, kYawDampingItem = 7;
+constexpr std::int32_t kOutputOptionsPage = 28, kLegacyModalItem = 36;
+
 // Rows of the line tables the analysis builds at the most, and at best.
 constexpr std::int32_t kOptimumTableRows = 90;
 
@@ -35,8 +44,8 @@ bool on(std::int32_t flag) { return flag != 0; }
 // the barge's first attachment point to a fairlead (line 1's) on the tug,
 // whose attachment points take copies of the fairleads.
 struct LineCase : CheckedCase {
-  LineCase(TPCM& record, std::int32_t& WARNEM, std::int32_t& FWARN)
-      : CheckedCase(record, WARNEM, FWARN),
+  LineCase(TPCM& record, std::int32_t& WARNEM, std::int32_t& FWARN, FatalWarning* first)
+      : CheckedCase(record, WARNEM, FWARN, first),
         single_point(on(record.v1.LSPM)),
         towline(two_vessels),
         HAWSTP(record.HAWSTP),
@@ -175,7 +184,7 @@ void check_fairlead_heights_of_types(LineCase& c) {
 
 void check_line_lengths(LineCase& c) {
   if (c.nonpositive_type != 0) {
-    c.pass.layout(Severity::Fatal,
+    c.pass.fatal_layout(page_item(kSublinePage, kSublineLengthItem),
                   "(/,' ++> Fatal Warning: The line length for line type ',I2,', ',/,"
                   "'     and possibly others, is non-positive.')",
                   c.nonpositive_type);
@@ -528,7 +537,8 @@ void check_fairleads_given(LineCase& c) {
   if (c.single_point) {
     c.pass.layout(Severity::Warning, "(/,' ++> Warning: Missing',A,'fairlead data?')", std::string_view(" "));
   } else {
-    c.pass.fatal({" ++> Fatal Warning: Missing fairlead data."});
+    c.pass.fatal(c.towline ? page_item(kTowlinePage, kTugPointItem) : std::string(),
+                 {" ++> Fatal Warning: Missing fairlead data."});
   }
 }
 
@@ -607,12 +617,19 @@ void check_layer_span(LineCase& c) {
 
 // ---- User damping, periods and time-domain options ----
 
+// The item of the first user-specified surge, sway or yaw damping that
+// fails TEST; "" for none.
+std::string low_frequency_damping_item(const VesselBlock& b, bool (*test)(float)) {
+  if (on(b.LSGLFD) && test(b.SGLFDP)) return page_item(kDynamicsPage, kSurgeDampingItem);
+  if (on(b.LSWLFD) && test(b.SWLFDP)) return page_item(kDynamicsPage, kSwayDampingItem);
+  if (on(b.LYWLFD) && test(b.YWLFDP)) return page_item(kDynamicsPage, kYawDampingItem);
+  return {};
+}
+
 // Surge, sway and yaw values the user specified (their switch on).
 void check_low_frequency_damping(LineCase& c) {
-  const VesselBlock& b = c.barge;
-  if ((on(b.LSGLFD) && b.SGLFDP < 0.0f) || (on(b.LSWLFD) && b.SWLFDP < 0.0f) || (on(b.LYWLFD) && b.YWLFDP < 0.0f)) {
-    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified low-frequency damping coefficient."});
-  }
+  const std::string item = low_frequency_damping_item(c.barge, [](float d) { return d < 0.0f; });
+  if (!item.empty()) c.pass.fatal(item, {" ++> Fatal Warning: Nonpositive user-specified low-frequency damping coefficient."});
 }
 
 void check_moor_modified_damping(LineCase& c) {
@@ -634,16 +651,15 @@ void check_moor_modified_periods(LineCase& c) {
 // Low-frequency dynamics need the user's damping positive, not only not
 // negative.
 void check_damping_for_low_frequency_dynamics(LineCase& c) {
-  const VesselBlock& b = c.barge;
-  if (on(b.LQUAS) && ((on(b.LSGLFD) && !(b.SGLFDP > 0.0f)) || (on(b.LSWLFD) && !(b.SWLFDP > 0.0f)) ||
-                      (on(b.LYWLFD) && !(b.YWLFDP > 0.0f)))) {
-    c.pass.fatal({" ++> Fatal Warning: A user-specified low-frequency damping is nonpositive."});
-  }
+  if (!on(c.barge.LQUAS)) return;
+  const std::string item = low_frequency_damping_item(c.barge, [](float d) { return !(d > 0.0f); });
+  if (!item.empty()) c.pass.fatal(item, {" ++> Fatal Warning: A user-specified low-frequency damping is nonpositive."});
 }
 
 void check_legacy_modal_time_domain(LineCase& c) {
   if (c.rec.LEGACY_ID == 1 && c.barge.WriteAuxDatFiles == 1) {
-    c.pass.fatal({" ++> Fatal Warning: Legacy modal treatment untested with time-domain analysis."});
+    c.pass.fatal(page_item(kOutputOptionsPage, kLegacyModalItem),
+                 {" ++> Fatal Warning: Legacy modal treatment untested with time-domain analysis."});
   }
 }
 
@@ -697,8 +713,8 @@ constexpr Step kSteps[] = {
 
 }  // namespace
 
-void LINWRN(std::int32_t& WARNEM, std::int32_t& FWARN) {
-  LineCase c(tpcm, WARNEM, FWARN);
+void LINWRN(std::int32_t& WARNEM, std::int32_t& FWARN, FatalWarning* first) {
+  LineCase c(tpcm, WARNEM, FWARN, first);
   for (Step step : kSteps) step(c);
 }
 

@@ -26,8 +26,11 @@
 
 namespace harlox {
 
+struct FatalWarning;
+
 // Adds the findings of the line and towline tests to WARNEM and FWARN (never
 // resets them) and updates the derived fields of the case record TPCM.
-void LINWRN(std::int32_t& WARNEM, std::int32_t& FWARN);
+// FIRST, when given and still empty, takes the first fatal warning.
+void LINWRN(std::int32_t& WARNEM, std::int32_t& FWARN, FatalWarning* first = nullptr);
 
 }  // namespace harlox

@@ -6,6 +6,7 @@
 #include "records/datafile.hpp"
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 
@@ -37,7 +38,7 @@ void blank_case(std::int32_t NTOGOQ, std::int32_t CREATQ) {
   rec.CID2P() = "";
   rec.IVERS_SUFX = 0;
 
-  rec.IUNIT = 1;
+  rec.IUNIT = kReportFileUnit;
   rec.WAVTYP = kSpectrumPiersonMoskowitz;
   rec.DWATR = 64.0f;
   rec.WNDTYP = 1;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
+#include <utility>
 
 #include "pages/chkpak.hpp"
 #include "records/codes.hpp"
@@ -19,6 +21,24 @@ namespace {
 
 constexpr std::int32_t kMaxSeaStates = 6;  // sea states of the record
 constexpr std::int32_t kMaxPeriods = 100;  // regular-wave periods of the record
+
+// The towing editor's pages and items of the values the fatal warnings are
+// about (the first vessel's pages, then the second's).
+constexpr std::int32_t kSitePage = 1, kDepthItem = 4;
+constexpr std::int32_t kHydrostaticsPage[2] = {2, 9};
+constexpr std::int32_t kKmtItem = 2, kKmlItem = 3, kWaterplaneItem = 7, kLengthItem = 8, kBeamItem = 9;
+constexpr std::int32_t kDraftItem = 10, kHullTypeItem = 11;
+constexpr std::int32_t kGyradiiPage[2] = {3, 10};
+constexpr std::int32_t kPitchGyradiusItem = 1, kRollGyradiusItem = 2, kYawGyradiusItem = 3;
+constexpr std::int32_t kHullMemberPage = 13;
+constexpr std::int32_t kPeriodDampingPage[2] = {4, 11};
+// The values of heave, pitch and roll in turn: the damping's items, then the
+// period's.
+constexpr std::int32_t kUserDampingItems[3] = {2, 4, 6};
+constexpr std::int32_t kUserPeriodItems[3] = {8, 10, 12};
+constexpr std::int32_t kRegularWavePage = 25, kPeriodCountItem = 1, kPeriodsItem = 2;
+constexpr std::int32_t kSeaPage = 26, kSwellPage = 27;
+constexpr std::int32_t kSignificantHeightItem = 6, kPeakPeriodItem = 7;
 
 // What every check of one pass works on.
 struct VesselCase : CheckedCase {
@@ -112,14 +132,32 @@ bool discontinuous_at_zero(const VesselCase& c, const VesselBlock& v, const Lowc
          (NIBVAL(v.LCBARG, kCz, c.pass.unit()) == kCurrentUserTable && tables.UCRCZ(1) != 0.0f);
 }
 
-bool nonpositive_damping(const VesselBlock& v) {
-  return (v.LHVDMP != 0 && v.HVDAMP <= 0.0f) || (v.LPTDMP != 0 && v.PTDAMP <= 0.0f) ||
-         (v.LRLDMP != 0 && v.RLDAMP <= 0.0f);
+// The user-specified heave, pitch and roll values of a vessel (damping or
+// natural periods), with their switches.
+struct UserValues {
+  std::int32_t on[3];
+  float value[3];
+};
+UserValues user_damping(const VesselBlock& v) {
+  return {{v.LHVDMP, v.LPTDMP, v.LRLDMP}, {v.HVDAMP, v.PTDAMP, v.RLDAMP}};
+}
+UserValues user_periods(const VesselBlock& v) {
+  return {{v.LHVPRD, v.LPTPRD, v.LRLPRD}, {v.HEVPRD, v.PITPRD, v.ROLPRD}};
 }
 
-bool nonpositive_period(const VesselBlock& v) {
-  return (v.LHVPRD != 0 && v.HEVPRD <= 0.0f) || (v.LPTPRD != 0 && v.PITPRD <= 0.0f) ||
-         (v.LRLPRD != 0 && v.ROLPRD <= 0.0f);
+// The page and item of the first value specified but not positive, of the
+// first vessel and then (where there are two) the second; "" for none.
+std::string nonpositive_user_value(const VesselCase& c, UserValues (*of)(const VesselBlock&),
+                                   const std::int32_t (&items)[3]) {
+  const VesselBlock* vessels[2] = {&c.barge, c.two_vessels ? &c.tug : nullptr};
+  for (int k = 0; k < 2; ++k) {
+    if (vessels[k] == nullptr) continue;
+    const UserValues u = of(*vessels[k]);
+    for (int m = 0; m < 3; ++m) {
+      if (u.on[m] != 0 && u.value[m] <= 0.0f) return page_item(kPeriodDampingPage[k], items[m]);
+    }
+  }
+  return {};
 }
 
 bool azimuthally_asymmetric(const VesselBlock& v) {
@@ -174,19 +212,33 @@ void check_zero_metacentric_heights(VesselCase& c) {
   }
 }
 
+// The first nonpositive gyradius, by page and item; "" for none.
+std::string nonpositive_gyradius(const VesselCase& c) {
+  const VesselBlock* vessels[2] = {&c.barge, c.two_vessels ? &c.tug : nullptr};
+  for (int k = 0; k < 2; ++k) {
+    if (vessels[k] == nullptr) continue;
+    const VesselBlock& v = *vessels[k];
+    if (v.PGYR <= 0.0f) return page_item(kGyradiiPage[k], kPitchGyradiusItem);
+    if (v.RGYR <= 0.0f) return page_item(kGyradiiPage[k], kRollGyradiusItem);
+    if (v.YGYR <= 0.0f) return page_item(kGyradiiPage[k], kYawGyradiusItem);
+  }
+  return {};
+}
+
 void check_gyradii(VesselCase& c) {
   const VesselBlock& a = c.barge;
   const VesselBlock& b = c.tug;
   if (a.YGYR <= 0.0f || a.RGYR <= 0.0f || a.PGYR <= 0.0f ||
       (c.two_vessels && (b.YGYR <= 0.0f || b.RGYR <= 0.0f || b.PGYR <= 0.0f))) {
-    c.pass.fatal({" ++> Fatal Warning: A vessel gyradii is nonpositive."});
+    c.pass.fatal(nonpositive_gyradius(c), {" ++> Fatal Warning: A vessel gyradii is nonpositive."});
   }
 }
 
 // The hull-member page describes one vessel only.
 void check_one_semisubmersible(VesselCase& c) {
   if (c.two_vessels && c.barge_semi_like && c.tug_semi_like) {
-    c.pass.fatal({" ++> Fatal Warning: Only *ONE* vessel can be type \"Semisubmersible\"."});
+    c.pass.fatal(page_item(kHydrostaticsPage[1], kHullTypeItem),
+                 {" ++> Fatal Warning: Only *ONE* vessel can be type \"Semisubmersible\"."});
   }
 }
 
@@ -204,7 +256,9 @@ void check_hull_members(VesselCase& c) {
     std::int32_t FWTMP = 0;
     logical TMPFLG = 0;
     CHKPAK(ICYL, WRNTMP, FWTMP, TMPFLG, c.members_cross);
-    if (FWTMP != 0) c.pass.count(Severity::Fatal);
+    if (FWTMP != 0) {
+      c.pass.count_fatal("Hull member " + std::to_string(ICYL) + " is in error.", "page " + std::to_string(kHullMemberPage));
+    }
     if (WRNTMP != 0) c.pass.count(Severity::Warning);
   }
 }
@@ -262,17 +316,26 @@ void check_storm_duration(VesselCase& c) {
 void check_irregular_waves(VesselCase& c) {
   const TPCM& rec = c.rec;
   bool problem = false;
+  std::string where;  // of the first nonpositive value the pages show
+  auto note = [&](bool bad, std::string at) {
+    if (bad && !problem) where = std::move(at);
+    problem = problem || bad;
+  };
   if (rec.LRANDM != 0) {
-    for (std::int32_t I = 1; I <= c.nseaht; ++I) problem = problem || rec.SWHT(I) <= 0.0f;
+    for (std::int32_t I = 1; I <= c.nseaht; ++I) note(rec.SWHT(I) <= 0.0f, page_item(kSeaPage, kSignificantHeightItem));
     if (rec.WAVTYP != kSpectrumPiersonMoskowitz && rec.WAVTYP != kSpectrumUserFile &&
         rec.WAVTYP != kSpectrumLegacyCustom) {
-      for (std::int32_t J = 1; J <= c.nseaht; ++J) problem = problem || rec.SIGPD(J) <= 0.0f;
+      for (std::int32_t J = 1; J <= c.nseaht; ++J) note(rec.SIGPD(J) <= 0.0f, page_item(kSeaPage, kPeakPeriodItem));
     }
   }
-  if (rec.LSWELL != 0 && (rec.SWELHT <= 0.0f || rec.SWELPD <= 0.0f)) problem = true;
-  if (rec.LSWEL2 != 0 && (rec.SWELHT2 <= 0.0f || rec.SWELPD2 <= 0.0f)) problem = true;
+  if (rec.LSWELL != 0) {
+    note(rec.SWELHT <= 0.0f, page_item(kSwellPage, kSignificantHeightItem));
+    note(rec.SWELPD <= 0.0f, page_item(kSwellPage, kPeakPeriodItem));
+  }
+  // No page of this editor shows the second swell.
+  if (rec.LSWEL2 != 0) note(rec.SWELHT2 <= 0.0f || rec.SWELPD2 <= 0.0f, "");
   if (problem) {
-    c.pass.fatal({" ++> Fatal Warning: Irregular wave specification problem. Check for:",
+    c.pass.fatal(where, {" ++> Fatal Warning: Irregular wave specification problem. Check for:",
                   "                  - A nonpositive significant wave height.",
                   "                  - A nonpositive peak period."});
   }
@@ -305,7 +368,9 @@ void check_regular_against_irregular_heights(VesselCase& c) {
 }
 
 void check_depth(VesselCase& c) {
-  if (c.rec.DEPTH <= 0.0f) c.pass.fatal({" ++> Fatal Warning: The water depth is nonpositive."});
+  if (c.rec.DEPTH <= 0.0f) {
+    c.pass.fatal(page_item(kSitePage, kDepthItem), {" ++> Fatal Warning: The water depth is nonpositive."});
+  }
 }
 
 void check_negative_metacentric_heights(VesselCase& c) {
@@ -325,14 +390,18 @@ void check_main_dimensions(VesselCase& c) {
 
 // A hull described by members has no water plane area of its own.
 void check_waterplane_areas(VesselCase& c) {
-  if ((c.barge.AWP <= 0.0f && !c.barge_semi_like) || (c.two_vessels && c.tug.AWP <= 0.0f && !c.tug_semi_like)) {
-    c.pass.fatal({" ++> Fatal Warning: A vessel water plane area is nonpositive."});
+  const bool barge = c.barge.AWP <= 0.0f && !c.barge_semi_like;
+  if (barge || (c.two_vessels && c.tug.AWP <= 0.0f && !c.tug_semi_like)) {
+    c.pass.fatal(page_item(kHydrostaticsPage[barge ? 0 : 1], kWaterplaneItem),
+                 {" ++> Fatal Warning: A vessel water plane area is nonpositive."});
   }
 }
 
 void check_draft_against_depth(VesselCase& c) {
-  if (c.barge.DRAFT >= c.rec.DEPTH || (c.two_vessels && c.tug.DRAFT >= c.rec.DEPTH)) {
-    c.pass.fatal({" ++> Fatal Warning: A vessel draft exceeds water depth."});
+  const bool barge = c.barge.DRAFT >= c.rec.DEPTH;
+  if (barge || (c.two_vessels && c.tug.DRAFT >= c.rec.DEPTH)) {
+    c.pass.fatal(page_item(kHydrostaticsPage[barge ? 0 : 1], kDraftItem),
+                 {" ++> Fatal Warning: A vessel draft exceeds water depth."});
   }
 }
 
@@ -405,15 +474,13 @@ void check_spar_and_semi_models(VesselCase& c) {
 // User-specified heave, pitch and roll damping and natural periods (of both
 // vessels where there are two).
 void check_user_damping(VesselCase& c) {
-  if (nonpositive_damping(c.barge) || (c.two_vessels && nonpositive_damping(c.tug))) {
-    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified damping coefficient."});
-  }
+  const std::string item = nonpositive_user_value(c, user_damping, kUserDampingItems);
+  if (!item.empty()) c.pass.fatal(item, {" ++> Fatal Warning: Nonpositive user-specified damping coefficient."});
 }
 
 void check_user_periods(VesselCase& c) {
-  if (nonpositive_period(c.barge) || (c.two_vessels && nonpositive_period(c.tug))) {
-    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified natural period."});
-  }
+  const std::string item = nonpositive_user_value(c, user_periods, kUserPeriodItems);
+  if (!item.empty()) c.pass.fatal(item, {" ++> Fatal Warning: Nonpositive user-specified natural period."});
 }
 
 // The wave-drift model against the hull type, for both vessels where there
@@ -437,15 +504,19 @@ void check_tables_continuous_at_zero(VesselCase& c) {
   }
 }
 
-void report_asymmetry(VesselCase& c) {
-  c.pass.fatal({" ++> Fatal Warning: Azimuthal ASSYMMETRY detected in vessel of",
-                "     \"Azimuthally Symmetric\" type."});
+// Of the vessel whose hydrostatics page is PAGE: its length and beam, or
+// else its metacentre heights.
+void report_asymmetry(VesselCase& c, const VesselBlock& v, std::int32_t page) {
+  const bool plan_form = v.LWL != v.BWL;
+  c.pass.fatal("page " + std::to_string(page) + ", items " + std::to_string(plan_form ? kLengthItem : kKmtItem) +
+                   " and " + std::to_string(plan_form ? kBeamItem : kKmlItem),
+               {" ++> Fatal Warning: Azimuthal ASSYMMETRY detected in vessel of", "     \"Azimuthally Symmetric\" type."});
 }
 
 // A disc-shaped vessel is the same all round: length and beam, and both
 // metacentre heights.
 void check_barge_symmetry(VesselCase& c) {
-  if (azimuthally_asymmetric(c.barge)) report_asymmetry(c);
+  if (azimuthally_asymmetric(c.barge)) report_asymmetry(c, c.barge, kHydrostaticsPage[0]);
 }
 
 void check_swell_lock(VesselCase& c) {
@@ -457,7 +528,7 @@ void check_swell_lock(VesselCase& c) {
 }
 
 void check_tug_symmetry(VesselCase& c) {
-  if (c.two_vessels && azimuthally_asymmetric(c.tug)) report_asymmetry(c);
+  if (c.two_vessels && azimuthally_asymmetric(c.tug)) report_asymmetry(c, c.tug, kHydrostaticsPage[1]);
 }
 
 // The regular-wave periods also serve the spectra, which need them positive,
@@ -467,13 +538,14 @@ void check_wave_periods(VesselCase& c) {
   const float EPSLN = 0.001f;
   const float DELTA1 = std::fabs(rec.T(2) - rec.T(1));
   bool bad = false;
+  const std::string where = page_item(kRegularWavePage, rec.NWP <= 1 ? kPeriodCountItem : kPeriodsItem);
   for (std::int32_t I = 1; I <= c.nwp && !bad; ++I) bad = rec.T(I) <= 0.0f;
   for (std::int32_t I = 2; I <= c.nwp && !bad; ++I) {
     const float DELTA = std::fabs(rec.T(I) - rec.T(I - 1));
     bad = std::fabs(DELTA - DELTA1) > EPSLN;
   }
   if (rec.NWP <= 1 || ((rec.LRANDM != 0 || rec.LSWELL != 0) && bad)) {
-    c.pass.fatal({" ++> Fatal Warning: Wave period array problem. Check for:",
+    c.pass.fatal(where, {" ++> Fatal Warning: Wave period array problem. Check for:",
                   "                  - Unequal RAO period intervals.",
                   "                  - A nonpositive wave period.",
                   "                  - A period array of only one value.", "",
@@ -520,8 +592,8 @@ constexpr Check kChecks[] = {
 
 }  // namespace
 
-void VESWRN(std::int32_t& WARNEM, std::int32_t& FWARN) {
-  VesselCase c(tpcm, WARNEM, FWARN);
+void VESWRN(std::int32_t& WARNEM, std::int32_t& FWARN, FatalWarning* first) {
+  VesselCase c(tpcm, WARNEM, FWARN, first);
   normalise_dependent_switches(c);
   for (Check check : kChecks) check(c);
 }

@@ -20,9 +20,12 @@
 
 namespace harlox {
 
+struct FatalWarning;
+
 // Adds the findings of the vessel and environment tests to WARNEM and FWARN
 // (never resets them). Works on the case record TPCM and, for the first
 // tabulated wind and current coefficients, on the coefficient record LOWCOF.
-void VESWRN(std::int32_t& WARNEM, std::int32_t& FWARN);
+// FIRST, when given and still empty, takes the first fatal warning.
+void VESWRN(std::int32_t& WARNEM, std::int32_t& FWARN, FatalWarning* first = nullptr);
 
 }  // namespace harlox

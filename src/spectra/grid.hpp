@@ -10,7 +10,6 @@
 namespace harlox {
 
 inline constexpr float kTwoPi = 6.2831855f;       // 2 pi in single precision
-inline constexpr float kDegPerRad = 57.295776f;   // 180/pi as the vessel-motion routines write it
 
 // Points of the wave grid in use: the case's period count within the room of
 // the frequency arrays.

@@ -9,6 +9,7 @@
 #include "records/wavcom.hpp"
 #include "spectra/grid.hpp"
 #include "spectra/indices.hpp"
+#include "util/degrees.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {

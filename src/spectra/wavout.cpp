@@ -14,6 +14,7 @@
 #include "spectra/moments.hpp"
 #include "spectra/wvspec.hpp"
 #include "util/captions.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/ftext.hpp"
@@ -29,7 +30,6 @@ namespace {
 
 using platform::kKeyboardUnit;
 
-constexpr std::int32_t kReportFileUnit = 1;
 constexpr std::string_view kReportFile = "WAVEOUT.ktxt";  // WAVOOT
 constexpr std::string_view kReportName = "WAVEOUT";       // MAINPG, the name file errors show
 
@@ -176,7 +176,7 @@ void wave_properties_page(const Report& r, std::int32_t n) {
               table_group_speed(w.W(i), w.WVK(i)), w.WVK(i), w.W(i));
   }
   pause_if_screen(r);
-  PAGE(r.out, r.screen, 1, kPrinterUnit);
+  PAGE(r.out, r.screen, kReportFileUnit, kPrinterUnit);
 }
 
 void particle_dynamics_page(const Report& r, std::int32_t n) {
@@ -330,7 +330,7 @@ std::string sea_type_line() {
 void spectral_page(const Report& r, std::int32_t n) {
   const TPCM& t = tpcm;
   const WAVCOM& w = wavcom;
-  PAGE(r.out, r.screen, 1, kPrinterUnit);
+  PAGE(r.out, r.screen, kReportFileUnit, kPrinterUnit);
   write_fmt(r.out, "(3X,'********************   Irregular Wave Spectral',' Values  *******************',/)");
   characteristics_block(r);
   if (t.LSLPHT == 0) {
@@ -384,7 +384,7 @@ void group_heading(const Report& r) {
 
 void group_page(const Report& r) {
   const WAVCOM& w = wavcom;
-  PAGE(r.out, r.screen, 1, kPrinterUnit);
+  PAGE(r.out, r.screen, kReportFileUnit, kPrinterUnit);
   write_fmt(r.out, "(3X,'****************   Irregular Wave Group Spectral',' Values  *****************',/)");
   characteristics_block(r);
   group_heading(r);
@@ -416,7 +416,7 @@ void group_page(const Report& r) {
     WFREQ = WFREQ + kGroupStep;
   }
   pause_if_screen(r);
-  PAGE(r.out, r.screen, 1, kPrinterUnit);
+  PAGE(r.out, r.screen, kReportFileUnit, kPrinterUnit);
 }
 
 // The irregular-wave sections: false after a failure has been reported.

@@ -8,13 +8,12 @@
 #include "records/curprof.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 
 namespace {
 
-// Degrees per radian as the line-drag routines take it.
-constexpr float kDegreesPerRadian = 57.2957764f;
 // The catenary points of the drag integral sit this far (length unit) above
 // the catenary, so that a point exactly at the reference height counts.
 constexpr double kPointLift = 0.0001;
@@ -345,9 +344,9 @@ void V2INTEG2(float& FXLNTMP, float& FYLNTMP, const double& DQF, const double& D
   catenary_drag_points(c, DQF, ZELMTOP, ZVAR, NQP, IELEM, [&](double w, float d, float q, double dxdq) {
     float v = 0.0f, h = 0.0f;
     current_at(d, v, h);
-    const float normal = std::sin((h - PHITMP) / kDegreesPerRadian);
+    const float normal = std::sin((h - PHITMP) / kDegPerRad);
     const double term = w * square_law(v) * std::sqrt(q * q + normal * normal) * dxdq;
-    const float hr = h / kDegreesPerRadian;
+    const float hr = h / kDegPerRad;
     fx += term * std::cos(hr);
     fy += term * std::sin(hr);
   });
@@ -362,7 +361,7 @@ void VRTDRG2(float& FXLNTMP, float& FYLNTMP, const float& ZELMBOT, const float& 
     float v = 0.0f, h = 0.0f;
     current_at(d, v, h);
     const double term = w * square_law(v);
-    const float hr = h / kDegreesPerRadian;
+    const float hr = h / kDegPerRad;
     fx += term * std::cos(hr);
     fy += term * std::sin(hr);
   });

@@ -20,6 +20,7 @@
 #include "statics/spring.hpp"
 #include "statics/trttrq.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/func_ref.hpp"
 #include "util/matrix.hpp"
@@ -33,7 +34,6 @@ namespace harlox {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kDegreesPerRadian = 57.2957764f;
 
 constexpr std::int32_t kStepsPerAttempt = 100;     // Newton steps before an attempt counts as failed
 constexpr std::int32_t kFirstConvergenceTest = 2;  // the test runs only once ITRATN exceeds this
@@ -43,7 +43,6 @@ constexpr std::int32_t kQuietAttempts = 8;         // failed attempts before the
 constexpr std::int32_t kMaxAlternativeTries = 5;   // restarts of the alternative-equilibrium search
 constexpr std::int32_t kPromptEveryUnstable = 4;   // yaw instabilities after convergence between two prompts
 constexpr std::int32_t kAcceptEstimate = 99;       // ABORT3 answer: keep the current estimate
-constexpr std::int32_t kNoStore = 0;               // FMOOR stores no anchor distances or angles
 constexpr std::int32_t kDebugOn = 1;
 
 constexpr float kHeadingStepLimit = 0.75f;  // largest heading step of one Newton step, radians
@@ -126,7 +125,7 @@ PlaneLoad mooring_load(const Solve& s, float x, float y, float psi, std::int32_t
   FMOOR(m.x, m.y, FZ, TX, TY, m.z, rves, psi, v.VESAN0, e.TRTNGL, e.TRTNG0, L.HLOD.data(), t.ANGDEP.data(),
         L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR, L.RANC.data(), L.RANCP.data(),
         t.RFLD.data(), L.LINEID.data(), first, last, v.NUMTAB(), v.XSALM, zero, zero, t.NBUG0, t.EDUNIT,
-        platform::kKeyboardUnit, kNoStore, v.XSALM, s.turret);
+        platform::kKeyboardUnit, kNoLineGeometry, v.XSALM, s.turret);
   if (fz != nullptr) *fz = FZ;
   return m;
 }
@@ -442,7 +441,7 @@ void restart_point(Solve& s) {
   const float n = static_cast<float>(s.ITRATN);
   e.XCGVAR = s.XCUM / n + kRestartScatter * eqfind_uniform();
   e.YCGVAR = s.YCUM / n + kRestartScatter * eqfind_uniform();
-  e.VESANG = s.ZCUM / n + kRestartScatter * eqfind_uniform() / kDegreesPerRadian;
+  e.VESANG = s.ZCUM / n + kRestartScatter * eqfind_uniform() / kDegPerRad;
 }
 
 // Step 22: a yaw flip when the restart point is yaw-unstable, while flips
@@ -467,7 +466,7 @@ bool accept_after_failure(const Solve& s) {
   write_fmt(u, "(/' ++> Iteration failure in mean position determination after ',I4,' attempts;'/)",
             s.ITRY * kStepsPerAttempt);
   write_fmt(u, "(' Current Position error estimates {x,y,yaw (deg)}:    ',3E10.2)", s.DXEST, s.DYEST,
-            s.DZEST * kDegreesPerRadian);
+            s.DZEST * kDegPerRad);
   write_fmt(u, "(' Current Net Force/Moment error estimates {x,y,yaw}:  ',3E10.2)", J.FXNET0, J.FYNET0, J.TZNET0);
   write_text(u, "");
   write_text(u, " Enter 99 to continue with current best estimate OR...");
@@ -543,7 +542,7 @@ bool look_for_alternative(Solve& s) {
 AfterCompletion complete(Solve& s) {
   mean_heave(s);
   if (turn_unstable_heading(s)) return AfterCompletion::kNewAttempt;
-  if (debugging(s)) write_fmt(tpcm.EDUNIT, "(1X,'++> All done!: IEQSET = ',I5)", kNoStore);
+  if (debugging(s)) write_fmt(tpcm.EDUNIT, "(1X,'++> All done!: IEQSET = ',I5)", kNoLineGeometry);
   if (look_for_alternative(s)) return AfterCompletion::kNewAttempt;
   return AfterCompletion::kReturn;
 }

@@ -222,7 +222,7 @@ void jacobian(Solve& s, float* X, float* DFMAT) {
   for (int j = 0; j < 6; ++j) {
     const float held = X[j];
     X[j] = X[j] + EPS[j];
-    mooring_load(s, X, 0);
+    mooring_load(s, X, kNoLineGeometry);
     for (int i = 0; i < 6; ++i) DFMAT[j * 6 + i] = (s.F[i] - F0[i]) / EPS[j];
     X[j] = held;
   }
@@ -291,7 +291,7 @@ Round iterate(Solve& s, float* X, float* XSAV, float* XVEC_LAST, bool may_restar
   for (std::int32_t ITRATN = 0;;) {
     copy6(XSAV, X);
     applied_load(s, X);
-    mooring_load(s, X, 0);
+    mooring_load(s, X, kNoLineGeometry);
     jacobian(s, X, DFMAT);
     float DETRM = 0.0f;
     MINV(DFMAT, 6, DETRM, Lw, Mw);
@@ -394,7 +394,7 @@ std::int32_t first_tendon(const Solve& s) {
 // along the offset.
 void spring_start(Solve& s, SpringPass& p, const float* X) {
   EQUILB& E = equilb;
-  mooring_load(s, X, 0);
+  mooring_load(s, X, kNoLineGeometry);
   std::copy(s.lines.TOPTT, s.lines.TOPTT + kMaxLines, p.TOPTT_SAVED);
   copy6(p.XVEC0, X);
   copy6(p.FAPPL0, s.FAPPL);
@@ -605,7 +605,7 @@ void EQFND3(const logical& ENVRON, const float* X_INIT0, const float* F_INIT0, c
       std::fill(X, X + 6, 0.0f);
       std::fill(s.applied, s.applied + 6, 0.0f);
     }
-    mooring_load(s, X, 0);
+    mooring_load(s, X, kNoLineGeometry);
     if (INITFLAG == 0) {
       std::fill(kept.FMOR0, kept.FMOR0 + 6, 0.0f);
       kept.FMOR0[2] = s.m.FGZMOR;

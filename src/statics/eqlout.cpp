@@ -12,6 +12,7 @@
 #include "statics/spring.hpp"
 #include "util/captions.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/vectors.hpp"
@@ -20,13 +21,11 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.2957764f;
 // Trial offset of the translation slopes (length) and yaw step (radians).
 constexpr float kOffsetStep = 0.1f;
 constexpr float kYawStep = 0.05f;
 constexpr float kPi = 3.14159265f;
-// The printer unit of the page eject.
-// Indices of the unit captions: force, length and moment of NUNTS.
+// Indices of the unit captions of length and moment, added to NUNTS.
 constexpr std::int32_t kLengthCaption = 7;
 constexpr std::int32_t kMomentCaption = 21;
 // Width of the condition line's text.
@@ -157,7 +156,7 @@ void loads(Summary& s, float FXNET, float FYNET, float FZNET, float TXNET, float
 std::string paren_unit(std::string_view label, const std::string& unit) { return std::string(label) + unit + ")"; }
 
 void heading(std::int32_t u, const Summary& s, std::int32_t MINLN) {
-  PAGE(u, tpcm.EDUNIT, 1, kPrinterUnit);
+  PAGE(u, tpcm.EDUNIT, kReportFileUnit, kPrinterUnit);
   write_fmt(u, "(2X,'**',72X,'**')");
   if (s.IEQTYP == kEqFullEnvironment) {
     write_fmt(u, "(2X,'***************  IIb.  Full-Environment Equilibrium Summary','  ***************')");

@@ -67,7 +67,7 @@ inline constexpr std::int32_t kEqNearbyFound = 1;  // the start was not a stable
 //   DLAYER          layer spacing
 //   MIDLYR          layer of the reference fairlead height
 //   ZSPAN           vertical span of the layers
-//   LINEID          per line: table number in the low ten bits; above 1024 left out
+//   LINEID          per line: table number in the low ten bits (kLineTableMask); above kLineExcluded left out
 //   LODTYP          what the line-table page's load column holds; not read
 //   MINLN, MAXLN    first and last line of the pass
 //   IEQTYP          what the summary reports (kEq* above)

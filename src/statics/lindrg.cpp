@@ -17,6 +17,7 @@
 #include "records/wavcom.hpp"
 #include "statics/element_drag.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -25,8 +26,6 @@ namespace harlox {
 
 namespace {
 
-// Degrees per radian as the line-drag routines take it.
-constexpr float kDegreesPerRadian = 57.2957764f;
 // Diameter unit (mm or in) to length unit, and knots squared to length
 // squared per second squared, metric and English.
 constexpr float kDiameterMetric = 0.001f;
@@ -183,9 +182,10 @@ LineState state_in_middle_layer(std::int32_t ILIN, std::int32_t ITYP, const floa
 float vertical_span(std::int32_t ITYP) {
   const TPCM& t = tpcm;
   const bool buoy_tanker = (t.CREATR == kCreatorCalmBuoy || t.CREATR == kCreatorCatenaryMooring) && t.v1.IARCO == 1;
-  if (t.CREATR == kCreatorHarlox || (buoy_tanker && ITYP == t.HAWSTP)) {
-    return towline_height_span(t, t.RFLD(3, t.LINTYP(1, t.HAWSTP)));
-  }
+  // The barge pass of a tow describes the towline from the barge's end: its
+  // top height is the tug's own.
+  if (t.CREATR == kCreatorHarlox) return towline_height_span(t);
+  if (buoy_tanker && ITYP == t.HAWSTP) return towline_height_span(t, t.RFLD(3, t.LINTYP(1, t.HAWSTP)));
   if (buoy_tanker) return t.RFLD(3, t.LINTYP(1, ITYP)) - t.v2.DRAFT + t.ANCHGT(ITYP);
   return t.RFLD(3, t.LINTYP(1, ITYP)) - t.v1.DRAFT + t.ANCHGT(ITYP);
 }
@@ -323,12 +323,12 @@ Share fairlead_share(const LineSums& s, const CallConstants& c, float ANGDP, boo
     r.FCTMPGX = 0.5f * c.DWOVRG * (s.FGXVAR - quotient(s.XNUM, s.XDEN));
     r.FCTMPGY = 0.5f * c.DWOVRG * (s.FGYVAR - quotient(s.YNUM, s.YDEN));
     r.FCTMP = std::sqrt(r.FCTMPGX * r.FCTMPGX + r.FCTMPGY * r.FCTMPGY);
-    const float COSLIN = std::cos(ANGDP / kDegreesPerRadian);
-    const float SINLIN = std::sin(ANGDP / kDegreesPerRadian);
+    const float COSLIN = std::cos(ANGDP / kDegPerRad);
+    const float SINLIN = std::sin(ANGDP / kDegPerRad);
     r.FCTMPX = r.FCTMPGX * COSLIN + r.FCTMPGY * SINLIN;
     r.FCTMPY = r.FCTMPGY * COSLIN - r.FCTMPGX * SINLIN;
   } else {
-    const float rel = (tpcm.CURHDG - ANGDP) / kDegreesPerRadian;
+    const float rel = (tpcm.CURHDG - ANGDP) / kDegPerRad;
     r.FCTMPX = (r.FCTOTAL - 0.5f * c.DWOVRG * quotient(s.XNUM, s.XDEN)) * std::cos(rel);
     r.FCTMPY = (r.FCTOTAL - 0.5f * c.DWOVRG * quotient(s.YNUM, s.YDEN)) * std::sin(rel);
     r.FCTMP = std::sqrt(r.FCTMPX * r.FCTMPX + r.FCTMPY * r.FCTMPY);
@@ -405,7 +405,7 @@ void LINDRG(const std::int32_t& MINLN, const std::int32_t& MAXLN, const float* R
     }
     if (!straight) solve_catenary(ITYP, s);
 
-    const float rel = (t.CURHDG - ANGDPQ[ILIN - 1]) / kDegreesPerRadian;
+    const float rel = (t.CURHDG - ANGDPQ[ILIN - 1]) / kDegPerRad;
     w.SINFC2 = std::sin(rel) * std::sin(rel);
     w.ZLINTOP = t.RFLD(3, ILIN) - t.v1.DRAFT + s.DZFLDG;
     w.ZVAR = w.ZLINTOP > 0.0f ? 0.0f : w.ZLINTOP;
@@ -429,7 +429,7 @@ void LINDRG(const std::int32_t& MINLN, const std::int32_t& MAXLN, const float* R
       set_down(ITYP, sums, r, c, DZ_CRNT_FLEXQ, DTZ_CRNT_FLEXQ);
     }
   }
-  CURFANG_LNS = VARYING ? std::atan2(FCURNQY, FCURNQX) : t.CURHDG / kDegreesPerRadian;
+  CURFANG_LNS = VARYING ? std::atan2(FCURNQY, FCURNQX) : t.CURHDG / kDegPerRad;
 }
 
 void line_drag_at_stored_geometry(std::int32_t MINLN, std::int32_t MAXLN) {

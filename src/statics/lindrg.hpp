@@ -17,7 +17,7 @@
 // RANCP, ZANCP, ANGDPP and FCLTOT, FCLPAR, FCLPRP, DZ_CRNT_FLEX,
 // DTZ_CRNT_FLEX. The caller has built CURPROF and the line tables. The line
 // work data of LINCOM describe the last line processed on return. An excluded
-// line (identifier above 1024) is skipped and keeps its results.
+// line (identifier above kLineExcluded) is skipped and keeps its results.
 #pragma once
 
 #include <cstdint>

@@ -58,7 +58,7 @@ using FairleadTable = FArray<float, 3, kMaxLines>;              // per component
 //   MIDLYR          layer of the reference fairlead height
 //   ZSPAN           vertical span of the layers
 //   NELEM           per line type: number of sublines
-//   LINEID          per line: table number in the low ten bits; above 1024 left out
+//   LINEID          per line: table number in the low ten bits (kLineTableMask); above kLineExcluded left out
 //   MINLN, MAXLN    first and last line of the pass
 //   RFLD            fairlead (x, y, z) of each line, vessel axes, z from the keel
 //   ANCHGT          per line type: anchor depth below the waterline

@@ -42,6 +42,7 @@
 #include "util/arraymove.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/logical.hpp"
@@ -61,23 +62,16 @@ using platform::kKeyboardUnit;
 
 constexpr std::string_view kReportFile = "MEANOUT.ktxt";
 constexpr std::string_view kCaller = "QSTATIC";
-constexpr std::int32_t kReportsToFiles = 1;  // IUNIT of the report files
 constexpr std::int32_t kFormatted = 1;       // QZOPEN: formatted file
 constexpr std::int32_t kReplace = 0;         // QZOPEN: create or replace
 constexpr std::int32_t kDebugOn = 1;
-constexpr std::int32_t kExcludedLine = 1024; // LINEID above this: the line takes no part
-constexpr std::int32_t kTableOfLine = 1023;  // LINEID bits of the line type
 constexpr std::int32_t kAnswerAbort = -1;    // LBACK after "A" (or -1 typed at a pause)
 constexpr std::int32_t kOptionOn = 1;
-// Roles of the two passes of a buoy-and-tanker run.
-constexpr std::int32_t kRoleBuoyPass = kRoleTug;
-constexpr std::int32_t kRoleTankerPass = kRoleBarge;
 // Dynamic-positioning option bits.
 constexpr std::int32_t kDpControlBit = 1;    // DPAFLG: hold DPANG; DPRFLG: hold (DPXPNT, DPYPNT)
 constexpr std::int32_t kDpEstimateBit = 2;   // DPAFLG: estimate the yaw spring here
 constexpr std::int32_t kDpDoublings = 50;    // spring doublings between two questions
 
-constexpr float kDegree = 57.2957764f;       // degrees per radian of the headings
 constexpr float kTwoPi = 6.28318548f;
 constexpr float kForceTolerance = 0.5f;      // start pose: largest residual force component
 constexpr float kYawStep = 0.1f;             // heading increase of the yaw restoring, radians
@@ -101,7 +95,7 @@ struct Work {
   float DTZTMP = 0.0f;             // yaw restoring for a 0.1 rad heading increase
   float ANGERR = 0.0f;             // heading change from the start, radians
   float TRTERR = 0.0f;             // turret angle change from the start, radians
-  std::int32_t IEQSET = 0;         // 0 evaluate the lines; 2 also store each line's geometry
+  std::int32_t IEQSET = kNoLineGeometry;  // kNoLineGeometry evaluates the lines; kStoreLineGeometry also stores each line's geometry
   std::int32_t IEQTYP = 0;         // kind of summary (kEq*)
   std::int32_t EQFAIL = 0;         // 1 once the start pose was found out of equilibrium and re-based
   float ANGSAV = 0.0f;             // towline or hawser departure angle of the case, degrees
@@ -177,7 +171,7 @@ void trace_entry() {
   INBUG(t.NBUG, u, kKeyboardUnit);
 }
 
-bool report_file_wanted() { return tpcm.IUNIT == kReportsToFiles && on(tpcm.LEQCND); }
+bool report_file_wanted() { return tpcm.IUNIT == kReportFileUnit && on(tpcm.LEQCND); }
 
 void open_report() {
   if (report_file_wanted()) {
@@ -191,7 +185,7 @@ void set_trim_heel(Work& w) {
     w.TRIMFL = 0;
     return;
   }
-  const float t = v.TRIMDG / kDegree, h = v.HEELDG / kDegree;
+  const float t = v.TRIMDG / kDegPerRad, h = v.HEELDG / kDegPerRad;
   const float ct = std::cos(t), st = std::sin(t), ch = std::cos(h), sh = std::sin(h);
   // Rows (cos t, 0, sin t), (sin t sin h, cos h, -cos t sin h),
   // (-sin t cos h, sin h, cos t cos h), stored by columns.
@@ -220,8 +214,8 @@ void set_run_values(Work& w) {
     wavcom.RHOAIR = 0.128f;
     w.KTSCNV = 0.5142f;
   }
-  v.VESAN0 /= kDegree;
-  t.v2.VESAN0 /= kDegree;
+  v.VESAN0 /= kDegPerRad;
+  t.v2.VESAN0 /= kDegPerRad;
   equilb.TRTNG0 = t.NLIN == 1 ? v.VESAN0 : 0.0f;
   w.FXENVG = w.FYENVG = 0.0f;
   equilb.FXENV = equilb.FYENV = 0.0f;
@@ -423,13 +417,13 @@ float mooring_reach() {
   const std::int32_t MIDLYR = std::clamp(L.MIDLYR, 1, kMaxLayers);
   const std::int32_t MINLN = local2.MINLN, MAXLN = local2.MAXLN;
   if (MINLN == MAXLN) {
-    const std::int32_t id = L.LINEID(MINLN) & kTableOfLine;
+    const std::int32_t id = L.LINEID(MINLN) & kLineTableMask;
     return id >= 1 && id <= kMaxTables ? L.ANCDST(NUMTAB, MIDLYR, id) : 0.0f;
   }
   float reach = 0.0f;
   for (std::int32_t i = MINLN; i <= MAXLN; ++i) {
     const std::int32_t id = L.LINEID(i);
-    if (id > kExcludedLine || id < 1 || id > kMaxTables) continue;
+    if (id > kLineExcluded || id < 1 || id > kMaxTables) continue;
     reach = std::max(reach, L.ANCDST(NUMTAB, MIDLYR, id) - L.ANCDST(1, MIDLYR, id));
   }
   return reach;
@@ -586,7 +580,7 @@ void start_pose(Work& w) {
   E.VESANG = V().VESAN0;
   E.TRTNGL = E.TRTNG0;
   E.BUYNGL = tug_block(tpcm).VESAN0;
-  w.IEQSET = 0;
+  w.IEQSET = kNoLineGeometry;
 }
 
 void evaluate_start_pose(Work& w) {
@@ -740,20 +734,17 @@ void centre_on_quiescent() {
 
 // ---- The full environment.
 
-bool dp_heading_control() { return BITVAL(V().DPAFLG, kDpControlBit) == 1; }
+bool dp_heading_control(const VesselBlock& v = V()) { return BITVAL(v.DPAFLG, kDpControlBit) == 1; }
 bool dp_spring_estimated() { return BITVAL(V().DPAFLG, kDpEstimateBit) == 1; }
-bool dp_position_control() { return BITVAL(V().DPRFLG, kDpControlBit) == 1; }
+bool dp_position_control(const VesselBlock& v = V()) { return BITVAL(v.DPRFLG, kDpControlBit) == 1; }
 
-bool any_applied_force() {
-  const VesselBlock& v = V();
-  return on(v.AUXFRC) || on(v.AXFC2) || on(v.AXFC3);
-}
+bool any_applied_force(const VesselBlock& v = V()) { return on(v.AUXFRC) || on(v.AXFC2) || on(v.AXFC3); }
 
-bool environment_to_solve() {
-  const TPCM& t = tpcm;
-  if (!on(V().LQUAS) || t.LRESET == 0) return false;
-  return on(t.LRANDM) || on(t.LSWELL) || on(t.LSWEL2) || on(t.LCURNT) || on(t.LWIND) || any_applied_force() ||
-         dp_heading_control() || dp_position_control();
+bool environment_to_solve(const TPCM& t) {
+  const VesselBlock& v = t.v1;
+  if (!on(v.LQUAS) || t.LRESET == 0) return false;
+  return on(t.LRANDM) || on(t.LSWELL) || on(t.LSWEL2) || on(t.LCURNT) || on(t.LWIND) || any_applied_force(v) ||
+         dp_heading_control(v) || dp_position_control(v);
 }
 
 // The vertical suction loads of a spar.
@@ -801,7 +792,7 @@ void estimate_dp_spring(float DPRAD) {
 void hold_dp_heading(Work& w) {
   VesselBlock& v = V();
   const std::int32_t u = screen();
-  const float DPRAD = v.DPANG / kDegree;
+  const float DPRAD = v.DPANG / kDegPerRad;
   if (dp_spring_estimated()) estimate_dp_spring(DPRAD);
   v.DPMOM = -TORQUE(DPRAD);
   std::int32_t DPTRYS = 0;
@@ -920,7 +911,7 @@ void report_full_environment(Work& w) {
 // The second half of a pass: the full-environment equilibrium, when there
 // is an environment or an applied or DP load to solve for.
 void full_environment(Work& w, bool first_pass) {
-  w.ENVRON = environment_to_solve() ? 1 : 0;
+  w.ENVRON = environment_to_solve(tpcm) ? 1 : 0;
   spar_suction(w);
   if (!on(w.ENVRON)) return;
   w.DPON = 0;
@@ -1010,6 +1001,8 @@ void close_report() {
 }  // namespace
 
 bool transfer_functions_only(const TPCM& rec) { return rec.v1.ISURGE() == 1 && rec.ONLYLD == 1; }
+
+bool solves_environment(const TPCM& rec) { return !transfer_functions_only(rec) && environment_to_solve(rec); }
 
 void QSTAT() {
   Work w;

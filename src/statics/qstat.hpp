@@ -14,6 +14,14 @@ struct TPCM;
 // the wave-frequency line dynamics at that pose.
 bool transfer_functions_only(const TPCM& rec);
 
+// Whether the stage solves the full environment of the vessel in the first
+// block (after its calm-water equilibrium), where it evaluates that vessel's
+// wind, current and wave loads: the low-frequency analysis on, the start
+// pose re-solved (LRESET), and wind, current, a sea or a swell, an applied
+// force or a dynamic-positioning control on; never in a
+// transfer-function-only run.
+bool solves_environment(const TPCM& rec);
+
 // The stage's entry: no arguments, works on the shared records only. Runs
 // once per analysis run (it turns VESAN0 and BVSAN0 into radians in place).
 // One pass, or two for the buoy-and-tanker configuration; each pass solves

@@ -239,7 +239,6 @@ namespace {
 constexpr float kStepFraction = 1.0e-4f;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kPiF = 3.1415927f;
-constexpr std::int32_t kNoStore = 0;
 constexpr std::int32_t kLockedTurret = 1;
 constexpr float kTurretProbe = 0.1f;
 constexpr std::int32_t kStepsPerAttempt = 200;
@@ -290,7 +289,7 @@ void mooring_force(float& FX, float& FY) {
   FMOOR(FX, FY, FZ, TX, TY, TZ, e.RVES(), e.VESANG, v.VESAN0, e.TRTNGL, e.TRTNG0, L.HLOD.data(), t.ANGDEP.data(),
         L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR, L.RANC.data(), L.RANCP.data(),
         t.RFLD.data(), L.LINEID.data(), local2.MINLN, local2.MAXLN, v.NUMTAB(), v.XSALM, no_offset, no_offset,
-        t.NBUG0, t.EDUNIT, platform::kKeyboardUnit, kNoStore, v.XSALM, v.LSPM);
+        t.NBUG0, t.EDUNIT, platform::kKeyboardUnit, kNoLineGeometry, v.XSALM, v.LSPM);
 }
 
 // The environmental force at the heading, with the line current drag, in

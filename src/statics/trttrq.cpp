@@ -8,14 +8,12 @@
 #include "records/lincom.hpp"
 #include "records/local2.hpp"
 #include "records/tpcm.hpp"
+#include "util/degrees.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
 
 namespace {
-
-// Degrees per radian of the departure angles.
-constexpr float kDegPerRad = 57.2957764f;
 
 // Horizontal load of table `type` at end distance s (middle layer), with the
 // table's own extrapolation beyond its ends.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "records/codes.hpp"
 #include "records/outcom.hpp"
 #include "util/farray.hpp"
 #include "util/logical.hpp"
@@ -77,5 +78,12 @@ using LineOffsetValues = FArray<float, kMaxLines, kOffsetCases, kExcursionSides>
 void MAX_MIN_FILTER(const std::int32_t& IALG, const std::int32_t& LBOUND, const std::int32_t& SIGSEL,
                     const std::int32_t& ILIN, float& HFMAX, float& HFMIN, float& NETMAX, float& NETMIN,
                     const LineLevelValues& HF_ARRAY, const LineOffsetValues& LF_ARRAY);
+
+// The case's code LBOUND as the summary rows pass it to block 1 of the
+// filter: a code the editor never stores takes the upper bound's extremes,
+// as every block after the second does.
+inline std::int32_t filter_code(std::int32_t LBOUND) {
+  return stored_peak_load_code(LBOUND) ? LBOUND : kPeakLoadUpperBound;
+}
 
 }  // namespace harlox

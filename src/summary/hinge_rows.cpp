@@ -22,6 +22,7 @@
 #include "records/wavcom.hpp"
 #include "summary/extremes.hpp"
 #include "summary/xcl_work.hpp"
+#include "util/degrees.hpp"
 #include "util/format.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
@@ -30,7 +31,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDeg = 57.2958f;           // radians to degrees of the hinge rows
 constexpr float kTwoPi = 6.2831855f;       // zero up-crossing period = 2 pi sigma / sigma of the rate
 constexpr int kPlus = 1, kMinus = 2;       // sides of the low-frequency excursion
 // Hinge levels: the line linearised at a wave amplitude of one and of two
@@ -84,14 +84,7 @@ XclRow common_row(const LowFrequency& lf, float wf_rms, float bandwidth, float p
 }
 
 XclRow series_row(const LowFrequency& lf, const Spectrum& s, float GAUSFK) {
-  return common_row(lf, kDeg * s.rms, s.bandwidth, s.peak_period, zero_up(s.rms, s.rate_rms), GAUSFK);
-}
-
-// The code of block 1 as the extremes filter is to see it: a code the editor
-// never stores takes the upper bound's extremes, like every block after the
-// second.
-std::int32_t filter_code(std::int32_t LBOUND) {
-  return stored_peak_load_code(LBOUND) ? LBOUND : kPeakLoadUpperBound;
+  return common_row(lf, kHingeDegPerRad * s.rms, s.bandwidth, s.peak_period, zero_up(s.rms, s.rate_rms), GAUSFK);
 }
 
 void write_axis_legend(std::int32_t unit) {
@@ -119,7 +112,8 @@ void write_line_head(std::int32_t unit, std::int32_t L) {
   LINES(unit, 1);
   write_fmt(unit, "(1X,A1,A,A1,F7.2)", kTab, "Line Fairlead Tension:       ", kTab, o.TMEAN(L));
   write_fmt(unit, "(1X,A1,A,A1,F7.2)", kTab, "Line Global Plan Angle:      ", kTab, lincom.ANGDPP(L));
-  write_fmt(unit, "(1X,A1,A,A1,F7.2)", kTab, "Line Global Vertical Angle: ", kTab, o.TOP_HINGAY_MEAN(L) * kDeg);
+  write_fmt(unit, "(1X,A1,A,A1,F7.2)", kTab, "Line Global Vertical Angle: ", kTab,
+            o.TOP_HINGAY_MEAN(L) * kHingeDegPerRad);
   LINES(unit, 1);
   const float CAT_ELAS = 100.0f * share(o.XCAT_Y_RMS(L, kHingeLevel2), o.ADA_RMS(L));
   write_fmt(unit, "(1X,A1,A,A1,A,F5.1,A,F5.1,A)", kTab, "W.F. Tangential Motion Percentages [Catenary, Elastic]: ",
@@ -159,7 +153,8 @@ HingeRows hinge_rows(const XclWork& w, std::int32_t L) {
   const float ANG_FACX = std::fabs(std::cos(theta));
   const float ANG_FACZ = std::fabs(std::sin(theta));
   const auto yaw = [&](float factor) {
-    return LowFrequency{kDeg * factor * w.GSIG_YAW_LF, kDeg * factor * w.GMAX_YAW_LF, kDeg * factor * w.GMIN_YAW_LF};
+    return LowFrequency{kHingeDegPerRad * factor * w.GSIG_YAW_LF, kHingeDegPerRad * factor * w.GMAX_YAW_LF,
+                        kHingeDegPerRad * factor * w.GMIN_YAW_LF};
   };
   h.ves_x = series_row(yaw(ANG_FACX), {o.HNGX_RMS(L), o.HNGX_RMSDOT(L), o.HNGX_BW(L), o.HNGX_TP(L)}, g);
   h.ves_y = series_row({0.0f, 0.0f, 0.0f}, {o.HNGY_RMS(L), o.HNGY_RMSDOT(L), o.HNGY_BW(L), o.HNGY_TP(L)}, g);
@@ -167,7 +162,7 @@ HingeRows hinge_rows(const XclWork& w, std::int32_t L) {
 
   // Catenary x and z: the vessel's horizontal excursion normal to the
   // line's plan direction, over the fairlead-to-anchor distance.
-  const float a = lincom.ANGDPP(L) / kDeg;
+  const float a = lincom.ANGDPP(L) / kHingeDegPerRad;
   const float VNX = std::sin(a), VNY = std::cos(a);
   const float R = lincom.RANCP(L);
   const float q_sigma = std::fabs(VNX * w.HACY_LO_SIG - VNY * w.HACX_LO_SIG);
@@ -178,8 +173,8 @@ HingeRows hinge_rows(const XclWork& w, std::int32_t L) {
   const float HA_LO_MAX = std::max({q1, q2, q3, q4});
   const float HA_LO_MIN = std::min({q1, q2, q3, q4});
   const auto swing = [&](float factor) {
-    return LowFrequency{kDeg * factor * share(q_sigma, R), kDeg * factor * share(HA_LO_MAX, R),
-                        kDeg * factor * share(HA_LO_MIN, R)};
+    return LowFrequency{kHingeDegPerRad * factor * share(q_sigma, R), kHingeDegPerRad * factor * share(HA_LO_MAX, R),
+                        kHingeDegPerRad * factor * share(HA_LO_MIN, R)};
   };
   h.cat_x = series_row(swing(ANG_FACX), {o.CATX_RMS(L), o.CATX_RMSDOT(L), o.CATX_BW(L), o.CATX_TP(L)}, g);
 
@@ -188,18 +183,18 @@ HingeRows hinge_rows(const XclWork& w, std::int32_t L) {
   // extremes through the block's peak-load algorithm.
   float sigma = 0.0f, two_sigma = 0.0f;
   LINE_LOWVAR(o.TOP_HINGAY_LO, L, 0.0f, sigma, two_sigma);
-  const LowFrequency top_angle{kDeg * sigma, kDeg * o.TOP_HINGAY_LO(L, kStormCase, kPlus),
-                               kDeg * o.TOP_HINGAY_LO(L, kStormCase, kMinus)};
-  h.cat_y = common_row(top_angle, kDeg * o.CATY_RMS(L, kHingeLevel1), o.CATY_BW(L, kHingeLevel2),
+  const LowFrequency top_angle{kHingeDegPerRad * sigma, kHingeDegPerRad * o.TOP_HINGAY_LO(L, kStormCase, kPlus),
+                               kHingeDegPerRad * o.TOP_HINGAY_LO(L, kStormCase, kMinus)};
+  h.cat_y = common_row(top_angle, kHingeDegPerRad * o.CATY_RMS(L, kHingeLevel1), o.CATY_BW(L, kHingeLevel2),
                        o.CATY_TP(L, kHingeLevel2),
                        zero_up(o.CATY_RMS(L, kHingeLevel2), o.CATY_RMSDOT(L, kHingeLevel2)), g);
   // With the code mapped into 0..4 the filter sets all four results.
   float HFMAX = 0.0f, HFMIN = 0.0f, NETMAX = 0.0f, NETMIN = 0.0f;
   MAX_MIN_FILTER(w.IALG, filter_code(tpcm.LBOUND), w.SIGSEL, L, HFMAX, HFMIN, NETMAX, NETMIN, o.HF_CAT_VAY,
                  o.TOP_HINGAY_LO);
-  h.cat_y.wf_max = kDeg * HFMAX;
-  h.cat_y.net_max = kDeg * NETMAX;
-  h.cat_y.net_min = kDeg * NETMIN;
+  h.cat_y.wf_max = kHingeDegPerRad * HFMAX;
+  h.cat_y.net_max = kHingeDegPerRad * NETMAX;
+  h.cat_y.net_min = kHingeDegPerRad * NETMIN;
 
   h.cat_z = series_row(swing(ANG_FACZ), {o.CATZ_RMS(L), o.CATZ_RMSDOT(L), o.CATZ_BW(L), o.CATZ_TP(L)}, g);
 

@@ -22,16 +22,9 @@ namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kTypeMask = 1023;
 constexpr int kOneSigmaLevel = 1, kTwoSigmaLevel = 2, kExtremeLevel = 3;
 constexpr int kPlusSide = 1, kMinusSide = 2;
 constexpr float kPeakRatio = 2.0f;  // the second increase is at twice the one-sigma excitation
-
-// The case's code as the extremes filter sees it: a code the editor never
-// stores takes the upper bound's extremes.
-std::int32_t filter_code(std::int32_t LBOUND) {
-  return stored_peak_load_code(LBOUND) ? LBOUND : kPeakLoadUpperBound;
-}
 
 // Wave-frequency sigma of the line's top load from its one- and two-sigma
 // increases at the two-sigma offset; 0 for an excluded line or without a
@@ -101,7 +94,7 @@ void write_line_load_rows(XclWork& w) {
   const std::int32_t NDYNEV = t.NDYNEV < kMaxLines ? t.NDYNEV : kMaxLines;
   for (std::int32_t IDYN = 1; IDYN <= NDYNEV; ++IDYN) {
     const std::int32_t ILIN = t.IDYNEV(IDYN);
-    lincom.ITYP = lincom.LINEID(ILIN) & kTypeMask;
+    lincom.ITYP = lincom.LINEID(ILIN) & kLineTableMask;
     // An excluded line keeps its place in the list with zeros.
     const XclRow row = lincom.LINEID(ILIN) >= kLineExcluded
                            ? XclRow{}

@@ -20,6 +20,7 @@
 #include "summary/row_values.hpp"
 #include "summary/xcl_work.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
@@ -35,7 +36,6 @@ constexpr int kRollMotion = 4, kPitchMotion = 5, kYawMotion = 6;
 constexpr int kExtremeLevel = 3, kLevels = 3;
 constexpr std::int32_t kFirstBlock = 1;
 constexpr std::int32_t kTendonType = 1;
-constexpr std::int32_t kTypeMask = 1023;
 // Current profile read from "CRNTPROF.txt", the only one whose direction can
 // turn with depth.
 constexpr std::int32_t kProfileFromFile = 3;
@@ -136,7 +136,7 @@ XclRow plan_distance_row(const XclWork& w, const XclRow& gx, const XclRow& gy) {
 // The first line of the tendon type (excluded or not), 0 when there is none.
 std::int32_t first_tendon() {
   for (std::int32_t l = 1; l <= std::min(tpcm.NLIN, kMaxLines); ++l)
-    if ((lincom.LINEID(l) & kTypeMask) == kTendonType) return l;
+    if ((lincom.LINEID(l) & kLineTableMask) == kTendonType) return l;
   return 0;
 }
 
@@ -240,10 +240,10 @@ XclRow rotation_row(const XclWork& w, const RotationInputs& in) {
   const PASCOM& p = pascom;
   const float GAUSFK = wavcom.GAUSFK;
   XclRow r;
-  r.mean = in.offset * kXclDegrees + in.static_deg;
-  r.wf_rms = p.VES_MOT_RMS(in.motion) * kXclDegrees;
+  r.mean = in.offset * kDegPerRad5 + in.static_deg;
+  r.wf_rms = p.VES_MOT_RMS(in.motion) * kDegPerRad5;
   if (six_freedom_hull()) {
-    r.lf_rms = in.lf_sigma * kXclDegrees;
+    r.lf_rms = in.lf_sigma * kDegPerRad5;
     const float P = in.plus_factor * r.lf_rms;
     const float Q = in.minus_factor * r.lf_rms;
     if (r.mean > 0.0f) {
@@ -274,8 +274,8 @@ XclRow yaw_row(XclWork& w) {
   w.GSIG_YAW_LF = s.lf_sigma;
   w.GMAX_YAW_LF = s.lf_max - VESANG;
   w.GMIN_YAW_LF = s.lf_min - VESANG;
-  for (float* v : {&s.lf_sigma, &s.wf_sigma, &s.lf_max, &s.lf_min, &s.net_max, &s.net_min}) *v *= kXclDegrees;
-  return statistics_row(VESANG * kXclDegrees, s, p.YAWBANDW, p.YAWTPEAK,
+  for (float* v : {&s.lf_sigma, &s.wf_sigma, &s.lf_max, &s.lf_min, &s.net_max, &s.net_min}) *v *= kDegPerRad5;
+  return statistics_row(VESANG * kDegPerRad5, s, p.YAWBANDW, p.YAWTPEAK,
                         zero_up_period(p.VES_MOT_RMS(kYawMotion), p.VES_RAT_RMS(kYawMotion)));
 }
 

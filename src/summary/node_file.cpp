@@ -9,6 +9,7 @@
 #include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
+#include "util/degrees.hpp"
 #include "util/format.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
@@ -21,7 +22,6 @@ namespace harlox {
 namespace {
 
 constexpr std::string_view kTab = "\t";
-constexpr float kDegPerRad = 57.295776f;
 constexpr int kMeanCase = kOffsetCaseMean;
 constexpr int kPlusSide = 1;
 

@@ -11,6 +11,7 @@
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "summary/current_flex.hpp"
+#include "summary/extremes.hpp"
 #include "summary/node_file.hpp"
 #include "summary/node_statistics.hpp"
 #include "summary/xcl_fields.hpp"
@@ -24,7 +25,6 @@ namespace harlox {
 namespace {
 
 constexpr std::string_view kTab = "\t";
-constexpr std::int32_t kTypeMask = 1023;
 constexpr int kPlus = 1, kMinus = 2;
 constexpr int kOneSigmaLevel = 1, kTwoSigmaLevel = 2, kExtremeLevel = 3;
 constexpr int kColumns = kXclColumns;
@@ -39,7 +39,7 @@ float smaller(float A, float B) { return B <= A ? B : A; }
 // The code of block IALG. Block 1 with a code the editor never stores is
 // treated as the upper bound, as every block after the second is.
 std::int32_t block_code(std::int32_t IALG, std::int32_t LBOUND) {
-  if (IALG == kBlockOwnCode) return stored_peak_load_code(LBOUND) ? LBOUND : kPeakLoadUpperBound;
+  if (IALG == kBlockOwnCode) return filter_code(LBOUND);
   if (IALG == kBlockBestEstimate) return kPeakLoadBestEstimate;
   return kPeakLoadUpperBound;
 }
@@ -127,6 +127,7 @@ void node_statistics(const NodeValues& n, std::int32_t ITYP, std::int32_t code, 
   const TPCM& t = tpcm;
   const PASCOM& p = pascom;
   const bool fairlead = n.IELEM == 1;
+  const bool anchor = n.IELEM == t.NELEM(ITYP) + 1;
   const float MENVAL = n.T(kOffsetCaseMean, kPlus);
   float LFSIG = 0.0f, LF2SIG = 0.0f;
   LINE_LOWVARI(outcom.TMEANI, n.IELEM, n.ILIN, MENVAL, LFSIG, LF2SIG);
@@ -144,9 +145,15 @@ void node_statistics(const NodeValues& n, std::int32_t ITYP, std::int32_t code, 
   LFMIN -= 2.0f * F;
   e.NETMIN -= 2.0f * F;
   if (LFMIN < 0.0f) LFMIN = 0.0f;
+  // Each end of the line cannot go slacker than its acceleration allows (the
+  // lowest admissible end load the line-load stage kept for the summary, at
+  // the level of the wave-frequency part); a node between never below 0.
   if (t.CREATR != kCreatorTlp) {
-    const float floor = outcom.TMIN0_XCLDAT(n.ILIN, e.WFPKID);
-    if (fairlead && e.NETMIN < floor) e.NETMIN = floor;
+    const bool end = fairlead || anchor;
+    const float floor = fairlead ? outcom.TMIN0_XCLDAT(n.ILIN, e.WFPKID)
+                        : anchor ? outcom.BMIN0_XCLDAT(n.ILIN, e.WFPKID)
+                                 : 0.0f;
+    if (end && e.NETMIN < floor) e.NETMIN = floor;
     else if (e.NETMIN < 0.0f) e.NETMIN = 0.0f;
   }
   // A fairlead without motion rate has no crossing period.
@@ -185,7 +192,7 @@ void NODEI(const std::int32_t& SIGSEL, const float& CFAC, const std::int32_t& IO
   const std::int32_t NDYNEV = t.NDYNEV;
   for (std::int32_t IDYN = 1; IDYN <= NDYNEV; ++IDYN) {
     const std::int32_t ILIN = t.IDYNEV(IDYN);
-    lincom.ITYP = lincom.LINEID(ILIN) & kTypeMask;
+    lincom.ITYP = lincom.LINEID(ILIN) & kLineTableMask;
     const std::int32_t ITYP = lincom.ITYP;
     write_line_rows(ILIN, ITYP, code, SIGSEL, CFAC, IOUNT2, flex);
     if (write_line_mean_geometry(ILIN, ITYP, IOUNT3, WRITE_NODE_MOTN))

@@ -9,6 +9,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
 #include "util/ftext.hpp"
@@ -21,7 +22,6 @@ namespace harlox {
 namespace {
 
 // Units of the three files when the case writes its reports to files.
-constexpr std::int32_t kReportsToFiles = 1;  // IUNIT
 constexpr std::int32_t kSummaryUnit = 21;
 constexpr std::int32_t kNodeMotionUnit = 123;
 constexpr std::int32_t kHingeUnit = 124;
@@ -88,7 +88,7 @@ void open_files(XclWork& w) {
   const TPCM& t = tpcm;
   write_fmt(t.EDUNIT, "(/,' >>> Prepping XCLDAT summaries...',/)");
   w.CFAC = t.NUNTS == kUnitsMetric && t.LFBASIN == 1 ? wavcom.G : 1.0f;
-  const bool to_files = t.IUNIT == kReportsToFiles;
+  const bool to_files = t.IUNIT == kReportFileUnit;
   const auto open = [&](std::int32_t unit, std::string_view name) {
     if (!to_files) return t.IUNIT;
     QZOPEN(name, kFormatted, kReplace, t.IDRIVE, unit, kOpenCaller, t.EDUNIT, t.CMPUTR);
@@ -161,7 +161,7 @@ void open_block(const XclWork& w) {
   write_tag_row(w.IOUNT2);
   if (w.WRITE_NODE_MOTN) {
     write_treatment_banner(w.IOUNT3, name);
-    const float heading = REDDEG(kXclDegrees * equilb.VESANG);
+    const float heading = REDDEG(kDegPerRad5 * equilb.VESANG);
     write_fmt(w.IOUNT3, "(1X,A1,'Vessel Heading: ',A1,F7.2)", kXclTab, kXclTab, heading);
     LINES(w.IOUNT3, 1);
   }
@@ -188,7 +188,7 @@ void close_block(const XclWork& w) {
 // Files only: a summary written to the console stays open.
 void close_files(const XclWork& w) {
   const TPCM& t = tpcm;
-  if (t.IUNIT != kReportsToFiles) return;
+  if (t.IUNIT != kReportFileUnit) return;
   HCLOSE(w.IOUNT2, kSummaryFile, kCloseCaller, t.EDUNIT);
   if (w.WRITE_HINGE_MOTN) HCLOSE(w.IOUNT4, kHingeFile, kCloseCaller, t.EDUNIT);
   if (w.WRITE_NODE_MOTN) HCLOSE(w.IOUNT3, kNodeMotionFile, kCloseCaller, t.EDUNIT);

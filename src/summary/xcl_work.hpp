@@ -10,7 +10,6 @@
 namespace harlox {
 
 inline constexpr char kXclTab = '\t';        // the only field separator of the summary files
-inline constexpr float kXclDegrees = 57.29578f;  // degrees per radian of the summary rows
 inline constexpr float kXclTwoPi = 6.283185f;    // zero up-crossing period = 2 pi sigma / sigma of the rate
 
 struct XclWork {

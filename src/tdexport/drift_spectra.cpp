@@ -8,6 +8,7 @@
 #include "platform/units.hpp"
 #include "spectra/freeread.hpp"
 #include "tdexport/export_files.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
 
@@ -16,7 +17,6 @@ namespace harlox {
 namespace {
 
 constexpr std::string_view kCaller = "WRITE_LF_WAV_FRC_SPEC";
-constexpr float kDegPerRad = 57.2957764f;
 constexpr float kPi = 3.14159274f;
 // Heading of waves meeting the bow head-on, relative to the vessel, degrees.
 constexpr float kHeadSeasDegrees = 180.0f;

@@ -11,6 +11,7 @@
 #include "tdexport/export_files.hpp"
 #include "tdexport/force_tables.hpp"
 #include "util/datetime.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
 
@@ -19,7 +20,6 @@ namespace harlox {
 namespace {
 
 constexpr std::string_view kCaller = "QUASOT";
-constexpr float kDegPerRad = 57.2957764f;
 constexpr std::int32_t kOn = 1;
 constexpr std::int32_t kSecondsPerDay = 86400;
 // The export's attack angles: 360 down to 0 in 2.5-degree steps.

@@ -17,6 +17,7 @@
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "util/degrees.hpp"
 #include "util/output.hpp"
 #include "util/vectors.hpp"
 
@@ -24,7 +25,6 @@ namespace harlox {
 
 namespace {
 
-constexpr float kDegPerRad = 57.2957764f;
 constexpr float kPi = 3.1415927f;
 constexpr float kFullCircle = 360.0f;
 // Knots to the length unit per second, as the loads take them.

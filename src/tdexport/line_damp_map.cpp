@@ -28,10 +28,6 @@ namespace {
 constexpr std::int32_t kGridPoints = kMapAxisPoints;
 constexpr std::int32_t kGridMiddle = kMapMiddle;
 constexpr std::int32_t kGridSteps = kGridPoints - 1;
-constexpr std::int32_t kTableMask = 1023;
-constexpr std::int32_t kExcludedAbove = 1024;
-// The mooring evaluation returns every line's anchor distance and bearing.
-constexpr std::int32_t kLineGeometry = 2;
 constexpr std::int32_t kNoDebug = 0;
 constexpr std::string_view kCaller = "GET_LINE_DAMP_MAP";
 
@@ -81,8 +77,8 @@ struct StaticTables {
 // at that load, both in the row interval the distance falls in. An excluded
 // line carries none.
 float static_top_tension(const StaticTables& s, std::int32_t ILIN, float RANCQ) {
-  if (s.LINEID[ILIN - 1] > kExcludedAbove) return 0.0f;
-  const std::int32_t T = std::clamp(s.LINEID[ILIN - 1] & kTableMask, 1, kMaxTables);
+  if (s.LINEID[ILIN - 1] > kLineExcluded) return 0.0f;
+  const std::int32_t T = std::clamp(s.LINEID[ILIN - 1] & kLineTableMask, 1, kMaxTables);
   const std::int32_t rows = std::clamp(s.NTAB, 2, kMaxTableRows);
   const float* distances = &s.ANCDST(1, s.MIDLYR, T);
   std::int32_t IER = 0, MIN = 1;
@@ -182,7 +178,7 @@ void GET_LINE_DAMP_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_WF_LN_
         FMOOR_PLUS(FX, FY, FZ, TX, TY, TZ, q.RVESQ.data(), q.RVESQ(3), VESAN0, TRTNGL, TRTNG0, HLOD, ANGDEP,
                    ANGDEPQ.data(), ANCDST, TOPTEN, BOTLEN, TOPANG, BOTANG, MIDLYR, DLAYER, NLAYER, RANC,
                    RANCQ.data(), RFLD, LINEID, MINLN, MAXLN, NTAB, YAWARM, zero, zero, ERGMOR, LINERG, kNoDebug,
-                   EDUNIT, platform::kKeyboardUnit, kLineGeometry, YAWARM, LSPM);
+                   EDUNIT, platform::kKeyboardUnit, kStoreLineGeometry, YAWARM, LSPM);
 
         GET_NET_LF_LINES_QUAD_DAMP(RX, RY, VESANG, IO_CD_Q_COFS_MAP, IO_LN_INERTIA_MAP, RANCQ.data(),
                                    ANGDEPQ.data(), ZANCQ, q.RVESQ.data(), YAWARM);

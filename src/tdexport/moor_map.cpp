@@ -34,8 +34,7 @@ constexpr float kTurretEpsX = 1.0e-6f;
 constexpr float kTurretEpsF = 0.0f;
 constexpr std::int32_t kTurretIterations = 100;
 constexpr float kStabilityTurn = 0.1f;
-// FMOOR_PLUS: each line's geometry returned, no debug trace.
-constexpr std::int32_t kStoreGeometry = 2;
+// FMOOR_PLUS: no debug trace.
 constexpr std::int32_t kNoTrace = 0;
 // The single-line companion file holds line type 1.
 constexpr std::int32_t kFirstType = 1;
@@ -210,7 +209,7 @@ void GET_MOOR_FORCES_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_MOOR
   // The comparison map's evaluation: the map's own tables and lines.
   float RANCP[kMaxLines], ANGDPP[kMaxLines], ZANCP[kMaxLines];
   ComparisonArgs cmp{run_mooring_tables(),
-                     MooringLines{ANGDEP, ANGDPP, RANC, RANCP, ZANCP, RFLD, LINEID, MINLN, MAXLN, 0, TENDON_FLG,
+                     MooringLines{ANGDEP, ANGDPP, RANC, RANCP, ZANCP, RFLD, LINEID, MINLN, MAXLN, kNoLineGeometry, TENDON_FLG,
                                   TOPTH, TOPTZ, TOPTT, TOPAN, BOTLIN, BOTAN, LINERG},
                      MooringCentres{YAWARM, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
                      VESAN0,
@@ -257,7 +256,7 @@ void GET_MOOR_FORCES_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_MOOR
         FMOOR_PLUS(FX, FY, FZ, TX, TY, TZ, q.RVESQ.data(), VESANG, VESAN0, TRTNGL, TRTNG0, HLOD, ANGDEP, ANGDPP,
                    ANCDST, TOPTEN, BOTLEN, TOPANG, BOTANG, MIDLYR, DLAYER, NLAYER, RANC, RANCP, RFLD, LINEID,
                    MINLN, MAXLN, NTAB, XMCTR, YMCTR, ZMCTR, ERGMOR, LINERG, kNoTrace, EDUNIT,
-                   platform::kKeyboardUnit, kStoreGeometry, XCENTR, LSPM);
+                   platform::kKeyboardUnit, kStoreLineGeometry, XCENTR, LSPM);
         write_fmt(IO_MOOR_LOADS, "(1X,3F10.3,4(2X,E12.5))", first, second, VESANG, FX, FY, TZ, ERGMOR);
         if (TEST_FMOOR2 != 0) comparison_row(cmp, RX, RY, first, second, VESANG, TRTNGL);
       }

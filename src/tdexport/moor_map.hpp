@@ -47,7 +47,7 @@ inline constexpr std::int32_t kMapMiddle = (kMapAxisPoints + 1) / 2;
 //   MIDLYR          layer of the reference fairlead height
 //   DLAYER          layer spacing
 //   NLAYER          layer count
-//   LINEID          table number of each line in its low ten bits; above 1024 left out
+//   LINEID          table number of each line in its low ten bits (kLineTableMask); above kLineExcluded left out
 //   NLIN            number of lines
 //   MINLN, MAXLN    first and last line of the mooring evaluation
 //   NTAB            rows in use in each table

@@ -5,6 +5,7 @@
 #include "environment/drift.hpp"
 #include "records/codes.hpp"
 #include "tdexport/export_files.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
 #include "util/output.hpp"
 
@@ -16,7 +17,6 @@ constexpr std::string_view kCaller = "WRITE_TD_MISC";
 constexpr std::string_view kFile = "TD_Environment.tdax";
 // Speed of one knot: metres or feet per second.
 constexpr float kKnotMetric = 0.5144444f, kKnotEnglish = 1.6878098f;
-constexpr float kDegPerRad = 57.29578f;
 constexpr std::int32_t kSurge = 1, kSway = 2;
 constexpr std::int32_t kSea = 1, kSwell = 2, kSwell2 = 3;
 
@@ -58,7 +58,7 @@ void WRITE_TD_MISC(const std::int32_t& IDRIVE, const std::int32_t& EDUNIT, const
   write_fmt(u, "(1X,10I3)", LWIND, LCURNT, LCURML, LRANDM, LSWELL, LSWEL2, LEGDRG, AUXFRC, AXFC2, AXFC3);
   write_fmt(u, "(1X,A10,I3,10F20.10)", "      Wind", WNDTYP, WNDHDG, WNDSPD, WNDDEN, WSPEC_HGT, APIPRM);
   write_fmt(u, "(1X,A10,I3,10F20.10)", "   Current", CURTYP, CURHDG, CURSPD, CURDEN, FCURNT_LNS,
-            CURF_ANG_LINS * kDegPerRad);
+            CURF_ANG_LINS * kDegPerRad5);
   write_system(u, "     Waves", WAVTYP, SEAHDG[0], group_speeds(WPSD, SWAVE_ATTACK, kSea, knot), SWHT[0], TPK);
   write_system(u, "     Swell", SWLTYP, SWLHDG, group_speeds(SWLPSD, SSWEL_ATTACK, kSwell, knot), SWELHT, SWELPD);
   write_system(u, "    Swell2", SWLTYP2, SWLHDG2, group_speeds(SWLPSD2, SSWEL_ATTACK2, kSwell2, knot), SWELHT2,

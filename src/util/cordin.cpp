@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/console.hpp"
+#include "util/degrees.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
 #include "util/readers.hpp"
@@ -426,7 +427,7 @@ void Window::revert() {
 }  // namespace
 
 void LODROT(double ANGLE, double* ROT) {
-  const double a = ANGLE / static_cast<double>(57.295776f);
+  const double a = ANGLE / static_cast<double>(kDegPerRad);
   const double c = std::cos(a);
   const double s = std::sin(a);
   ROT[0] = c;

@@ -21,8 +21,8 @@ inline constexpr std::int32_t kCordinRowLimit = 150;
 
 // The 2 x 2 matrix (columns one after another: ROT[0] = ROT(1,1), ROT[1] =
 // ROT(2,1), ROT[2] = ROT(1,2), ROT[3] = ROT(2,2)) that turns a column (x, y)
-// clockwise by ANGLE degrees seen from +z. The degrees-per-radian divisor is the
-// float 57.295776 widened, not 180/pi.
+// clockwise by ANGLE degrees seen from +z. The degrees-per-radian divisor is
+// kDegPerRad (util/degrees.hpp) widened, not 180/pi.
 void LODROT(double ANGLE, double* ROT);
 
 // The editor window. CTYPE says what the table holds. On return ITEMP is 0 (an

@@ -16,7 +16,7 @@ namespace {
 // become doubtful, and the user is told so once.
 constexpr std::int32_t kWarnIntervals = 7500;
 
-void warn_many_intervals(std::int32_t NLOC, std::int32_t IOSCRN, std::int32_t ICYL) {
+void write_many_intervals(std::int32_t NLOC, std::int32_t IOSCRN, std::int32_t ICYL) {
   if (ICYL != 0) {
     write_fmt(IOSCRN,
               "(/,' ++> Warning: Member ',I2,' requires',I7,' integration points',/,"
@@ -49,9 +49,7 @@ float ARGMOM(const float& X, const float& ABRAT2, const float& ACRAT2) {
   return 1.0f / (C * C * (1.0f + ABRAT2 * T) * (1.0f + ACRAT2 * T) * std::sqrt(D));
 }
 
-void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT, const std::int32_t& MASMOM,
-            float& ELPSCF, const std::int32_t& IOSCRN, const std::int32_t& KBD, logical& ONEWRN,
-            const std::int32_t& ICYL) {
+std::int32_t ellipsoid_intervals(float ABRAT2, float ACRAT2, std::int32_t NPOINT, std::int32_t MASMOM) {
   std::int32_t NTEMP = NPOINT;
   if (NPOINT == 0) {
     // The more eccentric the body, the more intervals.
@@ -63,13 +61,24 @@ void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT
   NLOC = std::max(NLOC, MASMOM == 2 ? 4000 : 400);
   // Ratios of no use (a body of no size, no number or infinite) ask for
   // counts up to the largest integer, where the loop below would never end.
-  NLOC = std::min(NLOC, kMaxEllipsoidIntervals);
+  return std::min(NLOC, kMaxEllipsoidIntervals);
+}
 
-  if (NLOC > kWarnIntervals && ONEWRN == 0) {
-    warn_many_intervals(NLOC, IOSCRN, ICYL);
+bool ellipsoid_intervals_warned(std::int32_t NLOC) { return NLOC > kWarnIntervals; }
+
+void warn_ellipsoid_intervals(std::int32_t NLOC, std::int32_t IOSCRN, std::int32_t KBD, std::int32_t ICYL) {
+  write_many_intervals(NLOC, IOSCRN, ICYL);
+  std::int32_t LBACK = 0;
+  PRSRET(IOSCRN, KBD, LBACK);
+}
+
+void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT, const std::int32_t& MASMOM,
+            float& ELPSCF, const std::int32_t& IOSCRN, const std::int32_t& KBD, logical& ONEWRN,
+            const std::int32_t& ICYL) {
+  const std::int32_t NLOC = ellipsoid_intervals(ABRAT2, ACRAT2, NPOINT, MASMOM);
+  if (ellipsoid_intervals_warned(NLOC) && ONEWRN == 0) {
+    warn_ellipsoid_intervals(NLOC, IOSCRN, KBD, ICYL);
     ONEWRN = 1;
-    std::int32_t LBACK = 0;
-    PRSRET(IOSCRN, KBD, LBACK);
   }
 
   // Simpson's rule; the integrand is 1 at q = 0 and vanishes at pi/2, which

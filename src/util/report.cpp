@@ -85,7 +85,7 @@ void TWOPG(std::int32_t& LCOPY, std::int32_t IUNIT) {
   if (LCOPY % 2 == 0) {
     LINES(IUNIT, 3);
   } else {
-    PAGE(IUNIT, platform::kScreenUnit, 1, kPrinterUnit);
+    PAGE(IUNIT, platform::kScreenUnit, kReportFileUnit, kPrinterUnit);
   }
 }
 

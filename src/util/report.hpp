@@ -22,6 +22,11 @@ using CaptionFn16 = FuncRef<FText<16>(std::int32_t)>;
 // "1". Callers pass it as PAGE's IPRINT.
 inline constexpr std::int32_t kPrinterUnit = 99;
 
+// The report file's unit: a case whose report unit IUNIT is 1 sends the
+// reports of each stage to that stage's report file, which the stage opens
+// on unit 1. Callers pass it as PAGE's IDISK.
+inline constexpr std::int32_t kReportFileUnit = 1;
+
 // Starts a new page on IUNIT: the screen (IUNIT == IOSCRN) is cleared, the
 // diagnostics unit 41 gets nothing, the printer (IUNIT == IPRINT) a line
 // holding "1", any other unit a line holding a form feed. IDISK is not used.

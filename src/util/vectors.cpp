@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/process.hpp"
+#include "util/degrees.hpp"
 #include "util/matrix.hpp"
 
 namespace harlox {
@@ -16,7 +17,6 @@ using cfloat = std::complex<float>;
 // full turn is exactly twice the half turn.
 constexpr float kTwoPi = 6.2831855f;
 constexpr float kPi = 3.1415927f;
-constexpr float kDegPerRad = 57.29577f;
 
 // Room of the work vector of ROTGLB.
 constexpr std::int32_t kMaxRotDim = 6;
@@ -138,7 +138,7 @@ float PHASE(const cfloat& C) {
   const float im = C.imag();
   // On the imaginary axis the sign bit of im decides.
   float deg = std::copysign(90.0f, im);
-  if (re != 0.0f) deg = std::atan2(im, re) * kDegPerRad;
+  if (re != 0.0f) deg = std::atan2(im, re) * kPhaseDegPerRad;
   return deg;
 }
 

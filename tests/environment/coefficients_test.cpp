@@ -14,11 +14,13 @@
 #include "environment/series.hpp"
 #include "environment/windcf.hpp"
 #include "platform/process.hpp"
+#include "records/codes.hpp"
 #include "records/lowcof.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -36,7 +38,7 @@ struct Vessel {
 };
 
 float wind(std::int32_t ixyz, std::int32_t code, float angle, float loaded = 32, float bow = 0, float size = 1,
-           std::int32_t creator = kCreatorHarlox, std::int32_t role = 3) {
+           std::int32_t creator = kCreatorHarlox, std::int32_t role = kRoleBarge) {
   const Vessel v;
   TRIGLD(angle);
   return WINDCF(ixyz, all(code), loaded, bow, size, angle, v.xarea, v.yarea, v.xarm, v.yarm, v.lwl, v.bwl, 6, role,
@@ -44,7 +46,7 @@ float wind(std::int32_t ixyz, std::int32_t code, float angle, float loaded = 32,
 }
 
 float current(std::int32_t ixyz, std::int32_t code, float angle, std::int32_t creator = kCreatorHarlox,
-              std::int32_t role = 3) {
+              std::int32_t role = kRoleBarge) {
   const Vessel v;
   TRIGLD(angle);
   return CRNTCF(ixyz, all(code), 100, 0, 2, angle, v.xarea, v.yarea, v.xarm, v.yarm, v.lwl, v.bwl, 6, role, creator);
@@ -107,7 +109,7 @@ TEST_F(Coefficients, EditorTablesMirrorToStarboard) {
   EXPECT_FLOAT_EQ(wind(2, kWindModelEditorTable, -kPi / 2), -20.0f);
   EXPECT_FLOAT_EQ(wind(3, kWindModelEditorTable, -kPi / 2), -200.0f);
   EXPECT_FLOAT_EQ(current(2, kCurrentModelEditorTable, kPi / 4), 15.0f);
-  EXPECT_NEAR(current(3, kCurrentModelEditorTable, -30 / 57.295776f), -(100 + 100 * 30 / 90.0), 1e-3);
+  EXPECT_NEAR(current(3, kCurrentModelEditorTable, -30 / kDegPerRad), -(100 + 100 * 30 / 90.0), 1e-3);
   EXPECT_FLOAT_EQ(current(2, kCurrentModelEditorTable, kPi), 30.0f);  // 180 degrees keeps its sign
 }
 

@@ -75,7 +75,7 @@ class Drift : public ::testing::Test {
     std::vector<float> c;
     logical first = 1;
     const FText<13> name = user_drift_table_name(tpcm.CREATR, tpcm.ISPM);
-    const std::int32_t user = code == kDriftUserTable ? 1 : 0;
+    const std::int32_t user = code == kDriftUserFile ? 1 : 0;
     for (std::int32_t iw = 1; iw <= kN; ++iw) {
       c.push_back(DRFTC(comp, iw, user, code, name.view(), relang, first, caller, 1));
     }
@@ -88,18 +88,18 @@ class Drift : public ::testing::Test {
 
 TEST_F(Drift, BuoyModelInDeepWaterWithoutCurrent) {
   // Waves from ahead push the vessel astern.
-  const std::vector<float> c = sweep(1, kDriftBuoy, 0.0f);
+  const std::vector<float> c = sweep(1, kDriftRoundHull, 0.0f);
   for (int iw = 1; iw <= kN; ++iw) {
     EXPECT_NEAR(c[iw - 1], -1.2f * 0.33333f * buoy_shape(iw), 2e-5f) << iw;
   }
   // Beam waves from port push to starboard; nothing from ahead in sway.
-  const std::vector<float> y = sweep(2, kDriftBuoy, 1.5707964f);
+  const std::vector<float> y = sweep(2, kDriftRoundHull, 1.5707964f);
   EXPECT_NEAR(y[4], -1.1f * 0.33333f * buoy_shape(5), 2e-5f);
-  EXPECT_NEAR(sweep(2, kDriftBuoy, 0.0f)[4], 0.0f, 1e-6f);
+  EXPECT_NEAR(sweep(2, kDriftRoundHull, 0.0f)[4], 0.0f, 1e-6f);
 }
 
 TEST_F(Drift, MeanDriftIsTheWeightedSpectralIntegral) {
-  model(1, kDriftBuoy);
+  model(1, kDriftRoundHull);
   float psd[100] = {};
   float weighted[100] = {};
   for (int iw = 1; iw <= kN; ++iw) {
@@ -154,7 +154,7 @@ TEST_F(Drift, TankerModelsInHeadSeas) {
 
 TEST_F(Drift, NoYawFromTheBuoySemiAndCylinderModels) {
   pascom.RLRAOH2(1, 1) = 1.0f;
-  for (std::int32_t code : {kDriftSemiLegacy, kDriftBuoy, kDriftCaissonSpar, kDriftSemiTlp2001}) {
+  for (std::int32_t code : {kDriftSemiLegacy, kDriftRoundHull, kDriftCaissonSpar, kDriftSemi2001}) {
     for (float c : sweep(3, code, 0.7f)) EXPECT_EQ(c, 0.0f) << code;
   }
 }
@@ -165,7 +165,7 @@ TEST_F(Drift, CrossCurrentKeepsTheWaveNumberButTurnsTheFlux) {
   // 1 + U^2/cg^2. The heading factor belongs to the first frequency.
   current(1.0f, 90.0f);
   const float U = tpcm.CURSPD * 0.5142f;
-  const std::vector<float> c = sweep(1, kDriftBuoy, 0.0f);
+  const std::vector<float> c = sweep(1, kDriftRoundHull, 0.0f);
   auto cg = [](int iw) { return 0.5f * std::sqrt(9.8f / wavcom.WVK(iw)); };
   const float heading = -cg(1) / std::sqrt(cg(1) * cg(1) + U * U);
   for (int iw = 1; iw <= kN; ++iw) {
@@ -178,18 +178,18 @@ TEST_F(Drift, BlockedWavesGiveNothingAndPostponeTheSetUp) {
   // Against 2 m/s, waves above g/(4U) = 1.225 rad/s cannot run (the 5 s wave).
   current(2.0f, 0.0f);
   logical first = 1;
-  EXPECT_EQ(DRFTC(1, 1, 0, kDriftBuoy, "", 0.0f, first, "DRIFTF", 1), 0.0f);
+  EXPECT_EQ(DRFTC(1, 1, 0, kDriftRoundHull, "", 0.0f, first, "DRIFTF", 1), 0.0f);
   EXPECT_EQ(first, 1);
-  EXPECT_NE(DRFTC(1, 2, 0, kDriftBuoy, "", 0.0f, first, "DRIFTF", 1), 0.0f);
+  EXPECT_NE(DRFTC(1, 2, 0, kDriftRoundHull, "", 0.0f, first, "DRIFTF", 1), 0.0f);
   EXPECT_EQ(first, 0);
 }
 
 TEST_F(Drift, LegacyInteractionIgnoresTheCurrentWhenLocatingThePeak) {
-  const std::vector<float> still = sweep(1, kDriftBuoy, 0.0f);
+  const std::vector<float> still = sweep(1, kDriftRoundHull, 0.0f);
   tpcm.LEGDFC = 1;
   current(1.0f, 180.0f);  // with the waves
-  const std::vector<float> peak = sweep(1, kDriftBuoy, 0.0f, "GRPSPD");
-  const std::vector<float> force = sweep(1, kDriftBuoy, 0.0f, "DRIFTF");
+  const std::vector<float> peak = sweep(1, kDriftRoundHull, 0.0f, "GRPSPD");
+  const std::vector<float> force = sweep(1, kDriftRoundHull, 0.0f, "DRIFTF");
   for (int iw = 0; iw < kN; ++iw) {
     EXPECT_FLOAT_EQ(peak[iw], still[iw]) << iw;
     EXPECT_GT(std::fabs(force[iw] - still[iw]), 1e-4f * std::fabs(still[iw])) << iw;
@@ -224,7 +224,7 @@ TEST_F(Drift, UnknownModelWarnsAtEveryFrequency) {
 TEST_F(Drift, UnknownComponentStops) {
   s_.keyboard({""});
   logical first = 1;
-  EXPECT_EQ(stop_status([&] { DRFTC(4, 1, 0, kDriftBuoy, "", 0.0f, first, "DRIFTF", 1); }), platform::kExitError);
+  EXPECT_EQ(stop_status([&] { DRFTC(4, 1, 0, kDriftRoundHull, "", 0.0f, first, "DRIFTF", 1); }), platform::kExitError);
   EXPECT_NE(s_.screen().find(" >>> LCOMP error in DRIFTF; contact Kelvane.\n"), std::string::npos) << s_.screen();
 }
 
@@ -234,14 +234,14 @@ TEST_F(Drift, UserTableIgnoresTheCurrentUnlessCorrected) {
   text += "360\n";
   for (int i = 0; i < 11; ++i) text += std::to_string(0.3 + 0.1 * i) + " 0.7 0.2 0.1\n";
   ConsoleSession::write_file(s_.dir() / "BARGDRFT.txt", text);
-  const std::vector<float> still = sweep(1, kDriftUserTable, 0.0f);
+  const std::vector<float> still = sweep(1, kDriftUserFile, 0.0f);
   // Entered at attack angle + pi = pi: half-way between the headings.
   EXPECT_NEAR(still[3], 1.2f * 0.6f, 1e-5f);
   current(1.0f, 180.0f);
-  const std::vector<float> uncorrected = sweep(1, kDriftUserTable, 0.0f);
+  const std::vector<float> uncorrected = sweep(1, kDriftUserFile, 0.0f);
   for (int iw = 0; iw < kN; ++iw) EXPECT_FLOAT_EQ(uncorrected[iw], still[iw]) << iw;
   tpcm.v1.CURCOR = 1;
-  const std::vector<float> corrected = sweep(1, kDriftUserTable, 0.0f);
+  const std::vector<float> corrected = sweep(1, kDriftUserFile, 0.0f);
   EXPECT_GT(corrected[3], still[3]);  // following current: more energy flux
 }
 
@@ -253,7 +253,7 @@ TEST(DriftTableNames, ByCreatorAndRole) {
   };
   const Case cases[] = {{kCreatorHarlox, kRoleTug, "TUGDRFT.txt"},      {kCreatorHarlox, kRoleBarge, "BARGDRFT.txt"},
                         {kCreatorCalmBuoy, kRoleTug, "BUOYDRFT.txt"},   {kCreatorCalmBuoy, kRoleBarge, "TANKDRFT.txt"},
-                        {kCreatorHarlox, kRoleSpar, "DRFTCOFS.txt"},    {kCreatorCalmBuoy, 0, "DRFTCOFS.txt"},
+                        {kCreatorHarlox, kRoleSpar, "DRFTCOFS.txt"},    {kCreatorCalmBuoy, kRoleNone, "DRFTCOFS.txt"},
                         {kCreatorSemi, kRoleTug, "DRFTCOFS.txt"}};
   for (const Case& c : cases) EXPECT_EQ(user_drift_table_name(c.creator, c.role).trimmed(), c.name);
 }
@@ -317,7 +317,7 @@ TEST_F(Drift, NegativeDifferenceFrequencyIsTakenBySize) {
 }
 
 TEST_F(Drift, GroupSpeedAtTheDriftPeak) {
-  model(1, kDriftBuoy);
+  model(1, kDriftRoundHull);
   float psd[100] = {};
   std::int32_t ipeak = -5;
   // No energy: the first frequency.

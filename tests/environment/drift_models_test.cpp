@@ -15,6 +15,7 @@
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(UserDrift, LargestTableReadsAndInterpolatesBilinearly) {
   ConsoleSession::write_file(s_.dir() / "DRFTCOFS.txt", table_text(121, 145));
   // Attack angle 0.5 rad: the table is entered at 0.5 + pi.
   const float attack = 0.5f;
-  const float deg = (attack + 3.1415927f) * 57.295776f;
+  const float deg = (attack + 3.1415927f) * kDegPerRad;
   for (int comp : {1, 2, 3}) {
     EXPECT_NEAR(at(0.555f, comp, attack), linear(comp, 0.555f, deg), 2e-4f) << comp;
   }

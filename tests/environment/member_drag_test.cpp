@@ -16,6 +16,7 @@
 #include "spectra/moments.hpp"
 #include "spectra/wave_grid.hpp"
 #include "support/console_session.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -233,7 +234,7 @@ TEST_F(MemberDrag, UserDriftTableIsReadInVesselAxesWithOrWithoutCurrent) {
   float still = 0, psi = 0;
   DFC_ALIGN(still, psi, 3, 1, "DRFTCOFS.txt", 1.0f, 0.0f, 0.5f, "DRAGF ", 1);
   // Attack angle 0.5 rad: the table at 0.5 + pi.
-  EXPECT_NEAR(still, (0.5f + 3.1415927f) * 57.295776f / 100.0f, 1e-4f);
+  EXPECT_NEAR(still, (0.5f + 3.1415927f) * kDegPerRad / 100.0f, 1e-4f);
   EXPECT_EQ(psi, 0.0f);
   // A vanishing current changes nothing: the table stays in vessel axes.
   tpcm.LCURNT = 1;

@@ -18,6 +18,7 @@
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/pascom.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
@@ -29,6 +30,7 @@
 #include "support/stops.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -193,8 +195,8 @@ TEST_F(NetForce, SeaDriftAndTheExcludedDrag) {
   testing::lay_out_grid(5000.0f, kUnitsMetric);
   t.v1.VESTYP = kHullShip;
   t.v1.WVFCX = 1.0f;
-  NIBSET(t.v1.LWVCOF, 1, 4, 6);  // the buoy drift model in surge
-  NIBSET(t.v1.LWVCOF, 2, 4, 6);
+  NIBSET(t.v1.LWVCOF, 1, kDriftRoundHull, 6);  // the buoy drift model in surge
+  NIBSET(t.v1.LWVCOF, 2, kDriftRoundHull, 6);
   wavcom.BOWCF = 20.5f;
   wavcom.BEAMCF = 102.5f;
   for (int i = 1; i <= kN; ++i) wavcom.WPSD(i) = 0.1f * static_cast<float>(i);
@@ -277,7 +279,7 @@ TEST_F(YawMoment, PositioningAloneTurnsTowardTheSetHeading) {
   v.DPMOM = 5.0f;
   v.DPASPR = 100.0f;
   v.DPANG = 30.0f;
-  const float heading = 350.0f / 57.295776f;  // 40 degrees short of the set heading, across 0
+  const float heading = 350.0f / kDegPerRad;  // 40 degrees short of the set heading, across 0
   EXPECT_NEAR(TORQUE(heading), 5 + 100 * 40 / 57.29578, 1e-3);
   EXPECT_NEAR(moments(heading).dp, 5 + 100 * 40 / 57.29578, 1e-3);
   v.DPAFLG = 2;  // heading control is bit 1
@@ -308,7 +310,7 @@ TEST_F(YawMoment, YawTableIsOddInTheDeviation) {
   v.NTAB = 5;
   const float table[5] = {50, 100, 200, 300, 400};
   for (int i = 1; i <= 5; ++i) v.AUXTRQ(i) = table[i - 1];
-  const float deg = 1.0f / 57.295776f;
+  const float deg = 1.0f / kDegPerRad;
   EXPECT_NEAR(TORQUE(0.0f), -50.0, 1e-3);
   EXPECT_NEAR(TORQUE(20 * deg), -200.0, 1e-2);
   EXPECT_NEAR(TORQUE(-20 * deg), 200.0, 1e-2);
@@ -375,7 +377,7 @@ TEST_F(YawMoment, SourcesAddUpToTheTotal) {
   EXPECT_NE(m.aux1, 0.0f);
   EXPECT_EQ(m.aux2, -4.0f);
   EXPECT_EQ(m.aux3, 0.0f);
-  const float table = -(2.0f + (0.3f * 57.295776f / 10 - 1) * 1.0f);  // deviation 17.2 degrees
+  const float table = -(2.0f + (0.3f * kDegPerRad / 10 - 1) * 1.0f);  // deviation 17.2 degrees
   EXPECT_NEAR(m.sum_of_sources() + table, m.total, 1e-4);
 }
 
@@ -385,8 +387,8 @@ TEST_F(YawMoment, ExcludedDragLeavesTheReflection) {
   testing::lay_out_grid(5000.0f, kUnitsMetric);
   t.v1.VESTYP = kHullShip;
   t.v1.WVFCY = 1.0f;
-  NIBSET(t.v1.LWVCOF, 2, 4, 6);  // buoy drift in sway and yaw
-  NIBSET(t.v1.LWVCOF, 3, 4, 6);
+  NIBSET(t.v1.LWVCOF, 2, kDriftRoundHull, 6);  // buoy drift in sway and yaw
+  NIBSET(t.v1.LWVCOF, 3, kDriftRoundHull, 6);
   wavcom.BEAMCF = 102.5f;
   for (int i = 1; i <= kN; ++i) wavcom.WPSD(i) = 0.1f * static_cast<float>(i);
   t.LRANDM = 1;
@@ -396,7 +398,7 @@ TEST_F(YawMoment, ExcludedDragLeavesTheReflection) {
   EXPECT_NE(m.wav_rfl, 0.0f);
   EXPECT_EQ(m.wav_drg, 0.0f);
   float wc = 0.0f;
-  const float a = 270.0f / 57.295776f + 3.1415927f;
+  const float a = 270.0f / kDegPerRad + 3.1415927f;
   const float D2 = DRIFTF(0, 2, a, wavcom.WPSD.data(), wc, false, 1);
   const float D3 = DRIFTF(0, 3, a, wavcom.WPSD.data(), wc, false, 1);
   EXPECT_NE(D2, 0.0f);
@@ -414,7 +416,7 @@ TEST_F(YawMoment, DebugLinesOfTheYawTable) {
   v.YAWINC = 10.0f;
   v.NTAB = 4;
   for (int i = 1; i <= 4; ++i) v.AUXTRQ(i) = 100.0f * static_cast<float>(i - 1);
-  EXPECT_NEAR(TORQUE(25.0f / 57.295776f), -250.0, 1e-2);
+  EXPECT_NEAR(TORQUE(25.0f / kDegPerRad), -250.0, 1e-2);
   EXPECT_EQ(s_.screen(),
             " DELANG =  0.250E+02\n"
             " DELANG =  0.250E+02\n"

@@ -14,6 +14,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -51,11 +52,11 @@ TEST_F(UserTables, HeadingIsTheDirectionTheFlowTravels) {
 TEST_F(UserTables, LastIntervalExtendsAndOrderMayFall) {
   file("CRNTCOFS.txt", "3\n0 0 0 0\n180 1 0 0\n350 2, 0, 0 extra numbers 7 8\n");
   // 355 degrees: the 180-350 interval extended, no wrap to 0.
-  const float a355 = 355.0f / 57.295776f - kPi;
+  const float a355 = 355.0f / kDegPerRad - kPi;
   EXPECT_NEAR(USRCRN(1, a355, 6, 5, "CRNTCOFS.txt "), 1.0f + 175.0f / 170.0f, 1e-5);
   file("TUGCRNT.txt", "3\n350 2 0 0\n180\n 1 0 0\n0 0 0 0\n");  // falling order, a record over two lines
   EXPECT_NEAR(USRCRN(1, a355, 6, 5, "TUGCRNT.txt  "), 1.0f + 175.0f / 170.0f, 1e-5);
-  EXPECT_NEAR(USRCRN(1, 90.0f / 57.295776f - kPi, 6, 5, "TUGCRNT.txt  "), 0.5f, 1e-5);
+  EXPECT_NEAR(USRCRN(1, 90.0f / kDegPerRad - kPi, 6, 5, "TUGCRNT.txt  "), 0.5f, 1e-5);
 }
 
 TEST_F(UserTables, OneTableHeldPerReaderAndReadAgainOnAChangeOfName) {
@@ -72,7 +73,7 @@ TEST_F(UserTables, OneTableHeldPerReaderAndReadAgainOnAChangeOfName) {
 
 TEST_F(UserTables, FullTableReadAndOneOverRefused) {
   file("WINDCOFS.txt", ramp(145));
-  EXPECT_NEAR(USRWND(3, -kPi / 2 - 2.5f / 57.295776f, 6, 5, "WINDCOFS.txt "), 2 * 87.5f, 1e-3);
+  EXPECT_NEAR(USRWND(3, -kPi / 2 - 2.5f / kDegPerRad, 6, 5, "WINDCOFS.txt "), 2 * 87.5f, 1e-3);
   EXPECT_NEAR(USRWND(1, kPi - 1e-4f, 6, 5, "WINDCOFS.txt "), 360.0f, 0.01);
   file("CRNTCOFS.txt", ramp(146));
   s_.keyboard({""});
@@ -147,7 +148,7 @@ TEST_F(UserTables, FileNamesByCreatorAndRole) {
       {kCreatorHarlox, kRoleBarge, "BARGWIND.txt", "BARGCRNT.txt"},
       {kCreatorCalmBuoy, kRoleTug, "BUOYWIND.txt", "BUOYCRNT.txt"},
       {kCreatorCalmBuoy, kRoleBarge, "TANKWIND.txt", "TANKCRNT.txt"},
-      {kCreatorHarlox, 5, "WINDCOFS.txt", "CRNTCOFS.txt"},  // no file of its own: the generic one
+      {kCreatorHarlox, kRoleSinglePoint, "WINDCOFS.txt", "CRNTCOFS.txt"},  // no file of its own: the generic one
       {kCreatorSpm, kRoleBarge, "WINDCOFS.txt", "CRNTCOFS.txt"},
   };
   for (const Case& c : cases) {

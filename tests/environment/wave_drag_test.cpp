@@ -11,6 +11,7 @@
 #include "environment/wave_drag.hpp"
 #include "platform/process.hpp"
 #include "records/codes.hpp"
+#include "records/forcemodel.hpp"
 #include "records/pascom.hpp"
 #include "records/simcom.hpp"
 #include "records/tpcm.hpp"
@@ -54,7 +55,7 @@ class WaveDrag : public ::testing::Test {
     v.WVFCX = v.WVFCY = v.WVFCM = 1.0f;
     for (int c = 1; c <= 3; ++c) {
       NIBSET(v.LCBARG, c, 7, 6);  // cylindrical vessel: Cx = -cos, Cy = -sin
-      NIBSET(v.LWVCOF, c, 4, 6);  // buoy drift
+      NIBSET(v.LWVCOF, c, kDriftRoundHull, 6);  // buoy drift
     }
     for (int i = 1; i <= kN; ++i) {
       const float d = static_cast<float>(i - 6);
@@ -117,7 +118,9 @@ TEST_F(WaveDrag, DriftSweepStandsInForTheDragsOwn) {
       for (float& v : marked.TPSD) v = 7.0f;
       float dm = 0, rm = 0;
       DRAGF(lvarst, c, angle, psd_, wc, dm, rm, 1, &marked);
-      if (lvarst == 0) EXPECT_NE(rm, r);  // (the yaw density has no drag coefficient here)
+      if (lvarst == 0) {
+        EXPECT_NE(rm, r);  // (the yaw density has no drag coefficient here)
+      }
       const float other_psd[100] = {1.0f};
       const std::vector<std::pair<const char*, DriftWeighted>> others = {
           {"component", [&] { DriftWeighted o = marked; o.LCOMP = c % 3 + 1; return o; }()},
@@ -179,7 +182,7 @@ class MemberHullDrag : public WaveDrag {
     v.DRAFT = 20.0f;
     v.LWL = 100.0f;
     v.BWL = 80.0f;
-    for (int c = 1; c <= 3; ++c) NIBSET(v.LWVCOF, c, 7, 6);
+    for (int c = 1; c <= 3; ++c) NIBSET(v.LWVCOF, c, kDriftSemi2001, 6);
     t.NCYL = 4;
     const float xy[4][2] = {{30, 30}, {-30, 30}, {-30, -30}, {30, -30}};
     for (int c = 1; c <= 4; ++c) {

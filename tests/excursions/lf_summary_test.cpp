@@ -24,27 +24,22 @@
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
+using testing::count_prefix;
 using testing::has;
 using testing::has_prefix;
 using testing::stop_status;
-
-constexpr int kReportUnit = 1;
 
 // A text at a given width (the unit captions keep their 16 characters).
 std::string pad(std::string text, std::size_t width) {
   text.resize(width, ' ');
   return text;
-}
-
-std::size_t count_prefix(const std::vector<std::string>& lines, const std::string& start) {
-  return static_cast<std::size_t>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; }));
 }
 
 enum class Section { III, IIILegacy, IV, V };
@@ -55,7 +50,7 @@ std::vector<std::string> section_lines(Section section, const std::function<void
   ConsoleSession session;
   testing::set_tow_fixture();
   change();
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   if (section == Section::III || section == Section::IIILegacy) {
     std::int32_t SWNFM = 0, SCRFM = 0, SWVFM = 0;
     INITFM(tpcm.v1.LWBARG, SWNFM, tpcm.v1.LCBARG, SCRFM, tpcm.v1.LWVCOF, SWVFM, tpcm.EDUNIT);
@@ -241,7 +236,7 @@ TEST(LowFrequencySummary, DepthDraftWarningAsksAndAbortEndsTheRun) {
     tpcm.v1.LCBARG = testing::model_word(c.code, c.code, c.code);
     tpcm.v1.DFTPCT = c.DFTPCT;
     sines.HOVERD = c.HOVERD;
-    CapturedUnit report(kReportUnit);
+    CapturedUnit report(kReportFileUnit);
     std::int32_t SWNFM = 1, SCRFM = 1, SWVFM = 1;
     write_vessel_environment_summary(SWNFM, SCRFM, SWVFM);
     const std::vector<std::string> lines = report.lines();
@@ -255,7 +250,7 @@ TEST(LowFrequencySummary, DepthDraftWarningAsksAndAbortEndsTheRun) {
   testing::set_tow_fixture();
   tpcm.v1.LCBARG = testing::model_word(6, 6, 6);
   sines.HOVERD = 1.0f;
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   EXPECT_EQ(stop_status([] { write_vessel_environment_summary(1, 1, 1); }), platform::kExitOk);
 }
 

@@ -18,6 +18,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox::testing {
 
@@ -60,7 +61,7 @@ inline void set_tow_fixture() {
   VesselBlock& v = t.v1;
   t.CREATR = kCreatorHarlox;
   t.NUNTS = 0;
-  t.IUNIT = 1;
+  t.IUNIT = kReportFileUnit;
   t.EDUNIT = 6;
   t.LOWMOT = 1;
   t.LEGACY_ID = 0;

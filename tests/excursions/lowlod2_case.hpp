@@ -11,6 +11,7 @@
 #include "records/ergcom.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox::testing {
 
@@ -20,7 +21,7 @@ inline void lowlod2_tow_words() {
   TPCM& t = tpcm;
   t.CREATR = kCreatorHarlox;
   t.NUNTS = kUnitsEnglish;
-  t.IUNIT = 1;
+  t.IUNIT = kReportFileUnit;
   t.EDUNIT = 6;
   t.LOWMOT = 1;
   t.ONETWO = 0;

@@ -30,6 +30,7 @@
 #include "support/linear_line_tables.hpp"
 #include "util/creator_codes.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -61,12 +62,14 @@ void linear_mooring() {
   lincom.ANCDST(2, 1, 1) = 500.0f;
 }
 
-// Total deviations of the three modes and all peak factors.
+// Total deviations of the three modes, with the larger peak factors of
+// each on the side that increases its mean offset.
 void deviations(float ss, float sl, float sh) {
   EQUILB& e = equilb;
   e.SGSTUF(14) = ss;
   e.SWSTUF(14) = sl;
   e.YWSTUF(14) = sh;
+  e.PK_SURG_SIDE() = e.PK_SWAY_SIDE() = e.PK_YAW_SIDE() = 1.0f;
 }
 
 Lowlod2Work work(std::int32_t level) {
@@ -115,6 +118,19 @@ TEST(Lowlod2Offsets, LevelExtremesFromDeviationsAndPeakFactors) {
   EXPECT_FLOAT_EQ(W.YWSVM, -0.44f);
   EXPECT_EQ(W.SRG_NLFAC, 1.0f);
   EXPECT_EQ(W.SWYMIN_RMS_NLFAC, 1.0f);
+
+  // Where a mode's side marker puts its larger factors on the side that
+  // reduces its offset, the plus extreme takes the smaller ones.
+  e.PK_SURG_SIDE() = -1.0f;
+  e.PK_YAW_SIDE() = -1.0f;
+  W = work(3);
+  level_extremes(W);
+  EXPECT_FLOAT_EQ(W.SRG, 6.2f);
+  EXPECT_FLOAT_EQ(W.SRGMIN, -7.0f);
+  EXPECT_FLOAT_EQ(W.SWY, 10.8f);
+  EXPECT_FLOAT_EQ(W.YAW, 0.33f);
+  EXPECT_FLOAT_EQ(W.YAWMNQ, -0.37f);
+  EXPECT_FLOAT_EQ(W.SGMVM, -8.2f);
 
   for (std::int32_t level : {1, 2}) {
     W = work(level);
@@ -710,7 +726,7 @@ class BuoyPass : public ::testing::Test {
     ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
     testing::spread_buoy_sea();
     TPCM& t = tpcm;
-    t.IUNIT = 1;
+    t.IUNIT = kReportFileUnit;
     t.v1.CATFBK = 1;
     platform::units().open(kTablesUnit, "OFFSETS.ktxt", platform::Form::Formatted, platform::Disp::Replace);
     // Both turnarounds at the mean pose; loads along x of -2 and +3.
@@ -740,7 +756,7 @@ TEST_F(BuoyPass, TwoTableSetsAndEverythingRestored) {
   const std::string text = testing::ConsoleSession::read_file(session.dir() / "OFFSETS.ktxt");
   EXPECT_EQ(testing::count_of(text, "Total Restoring Characteristics"), 2u);
 
-  EXPECT_EQ(tpcm.IUNIT, 1);
+  EXPECT_EQ(tpcm.IUNIT, kReportFileUnit);
   EXPECT_EQ(tpcm.v1.LSPM, lspm);
   EXPECT_EQ(tpcm.ISPM, ispm);
   EXPECT_EQ(equilb.XCGVAR, pose[0]);

@@ -20,6 +20,8 @@
 #include "util/creator_codes.hpp"
 
 #include "lowlod2_case.hpp"
+#include "util/degrees.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -27,7 +29,6 @@ namespace {
 using testing::CapturedUnit;
 using testing::ConsoleSession;
 
-constexpr int kReportUnit = 1;
 constexpr int kScreenUnit = 6;
 
 // A unit caption at its full 16 columns.
@@ -94,7 +95,7 @@ struct TowFixture {
 
   // One side pass of level L with the report on unit 1.
   std::vector<std::string> side(std::int32_t L, std::int32_t S) {
-    CapturedUnit report(kReportUnit);
+    CapturedUnit report(kReportFileUnit);
     W.LFINDEX = L;
     W.PLSMIN = S;
     W.LPRINT = (tpcm.LOWMOT != 0 && (L == 3 || L == W.SIGSEL)) ? 1 : 0;
@@ -323,7 +324,7 @@ struct ClosingFixture : TowFixture {
     }
   }
   std::vector<std::string> closing() {
-    CapturedUnit report(kReportUnit);
+    CapturedUnit report(kReportFileUnit);
     lowlod2_closing(W);
     return report.lines();
   }
@@ -505,7 +506,7 @@ TEST(SectionSixSetUp, LabelsAndAttitude) {
       EXPECT_NEAR(dot, i == j ? 1.0f : 0.0f, 1e-6f);
     }
   }
-  const float t = 3.0f / 57.2957763671875f;
+  const float t = 3.0f / kDegPerRad;
   EXPECT_FLOAT_EQ(W.ROTVES(1, 1), std::cos(t));
   EXPECT_FLOAT_EQ(W.ROTVES(1, 3), std::sin(t));
   tpcm.v1.TRIMDG = tpcm.v1.HEELDG = 0.0f;

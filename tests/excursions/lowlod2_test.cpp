@@ -22,6 +22,7 @@
 #include "util/creator_codes.hpp"
 
 #include "lowlod2_case.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -30,7 +31,6 @@ using testing::CapturedUnit;
 using testing::ConsoleSession;
 using testing::count_of;
 
-constexpr int kReportUnit = 1;
 constexpr int kScreenUnit = 6;
 // Spring of the spread along each axis: 2 k + 2 H0 / d0 of the linear table.
 constexpr float kSpring = 4.2f;
@@ -86,7 +86,7 @@ struct Stored {
 // on both sides, the mean load stored.
 TEST(Lowlod2Stage, StoresOrderedResults) {
   StageFixture f;
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   LOWLOD2();
   const std::string text = report.text();
   const OUTCOM& o = outcom;
@@ -122,7 +122,7 @@ TEST(Lowlod2Stage, StoresOrderedResults) {
 TEST(Lowlod2Stage, SameResultsWithoutTheReport) {
   StageFixture f;
   {
-    CapturedUnit report(kReportUnit);
+    CapturedUnit report(kReportFileUnit);
     LOWLOD2();
   }
   const Stored printed;
@@ -131,7 +131,7 @@ TEST(Lowlod2Stage, SameResultsWithoutTheReport) {
   outcom.LFVARR.fill(0.0f);
   outcom.FXMEAN = 0.0f;
   lincom.REXTRM.fill(0.0f);
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   LOWLOD2();
   EXPECT_EQ(report.text(), "");
   const Stored silent;
@@ -173,7 +173,7 @@ TEST(Lowlod2Stage, SinglePointBoundingRegion) {
     e.BUYOFF(i) = 0.0f;
   }
   e.ISTAB = 1;
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   LOWLOD2();
   const std::string text = report.text();
   const OUTCOM& o = outcom;

@@ -25,13 +25,14 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
 
 using namespace lowlod_steps;
 using testing::CapturedUnit;
-using testing::kReportUnit;
 using testing::LinearMooring;
 
 // Pull-down law z = A r^2 + B r^4 of the fixtures.
@@ -73,7 +74,7 @@ const FArray<float, 4, 3>& pose_of(std::int32_t k) {
 
 // LOWLOD with its report and diagnostics going to files.
 void run_lowlod() {
-  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit report(kReportFileUnit, "LOWOUT.ktxt");
   CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
   LOWLOD();
 }
@@ -259,7 +260,7 @@ TEST(Lowlod6Dof, NotesCarryTheVerticalComponent) {
   equilb.DZDRPUL2 = kPullA, equilb.DZDRPUL4 = kPullB;
   equilb.ZCGVAR = 0.0f;
   for (int L = 1; L <= 4; ++L) lincom.ZANCP(L) = 0.0f;
-  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit report(kReportFileUnit, "LOWOUT.ktxt");
   CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
   LOWLOD();
   const std::vector<std::string> lines = report.lines();
@@ -278,7 +279,7 @@ TEST(Lowlod6Dof, NotesCarryTheVerticalComponent) {
   EXPECT_NEAR(v[1], o.GXMAXQ(2, 3), 0.006f);
   EXPECT_NEAR(v[2], o.GXMAXQ(4, 3), 0.006f);
   EXPECT_GT(v[2], 0.0f);
-  EXPECT_NEAR(v[3], o.GXMAXQ(3, 3) * 57.295776f, 0.006f);
+  EXPECT_NEAR(v[3], o.GXMAXQ(3, 3) * kDegPerRad, 0.006f);
   EXPECT_EQ(lines[at + 16], " 2. Mooring moments are reported about the Vessel coordinate point");
 }
 

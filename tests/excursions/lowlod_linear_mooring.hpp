@@ -12,10 +12,10 @@
 #include "records/tpcm.hpp"
 #include "support/linear_line_tables.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox::testing {
 
-inline constexpr int kReportUnit = 1;
 // Energy tables: 90 points, the equilibrium at point 46.
 inline constexpr int kEnergyZero = 46;
 
@@ -51,7 +51,7 @@ struct LinearMooring {
     linear_four_line_spread(t);
     tpcm.CREATR = kCreatorHarlox;
     tpcm.NUNTS = kUnitsEnglish;
-    tpcm.IUNIT = kReportUnit;
+    tpcm.IUNIT = kReportFileUnit;
     tpcm.EDUNIT = platform::kDiagnosticsUnit;
     tpcm.LOWMOT = 1;
     tpcm.ONETWO = 0;

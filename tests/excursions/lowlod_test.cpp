@@ -21,13 +21,13 @@
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
 
 using namespace lowlod_steps;
 using testing::CapturedUnit;
-using testing::kReportUnit;
 using testing::LinearMooring;
 
 // Energy correction of a linear mooring: every corrected extreme equals its
@@ -74,21 +74,32 @@ TEST(LowlodExtremes, LinearMooringKeepsTheLinearFactors) {
   }
 }
 
-// A zero offset counts as positive: the plus extreme takes the larger factor.
+// The plus extreme increases the mean offset (a zero offset counts as
+// positive) and takes the larger factor (3.6 against 3.2) where the surge's
+// side marker puts the larger factors on that side.
 TEST(LowlodExtremes, ZeroOffsetCountsAsPositive) {
+  struct Case {
+    float offset, marker;
+    float plus, minus;  // the linear extremes, sigma 3
+  };
+  const Case cases[] = {
+      {0.0f, 1.0f, 3.6f * 3.0f, -3.2f * 3.0f},
+      {-5.0f, 1.0f, -3.6f * 3.0f, 3.2f * 3.0f},
+      {0.0f, -1.0f, 3.2f * 3.0f, -3.6f * 3.0f},
+      {-5.0f, -1.0f, -3.2f * 3.0f, 3.6f * 3.0f},
+  };
   LinearMooring m;
-  ergcom.SRGOFF = 0.0f;
-  LowlodWork w{};
-  set_up(w);
-  linear_extremes(w, 3);
-  level_extremes(w, 3);
-  EXPECT_NEAR(w.SRG, 3.6f * 3.0f, m.dx);
-  EXPECT_NEAR(w.SRGMIN, -3.2f * 3.0f, m.dx);
-  ergcom.SRGOFF = -5.0f;
-  linear_extremes(w, 3);
-  level_extremes(w, 3);
-  EXPECT_NEAR(w.SRG, -3.2f * 3.0f, m.dx);
-  EXPECT_NEAR(w.SRGMIN, 3.6f * 3.0f, m.dx);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "offset " << c.offset << ", marker " << c.marker);
+    ergcom.SRGOFF = c.offset;
+    equilb.PK_SURG_SIDE() = c.marker;
+    LowlodWork w{};
+    set_up(w);
+    linear_extremes(w, 3);
+    level_extremes(w, 3);
+    EXPECT_NEAR(w.SRG, c.plus, m.dx);
+    EXPECT_NEAR(w.SRGMIN, c.minus, m.dx);
+  }
 }
 
 // The maximum-load snapshot is the larger of 1 and 2 unless the pair 3-4
@@ -180,7 +191,7 @@ TEST(LowlodSteps, OrderingAndMeanCopy) {
 // the mean load is stored in vessel axes.
 TEST(Lowlod, LinearSpreadStoresConsistentExtremes) {
   LinearMooring m;
-  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit report(kReportFileUnit, "LOWOUT.ktxt");
   CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
   LOWLOD();
   const std::vector<std::string> lines = report.lines();
@@ -216,7 +227,7 @@ TEST(Lowlod, LinearSpreadStoresConsistentExtremes) {
 // two-sigma box of section VIb is +-6 by +-4 about the mean position.
 TEST(Lowlod, SectionsVIaAndVIbOfTheLinearSpread) {
   LinearMooring m;
-  CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+  CapturedUnit report(kReportFileUnit, "LOWOUT.ktxt");
   CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
   LOWLOD();
   const std::vector<std::string> lines = report.lines();
@@ -273,9 +284,7 @@ TEST(Lowlod, SectionsVIaAndVIbOfTheLinearSpread) {
   ASSERT_LT(at + 4 + region.size(), lines.size());
   for (std::size_t i = 0; i < region.size(); ++i) EXPECT_EQ(lines[at + 4 + i], region[i]) << i;
   // The storm level prints both tables per side and names its snapshots.
-  std::size_t snapshots = 0;
-  for (const std::string& l : lines) snapshots += l.find(" >>> Line load snapshot taken at") == 0;
-  EXPECT_EQ(snapshots, 2u);
+  EXPECT_EQ(testing::count_prefix(lines, " >>> Line load snapshot taken at"), 2u);
 }
 
 // The envelope file holds its 28 records once, even when the user goes back
@@ -300,7 +309,7 @@ TEST(Lowlod, NoEnvelopeRecordsWithoutSupportFiles) {
     LinearMooring m;
     tpcm.v1.WriteAuxDatFiles = computer == 3 ? 1 : 0;
     tpcm.CMPUTR = computer;
-    CapturedUnit report(kReportUnit, "LOWOUT.ktxt");
+    CapturedUnit report(kReportFileUnit, "LOWOUT.ktxt");
     CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
     CapturedUnit envelope(124, "Envelope_Vis_Dat.tdax");
     LOWLOD();

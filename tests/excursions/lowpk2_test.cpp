@@ -13,6 +13,7 @@
 #include "support/capture_unit.hpp"
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -20,8 +21,6 @@ namespace {
 using testing::CapturedUnit;
 using testing::has;
 using testing::has_prefix;
-
-constexpr int kReportUnit = 1;
 
 // A unit text at its full stored width.
 std::string pad(std::string text, std::size_t width) {
@@ -47,7 +46,7 @@ struct Fixture {
   logical skip = 0;
 
   Fixture() {
-    tpcm.IUNIT = kReportUnit;
+    tpcm.IUNIT = kReportFileUnit;
     tpcm.EDUNIT = 6;
     tpcm.NUNTS = kUnitsEnglish;
     tpcm.CREATR = kCreatorHarlox;
@@ -79,7 +78,7 @@ struct Fixture {
   }
 
   std::vector<std::string> run() {
-    CapturedUnit report(kReportUnit);
+    CapturedUnit report(kReportFileUnit);
     const std::int32_t lowmot = 1;
     LOWPK2(stuff, erg.data(), eqb, &dx, spring, fenv, eqloff, ldamp, mode, lowmot, netarm, legacy, skip);
     auto lines = report.lines();
@@ -318,25 +317,23 @@ TEST(PerModeReport, SurgeVariationsFollowTheStoredEnergy) {
   EXPECT_TRUE(has(linear, "       Most probable extreme (MPE) in  3.0 hr. storm      2.00" + kFeet));
 }
 
+// Pass 1 increases the mean offset, pass 2 reduces it; the side marker says
+// where the larger factors belong, whatever the sign of the offset.
 TEST(PeakFactorSide, ChoosesTheLargerFactorOnItsSide) {
   struct Case {
     std::int32_t pass;
-    float side, offset;
+    float side;
     float expected;
   };
   const float big = 9.0f, small = 4.0f;
   const Case cases[] = {
-      {1, 1.0f, 2.0f, big},   {2, 1.0f, 2.0f, small},  // S > 0
-      {1, 1.0f, -2.0f, small}, {2, 1.0f, -2.0f, big},  // S < 0
-      {1, -1.0f, -2.0f, big},  {2, -1.0f, -2.0f, small},
-      {1, 1.0f, 0.0f, big},   {2, 1.0f, 0.0f, small},   // S = side when the offset is 0
-      {1, -1.0f, 0.0f, small}, {2, -1.0f, 0.0f, big},
-      {1, 0.0f, 0.0f, small},  {2, 0.0f, 0.0f, big},    // S = 0
-      {1, 0.0f, 3.0f, small},  {2, 0.0f, 3.0f, big},
+      {1, 1.0f, big},   {2, 1.0f, small},   // the larger ones increase the offset
+      {1, -1.0f, small}, {2, -1.0f, big},   // the larger ones reduce it
+      {1, 0.0f, small},  {2, 0.0f, big},    // a marker never set (roll and pitch)
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "pass " << c.pass << " side " << c.side << " offset " << c.offset);
-    EXPECT_EQ(PK_FAC_LOC(c.pass, c.side, c.offset, big, small), c.expected);
+    SCOPED_TRACE(::testing::Message() << "pass " << c.pass << " side " << c.side);
+    EXPECT_EQ(PK_FAC_LOC(c.pass, c.side, big, small), c.expected);
   }
 }
 
@@ -382,7 +379,7 @@ TEST(NormalModeReport, FullBlock) {
   s2(14) = 3.0f;
   s3(14) = 0.1f;
   FArray<std::complex<float>, 3, 3> shapes{};
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   LOWMODE(f.stuff, s1, s2, s3, 0, 2, shapes);
   shapes(1, 2) = {0.6f, 0.8f};
   shapes(2, 2) = {0.0f, -0.5f};

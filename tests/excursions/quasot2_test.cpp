@@ -20,6 +20,7 @@
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -27,7 +28,6 @@ namespace {
 using namespace quasot2_steps;
 using testing::CapturedUnit;
 
-constexpr int kReportUnit = 1;
 constexpr int kEnergyZero = 46;
 
 // A linear single-point mooring: quadratic surge energy, offsets one length
@@ -81,7 +81,7 @@ TEST(Quasot2, NetArmAndConversion) {
 TEST(Quasot2, LegacySectionFour) {
   TPCM& t = tpcm;
   EQUILB& e = equilb;
-  t.IUNIT = kReportUnit;
+  t.IUNIT = kReportFileUnit;
   t.NUNTS = kUnitsEnglish;
   t.CREATR = kCreatorHarlox;
   t.LWIND = 1;
@@ -95,7 +95,7 @@ TEST(Quasot2, LegacySectionFour) {
   e.XCGVAR = 3.0f, e.YCGVAR = 4.0f;
   e.SXWND = 12.5f, e.SYWND = -3.25f;
   e.FXENV = 12.5f, e.FYENV = -3.25f;
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   legacy_section_iv();
   const std::vector<std::string> expected = {
       " ***********           IV.  STATIC EQUILIBRIUM SUMMARY           ***********",
@@ -134,7 +134,9 @@ TEST(Quasot2, LegacySectionFour) {
 
 // Buoy variations: through the energy and offset tables for the surge-like
 // mode (a linear mooring moves the buoy half the vessel's excursion), linear
-// scalings for the low and high modes, and 0 over a zero divisor.
+// scalings for the low and high modes, and 0 over a zero divisor. They
+// increase the mean offset: each mode's larger factors where its side
+// marker puts them on that side, its smaller ones otherwise.
 TEST(Quasot2, BuoyVariations) {
   linear_single_point(4.0f);
   EQUILB& e = equilb;
@@ -144,6 +146,11 @@ TEST(Quasot2, BuoyVariations) {
   e.SGSTUF(14) = 3.0f, e.SGSTUF(21) = 3.6f, e.SGSTUF(25) = 3.3f, e.SGSTUF(27) = 3.9f;
   e.SWSTUF(14) = 2.0f, e.SWSTUF(21) = 3.5f, e.SWSTUF(25) = 3.2f, e.SWSTUF(27) = 3.8f;
   e.YWSTUF(14) = 0.1f, e.YWSTUF(21) = 3.4f, e.YWSTUF(25) = 3.1f, e.YWSTUF(27) = 3.7f;
+  // The smaller factors, and the markers.
+  for (FArray<float, kModeSlots>* rec : {&e.SGSTUF, &e.SWSTUF, &e.YWSTUF}) {
+    (*rec)(34) = 2.0f, (*rec)(35) = 2.5f, (*rec)(37) = 3.0f;
+    (*rec)(38) = 1.0f;
+  }
   const BuoyVariations s = buoy_variations_surge(2.0f);
   // Vessel excursion 6, 10.8, 9.9, 11.7: buoy 3, 5.4, 4.95, 5.85, less 2,
   // within half a table step.
@@ -163,6 +170,16 @@ TEST(Quasot2, BuoyVariations) {
   const float var = 0.2f * 30.0f * 0.1f;
   EXPECT_FLOAT_EQ(high.N_SIGMA, var);
   EXPECT_FLOAT_EQ(high.EXTREME, var * 3.4f);
+  // The larger factors on the side that reduces the offset.
+  for (FArray<float, kModeSlots>* rec : {&e.SGSTUF, &e.SWSTUF, &e.YWSTUF}) (*rec)(38) = -1.0f;
+  const BuoyVariations reduced = buoy_variations_surge(2.0f);
+  EXPECT_EQ(reduced.N_SIGMA, s.N_SIGMA);
+  EXPECT_NEAR(reduced.EXTREME, 1.0f, 0.5f);  // vessel 6, buoy 3, less 2
+  EXPECT_NEAR(reduced.MEAN, 1.75f, 0.5f);
+  EXPECT_NEAR(reduced.MEAN_SD, 2.5f, 0.5f);
+  EXPECT_FLOAT_EQ(buoy_variations_low(2.0f).EXTREME, 2.0f * rat * 2.0f);
+  EXPECT_FLOAT_EQ(buoy_variations_low(2.0f).MEAN, 2.0f * rat * 2.5f);
+  EXPECT_FLOAT_EQ(buoy_variations_high(1.0f).MEAN_SD, var * 3.0f);
   // No offset and no arm: no variation.
   ergcom.REQLIB = 0.0f;
   e.YAWARM = 0.0f;
@@ -175,7 +192,7 @@ TEST(Quasot2, BuoyVariations) {
 TEST(Quasot2, RunsTheLineLoadStageWithTheReportOff) {
   testing::ConsoleSession session;
   tpcm.EDUNIT = platform::kScreenUnit;
-  tpcm.IUNIT = kReportUnit;
+  tpcm.IUNIT = kReportFileUnit;
   tpcm.LOWMOT = 0;
   tpcm.v1.LSPM = 0;
   equilb.SGSTUF(14) = 16.0f;
@@ -223,31 +240,24 @@ TEST(Quasot2, SectionFivePagesOfABuoyMooring) {
   mode_records();
   tpcm.CREATR = kCreatorCalmBuoy;
   tpcm.v1.IARCO = 1;
-  tpcm.IUNIT = kReportUnit;
+  tpcm.IUNIT = kReportFileUnit;
   tpcm.EDUNIT = platform::kDiagnosticsUnit;
   tpcm.LOWMOT = 1;
   tpcm.XTRMFL = 0;
   equilb.BEQRAT = 0.2f;
   equilb.YAWARM = 30.0f;
-  CapturedUnit report(kReportUnit);
+  CapturedUnit report(kReportFileUnit);
   CapturedUnit diagnostics(platform::kDiagnosticsUnit, "Diagnostics.ktxt");
   std::int32_t back = 0;
   legacy_section_v("Two", 2.0f, back);
   const std::vector<std::string> lines = report.lines();
-  auto count = [&](const std::string& text) {
-    std::size_t n = 0;
-    for (const std::string& l : lines) n += l == text;
-    return n;
-  };
+  auto count = [&](const std::string& text) { return testing::count_of(lines, text); };
   EXPECT_EQ(count(" \"Surge\" normal mode (lateral motions parallel to mean offset):"), 1u);
   std::string low = " Low Sway-Yaw normal mode:";
   low.resize(79, ' ');
   EXPECT_EQ(count(low), 1u);
   EXPECT_EQ(count(" >>> Buoy variations that <<INCREASE>> mean environmental offset:"), 3u);
-  std::size_t totals = 0;
-  for (const std::string& l : lines)
-    totals += l.find("       Total Two sigma buoy variation ............. ") == 0;
-  EXPECT_EQ(totals, 3u);
+  EXPECT_EQ(testing::count_prefix(lines, "       Total Two sigma buoy variation ............. "), 3u);
   EXPECT_EQ(count(" *******     V.  LOW-FREQUENCY SINGLE-AMPLITUDE DYNAMICS SUMMARY    *******"), 2u);
   EXPECT_EQ(back, 0);
 }

@@ -119,33 +119,47 @@ TEST(LowFrequencyReportStage, WithoutLowFrequencyOutputOnlyConverts) {
   EXPECT_TRUE(platform::units().connected(21));
   EXPECT_FLOAT_EQ(equilb.SGSTUF(14), 2.0f);
   EXPECT_FLOAT_EQ(equilb.VR1UF1(), 2.0f);
-  EXPECT_FLOAT_EQ(equilb.NETARM, 1.0f);  // single point, not legacy
   EXPECT_TRUE(low_frequency_variances_converted());
 }
 
-TEST(LowFrequencyReportStage, LegacySinglePointScalesModeTwoByTheNetArm) {
-  ConsoleSession session;
-  testing::set_tow_fixture();
-  tpcm.LOWMOT = 0;
-  tpcm.LEGACY_ID = 1;
-  equilb.YAWARM = 100.0f;
-  ergcom.REQLIB = 500.0f;
-  equilb.GOFANG = 0.0f;
-  equilb.VESANG = kPi / 3.0f;
-  ASSERT_EQ(run_quasot().status, testing::kNoStop);
-  EXPECT_NEAR(equilb.NETARM, 458.2576f, 2e-3f);
-  EXPECT_NEAR(equilb.SWSTUF(14), 458.2576f, 2e-3f);  // variance 1 ft^2
-  EXPECT_FLOAT_EQ(equilb.SGSTUF(14), 2.0f);
-
-  // A spread mooring is never scaled, legacy or not.
-  testing::reset_linked_state();
-  testing::set_tow_fixture();
-  tpcm.LOWMOT = 0;
-  tpcm.LEGACY_ID = 1;
-  tpcm.v1.LSPM = 0;
-  ASSERT_EQ(run_quasot().status, testing::kNoStop);
-  EXPECT_FLOAT_EQ(equilb.NETARM, 1.0f);
-  EXPECT_FLOAT_EQ(equilb.SWSTUF(14), 1.0f);
+// The arm of the low sway-yaw mode. On a single-point mooring the mode is a
+// pendulum about the mooring point (variances in rad^2): the current layout
+// gives it at the mooring centroid, REQLIB from the mooring point, the
+// legacy layout at midship by the law of cosines; a spread mooring's mode 2
+// is a length already. A variance of 1e-4 rad^2 (or ft^2).
+TEST(LowFrequencyReportStage, ModeTwoArmByMooringAndLayout) {
+  struct Case {
+    const char* name;
+    logical spm;
+    std::int32_t legacy;
+    float arm;
+  };
+  const Case cases[] = {
+      {"single point, current layout: the mean offset", 1, 0, 500.0f},
+      {"single point, legacy layout: the law of cosines", 1, 1, 458.2576f},
+      {"spread, current layout", 0, 0, 1.0f},
+      {"spread, legacy layout", 0, 1, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::reset_linked_state();
+    ConsoleSession session;
+    testing::set_tow_fixture();
+    tpcm.LOWMOT = 0;
+    tpcm.LEGACY_ID = c.legacy;
+    tpcm.v1.LSPM = c.spm;
+    equilb.YAWARM = 100.0f;
+    ergcom.REQLIB = 500.0f;
+    equilb.GOFANG = 0.0f;
+    equilb.VESANG = kPi / 3.0f;
+    equilb.SWSTUF(14) = 1e-4f;
+    equilb.SWSTUF(17) = 4e-4f;
+    ASSERT_EQ(run_quasot().status, testing::kNoStop);
+    EXPECT_NEAR(equilb.NETARM, c.arm, 2e-3f);
+    EXPECT_NEAR(equilb.SWSTUF(14), 0.01f * c.arm, 2e-5f * c.arm);
+    EXPECT_NEAR(equilb.SWSTUF(17), 0.02f * c.arm, 4e-5f * c.arm);
+    EXPECT_FLOAT_EQ(equilb.SGSTUF(14), 2.0f);  // the surge never
+  }
 }
 
 TEST(LowFrequencyReportStage, DebugTraceAndPrompts) {

@@ -30,13 +30,12 @@
 #include "support/console_session.hpp"
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::golden;
-
-constexpr std::int32_t kReportUnit = 1;
 
 // A site and the three vessels, in either unit system. Lengths are scaled so
 // that the metric vessel is about the English one.
@@ -51,7 +50,7 @@ void site(std::int32_t nunts) {
   himem.EPS = 1e-5f;
   tpcm.SLPHT = 6.0f * length_scale(nunts);
   tpcm.EDUNIT = platform::kScreenUnit;
-  tpcm.IUNIT = kReportUnit;
+  tpcm.IUNIT = kReportFileUnit;
 }
 
 // A four-column semisubmersible: columns of 30 x 30 at (+-40, +-40), keel at
@@ -148,7 +147,7 @@ TEST_P(HullPages, ReportFile) {
   tpcm.NUNTS = c.nunts;
   c.vessel(c.nunts);
   c.options();
-  testing::CapturedUnit report(kReportUnit, "SUMMARY.ktxt");
+  testing::CapturedUnit report(kReportFileUnit, "SUMMARY.ktxt");
   write_pages();
   const std::string text = report.text();
   EXPECT_EQ(text, golden(std::string(c.name) + ".ktxt"));

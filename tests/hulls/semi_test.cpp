@@ -28,6 +28,7 @@
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -270,10 +271,10 @@ TEST_F(SemiResponses, HeaveOscillator) {
   SEMRAO();
   const cf at_resonance = slot(1, &HIMEM::LHV);
   EXPECT_NEAR(std::abs(at_resonance), 10.0f, 1e-3f);
-  EXPECT_NEAR(std::arg(at_resonance) * 57.29578f, -90.0f, 1e-3f);
+  EXPECT_NEAR(std::arg(at_resonance) * kDegPerRad5, -90.0f, 1e-3f);
   const cf half = slot(2, &HIMEM::LHV);
   EXPECT_NEAR(std::abs(half), 1.33038f, 1e-5f);
-  EXPECT_NEAR(std::arg(half) * 57.29578f, -3.81407f, 1e-4f);
+  EXPECT_NEAR(std::arg(half) * kDegPerRad5, -3.81407f, 1e-4f);
 }
 
 // With the full square-law option and no user damping the modes are

@@ -87,10 +87,12 @@ TEST(ShipFits, ClosedForms) {
   EXPECT_EQ(B55, 4.0f);
 }
 
-// The ellipsoid coefficient is kept per proportions; a needle that warns and
-// asks about its integration is computed (and asks) again at every call.
-TEST(ShipFits, EllipsoidCoefficientKeptUnlessItWarned) {
-  testing::ConsoleSession s({"", ""});
+// The ellipsoid coefficient is kept per proportions; a needle whose
+// integration warns and asks is kept too, and every later call gives the
+// same warning and question again (as a fresh computation would) without
+// integrating again.
+TEST(ShipFits, EllipsoidCoefficientKeptWithItsWarning) {
+  testing::ConsoleSession s({"", "", ""});
   reset_ship_fits_kept();
   const float surge = SGSWMS(0.4f, 0.2f, 1, platform::kScreenUnit);
   const float roll = SGSWMS(0.4f, 0.2f, 2, platform::kScreenUnit);
@@ -103,12 +105,15 @@ TEST(ShipFits, EllipsoidCoefficientKeptUnlessItWarned) {
 
   const float needle = 1.0f / std::sqrt(4000.0f);  // 8000 intervals
   const float once = SGSWMS(needle, needle, 1, platform::kScreenUnit);
-  EXPECT_EQ(SGSWMS(needle, needle, 1, platform::kScreenUnit), once);
-  EXPECT_EQ(ship_fits_kept.kept, 2);
-  const std::string warning = "A highly eccentric body requires   8000 integration points";
-  const std::size_t first = s.screen().find(warning);
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_NE(s.screen().find(warning, first + 1), std::string::npos);
+  const std::string computed = s.screen();
+  ASSERT_NE(computed.find("A highly eccentric body requires   8000 integration points"), std::string::npos);
+  EXPECT_EQ(ship_fits_kept.kept, 3);
+  EXPECT_EQ(ship_fits_kept.value[2], once);
+  // Kept: a value stored under the needle's key is what the next calls give.
+  ship_fits_kept.value[2] = -1.0f;
+  EXPECT_EQ(SGSWMS(needle, needle, 1, platform::kScreenUnit), -1.0f);
+  EXPECT_EQ(SGSWMS(needle, needle, 1, platform::kScreenUnit), -1.0f);
+  EXPECT_EQ(s.screen(), computed + computed + computed);
   EXPECT_EQ(s.keys_left(), 0u);
 }
 

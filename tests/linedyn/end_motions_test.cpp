@@ -23,6 +23,7 @@
 #include "support/motion_files.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -99,7 +100,7 @@ TEST(SpreadingWeight, SimpsonTimesCosinePowerAndZeroAtTheOuterDirection) {
   wavcom.NA2 = 2;
   wavcom.DA = static_cast<float>(kPi / 4);
   wavcom.ANGNRM = 0.1f;
-  const float sea = 30.0f / 57.29578f;
+  const float sea = 30.0f / kDegPerRad5;
   const float da = wavcom.DA;
   // Relative direction WAVRAD with the vessel at heading 0.2 rad.
   auto weight = [&](float off) { return spreading_weight(sea + off - 0.2f, 0.2f, true); };

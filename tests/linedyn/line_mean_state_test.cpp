@@ -21,6 +21,7 @@
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -28,7 +29,6 @@ namespace {
 using testing::CapturedUnit;
 
 constexpr std::int32_t kTable = 2;  // not 1, so that a table taken by line number shows
-constexpr float kDegPerRad = 57.29578f;
 
 class MeanState : public ::testing::Test {
  protected:
@@ -72,7 +72,7 @@ TEST_F(MeanState, TableValuesAtTheOffsetAndTheCoefficientsAtThatLoad) {
   EXPECT_FLOAT_EQ(w.TOPT2, std::tan(0.12f));
   EXPECT_FLOAT_EQ(l.FRICTN, 12.5f);
   EXPECT_FLOAT_EQ(w.TPTENQ, 125.0f);
-  EXPECT_FLOAT_EQ(w.PANGLE, 60.0f / kDegPerRad - 0.25f);
+  EXPECT_FLOAT_EQ(w.PANGLE, 60.0f / kDegPerRad5 - 0.25f);
   EXPECT_FLOAT_EQ(w.VANGLE, 1.5707964f + 0.125f);
   EXPECT_FLOAT_EQ(w.TFAC, 125.0f / 9.8f);
   EXPECT_FLOAT_EQ(w.DIAMFC, 0.001f);
@@ -216,9 +216,9 @@ TEST(Rotves, TrimAndHeelRotationIsProperAndTurnsLoadsByItsTranspose) {
   ROTVES(5.0f, 0.0f, req, R);
   float v[3] = {1.0f, 0.0f, 0.0f};
   rotate_by_transpose(R, v);
-  EXPECT_NEAR(v[0], std::cos(5.0f / kDegPerRad), 1e-6);
+  EXPECT_NEAR(v[0], std::cos(5.0f / kDegPerRad5), 1e-6);
   EXPECT_NEAR(v[1], 0.0f, 1e-6);
-  EXPECT_NEAR(v[2], std::sin(5.0f / kDegPerRad), 1e-6);
+  EXPECT_NEAR(v[2], std::sin(5.0f / kDegPerRad5), 1e-6);
 }
 
 TEST_F(MeanLineLoad, TrimOrHeelTurnsForceAndMoment) {

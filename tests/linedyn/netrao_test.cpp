@@ -146,13 +146,8 @@ TEST(NetVesselLoadReport, NoPeriodsGivesFourPagesOfHeadingsOnly) {
   BuoyNetLoads loads;
   tpcm.NWP = 0;
   const std::vector<std::string> lines = loads.report();
-  int pages = 0, tables = 0;
-  for (const std::string& l : lines) {
-    pages += l == "\f";
-    tables += l.find("amp/phase") != std::string::npos;
-  }
-  EXPECT_EQ(pages, 4);
-  EXPECT_EQ(tables, 4);
+  EXPECT_EQ(testing::count_of(lines, "\f"), 4u);
+  EXPECT_EQ(testing::count_lines_with(lines, "amp/phase"), 4u);
   for (int p = 1; p <= 4; ++p) EXPECT_TRUE(rows_of_page(lines, p).empty()) << p;
   EXPECT_EQ(lines.back(), "");
 }
@@ -219,10 +214,7 @@ TEST(NetVesselLoadReport, ConsolePausesAfterEachPage) {
   loads.print(platform::kScreenUnit);
   EXPECT_EQ(session.keys_left(), 0u);
   EXPECT_EQ(tpcm.LBACK, 3);
-  std::size_t titles = 0;
-  for (std::size_t at = 0; (at = session.screen().find("IX.  Net Vessel Load RAOs", at)) != std::string::npos; ++at)
-    ++titles;
-  EXPECT_EQ(titles, 4u);
+  EXPECT_EQ(testing::count_of(session.screen(), "IX.  Net Vessel Load RAOs"), 4u);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ struct NodeCase {
       tpcm.ANCTYP(1) = 1;
     }
     LINCOM& c = lincom;
-    c.LINEID(1) = 1, c.LINEID(2) = 1, c.LINEID(3) = 1024 + 1;
+    c.LINEID(1) = 1, c.LINEID(2) = 1, c.LINEID(3) = kLineExcluded + 1;
     c.MIDLYR = 1, c.ILAYER = 1;
     tpcm.v1.NTAB = 3;
     // Friction (T - 50) / 10 between top tensions 50 and 250.

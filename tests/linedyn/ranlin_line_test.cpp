@@ -40,6 +40,7 @@
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
 #include "support/text_checks.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -479,7 +480,7 @@ TEST_F(RanlinLine, WithoutTopMotionAlongTheLine) {
 }
 
 TEST_F(RanlinLine, AnExcludedLineLeavesNothingWritten) {
-  lincom.LINEID(kLine) = 1024 + kTable;
+  lincom.LINEID(kLine) = kLineExcluded + kTable;
   outcom.THDELP(kLine, 1) = -1.0f;
   outcom.TMIN0(kLine, 3) = -2.0f;
   outcom.TQSRAN(kLine, 3, 1) = 500.0f;
@@ -557,9 +558,9 @@ TEST_F(RanlinLine, NodeStretchAndNodeResults) {
     const cf along = node_along(ext, n);
     const cf across = node_across(ext, n);
     EXPECT_NEAR(o.NODE_HF_TG_MOT(n, kLine, 2, 6), std::abs(along) + cum[J], 1e-4f);
-    EXPECT_NEAR(o.NODE_HF_TG_PH(n, kLine, 2, 6), std::atan2(along.imag(), along.real()) * 57.29578f, 1e-3f);
+    EXPECT_NEAR(o.NODE_HF_TG_PH(n, kLine, 2, 6), std::atan2(along.imag(), along.real()) * kDegPerRad5, 1e-3f);
     EXPECT_NEAR(o.NODE_HF_ADA_MOT(n, kLine, 2, 6), kStandInXcatp * std::abs(across), 1e-5f);
-    EXPECT_NEAR(o.NODE_HF_ADA_PH(n, kLine, 2, 6), std::atan2(across.imag(), across.real()) * 57.29578f, 1e-3f);
+    EXPECT_NEAR(o.NODE_HF_ADA_PH(n, kLine, 2, 6), std::atan2(across.imag(), across.real()) * kDegPerRad5, 1e-3f);
     // Every evaluated level has its node values; level 4 none.
     EXPECT_GT(o.HFLNLDI(n, kLine, 2, 1, 1), 0.0f);
     EXPECT_EQ(o.HFLNLDI(n, kLine, 2, 4, 1), 0.0f);

@@ -35,7 +35,6 @@
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
-#include "support/source_tree.hpp"
 
 namespace harlox {
 namespace {
@@ -89,9 +88,6 @@ void call(std::int32_t IOUNIT, logical LRANPT, std::int32_t LFINDEX = kOffsetCas
 bool file_exists(const testing::ConsoleSession& s, std::string_view name) {
   return std::filesystem::exists(s.dir() / name);
 }
-std::string file_of(const testing::ConsoleSession& s, std::string_view name) {
-  return testing::ConsoleSession::read_file(s.dir() / name);
-}
 
 // No lines: the motion file is still opened, read up to its sea state and
 // closed; the line-load pages are printed (heads without rows) into
@@ -102,14 +98,14 @@ TEST(Ranlin, WithoutLinesTheFilesAreStillReadAndThePagesPrinted) {
   tow_without_lines();
   testing::write_motion_file("TUGSTERN", tug_file_without_lines());
   endcom.CWVHT = endcom.TPEAK = -1.0f;
-  ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
+  ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
   EXPECT_EQ(session.screen(), kProgress);
   ASSERT_TRUE(file_exists(session, "RANOUT.ktxt"));
-  const std::string report = file_of(session, "RANOUT.ktxt");
+  const std::string report = testing::file_text(session, "RANOUT.ktxt");
   EXPECT_NE(report.find(kCharacteristicTitle), std::string::npos) << report;
   EXPECT_NE(report.find(kStormTitle), std::string::npos) << report;
   EXPECT_EQ(report.find("Node #"), std::string::npos) << report;  // GETNODE 0: no node tables
-  for (std::int32_t unit : {kRanoutUnit, kFirstVesselStatisticsUnit}) {
+  for (std::int32_t unit : {kReportFileUnit, kFirstVesselStatisticsUnit}) {
     EXPECT_FALSE(platform::units().connected(unit)) << unit;
   }
   EXPECT_EQ(endcom.CWVHT, 4.5f);
@@ -125,8 +121,8 @@ TEST(Ranlin, NodeTablesFollowThePagesWhenAskedFor) {
   tow_without_lines();
   tpcm.GETNODE = 1;
   testing::write_motion_file("TUGSTERN", tug_file_without_lines());
-  ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
-  const std::string report = file_of(session, "RANOUT.ktxt");
+  ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
+  const std::string report = testing::file_text(session, "RANOUT.ktxt");
   const std::size_t pages = report.find("XII. Estimated Storm Extreme Line Loads");
   const std::size_t nodes = report.find(" Node #          Tension     Tension     Tension", pages);
   ASSERT_NE(pages, std::string::npos) << report;
@@ -143,16 +139,16 @@ TEST(Ranlin, ReportFileIsReplacedByEachCallThatPrints) {
   tow_without_lines();
   testing::write_motion_file("TUGSTERN", tug_file_without_lines());
   testing::ConsoleSession::write_file(session.dir() / "RANOUT.ktxt", "an earlier case's report\n");
-  ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
-  const std::string first = file_of(session, "RANOUT.ktxt");
+  ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
+  const std::string first = testing::file_text(session, "RANOUT.ktxt");
   EXPECT_EQ(first.find("an earlier case"), std::string::npos);
-  ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
-  EXPECT_EQ(file_of(session, "RANOUT.ktxt"), first);  // replaced, not appended to
+  ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
+  EXPECT_EQ(testing::file_text(session, "RANOUT.ktxt"), first);  // replaced, not appended to
 
   std::filesystem::remove(session.dir() / "RANOUT.ktxt");
-  ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 0); }), testing::kNoStop) << session.screen();
+  ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 0); }), testing::kNoStop) << session.screen();
   EXPECT_FALSE(file_exists(session, "RANOUT.ktxt"));
-  EXPECT_FALSE(platform::units().connected(kRanoutUnit));
+  EXPECT_FALSE(platform::units().connected(kReportFileUnit));
 
   // The caller's own unit: written to, left open.
   constexpr std::int32_t kCallerUnit = 22;
@@ -160,7 +156,7 @@ TEST(Ranlin, ReportFileIsReplacedByEachCallThatPrints) {
   ASSERT_EQ(testing::stop_status([] { call(kCallerUnit, 1); }), testing::kNoStop) << session.screen();
   EXPECT_TRUE(platform::units().connected(kCallerUnit));
   platform::units().close(kCallerUnit);
-  EXPECT_NE(file_of(session, "caller.ktxt").find(kStormTitle), std::string::npos);
+  EXPECT_NE(testing::file_text(session, "caller.ktxt").find(kStormTitle), std::string::npos);
   EXPECT_FALSE(file_exists(session, "RANOUT.ktxt"));
 }
 
@@ -184,7 +180,7 @@ TEST(Ranlin, DebugPromptOnlyWithTheDebugOption) {
     tpcm.NBUG0 = c.NBUG0;
     tpcm.NBUG = 7;
     testing::write_motion_file("TUGSTERN", tug_file_without_lines());
-    ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
+    ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
     EXPECT_TRUE(session.screen().starts_with(c.screen_start)) << session.screen();
     EXPECT_EQ(tpcm.NBUG, c.NBUG);
   }
@@ -209,7 +205,7 @@ TEST(Ranlin, SeaCountsOfACaseWithoutRandomSea) {
     t.NSEAHG = 5;
     t.NSEAHT() = 5;
     testing::write_motion_file("TUGSTERN", tug_file_without_lines());
-    ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 0); }), testing::kNoStop) << session.screen();
+    ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 0); }), testing::kNoStop) << session.screen();
     EXPECT_EQ(t.NSEAHG, c.expected);
     EXPECT_EQ(t.NSEAHT(), c.expected);
     EXPECT_EQ(t.NPARM, c.expected);
@@ -293,20 +289,20 @@ TEST(Ranlin, ShortMotionFileEndsTheRunNamingIt) {
   // Without its last heading's detail record the sea state is misread as
   // headers and the file ends early.
   testing::write_motion_file("TUGSTERN", f, 7 * 4 + kHeadingDetailBytes);
-  EXPECT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), platform::kExitError);
+  EXPECT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), platform::kExitError);
   EXPECT_NE(session.screen().find(" ++> End of file or related file error in routine RANLINE\n"
                                   "     file name TUGSTERN\n"),
             std::string::npos)
       << session.screen();
   ASSERT_TRUE(file_exists(session, "RANOUT.ktxt"));
-  EXPECT_EQ(file_of(session, "RANOUT.ktxt"), "");
+  EXPECT_EQ(testing::file_text(session, "RANOUT.ktxt"), "");
 }
 
 // A missing motion file ends the run through the file-access report.
 TEST(Ranlin, MissingMotionFileEndsTheRun) {
   testing::ConsoleSession session({""});
   tow_without_lines();
-  EXPECT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), platform::kExitError);
+  EXPECT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), platform::kExitError);
   EXPECT_NE(session.screen().find(" ++> File not found or file access error in RANLINE"), std::string::npos)
       << session.screen();
 }
@@ -320,7 +316,7 @@ TEST(Ranlin, CaseSlotOutsideTheArraysIsAnInternalError) {
     tow_without_lines();
     testing::write_motion_file("TUGSTERN", tug_file_without_lines());
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(testing::stop_status([LFINDEX] { call(kRanoutUnit, 1, LFINDEX); }), platform::kExitError);
+    EXPECT_EQ(testing::stop_status([LFINDEX] { call(kReportFileUnit, 1, LFINDEX); }), platform::kExitError);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "internal error: RANLIN: offset case slot " + std::to_string(LFINDEX) + " is outside 1 to 6\n");
     EXPECT_FALSE(file_exists(session, "RANOUT.ktxt"));
@@ -330,7 +326,7 @@ TEST(Ranlin, CaseSlotOutsideTheArraysIsAnInternalError) {
     testing::ConsoleSession session;
     tow_without_lines();
     testing::write_motion_file("TUGSTERN", tug_file_without_lines());
-    EXPECT_EQ(testing::stop_status([LFINDEX] { call(kRanoutUnit, 0, LFINDEX); }), testing::kNoStop) << LFINDEX;
+    EXPECT_EQ(testing::stop_status([LFINDEX] { call(kReportFileUnit, 0, LFINDEX); }), testing::kNoStop) << LFINDEX;
   }
 }
 
@@ -446,7 +442,7 @@ TEST(RanlinCase, LevelAmplitudesAndStoresOfTheCase) {
     OUTCOM& o = outcom;
     for (std::int32_t line = 1; line <= 3; ++line) o.TMIN0_XCLDAT(line, 3) = -5.0f;
     o.THDELP(2, 3) = -1.0f;
-    ASSERT_EQ(testing::stop_status([&c] { call(kRanoutUnit, c.LRANPT, c.LFINDEX); }), testing::kNoStop)
+    ASSERT_EQ(testing::stop_status([&c] { call(kReportFileUnit, c.LRANPT, c.LFINDEX); }), testing::kNoStop)
         << session.screen();
     EXPECT_EQ(file_exists(session, "RANOUT.ktxt"), c.LRANPT != 0);
     const float factors[] = {1.0f, 2.0f, 3.7252f, 0.0f, 3.8771f, 4.2167f};
@@ -473,8 +469,8 @@ TEST(RanlinCase, ReportPagesInOrder) {
   tpcm.LBOUND = 2;
   tpcm.ONETWO = 0;
   testing::write_motion_file("TUGSTERN", three_line_file());
-  ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
-  const std::vector<std::string> report = testing::split_lines(file_of(session, "RANOUT.ktxt"));
+  ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
+  const std::vector<std::string> report = testing::split_lines(testing::file_text(session, "RANOUT.ktxt"));
   std::vector<std::size_t> x_pages, xi, xii, node_heads, line_heads;
   for (std::size_t i = 0; i < report.size(); ++i) {
     const std::string& l = report[i];
@@ -597,10 +593,9 @@ TEST(RanlinCase, NodeTablesMatchTheGoldens) {
     tpcm.LBOUND = c.LBOUND;
     tpcm.ONETWO = c.ONETWO;
     testing::write_motion_file("TUGSTERN", three_line_file());
-    ASSERT_EQ(testing::stop_status([] { call(kRanoutUnit, 1); }), testing::kNoStop) << session.screen();
-    const std::vector<std::string> report = testing::split_lines(file_of(session, "RANOUT.ktxt"));
-    const std::vector<std::string> expected = testing::split_lines(
-        testing::ConsoleSession::read_file(::testing::tests_source_dir() / "linedyn" / "golden" / c.golden));
+    ASSERT_EQ(testing::stop_status([] { call(kReportFileUnit, 1); }), testing::kNoStop) << session.screen();
+    const std::vector<std::string> report = testing::split_lines(testing::file_text(session, "RANOUT.ktxt"));
+    const std::vector<std::string> expected = testing::split_lines(testing::golden(c.golden));
     // The node tables start at the page eject before the last characteristic heading.
     std::size_t start = report.size();
     for (std::size_t i = 2; i < report.size(); ++i) {

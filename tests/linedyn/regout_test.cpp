@@ -315,11 +315,7 @@ TEST(RegularWaveReport, BottomEndOfTheHawser) {
   CapturedUnit unit(kReportUnit);
   REGOUT(g_rancpt.data(), kRegoutBottomEnd, 1, kMeanOffset, kReportUnit, 0, 0.0f, 180.0f);
   const std::vector<std::string> lines = unit.lines();
-  const std::string all = [&] {
-    std::string s;
-    for (const std::string& l : lines) s += l + "\n";
-    return s;
-  }();
+  const std::string all = testing::join_lines(lines);
   EXPECT_NE(all.find("measured at Barge   \n"), std::string::npos);
   EXPECT_NE(all.find("at c.g. of Tugboat \n"), std::string::npos);
   EXPECT_EQ(all.find("VIII."), std::string::npos);

@@ -167,7 +167,7 @@ TEST_F(WaveFrequencyStatistics, PerLineLoop) {
   line_in_sea(1, 1.0f, true);
   line_in_sea(3, 1.0f, false);
   const float variance = outcom.TPRMSP(3);
-  lincom.LINEID(3) = 1024 + 1;
+  lincom.LINEID(3) = kLineExcluded + 1;
   std::vector<std::int32_t> seen;
   tpcm.LRANDM = 0;
   per_line_statistics(*work, [&](DynlinWork&, std::int32_t l) { seen.push_back(l); });

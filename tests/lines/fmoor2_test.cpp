@@ -15,13 +15,12 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "support/console_session.hpp"
+#include "util/degrees.hpp"
 #include "util/tables.hpp"
 #include "support/stops.hpp"
 
 namespace harlox {
 namespace {
-
-constexpr float kDegPerRad = 57.29578f;
 
 // Per-line results and the stored geometry of one evaluation.
 struct LineResults {
@@ -29,7 +28,7 @@ struct LineResults {
   std::array<float, kMaxLines> RANCP{}, ZANCP{}, ANGDPP{};
   std::array<std::int32_t, kMaxLines> LINEID{};
 
-  MooringLines lines(std::int32_t ieqset = 0) {
+  MooringLines lines(std::int32_t ieqset = kNoLineGeometry) {
     LINEID = {};
     for (int i = 0; i < kMaxLines; ++i) LINEID[static_cast<std::size_t>(i)] = lincom.LINEID(i + 1);
     return MooringLines{tpcm.ANGDEP.data(), ANGDPP.data(), lincom.RANC.data(), RANCP.data(), ZANCP.data(),
@@ -224,7 +223,7 @@ TEST_F(Spread, ExcludedLineContributesNothing) {
   EXPECT_EQ(r.RANCP[1], lincom.RANC(2));
   EXPECT_EQ(r.ANGDPP[1], tpcm.ANGDEP(2));
   // Line 2 (toward 135 degrees) missing: the rest pull toward -x, +y... net.
-  EXPECT_NEAR(out.FGXMOR, -r.TOPTH[0] * std::cos(135 / kDegPerRad), 1e-2);
+  EXPECT_NEAR(out.FGXMOR, -r.TOPTH[0] * std::cos(135 / kDegPerRad5), 1e-2);
   EXPECT_NEAR(out.ERGMOR, r.LINERG[0] + r.LINERG[2] + r.LINERG[3], 1e-2);
 }
 
@@ -234,13 +233,13 @@ TEST_F(Spread, YawAngleOfAPureYaw) {
   LineResults r;
   for (const auto& [turn, yaw] : {std::pair{30.0f, 30.0f}, std::pair{90.0f, 90.0f}, std::pair{120.0f, 60.0f}}) {
     const MooringLoads out = evaluate(pose(0, 0, 0, {0, 0, 1}, turn), r);
-    EXPECT_NEAR(out.YAWANG * kDegPerRad, yaw, 1e-3) << turn;
+    EXPECT_NEAR(out.YAWANG * kDegPerRad5, yaw, 1e-3) << turn;
     EXPECT_NEAR(out.PITANG, 0.0f, 1e-6);
     EXPECT_NEAR(out.ROLANG, 0.0f, 1e-6);
   }
   // A roll of 10 degrees about x and a pitch of 10 about y.
-  EXPECT_NEAR(evaluate(pose(0, 0, 0, {1, 0, 0}, 10), r).ROLANG * kDegPerRad, 10.0f, 1e-3);
-  EXPECT_NEAR(evaluate(pose(0, 0, 0, {0, 1, 0}, 10), r).PITANG * kDegPerRad, 10.0f, 1e-3);
+  EXPECT_NEAR(evaluate(pose(0, 0, 0, {1, 0, 0}, 10), r).ROLANG * kDegPerRad5, 10.0f, 1e-3);
+  EXPECT_NEAR(evaluate(pose(0, 0, 0, {0, 1, 0}, 10), r).PITANG * kDegPerRad5, 10.0f, 1e-3);
 }
 
 // A fairlead out of the tables' span: one warning while the latch is set, the
@@ -298,10 +297,10 @@ TEST_F(Spread, PlanarForcesAgreeWithFmoor) {
     float FX, FY, FZ, TX, TY, TZ;
     const float rves[3] = {x, y, 0};
     std::array<float, kMaxLines> rancp{}, angdpp{};
-    FMOOR(FX, FY, FZ, TX, TY, TZ, rves, deg / 57.295776f, 0.0f, 0.0f, 0.0f, lincom.HLOD.data(), tpcm.ANGDEP.data(),
+    FMOOR(FX, FY, FZ, TX, TY, TZ, rves, deg / kDegPerRad, 0.0f, 0.0f, 0.0f, lincom.HLOD.data(), tpcm.ANGDEP.data(),
           angdpp.data(), lincom.ANCDST, lincom.TOPTEN, lincom.BOTLEN, lincom.TOPANG, lincom.BOTANG, lincom.MIDLYR,
           lincom.RANC.data(), rancp.data(), tpcm.RFLD.data(), r.LINEID.data(), 1, 4, 90, 3.0f, -2.0f, 8.0f, 0, 41, 5,
-          2, xcentr, 0);
+          kStoreLineGeometry, xcentr, 0);
     SCOPED_TRACE(deg);
     EXPECT_NEAR(FX, six.FGXMOR, 1e-3 * 100);
     EXPECT_NEAR(FY, six.FGYMOR, 1e-3 * 100);

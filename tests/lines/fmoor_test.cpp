@@ -9,6 +9,7 @@
 #include "lines/fmoor.hpp"
 #include "lines/table_reach.hpp"
 #include "records/lincom.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -40,12 +41,12 @@ class Planar : public ::testing::Test {
     if (plus) {
       FMOOR_PLUS(l.FX, l.FY, l.FZ, l.TX, l.TY, l.TZ, rves, heading, 0.0f, turret_angle, 0.0f, lincom.HLOD.data(), angdep,
                  angdpp.data(), lincom.ANCDST, lincom.TOPTEN, lincom.BOTLEN, lincom.TOPANG, lincom.BOTANG, 1, 0.0f, 1,
-                 ranc, rancp.data(), rfl.data(), id, 1, 1, 3, 0.0f, 0.0f, 0.0f, l.E, linerg.data(), 0, 41, 5, 2, 0.0f,
+                 ranc, rancp.data(), rfl.data(), id, 1, 1, 3, 0.0f, 0.0f, 0.0f, l.E, linerg.data(), 0, 41, 5, kStoreLineGeometry, 0.0f,
                  turret ? 1 : 0);
     } else {
       FMOOR(l.FX, l.FY, l.FZ, l.TX, l.TY, l.TZ, rves, heading, 0.0f, turret_angle, 0.0f, lincom.HLOD.data(), angdep,
             angdpp.data(), lincom.ANCDST, lincom.TOPTEN, lincom.BOTLEN, lincom.TOPANG, lincom.BOTANG, 1, ranc,
-            rancp.data(), rfl.data(), id, 1, 1, 3, 0.0f, 0.0f, 0.0f, 0, 41, 5, 2, 0.0f, turret ? 1 : 0);
+            rancp.data(), rfl.data(), id, 1, 1, 3, 0.0f, 0.0f, 0.0f, 0, 41, 5, kStoreLineGeometry, 0.0f, turret ? 1 : 0);
     }
     return l;
   }
@@ -124,7 +125,7 @@ TEST_F(Planar, HeadingAndTurret) {
   // The fairlead moves to (50 cos, 50 sin): a new distance and direction.
   const float dx = 50 * std::cos(turn) - 50, dy = 50 * std::sin(turn);
   EXPECT_FLOAT_EQ(rancp[0], std::hypot(250 - dx, dy));
-  EXPECT_NEAR(angdpp[0], std::atan2(-dy, 250 - dx) * 57.295776f, 1e-4);
+  EXPECT_NEAR(angdpp[0], std::atan2(-dy, 250 - dx) * kDegPerRad, 1e-4);
   const Loads turret = planar(0, 0, 0.3f, false, true, turn);
   EXPECT_FLOAT_EQ(turret.FX, yawed.FX);
   const float delta = 0.3f - turn;

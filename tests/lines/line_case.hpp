@@ -10,10 +10,12 @@
 #include "lines/catenary.hpp"
 #include "lines/solve.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 #include "util/tables.hpp"
 
 namespace harlox::testing {
@@ -109,7 +111,7 @@ inline void spread_case(std::int32_t layers = 1, float span = 0.0f) {
   tpcm.DWATR = 64.0f;
   tpcm.DEPTH = 900.0f;
   tpcm.EDUNIT = platform::kDiagnosticsUnit;
-  tpcm.IUNIT = 1;
+  tpcm.IUNIT = kReportFileUnit;
   tpcm.STAMOT = 0;
   tpcm.IPLOTS = 0;
   tpcm.v1.DRAFT = 40.0f;
@@ -168,7 +170,7 @@ inline void spread_body() {
 // vessel reports off.
 inline void spread_buoy_sea() {
   TPCM& t = tpcm;
-  t.ISPM = 4;
+  t.ISPM = kRoleSpreadMoored;
   t.NEGSUM = 1;
   t.NWP = 5;
   for (int i = 1; i <= 5; ++i) t.T(i) = 4.0f + 2.0f * i;

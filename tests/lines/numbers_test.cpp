@@ -16,6 +16,7 @@
 #include "records/tpcm.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -90,7 +91,7 @@ TEST(Varupd, PoseOfAStateVector) {
   const float down[6] = {0, 0, 0, 0, 0, -0.25f};
   VARUPD(down, rves, z, heading, 0.0f, dir, deg, mod);
   EXPECT_EQ(dir[2], -1.0f);
-  EXPECT_FLOAT_EQ(deg, 0.25f * 57.295776f);
+  EXPECT_FLOAT_EQ(deg, 0.25f * kDegPerRad);
 }
 
 // The loads of the rows: doubling with a linear tail, or geometric.

@@ -22,6 +22,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -109,7 +110,7 @@ class CurrentDamping : public ::testing::Test {
     EQUILB& e = equilb;
     e.VESANG = 0.0f;
     e.GOFANG = kPi;
-    e.SCRNT_ATTACK = 180.0f / 57.295776f + 3.1415927f;
+    e.SCRNT_ATTACK = 180.0f / kDegPerRad + 3.1415927f;
     e.SXCUR = -kHull;
     e.SYCUR = 0.0f;
     testing::set_pass_modes(w, 0.1f);

@@ -19,6 +19,7 @@
 #include "records/wavcom.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(LineDamping, LineSquareToTheModeAddsNothing) {
   EXPECT_GT(sway, 0.0f);
   EXPECT_LT(std::fabs(surge), sway * 1e-6f);
   // Turned mode axes: the same line at 90 degrees to the turned surge axis.
-  equilb.MODE_ROT_ANG = 90.0f / 57.295776f;
+  equilb.MODE_ROT_ANG = 90.0f / kDegPerRad;
   EXPECT_NEAR(mean_damping(1).GAMCOF, sway, sway * 1e-5f);
 }
 

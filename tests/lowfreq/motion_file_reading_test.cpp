@@ -18,6 +18,7 @@
 #include "records/wavcom.hpp"
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
 
 namespace harlox {
@@ -55,7 +56,7 @@ void store_point(std::int32_t K, const PointVariances& v) {
 void write_transfer_section(const char* file, std::int32_t points) {
   write_motion_record(kOwnMotionUnit, std::int32_t{1}, file, kWriter);
   write_motion_record(kOwnMotionUnit, MotionHeadingRecord{30.0f, 1}, file, kWriter);
-  write_motion_record(kOwnMotionUnit, MotionFlagRecord{1, 0, 0, 1, 30.0f / kDegreesPerRadian}, file, kWriter);
+  write_motion_record(kOwnMotionUnit, MotionFlagRecord{1, 0, 0, 1, 30.0f / kDegPerRad}, file, kWriter);
   for (std::int32_t n = 0; n < points * kFrequencies; ++n)
     write_motion_record(kOwnMotionUnit, LineEndMotionRecord{}, file, kWriter);
 }
@@ -99,7 +100,7 @@ TEST_F(MotionFileReading, SingleVesselFileGivesEachLineItsOwnRecords) {
   const std::int32_t point2 = 6 * himem.NHTNHD;
   store_point(0, {9, 16, 1, 3, 36, 4});                   // line 1: across 5 (rate 2), along 6 (rate 2)
   store_point(point2, {0.25f, 0, 0.0625f, 0, 49, 0.81f});  // line 2: across 0.5 (0.25), along 7 (0.9)
-  write_pass_file("FAIRMOT", 4, 2);
+  write_pass_file("FAIRMOT", kRoleSpreadMoored, 2);
 
   const MotionFiles f = open_motion_files();
   ASSERT_FALSE(f.two_body);

@@ -4,15 +4,16 @@
 // group-pulse formulas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 
 #include "environment/drift.hpp"
-#include "environment/model_drift.hpp"
 #include "lowfreq/peak_factors.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/wave_grid.hpp"
@@ -63,7 +64,7 @@ class PeakFactors : public ::testing::Test {
     v.LWL = 100.0f;
     v.BWL = 20.0f;
     v.DRAFT = 5.0f;
-    NIBSET(v.LWVCOF, 1, kDriftBuoy, 6);
+    NIBSET(v.LWVCOF, 1, kDriftRoundHull, 6);
     // Two grid periods; with no spectrum the drift peak is the first, 10 s.
     testing::set_periods(10.0f, 1.0f, 2);
     testing::lay_out_grid(5000.0f, kUnitsMetric);
@@ -71,9 +72,10 @@ class PeakFactors : public ::testing::Test {
   }
   PeakStatistics P{};
   PeakStatistics Q{};
+  float side = -7.0f;
   void run(std::int32_t imotn, std::int32_t iforc, float gam, float var, const WaveSystemForces& sea = {},
            const WaveSystemForces& swell = {}, float period = kPeriod) {
-    PKCALC2(imotn, iforc, period, gam, var, sea, swell, P, Q);
+    PKCALC2(imotn, iforc, period, gam, var, sea, swell, P, Q, side);
   }
 };
 
@@ -83,6 +85,7 @@ TEST_F(PeakFactors, GaussianFactorOverTheStorm) {
   run(1, 1, 0.4f, 10.0f, corrected_sea());
   expect_gaussian_108(P);
   expect_gaussian_108(Q);
+  EXPECT_EQ(side, 0.0f);  // equal factors: no side
   // No sea, no swell, no user force: the same without forcing.
   tpcm.FORCE_GAUSS = 0;
   tpcm.LRANDM = 0;
@@ -102,6 +105,7 @@ TEST_F(PeakFactors, ShortStormsStopAtTheFloor) {
     run(1, 1, 0.4f, 10.0f, {}, {}, t);
     expect_floor(P);
     expect_floor(Q);
+    EXPECT_EQ(side, 0.0f);
   }
   // Just above e^2.2 cycles the factor leaves the floor.
   run(1, 1, 0.4f, 10.0f, {}, {}, 3600.0f * kStormHours / 9.2f);
@@ -112,11 +116,13 @@ TEST_F(PeakFactors, UserForcesBringTheirOwnFactors) {
   VesselBlock& v = tpcm.v1;
   v.AUXFRC = 1;
   v.PKFCM1 = 4.0f;
-  // All the variance from user force 1 with factor 4: exactly 4.
+  // All the variance from user force 1 with factor 4: exactly 4, on both
+  // sides (a user force has no side).
   equilb.VR1UF1() = 10.0f;
   run(1, 1, 0.4f, 10.0f);
   EXPECT_NEAR(P.FAC, 4.0f, kTol);
   EXPECT_NEAR(Q.FAC, 4.0f, kTol);
+  EXPECT_EQ(side, 0.0f);
   EXPECT_NEAR(P.SIG, std::sqrt(16.0f + 3.9032f), kTol);
   // Half of it: 0.5 x 2 ln 108 + 0.5 x 16.
   equilb.VR1UF1() = 5.0f;
@@ -166,12 +172,20 @@ class WaveGroups : public PeakFactors {
     const float zsq = sub != 0 ? std::sqrt(1.0f - zeta * zeta) : 0.0f;
     const float oscyls = 108.0f;
     PKFAC_PREP(on, 1, wavcom.WPSD.data(), 1, 2.0f * kPi / kPeriod, wavcom.TPK, sea, oscyls, sub, zeta, zsq, vrgaus,
-               pkp, pkm, drift, drag);
+               pkp, pkm, drift, drag, impulse_side);
   }
   float vrgaus = 10.0f;
   float pkp = -7.0f;
   float pkm = -7.0f;
+  float impulse_side = -7.0f;
 };
+
+// The sea of corrected_sea pushing the other way along the mode's axis.
+WaveSystemForces reversed(WaveSystemForces f) {
+  f.FWVRF = -f.FWVRF;
+  f.FWVDG = -f.FWVDG;
+  return f;
+}
 
 TEST_F(WaveGroups, TheGridPeakIsTheFirstPeriod) {
   std::int32_t ipeak = 0;
@@ -179,11 +193,27 @@ TEST_F(WaveGroups, TheGridPeakIsTheFirstPeriod) {
   EXPECT_EQ(ipeak, 1);
 }
 
+// The first peak after a group pulse (M, 15.62) lies the way of the
+// pulse's impulse, the trough or hole (P, 4.33) the other way; a sea that
+// pushes the other way has the same factors on the other side.
 TEST_F(WaveGroups, DriftAndDragPulse) {
   prepare(corrected_sea(), 0.2f);
   EXPECT_NEAR(pkp, 4.332217f, 4.332217f * 1e-4f);
   EXPECT_NEAR(pkm, 15.6212f, 15.6212f * 1e-4f);
+  EXPECT_EQ(impulse_side, 1.0f);
   EXPECT_FLOAT_EQ(vrgaus, 6.0f);  // the sea's drift and drag leave the Gaussian part
+  vrgaus = 10.0f;
+  prepare(reversed(corrected_sea()), 0.2f);
+  EXPECT_NEAR(pkp, 4.332217f, 4.332217f * 1e-4f);
+  EXPECT_NEAR(pkm, 15.6212f, 15.6212f * 1e-4f);
+  EXPECT_EQ(impulse_side, -1.0f);
+  // The drift alone, against a drag the other way: the impulse's sign is
+  // the drift's, whose impulse (11.36 ln 1080 - 4 pi) x 20 / 20 = 66.7
+  // outweighs the drag's (3.58 (ln 900)^1.5 - 4 pi) x 5 / 11.25 = 17.6.
+  WaveSystemForces mixed = corrected_sea();
+  mixed.FWVDG = -mixed.FWVDG;
+  prepare(mixed, 0.2f);
+  EXPECT_EQ(impulse_side, 1.0f);
 }
 
 TEST_F(WaveGroups, SinglePointMooringWeighsByTheForceAngle) {
@@ -259,6 +289,7 @@ TEST_F(PeakFactors, GroupCorrectionSortsTheSides) {
   EXPECT_NEAR(P.SIG, 8.248282f, 8e-4f);
   EXPECT_NEAR(Q.FAC, 4.673945f, 5e-4f);
   EXPECT_GE(P.MEN, Q.MEN);
+  EXPECT_EQ(side, 1.0f);  // where the sea's impulse points
   // A legacy single-point run corrects only the surge force component.
   tpcm.v1.LSPM = 1;
   tpcm.LEGACY_ID = 1;
@@ -267,6 +298,64 @@ TEST_F(PeakFactors, GroupCorrectionSortsTheSides) {
   expect_gaussian_108(Q);
   run(1, 1, 0.4f, 10.0f, corrected_sea());
   EXPECT_GT(P.FAC, 3.1f);
+}
+
+// Sea and swell each put their larger group factor on the side their
+// impulse points to, and each side's squared factor takes every system's
+// factor for that side. Both systems here have the sea's forces of
+// corrected_sea (factors 15.6212 on the impulse's side, 4.332217 on the
+// other; a 12 s peak period, so the swell's are the same), the sea driving
+// 4 of the mode's variance of 10, the swell V of it; 2 ln 108 = 9.364262.
+TEST_F(PeakFactors, EachWaveSystemOnItsOwnSide) {
+  tpcm.LRANDM = 1;
+  tpcm.LSWELL = 1;
+  tpcm.SWELPD = 12.0f;
+  const float G = 2.0f * std::log(108.0f), hill = 15.6212f, other = 4.332217f;
+  struct Case {
+    const char* what;
+    float sea_way, swell_way;  // +1 or -1: the way each pushes along the axis
+    float swell_variance;
+    float plus2, minus2;       // the squared factors of the two ends of the axis
+  };
+  const Case cases[] = {
+      {"both push +", 1.0f, 1.0f, 4.0f, G * (2 + 8 * hill) / 10, G * (2 + 8 * other) / 10},
+      {"both push -", -1.0f, -1.0f, 4.0f, G * (2 + 8 * other) / 10, G * (2 + 8 * hill) / 10},
+      {"opposed, equal shares: no side", 1.0f, -1.0f, 4.0f, G * (2 + 4 * hill + 4 * other) / 10,
+       G * (2 + 4 * hill + 4 * other) / 10},
+      {"opposed, the sea's share larger", 1.0f, -1.0f, 1.0f, G * (5 + 4 * hill + other) / 10,
+       G * (5 + 4 * other + hill) / 10},
+      {"opposed, the swell's share larger", -1.0f, 1.0f, 1.0f, G * (5 + 4 * other + hill) / 10,
+       G * (5 + 4 * hill + other) / 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WaveSystemForces sea = corrected_sea(), swell = corrected_sea();
+    if (c.sea_way < 0.0f) sea = reversed(sea);
+    if (c.swell_way < 0.0f) swell = reversed(swell);
+    swell.VRWAVR = 0.75f * c.swell_variance;
+    swell.VRWAVD = 0.25f * c.swell_variance;
+    run(1, 1, 0.4f, 10.0f, sea, swell);
+    const float larger = std::max(c.plus2, c.minus2), smaller = std::min(c.plus2, c.minus2);
+    EXPECT_NEAR(P.FAC, std::sqrt(larger), 2e-4f * std::sqrt(larger));
+    EXPECT_NEAR(Q.FAC, std::sqrt(smaller), 2e-4f * std::sqrt(smaller));
+    EXPECT_NEAR(P.SIG, std::sqrt(larger + 3.9032f), 2e-4f * std::sqrt(larger));
+    const float expected_side = c.plus2 > c.minus2 ? 1.0f : (c.plus2 < c.minus2 ? -1.0f : 0.0f);
+    if (expected_side == 0.0f) {
+      EXPECT_NEAR(P.FAC, Q.FAC, 1e-6f * P.FAC);
+    } else {
+      EXPECT_EQ(side, expected_side);
+    }
+  }
+}
+
+// Over-critical damping takes the group factors away from both sides alike:
+// the Gaussian part alone remains, 2 ln 108 x 6 / 10, and there is no side.
+TEST_F(PeakFactors, OverCriticalModeHasNoSide) {
+  tpcm.LRANDM = 1;
+  run(1, 1, 2.5f, 10.0f, corrected_sea());
+  EXPECT_EQ(side, 0.0f);
+  EXPECT_EQ(P.FAC, Q.FAC);
+  EXPECT_NEAR(P.FAC, std::sqrt(0.6f * 2.0f * std::log(108.0f)), kTol);
 }
 
 }  // namespace

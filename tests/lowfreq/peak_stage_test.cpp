@@ -9,11 +9,12 @@
 
 #include <cstdint>
 
-#include "environment/model_drift.hpp"
 #include "lowfreq/peak_stage.hpp"
 #include "lowfreq/qdynam_work.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/ergcom.hpp"
+#include "records/forcemodel.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -56,8 +57,8 @@ class PeakStage : public ::testing::Test {
     v.LWL = 100.0f;
     v.BWL = 20.0f;
     v.DRAFT = 5.0f;
-    NIBSET(v.LWVCOF, 1, kDriftBuoy, 6);
-    NIBSET(v.LWVCOF, 2, kDriftBuoy, 6);
+    NIBSET(v.LWVCOF, 1, kDriftRoundHull, 6);
+    NIBSET(v.LWVCOF, 2, kDriftRoundHull, 6);
     testing::set_periods(10.0f, 1.0f, 2);
     testing::lay_out_grid(5000.0f, kUnitsMetric);
     wavcom.TPK = 12.0f;
@@ -151,6 +152,52 @@ TEST_F(PeakStage, EachModeTakesItsOwnSeaForces) {
     EXPECT_NEAR(equilb.mode_record(mode)(34), 4.673945f, 5e-4f);
     // The other horizontal mode sees no mean force: Gaussian.
     expect_set(3 - mode, kLarger, kGaussian108);
+  }
+}
+
+// The side marker: +1 when the larger factors lie at the end of the force
+// axis where the mean offset lies, -1 at the other end. In the present
+// formulation and on a single-point mooring the surge forces are resolved
+// toward the origin, the offset lying the other way; in the legacy spread
+// formulation forces and offsets are in vessel axes.
+TEST_F(PeakStage, SideMarkerAgainstTheMeanOffset) {
+  struct Case {
+    const char* what;
+    std::int32_t legacy;
+    logical spm;
+    int mode;
+    float way;     // the sea's forces: corrected_sea_on's, times this
+    float offset;  // SRGOFF or SWYOFF of the mode
+    float marker;
+  };
+  const Case cases[] = {
+      {"present, the sea pushes off the origin", 0, 1, 1, -1.0f, -50.0f, 1.0f},
+      {"present, the sea pushes back", 0, 1, 1, 1.0f, -50.0f, -1.0f},
+      {"present spread, the sea pushes off", 0, 0, 1, -1.0f, -50.0f, 1.0f},
+      {"legacy single point, the sea pushes off", 1, 1, 1, -1.0f, 30.0f, 1.0f},
+      {"legacy spread, surge with the offset", 1, 0, 1, 1.0f, 30.0f, 1.0f},
+      {"legacy spread, surge against it", 1, 0, 1, 1.0f, -30.0f, -1.0f},
+      {"legacy spread, sway with the offset", 1, 0, 2, -1.0f, -30.0f, 1.0f},
+      {"legacy spread, sway against it", 1, 0, 2, 1.0f, -30.0f, -1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w = QdynamWork{};
+    reset_equilb();
+    reset_ergcom();
+    SetUp();
+    tpcm.LRANDM = 1;
+    tpcm.LEGACY_ID = c.legacy;
+    tpcm.v1.LSPM = c.spm;
+    ergcom.REQLIB = 50.0f;
+    (c.mode == 1 ? ergcom.SRGOFF : ergcom.SWYOFF) = c.offset;
+    corrected_sea_on(w, c.mode);
+    w.WVGLREL = 0.0f;  // along the offset: a single point weighs nothing off
+    for (float* f : {&w.FT1WVR, &w.FT1WVD, &w.FT2WVR, &w.FT2WVD}) *f *= c.way;
+    peak_factor_stage(w);
+    EXPECT_NEAR(equilb.mode_record(c.mode)(21), 8.008181f, 8e-4f);
+    EXPECT_EQ(equilb.mode_record(c.mode)(38), c.marker);
+    EXPECT_EQ(equilb.mode_record(3 - c.mode)(38), 1.0f);  // no group correction there: no side
   }
 }
 

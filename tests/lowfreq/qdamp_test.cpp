@@ -11,6 +11,7 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -46,11 +47,11 @@ TEST_F(LineDrag, CubeOfTheBearingCosine) {
   const float along = mean_drag(1);
   EXPECT_GT(along, 0.0f);
   for (float degrees : {30.0f, 60.0f, 120.0f, 180.0f}) {
-    equilb.MODE_ROT_ANG = degrees / 57.295776f;
+    equilb.MODE_ROT_ANG = degrees / kDegPerRad;
     const double c = std::fabs(std::cos(degrees / 57.295776));
     EXPECT_NEAR(mean_drag(1), along * c * c * c, along * 2e-5) << degrees;
   }
-  equilb.MODE_ROT_ANG = 90.0f / 57.295776f;
+  equilb.MODE_ROT_ANG = 90.0f / kDegPerRad;
   EXPECT_LT(mean_drag(1), along * 1e-12f);
 }
 

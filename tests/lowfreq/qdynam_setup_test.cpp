@@ -237,7 +237,7 @@ TEST(SetUpStage, LineCurrentDragJoinsTheMeanForce) {
 
 // The words of a vessel block, for comparing the blocks before and after.
 std::vector<std::int32_t> block_words(const VesselBlock& v) {
-  std::vector<std::int32_t> words(913);
+  std::vector<std::int32_t> words(kVesselProperWords);
   std::memcpy(words.data(), &v.NACC, words.size() * sizeof(std::int32_t));
   return words;
 }

@@ -18,6 +18,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(SquareLawLines, ATowsYawDragActsAtTheBargesTowpoint) {
   t.RFLD(2, 1) = 0.0f;
   t.v1.YCURAR = 0.0f;  // no hull term: the square law is all line
   lincom.ANGDPP(1) = kBearing;
-  const float A = kBearing / 57.295776f;
+  const float A = kBearing / kDegPerRad;
   EQUILB& e = equilb;
   e.MODE_ROT_ANG = A;  // mode 1 along the line: the drag per unit motion
   float along = 0;

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "environment/drift.hpp"
-#include "environment/model_drift.hpp"
 #include "environment/wave_drag.hpp"
 #include "lowfreq/qdynam_work.hpp"
 #include "lowfreq/wave_damping.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -78,7 +78,7 @@ class WaveDamping : public ::testing::Test {
       }
     }
     for (std::int32_t comp = 1; comp <= 3; ++comp) {
-      NIBSET(v.LWVCOF, comp, kDriftBuoy, 6);
+      NIBSET(v.LWVCOF, comp, kDriftRoundHull, 6);
       NIBSET(v.LCBARG, comp, 7, 6);  // cylinder current coefficients for the drag in waves
     }
     WAVCOM& wc = wavcom;

@@ -275,10 +275,10 @@ TEST_F(Stiffness, DoubleSweepTakesTheAxisAsPassed) {
   const MooringTablesDP tdp{hl.data(), L.MIDLYR, L.DLAYER, tpcm.NLAYER, tpcm.ZSPAN, anc.data(), ten.data(), ang.data(),
                             90};
   const MooringLinesDP ldp{dep.data(), anglep.data(), ranc.data(), rancp.data(), zancp.data(), rfld.data(),
-                           L.LINEID.data(), 1, 4, 0, 0};
+                           L.LINEID.data(), 1, 4, kNoLineGeometry, 0};
   std::array<float, kMaxLines> th{}, tz{}, tt{}, ta{}, bl{}, ba{}, e{}, rp{}, zp{}, ap{};
   const MooringLines lines{tpcm.ANGDEP.data(), ap.data(), L.RANC.data(), rp.data(), zp.data(), tpcm.RFLD.data(),
-                           L.LINEID.data(), 1, 4, 0, 0, th.data(), tz.data(), tt.data(), ta.data(), bl.data(),
+                           L.LINEID.data(), 1, 4, kNoLineGeometry, 0, th.data(), tz.data(), tt.data(), ta.data(), bl.data(),
                            ba.data(), e.data()};
   const MooringTables tables = run_mooring_tables();
   auto compare = [&](float heading) {

@@ -24,6 +24,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -64,7 +65,7 @@ class RestoringReport : public ::testing::Test {
     reset_tpcm();
     reset_lincom();
     tpcm.NUNTS = 0;
-    tpcm.IUNIT = 1;
+    tpcm.IUNIT = kReportFileUnit;
     tpcm.EDUNIT = platform::kDiagnosticsUnit;
     tpcm.NLIN = 17;
     tpcm.HAWSLN = 1;
@@ -129,7 +130,7 @@ TEST_F(RestoringReport, CutBeforeTheOverflow) {
 TEST_F(RestoringReport, StiffnessTablesFromArchives) {
   testing::spread_case();
   ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
-  tpcm.IUNIT = 1;
+  tpcm.IUNIT = kReportFileUnit;
   std::vector<float> G(150 * 2), V(150 * 2), RG(150 * 2), RV(150 * 2);
   for (std::int32_t inc = 1; inc <= 2; ++inc) {
     const float ROTDIR[3] = {1, 0, 0}, RVESP[3] = {10.0f * static_cast<float>(inc - 1), 0, 0}, ZROTV[4] = {1, 0, 0, 1};

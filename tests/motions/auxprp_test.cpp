@@ -28,6 +28,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -105,8 +106,8 @@ TEST_F(StageRun, TugThenBargeWithUserResponses) {
   pass(kRoleTug, 0.0f);
   const auto tug_angles = records_of<AnglePair>(s_.dir() / "LINEANG", 4);
   ASSERT_EQ(tug_angles.size(), 2u);  // one block: the count, then one record per motion point
-  EXPECT_FLOAT_EQ(tug_angles[0].azimuth, 45.0f / 57.295776f);
-  EXPECT_FLOAT_EQ(tug_angles[1].azimuth, 135.0f / 57.295776f);
+  EXPECT_FLOAT_EQ(tug_angles[0].azimuth, 45.0f / kDegPerRad);
+  EXPECT_FLOAT_EQ(tug_angles[1].azimuth, 135.0f / kDegPerRad);
   EXPECT_GT(tug_angles[0].polar, 1.5707964f);  // the line leaves the fairlead downward
 
   // Count, heading record, flag record, five motion records.
@@ -122,7 +123,7 @@ TEST_F(StageRun, TugThenBargeWithUserResponses) {
   MotionFlagRecord fr{};
   std::memcpy(&fr, tug.data() + 12, sizeof fr);
   EXPECT_EQ(fr.NRAO, 1);
-  EXPECT_FLOAT_EQ(fr.heading, 30.0f / 57.29578f);
+  EXPECT_FLOAT_EQ(fr.heading, 30.0f / kDegPerRad5);
   EXPECT_TRUE(std::filesystem::exists(s_.dir() / "TUGRAO.ktxt"));
   EXPECT_TRUE(std::filesystem::exists(s_.dir() / "TUGSUM.ktxt"));
 
@@ -130,7 +131,7 @@ TEST_F(StageRun, TugThenBargeWithUserResponses) {
   const auto barge_angles = records_of<AnglePair>(s_.dir() / "LINEANG", 4);
   ASSERT_EQ(barge_angles.size(), 2u);  // the towline seen from the barge, once per point
   EXPECT_EQ(std::memcmp(&barge_angles[0], &barge_angles[1], sizeof(AnglePair)), 0);
-  EXPECT_FLOAT_EQ(barge_angles[0].azimuth, 45.0f / 57.295776f);
+  EXPECT_FLOAT_EQ(barge_angles[0].azimuth, 45.0f / kDegPerRad);
   const auto barge = records_of<LineEndMotionRecord>(s_.dir() / "BARGEBOW", 4 + 8 + 20);
   const auto tugrec = records_of<LineEndMotionRecord>(s_.dir() / "TUGSTERN", 4 + 8 + 20);
   ASSERT_EQ(barge.size(), 5u);
@@ -287,7 +288,7 @@ TEST_F(StageRun, BlocksOfTheLineAngleFile) {
 TEST_F(StageRun, RolesTheStageCannotRunAreRefused) {
   struct Case {
     std::int32_t creator, role, anchor;
-  } const cases[] = {{kCreatorViza, kRoleTug, 0}, {kCreatorSlowDrift, 1, 0}, {kCreatorHarlox, kRoleBarge, 1}};
+  } const cases[] = {{kCreatorViza, kRoleTug, 0}, {kCreatorSlowDrift, kRoleTanker, 0}, {kCreatorHarlox, kRoleBarge, 1}};
   for (const Case& c : cases) {
     ConsoleSession s;
     tpcm.EDUNIT = 6;

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <complex>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,10 @@
 #include "records/wavcom.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
+#include "util/degrees.hpp"
 #include "util/files.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -54,13 +56,6 @@ TEST(Rutil, SplitsTheSelectedDegreesOfFreedom) {
   }
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
 // One grid point at omega 0.6 in deep water (k = omega^2/g) and a report
 // file on unit 1.
 class Raoout : public ::testing::Test {
@@ -68,7 +63,7 @@ class Raoout : public ::testing::Test {
   void SetUp() override {
     TPCM& t = tpcm;
     t.EDUNIT = 6;
-    t.IUNIT = 1;
+    t.IUNIT = kReportFileUnit;
     t.NWP = 1;
     t.T(1) = 6.2831855f / 0.6f;
     lay_out_response_store();
@@ -143,10 +138,10 @@ TEST_F(Raoout, PlotRowInFreeForm) {
   const float k = 6.2831855f / 512.3f;
   set_point(0.6f, k);
   tpcm.T(1) = 10.0f;
-  tpcm.SLPHT = 5.0f / (k * 57.295776f);
+  tpcm.SLPHT = 5.0f / (k * kDegPerRad);
   himem.LFRFLG = 1;
   columns({1});
-  const float ph = -87.25f / 57.29578f;
+  const float ph = -87.25f / kDegPerRad5;
   himem.CXDUM(kLcnsg) = cf(0.912f * std::cos(ph), 0.912f * std::sin(ph));
   RAOOUT(0);
   platform::units().close(kPlotUnit);
@@ -159,7 +154,7 @@ TEST_F(Raoout, ScaleFactorPageColumns) {
   himem.SCALE(3) = 2.0f;
   himem.SCALE(6) = 7.0f;
   SCALEF();
-  const auto l = lines_of(report());
+  const auto l = testing::split_lines(report());
   ASSERT_GE(l.size(), 10u);
   EXPECT_EQ(l[2], "     ----  REGULAR WAVE FORCE/TORQUE SCALE FACTORS  ----");
   EXPECT_EQ(l[4], "       SURGE ..................................      1234.5 KIPS/DEG       ");
@@ -178,7 +173,7 @@ TEST_F(Raoout, ScreenPageRepeatsOnABackAnswerFileOnce) {
   s_.keyboard({"-1", ""});
   RAOOUT(0);
   EXPECT_EQ(testing::count_of(s_.screen(), "+++  QUASI-LINEAR RESPONSE RAOS (S.A./S.A.)  +++"), 2u);
-  tpcm.IUNIT = 1;
+  tpcm.IUNIT = kReportFileUnit;
   s_.keyboard({"-1"});
   RAOOUT(0);
   EXPECT_EQ(testing::count_of(report(), "+++  QUASI-LINEAR RESPONSE RAOS (S.A./S.A.)  +++"), 1u);

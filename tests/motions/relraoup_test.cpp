@@ -10,6 +10,7 @@
 
 #include "motions/relrao.hpp"
 #include "motions/relraoup.hpp"
+#include "records/codes.hpp"
 #include "records/himem.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
@@ -19,6 +20,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -74,9 +76,9 @@ TEST(Usrdatsel, FileNameByCreatorAndRole) {
     std::int32_t creator, role;
     const char* name;
   } const cases[] = {
-      {kCreatorCalmBuoy, 2, "UBUOYRAO.txt "}, {kCreatorCalmBuoy, 3, "UTANKRAO.txt "},
-      {kCreatorHarlox, 2, "UTUGSRAO.txt "},   {kCreatorHarlox, 3, "UBARGRAO.txt "},
-      {kCreatorViza, 2, "USERRAOS.txt "},     {kCreatorViza, 3, "USERRAOS.txt "},
+      {kCreatorCalmBuoy, kRoleTug, "UBUOYRAO.txt "}, {kCreatorCalmBuoy, kRoleBarge, "UTANKRAO.txt "},
+      {kCreatorHarlox, kRoleTug, "UTUGSRAO.txt "},   {kCreatorHarlox, kRoleBarge, "UBARGRAO.txt "},
+      {kCreatorViza, kRoleTug, "USERRAOS.txt "},     {kCreatorViza, kRoleBarge, "USERRAOS.txt "},
   };
   for (const Case& c : cases) {
     std::string name = "previous";
@@ -138,8 +140,8 @@ TEST_F(Relraoup, DirectionOfTravelRestoredAndLastHeadingReturned) {
   const float tnkang = 0.7f;
   RELRAOUP(reldeg, tnkang, kEachOwnHeading, 0, 1);
   EXPECT_EQ(tpcm.v1.VGLDIR, 123.0f);
-  EXPECT_EQ(reldeg, 75.0f - tnkang * 57.2957764f);
-  EXPECT_FLOAT_EQ(himem.REDANG()(1), 75.0f - 0.7f * 57.2957764f);
+  EXPECT_EQ(reldeg, 75.0f - tnkang * kDegPerRad);
+  EXPECT_FLOAT_EQ(himem.REDANG()(1), 75.0f - 0.7f * kDegPerRad);
 }
 
 TEST_F(Relraoup, NoActiveWaveSystemStillCopiesTheSwellColumnIntoTheSea) {

@@ -16,6 +16,7 @@
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
 #include "util/localcs.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -28,7 +29,7 @@ class Vesl1 : public ::testing::Test {
   void SetUp() override {
     TPCM& t = tpcm;
     t.EDUNIT = 6;
-    t.IUNIT = 1;
+    t.IUNIT = kReportFileUnit;
     t.NEGSUM = 1;
     t.CREATR = kCreatorHarlox;
     t.ISPM = kRoleTug;
@@ -176,8 +177,8 @@ TEST(PassNames, ByRoleAndCreator) {
   } const cases[] = {
       {kHullShip, kRoleTug, kCreatorHarlox, "Harlox ", "TUGSUM.ktxt", "tugboat         "},
       {kHullShip, kRoleBarge, kCreatorHarlox, "Harlox ", "BARGSUM.ktxt", "barge           "},
-      {kHullSemi, 4, kCreatorHarlox, "Quilmar", "SEMISUM.ktxt", "moored vessel   "},
-      {9, 5, kCreatorHarlox, "Pelkor ", "SHIPSUM.ktxt", "moored vessel   "},
+      {kHullSemi, kRoleSpreadMoored, kCreatorHarlox, "Quilmar", "SEMISUM.ktxt", "moored vessel   "},
+      {9, kRoleSinglePoint, kCreatorHarlox, "Pelkor ", "SHIPSUM.ktxt", "moored vessel   "},
       {kHullDiscBuoy, kRoleTug, kCreatorCalmBuoy, "Yestrin", "BUOYSUM.ktxt", "CALM buoy       "},
   };
   for (const Case& c : cases) {

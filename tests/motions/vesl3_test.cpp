@@ -18,6 +18,7 @@
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -29,7 +30,7 @@ class Vesl3 : public ::testing::Test {
   void SetUp() override {
     TPCM& t = tpcm;
     t.EDUNIT = 6;
-    t.IUNIT = 1;
+    t.IUNIT = kReportFileUnit;
     t.CREATR = kCreatorHarlox;
     t.ISPM = kRoleTug;
     t.LRANDM = 1;

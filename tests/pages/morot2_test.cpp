@@ -16,6 +16,7 @@
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -33,7 +34,7 @@ void towing_case() {
   tpcm.v1.LQUAS = 1;
   tpcm.v1.LDYN = 1;
   tpcm.LBOUND = 1;
-  tpcm.IUNIT = 1;
+  tpcm.IUNIT = kReportFileUnit;
 }
 
 void page() { MOROT2("29"); }

@@ -25,6 +25,7 @@ namespace {
 
 using testing::ConsoleSession;
 using testing::count_of;
+using testing::join_lines;
 
 // A case of `creator` with line types of the given element counts; element e
 // of type t has length 100 t + e.
@@ -63,12 +64,6 @@ void towline() {
   t.ANCDEF = 1;
 }
 
-std::string lines(const std::vector<std::string>& v) {
-  std::string s;
-  for (const std::string& l : v) s += l + "\n";
-  return s;
-}
-
 const std::string kSelect = " \n Enter number of selection (\"H\" for help): ";
 const std::string kTitleA = "                 ****** Page 20A:  Subline Specifics *****\n";
 
@@ -101,7 +96,7 @@ TEST(Oneleg, TheFirstSublineOfTheTowline) {
       "",
       " 21) >> HELP << for subline physical property estimates ",
   };
-  EXPECT_EQ(s.screen(), "<<CLS>>\n" + lines(image) + kSelect + "L\n");
+  EXPECT_EQ(s.screen(), "<<CLS>>\n" + join_lines(image) + kSelect + "L\n");
   EXPECT_EQ(tpcm.LBACK, kNavLast);
 }
 

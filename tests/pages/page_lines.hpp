@@ -1,12 +1,15 @@
 // Test helpers of the editor pages: the 57 columns of a vessel page's item
-// line that hold its number, label and dotted leader, a text padded to its
-// field, and pieces of a screen that must appear in order.
+// line that hold its number, label and dotted leader, and a text padded to
+// its field (pieces of a screen in order: missing_in_order,
+// support/text_checks.hpp).
 #pragma once
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "support/text_checks.hpp"
 
 namespace harlox::testing {
 
@@ -22,18 +25,6 @@ inline std::string label_area(int n, const std::string& label) {
 inline std::string padded(std::string text, std::size_t n) {
   text.resize(n, ' ');
   return text;
-}
-
-// The first of `pieces` that does not appear after the ones before it; empty
-// when all do.
-inline std::string missing_in_order(std::string_view text, const std::vector<std::string>& pieces) {
-  std::size_t at = 0;
-  for (const std::string& p : pieces) {
-    const std::size_t f = text.find(p, at);
-    if (f == std::string_view::npos) return p;
-    at = f + p.size();
-  }
-  return {};
 }
 
 }  // namespace harlox::testing

@@ -89,12 +89,7 @@ inline void check_help(const std::function<void()>& page, const std::vector<Help
     const std::string notes = screen.substr(at);
     EXPECT_EQ(note_headings(notes), r.headings);
     EXPECT_NE(notes.find(r.phrase), std::string::npos);
-    std::size_t pauses = 0;
-    for (std::size_t p = screen.find("Press <RETURN> to continue: "); p != std::string::npos;
-         p = screen.find("Press <RETURN> to continue: ", p + 1)) {
-      ++pauses;
-    }
-    EXPECT_EQ(pauses, r.screens);
+    EXPECT_EQ(count_of(screen, "Press <RETURN> to continue: "), r.screens);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "support/console_session.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -59,7 +60,7 @@ TEST(SemiOptions, PageLines) {
   tpcm.LPHANTOM_WGHT = 1;
   tpcm.TLP_TENSION = 250.5f;
   tpcm.NBUG0 = 2;
-  tpcm.IUNIT = 1;
+  tpcm.IUNIT = kReportFileUnit;
   tpcm.IDRIVE = 2;
   tpcm.SQLFRC = 2;
   sc = run({""});
@@ -116,7 +117,7 @@ TEST(SemiOptions, Selections) {
       {"square law RETURN keeps it", {"4", "", ""}, [] { return tpcm.SQLFRC == 1; }},
       {"square law H draws it again", {"4", "H", "", "1", ""}, [] { return tpcm.SQLFRC == 0; }},
       {"square law notes", {"4", "?2", "", "3", ""}, [] { return tpcm.SQLFRC == 2; }},
-      {"device 2: disk", {"9", "2", ""}, [] { return tpcm.IUNIT == 1; }},
+      {"device 2: disk", {"9", "2", ""}, [] { return tpcm.IUNIT == kReportFileUnit; }},
       {"device ? then 1: console", {"9", "?", "", "1", ""}, [] { return tpcm.IUNIT == 6; }},
       {"device 0 changes nothing", {"9", "0", ""}, [] { return tpcm.IUNIT == 6; }},
   };

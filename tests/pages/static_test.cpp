@@ -26,6 +26,7 @@ namespace {
 using testing::CapturedUnit;
 using testing::ConsoleSession;
 using testing::count_of;
+using testing::join_lines;
 
 const std::string kTitle = std::string(19, ' ') + " ****  Page 1: Site conditions  ****";
 const std::string kPrompt = " \n Enter number of selection (\"H\" for help): ";
@@ -218,11 +219,6 @@ const std::vector<std::string> kSpectrumNote = {
     "     the user to the correct set of units to complete the units",
     "     conversion.",
 };
-std::string joined(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const std::string& l : lines) s += l + "\n";
-  return s;
-}
 const std::string kAbort = "\a\n Enter \"A\" to abort or Press <RETURN> to continue: ";
 
 TEST_F(SitePage, ConvertingEverythingWarnsAndCanBeAborted) {
@@ -248,7 +244,8 @@ TEST_F(SitePage, ConvertingEverythingWarnsAndCanBeAborted) {
     tpcm.WNDTYP = r.wndtyp;
     tpcm.CURTYP = r.curtyp;
     const std::string sc = run({"3", "2", r.answer, ""});
-    const std::string shown = joined(kWarning) + (r.note ? joined(kSpectrumNote) : "") + kAbort + r.answer + "\n";
+    const std::string shown =
+        join_lines(kWarning) + (r.note ? join_lines(kSpectrumNote) : "") + kAbort + r.answer + "\n";
     EXPECT_NE(sc.find(std::string(platform::kClearMark) + "\n" + shown + std::string(platform::kClearMark)),
               std::string::npos);
     EXPECT_EQ(tpcm.NUNTS, r.converted ? kUnitsMetric : kUnitsEnglish);

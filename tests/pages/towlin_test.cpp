@@ -23,6 +23,7 @@ namespace {
 
 using testing::ConsoleSession;
 using testing::count_of;
+using testing::join_lines;
 
 // A towing case as the editor creates it, with some values to show.
 void start_case() {
@@ -68,19 +69,13 @@ const std::vector<std::string> kImage = {
     " 20) Tugboat global heading ............................     180.00 Degrees",
 };
 
-std::string lines(const std::vector<std::string>& v) {
-  std::string s;
-  for (const std::string& l : v) s += l + "\n";
-  return s;
-}
-
 const std::string kSelect = " \n Enter number of selection (\"H\" for help): ";
 
 TEST(Towlin, ThePageImage) {
   start_case();
   ConsoleSession s({""});
   TOWLIN("17");
-  EXPECT_EQ(s.screen(), "<<CLS>>\n" + lines(kImage) + kSelect + "\n");
+  EXPECT_EQ(s.screen(), "<<CLS>>\n" + join_lines(kImage) + kSelect + "\n");
   EXPECT_EQ(tpcm.LBACK, 0);
 }
 
@@ -276,7 +271,7 @@ TEST(Towlin, TheListingPassWritesTheImageOnce) {
   EXPECT_EQ(tpcm.LCOPY, 2);
   EXPECT_EQ(s.screen(), "");
   // The image, then the three empty records that part it from the next one.
-  EXPECT_EQ(listing.text(), lines(kImage) + "\n\n\n");
+  EXPECT_EQ(listing.text(), join_lines(kImage) + "\n\n\n");
 }
 
 // ---- Help notes --------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -382,6 +383,150 @@ TEST(Units, HeldFilesReachTheDiskOnAStop) {
   EXPECT_FALSE(units().connected(7));
   EXPECT_EQ(ConsoleSession::read_file("late"), "end");
   EXPECT_FALSE(file_exists("other"));
+}
+
+namespace held_files {
+
+// Runs `body` in a child process as an ordinary user (the superuser drops to
+// "nobody", to whom file permissions apply) and returns what it returned;
+// -1 when the child could not become an ordinary user or did not end.
+template <class Body>
+int as_ordinary_user(Body body) {
+  constexpr uid_t kNobody = 65534;
+  std::fflush(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(255);
+    ::_exit(body());
+  }
+  int wstatus = 0;
+  if (pid < 0 || ::waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus) || WEXITSTATUS(wstatus) == 255) return -1;
+  return WEXITSTATUS(wstatus);
+}
+
+// What an open to replace `path` answers, with the name held or not.
+int replace_answer(const std::string& path, bool held) {
+  std::optional<HeldFiles> hold;
+  if (held) hold.emplace(std::vector<std::string>{path});
+  const int rc = units().open(7, path, Form::Unformatted, Disp::Replace);
+  units().close(7);
+  return rc;
+}
+
+}  // namespace held_files
+
+// A held file made by an open answers at once what the disk answers for
+// its folder, not only when the hold ends.
+TEST(Units, HeldOpensAnswerAsTheDisk) {
+  using namespace held_files;
+  ConsoleSession s;
+  // The ordinary user must reach the folder's contents.
+  std::filesystem::permissions(s.dir(), std::filesystem::perms::owner_all | std::filesystem::perms::group_exec |
+                                            std::filesystem::perms::others_exec);
+  ConsoleSession::write_file("plain", "a file, not a folder");
+  ::mkdir("locked", 0555);
+  ::mkdir("open", 0777);
+  ::chmod("open", 0777);
+  struct Row {
+    const char* what;
+    std::string path;
+    int code;  // what the disk answers
+  };
+  const Row rows[] = {
+      {"folder missing", "nowhere/scratch", ENOENT},
+      {"a file in the folder's place", "plain/scratch", ENOTDIR},
+      {"folder without write permission", "locked/scratch", EACCES},
+      {"folder open to all", "open/scratch", 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const int disk = as_ordinary_user([&] { return replace_answer(r.path, false); });
+    if (disk == -1) GTEST_SKIP() << "no child process as an ordinary user";
+    EXPECT_EQ(disk, r.code);
+    EXPECT_EQ(as_ordinary_user([&] { return replace_answer(r.path, true); }), r.code);
+  }
+}
+
+// An error at the end of a hold that no caller can answer for (the holder's
+// end, the close of every unit at a stop) is reported with the file's name
+// and makes a normal end an error stop; a release asked for explicitly hands
+// the error to its caller.
+TEST(Units, HeldFileErrorsReachTheStop) {
+  enum class End { Holder, Stop, Release };
+  struct Row {
+    const char* what;
+    End end;
+    int status;  // of the normal end that follows
+  };
+  const Row rows[] = {
+      {"the holder ends", End::Holder, kExitError},
+      {"a stop with the holder alive", End::Stop, kExitError},
+      {"an explicit release", End::Release, kExitOk},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ConsoleSession s;
+    std::filesystem::create_directory("sub");
+    ::testing::internal::CaptureStderr();
+    ProgramStop stop{-1};
+    try {
+      {
+        HeldFiles held({"sub/scratch"});
+        ASSERT_EQ(units().open(7, "sub/scratch", Form::Unformatted, Disp::Replace), 0);
+        ASSERT_EQ(units().write_bytes(7, "data", 4), 0);
+        // The folder goes while the file is only in memory.
+        std::filesystem::remove("sub");
+        if (r.end == End::Stop) stop_program(kExitOk);
+        if (r.end == End::Release) {
+          std::string failed;
+          EXPECT_EQ(held.release(&failed), ENOENT);
+          EXPECT_EQ(failed, "sub/scratch");
+        }
+      }
+      stop_program(kExitOk);
+    } catch (const ProgramStop& caught) {
+      stop = caught;
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stop.status, r.status);
+    if (r.status == kExitError) {
+      EXPECT_NE(stop.cause.find("\"sub/scratch\" could not be written"), std::string::npos) << stop.cause;
+      EXPECT_TRUE(stop.on_standard_error);
+      EXPECT_EQ(err, stop.cause + "\n");
+    } else {
+      EXPECT_EQ(err, "");
+    }
+  }
+}
+
+// An inner holder's release writes and ends only its own holds: the outer
+// holder's files stay in memory and its units open; a name both hold stays
+// held until the outer releases too.
+TEST(Units, NestedHoldersKeepTheOuterHold) {
+  ConsoleSession s;
+  HeldFiles outer({"a", "both"});
+  ASSERT_EQ(units().open(7, "a", Form::Unformatted, Disp::Replace), 0);
+  ASSERT_EQ(units().write_bytes(7, "outer", 5), 0);
+  {
+    HeldFiles inner({"b", "both"});
+    ASSERT_EQ(units().open(8, "b", Form::Unformatted, Disp::Replace), 0);
+    ASSERT_EQ(units().write_bytes(8, "inner", 5), 0);
+    ASSERT_EQ(units().open(9, "both", Form::Unformatted, Disp::Replace), 0);
+    ASSERT_EQ(units().write_bytes(9, "shared", 6), 0);
+    std::string failed;
+    EXPECT_EQ(inner.release(&failed), 0) << failed;
+  }
+  EXPECT_EQ(ConsoleSession::read_file("b"), "inner");
+  EXPECT_FALSE(units().connected(8));
+  EXPECT_TRUE(units().connected(7));
+  EXPECT_TRUE(units().connected(9));
+  EXPECT_FALSE(file_exists("a"));
+  EXPECT_FALSE(file_exists("both"));
+  ASSERT_EQ(units().write_bytes(7, " more", 5), 0);
+  EXPECT_EQ(outer.release(), 0);
+  EXPECT_FALSE(units().connected(7));
+  EXPECT_EQ(ConsoleSession::read_file("a"), "outer more");
+  EXPECT_EQ(ConsoleSession::read_file("both"), "shared");
 }
 
 TEST(Process, RunCommandUsesNoShell) {

@@ -9,27 +9,21 @@
 // failure names its variant and comes back on every run.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "records/tpcm.hpp"
 #include "run/run_outcome.hpp"
+#include "support/child_run.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
@@ -239,83 +233,14 @@ std::vector<Variant> variants(std::size_t count) {
   return all;
 }
 
-// ---------------------------------------------------------------------------
-// The runs.
-
-// A run of the driver as a child process in FOLDER: standard input closed,
-// standard error into "stderr.txt" there, standard output discarded.
-struct Child {
-  pid_t pid = -1;
-  std::chrono::steady_clock::time_point started;
-};
-
-Child start(const fs::path& folder) {
-  Child c;
-  c.started = std::chrono::steady_clock::now();
-  c.pid = fork();
-  if (c.pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(125);
-    close(STDIN_FILENO);
-    const int out = open("/dev/null", O_WRONLY);
-    const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0) _exit(125);
-    dup2(out, STDOUT_FILENO);
-    dup2(err, STDERR_FILENO);
-    execl(HARLOX_PATH, HARLOX_PATH, "-s", static_cast<char*>(nullptr));
-    _exit(126);
-  }
-  return c;
-}
-
-struct Ending {
-  bool timed_out = false;
-  bool signalled = false;
-  int status = -1;
-};
-
-// Runs the variants' folders with up to JOBS children at once, killing a
-// child that outlives LIMIT.
-std::vector<Ending> run_all(const std::vector<fs::path>& folders, std::size_t jobs, std::chrono::seconds limit) {
-  std::vector<Ending> endings(folders.size());
-  std::vector<std::pair<std::size_t, Child>> running;
-  std::size_t next = 0;
-  while (next < folders.size() || !running.empty()) {
-    while (next < folders.size() && running.size() < jobs) {
-      running.emplace_back(next, start(folders[next]));
-      ++next;
-    }
-    for (auto it = running.begin(); it != running.end();) {
-      Ending& e = endings[it->first];
-      int wstatus = 0;
-      const pid_t done = waitpid(it->second.pid, &wstatus, WNOHANG);
-      if (done == 0 && std::chrono::steady_clock::now() - it->second.started > limit) {
-        kill(it->second.pid, SIGKILL);
-        waitpid(it->second.pid, &wstatus, 0);
-        e.timed_out = true;
-        it = running.erase(it);
-      } else if (done == it->second.pid) {
-        e.signalled = WIFSIGNALED(wstatus);
-        e.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        it = running.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return endings;
-}
-
-std::string read_file(const fs::path& p) { return ConsoleSession::read_file(p); }
-
 // Files of a run folder holding a non-number as the report writers spell it.
 std::vector<std::string> files_with_non_numbers(const fs::path& folder) {
   std::vector<std::string> found;
   for (const auto& e : fs::recursive_directory_iterator(folder)) {
     if (!e.is_regular_file()) continue;
     const std::string name = fs::relative(e.path(), folder).generic_string();
-    if (name == "HARDAT" || name == "LOWDAT" || name == "stderr.txt") continue;
-    const std::string text = read_file(e.path());
+    if (name == "HARDAT" || name == "LOWDAT") continue;
+    const std::string text = ConsoleSession::read_file(e.path());
     if (text.find("NaN") != std::string::npos || text.find("Infinity") != std::string::npos) found.push_back(name);
   }
   return found;
@@ -330,12 +255,13 @@ TEST(DamagedCases, EndInTimeLeaveTheCaseAndNeverReportANonNumberAsAResult) {
   ASSERT_EQ(testing::stop_status(TOWED), 0) << session.screen();
   testing::reset_linked_state();
   testing::rewrite_saved_case();
-  const std::string hardat = read_file(session.dir() / "HARDAT");
-  const std::string lowdat = read_file(session.dir() / "LOWDAT");
+  const std::string hardat = testing::file_text(session, "HARDAT");
+  const std::string lowdat = testing::file_text(session, "LOWDAT");
   ASSERT_TRUE(testing::load_saved_case());
 
   const std::vector<Variant> all = variants(kVariants);
   std::vector<fs::path> folders;
+  std::vector<testing::ChildJob> jobs;
   std::vector<std::string> images;
   for (std::size_t v = 0; v < all.size(); ++v) {
     std::string image = hardat;
@@ -345,20 +271,25 @@ TEST(DamagedCases, EndInTimeLeaveTheCaseAndNeverReportANonNumberAsAResult) {
     }
     const fs::path folder = session.dir() / ("v" + std::to_string(v));
     fs::create_directory(folder);
-    std::ofstream(folder / "HARDAT", std::ios::binary) << image;
-    std::ofstream(folder / "LOWDAT", std::ios::binary) << lowdat;
+    ConsoleSession::write_file(folder / "HARDAT", image);
+    ConsoleSession::write_file(folder / "LOWDAT", lowdat);
     folders.push_back(folder);
+    testing::ChildJob job;
+    job.argv = {HARLOX_PATH, "-s"};
+    job.folder = folder;
+    job.input = testing::ChildInput::Closed;
+    jobs.push_back(job);
     images.push_back(std::move(image));
   }
 
-  const std::vector<Ending> endings = run_all(folders, 3, std::chrono::seconds(30));
+  const std::vector<testing::ChildRun> endings = testing::run_children(jobs, 3, std::chrono::seconds(30));
 
   for (std::size_t v = 0; v < all.size(); ++v) {
     SCOPED_TRACE("variant " + std::to_string(v) + ": " + all[v].label());
-    const Ending& e = endings[v];
-    const std::string error = read_file(folders[v] / "stderr.txt");
+    const testing::ChildRun& e = endings[v];
+    const std::string& error = e.err;
     EXPECT_FALSE(e.timed_out);
-    EXPECT_FALSE(e.signalled);
+    EXPECT_EQ(e.signal, 0);
     // Finished, stopped on an error, or refused; never a keyboard read.
     EXPECT_TRUE(e.status == 0 || e.status == 1 || e.status == 3) << e.status << "\n" << error;
     EXPECT_EQ(error.find("Sanitizer"), std::string::npos) << error;
@@ -366,8 +297,8 @@ TEST(DamagedCases, EndInTimeLeaveTheCaseAndNeverReportANonNumberAsAResult) {
     if (e.status == 0) {
       EXPECT_EQ(files_with_non_numbers(folders[v]), std::vector<std::string>{});
     }
-    EXPECT_TRUE(read_file(folders[v] / "HARDAT") == images[v]);
-    EXPECT_TRUE(read_file(folders[v] / "LOWDAT") == lowdat);
+    EXPECT_TRUE(ConsoleSession::read_file(folders[v] / "HARDAT") == images[v]);
+    EXPECT_TRUE(ConsoleSession::read_file(folders[v] / "LOWDAT") == lowdat);
   }
 }
 

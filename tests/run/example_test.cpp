@@ -26,6 +26,7 @@
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/source_tree.hpp"
+#include "support/text_checks.hpp"
 
 #ifndef HARLOX_PATH
 #error "HARLOX_PATH, the path of the built run driver, comes from the build"
@@ -37,8 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
 
-const fs::path kSource = ::testing::tests_source_dir() / "run";
-const fs::path kRunScript = kSource / "../../scripts/run";
+const fs::path kRunScript = testing::tests_source_dir() / "../scripts/run";
 
 TEST(WholeRunCase, KeysMakeTheCalmValidTowThroughThePages) {
   testing::ConsoleSession session(testing::whole_run_keys());
@@ -48,8 +48,7 @@ TEST(WholeRunCase, KeysMakeTheCalmValidTowThroughThePages) {
   EXPECT_EQ(out.status, platform::kExitError);
   EXPECT_EQ(out.screen, "");
   // The tow is the valid tow of the run tests, made through the pages.
-  EXPECT_EQ(testing::file_text(session, "HAROUT.ktxt"),
-            testing::ConsoleSession::read_file(kSource / "golden" / "harout_valid_tow.ktxt"));
+  EXPECT_EQ(testing::file_text(session, "HAROUT.ktxt"), testing::golden("harout_valid_tow.ktxt"));
   EXPECT_EQ(testing::files_in(session), testing::files_after_vessel_passes(true));
   // The run read the saved case: the tug's current model is one with all its
   // tables, not the new case's NSMB tanker.

@@ -73,6 +73,47 @@ TEST(ExcursionStageDriver, AuxiliaryFolderIsMadeOnceAndNeverOverAFile) {
   EXPECT_EQ(ConsoleSession::read_file(session.dir() / "td_aux"), "not a folder\n");
 }
 
+// Nothing is written outside the case's folder: a "td_aux" that is a link
+// (to a folder elsewhere, or to nothing) or no folder stops the run with the
+// file-access report, and what it names is left as it was.
+TEST(ExcursionStageDriver, AuxiliaryFolderIsNeverALinkOrAFile) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& aux, const fs::path& elsewhere);
+    const char* fault;  // as the stop's cause gives it
+  };
+  const Case cases[] = {
+      {"link to a folder elsewhere", [](const fs::path& aux, const fs::path& elsewhere) {
+         fs::create_directory(elsewhere);
+         fs::create_directory_symlink(elsewhere, aux);
+       }, "a link"},
+      {"link to nothing", [](const fs::path& aux, const fs::path& elsewhere) {
+         fs::create_directory_symlink(elsewhere, aux);
+       }, "a link"},
+      {"link to a folder here", [](const fs::path& aux, const fs::path&) {
+         fs::create_directory(aux.parent_path() / "aux_here");
+         fs::create_directory_symlink("aux_here", aux);
+       }, "a link"},
+      {"file", [](const fs::path& aux, const fs::path&) { ConsoleSession::write_file(aux, "not a folder\n"); },
+       "not a folder"},
+      {"pipe", [](const fs::path& aux, const fs::path&) { ::mkfifo(aux.c_str(), 0600); }, "not a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConsoleSession session({""});
+    tpcm.EDUNIT = 6;
+    const fs::path aux = session.dir() / "td_aux";
+    const fs::path elsewhere = session.dir().parent_path() / (session.dir().filename().string() + "-elsewhere");
+    c.make(aux, elsewhere);
+    const auto stop = testing::stop_of([] { make_aux_folder(); });
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->status, platform::kExitError);
+    EXPECT_EQ(stop->cause, std::string("File not found or file access error in HARLOX: td_aux (") + c.fault + ")");
+    EXPECT_FALSE(fs::is_directory(fs::symlink_status(aux)));
+    fs::remove_all(elsewhere);
+  }
+}
+
 // A stand-in for the stage: it changes every part of the kept state, as the
 // export's map sweep does, and stores results of its own.
 void fake_stage_changes_everything() {

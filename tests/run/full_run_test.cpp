@@ -20,7 +20,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,14 +27,13 @@
 #include <vector>
 
 #include "records/codes.hpp"
-#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "run/run_outcome.hpp"
 #include "support/linked_state.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
-#include "support/source_tree.hpp"
+#include "support/stat_rows.hpp"
 #include "support/text_checks.hpp"
 
 namespace harlox {
@@ -43,6 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
+using testing::split_lines;
 
 // ---------------------------------------------------------------------------
 // The runs.
@@ -112,13 +111,6 @@ FullRun run_variant(const Variant& v) {
 
 // ---------------------------------------------------------------------------
 // Reading reports.
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 // The numbers of a line, read left to right (Fortran fields: ".50" and "-1.5"
 // are numbers; a "/" ends a number).
@@ -212,7 +204,7 @@ double significant_height_over(double hs, double tp, double t_short, double t_lo
 
 void check_line_dynamics_waves(const FullRun& r) {
   const TPCM& t = *r.saved;
-  const std::vector<std::string> lines = lines_of(r.text("DYNOUT.ktxt"));
+  const std::vector<std::string> lines = split_lines(r.text("DYNOUT.ktxt"));
   int sections = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const bool vii = lines[i].find("VII.  Line Endpoint Motion/Load Data") != std::string::npos;
@@ -263,7 +255,7 @@ void check_calculated_heights(const FullRun& r, const std::vector<std::string>& 
   const double swell = significant_height_over(t.SWELHT, t.SWELPD, t_short, t_long);
   for (const std::string& name : reports) {
     SCOPED_TRACE(name);
-    const std::vector<std::string> lines = lines_of(r.text(name));
+    const std::vector<std::string> lines = split_lines(r.text(name));
     // The vessel reports write their captions in capitals, the line-load
     // report in mixed case.
     auto sea_found = value_after(lines, 0, "CALCULATED SIGNIFICANT WAVE HEIGHT ");
@@ -286,7 +278,7 @@ void check_calculated_heights(const FullRun& r, const std::vector<std::string>& 
 void check_extreme_motions(const FullRun& r) {
   const TPCM& t = *r.saved;
   ASSERT_EQ(t.LBOUND, 1);
-  const std::vector<std::string> lines = lines_of(r.text("RANOUT.ktxt"));
+  const std::vector<std::string> lines = split_lines(r.text("RANOUT.ktxt"));
   // The characteristic table gives n sigma (its caption says which n), the
   // rate and Tz, a row per end motion; the extreme table follows the storm
   // duration, with the same labels before its dots.
@@ -332,7 +324,7 @@ void check_extreme_motions(const FullRun& r) {
 // fairlead is the mean plus the low-frequency and the wave-frequency
 // contributions (each printed to the same two places).
 void check_storm_extreme_tensions(const FullRun& r) {
-  const std::vector<std::string> lines = lines_of(r.text("RANOUT.ktxt"));
+  const std::vector<std::string> lines = split_lines(r.text("RANOUT.ktxt"));
   const auto xii = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
     return l.find("XII. Estimated Storm Extreme Line Loads") != std::string::npos;
   });
@@ -367,41 +359,8 @@ void check_storm_extreme_tensions(const FullRun& r) {
 // ---------------------------------------------------------------------------
 // Checks of the summary "XCLDAT.ktxt".
 
-struct XclRow {
-  std::string label;               // without its leading blank
-  std::vector<double> values;      // the twelve columns
-  std::vector<std::string> fields; // the twelve columns as printed
-};
-
-// Every statistic row: a label and twelve numbers after TABs.
-std::vector<XclRow> xcl_rows(const std::string& text) {
-  std::vector<XclRow> rows;
-  for (const std::string& line : lines_of(text)) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
-      fields.push_back(line.substr(start, tab - start));
-    }
-    fields.push_back(line.substr(start));
-    if (!fields.empty() && fields.back().empty()) fields.pop_back();  // a line row's closing TAB
-    if (fields.size() != 13) continue;
-    XclRow row;
-    row.label = fields[0];
-    while (!row.label.empty() && row.label.front() == ' ') row.label.erase(0, 1);
-    while (!row.label.empty() && row.label.back() == ' ') row.label.pop_back();
-    bool numeric = true;
-    for (std::size_t c = 1; c <= 12 && numeric; ++c) {
-      const std::vector<double> n = numbers_in(fields[c]);
-      numeric = n.size() == 1;
-      if (numeric) row.values.push_back(n[0]);
-      row.fields.push_back(fields[c]);
-    }
-    if (numeric) rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
-enum XclColumn { Mean, LF_RMS, WF_RMS, WF_Bandwdth, WF_SpecPeak, WF_Zero_Up, Net_RMS, LF_Max, LF_Min, WF_Max, Net_Max, Net_Min };
+using testing::ReadRow;
+using testing::statistics_rows;
 
 // The wave-frequency peak factor of the motion rows: 1.414 sqrt(ln N), N the
 // wave cycles of the storm, 3600 DURATN over the mean period: the sea's peak
@@ -415,27 +374,27 @@ double motion_peak_factor(const TPCM& t) {
 }
 
 void check_summary_identities(const FullRun& r) {
-  const std::vector<XclRow> rows = xcl_rows(r.text("XCLDAT.ktxt"));
+  const std::vector<ReadRow> rows = statistics_rows(r.text("XCLDAT.ktxt"));
   ASSERT_FALSE(rows.empty()) << r.text("XCLDAT.ktxt");
   const double factor = motion_peak_factor(*r.saved);
   int accelerations = 0, motions = 0;
-  for (const XclRow& row : rows) {
+  for (const ReadRow& row : rows) {
     SCOPED_TRACE(row.label);
-    const std::vector<double>& v = row.values;
+    const testing::RowValues& v = row.v;
     // Two rounded values under the root, one rounded result.
-    EXPECT_NEAR(v[Net_RMS], std::hypot(v[LF_RMS], v[WF_RMS]), 0.0121);
+    EXPECT_NEAR(v[testing::kNetRms], std::hypot(v[testing::kLfRms], v[testing::kWfRms]), 0.0121);
     if (row.label.find("-Acc") != std::string::npos) {
       ++accelerations;
       // In a sea the vessel moves: the identities below must not hold
       // trivially on zero statistics.
-      EXPECT_GT(v[WF_RMS], 0.0);
-      EXPECT_EQ(v[Net_Max], v[WF_Max]);
-      EXPECT_EQ(v[Net_Min], -v[WF_Max]);
+      EXPECT_GT(v[testing::kWfRms], 0.0);
+      EXPECT_EQ(v[testing::kNetMax], v[testing::kWfMax]);
+      EXPECT_EQ(v[testing::kNetMin], -v[testing::kWfMax]);
     }
     if (row.label == "Gx" || row.label == "Gy" || row.label == "Gz" || row.label == "Yaw") {
       ++motions;
-      EXPECT_GT(v[WF_RMS], 0.0);
-      EXPECT_NEAR(v[WF_Max], v[WF_RMS] * factor, 0.005 + 0.005 * factor + 1e-4 * v[WF_Max]);
+      EXPECT_GT(v[testing::kWfRms], 0.0);
+      EXPECT_NEAR(v[testing::kWfMax], v[testing::kWfRms] * factor, 0.005 + 0.005 * factor + 1e-4 * v[testing::kWfMax]);
     }
   }
   EXPECT_GT(accelerations, 0);
@@ -448,7 +407,7 @@ void check_summary_identities(const FullRun& r) {
 // section XII. A run without low-frequency levels must fill them too (the
 // summary reads offset cases the line-load stage runs for it).
 void check_summary_line_extremes(const FullRun& r) {
-  const std::vector<std::string> lines = lines_of(r.text("RANOUT.ktxt"));
+  const std::vector<std::string> lines = split_lines(r.text("RANOUT.ktxt"));
   const auto is_xii = [](const std::string& l) {
     return l.find("XII. Estimated Storm Extreme Line Loads") != std::string::npos;
   };
@@ -456,7 +415,7 @@ void check_summary_line_extremes(const FullRun& r) {
   ASSERT_NE(xii, lines.end());
   const auto nodes = std::find_if(xii + 1, lines.end(), is_xii);
   ASSERT_NE(nodes, lines.end());
-  const std::vector<XclRow> rows = xcl_rows(r.text("XCLDAT.ktxt"));
+  const std::vector<ReadRow> rows = statistics_rows(r.text("XCLDAT.ktxt"));
   for (const char* end : {"F'lead", "Anchor"}) {
     SCOPED_TRACE(end);
     const std::string key = std::string("(") + end + ")";
@@ -465,13 +424,39 @@ void check_summary_line_extremes(const FullRun& r) {
     // Mean, maximum, minimum, low- and wave-frequency parts.
     const std::vector<double> n = numbers_in(node->substr(node->find(')') + 1));
     ASSERT_EQ(n.size(), 5u) << *node;
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const XclRow& x) { return x.label == end; });
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const ReadRow& x) { return x.label == end; });
     ASSERT_NE(row, rows.end());
-    EXPECT_GT(row->values[WF_Max], 0.0);
-    EXPECT_EQ(row->values[WF_Max], n[4]);
-    EXPECT_EQ(row->values[Net_Max], n[1]);
-    EXPECT_EQ(row->values[Mean], n[0]);
+    EXPECT_GT(row->v[testing::kWfMax], 0.0);
+    EXPECT_EQ(row->v[testing::kWfMax], n[4]);
+    EXPECT_EQ(row->v[testing::kNetMax], n[1]);
+    EXPECT_EQ(row->v[testing::kMean], n[0]);
   }
+}
+
+// The barge end of the towline cannot go slacker than its acceleration
+// allows: the line table of section XII prints that floor as the barge end's
+// storm minimum, and every block of the summary floors its "Anchor" row the
+// same way (as its "F'lead" row at the tug's end).
+void check_summary_barge_end_minimum(const FullRun& r) {
+  const std::vector<std::string> lines = split_lines(r.text("RANOUT.ktxt"));
+  const auto xii = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+    return l.find("XII. Estimated Storm Extreme Line Loads") != std::string::npos;
+  });
+  ASSERT_NE(xii, lines.end()) << r.text("RANOUT.ktxt");
+  const auto totals = std::find_if(xii, lines.end(), [](const std::string& l) { return l.starts_with("   1/"); });
+  ASSERT_NE(totals, lines.end());
+  // Mean, maximum and minimum, each at the tug and at the barge.
+  const std::vector<double> n = numbers_in(totals->substr(6));
+  ASSERT_EQ(n.size(), 6u) << *totals;
+  const double barge_minimum = n[5];
+  EXPECT_GT(barge_minimum, 0.0) << *totals;
+  int anchors = 0;
+  for (const ReadRow& row : statistics_rows(r.text("XCLDAT.ktxt"))) {
+    if (row.label != "Anchor") continue;
+    ++anchors;
+    EXPECT_EQ(row.v[testing::kNetMin], barge_minimum) << "summary block " << anchors;
+  }
+  EXPECT_GT(anchors, 0) << r.text("XCLDAT.ktxt");
 }
 
 // ---------------------------------------------------------------------------
@@ -501,10 +486,10 @@ void check_tug_rides(const FullRun& r) {
   const VesselBlock& tug = t.v2;
   ASSERT_NE(tug.DISPL, t.v1.DISPL);  // the two vessels must be told apart
   // The vessel report and the excursion summary describe the tug.
-  const std::vector<std::string> sum = lines_of(r.text("TUGSUM.ktxt"));
+  const std::vector<std::string> sum = split_lines(r.text("TUGSUM.ktxt"));
   EXPECT_EQ(value_after(sum, 0, "DISPLACEMENT "), static_cast<double>(tug.DISPL));
   EXPECT_EQ(value_after(sum, 0, "DRAFT "), static_cast<double>(tug.DRAFT));
-  const std::vector<std::string> low = lines_of(r.text("LOWOUT.ktxt"));
+  const std::vector<std::string> low = split_lines(r.text("LOWOUT.ktxt"));
   EXPECT_EQ(value_after(low, 0, "Vessel displacement "), static_cast<double>(tug.DISPL));
   EXPECT_EQ(value_after(low, 0, "Length of vessel at waterline "), static_cast<double>(tug.LWL));
   EXPECT_EQ(value_after(low, 0, "Beam of vessel at waterline "), static_cast<double>(tug.BWL));
@@ -543,8 +528,6 @@ void check_tug_rides(const FullRun& r) {
 
 // ---------------------------------------------------------------------------
 // The files of a whole run and the reviewed reports.
-
-const fs::path kGoldens = ::testing::tests_source_dir() / "run" / "golden" / "full_run";
 
 // The files a run of this case leaves in its folder: the case, the console of
 // a silent run, every report the case asks for and the vessel passes'
@@ -586,8 +569,8 @@ std::vector<std::string> reports_of(const FullRun& r) {
 // A variant's golden of a report, or the base run's when the report is the
 // same in both (update-full-run.sh keeps only the reports a variant changes).
 std::string golden_of(const std::string& variant, const std::string& report) {
-  const fs::path own = kGoldens / variant / report;
-  return ConsoleSession::read_file(fs::exists(own) ? own : kGoldens / "base" / report);
+  const std::string own = "full_run/" + variant + "/" + report;
+  return testing::golden(fs::exists(testing::golden_path(own)) ? own : "full_run/base/" + report);
 }
 
 // What every whole run must show; its reports are those of the variant named
@@ -634,6 +617,7 @@ void check_analysis(const FullRun& r, const std::vector<std::string>& reports) {
   check_storm_extreme_tensions(r);
   check_summary_identities(r);
   check_summary_line_extremes(r);
+  check_summary_barge_end_minimum(r);
 }
 
 struct AnalysisCase {
@@ -656,8 +640,8 @@ TEST_P(FullRuns, CompleteWithIndependentChecks) {
   check_analysis(r, c.height_reports);
   if (r.saved->v1.IANC != 0) check_tug_rides(r);
   if (r.saved->LOWMOT == 0) {
-    for (const XclRow& row : xcl_rows(r.text("XCLDAT.ktxt"))) {
-      EXPECT_EQ(row.values[LF_RMS], 0.0) << row.label;
+    for (const ReadRow& row : statistics_rows(r.text("XCLDAT.ktxt"))) {
+      EXPECT_EQ(row.v[testing::kLfRms], 0.0) << row.label;
     }
   }
 }
@@ -678,6 +662,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, FullRuns, ::testing::ValuesIn(kAnalysisCases)
 void check_export_run(const Variant& variant, std::string_view goldens) {
   const FullRun r = run_variant(variant);
   check_complete_run(r, goldens, true);
+  check_summary_barge_end_minimum(r);
   for (const std::string& name : r.names()) {
     if (name.starts_with("td_aux/")) {
       EXPECT_GT(r.text(name).size(), 100u) << name;

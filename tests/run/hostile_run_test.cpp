@@ -8,7 +8,9 @@
 // line on standard error (the row's, when it gives one) and nothing on
 // standard output, and "Diagnostics.ktxt", when the run could make it, ends
 // with the line that says the run stopped; a complete run leaves no "NaN" or
-// "Infinity" in any report; "HARDAT" and "LOWDAT" are left byte for byte.
+// "Infinity" in any report; "HARDAT" and "LOWDAT" are left byte for byte,
+// and nothing is written into the folder "outside" beside the run's folder
+// (where a row's links may point).
 //
 // A new row needs a name, one change (to the case record, or to the folder
 // after the case is saved there), the status and the standard-error line.
@@ -30,7 +32,6 @@
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
-#include "session/towed.hpp"
 #include "support/capture_unit.hpp"
 #include "support/child_run.hpp"
 #include "support/console_session.hpp"
@@ -63,10 +64,33 @@ struct Hostile {
   int status;                 // the exit status of both runs
   const char* error;          // the standard-error line of a run that does not complete (no line end)
   bool unprivileged = false;  // run as an ordinary user (a read-only folder means nothing to root)
+  std::size_t address_space = 0;  // the most memory the run may map, bytes; 0 no limit
 };
 void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+// A folder beside each run's folder, where a row may point a link: nothing
+// may be written into it.
+constexpr const char* kOutside = "../outside";
+
+// Far more than a whole run maps (under 48 MB), far less than the user table
+// of the row that runs out of memory asks for.
+constexpr std::size_t kAddressSpace = std::size_t{192} << 20;
+
+// A sparse file of a gigabyte of zero bytes: one "line" without an end.
+void write_gigabyte_line(const char* name) {
+  ConsoleSession::write_file(name, "");
+  fs::resize_file(name, std::uintmax_t{1} << 30);
+}
+
+// Whether the run driver is built with the address sanitizer, which maps far
+// more than a memory limit allows and ends on memory running out by itself.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 void write_text_file(const char* name, const std::string& text) { ConsoleSession::write_file(name, text); }
 
@@ -173,23 +197,54 @@ const Hostile kRows[] = {
     // them; the checks refuse the count first.
     {"HundredOneWavePeriods", [](TPCM& t) { t.NWP = 101; }, nullptr, kExitCaseNotRun,
      "harlox: The number of wave periods (page 25, item 1) is more than the 100 a case holds."},
+
+    // ---- Every stop names its cause: the first fatal warning with its
+    // page and item, the stage's own message, the internal fault after the
+    // program's name.
+    {"DepthZero", [](TPCM& t) { t.DEPTH = 0.0f; }, nullptr, kExitCaseNotRun,
+     "harlox: The case has fatal warnings and cannot be run; the first (page 1, item 4): The water depth is "
+     "nonpositive."},
+    {"WavePeriodNegative", [](TPCM& t) { t.T(4) = -1.0f; }, nullptr, kExitCaseNotRun,
+     "harlox: The case has fatal warnings and cannot be run; the first (page 25, item 2): Wave period array problem. "
+     "Check for: - Unequal RAO period intervals. - A nonpositive wave period. - A period array of only one value. "
+     "Either deselect random wave option, or go back to the RAO period table and correct the problem."},
+    // A barge of a thousandth of a pound: its equivalent box has no added
+    // mass to compute.
+    {"BargeDisplacementOfAMilliPound", [](TPCM& t) { t.v1.DISPL = 1e-6f; }, nullptr, platform::kExitError,
+     "harlox: The equivalent box is too eccentric for its added mass to be computed; recheck vessel hydrostatics and "
+     "the water density"},
+    // A barge of ten pounds: its box needs millions of intervals for its
+    // added masses at each of two thousand calls of the equilibrium search,
+    // each warned about; kept with its warning, the coefficient is computed
+    // once, and the run ends in its time.
+    {"BargeDisplacementTenPounds", [](TPCM& t) { t.v1.DISPL = 0.01f; }, nullptr, platform::kExitError,
+     "harlox: No equilibrium condition found. Check data file for oversized external force/moment."},
+    // The summary pass would open its report for 0 and write it for any
+    // value but 1: a write to a unit never opened.
+    {"SummarySwitchTwo", [](TPCM& t) { t.NEGSUM = 2; }, nullptr, kExitCaseNotRun,
+     "harlox: The vessel motions summary switch (page 29, item 8) is 2, neither 0 nor 1."},
+    {"OutOfMemory", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; }, [] { write_gigabyte_line("WAVSPEC.txt"); },
+     platform::kExitError, "harlox: internal error: std::bad_alloc", false, kAddressSpace},
+
+    // ---- A new case of "C" stores the NSMB tanker model for the tug, whose
+    // tables this build lacks; with a sea the ship hull's wave drag reads it
+    // though the current is off.
+    {"NewCaseTugCurrentModelWithASea", [](TPCM& t) { t.BLCBRG() = all_three(kCurrentNsmbTanker); }, nullptr,
+     kExitCaseNotRun,
+     "harlox: The tug's current model 4 (page 14, item 12), which the ship hull's wave drag reads with the current "
+     "off, lacks coefficient tables in this build; choose model 3, 5, 7 or a user table."},
+
+    // ---- Nothing is written outside the folder.
+    {"AuxFolderLinkedElsewhere", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; },
+     [] {
+       fs::create_directory(kOutside);
+       fs::create_directory_symlink(kOutside, "td_aux");
+     },
+     platform::kExitError, "harlox: File not found or file access error in HARLOX: td_aux (a link)"},
 };
 
 // ---------------------------------------------------------------------------
 // The case and the runs.
-
-// The calm tow the editor makes from the whole-run keys, made once.
-struct CalmTowFiles {
-  std::string hardat, lowdat;
-};
-const CalmTowFiles& calm_tow_files() {
-  static const CalmTowFiles files = [] {
-    ConsoleSession session(testing::whole_run_keys());
-    EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-    return CalmTowFiles{ConsoleSession::read_file("HARDAT"), ConsoleSession::read_file("LOWDAT")};
-  }();
-  return files;
-}
 
 // Files of a run that are not reports: the case and the vessel passes' raw
 // scratch files.
@@ -225,7 +280,8 @@ void run_once(const Hostile& h, const fs::path& from, ChildInput input) {
     fs::permissions(dir.parent_path(), fs::perms::others_exec, fs::perm_options::add);
   }
 
-  const testing::ChildRun r = testing::run_child({HARLOX_PATH, "-s"}, dir, input, kTimeLimit, h.unprivileged);
+  const testing::ChildRun r =
+      testing::run_child({HARLOX_PATH, "-s"}, dir, input, kTimeLimit, h.unprivileged, h.address_space);
 
   EXPECT_FALSE(r.timed_out) << "still running after " << kTimeLimit.count() << " ms";
   EXPECT_EQ(r.signal, 0);
@@ -254,6 +310,10 @@ void run_once(const Hostile& h, const fs::path& from, ChildInput input) {
   }
   EXPECT_EQ(ConsoleSession::read_file(dir / "HARDAT"), ConsoleSession::read_file(from / "HARDAT"));
   EXPECT_EQ(ConsoleSession::read_file(dir / "LOWDAT"), ConsoleSession::read_file(from / "LOWDAT"));
+  const fs::path outside = dir / kOutside;
+  if (fs::exists(outside)) {
+    EXPECT_TRUE(fs::is_empty(outside)) << "written outside the run's folder";
+  }
   // A folder the run could not write in is given back for removal.
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
 }
@@ -262,7 +322,8 @@ class HostileCases : public ::testing::TestWithParam<Hostile> {};
 
 TEST_P(HostileCases, EndInTimeAndSayHow) {
   const Hostile& h = GetParam();
-  const CalmTowFiles& calm = calm_tow_files();
+  if (h.address_space != 0 && kAddressSanitizer) GTEST_SKIP() << "the address sanitizer cannot run under a memory limit";
+  const testing::SavedCaseFiles& calm = testing::calm_tow_files();
   ConsoleSession session;
   ConsoleSession::write_file("HARDAT", calm.hardat);
   ConsoleSession::write_file("LOWDAT", calm.lowdat);

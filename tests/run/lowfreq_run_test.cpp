@@ -35,6 +35,7 @@
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
+#include "util/degrees.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -104,7 +105,7 @@ TEST(MotionPass, TugThenBarge) {
     ASSERT_EQ(words.size(), static_cast<std::size_t>(blocks * (1 + 2 * tug_points)));
     EXPECT_EQ(words[0], tpcm.NLIN);
     // The towline leaves the tug toward the barge, below the horizontal.
-    EXPECT_FLOAT_EQ(as_real(words[1]), lincom.ANGDPP(1) / 57.295776f - equilb.VESANG);
+    EXPECT_FLOAT_EQ(as_real(words[1]), lincom.ANGDPP(1) / kDegPerRad - equilb.VESANG);
     EXPECT_GT(as_real(words[2]), 1.5707964f);
   }
   EXPECT_EQ(pass_words(), before);
@@ -130,7 +131,7 @@ TEST(MotionPass, TugThenBarge) {
     EXPECT_EQ(words[1], words[3]);
     EXPECT_EQ(words[2], words[4]);
     const EQUILB& E = equilb;
-    EXPECT_FLOAT_EQ(as_real(words[1]), ANGSYM(E.TNKDEP / 57.295776f - E.TNKNGL));
+    EXPECT_FLOAT_EQ(as_real(words[1]), ANGSYM(E.TNKDEP / kDegPerRad - E.TNKNGL));
     // Below the horizontal at the barge's bow too: the wire sags between
     // the two towpoints.
     EXPECT_GT(as_real(words[2]), 1.5707964f);
@@ -321,7 +322,7 @@ TEST(LowFrequencyRun, LinearTowlineOfTheTowedPair) {
   table.H0 = outcom.H_MEAN(1, 4, 1);
   table.k = 1.5f;
   table.d0 = lincom.RANCP(1);
-  testing::write_linear_table(lincom.LINEID(1) & 1023, table);
+  testing::write_linear_table(lincom.LINEID(1) & kLineTableMask, table);
   tpcm.v1.DISPL = 5000.0f;
   tpcm.v2.DISPL = 800.0f;
   std::vector<std::int32_t> before(kTpcmWords);

@@ -62,10 +62,11 @@ const std::string kDamaged = " ++> HARDAT is damaged: its word count does not ma
 const std::string kNoVersion = " ++> HARDAT is damaged: its version word is no number.";
 const std::string kNoLowdat =
     " ++> LOWDAT is missing and the case uses tables from it; open it in the editor (M) and save it.";
-const std::string kFatal = " ++> The case has fatal warnings and cannot be run.";
-std::string current_model(const std::string& vessel, const std::string& code) {
-  return " ++> The " + vessel + "'s current model" + code +
-         " lacks coefficient tables in this build; choose model 3, 5, 7 or a user table on its load-model page.";
+const std::string kFatalDepth =
+    " ++> The case has fatal warnings and cannot be run; the first (page 1, item 4): The water depth is nonpositive.";
+std::string current_model(const std::string& vessel, const std::string& code, const std::string& where) {
+  return " ++> The " + vessel + "'s current model " + code + " (" + where +
+         ") lacks coefficient tables in this build; choose model 3, 5, 7 or a user table.";
 }
 
 // Wind on, both vessels with areas; the models as a new case has them.
@@ -176,13 +177,14 @@ const Refusal kRefusals[] = {
     {"ZeroDepth", tow([](TPCM& t) { t.DEPTH = 0.0f; }), {"-s"}, kExitCaseNotRun,
      "\n ++> Fatal Warning: The water depth is nonpositive.\n"
      "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n" +
-         refused(kFatal),
-     error_of(kFatal)},
+         refused(kFatalDepth),
+     error_of(kFatalDepth)},
     {"TugCurrentModelFour", tow([](TPCM& t) {
        t.LCURNT = 1;
        t.BLCBRG() = all_three(kCurrentNsmbTanker);
      }), {"-s"},
-     kExitCaseNotRun, refused(current_model("tug", "  4")), error_of(current_model("tug", "  4"))},
+     kExitCaseNotRun, refused(current_model("tug", "4", "page 14, item 12")),
+     error_of(current_model("tug", "4", "page 14, item 12"))},
     // A barge treated as an anchor moors the tug: the tug's models count.
     {"AnchoredTugCurrentModelFour", tow([](TPCM& t) {
        t.v1.IANC = 1;
@@ -190,19 +192,22 @@ const Refusal kRefusals[] = {
        t.v1.LCBARG = all_three(kCurrentBarge);
        t.BLCBRG() = all_three(kCurrentNsmbTanker);
      }), {"-s"},
-     kExitCaseNotRun, refused(current_model("tug", "  4")), error_of(current_model("tug", "  4"))},
+     kExitCaseNotRun, refused(current_model("tug", "4", "page 14, item 12")),
+     error_of(current_model("tug", "4", "page 14, item 12"))},
     {"BargeCurrentModelFifteenInCx",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentNsmbMeanCx + 16 * kCurrentBarge + 256 * kCurrentBarge;
      }), {"-s"},
-     kExitCaseNotRun, refused(current_model("barge", " 15")), error_of(current_model("barge", " 15"))},
+     kExitCaseNotRun, refused(current_model("barge", "15", "page 5, item 12")),
+     error_of(current_model("barge", "15", "page 5, item 12"))},
     {"BargeCurrentModelSixInCz",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentBarge + 16 * kCurrentBarge + 256 * kCurrentOcimfTanker;
      }), {"-s"},
-     kExitCaseNotRun, refused(current_model("barge", "  6")), error_of(current_model("barge", "  6"))},
+     kExitCaseNotRun, refused(current_model("barge", "6", "page 5, item 14")),
+     error_of(current_model("barge", "6", "page 5, item 14"))},
     // The tug's wind model of a new case reads a user file.
     {"TugWindFileMissing", tow(wind_on), {"-s"}, kExitCaseNotRun,
      refused(coefficient_file("tug", "wind", "TUGWIND.txt")), error_of(coefficient_file("tug", "wind", "TUGWIND.txt"))},
@@ -394,9 +399,18 @@ TEST(Refusals, LeaveCoefficientFilesNotRead) {
 
 // Values are judged only where the run reads them: a storm duration
 // without the low-frequency stage (statics only), a negative regular wave
-// without line dynamics, a swell height while the swell is off.
+// without line dynamics, a swell height while the swell is off; and
+// switches only where readers disagree on them: not the summary switch
+// without the vessel passes, not the swell lock with the swell off, not the
+// plot switch, which every reader takes as on for any value but 0.
 TEST(Refusals, LeaveValuesNotRead) {
   for (auto change : std::vector<std::function<void(TPCM&)>>{
+           [](TPCM& t) {
+             t.v1.LQUAS = 0;
+             t.NEGSUM = 2;
+           },
+           [](TPCM& t) { t.LSWLOK = 7; },
+           [](TPCM& t) { t.IPLOTS = 5; },
            [](TPCM& t) {
              t.v1.LQUAS = 0;
              t.DURATN = 0.0f;
@@ -414,6 +428,80 @@ TEST(Refusals, LeaveValuesNotRead) {
     const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
     EXPECT_NE(out.status, kExitCaseNotRun) << out.error;
     EXPECT_TRUE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
+  }
+}
+
+// The refusal of fatal warnings names the first of them and where its value
+// is shown; a switch that the stages would read as on and as off is named
+// with its page and item (or its member, where no page shows it). Each with
+// its line on standard error and at the end of the console, before any
+// stage.
+TEST(Refusals, NameTheCause) {
+  struct Case {
+    const char* name;
+    void (*change)(TPCM&);
+    std::string line;  // without its mark
+  };
+  const Case cases[] = {
+      {"depth negative", [](TPCM& t) { t.DEPTH = -300.0f; },
+       "The case has fatal warnings and cannot be run; the first (page 1, item 4): The water depth is nonpositive."},
+      {"wave period zero",
+       [](TPCM& t) {
+         with_swell(t);
+         t.T(1) = 0.0f;
+       },
+       "The case has fatal warnings and cannot be run; the first (page 25, item 2): Wave period array problem. Check "
+       "for: - Unequal RAO period intervals. - A nonpositive wave period. - A period array of only one value. Either "
+       "deselect random wave option, or go back to the RAO period table and correct the problem."},
+      {"one wave period", [](TPCM& t) { t.NWP = 1; },
+       "The case has fatal warnings and cannot be run; the first (page 25, item 1): Wave period array problem. Check "
+       "for: - Unequal RAO period intervals. - A nonpositive wave period. - A period array of only one value. Either "
+       "deselect random wave option, or go back to the RAO period table and correct the problem."},
+      {"swell period negative",
+       [](TPCM& t) {
+         with_swell(t);
+         t.SWELPD = -13.0f;
+       },
+       "The case has fatal warnings and cannot be run; the first (page 27, item 7): Irregular wave specification "
+       "problem. Check for: - A nonpositive significant wave height. - A nonpositive peak period."},
+      {"tug's yaw gyradius zero", [](TPCM& t) { t.v2.YGYR = 0.0f; },
+       "The case has fatal warnings and cannot be run; the first (page 10, item 3): A vessel gyradii is nonpositive."},
+      {"tug's roll period specified as 0",
+       [](TPCM& t) {
+         t.v2.LRLPRD = 1;
+         t.v2.ROLPRD = 0.0f;
+       },
+       "The case has fatal warnings and cannot be run; the first (page 11, item 12): Nonpositive user-specified "
+       "natural period."},
+      // The summary pass would open its report for 0 only and write it for
+      // any value but 1.
+      {"vessel motions summary switch 2", [](TPCM& t) { t.NEGSUM = 2; },
+       "The vessel motions summary switch (page 29, item 8) is 2, neither 0 nor 1."},
+      {"vessel motions summary switch -1", [](TPCM& t) { t.NEGSUM = -1; },
+       "The vessel motions summary switch (page 29, item 8) is -1, neither 0 nor 1."},
+      {"current switch 2", [](TPCM& t) { t.LCURNT = 2; },
+       "The current switch (page 8, item 11) is 2, neither 0 nor 1."},
+      {"unit system 2", [](TPCM& t) { t.NUNTS = 2; }, "The unit system (page 1, item 3) is 2, neither 0 nor 1."},
+      {"second swell 99",
+       [](TPCM& t) {
+         with_swell(t);
+         t.LSWEL2 = 99;
+         t.SWELHT2 = 2.0f;
+         t.SWELPD2 = 11.0f;
+       },
+       "The second swell's switch (LSWEL2, which no page shows) is 99, neither 0 nor 1."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ConsoleSession session;
+    tow(c.change)();
+    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+    EXPECT_EQ(out.status, kExitCaseNotRun);
+    EXPECT_EQ(out.error, "harlox: " + c.line + "\n");
+    EXPECT_TRUE(file_text(session, "Diagnostics.ktxt").ends_with("\n ++> " + c.line + "\n" +
+                                                                  testing::stop_line(kExitCaseNotRun, c.line)))
+        << file_text(session, "Diagnostics.ktxt");
+    EXPECT_FALSE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
   }
 }
 

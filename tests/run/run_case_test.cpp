@@ -30,6 +30,7 @@
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -271,7 +272,7 @@ TEST(Prepare, DerivesFieldsAfresh) {
       t.NLAYER = 3;
       t.v1.XSALM = 5.0f;
       t.NBUG0 = 1;
-      t.ISPM = 0;
+      t.ISPM = kRoleNone;
       // Headings of their own: the towline leaves the tug astern.
       t.v1.VESAN0 = 10.0f;
       t.BVSAN0() = 30.0f;
@@ -312,7 +313,7 @@ TEST(Prepare, DerivesFieldsAfresh) {
     EXPECT_EQ(t.NLAYER, 1);
     EXPECT_EQ(t.v1.XSALM, t.v1.RACC(1, 1));
     EXPECT_EQ(t.NBUG0, 0);
-    EXPECT_EQ(t.IUNIT, 1);
+    EXPECT_EQ(t.IUNIT, kReportFileUnit);
     EXPECT_EQ(t.EDUNIT, platform::kDiagnosticsUnit);
     EXPECT_EQ(t.ISPM, r.ISPM);
     EXPECT_EQ(wavcom.G, r.G);
@@ -323,13 +324,16 @@ TEST(Prepare, DerivesFieldsAfresh) {
 // ---- The editor's default case.
 
 // A new case saved at once ("C", "L", "1") has five fatal and six plain
-// warnings: a silent run lists them all in order, then refuses.
+// warnings: a silent run lists them all in order, then refuses, naming the
+// first (the barge's pitch gyradius of 0).
 TEST(DefaultCase, IsRefusedAfterItsWarnings) {
   testing::ConsoleSession session({"C", "L", "1"});
   const testing::RunOutcome out = testing::edit_then_run(session, {"-s"});
+  const std::string refusal =
+      "The case has fatal warnings and cannot be run; the first (page 3, item 1): A vessel gyradii is nonpositive.";
   EXPECT_EQ(out.status, kExitCaseNotRun);
   EXPECT_EQ(out.screen, "");
-  EXPECT_EQ(out.error, "harlox: The case has fatal warnings and cannot be run.\n");
+  EXPECT_EQ(out.error, "harlox: " + refusal + "\n");
   EXPECT_EQ(file_text(session, "Diagnostics.ktxt"),
             "\n ++> Warning: A vessel GM is zero.\n"
             "\n ++> Fatal Warning: A vessel gyradii is nonpositive.\n"
@@ -343,8 +347,7 @@ TEST(DefaultCase, IsRefusedAfterItsWarnings) {
             "\n ++> Warning: Missing barge fairlead data?\n"
             "\n ++> Warning: Missing fairlead data?\n"
             "\n ++> Warning: Missing barge or tanker bow fairlead?\n"
-            "\n ++> The case has fatal warnings and cannot be run.\n" +
-                testing::stop_line(kExitCaseNotRun, "The case has fatal warnings and cannot be run."));
+            "\n ++> " + refusal + "\n" + testing::stop_line(kExitCaseNotRun, refusal));
   EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "LOWDAT"}));
 }
 

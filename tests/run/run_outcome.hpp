@@ -60,10 +60,6 @@ inline std::vector<std::string> files_in(const ConsoleSession& session) {
   return names;
 }
 
-inline std::string file_text(const ConsoleSession& session, const std::string& name) {
-  return ConsoleSession::read_file(session.dir() / name);
-}
-
 // The valid tow, changed by CHANGE, saved as the case of the session's folder.
 inline void write_valid_tow(void (*change)(TPCM&) = [](TPCM&) {}) {
   new_case();

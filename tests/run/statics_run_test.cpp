@@ -28,6 +28,7 @@
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -197,7 +198,7 @@ TEST(TransferFunctionOnlyTow, StopsAtTheLineDynamics) {
   EXPECT_EQ(out.error, testing::error_line(kNoTowlineLoad));
   EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), golden("meanout_valid_tow.ktxt"));
   // The pass's towline: from the barge toward the tug, at the barge's towpoint.
-  EXPECT_EQ(tpcm.ANGDEP(1), tpcm.BVSAN0() * 57.2957764f);
+  EXPECT_EQ(tpcm.ANGDEP(1), tpcm.BVSAN0() * kDegPerRad);
   EXPECT_EQ(tpcm.RFLD(1, 1), tpcm.v1.RACC(1, 1));
 }
 
@@ -251,7 +252,7 @@ TEST(DpTow, HoldsTheTargetHeading) {
     t.v1.DPANG = 10.0f;
   });
   ASSERT_EQ(testing::run_through_statics(), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
-  const float target = 10.0f / 57.2957764f;
+  const float target = 10.0f / kDegPerRad;
   EXPECT_NEAR(equilb.VESANG, target, 0.01f);
   const float DPMOM = tpcm.v1.DPMOM, DPASPR = tpcm.v1.DPASPR;
   EXPECT_NEAR(equilb.TZENV, 0.0f, 1e-3f * std::fabs(DPMOM));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -26,16 +27,23 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "lines/fmoor.hpp"
+#include "lines/lindrv.hpp"
 #include "platform/units.hpp"
+#include "records/tow_vessels.hpp"
 #include "run/excursion_stage.hpp"
+#include "statics/lindrg.hpp"
+#include "statics/towline_end.hpp"
 #include "tdexport/net_damping.hpp"
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
+#include "support/capture_unit.hpp"
+#include "support/towline_reading.hpp"
 
 namespace harlox {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::count_of;
 using testing::file_text;
 
 // An 8 ft Pierson-Moskowitz sea of 9 s from ahead of the barge (the tanker
@@ -53,10 +61,6 @@ const char* const kDampingFamily[] = {"WF_Line_Damping_Map.tdax", "Line_Quad_Cof
                                       "Fairlead_Load_Map.tdax"};
 const char* const kAllMaps[] = {"Moor_Force_Map.tdax",      "OneLine_Force_Map.tdax", "WF_Line_Damping_Map.tdax",
                                 "Line_Quad_Cof_Map.tdax",   "Line_Mass_Map.tdax",     "Fairlead_Load_Map.tdax"};
-
-std::size_t line_count(const std::string& text) {
-  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
-}
 
 // Every map as a run left it, with its time put an hour back so that a
 // rewrite shows.
@@ -99,13 +103,13 @@ TEST(TimeDomainExportRun, EveryFamilyAndItsReuse) {
   EXPECT_NE(console.find(" >>> Bristalon: building mooring force map..."), std::string::npos);
   EXPECT_NE(console.find(" >>> End Bristalon mooring maps preparation..."), std::string::npos);
   const std::string map = file_text(session, "td_aux/Moor_Force_Map.tdax");
-  EXPECT_EQ(line_count(map), 1u + 35937u);
+  EXPECT_EQ(count_of(map, "\n"), 1u + 35937u);
   // The tow has one line: its table follows the single-line header.
-  EXPECT_EQ(line_count(file_text(session, "td_aux/OneLine_Force_Map.tdax")),
+  EXPECT_EQ(count_of(file_text(session, "td_aux/OneLine_Force_Map.tdax"), "\n"),
             1u + static_cast<std::size_t>(tpcm.v1.NTAB));
   EXPECT_NE(file_text(session, "td_aux/TD_Environment.tdax").find(" Xspan_Yspan"), std::string::npos);
   for (const char* name : kDampingFamily) {
-    EXPECT_GT(line_count(file_text(session, std::string("td_aux/") + name)), 1u) << name;
+    EXPECT_GT(count_of(file_text(session, std::string("td_aux/") + name), "\n"), 1u) << name;
   }
   for (const auto& e : fs::directory_iterator(session.dir() / "td_aux")) {
     EXPECT_NE(e.path().extension(), ".part") << e.path();
@@ -223,7 +227,7 @@ TEST(TimeDomainExportRun, DampingPassAtTheMeanPoseWritesTheSolversLineAngles) {
   FMOOR(fx, fy, fz, tx, ty, tz, pose, pose[2], t.v1.VESAN0, equilb.TRTNGL, equilb.TRTNG0, l.HLOD.data(),
         t.ANGDEP.data(), direction.data(), l.ANCDST, l.TOPTEN, l.BOTLEN, l.TOPANG, l.BOTANG, l.MIDLYR, l.RANC.data(),
         distance.data(), t.RFLD.data(), l.LINEID.data(), 1, t.NLIN, t.v1.NTAB, 0.0f, 0.0f, 0.0f, 0,
-        platform::kDiagnosticsUnit, platform::kKeyboardUnit, 1, t.v1.XSALM, t.v1.LSPM);
+        platform::kDiagnosticsUnit, platform::kKeyboardUnit, kNoLineGeometry, t.v1.XSALM, t.v1.LSPM);
   // The span and height of the mean state (the map's own grid need not hold
   // the mean pose); the directions are the geometry's.
   for (std::int32_t L = 1; L <= t.NLIN; ++L) distance[L - 1] = l.RANCP(L), depth[L - 1] = l.ZANCP(L);
@@ -252,6 +256,39 @@ TEST(TimeDomainExportRun, DampingPassAtTheMeanPoseWritesTheSolversLineAngles) {
   const auto* word = reinterpret_cast<const std::int32_t*>(&himem);
   const std::int32_t* left = std::find_if(word, word + kHimemWords, [](std::int32_t w) { return w != 0; });
   EXPECT_EQ(left - word, kHimemWords) << "first word left after the clear";
+}
+
+// The stages that evaluate the barge (the export's maps among them) see the
+// towline from the barge's end, its fairlead on the barge's towpoint; the
+// line solutions they make must still span the towline's own height, the
+// tug's towpoint above the barge's, as the line characteristics of
+// "HAROUT.ktxt" print it.
+TEST(TimeDomainExportRun, TheBargesViewKeepsTheTowlinesHeight) {
+  testing::ConsoleSession session;
+  const testing::RunOutcome out = run_tow(session, 8.0f, 0);
+  ASSERT_EQ(out.status, 0) << file_text(session, "Diagnostics.ktxt") << out.error;
+  const auto printed = testing::after(testing::split_lines(file_text(session, "HAROUT.ktxt")),
+                                      "Endpoint vertical separation =");
+  ASSERT_TRUE(printed && !printed->empty());
+  LINCOM& l = lincom;
+  const BargeTowlineEnd barge_end;
+  ASSERT_TRUE(barge_end.active());
+  // A span from the fairlead there would be the barge's own.
+  ASSERT_GT(std::fabs(tpcm.RFLD(3, 1) - tug_block(tpcm).TLNHT), 1.0f);
+  struct Reader {
+    const char* what;
+    void (*solve)();
+  };
+  const Reader readers[] = {
+      {"the line derivative tables", [] { LINDRV(lincom.RANCP.data(), lincom.ZANCP.data()); }},
+      {"the line drag", [] { line_drag_at_stored_geometry(1, tpcm.NLIN); }},
+  };
+  for (const Reader& r : readers) {
+    SCOPED_TRACE(r.what);
+    l.DELTAZ = 0.0f;
+    r.solve();
+    EXPECT_NEAR(l.DELTAZ, printed->front(), 0.005);
+  }
 }
 
 }  // namespace

@@ -13,24 +13,40 @@
 //    extreme that increases the offset, and the plan angles of the extreme
 //    and the snapshot tables describe the towline from the barge alike;
 //  - the storm-extreme towline tension against the maximum-load snapshot's:
-//    the same point in the current variant, and in the legacy one the
-//    snapshot's sway of the yawing barge on top of the same surge extreme.
+//    the snapshot's sideways swing of the barge on top of the same surge
+//    extreme, in both variants;
+//  - the current variant gives the barge's sideways swing in feet at its
+//    towpoint: the solver's pendulum angle times the mean offset, on four
+//    tows, with the excursion box and the fairlead's lateral extremes;
+//  - where the sea's drift opposes the wind's mean offset, both variants
+//    give the larger surge extreme to the side the sea pushes toward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "excursions/lowpk2.hpp"
+#include "excursions/quasot.hpp"
+#include "platform/console.hpp"
+#include "platform/units.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
+#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
+#include "run/harlox.hpp"
+#include "run/plan.hpp"
+#include "run/prepare.hpp"
 #include "run/run_outcome.hpp"
 #include "session/towed.hpp"
 #include "support/capture_unit.hpp"
+#include "support/case_files.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
 #include "support/towline_reading.hpp"
@@ -170,6 +186,26 @@ double equal_energy_excursion(const TowlineTable& table, double reqlib, double o
 // The runs: the whole-run case in both variants, read while the records
 // still hold the run.
 
+// The whole-run tow as the whole-run tests save it, CHANGE applied.
+void save_whole_run_tow(testing::ConsoleSession& session, void (*change)(TPCM&)) {
+  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+  testing::reset_linked_state();
+  testing::rewrite_saved_case(change);
+  testing::reset_linked_state();
+}
+
+// The example tow as the editor saves it, CHANGE applied.
+void save_example(testing::ConsoleSession& session, void (*change)(TPCM&)) {
+  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+  testing::reset_linked_state();
+  ASSERT_TRUE(testing::load_saved_case());
+  change(tpcm);
+  testing::write_case_files();
+  testing::reset_linked_state();
+}
+
+void no_change(TPCM&) {}
+
 struct TowRun {
   std::vector<std::string> lowout;
   TowlineTable towline;
@@ -179,20 +215,22 @@ struct TowRun {
   double sigma = 0.0;        // surge deviation, ft
   double larger = 0.0;       // the surge's larger and smaller peak factors
   double smaller = 0.0;
+  double side = 0.0;         // the surge's side marker: above 0, the larger factors increase the offset
   double spring = 0.0;       // surge spring, kips/ft
   double step = 0.0;         // the energy table's step, ft
   double two_sigma_factor = 0.0;
 };
 
-TowRun run(bool legacy) {
+// The run of a tow saved as SAVE saves it from KEYS, with CHANGE, in the
+// current or the legacy variant.
+TowRun run(bool legacy, std::vector<std::string> (*keys)() = testing::whole_run_keys,
+           void (*save)(testing::ConsoleSession&, void (*)(TPCM&)) = save_whole_run_tow,
+           void (*change)(TPCM&) = no_change) {
   TowRun r;
   // Each run starts as from a test of its own.
   testing::reset_linked_state();
-  testing::ConsoleSession session(testing::whole_run_keys());
-  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-  testing::reset_linked_state();
-  testing::rewrite_saved_case();
-  testing::reset_linked_state();
+  testing::ConsoleSession session(keys());
+  save(session, change);
   session.keyboard({});
   std::vector<std::string_view> args = {"-s"};
   if (legacy) args.push_back("--legacy-lf");
@@ -210,6 +248,7 @@ TowRun run(bool legacy) {
   r.sigma = e.SGSTUF(14);
   r.larger = e.FSGPK();
   r.smaller = e.FSGPQ();
+  r.side = e.PK_SURG_SIDE();
   r.spring = g.SPRNGX;
   r.step = std::fabs(g.DXSRG);
   r.two_sigma_factor = tpcm.ONETWO != 0 ? 1.0 : 2.0;
@@ -293,33 +332,40 @@ TEST(TowExtremes, EveryBlockKeepsOneSignPerPass) {
 
 // The surge extremes are the excursions at which the towline's pull,
 // against the mean environmental load, stores the energy of the linear
-// spring at the linear extreme. The stage's energy table has its minimum
-// at a point of its grid and interpolates between the points of its grid:
-// the tolerance allows 2 % of a step for that (0.05 ft here, against a
-// nonlinear correction of 0.6 to 4.4 ft), and half a unit of the print.
+// spring at the linear extreme, each pass with the factor its side marker
+// gives it. The stage's energy table has its minimum at a point of its grid
+// and interpolates between the points of its grid: the tolerance allows 2 %
+// of a step for that (0.05 ft here, against a nonlinear correction of 0.6 to
+// 4.4 ft), and half a unit of the print.
+void check_equal_energy_surge(const TowRun& r) {
+  const ModeBlock b = mode_blocks(r.lowout).at(0);
+  ASSERT_EQ(b.passes.size(), 2u);
+  struct Extreme {
+    const char* what;
+    double linear, printed;
+  };
+  const double two = r.two_sigma_factor * r.sigma;
+  const double increase = r.side > 0.0 ? r.larger : r.smaller;
+  const double reduce = r.side > 0.0 ? r.smaller : r.larger;
+  const Extreme extremes[] = {
+      {"two sigma, increase", two, b.passes[0].variations.back()},
+      {"storm, increase", increase * r.sigma, b.passes[0].extreme},
+      {"two sigma, reduce", -two, b.passes[1].variations.back()},
+      {"storm, reduce", -reduce * r.sigma, b.passes[1].extreme},
+  };
+  for (const Extreme& x : extremes) {
+    SCOPED_TRACE(x.what);
+    const double energy = 0.5 * r.spring * x.linear * x.linear;
+    const double expected =
+        equal_energy_excursion(r.towline, r.reqlib, r.outward, energy, x.linear > 0.0 ? 1.0 : -1.0);
+    EXPECT_NEAR(x.printed, expected, 0.005 + 0.02 * r.step) << "linear " << x.linear << ", step " << r.step;
+  }
+}
+
 TEST(TowExtremes, TheSurgeExtremesAreTheTowlinesEqualEnergyExcursions) {
   for (const auto& [name, r] : runs()) {
     SCOPED_TRACE(name);
-    const ModeBlock b = mode_blocks(r.lowout).at(0);
-    ASSERT_EQ(b.passes.size(), 2u);
-    struct Extreme {
-      const char* what;
-      double linear, printed;
-    };
-    const double two = r.two_sigma_factor * r.sigma;
-    const Extreme extremes[] = {
-        {"two sigma, increase", two, b.passes[0].variations.back()},
-        {"storm, increase", r.larger * r.sigma, b.passes[0].extreme},
-        {"two sigma, reduce", -two, b.passes[1].variations.back()},
-        {"storm, reduce", -r.smaller * r.sigma, b.passes[1].extreme},
-    };
-    for (const Extreme& x : extremes) {
-      SCOPED_TRACE(x.what);
-      const double energy = 0.5 * r.spring * x.linear * x.linear;
-      const double expected =
-          equal_energy_excursion(r.towline, r.reqlib, r.outward, energy, x.linear > 0.0 ? 1.0 : -1.0);
-      EXPECT_NEAR(x.printed, expected, 0.005 + 0.02 * r.step) << "linear " << x.linear << ", step " << r.step;
-    }
+    check_equal_energy_surge(r);
   }
 }
 
@@ -351,30 +397,236 @@ TEST(TowExtremes, SideOneLengthensTheTowline) {
   }
 }
 
-// The storm-extreme towline tension and the maximum-load snapshot's. The
-// current variant's snapshot stands at the corner of the excursion box on
-// the mean offset, where the extreme itself lies: one point, one tension.
-// The legacy variant's box adds the sway of the yawing barge at its
-// towpoint to the same surge extreme: the snapshot stands beside the
-// offset line, its towline longer by the sway alone, so its tension is the
-// towline's at the extreme's separation swung out by that sway.
+// The storm-extreme towline tension and the maximum-load snapshot's. Both
+// variants' boxes add the barge's sideways swing at its towpoint to the
+// surge extreme (the current variant the pendulum's swing, the legacy one
+// the sway of the yawing barge): the snapshot stands beside the offset line,
+// its towline longer by the swing alone, so its tension is the towline's at
+// the extreme's separation swung out by that swing.
 TEST(TowExtremes, TheStormExtremeTensionAgainstTheMaximumLoadSnapshot) {
-  const StormTables current = storm_tables(runs().at("current").lowout);
-  EXPECT_NEAR(current.plus.separation, current.snapshot.separation, 0.02);
-  EXPECT_NEAR(current.plus.top, current.snapshot.top, 0.01);
+  for (const auto& [name, r] : runs()) {
+    SCOPED_TRACE(name);
+    const StormTables s = storm_tables(r.lowout);
+    const double along = s.snap_gx * std::cos(r.offset_dir) + s.snap_gy * std::sin(r.offset_dir);
+    const double across = -s.snap_gx * std::sin(r.offset_dir) + s.snap_gy * std::cos(r.offset_dir);
+    EXPECT_GT(std::fabs(across), 20.0) << "the swing at the towpoint";
+    // Along the offset the snapshot and the extreme are one excursion.
+    EXPECT_NEAR(along, s.plus.separation, 0.01 * (s.plus.separation - r.reqlib));
+    const double swung = std::hypot(s.plus.separation, across);
+    EXPECT_NEAR(s.snapshot.separation, swung, 0.01 * (s.plus.separation - r.reqlib));
+    EXPECT_NEAR(s.snapshot.top, r.towline.top_at(s.snapshot.separation), 0.01);
+    EXPECT_NEAR(s.plus.top, r.towline.top_at(s.plus.separation), 0.01);
+    EXPECT_GT(s.snapshot.top, s.plus.top);
+  }
+}
 
-  const TowRun& r = runs().at("legacy");
-  const StormTables legacy = storm_tables(r.lowout);
-  const double along = legacy.snap_gx * std::cos(r.offset_dir) + legacy.snap_gy * std::sin(r.offset_dir);
-  const double across = -legacy.snap_gx * std::sin(r.offset_dir) + legacy.snap_gy * std::cos(r.offset_dir);
-  EXPECT_GT(std::fabs(across), 20.0) << "the yaw's sway at the towpoint";
-  // Along the offset the snapshot and the extreme are one excursion.
-  EXPECT_NEAR(along, legacy.plus.separation, 0.01 * (legacy.plus.separation - r.reqlib));
-  const double swung = std::hypot(legacy.plus.separation, across);
-  EXPECT_NEAR(legacy.snapshot.separation, swung, 0.01 * (legacy.plus.separation - r.reqlib));
-  EXPECT_NEAR(legacy.snapshot.top, r.towline.top_at(legacy.snapshot.separation), 0.01);
-  EXPECT_NEAR(legacy.plus.top, r.towline.top_at(legacy.plus.separation), 0.01);
-  EXPECT_GT(legacy.snapshot.top, legacy.plus.top);
+// ---------------------------------------------------------------------------
+// The sideways swing of a towed barge, and the extremes of an opposed drift.
+//
+// On a single-point mooring the solver's low sway-yaw mode is a pendulum
+// about the mooring point, its deviation an angle. The current variant
+// reports and uses it at the mooring centroid (the barge's towpoint), the
+// mean offset REQLIB from the mooring point: in feet.
+
+// The runs of a tow's saved case stage by stage, as "harlox -s" runs it, in
+// process: the solver's own low sway-yaw deviation before the report stage
+// turns it into a length, and what the run leaves.
+struct SteppedRun {
+  double swing = 0.0;   // the solver's low sway-yaw deviation, radians
+  double reqlib = 0.0;  // the mooring centroid's distance from the mooring point, ft
+  double increase_factor = 0.0, reduce_factor = 0.0;  // the mode's storm factors of the two passes
+  double two_sigma_factor = 0.0;
+  std::vector<std::string> lowout, node_motn;
+};
+
+SteppedRun stepped_run(testing::ConsoleSession& session, bool legacy = false) {
+  SteppedRun r;
+  testing::reset_linked_state();
+  const RunOptions options{true, legacy};
+  platform::set_silent_run(true);
+  const int status = testing::stop_status([&] {
+    prepare_case(options);
+    const StepPlan plan = plan_steps(tpcm, options);
+    for (const Stage stage : plan.stages) {
+      run_stage(stage, plan, options);
+      if (stage != Stage::QDYNAM2) continue;
+      r.swing = std::sqrt(equilb.EVRLO());
+      r.reqlib = ergcom.REQLIB;
+    }
+  });
+  platform::set_silent_run(false);
+  platform::units().close_all();
+  EXPECT_EQ(status, testing::kNoStop) << testing::file_text(session, "Diagnostics.ktxt");
+  const EQUILB& e = equilb;
+  r.increase_factor = PK_FAC_LOC(kIncreasePass, e.PK_SWAY_SIDE(), e.FLOPK(), e.FLOPQ());
+  r.reduce_factor = PK_FAC_LOC(kReducePass, e.PK_SWAY_SIDE(), e.FLOPK(), e.FLOPQ());
+  r.two_sigma_factor = tpcm.ONETWO != 0 ? 1.0 : 2.0;
+  r.lowout = testing::split_lines(testing::file_text(session, "LOWOUT.ktxt"));
+  r.node_motn = testing::split_lines(testing::file_text(session, "Node_Motn.ktxt"));
+  return r;
+}
+
+// The whole-run tow in a 2-knot current toward 120 degrees, on both
+// vessels' projected areas.
+void current_toward_120(TPCM& t) {
+  t.LCURNT = 1;
+  t.CURSPD = 2.0f;
+  t.CURHDG = 120.0f;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->XCURAR = 400.0f;
+    v->YCURAR = 2000.0f;
+    v->LCBARG = all_three(kCurrentBarge);
+  }
+}
+
+struct SwingCase {
+  const char* name;
+  std::vector<std::string> (*keys)();
+  void (*save)(testing::ConsoleSession&, void (*)(TPCM&));
+  void (*change)(TPCM&);
+};
+
+const SwingCase kSwingCases[] = {
+    {"whole_run_tow", testing::whole_run_keys, save_whole_run_tow, no_change},
+    {"example_tow", testing::example_keys, save_example, no_change},
+    {"current_2kn_toward_120", testing::whole_run_keys, save_whole_run_tow, current_toward_120},
+    {"barge_as_anchor", testing::whole_run_keys, save_whole_run_tow, testing::tug_moored_in_wind_and_current},
+};
+
+// The two passes of section Vb's block across the mean offset: the total
+// two-sigma variation and the most probable extreme, in feet, are the
+// pendulum's angle at the mooring centroid; the report stage keeps them so.
+void check_across_offset_in_feet(const SteppedRun& r) {
+  ASSERT_GT(r.swing, 0.0);
+  EXPECT_NEAR(equilb.NETARM, r.reqlib, 1e-6 * r.reqlib);
+  EXPECT_NEAR(equilb.SWSTUF(14), r.swing * r.reqlib, 1e-5 * r.swing * r.reqlib);
+  const std::vector<ModeBlock> blocks = mode_blocks(r.lowout);
+  ASSERT_EQ(blocks.size(), 3u);
+  const ModeBlock& across = blocks[1];
+  ASSERT_EQ(across.passes.size(), 2u);
+  const double factors[2] = {r.increase_factor, r.reduce_factor};
+  for (std::size_t p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p == 0 ? "first pass" : "second pass");
+    const double two_sigma = r.two_sigma_factor * r.swing * r.reqlib;
+    const double mpe = factors[p] * r.swing * r.reqlib;
+    // 0.1 %, and half a unit of the print.
+    EXPECT_NEAR(std::fabs(across.passes[p].variations.back()), two_sigma, 1e-3 * two_sigma + 0.005);
+    EXPECT_NEAR(std::fabs(across.passes[p].extreme), mpe, 1e-3 * mpe + 0.005);
+  }
+  EXPECT_LT(across.passes[0].extreme * across.passes[1].extreme, 0.0);  // one to each side
+}
+
+// The legacy variant keeps the swing at midship: its low sway-yaw block
+// gives the total two-sigma variation at the law-of-cosines arm from the
+// mooring point to the vessel's centre, and the angle itself in degrees.
+void check_legacy_at_midship(const SteppedRun& r) {
+  const double arm = equilb.NETARM;
+  EXPECT_NEAR(arm, low_frequency_net_arm(1), 1e-6 * arm);
+  const std::vector<ModeBlock> blocks = mode_blocks(r.lowout);
+  ASSERT_EQ(blocks.size(), 3u);
+  ASSERT_EQ(blocks[1].passes.size(), 2u);
+  const double two_sigma = r.two_sigma_factor * r.swing;
+  EXPECT_NEAR(std::fabs(blocks[1].passes[0].variations.back()), two_sigma * arm, 1e-3 * two_sigma * arm + 0.005);
+  const auto angle = std::find_if(r.lowout.begin(), r.lowout.end(), [](const std::string& l) {
+    return l.find("sigma angular variation") != std::string::npos;
+  });
+  ASSERT_NE(angle, r.lowout.end());
+  const double degrees = two_sigma * kDegreesPerRadian;
+  EXPECT_NEAR(std::fabs(last_number(*angle)), degrees, 1e-3 * degrees + 0.005);
+}
+
+class TowSwing : public ::testing::TestWithParam<SwingCase> {};
+
+TEST_P(TowSwing, AcrossTheOffsetInFeetAtTheMooringCentroid) {
+  const SwingCase& c = GetParam();
+  testing::reset_linked_state();
+  testing::ConsoleSession session(c.keys());
+  c.save(session, c.change);
+  {
+    SCOPED_TRACE("legacy");
+    check_legacy_at_midship(stepped_run(session, true));
+  }
+  const SteppedRun r = stepped_run(session);
+  check_across_offset_in_feet(r);
+  if (std::string_view(c.name) != "whole_run_tow") return;
+
+  // The base tow's offset lies along the global x axis (to 0.22 degrees):
+  // the most probable Gy boundaries of section VIb span the two extremes
+  // across it, to what the surge extremes leak into global y at that angle
+  // (0.36 ft, 0.4 % of the span) and the print.
+  const std::vector<ModeBlock> blocks = mode_blocks(r.lowout);
+  const double across = std::fabs(blocks[1].passes[0].extreme) + std::fabs(blocks[1].passes[1].extreme);
+  const double along = std::fabs(blocks[0].passes[0].extreme) + std::fabs(blocks[0].passes[1].extreme);
+  const double leak = along * std::fabs(equilb.YCGVAR) / std::hypot(equilb.XCGVAR, equilb.YCGVAR);
+  const auto gy = after(r.lowout, "Most Probable Gy Boundaries:");
+  ASSERT_TRUE(gy && gy->size() == 2u);
+  EXPECT_NEAR(gy->at(0) - gy->at(1), across, leak + 0.02);
+  EXPECT_GT(gy->at(0), equilb.YCGVAR);
+  EXPECT_LT(gy->at(1), equilb.YCGVAR);
+
+  // The towline's fairlead swings to one side and to the other: the
+  // low-frequency maximum of its lateral motion is positive, the minimum
+  // negative, and both are the swing across the offset, along which the
+  // towline lies.
+  const auto fairlead_y = after(r.node_motn, "F'lead_Y");
+  ASSERT_TRUE(fairlead_y && fairlead_y->size() == 12u);
+  EXPECT_NEAR(fairlead_y->at(7), std::fabs(blocks[1].passes[0].extreme), 0.02);   // LF_Max
+  EXPECT_NEAR(fairlead_y->at(8), -std::fabs(blocks[1].passes[1].extreme), 0.02);  // LF_Min
+}
+
+INSTANTIATE_TEST_SUITE_P(Tows, TowSwing, ::testing::ValuesIn(kSwingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The example tow in a 40-knot steady wind from ahead and a sea from astern
+// (Pierson-Moskowitz of 4 ft, whose part on the period grid is 2.63 ft with
+// its peak at 5.52 s; regular waves of 2.83 ft), with no swell: the wind
+// pushes the barge away from the tug, along the mean offset, the sea's
+// drift pushes it toward the tug.
+constexpr std::int32_t kSteadyWindSpectrum = 3;
+void opposed_drift(TPCM& t) {
+  t.LWIND = 1;
+  t.WNDSPD = 40.0f;
+  t.WNDHDG = 180.0f;
+  t.WNDTYP = kSteadyWindSpectrum;
+  t.SWHT(1) = 4.0f;
+  t.SEAHDG(1) = 0.0f;
+  t.LSWELL = 0;
+  t.SLPHT = 2.83f;
+}
+
+// The mean force of a source in section IV, vessel axes: the numbers after
+// SOURCE on its "Mean (x,y) forces" line (each variant words it its own way).
+std::optional<std::vector<double>> mean_force(const std::vector<std::string>& lines, std::string_view source) {
+  for (const std::string& line : lines) {
+    if (line.find("Mean (x,y) forces") != std::string::npos && line.find(source) != std::string::npos) {
+      return after({line}, source);
+    }
+  }
+  return std::nullopt;
+}
+
+// In both variants the surge's larger storm extreme goes where the sea's
+// wave groups push the barge: toward the tug, against the mean offset that
+// the wind makes; the equal-energy excursions follow the sides.
+TEST(OpposedDrift, TheLargerExtremeGoesWhereTheWaveDriftPushes) {
+  for (const bool legacy : {false, true}) {
+    SCOPED_TRACE(legacy ? "legacy" : "current");
+    const TowRun r = run(legacy, testing::example_keys, save_example, opposed_drift);
+    const auto wind = mean_force(r.lowout, "wind:");
+    const auto drift = mean_force(r.lowout, "wave reflection:");
+    ASSERT_TRUE(wind && drift && wind->size() == 2u && drift->size() == 2u);
+    // Vessel axes, the tug ahead.
+    EXPECT_LT(wind->at(0), -1.0);
+    EXPECT_GT(drift->at(0), 1.0);
+    EXPECT_LT(r.side, 0.0);
+    EXPECT_GT(r.larger, r.smaller);
+    const ModeBlock surge = mode_blocks(r.lowout).at(0);
+    ASSERT_EQ(surge.passes.size(), 2u);
+    EXPECT_GT(surge.passes[0].extreme, 0.0);
+    EXPECT_LT(surge.passes[1].extreme, 0.0);
+    EXPECT_GT(-surge.passes[1].extreme, surge.passes[0].extreme) << "the larger toward the tug";
+    check_equal_energy_surge(r);
+  }
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ Pull stages_mooring_force() {
   FMOOR(F[0], F[1], F[2], F[3], F[4], F[5], e.RVES(), e.VESANG, t.v1.VESAN0, e.TRTNGL, e.TRTNG0, l.HLOD.data(),
         t.ANGDEP.data(), angles, l.ANCDST, l.TOPTEN, l.BOTLEN, l.TOPANG, l.BOTANG, l.MIDLYR, l.RANC.data(), spans,
         t.RFLD.data(), l.LINEID.data(), 1, t.NLIN, t.v1.NUMTAB(), centre, 0.0f, 0.0f, 0, t.EDUNIT,
-        platform::kKeyboardUnit, 0, centre, t.v1.LSPM);
+        platform::kKeyboardUnit, kNoLineGeometry, centre, t.v1.LSPM);
   return {F[0], F[1]};
 }
 

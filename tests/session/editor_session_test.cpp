@@ -6,33 +6,30 @@
 // holds after the run (by size, selected words and texts), the editor pages
 // shown in order (read from their title lines) and key screen lines. To add a
 // scenario, add a row.
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
-#include <sstream>
+#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
+#include "support/child_run.hpp"
+#include "support/console_session.hpp"
 #include "support/old_layout.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 #ifndef VOSTREL_PATH
 #error "VOSTREL_PATH, the path of the built editor, comes from the build"
@@ -41,7 +38,9 @@
 namespace harlox {
 namespace {
 
+using testing::ConsoleSession;
 using testing::count_of;
+using testing::missing_in_order;
 
 namespace fs = std::filesystem;
 
@@ -1328,7 +1327,7 @@ const std::vector<Scenario>& scenarios() {
        {Case(runnable()), Lowdat()},
        {"M", "L", "4"},
        0,
-       {{.name = "HARDAT", .size = 314540, .words = {I(kEDUNIT, 0), I(kLCOPY, 0), I(w(tpcm.IUNIT), 1)}},
+       {{.name = "HARDAT", .size = 314540, .words = {I(kEDUNIT, 0), I(kLCOPY, 0), I(w(tpcm.IUNIT), kReportFileUnit)}},
         {.name = "HARBAK", .size = 314540, .same_as = "HARDAT"},
         {"LOWDAT", 2720, true},
         {.name = "VAVEV.ktxt", .texts = {"Page 1: Site conditions", "Page 29: Output options 2"}},
@@ -1499,18 +1498,6 @@ const std::vector<Scenario>& scenarios() {
 // ---------------------------------------------------------------------------
 // The runner.
 
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void write_file(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 fs::path fresh_folder(const char* what) {
   std::string tmpl = (fs::temp_directory_path() / (std::string("vostrel-") + what + "-XXXXXX")).string();
   if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -1524,56 +1511,24 @@ struct Outcome {
   std::map<std::string, std::string> files;  // the folder after the run
 };
 
-// What a write beyond the file-size limit does to the editor.
-enum class OverLimit { Fails, Kills };
-
 // Runs the editor in `folder` with the keyboard lines on its standard input
 // (and, with a limit, files that may not grow beyond it). A session that has
 // not ended after 60 seconds is killed and reported hung.
 Outcome run_editor(const fs::path& folder, const std::vector<std::string>& keys, long file_size_limit = 0,
-                   OverLimit over = OverLimit::Fails) {
-  const fs::path io = fresh_folder("io");
-  std::string script;
-  for (const std::string& k : keys) script += k + "\n";
-  write_file(io / "keys", script);
-
+                   testing::OverLimit over = testing::OverLimit::Fails) {
+  testing::ChildJob job;
+  job.argv = {VOSTREL_PATH};
+  job.folder = folder;
+  job.input = testing::ChildInput::Typed;
+  job.typed = testing::join_lines(keys);
+  job.file_size_limit = file_size_limit;
+  job.over_limit = over;
+  const testing::ChildRun run = testing::run_child(job, std::chrono::seconds(60));
   Outcome r;
-  const pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    int in = ::open((io / "keys").c_str(), O_RDONLY);
-    int out = ::open((io / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = ::open((io / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0 || ::chdir(folder.c_str()) != 0) ::_exit(127);
-    ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
-    if (file_size_limit > 0) {
-      // A write beyond the limit then fails (EFBIG) instead of killing the
-      // editor, unless the editor is to be killed in the middle of a write.
-      ::signal(SIGXFSZ, over == OverLimit::Kills ? SIG_DFL : SIG_IGN);
-      const rlimit limit{static_cast<rlim_t>(file_size_limit), static_cast<rlim_t>(file_size_limit)};
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(127);
-    }
-    ::execl(VOSTREL_PATH, "vostrel", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int wstatus = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  for (;;) {
-    const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
-    if (done == pid) break;
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &wstatus, 0);
-      r.hung = true;
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  if (!r.hung && WIFEXITED(wstatus)) r.status = WEXITSTATUS(wstatus);
-  r.out = read_file(io / "out");
-  r.err = read_file(io / "err");
+  r.status = run.status;
+  r.hung = run.timed_out;
+  r.out = run.out;
+  r.err = run.err;
   // A FIFO is never opened here: the open would wait for a writer.
   for (const auto& e : fs::directory_iterator(folder)) {
     const std::string name = e.path().filename().string();
@@ -1582,11 +1537,9 @@ Outcome run_editor(const fs::path& folder, const std::vector<std::string>& keys,
     } else if (e.is_fifo()) {
       r.files[name] = kFifoMark;
     } else {
-      r.files[name] = read_file(e.path());
+      r.files[name] = ConsoleSession::read_file(e.path());
     }
   }
-  std::error_code ec;
-  fs::remove_all(io, ec);
   return r;
 }
 
@@ -1599,17 +1552,6 @@ std::string pages_shown(const std::string& screen) {
     s += (*it)[1].str();
   }
   return s;
-}
-
-// The first of `pieces` that does not appear after the ones before it.
-std::string missing_in_order(const std::string& text, const std::vector<std::string>& pieces) {
-  std::size_t at = 0;
-  for (const std::string& p : pieces) {
-    std::size_t f = text.find(p, at);
-    if (f == std::string::npos) return p;
-    at = f + p.size();
-  }
-  return {};
 }
 
 std::uint32_t word_of(const std::string& bytes, std::int32_t n) {
@@ -1643,7 +1585,7 @@ TEST_P(EditorSession, Runs) {
     before[f.name] = f.bytes();
     switch (f.made) {
       case Made::File:
-        write_file(dir / f.name, before[f.name]);
+        ConsoleSession::write_file(dir / f.name, before[f.name]);
         break;
       case Made::Folder:
         fs::create_directory(dir / f.name);
@@ -1735,7 +1677,7 @@ TEST(EditorSessionAfterAKilledSave, LeavesNoTemporary) {
       {"HARBAK", the_case({{kLODTYP, 7}})()},
       {"LASTBAK", the_case({{kLODTYP, 8}})()},
   };
-  for (const auto& [name, bytes] : before) write_file(dir / name, bytes);
+  for (const auto& [name, bytes] : before) ConsoleSession::write_file(dir / name, bytes);
   const auto temporaries = [](const Outcome& r) {
     std::vector<std::string> names;
     for (const auto& [name, bytes] : r.files) {
@@ -1746,7 +1688,7 @@ TEST(EditorSessionAfterAKilledSave, LeavesNoTemporary) {
 
   // A new case over the old one changes both families; the data file's
   // generations do not fit under the limit.
-  const Outcome killed = run_editor(dir, {"C", "L", "1"}, 100000, OverLimit::Kills);
+  const Outcome killed = run_editor(dir, {"C", "L", "1"}, 100000, testing::OverLimit::Kills);
   ASSERT_FALSE(killed.hung);
   EXPECT_EQ(killed.status, -1) << killed.out;
   EXPECT_GE(temporaries(killed).size(), 3u);

@@ -21,6 +21,7 @@
 #include "support/console_session.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/report.hpp"
 
 using namespace harlox;
 using harlox::testing::CaseName;
@@ -174,7 +175,7 @@ TEST_F(EndOfSession, ChoicesNotOfferedShowTheMenuAgain) {
 }
 
 TEST_F(EndOfSession, TheKinematicsReportIsWrittenAndTheMenuComesBack) {
-  tpcm.IUNIT = 1;
+  tpcm.IUNIT = kReportFileUnit;
   tpcm.DEPTH = 100.0f;
   tpcm.SLPHT = 10.0f;
   tpcm.NWP = 1;
@@ -578,7 +579,7 @@ TEST_F(EndOfSession, SilentRunWithPlainWarningsGoesOnToTheListing) {
   ASSERT_EQ(page({"4"}), std::nullopt);  // no pause anywhere
   EXPECT_EQ(tpcm.NBUG, 0);
   EXPECT_EQ(tpcm.NBUG0, 0);
-  EXPECT_EQ(tpcm.IUNIT, 1);
+  EXPECT_EQ(tpcm.IUNIT, kReportFileUnit);
   EXPECT_EQ(tpcm.LBACK, kNavFirst);
   EXPECT_EQ(tpcm.EDUNIT, 1);
   EXPECT_TRUE(platform::units().connected(platform::kDiagnosticsUnit));

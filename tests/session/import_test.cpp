@@ -12,14 +12,17 @@
 #include <vector>
 
 #include "platform/process.hpp"
+#include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "session/import.hpp"
 #include "support/word_images.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 using namespace harlox;
 using harlox::testing::ConsoleSession;
+using harlox::testing::has;
 namespace fs = std::filesystem;
 
 namespace {
@@ -78,7 +81,7 @@ class Import : public ::testing::Test {
  protected:
   void SetUp() override {
     auto c = record(1);
-    c->ISPM = 3;
+    c->ISPM = kRoleBarge;
     c->EDUNIT = 6;
     c->IPAG = 9;
     c->LBACK = 0;
@@ -101,7 +104,6 @@ class Import : public ::testing::Test {
     EXPECT_EQ(s_.keys_left(), 0u) << s_.screen();
   }
   std::vector<std::int32_t> file_words() const { return words_of(*file_); }
-  bool shows(const std::string& text) const { return s_.screen().find(text) != std::string::npos; }
 
   ConsoleSession s_;
   std::vector<std::int32_t> before_;
@@ -122,20 +124,20 @@ TEST_F(Import, PromptText) {
 
 TEST_F(Import, SecondVesselFromAFileOfTheSameEdition) {
   run(3, {"\"ND\"", ""});
-  EXPECT_TRUE(shows(" >>> Import successful!\n \n Press <RETURN> to continue: "));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import successful!\n \n Press <RETURN> to continue: "));
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1988, 4975)), 0);
 }
 
 TEST_F(Import, MooringSystem) {
   run(2, {"ND", ""});
-  EXPECT_TRUE(shows(" >>> Import successful!"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import successful!"));
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 4976, 78635)), 0);
 }
 
 TEST_F(Import, VesselAndEnvironmentDrawTheSizeWarningAndKeepTheCaseHeader) {
   // Words 1-4975 are asked of a full file: the count differs although the file
   // is sound. Continuing keeps the import without a success message.
-  file_->ISPM = 2;
+  file_->ISPM = kRoleTug;
   file_->DAT_ID = 49;
   file_->DP_FLAG = 1;
   file_->IVERS_SUFX = 3;
@@ -144,10 +146,10 @@ TEST_F(Import, VesselAndEnvironmentDrawTheSizeWarningAndKeepTheCaseHeader) {
   file_->LBACK = -1983;
   file_->NTOGO = 79676;
   run(1, {"ND", ""});
-  EXPECT_TRUE(shows(" >>> Suspicious import file size;there may be a problem!\n\a\n"));
-  EXPECT_FALSE(shows("Import successful"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Suspicious import file size;there may be a problem!\n\a\n"));
+  EXPECT_FALSE(has(s_.screen(), "Import successful"));
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1, 4975)), 0);
-  EXPECT_EQ(tpcm.ISPM, 3);
+  EXPECT_EQ(tpcm.ISPM, kRoleBarge);
   EXPECT_EQ(tpcm.EDUNIT, 6);
   EXPECT_EQ(tpcm.LCOPY, 0);
   EXPECT_EQ(tpcm.NTOGO, kCaseWords);
@@ -168,11 +170,11 @@ TEST_P(ImportAbort, AbortRestoresTheCaseByteForByte) {
   const AbortCase& a = GetParam();
   file_->VERNO = a.version;
   file_->CMPUTR = a.computer;
-  file_->ISPM = 2;
+  file_->ISPM = kRoleTug;
   run(a.dat_typ, {"ND", "A"});
-  EXPECT_TRUE(shows(a.warning)) << s_.screen();
+  EXPECT_TRUE(has(s_.screen(), a.warning)) << s_.screen();
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
-  EXPECT_FALSE(shows("Import successful"));
+  EXPECT_FALSE(has(s_.screen(), "Import successful"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,9 +201,9 @@ TEST_F(Import, ContinuingPastAVersionWarningKeepsTheCaseVersion) {
   file_->IVERSN = 12345;
   file_->CMPUTR = 3;
   run(1, {"ND", ""});
-  EXPECT_TRUE(shows("across version number boundaries"));
-  EXPECT_FALSE(shows("between computer operating systems"));  // only the first doubt is raised
-  EXPECT_FALSE(shows("Import successful"));
+  EXPECT_TRUE(has(s_.screen(), "across version number boundaries"));
+  EXPECT_FALSE(has(s_.screen(), "between computer operating systems"));  // only the first doubt is raised
+  EXPECT_FALSE(has(s_.screen(), "Import successful"));
   EXPECT_EQ(tpcm.VERNO, 6.8f);
   EXPECT_EQ(tpcm.CMPUTR, 5);
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1, 4975)), 0);
@@ -213,23 +215,23 @@ TEST_F(Import, AShortFileBringsInOnlyTheWordsItHolds) {
   file_->CREATR = 1;
   file_->NTOGO = 1987;
   run(1, {"ND", ""}, 1987);
-  EXPECT_TRUE(shows(" >>> Import file ends at word   1987; the words after it are left unchanged.\n"));
-  EXPECT_FALSE(shows("Suspicious"));  // another creator code: no size doubt
-  EXPECT_FALSE(shows("Import successful"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import file ends at word   1987; the words after it are left unchanged.\n"));
+  EXPECT_FALSE(has(s_.screen(), "Suspicious"));  // another creator code: no size doubt
+  EXPECT_FALSE(has(s_.screen(), "Import successful"));
   EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1, 1987)), 0);
 }
 
 TEST_F(Import, SecondVesselFromAFileWithoutIt) {
   file_->CREATR = 1;
   run(3, {"ND", ""}, 1987);
-  EXPECT_TRUE(shows(" >>> Import file holds none of the requested data!"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import file holds none of the requested data!"));
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
 }
 
 TEST_F(Import, AnotherUnitSystemIsRefused) {
   file_->NUNTS = 1;
   run(2, {"ND", ""});
-  EXPECT_TRUE(shows(" >>> Import refused: the file is in metric units, this case in English units.\n"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import refused: the file is in metric units, this case in English units.\n"));
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
 }
 
@@ -248,7 +250,7 @@ TEST_P(ImportPath, RefusedPathsLeaveTheCase) {
   put_file("short", *file_, 100);
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
   run(3, {GetParam().typed, ""}, 0);
-  EXPECT_TRUE(shows(GetParam().message)) << s_.screen();
+  EXPECT_TRUE(has(s_.screen(), GetParam().message)) << s_.screen();
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
 }
 
@@ -277,7 +279,7 @@ TEST_F(Import, PathsAreTakenAsTyped) {
   for (const std::string& name : {std::string("~nd"), std::string("my data"), longest}) {
     SetUp();
     run(3, {"\"" + name + "\"", ""}, kCaseWords, name.c_str());
-    EXPECT_TRUE(shows(" >>> Import successful!")) << name;
+    EXPECT_TRUE(has(s_.screen(), " >>> Import successful!")) << name;
     EXPECT_EQ(first_difference(words_of(tpcm), expected_after(before_, file_words(), 1988, 4975)), 0) << name;
   }
 }
@@ -287,7 +289,7 @@ TEST_F(Import, AFileThatCannotBeOpenedIsNoMissingFile) {
   put_file("ND", *file_, kCaseWords);
   fs::permissions("ND", fs::perms::none);
   run(3, {"ND", ""}, 0);
-  EXPECT_TRUE(shows(" >>> Import target cannot be opened for reading!\n")) << s_.screen();
+  EXPECT_TRUE(has(s_.screen(), " >>> Import target cannot be opened for reading!\n")) << s_.screen();
   EXPECT_EQ(first_difference(words_of(tpcm), before_), 0);
 }
 
@@ -296,7 +298,7 @@ TEST_F(Import, FileIsOnlyRead) {
   fs::permissions("ND", fs::perms::owner_read);
   const std::string bytes = ConsoleSession::read_file("ND");
   run(3, {"ND", ""}, 0);
-  EXPECT_TRUE(shows(" >>> Import successful!"));
+  EXPECT_TRUE(has(s_.screen(), " >>> Import successful!"));
   EXPECT_EQ(ConsoleSession::read_file("ND"), bytes);
 }
 

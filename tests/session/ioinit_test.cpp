@@ -25,6 +25,7 @@
 #include "support/console_session.hpp"
 #include "support/loaded_files.hpp"
 #include "support/old_layout.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 #include "util/diskio.hpp"
 #include "util/dialogue.hpp"
@@ -33,6 +34,7 @@ namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
+using testing::has;
 using testing::loaded_files;
 namespace fs = std::filesystem;
 
@@ -524,14 +526,13 @@ INSTANTIATE_TEST_SUITE_P(Loader, FixtureFiles, ::testing::ValuesIn(kFixtures),
 
 // ---- Prompts, stops and the untouched copies ----------------------------------
 
-bool screen_has(const Outcome& o, const std::string& text) { return o.screen.find(text) != std::string::npos; }
-
 TEST_F(Loader, CorruptCountsAskBeforeAnythingElse) {
   // Creator code 0: the strongest corruption report, and "A" ends the run as the user's choice.
   Outcome o = load(file_with([](TPCM& c) { c.CREATR = 0; }), coefficient_file(), {"M", "a"});
   EXPECT_EQ(o.stop, platform::kExitOk);
-  EXPECT_TRUE(screen_has(o, " ++> Warning: Data file is seriously corrupt.\n"
-                            "              It will very probably crash the simulation if you continue...\n"));
+  EXPECT_TRUE(has(o.screen,
+                  " ++> Warning: Data file is seriously corrupt.\n"
+                  "              It will very probably crash the simulation if you continue...\n"));
   EXPECT_FALSE(o.report_exists);
 
   // More words than this program writes: the early-version report comes first,
@@ -631,7 +632,7 @@ TEST_F(Loader, AVersionWordThatIsNoNumberIsACorruptFile) {
       const Outcome o = load(file, coefficient_file(), {key, ""});
       EXPECT_EQ(o.stop, platform::kExitError);
       EXPECT_EQ(keys_left_, 0u);
-      EXPECT_TRUE(screen_has(o, "\n ++> Warning: Data file is corrupt.\n\n")) << o.screen;
+      EXPECT_TRUE(has(o.screen, "\n ++> Warning: Data file is corrupt.\n\n")) << o.screen;
       EXPECT_FALSE(o.report_exists);
       EXPECT_FALSE(std::isfinite(tpcm.VERNO));  // never restamped
       EXPECT_EQ(hardat_after_, file);
@@ -701,8 +702,9 @@ TEST_F(Loader, MissingDataFile) {
   // Modify and execute need the file.
   Outcome o = load("", coefficient_file(), {"E", ""});
   EXPECT_EQ(o.stop, platform::kExitError);
-  EXPECT_TRUE(screen_has(o, "\n ++> File not found or file access error in VOSTREL     \n"
-                            "     File name: HARDAT      \n"));
+  EXPECT_TRUE(has(o.screen,
+                  "\n ++> File not found or file access error in VOSTREL     \n"
+                  "     File name: HARDAT      \n"));
   // A new case does not, and says nothing.
   SetUp();
   o = load("", coefficient_file(), {"C"});
@@ -742,8 +744,8 @@ TEST_F(Loader, NamesThatAreNoFilesStopTheLoadWhateverTheAnswer) {
                              c.lowdat ? coefficient_file() : std::string(), {key, ""}, ' ', identity::CREATQ,
                              c.prepare);
       EXPECT_EQ(o.stop, platform::kExitError);
-      EXPECT_TRUE(screen_has(o, "\n ++> File not found or file access error in VOSTREL     \n")) << o.screen;
-      EXPECT_TRUE(screen_has(o, c.reported)) << o.screen;
+      EXPECT_TRUE(has(o.screen, "\n ++> File not found or file access error in VOSTREL     \n")) << o.screen;
+      EXPECT_TRUE(has(o.screen, c.reported)) << o.screen;
       EXPECT_EQ(keys_left_, 0u);
       EXPECT_FALSE(o.report_exists);
       EXPECT_NE(hardat_kind_, Kind::Missing);
@@ -759,7 +761,7 @@ TEST_F(Loader, ADataFileWithoutReadPermissionIsNoMissingFile) {
     fs::permissions("HARDAT", fs::perms::none);
   });
   EXPECT_EQ(o.stop, platform::kExitError);
-  EXPECT_TRUE(screen_has(o, "     File name: HARDAT")) << o.screen;
+  EXPECT_TRUE(has(o.screen, "     File name: HARDAT")) << o.screen;
 }
 
 // A file too short for its first two words is a short file, not a fault: a
@@ -812,7 +814,7 @@ TEST_F(Loader, ShortOlderFilesKeepTheScreenUnit) {
   EXPECT_EQ(keys_left_, 0u);
   EXPECT_EQ(tpcm.EDUNIT, 6);
   EXPECT_EQ(tpcm.DAT_ID, 149);
-  EXPECT_TRUE(screen_has(o, size_message("smaller", 600))) << o.screen;
+  EXPECT_TRUE(has(o.screen, size_message("smaller", 600))) << o.screen;
   EXPECT_NE(o.report.find("**** Data File Changes Since Version  5.00: ****"), std::string::npos) << o.report;
   EXPECT_NE(o.report.find(" ++> Data file resized for 149 fairleads"), std::string::npos);
   // Words 700 to 703, beyond the file, reach the widening as zeros, not as
@@ -826,7 +828,7 @@ TEST_F(Loader, ShortOlderFilesKeepTheScreenUnit) {
   o = load(std::string(reinterpret_cast<const char*>(head), 8), coefficient_file(), {"M", "", ""});
   EXPECT_EQ(o.stop, platform::kExitError);
   EXPECT_EQ(keys_left_, 0u);
-  EXPECT_TRUE(screen_has(o, "from version   .00, is too old to update using version  6.80.")) << o.screen;
+  EXPECT_TRUE(has(o.screen, "from version   .00, is too old to update using version  6.80.")) << o.screen;
 }
 
 TEST_F(Loader, ShortCoefficientFileIsNoFault) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "records/codes.hpp"
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "session/ioinit.hpp"
@@ -83,7 +84,7 @@ std::map<std::int32_t, std::int32_t> expected_new_case() {
   w[29] = 1;        // MAXSEA
   w[30] = 1;        // MAXPRM
   w[32] = 36;       // MAXANG
-  w[118] = 3;       // ISPM: the barge
+  w[118] = kRoleBarge;  // ISPM
   for (int n : {28534, 28383, 28228, 28227, 28382, 28381, 28077, 28384, 5427}) w[n] = 1;
   w[28379] = 25;    // MAXELM
   // MRINIT, second stage.
@@ -183,7 +184,7 @@ TEST(Mrinit, ModifyOnlyReestablishesTheLimits) {
   }
   EXPECT_EQ(r.MAXANG, 36);
   EXPECT_EQ(r.MAXELM, 25);
-  EXPECT_EQ(r.ISPM, 3);
+  EXPECT_EQ(r.ISPM, kRoleBarge);
   // The towing program leaves the hull-member limits and LRESET to the file,
   // and the second stage does not run.
   EXPECT_EQ(r.MAXCYL, 9);
@@ -202,7 +203,7 @@ TEST(Mrinit, OtherProducts) {
   EXPECT_EQ(r.CYLCM(1, 1), 0.0f);
   EXPECT_EQ(r.MAXCYL, 50);
   EXPECT_EQ(r.MAXLIN, 149);
-  EXPECT_EQ(r.ISPM, 7);
+  EXPECT_EQ(r.ISPM, kRoleCalmBuoy);
   EXPECT_EQ(r.LRESET, 1);
   for (int t : {1, 75, 149}) {
     EXPECT_EQ(r.ANCTYP(t), 1) << t;
@@ -224,7 +225,7 @@ TEST(Mrinit, OtherProducts) {
   EXPECT_EQ(r.CCOFDZ, 1.0f);
   EXPECT_EQ(r.CYLCDI(3, 50), 1.0f);
   EXPECT_EQ(r.CYLCM(1, 1), 1.0f);
-  EXPECT_EQ(r.ISPM, 0);
+  EXPECT_EQ(r.ISPM, kRoleNone);
 
   // Creator 8: limits yes, LRESET and the role no (until a case is created).
   reset_tpcm();
@@ -240,7 +241,8 @@ TEST(Mrinit, OtherProducts) {
   struct Role {
     std::int32_t code, ispm, vestyp;
   };
-  for (const Role& k : {Role{12, 4, 0}, Role{15, 5, 0}, Role{14, 6, 5}, Role{17, 8, 6}, Role{16, 0, 0}}) {
+  for (const Role& k : {Role{12, kRoleSpreadMoored, 0}, Role{15, kRoleSinglePoint, 0}, Role{14, kRoleTlp, 5},
+                        Role{17, kRoleSpar, 6}, Role{16, kRoleNone, 0}}) {
     reset_tpcm();
     MRINIT('M', k.code);
     EXPECT_EQ(r.ISPM, k.ispm) << k.code;

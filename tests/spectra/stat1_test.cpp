@@ -19,6 +19,7 @@
 #include "spectra/stat1.hpp"
 #include "spectra/usrrao.hpp"
 #include "support/console_session.hpp"
+#include "util/degrees.hpp"
 #include "util/waves.hpp"
 #include "wave_grid.hpp"
 
@@ -69,7 +70,7 @@ class Stat1 : public ::testing::Test {
     t.LSPRED = 1;
     w.LEXP = 1;
     w.NA2 = t.NA / 2;
-    w.DA = t.ANGSEC / (static_cast<float>(t.NA) * 57.295776f);
+    w.DA = t.ANGSEC / (static_cast<float>(t.NA) * kDegPerRad);
     w.DADEG = t.ANGSEC / static_cast<float>(t.NA);
     w.ANGNRM = (180.0f / t.ANGSEC) * w.DA / (3.0f * FACTRI(t.COSEXP, 6, 5));
   }

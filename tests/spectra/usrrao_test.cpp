@@ -17,6 +17,7 @@
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "util/degrees.hpp"
 #include "wave_grid.hpp"
 
 namespace harlox {
@@ -174,7 +175,7 @@ TEST(Unitrao, AmplitudeOneAtSixtyDegreeSteps) {
   const float phase[] = {45, 105, 165, 225, 285, 345};
   for (int d = 0; d < 6; ++d) {
     EXPECT_NEAR(std::abs(got[d]), 1.0f, 1e-6f) << d;
-    float p = std::arg(got[d]) * 57.29578f;
+    float p = std::arg(got[d]) * kDegPerRad5;
     if (p < 0.0f) p += 360.0f;
     EXPECT_NEAR(p, phase[d], 1e-4f) << d;
   }

@@ -15,6 +15,7 @@
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -28,7 +29,7 @@ class Wavout : public ::testing::Test {
   void SetUp() override {
     TPCM& t = tpcm;
     t.EDUNIT = 6;
-    t.IUNIT = 1;
+    t.IUNIT = kReportFileUnit;
     t.NUNTS = kUnitsEnglish;
     t.DEPTH = 100.0f;
     t.SLPHT = 10.0f;

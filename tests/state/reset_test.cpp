@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -16,15 +15,16 @@
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "state/reset.hpp"
+#include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
 
 // The built libraries of the program, one path a line (written by the build).
 std::vector<std::string> program_libraries_built() {
-  std::ifstream in(HARLOX_LIBRARY_LIST);
   std::vector<std::string> libs;
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string& line : testing::split_lines(testing::ConsoleSession::read_file(HARLOX_LIBRARY_LIST))) {
     if (!line.empty()) libs.push_back(line);
   }
   return libs;

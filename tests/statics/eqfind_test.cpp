@@ -26,6 +26,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -337,7 +338,7 @@ TEST_F(PlanarSolver, TurretWithoutARootStops) {
   line(1, 1, 50.0f, 0.0f, 100.0f, 0.0f);
   line(2, 1, 0.0f, 10.0f, 100.0f, 30.0f);
   equilb.TRTNG0 = 0.0f;
-  equilb.TRTNGL = 85.0f / 57.2957764f;
+  equilb.TRTNGL = 85.0f / kDegPerRad;
   session.keyboard({""});
   EXPECT_EQ(solve(true), platform::kExitError);
   const std::string& screen = session.screen();

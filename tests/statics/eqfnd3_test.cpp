@@ -24,6 +24,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -162,7 +163,7 @@ TEST_F(SixDof, LargeHeaveBeyondALayer) {
 TEST_F(SixDof, UserForceAtATurnedHeading) {
   VesselBlock& v = tpcm.v1;
   v.VESAN0 = 0.5f;
-  for (int L = 1; L <= 4; ++L) tpcm.ANGDEP(L) += 0.5f * 57.29578f;
+  for (int L = 1; L <= 4; ++L) tpcm.ANGDEP(L) += 0.5f * kDegPerRad5;
   ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
   user_force_along_x(3.0f);
   equilb.VESANG = 1.0f;
@@ -206,7 +207,7 @@ TEST_F(SixDof, LoadStepsEndAtTheFullLoad) {
 // computes it first: lines of no diameter in no profile carry none.
 TEST_F(SixDof, LineCurrentDragEntersTheBalance) {
   tpcm.v1.VESAN0 = 0.3f;
-  for (int L = 1; L <= 4; ++L) tpcm.ANGDEP(L) += 0.3f * 57.29578f;
+  for (int L = 1; L <= 4; ++L) tpcm.ANGDEP(L) += 0.3f * kDegPerRad5;
   ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
   solve(false, false);
   tpcm.LCURML = 1;

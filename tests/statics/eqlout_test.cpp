@@ -24,13 +24,12 @@
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::has_in_line;
-
-constexpr int kReportUnit = 1;
 
 // What the driver hands the summary besides the tables.
 struct Inputs {
@@ -65,7 +64,7 @@ class Summary : public ::testing::Test {
   testing::ConsoleSession session;
 
   void SetUp() override {
-    tpcm.IUNIT = kReportUnit;
+    tpcm.IUNIT = kReportFileUnit;
     tpcm.EDUNIT = platform::kScreenUnit;
     testing::linear_four_line_spread();
     LINCOM& L = lincom;
@@ -82,7 +81,7 @@ class Summary : public ::testing::Test {
   void heading(float psi) { equilb.VESANG = psi; }
   // The records of one summary.
   static std::vector<std::string> summary(Inputs& in) {
-    testing::CapturedUnit unit(kReportUnit, "MEANOUT.ktxt");
+    testing::CapturedUnit unit(kReportFileUnit, "MEANOUT.ktxt");
     run_eqlout(in);
     return unit.lines();
   }
@@ -269,8 +268,8 @@ TEST(SummarySilent, FillsNodesAndSumsWithoutPrinting) {
   testing::ConsoleSession session;
   testing::spread_case();
   ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop) << session.screen();
-  testing::CapturedUnit report(kReportUnit, "MEANOUT.ktxt");
-  tpcm.IUNIT = kReportUnit;
+  testing::CapturedUnit report(kReportFileUnit, "MEANOUT.ktxt");
+  tpcm.IUNIT = kReportFileUnit;
   Inputs in;
   in.LPRINT = 0;
   in.GETNODE = 1;

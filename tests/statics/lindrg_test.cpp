@@ -17,6 +17,7 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "util/creator_codes.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(VerticalLine, WholeDragAndFairleadShare) {
   // Current at 30 degrees to a line running toward 90.
   EXPECT_NEAR(r.FCLPAR[0], share() * std::cos(60.0 / kRad), 1e-5);
   EXPECT_NEAR(r.FCLPRP[0], share() * std::sin(60.0 / kRad), 1e-5);
-  EXPECT_FLOAT_EQ(r.CURFANG, 30.0f / 57.2957764f);
+  EXPECT_FLOAT_EQ(r.CURFANG, 30.0f / kDegPerRad);
   EXPECT_EQ(r.TCURNTQ, 0.0f);
   EXPECT_NEAR(r.XYCRMG, (12.0 - 10.0) * share(), 1e-5);
   EXPECT_NEAR(r.XYCRMB, (25.0 - 10.0) * share(), 1e-5);
@@ -146,7 +147,7 @@ TEST_F(VerticalLine, SetDownTerms) {
 TEST_F(VerticalLine, ExcludedLineChangesNothing) {
   tpcm.NLIN = 2;
   const Result alone = run(1, 1, RANCQ, ANGDPQ, 1);
-  lincom.LINEID(2) = 1 + 1024 + 1;  // type 1, excluded
+  lincom.LINEID(2) = 1 + kLineExcluded + 1;  // type 1, excluded
   RANCQ[1] = 5.0f;
   const Result both = run(1, 2, RANCQ, ANGDPQ, 1);
   EXPECT_EQ(both.FCURNTQ, alone.FCURNTQ);

@@ -16,6 +16,7 @@
 #include "statics/menset.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
@@ -270,9 +271,7 @@ TEST_F(MeanState, NonMonotonicTable) {
   ASSERT_EQ(testing::stop_status([&] { run(1, 2); }), testing::kNoStop) << session.screen();
   const std::string& screen = session.screen();
   const std::string message = " ++> Non-monotonic interpolation array detected: line type   1; contact Kelvane";
-  const auto at = screen.find(message);
-  ASSERT_NE(at, std::string::npos) << screen;
-  EXPECT_EQ(screen.find(message, at + 1), std::string::npos) << screen;
+  EXPECT_EQ(testing::count_of(screen, message), 1u) << screen;
   // The state is stored all the same.
   EXPECT_GT(out->TMEAN(2), 0.0f);
 

@@ -21,6 +21,7 @@
 #include "statics/spmeqb.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -207,13 +208,7 @@ TEST_F(HeadingSearch, EachQuietHeadingIsEvaluatedOnce) {
       EXPECT_LE(asked.size(), calls.size() + 3);
       EXPECT_LT(moments, 3 * static_cast<std::size_t>(windows));
     } else {
-      std::size_t traced = 0;
-      const std::string screen = s_.screen().substr(screen_before);
-      for (std::size_t at = screen.find("This is the torque:"); at != std::string::npos;
-           at = screen.find("This is the torque:", at + 1)) {
-        ++traced;
-      }
-      EXPECT_EQ(traced, moments);
+      EXPECT_EQ(testing::count_of(s_.screen().substr(screen_before), "This is the torque:"), moments);
       EXPECT_GT(moments, 3 * static_cast<std::size_t>(windows));
     }
   }

@@ -27,16 +27,14 @@
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
+using testing::file_text;
 using testing::golden;
-
-std::string file_text(const ConsoleSession& s, const std::string& name) {
-  return ConsoleSession::read_file(s.dir() / name);
-}
 
 // The pretension of line 1 (anchor along +x) raised by this distance: at the
 // start pose the lines pull 2 k of it along +x.
@@ -52,7 +50,7 @@ void spread_case(float extra_reach = kExtraReach) {
   wavcom.G = gravity(kUnitsEnglish);
   t.DEPTH = 300.0f;
   t.DWATR = 64.0f;
-  t.IUNIT = 1;
+  t.IUNIT = kReportFileUnit;
   t.EDUNIT = platform::kScreenUnit;
   t.LEQCND = 1;
   t.LRESET = 1;

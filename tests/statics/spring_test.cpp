@@ -13,6 +13,7 @@
 #include "statics/spring.hpp"
 #include "statics/trttrq.hpp"
 #include "support/linear_line_tables.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(LinearSpread, TurretTorqueOfATurnedTurret) {
   }
   for (float t0 : {0.0f, 1.0f}) {
     equilb.TRTNG0 = t0;
-    for (std::int32_t line = 1; line <= 4; ++line) tpcm.ANGDEP(line) = 90.0f * (line - 1) + t0 * 57.2957764f;
+    for (std::int32_t line = 1; line <= 4; ++line) tpcm.ANGDEP(line) = 90.0f * (line - 1) + t0 * kDegPerRad;
     EXPECT_NEAR(TRTTRQ(t0), 0.0f, 1e-3f) << t0;
     const float alpha = 1e-3f;
     const float expected = -4 * b * kH0 * alpha * (1 + b / kSpan);
@@ -160,7 +161,7 @@ TEST_F(LinearSpread, TurretTorqueOfATurnedTurret) {
   equilb.TRTNG0 = 0;
   for (std::int32_t line = 1; line <= 4; ++line) tpcm.ANGDEP(line) = 90.0f * (line - 1);
   const float all = TRTTRQ(0.002f);
-  lincom.LINEID(2) += 1024;
+  lincom.LINEID(2) += kLineExcluded;
   EXPECT_NEAR(TRTTRQ(0.002f), 0.75f * all, 1e-3f * std::fabs(all));
   // No line in the range: 0.
   local2.MAXLN = 0;
@@ -193,7 +194,7 @@ TEST_F(LinearSpread, TurretTorqueAgreesWithThePlanarMooringLoad) {
   FMOOR(FX, FY, FZ, TX, TY, TZ, equilb.RVES(), equilb.VESANG, tpcm.v1.VESAN0, t, equilb.TRTNG0, L.HLOD.data(),
         tpcm.ANGDEP.data(), L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG, L.MIDLYR,
         L.RANC.data(), L.RANCP.data(), tpcm.RFLD.data(), L.LINEID.data(), 1, 4, tpcm.v1.NUMTAB(), xs, zero, zero,
-        0, 6, 5, 0, xs, 1);
+        0, 6, 5, kNoLineGeometry, xs, 1);
   EXPECT_NEAR(TRTTRQ(t), TZ, 1e-3f * std::fabs(TZ) + 1e-3f);
   EXPECT_GT(std::fabs(TZ), 1.0f);
 }
@@ -210,7 +211,7 @@ TEST_F(LinearSpread, MooringLoadBalancesTheClosedFormOffset) {
   FMOOR(FX, FY, FZ, TX, TY, TZ, equilb.RVES(), equilb.VESANG, tpcm.v1.VESAN0, equilb.TRTNGL, equilb.TRTNG0,
         L.HLOD.data(), tpcm.ANGDEP.data(), L.ANGDPP.data(), L.ANCDST, L.TOPTEN, L.BOTLEN, L.TOPANG, L.BOTANG,
         L.MIDLYR, L.RANC.data(), L.RANCP.data(), tpcm.RFLD.data(), L.LINEID.data(), 1, 4, tpcm.v1.NUMTAB(), zero,
-        zero, zero, 0, 6, 5, 0, zero, 0);
+        zero, zero, 0, 6, 5, kNoLineGeometry, zero, 0);
   EXPECT_NEAR(FX, -300.0f, 0.01f);
   EXPECT_NEAR(FY, 0.0f, 1e-3f);
   EXPECT_NEAR(FZ, 0.0f, 1e-6f);

@@ -81,7 +81,7 @@ TEST(LineMeanGeometryBlock, ValuesAndOneAngleRowPerNode) {
 
 TEST(LineMeanGeometryBlock, ExcludedLineWritesZeroAnglesAndTheGateWritesNothing) {
   line_fixture();
-  lincom.LINEID(kLine) = kType + 1024;
+  lincom.LINEID(kLine) = kType + kLineExcluded;
   std::vector<std::string> expected = kHeader;
   expected.insert(expected.end(), {"   F'lead_T  \t         .00", "   Node 2_T  \t         .00",
                                    "   Anchor_T  \t         .00"});
@@ -208,7 +208,7 @@ TEST(NodeTables, LineAxesAndAnExcludedLine) {
   EXPECT_EQ(lines[7], row("  Anchor_X  ", {".00", ".00", ".00", ".4567", "11.50", ".00", ".00", ".00", ".00", ".00",
                                            ".00", ".00"}));
 
-  lincom.LINEID(kTableLine) = kTableType + 1024;
+  lincom.LINEID(kTableLine) = kTableType + kLineExcluded;
   lines = tables_text();
   const std::vector<std::string> zeros = {".00", ".00", ".00", ".0000", ".00", ".00",
                                           ".00", ".00", ".00", ".00",   ".00", ".00"};

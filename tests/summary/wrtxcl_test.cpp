@@ -22,6 +22,7 @@
 #include "support/console_session.hpp"
 #include "support/stat_rows.hpp"
 #include "support/text_checks.hpp"
+#include "util/report.hpp"
 
 namespace harlox {
 namespace {
@@ -37,7 +38,7 @@ const std::string kRule = " ====================================================
 const std::string kColons = " ::::::::::::::::::::::::::::::::::::::::::";
 
 std::vector<std::string> file_lines(const ConsoleSession& s, const char* name) {
-  return testing::split_lines(ConsoleSession::read_file(s.dir() / name));
+  return testing::split_lines(testing::file_text(s, name));
 }
 
 // The names after the treatment banners, in file order.
@@ -59,7 +60,7 @@ std::string padded(std::string name) {
 void case_fixture() {
   TPCM& t = tpcm;
   t.EDUNIT = platform::kScreenUnit;
-  t.IUNIT = 1;
+  t.IUNIT = kReportFileUnit;
   t.CREATR = 10;
   t.VERNO = 6.8f;
   t.DURATN = 3.0f;
@@ -381,7 +382,7 @@ void results_fixture(std::int32_t NELEM) {
   t.NELEM(1) = NELEM;
   t.LRANDM = 1;
   lincom.LINEID(1) = 1;
-  lincom.LINEID(2) = 1024 + 1;
+  lincom.LINEID(2) = kLineExcluded + 1;
   PASCOM& p = pascom;
   p.WXGRMS = 1.5f;
   p.WYGRMS = 0.8f;
@@ -469,25 +470,15 @@ Scan check_rows(const std::vector<std::string>& lines, float GAUSFK) {
   for (const std::string& row : lines) {
     if (row.find('\t') == std::string::npos || row.find("<<Mean>>") != std::string::npos) continue;
     SCOPED_TRACE(row);
-    const std::vector<std::string> f = testing::tab_fields(row);
-    const bool line = is_line_row(f[0]);
-    EXPECT_EQ(f.size(), line ? 14u : 13u);
-    if (line) {
-      EXPECT_EQ(f.back(), "");
-    }
-    std::vector<double> v;
-    for (std::size_t c = 1; c <= 12 && c < f.size(); ++c) {
-      EXPECT_EQ(f[c].size(), 12u) << "column " << c;
-      v.push_back(std::strtod(f[c].c_str(), nullptr));
-    }
-    if (v.size() != 12) continue;
+    const std::string label = testing::tab_fields(row)[0];
+    const bool line = is_line_row(label);
+    const testing::RowValues v = testing::read_row(row, line ? testing::RowEnd::Tab : testing::RowEnd::Field).v;
     ++scan.rows;
     if (line) {
       ++scan.line_rows;
       if (std::any_of(v.begin(), v.end(), [](double x) { return x != 0.0; })) ++scan.nonzero_line_rows;
     }
     EXPECT_NEAR(v[6], std::hypot(v[1], v[2]), 0.016) << "Net_RMS";
-    const std::string label = f[0];
     if (label == " Gx" || label == " Gy" || label == " Gz" || label == " Gxy" || label == " Yaw") {
       EXPECT_NEAR(v[9], GAUSFK * v[2], 0.005 * GAUSFK + 0.006) << "WF_Max";
     }

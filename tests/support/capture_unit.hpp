@@ -1,5 +1,6 @@
 // Test helper: a numbered unit connected to a fresh file whose lines can be
-// read back after the code under test has written them.
+// read back after the code under test has written them (split_lines:
+// support/text_checks.hpp).
 #pragma once
 
 #include <string>
@@ -7,21 +8,9 @@
 
 #include "platform/units.hpp"
 #include "support/console_session.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox::testing {
-
-// The lines of a text without their line ends.
-inline std::vector<std::string> split_lines(const std::string& all) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start < all.size()) {
-    std::size_t end = all.find('\n', start);
-    if (end == std::string::npos) end = all.size();
-    out.push_back(all.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
 
 class CapturedUnit {
  public:

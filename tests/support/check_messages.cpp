@@ -1,5 +1,8 @@
 #include "support/check_messages.hpp"
 
+#include <algorithm>
+#include <iterator>
+
 #include "support/console_session.hpp"
 
 namespace harlox::testing {
@@ -20,10 +23,20 @@ void expect_check_case(const CheckCase& c, Check check, void (*base)(), std::str
   if (base != nullptr) base();
   c.setup();
   std::int32_t warnem = 0, fwarn = 0;
-  check(warnem, fwarn);
+  FatalWarning first;
+  check(warnem, fwarn, &first);
   EXPECT_EQ(s.screen(), std::string(screen_start) + shown(c.messages));
   EXPECT_EQ(warnem, c.warnem);
   EXPECT_EQ(fwarn, c.fwarn);
+  EXPECT_EQ(first.lines.empty(), c.fwarn == 0);
+  const auto fatal = std::find_if(c.messages.begin(), c.messages.end(), [](const MessageLines& m) {
+    return !m.empty() && m.front().starts_with(" ++> Fatal Warning");
+  });
+  if (fatal != c.messages.end() && !first.lines.empty() && first.lines.front().starts_with(" ++> Fatal Warning")) {
+    MessageLines written;
+    std::copy_if(fatal->begin(), fatal->end(), std::back_inserter(written), [](const std::string& l) { return !l.empty(); });
+    EXPECT_EQ(first.lines, written);
+  }
   c.after();
 }
 

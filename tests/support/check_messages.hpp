@@ -19,6 +19,7 @@
 #include "records/lowcof.hpp"
 #include "records/tempcm.hpp"
 #include "records/tpcm.hpp"
+#include "session/warnings.hpp"
 #include "support/text_checks.hpp"
 
 namespace harlox::testing {
@@ -64,12 +65,14 @@ struct CaseName {
   }
 };
 
-using Check = void (*)(std::int32_t& WARNEM, std::int32_t& FWARN);
+using Check = void (*)(std::int32_t& WARNEM, std::int32_t& FWARN, FatalWarning* first);
 
 // Runs one row in a fresh console session: `base` (when given), the row's
 // setup, then `check` from zero counts. The screen must show `screen_start`
 // (the clear of a check that clears first) and then the row's messages; the
-// counts must be the row's; then the row's own expectations run.
+// counts must be the row's; the first fatal warning kept must be the first
+// one shown (one the check writes itself; the hull-member check's own are
+// kept as its summary); then the row's own expectations run.
 void expect_check_case(const CheckCase& c, Check check, void (*base)() = nullptr,
                        std::string_view screen_start = "");
 

@@ -11,16 +11,18 @@
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "session/identity.hpp"
+#include "session/towed.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "util/diskio.hpp"
 #include "support/source_tree.hpp"
+#include "support/stops.hpp"
 
 namespace harlox::testing {
 
 namespace {
 
-const std::filesystem::path kSupport = ::testing::tests_source_dir() / "support";
+const std::filesystem::path kSupport = tests_source_dir() / "support";
 const std::filesystem::path kWholeRunKeys = kSupport / "full_run_tow.keys";
 const std::filesystem::path kExampleKeys = kSupport / "../../scripts/example.keys";
 
@@ -39,6 +41,15 @@ std::vector<std::string> keys_of(const std::filesystem::path& key_file) {
 }
 
 }  // namespace
+
+const SavedCaseFiles& calm_tow_files() {
+  static const SavedCaseFiles files = [] {
+    ConsoleSession session(whole_run_keys());
+    if (stop_status(TOWED) != 0) throw std::runtime_error("the editor did not save the calm tow:\n" + session.screen());
+    return SavedCaseFiles{ConsoleSession::read_file("HARDAT"), ConsoleSession::read_file("LOWDAT")};
+  }();
+  return files;
+}
 
 std::vector<std::string> whole_run_keys() { return keys_of(kWholeRunKeys); }
 

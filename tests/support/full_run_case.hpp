@@ -22,6 +22,14 @@ namespace harlox::testing {
 std::vector<std::string> whole_run_keys();
 std::vector<std::string> example_keys();
 
+// The calm tow's "HARDAT" and "LOWDAT" as the editor saves them from
+// whole_run_keys(), made once per test program (in a session of its own).
+// Throws when the editor does not save it.
+struct SavedCaseFiles {
+  std::string hardat, lowdat;
+};
+const SavedCaseFiles& calm_tow_files();
+
 // Loads "HARDAT" and "LOWDAT" of the current folder into the records;
 // false when either cannot be read whole.
 bool load_saved_case();
@@ -39,9 +47,9 @@ bool load_saved_case();
 void add_sea_swell_and_outputs(TPCM& t);
 
 // The barge treated as an anchor: the tug moored alone on the towline, in a
-// wind (40 knots toward 15 degrees) and a current (2 knots toward 345
-// degrees, uniform with depth) of its own, with projected-area load models
-// on the tug's pages; the barge keeps models the run must not use.
+// wind (40 kn toward 15 degrees) and a current (2 kn toward 345 degrees,
+// uniform with depth) of its own, with projected-area load models on the
+// tug's pages; the barge keeps models the run must not use.
 void tug_moored_in_wind_and_current(TPCM& t);
 
 // The saved case of the current folder loaded, add_sea_swell_and_outputs and

@@ -1,6 +1,6 @@
 #include "support/source_tree.hpp"
 
-namespace testing {
+namespace harlox::testing {
 
 std::filesystem::path tests_source_dir() { return std::filesystem::path(HARLOX_TESTS_SOURCE_DIR); }
 
@@ -19,4 +19,4 @@ std::filesystem::path tests_source_folder_of(std::string_view file_name) {
   return tests_source_dir() / inside;
 }
 
-}  // namespace testing
+}  // namespace harlox::testing

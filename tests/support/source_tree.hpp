@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace testing {
+namespace harlox::testing {
 
 // The source tree's tests folder (absolute).
 std::filesystem::path tests_source_dir();
@@ -16,4 +16,4 @@ std::filesystem::path tests_source_dir();
 // or relative to the build folder): its place under tests_source_dir().
 std::filesystem::path tests_source_folder_of(std::string_view file_name);
 
-}  // namespace testing
+}  // namespace harlox::testing

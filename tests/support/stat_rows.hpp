@@ -1,17 +1,21 @@
 // Reading the statistics rows of the summary back: a row is one blank, its
 // label, then twelve tab-led fields of 12 characters (two decimals, four for
 // the bandwidth); line rows close with one more tab, vessel rows do not. The
-// tests compare the numbers with values worked out on their own.
+// tests compare the numbers with values worked out on their own, or with
+// each other.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "support/text_checks.hpp"
 
 namespace harlox::testing {
 
@@ -65,6 +69,33 @@ inline ReadRow read_row(const std::string& row, RowEnd end = RowEnd::Field) {
     r.v[static_cast<std::size_t>(c)] = std::strtod(field.c_str(), nullptr);
   }
   return r;
+}
+
+// Every statistics row of a summary text, in file order, each read and
+// checked as read_row does (a line row is one that closes with a tab): the
+// records of a label and twelve numeric fields. The heading record and
+// every other record are passed over. Here the label is kept without the
+// blanks around it (line rows pad theirs).
+inline std::vector<ReadRow> statistics_rows(const std::string& text) {
+  std::vector<ReadRow> rows;
+  for (const std::string& record : split_lines(text)) {
+    std::vector<std::string> f = tab_fields(record);
+    const RowEnd end = f.size() == 14 && f.back().empty() ? RowEnd::Tab : RowEnd::Field;
+    if (end == RowEnd::Tab) f.pop_back();
+    if (f.size() != 13) continue;
+    const bool numeric = std::all_of(f.begin() + 1, f.end(), [](const std::string& field) {
+      char* rest = nullptr;
+      std::strtod(field.c_str(), &rest);
+      return rest != field.c_str() &&
+             field.find_first_not_of(' ', static_cast<std::size_t>(rest - field.c_str())) == std::string::npos;
+    });
+    if (!numeric) continue;
+    ReadRow row = read_row(record, end);
+    const std::size_t first = row.label.find_first_not_of(' ');
+    row.label = first == std::string::npos ? "" : row.label.substr(first, row.label.find_last_not_of(' ') + 1 - first);
+    rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 // The label and values a row must show, each value within half a unit of

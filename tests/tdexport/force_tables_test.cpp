@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "environment/crntcf.hpp"
-#include "environment/model_drift.hpp"
 #include "environment/relative_heading.hpp"
 #include "environment/windcf.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "support/capture_unit.hpp"
+#include "support/text_checks.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 #include "tdexport/env_export.hpp"
@@ -59,7 +60,7 @@ class ForceTables : public ::testing::Test {
     for (std::int32_t c = 1; c <= 3; ++c) {
       NIBSET(tpcm.v1.LWBARG, c, kWindModelCylinder, 6);
       NIBSET(tpcm.v1.LCBARG, c, kCurrentModelCylinder, 6);
-      NIBSET(tpcm.v1.LWVCOF, c, kDriftBuoy, 6);
+      NIBSET(tpcm.v1.LWVCOF, c, kDriftRoundHull, 6);
     }
     tpcm.v1.LWL = 100.0f;
     tpcm.v1.BWL = 20.0f;
@@ -147,9 +148,7 @@ TEST_F(ForceTables, ListingLineHasSixValuesWithoutDrag) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].substr(0, 7), "  360.0");
   EXPECT_EQ(lines[1].substr(0, 7), "     .0");
-  std::size_t values = 0;
-  for (std::size_t at = lines[0].find("E+"); at != std::string::npos; at = lines[0].find("E+", at + 1)) ++values;
-  EXPECT_EQ(values, 6u) << lines[0];
+  EXPECT_EQ(testing::count_of(lines[0], "E+"), 6u) << lines[0];
 }
 
 TEST_F(ForceTables, ComponentOutsideOneToThreeStops) {

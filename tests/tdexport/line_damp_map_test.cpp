@@ -21,6 +21,7 @@
 #include "tdexport/line_damp_map.hpp"
 #include "tdexport/moor_export.hpp"
 #include "tdexport/net_damping.hpp"
+#include "util/degrees.hpp"
 #include "util/tables.hpp"
 
 namespace harlox {
@@ -139,7 +140,7 @@ float pose_distance(int L, double x, double y, double h) {
 // pose's anchor distance; an excluded line carries none. A locked turret
 // turns its fairleads with the vessel, as a spread does.
 TEST_F(DampMap, StaticTensionsWithoutWaves) {
-  lincom.LINEID(3) = lincom.LINEID(3) + 1024;
+  lincom.LINEID(3) = lincom.LINEID(3) + kLineExcluded;
   const std::size_t block = 1 + testing::kSpreadLines;
   struct Pose {
     std::size_t ia, ix, iy;  // written indices of 17 headings (every other of a turret's 33), 17 x, 17 y
@@ -204,7 +205,7 @@ TEST_F(DampMap, WithASeaEveryPoseRunsThePasses) {
   const MapFiles m = build(200.0f, 200.0f, false);
   MotionHeadingRecord last{};
   std::memcpy(&last, file("FAIRMOT").data() + 4, sizeof last);
-  EXPECT_FLOAT_EQ(last.heading, 30.0f - kPi * 57.295776f + 360.0f);
+  EXPECT_FLOAT_EQ(last.heading, 30.0f - kPi * kDegPerRad + 360.0f);
   const std::size_t pose = (8 * 17 + 8) * 17 + 8;
   const std::size_t block = 1 + testing::kSpreadLines;
   platform::units().open(kLineDampingMapUnit, "row.tdax", platform::Form::Formatted, platform::Disp::Replace);

@@ -9,6 +9,7 @@
 
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
@@ -22,7 +23,6 @@
 #include "tdexport/moor_export.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
-#include "environment/model_drift.hpp"
 #include "support/text_checks.hpp"
 
 namespace harlox {
@@ -90,7 +90,7 @@ class MoorExport : public ::testing::Test {
     t.v1.VESTYP = kHullShip;
     t.v1.LWL = 100.0f;
     t.v1.WVFCX = t.v1.WVFCY = t.v1.WVFCM = 1.0f;
-    for (std::int32_t comp = 1; comp <= 3; ++comp) NIBSET(t.v1.LWVCOF, comp, kDriftBuoy, 6);
+    for (std::int32_t comp = 1; comp <= 3; ++comp) NIBSET(t.v1.LWVCOF, comp, kDriftRoundHull, 6);
     t.NLAYER = 1;
     testing::linear_four_line_spread();
     t.NTYP = 1;

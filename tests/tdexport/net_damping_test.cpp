@@ -19,6 +19,7 @@
 #include "tdexport/damping_case.hpp"
 #include "tdexport/moor_export.hpp"
 #include "tdexport/net_damping.hpp"
+#include "util/degrees.hpp"
 
 namespace harlox {
 namespace {
@@ -133,12 +134,12 @@ TEST_F(WaveFrequencyLineDamping, PassesRunInTheVesselsAxes) {
   const std::string tug = file("FAIRMOT");
   MotionHeadingRecord hr{};
   std::memcpy(&hr, tug.data() + 4, sizeof hr);
-  EXPECT_FLOAT_EQ(hr.heading, 30.0f - 0.5f * 57.295776f);
+  EXPECT_FLOAT_EQ(hr.heading, 30.0f - 0.5f * kDegPerRad);
   const std::string angles = file("LINEANG");
   ASSERT_EQ(angles.size(), 4u + testing::kSpreadLines * 8u);
   float first[2];
   std::memcpy(first, angles.data() + 4, sizeof first);
-  EXPECT_FLOAT_EQ(first[0], direction[0] / 57.295776f - 0.5f);
+  EXPECT_FLOAT_EQ(first[0], direction[0] / kDegPerRad - 0.5f);
   EXPECT_GT(first[1], 1.5707964f);
 
   // With the constant tension surface the angle is that surface's, from the

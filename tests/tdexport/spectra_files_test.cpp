@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "environment/crntcf.hpp"
-#include "environment/model_drift.hpp"
 #include "environment/relative_heading.hpp"
 #include "lowfreq/wind_damping.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
+#include "records/forcemodel.hpp"
 #include "records/lowcof.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
@@ -55,7 +55,7 @@ class ExportSpectra : public ::testing::Test {
     t.v1.WVFCM = 1.3f;
     t.v1.VESTYP = kHullShip;
     t.v1.VWDFAC = 1.0f;
-    for (std::int32_t comp = 1; comp <= 3; ++comp) NIBSET(t.v1.LWVCOF, comp, kDriftBuoy, 6);
+    for (std::int32_t comp = 1; comp <= 3; ++comp) NIBSET(t.v1.LWVCOF, comp, kDriftRoundHull, 6);
     wavcom.BOWCF = 10.0f;
     wavcom.BEAMCF = 5.0f;
     for (int i = 1; i <= kPeriods; ++i) wavcom.WPSD(i) = 1.0f;

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "environment/model_drift.hpp"
 #include "records/codes.hpp"
+#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/wave_grid.hpp"
@@ -34,7 +34,7 @@ TEST(TdEnvironmentFile, RecordsByUnitSystem) {
     tpcm.v1.VESTYP = kHullShip;
     tpcm.v1.LWL = 100.0f;
     tpcm.v1.WVFCX = tpcm.v1.WVFCY = tpcm.v1.WVFCM = 1.0f;
-    for (std::int32_t comp = 1; comp <= 3; ++comp) NIBSET(tpcm.v1.LWVCOF, comp, kDriftBuoy, 6);
+    for (std::int32_t comp = 1; comp <= 3; ++comp) NIBSET(tpcm.v1.LWVCOF, comp, kDriftRoundHull, 6);
     testing::set_periods(8.0f, 1.0f, 5);
     testing::lay_out_grid(5000.0f, nunts);
     const std::array<float, 100> zero{};

@@ -17,12 +17,7 @@ namespace {
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
 using harlox::testing::count_of;
-
-std::string join(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
+using harlox::testing::join_lines;
 
 const std::string kSelect = " \n Enter number of selection (\"H\" for help): ";
 const std::string kPause = " \n Press <RETURN> to continue: ";
@@ -55,10 +50,10 @@ TEST(Autorp, ScreenAndRowEntryFromARow) {
   EXPECT_EQ(r.values, (std::vector<float>{1.5f, 5.0f, 1000.0f, 7.0f, 8.0f}));
   auto draw = [](const std::string& row2) {
     return "<<CLS>>\n" +
-           join({" --- Wave periods ---", "", "   1)      1.50", row2, "   3)   1000.00", "", "   4) Auto repeat", "",
-                 "   5) Delete a row & collapse array", "   6) Insert a null row & expand array",
-                 "   7) Add a constant value to each array element",
-                 "   8) Add a constant value to each array element (modulo 360)"}) +
+           join_lines({" --- Wave periods ---", "", "   1)      1.50", row2, "   3)   1000.00", "", "   4) Auto repeat",
+                       "", "   5) Delete a row & collapse array", "   6) Insert a null row & expand array",
+                       "   7) Add a constant value to each array element",
+                       "   8) Add a constant value to each array element (modulo 360)"}) +
            kSelect;
   };
   const std::string expected = draw("   2)     -2.25") + "2\n" + " Enter new value for #   2  5\n" +
@@ -207,7 +202,7 @@ TEST(Autorp, ListingRunWritesNoMenuAndEndsOddPages) {
   AUTORP("Angles", v.data(), 2, 2, 30, 5, lcopy);
   EXPECT_EQ(lcopy, 5);
   EXPECT_EQ(s.keys_left(), 2u);
-  EXPECT_EQ(out.text(), join({" Angles", "", "   1)      1.25", "   2)      -.50", "\f"}));
+  EXPECT_EQ(out.text(), join_lines({" Angles", "", "   1)      1.25", "   2)      -.50", "\f"}));
 }
 
 TEST(Autorp, MoreThan160ValuesStopsAfterAPause) {

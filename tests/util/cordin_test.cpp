@@ -20,6 +20,7 @@ using Table = std::vector<Row>;
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
 using harlox::testing::count_of;
+using harlox::testing::join_lines;
 
 std::vector<float> flat(const Table& t) {
   std::vector<float> r;
@@ -31,12 +32,6 @@ Table rows_of(const std::vector<float>& r) {
   Table t(r.size() / 3);
   for (std::size_t j = 0; j < t.size(); ++j) t[j] = {r[3 * j], r[3 * j + 1], r[3 * j + 2]};
   return t;
-}
-
-std::string join(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
 }
 
 const std::string kSelect = " \n Enter number of selection (\"H\" for help): ";
@@ -111,14 +106,14 @@ TEST(Cordin, DrawsTheWindowAndAnEmptyAnswerReturnsZero) {
   EXPECT_EQ(r.keys_left, 0u);
   const std::string expected =
       "<<CLS>>\n" +
-      join({" ++> Enter Fairlead coordinates", kHeader, "   1)        1.00       2.00       3.00",
-            "   2)       -4.50        .00      12.25", "   3)      100.00     200.00        .50", "",
-            "   4) Copy a single row to a range of rows", "   5) Copy-Paste a range of rows",
-            "   6) Delete a range of rows & collapse array", "   7) Insert null rows & expand array", "",
-            "   8) Translate a range of rows by a constant vector (dx,dy,dz)", "",
-            "   9) Rotate a range of rows counter-clockwise about z axis",
-            "  10) Fill a range of rows with incremental rotations of a selected row",
-            "  11) Fill array with incremental rotations of a contiguous group of rows"}) +
+      join_lines({" ++> Enter Fairlead coordinates", kHeader, "   1)        1.00       2.00       3.00",
+                  "   2)       -4.50        .00      12.25", "   3)      100.00     200.00        .50", "",
+                  "   4) Copy a single row to a range of rows", "   5) Copy-Paste a range of rows",
+                  "   6) Delete a range of rows & collapse array", "   7) Insert null rows & expand array", "",
+                  "   8) Translate a range of rows by a constant vector (dx,dy,dz)", "",
+                  "   9) Rotate a range of rows counter-clockwise about z axis",
+                  "  10) Fill a range of rows with incremental rotations of a selected row",
+                  "  11) Fill array with incremental rotations of a contiguous group of rows"}) +
       kSelect + "\n";
   EXPECT_EQ(r.screen, expected);
 }
@@ -130,15 +125,14 @@ TEST(Cordin, OneRowTableHasNoMenuAndOnlyRowOneActs) {
   EXPECT_EQ(r.keys_left, 0u);
   expect_table_near(r.table, {{1.0f, 2.0f, 40.0f}}, 0.0f, "one row");
   auto draw = [&](const std::string& row) {
-    return "<<CLS>>\n" + join({" ++> Enter " + ctype, kHeader, row}) + kSelect;
+    return "<<CLS>>\n" + join_lines({" ++> Enter " + ctype, kHeader, row}) + kSelect;
   };
   const std::string before = "   1)       12.50      -3.00      40.00";
   const std::string after = "   1)        1.00       2.00      40.00";
-  const std::string expected = draw(before) + "5\n" + draw(before) + "10\n" + draw(before) + "?\n" + "<<CLS>>\n" +
-                               join({kTitle, "", "", " ++> Item Number  1", "",
-                                     " ++> Sorry, no help for this item ...", ""}) +
-                               kPause + "\n" + draw(before) + "1\n" + " Enter new data for #  1 (x,y,z): 1,2\n" +
-                               draw(after) + "\n";
+  const std::string expected =
+      draw(before) + "5\n" + draw(before) + "10\n" + draw(before) + "?\n" + "<<CLS>>\n" +
+      join_lines({kTitle, "", "", " ++> Item Number  1", "", " ++> Sorry, no help for this item ...", ""}) + kPause +
+      "\n" + draw(before) + "1\n" + " Enter new data for #  1 (x,y,z): 1,2\n" + draw(after) + "\n";
   EXPECT_EQ(r.screen, expected);
 }
 
@@ -358,13 +352,13 @@ TEST(Cordin, HelpShowsTheNoteOfACommandItem) {
 // ---- The help notes, the row prompt and the row checks ----
 
 TEST(Crdhlp, ItemNotesAndNoHelp) {
-  const std::string note3 = join({"", "     This item permits elimination of specified rows by collapsing the",
-                                  "     array upwards. Numerical inputs should be entered with separating",
-                                  "     commas as indicated."});
-  const std::string note9 = join({"", "     This item will revert the coordinate array to the values which",
-                                  "     existed on the initial entry to this window, to be used in case a",
-                                  "     global change option was executed by mistake."});
-  const std::string nohelp = join({"", " ++> Sorry, no help for this item ...", ""});
+  const std::string note3 = join_lines({"", "     This item permits elimination of specified rows by collapsing the",
+                                        "     array upwards. Numerical inputs should be entered with separating",
+                                        "     commas as indicated."});
+  const std::string note9 = join_lines({"", "     This item will revert the coordinate array to the values which",
+                                        "     existed on the initial entry to this window, to be used in case a",
+                                        "     global change option was executed by mistake."});
+  const std::string nohelp = join_lines({"", " ++> Sorry, no help for this item ...", ""});
   struct Case {
     std::int32_t line, hlpflg;
     std::string item, body;
@@ -474,21 +468,22 @@ TEST(Cordin, ListingRunPrintsOnceAndReadsNothing) {
   EXPECT_EQ(s.keys_left(), 2u);
   EXPECT_EQ(s.screen(), "");
   EXPECT_EQ(listing.text(),
-            join({" ++> Enter Fairleads", kHeader, "   1)        1.00       2.00       3.00",
-                  "   2)        4.00       5.00       6.00", "", "   3) Copy a single row to a range of rows",
-                  "   4) Copy-Paste a range of rows", "   5) Delete a range of rows & collapse array",
-                  "   6) Insert null rows & expand array", "",
-                  "   7) Translate a range of rows by a constant vector (dx,dy,dz)", "",
-                  "   8) Rotate a range of rows counter-clockwise about z axis",
-                  "   9) Fill a range of rows with incremental rotations of a selected row",
-                  "  10) Fill array with incremental rotations of a contiguous group of rows", "", "", ""}));
+            join_lines({" ++> Enter Fairleads", kHeader, "   1)        1.00       2.00       3.00",
+                        "   2)        4.00       5.00       6.00", "", "   3) Copy a single row to a range of rows",
+                        "   4) Copy-Paste a range of rows", "   5) Delete a range of rows & collapse array",
+                        "   6) Insert null rows & expand array", "",
+                        "   7) Translate a range of rows by a constant vector (dx,dy,dz)", "",
+                        "   8) Rotate a range of rows counter-clockwise about z axis",
+                        "   9) Fill a range of rows with incremental rotations of a selected row",
+                        "  10) Fill array with incremental rotations of a contiguous group of rows", "", "", ""}));
 
   // One row, odd page count: no menu, the printed page is ended.
   CapturedUnit one(21);
   lcopy = 2;
   CORDIN("Moment centre", r.data(), 1, 21, 5, itemp, lcopy, ipag);
   EXPECT_EQ(lcopy, 3);
-  EXPECT_EQ(one.text(), join({" ++> Enter Moment centre", kHeader, "   1)        1.00       2.00       3.00", "\f"}));
+  EXPECT_EQ(one.text(),
+            join_lines({" ++> Enter Moment centre", kHeader, "   1)        1.00       2.00       3.00", "\f"}));
   EXPECT_EQ(s.keys_left(), 2u);
 }
 

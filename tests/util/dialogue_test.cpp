@@ -486,7 +486,9 @@ TEST(UnanswerablePause, StopsASilentRunWithoutReading) {
     EXPECT_EQ(stop->cause, "first second");
     EXPECT_EQ(session.screen(), "");
     EXPECT_EQ(session.keys_left(), 1u);
-    if (diagnostics_open) EXPECT_EQ(diagnostics->text(), "  ++> first\n      second\n");
+    if (diagnostics_open) {
+      EXPECT_EQ(diagnostics->text(), "  ++> first\n      second\n");
+    }
   }
 }
 

@@ -15,16 +15,11 @@
 using namespace harlox;
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
+using harlox::testing::join_lines;
 
 namespace {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
-
-std::string join(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += l + "\n";
-  return s;
-}
 
 // ---- The welcome screen ----
 
@@ -66,7 +61,7 @@ TEST(Title, WrongAnswersRedrawTheMenuUntilALetterIsAccepted) {
   TITLE(10, "Vostrel", 6.8f, 6, 5, answer, 0);
   EXPECT_EQ(answer, 'M');
   EXPECT_EQ(s.keys_left(), 0u);
-  const std::string expected = "<<CLS>>\n" + join(welcome("  Subline Capacity:  25 items ")) + kMenu + "x\n" +
+  const std::string expected = "<<CLS>>\n" + join_lines(welcome("  Subline Capacity:  25 items ")) + kMenu + "x\n" +
                                kMenu + "1\n" + kMenu + "\n" + kMenu + "m\n";
   EXPECT_EQ(s.screen(), expected);
   const auto frame = welcome("  Subline Capacity:  25 items ");
@@ -114,7 +109,7 @@ TEST(Title, ListingModeWritesTheScreenOnceAndReadsNothing) {
   EXPECT_EQ(lcopy, 2);
   EXPECT_EQ(s.keys_left(), 1u);
   EXPECT_EQ(s.screen(), "");  // not cleared, no menu, no prompt
-  EXPECT_EQ(listing.text(), join(welcome("  Subline Capacity:  25 items ")) + "\n\n\n");
+  EXPECT_EQ(listing.text(), join_lines(welcome("  Subline Capacity:  25 items ")) + "\n\n\n");
 }
 
 TEST(Title, SilentRunListingGoesToTheDiagnosticsFile) {
@@ -124,7 +119,7 @@ TEST(Title, SilentRunListingGoesToTheDiagnosticsFile) {
   TITLE(12, "Vostrel", 6.8f, 41, 5, answer, 1);
   EXPECT_EQ(s.keys_left(), 1u);
   EXPECT_EQ(s.screen(), "");
-  EXPECT_EQ(diag.text(), join(welcome("  Mooring Capacity: 149 lines ")));
+  EXPECT_EQ(diag.text(), join_lines(welcome("  Mooring Capacity: 149 lines ")));
 }
 
 TEST(Title, EndOfKeyboardInputStopsTheMenuLoop) {
@@ -217,7 +212,8 @@ TEST(Titlpg, GoesToTheScreenWithoutPausing) {
   ConsoleSession s({"spare"});
   write_title_page(10, 6);
   EXPECT_EQ(s.keys_left(), 1u);
-  EXPECT_EQ(s.screen(), join(title_page("10", "  Subline Capacity:  25 items ", "     Executed at 13:45 on 7/4/99")));
+  EXPECT_EQ(s.screen(),
+            join_lines(title_page("10", "  Subline Capacity:  25 items ", "     Executed at 13:45 on 7/4/99")));
 }
 
 }  // namespace

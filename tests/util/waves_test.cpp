@@ -17,6 +17,7 @@
 using namespace harlox;
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
+using harlox::testing::stop_status;
 
 namespace {
 
@@ -24,18 +25,6 @@ constexpr std::int32_t kScreen = 6;
 constexpr std::int32_t kSilent = 41;
 
 const std::string kPause = " \n Press <RETURN> to continue: ";
-
-// Runs f and returns the status of the program stop it must end in.
-template <class F>
-int stop_status(F&& f) {
-  try {
-    f();
-  } catch (const platform::ProgramStop& s) {
-    return s.status;
-  }
-  ADD_FAILURE() << "the program was not stopped";
-  return -1;
-}
 
 TEST(Dispersion, WaveNumberSolvesTheFiniteDepthRelation) {
   // kh with kh*tanh(kh) = Omega**2, solved independently (mpmath, 30 digits).

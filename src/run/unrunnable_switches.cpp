@@ -1,0 +1,173 @@
+#include "run/unrunnable_switches.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "records/codes.hpp"
+#include "records/forcemodel.hpp"
+#include "run/unrunnable.hpp"
+#include "session/warnings.hpp"
+#include "statics/qstat.hpp"
+
+namespace harlox {
+
+namespace {
+
+// A switch as the refusal names it, and whether a planned stage reads it
+// with readers that disagree outside 0 and 1.
+struct Switch {
+  std::string name;     // "vessel motions summary switch", "barge's mooring feedback switch"
+  std::string where;    // "page 29, item 8", or the member where no page shows it
+  std::int32_t value;   // as the run reads it
+  bool read;            // a planned stage reads it, some readers against 0 and others against 1
+};
+
+std::string no_page(std::string_view member) { return std::string(member) + ", which no page shows"; }
+
+bool any_waves(const TPCM& t) { return t.LRANDM != 0 || t.LSWELL != 0; }
+
+// Whether a stage evaluates the loads of the vessel in the first block:
+// the low-frequency solver, or statics solving the environment.
+bool first_vessel_loads(const TPCM& t, const StepPlan& plan) {
+  return plan.runs(Stage::QDYNAM2) || solves_environment(t);
+}
+
+// The vessel passes and the hull models behind them run: in statics (with
+// the low-frequency analysis on) and in every later stage.
+bool hull_models_run(const TPCM& t) { return t.v1.LQUAS != 0; }
+
+bool drift_from_user_file(const VesselBlock& v) {
+  for (std::int32_t component : {kCx, kCy, kCz}) {
+    if (((v.LWVCOF >> (4 * (component - 1))) & 0xF) == kDriftUserFile) return true;
+  }
+  return false;
+}
+
+// The pages of a riding vessel's own switches.
+struct VesselPages {
+  std::string_view name;                        // "barge" or "tug"
+  std::int32_t gyradii, damping, load_models;  // pages 3, 4, 5 or 10, 11, 14
+};
+VesselPages pages_of(const RidingVessel& v) {
+  if (v.role == kRoleBarge) return {"barge", 3, 4, 5};
+  return {"tug", 10, 11, 14};
+}
+
+// ---- The switches.
+
+// Of the case: the environment, the outputs, the line options.
+void case_switches(const TPCM& t, const StepPlan& plan, std::vector<Switch>& s) {
+  const bool line_dynamics = plan.runs(Stage::DYNLIN);
+  const bool low_frequency = plan.runs(Stage::QDYNAM2);
+  // The checks and statics take any nonzero value as on; the load
+  // preparation, the low-frequency setup, the export and the reports only 1.
+  s.push_back({"unit system", page_item(1, 3), t.NUNTS, true});
+  s.push_back({"wind switch", page_item(8, 1), t.LWIND, true});
+  s.push_back({"current switch", page_item(8, 11), t.LCURNT, true});
+  s.push_back({"irregular-sea switch", page_item(26, 1), t.LRANDM, true});
+  s.push_back({"swell switch", page_item(27, 1), t.LSWELL, true});
+  s.push_back({"second swell's switch", no_page("LSWEL2"), t.LSWEL2, true});
+  // The heading list enters a swell's heading for 0 and locks it to the
+  // sea's for 1: any other value has the swell at no heading. (This
+  // editor's swell page offers no lock and clears it.)
+  s.push_back({"swell direction lock", no_page("LSWLOK"), t.LSWLOK, t.LSWELL != 0 && hull_models_run(t)});
+  // Statics re-solves the start pose for 1 and solves the environment for
+  // any value but 0.
+  s.push_back({"start-pose reset switch", no_page("LRESET"), t.LRESET, true});
+  // The single-point solver turns a free turret for 0 and holds a locked
+  // one for 1.
+  s.push_back({"turret lock", no_page("LOCK_TRT"), t.LOCK_TRT, t.MS3DOF == 0});
+  // The wave-current interaction of the drift: the group speed drops the
+  // current for 1, the drift correction for any value but 0.
+  s.push_back({"legacy wave-current interaction switch", page_item(28, 33), t.LEGDFC,
+               t.LCURNT != 0 && any_waves(t) && first_vessel_loads(t, plan)});
+  // The checks refuse the legacy modal treatment with the time-domain files
+  // for 1; the low-frequency stages take any value but 0 as legacy.
+  s.push_back({"legacy modal treatment switch", page_item(28, 36), t.LEGACY_ID, low_frequency});
+  // The line damping and the line dynamics solve the water line for 1, the
+  // line tables for any value but 0.
+  s.push_back({"towline's waterline switch", page_item(17, 10), t.WLFLAG, low_frequency || line_dynamics});
+  // The line table of the dynamics corrects the inertia for 1, the
+  // transfer functions for any value but 0.
+  s.push_back({"inertial correction switch", page_item(28, 21), t.INRLFG, line_dynamics});
+  // The node statistics' note tests 1, the node output any value but 0.
+  s.push_back({"line nodes switch", page_item(28, 7), t.GETNODE,
+               t.RMSFLG == 1 && (line_dynamics || plan.runs(Stage::WRTXCL))});
+  // The line damping takes 1 as one sigma, the excursions and the node
+  // report any value but 0, the line-load pages 0 alone as two sigma.
+  s.push_back({"one- or two-sigma switch", page_item(29, 1), t.ONETWO, low_frequency});
+  s.push_back({"spectral estimates switch", page_item(29, 2), t.RMSFLG, line_dynamics});
+  // The summary pass opens the report for 0 and writes its pages for any
+  // value but 1: another value writes to a unit never opened.
+  // (The page shows it with the wave-frequency line dynamics on.)
+  s.push_back({"vessel motions summary switch", t.v1.LDYN != 0 ? page_item(29, 8) : no_page("NEGSUM"), t.NEGSUM,
+               plan.runs(Stage::AUXPRP)});
+  // The export rebuilds the drift spectra for any value but 0, the maps for 1.
+  s.push_back({"rebuild switch of the time-domain files", no_page("ForceAllRebuilds"), t.v1.ForceAllRebuilds,
+               plan.export_files});
+}
+
+// The applied forces of the vessel in the first block (on the barge's
+// page; the tug moored alone has none on its pages).
+void applied_force_switches(const TPCM& t, std::vector<Switch>& s) {
+  const bool barge = t.ISPM == kRoleBarge;
+  const std::string of = barge ? "barge's " : "tug's ";
+  const VesselBlock& v = t.v1;
+  const bool read = hull_models_run(t);
+  // Statics applies a force for any value but 0; the excursions turn it
+  // and the peak factors count it for 1 only.
+  s.push_back({of + "applied force switch", barge ? page_item(7, 1) : no_page("AUXFRC"), v.AUXFRC, read});
+  s.push_back({of + "second applied force switch", no_page("AXFC2"), v.AXFC2, read});
+  s.push_back({of + "third applied force switch", no_page("AXFC3"), v.AXFC3, read});
+  // Statics and the excursions take the force in global axes for 0, the
+  // export in vessel axes for 1 and none for another value.
+  s.push_back({of + "applied force's axes switch", barge ? page_item(7, 5) : no_page("CRDSYS"), v.CRDSYS,
+               read && v.AUXFRC != 0});
+}
+
+// Of each riding vessel.
+void vessel_switches(const TPCM& t, const StepPlan& plan, const RidingVessel& r, std::vector<Switch>& s) {
+  const VesselBlock& v = *r.block;
+  const VesselPages p = pages_of(r);
+  const std::string of = std::string(p.name) + "'s ";
+  const bool passes = plan.runs(Stage::AUXPRP);
+  const bool disc = v.VESTYP == kHullDiscBuoy;
+  // The drift with a user file corrects the frequency for the current for 1
+  // and encounters the waves at the corrected frequency for any value but 0.
+  s.push_back({of + "current correction of the drift", page_item(p.load_models, 26), v.CURCOR,
+               t.LCURNT != 0 && any_waves(t) && drift_from_user_file(v) && (plan.runs(Stage::QDYNAM2) ||
+                                                                            (r.block == &t.v1 && solves_environment(t)))});
+  // User motions are turned from deck axes for 1 and from vessel axes for
+  // 0: another value turns them neither way.
+  s.push_back({of + "deck-axes switch of the user RAOs", page_item(p.gyradii, 14), v.DECKUP,
+               v.AUXVSH != 0 && hull_models_run(t)});
+  // The disc hull's responses are moored for any value but 0, its forces and
+  // natural periods for 1; the ship hull's summary prints its damping lines
+  // for 0 or 1 alone.
+  s.push_back({of + "mooring feedback switch",
+               disc ? page_item(p.damping, 13) : no_page("MORFBK"), v.MORFBK, passes});
+  if (disc && v.MORFBK == 1) {
+    // With feedback the disc's responses take a user period for any value
+    // but 0, its natural frequencies for 1 alone.
+    s.push_back({of + "surge period switch", no_page("LSGPRD"), v.LSGPRD, passes});
+    s.push_back({of + "sway period switch", no_page("LSWPRD"), v.LSWPRD, passes});
+    s.push_back({of + "yaw period switch", no_page("LYWPRD"), v.LYWPRD, passes});
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> unrunnable_switch(const TPCM& t, const StepPlan& plan) {
+  std::vector<Switch> switches;
+  case_switches(t, plan, switches);
+  applied_force_switches(t, switches);
+  for (const RidingVessel& v : riding_vessels()) vessel_switches(t, plan, v, switches);
+  for (const Switch& s : switches) {
+    if (!s.read || s.value == 0 || s.value == 1) continue;
+    return " ++> The " + s.name + " (" + s.where + ") is " + std::to_string(s.value) + ", neither 0 nor 1.";
+  }
+  return std::nullopt;
+}
+
+}  // namespace harlox

@@ -1,0 +1,26 @@
+// Switches of a case whose readers in the stages agree only on the values
+// the editor's pages store, 0 and 1: some readers take any value but 0 as
+// on, others only 1, so another value is on for some and off for others (a
+// report written to a unit the stage never opened, a load one stage applies
+// and the next leaves out, a caption that says the other unit system). Such
+// a switch is refused outside 0 and 1 where a planned stage reads it. A
+// switch that every reader tests against 0 is left alone: any nonzero value
+// is on for all of them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "records/tpcm.hpp"
+#include "run/plan.hpp"
+
+namespace harlox {
+
+// The first switch of the case (as the run will read it: the vessels in
+// their places for the run, the checks' settings made) that is neither 0
+// nor 1 where a stage of PLAN reads it with disagreeing readers, as one line
+// naming the switch and the page and item that edit it (or the member, where
+// no page shows it); none when there is no such switch.
+std::optional<std::string> unrunnable_switch(const TPCM& t, const StepPlan& plan);
+
+}  // namespace harlox

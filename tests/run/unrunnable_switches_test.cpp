@@ -1,0 +1,129 @@
+// The switches the run refuses outside 0 and 1, as a table of case words:
+// only where a planned stage reads the switch with readers that disagree,
+// named by the page and item that show it for the vessel that rides, or by
+// the member where no page shows it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "records/codes.hpp"
+#include "records/forcemodel.hpp"
+#include "records/tpcm.hpp"
+#include "run/options.hpp"
+#include "run/plan.hpp"
+#include "run/unrunnable_switches.hpp"
+
+namespace harlox {
+namespace {
+
+struct Row {
+  const char* name;
+  std::function<void(TPCM&)> words;  // on top of a tow with every stage planned and a sea
+  std::string line;                  // the refusal; "" for none
+};
+
+// A tow of two vessels with the low-frequency and line dynamics on, a sea
+// and the current; the barge rides in the first block.
+void tow(TPCM& t) {
+  reset_tpcm();
+  t.ISPM = kRoleBarge;
+  t.MS3DOF = 1;
+  t.v1.LQUAS = 1;
+  t.v1.LDYN = 1;
+  t.LRESET = 1;
+  t.LRANDM = 1;
+  t.LCURNT = 1;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->VESTYP = kHullShip;
+    v->LWVCOF = all_three(kDriftTanker2001);
+  }
+}
+
+std::string refusal(const std::string& what) { return " ++> The " + what + ", neither 0 nor 1."; }
+
+TEST(UnrunnableSwitches, AreTheReadOnesOutsideZeroAndOne) {
+  const Row rows[] = {
+      {"a tow as the pages store it", [](TPCM&) {}, ""},
+      {"summary switch 2", [](TPCM& t) { t.NEGSUM = 2; },
+       refusal("vessel motions summary switch (page 29, item 8) is 2")},
+      // The page shows it with the line dynamics on only.
+      {"summary switch 2, no line dynamics",
+       [](TPCM& t) {
+         t.NEGSUM = 2;
+         t.v1.LDYN = 0;
+       },
+       refusal("vessel motions summary switch (NEGSUM, which no page shows) is 2")},
+      // Statics alone runs no vessel pass.
+      {"summary switch 2 in statics alone",
+       [](TPCM& t) {
+         t.NEGSUM = 2;
+         t.v1.LQUAS = 0;
+       },
+       ""},
+      {"current correction of a user drift file",
+       [](TPCM& t) {
+         t.v1.LWVCOF = kDriftUserFile + 16 * kDriftTanker2001 + 256 * kDriftTanker2001;
+         t.v1.CURCOR = 3;
+       },
+       refusal("barge's current correction of the drift (page 5, item 26) is 3")},
+      // The drift models read it only with a user file.
+      {"current correction of a built-in drift model", [](TPCM& t) { t.v1.CURCOR = 3; }, ""},
+      {"current correction with the current off",
+       [](TPCM& t) {
+         t.LCURNT = 0;
+         t.v2.LWVCOF = all_three(kDriftUserFile);
+         t.v2.CURCOR = -1;
+       },
+       ""},
+      {"tug's current correction",
+       [](TPCM& t) {
+         t.v2.LWVCOF = all_three(kDriftUserFile);
+         t.v2.CURCOR = -1;
+       },
+       refusal("tug's current correction of the drift (page 14, item 26) is -1")},
+      // The tug moored alone rides in the first block: its applied force has
+      // no page.
+      {"applied force of the tug moored alone",
+       [](TPCM& t) {
+         t.v1.IANC = 1;
+         t.ISPM = kRoleTug;
+         t.v1.AUXFRC = 2;
+       },
+       refusal("tug's applied force switch (AUXFRC, which no page shows) is 2")},
+      {"barge's applied force axes",
+       [](TPCM& t) {
+         t.v1.AUXFRC = 1;
+         t.v1.CRDSYS = 2;
+       },
+       refusal("barge's applied force's axes switch (page 7, item 5) is 2")},
+      {"legacy wave-current interaction", [](TPCM& t) { t.LEGDFC = 2; },
+       refusal("legacy wave-current interaction switch (page 28, item 33) is 2")},
+      {"legacy wave-current interaction without waves",
+       [](TPCM& t) {
+         t.LRANDM = 0;
+         t.LEGDFC = 2;
+       },
+       ""},
+      {"turret lock with the single-point solver",
+       [](TPCM& t) {
+         t.MS3DOF = 0;
+         t.LOCK_TRT = 2;
+       },
+       refusal("turret lock (LOCK_TRT, which no page shows) is 2")},
+      // Every reader takes any nonzero value as on.
+      {"plot switch", [](TPCM& t) { t.IPLOTS = 7; }, ""},
+      {"legacy drag", [](TPCM& t) { t.LEGDRG = 5; }, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    tow(tpcm);
+    r.words(tpcm);
+    const std::optional<std::string> line = unrunnable_switch(tpcm, plan_steps(tpcm, RunOptions{}));
+    EXPECT_EQ(line.value_or(""), r.line);
+  }
+}
+
+}  // namespace
+}  // namespace harlox
