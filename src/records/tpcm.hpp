@@ -174,7 +174,7 @@ struct TPCM {
   FArray<float, 4> OCHI_LAMBDA;               // 442-445  Ochi-Hubble lambda (shape parameter) of each component (irregular-wave page item 8) (also RTPCM0)
   float DEPTH;                                // 446  site water depth, ft or m (site page item 4)
   float DWATR;                                // 447  water weight density, lbs/ft^3 or kgw/m^3; seawater 64.0 lbs/ft^3 (site page item 5)
-  float SLPHT;                                // 448  regular wave height crest to trough, ft or m, or slope, degrees, by LSLPHT; extension amplitude if LEXTND (regular-wave page item 3)
+  float SLPHT;                                // 448  regular wave height crest to trough, ft or m, or slope, degrees, by LSLPHT; extension amplitude if LEXTND (regular-wave page item 4)
   float COSEXP;                               // 449  exponent n of the cos^n spreading of a spread sea (irregular-wave page item 21)
   float DURATN;                               // 450  storm duration, hours, of the peak motion and load statistics (output options 1, item 51)
   float SWELHT;                               // 451  swell significant height, ft or m (swell page item 6)

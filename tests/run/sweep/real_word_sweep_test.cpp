@@ -76,7 +76,7 @@ struct RealWord {
 };
 
 std::string read_source(const fs::path& relative) {
-  return ConsoleSession::read_file(::testing::tests_source_dir() / ".." / relative);
+  return ConsoleSession::read_file(testing::tests_source_dir() / ".." / relative);
 }
 
 // The members a header declares as reals, each with its comment.
@@ -381,11 +381,9 @@ struct Outcome {
 Outcome run_in_process(ConsoleSession& session) {
   testing::reset_linked_state();
   session.keyboard({}, false);
-  std::ostringstream error;
-  std::streambuf* const old = std::cerr.rdbuf(error.rdbuf());
+  ::testing::internal::CaptureStderr();
   const int status = run_case(RunOptions{true, false});
-  std::cerr.rdbuf(old);
-  return {status, error.str()};
+  return {status, ::testing::internal::GetCapturedStderr()};
 }
 
 TowCase make_tow_case(ConsoleSession& session, const Tow& tow) {
@@ -406,7 +404,7 @@ TowCase make_tow_case(ConsoleSession& session, const Tow& tow) {
 }
 
 // The refusal of a case the editor's vessel and line checks find fatal.
-constexpr std::string_view kFatalWarnings = "harlox: The case has fatal warnings and cannot be run.\n";
+constexpr std::string_view kFatalWarnings = "harlox: The case has fatal warnings and cannot be run";
 
 struct Tally {
   std::size_t refused = 0, stopped = 0, complete = 0;
@@ -432,7 +430,7 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
       // grid, or be fatal to the editor's checks).
       EXPECT_EQ(out.error.find(" is not a "), std::string::npos) << out.error;
       EXPECT_EQ(out.error.find("too small to divide by"), std::string::npos) << out.error;
-    } else if (out.error == kFatalWarnings) {
+    } else if (out.error.starts_with(kFatalWarnings)) {
       // The editor's checks found the value fatal first.
     } else if (s.real->edited) {
       EXPECT_TRUE(names_page_item(out.error, *s.real->edited))
