@@ -49,19 +49,26 @@ function(harlox_linked out)
   set(${out} ${ordered} PARENT_SCOPE)
 endfunction()
 
-# harlox_tests(folder libs...) builds every tests/<folder>/*_test.cpp into one
-# test program, <folder>_tests, linked with the libraries it tests (theirs
-# come along) and the shared test support library (which brings main), and
-# built with the precompiled header of the support library. Its reset before
-# each test, testing::reset_linked_state(), is written here: it calls
+# harlox_tests(folder [TIMEOUT seconds] libs...) builds every
+# tests/<folder>/*_test.cpp into one test program, <folder>_tests (a "/" in
+# the folder becomes "_"), linked with the libraries it tests (theirs come
+# along) and the shared test support library (which brings main), and built
+# with the precompiled header of the support library. Its reset before each
+# test, testing::reset_linked_state(), is written here: it calls
 # reset_<library>() of every library the program links, lowest layer first.
-# ctest still lists and runs every test by its own name.
+# ctest still lists and runs every test by its own name, each with the time
+# limit TIMEOUT (300 s unless given).
 function(harlox_tests folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "")
+  string(REPLACE "/" "_" stem ${folder})
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 300)
+  endif()
   file(GLOB tests CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*_test.cpp)
   if(NOT tests)
     return()
   endif()
-  harlox_linked(linked ${ARGN})
+  harlox_linked(linked ${arg_UNPARSED_ARGUMENTS})
   set(includes)
   set(calls)
   set(libs)
@@ -73,9 +80,10 @@ function(harlox_tests folder)
       string(APPEND calls "  reset_${d}();\n")
     endif()
   endforeach()
-  set(reset_source ${CMAKE_CURRENT_BINARY_DIR}/${folder}_linked_state.cpp)
+  set(exe ${stem}_tests)
+  set(reset_source ${CMAKE_CURRENT_BINARY_DIR}/${stem}_linked_state.cpp)
   file(CONFIGURE OUTPUT ${reset_source} @ONLY CONTENT
-"// Written by the build (harlox_tests): the reset of the libraries ${folder}_tests links.
+"// Written by the build (harlox_tests): the reset of the libraries ${exe} links.
 #include \"support/linked_state.hpp\"
 
 ${includes}
@@ -86,11 +94,10 @@ ${calls}}
 
 }  // namespace harlox::testing
 ")
-  set(exe ${folder}_tests)
   add_executable(${exe} ${tests} ${reset_source})
   # The support library first: what its helpers call is found in the
   # libraries after it.
   target_link_libraries(${exe} PRIVATE harlox_test_support ${libs})
   target_precompile_headers(${exe} REUSE_FROM harlox_test_support)
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${arg_TIMEOUT})
 endfunction()

@@ -166,15 +166,15 @@ struct TPCM {
   std::int32_t sqUserCM;                      // 202  logical of the time-domain export; not used by this program
   FArray<std::int32_t, 14> ITPCM4;            // 203-216  spare; not used
   float VERNO;                                // 217  version number of the program that wrote the file (this one 6.8); chooses the upgrade path at load
-  FArray<float, 100> USRPSD;                  // 218-317  user wave spectral densities at the periods T (spectrum type 8), ft^2 s/rad or m^2 s/rad; sea and swells
+  FArray<float, 100> USRPSD;                  // 218-317  user wave spectral densities at the periods T (spectrum type 8), ft^2 s/rad or m^2 s/rad; sea and swells (irregular-wave page item 2, swell page items 2 and 22)
   FArray<float, 100> T;                       // 318-417  regular-wave periods, s, ascending with a constant step; NWP in use (regular-wave page item 2)
   FArray<float, 12> WAVHDG;                   // 418-429  regular-wave headings, degrees; (1) the heading of the waves in use, from SEAHDG or SWLHDG before a run
-  FArray<float, 6> SWHT;                      // 430-435  significant wave heights of the sea states or Ochi-Hubble components, ft or m
-  FArray<float, 6> SIGPD;                     // 436-441  spectral peak periods of the sea states or Ochi-Hubble components, s
-  FArray<float, 4> OCHI_LAMBDA;               // 442-445  Ochi-Hubble lambda (shape parameter) of each component (also RTPCM0)
+  FArray<float, 6> SWHT;                      // 430-435  significant wave heights of the sea states or Ochi-Hubble components, ft or m (irregular-wave page item 6)
+  FArray<float, 6> SIGPD;                     // 436-441  spectral peak periods of the sea states or Ochi-Hubble components, s (irregular-wave page item 7)
+  FArray<float, 4> OCHI_LAMBDA;               // 442-445  Ochi-Hubble lambda (shape parameter) of each component (irregular-wave page item 8) (also RTPCM0)
   float DEPTH;                                // 446  site water depth, ft or m (site page item 4)
   float DWATR;                                // 447  water weight density, lbs/ft^3 or kgw/m^3; seawater 64.0 lbs/ft^3 (site page item 5)
-  float SLPHT;                                // 448  regular wave height crest to trough, ft or m, or slope, degrees, by LSLPHT; extension amplitude if LEXTND
+  float SLPHT;                                // 448  regular wave height crest to trough, ft or m, or slope, degrees, by LSLPHT; extension amplitude if LEXTND (regular-wave page item 4)
   float COSEXP;                               // 449  exponent n of the cos^n spreading of a spread sea (irregular-wave page item 21)
   float DURATN;                               // 450  storm duration, hours, of the peak motion and load statistics (output options 1, item 51)
   float SWELHT;                               // 451  swell significant height, ft or m (swell page item 6)
@@ -182,14 +182,14 @@ struct TPCM {
   float SWLHDG;                               // 453  swell heading, degrees: global, or offset from each sea heading when LSWLOK is 1 (swell page item 4)
   float WNDHDG;                               // 454  wind heading, degrees, the direction toward which the wind blows (wind page item 2)
   float WNDSPD;                               // 455  wind speed, knots in both unit systems (wind page item 1)
-  float WNDDEN;                               // 456  wind speed spectral density at surge resonance, (ft/s)^2 or (m/s)^2 per rad/s; WNDTYP 2; low-frequency output
+  float WNDDEN;                               // 456  wind speed spectral density at surge resonance, (ft/s)^2 or (m/s)^2 per rad/s; WNDTYP 2 (wind page item 4); low-frequency output
   float CURHDG;                               // 457  current heading, degrees, toward which it flows, counter-clockwise from global x (current page item 2)
   float CURSPD;                               // 458  surface current speed, knots in both unit systems (current page item 1)
-  float CURDEN;                               // 459  current speed spectral density at surge resonance, (ft/s)^2 or (m/s)^2 per rad/s; typed (CURTYP 1), derived (3)
-  float APIPRM;                               // 460  A.P.I. wind spectrum parameter A, dimensionless, normally 0.01 to 0.1 (WNDTYP 4)
-  float SWLWID;                               // 461  spectral bandwidth parameter of the swell, dimensionless (SWLTYP 0)
-  FArray<float, 5> DPTHI;                     // 462-466  current profile depths below the surface, positive downward, ft or m (LCSTCR 2)
-  FArray<float, 5> VELI;                      // 467-471  current profile speeds at DPTHI, knots
+  float CURDEN;                               // 459  current speed spectral density at surge resonance, (ft/s)^2 or (m/s)^2 per rad/s; typed (CURTYP 1), derived (3) (current page item 6)
+  float APIPRM;                               // 460  A.P.I. wind spectrum parameter A, dimensionless, normally 0.01 to 0.1 (WNDTYP 4; wind page item 4)
+  float SWLWID;                               // 461  spectral bandwidth parameter of the swell, dimensionless (SWLTYP 0; swell page item 8)
+  FArray<float, 5> DPTHI;                     // 462-466  current profile depths below the surface, positive downward, ft or m (LCSTCR 2; current page item 5)
+  FArray<float, 5> VELI;                      // 467-471  current profile speeds at DPTHI, knots (current page item 5)
   float SLOINC;                               // 472  step of the generated attack-angle lists of the time-domain export, degrees
   float SLOFRQ;                               // 473  spare; not used
   float SLOARM;                               // 474  a length that the unit conversion converts; not read
@@ -203,19 +203,19 @@ struct TPCM {
   float CURDNZ;                               // 482  current speed spectral density at the upper yaw-mode frequency, as CURDEN; low-frequency output
   float TLP_TENSION;                          // 483  phantom weight for a tension-leg mooring, kips or metric tons (LPHANTOM_WGHT)
   float RMS_CRNT;                             // 484  RMS fluctuation of the current speed over its mean, dimensionless (CURTYP 3; current page item 7)
-  float JONPL_SWL;                            // 485  JONSWAP sigma-a of the swell
-  float JONPG_SWL;                            // 486  JONSWAP sigma-b of the swell
-  float JONGAM_SWL;                           // 487  JONSWAP gamma of the swell
-  float WAVWID;                               // 488  spectral bandwidth parameter of the sea, dimensionless (WAVTYP 0)
+  float JONPL_SWL;                            // 485  JONSWAP sigma-a of the swell (swell page item 9)
+  float JONPG_SWL;                            // 486  JONSWAP sigma-b of the swell (swell page item 10)
+  float JONGAM_SWL;                           // 487  JONSWAP gamma of the swell (swell page item 8)
+  float WAVWID;                               // 488  spectral bandwidth parameter of the sea, dimensionless (WAVTYP 0; irregular-wave page item 8)
   float SLOFRQ_DELTA;                         // 489  step of the low-frequency spectrum grid, rad/s; set to 0.005 by the time-domain export
-  float WSPEC_HGT;                            // 490  N.P.D. wind spectrum evaluation height above the sea surface, ft or m (WNDTYP 5)
-  float SWELHT2;                              // 491  significant height of the second swell, ft or m
-  float SWELPD2;                              // 492  peak period of the second swell, s
-  float SWLHDG2;                              // 493  heading of the second swell, degrees, as SWLHDG
-  float SWLWID2;                              // 494  spectral bandwidth parameter of the second swell (SWLTYP2 0)
-  float JONPL_SWL2;                           // 495  JONSWAP sigma-a of the second swell
-  float JONPG_SWL2;                           // 496  JONSWAP sigma-b of the second swell
-  float JONGAM_SWL2;                          // 497  JONSWAP gamma of the second swell
+  float WSPEC_HGT;                            // 490  N.P.D. wind spectrum evaluation height above the sea surface, ft or m (WNDTYP 5; wind page item 4)
+  float SWELHT2;                              // 491  significant height of the second swell, ft or m (swell page item 26)
+  float SWELPD2;                              // 492  peak period of the second swell, s (swell page item 27)
+  float SWLHDG2;                              // 493  heading of the second swell, degrees, as SWLHDG (swell page item 24)
+  float SWLWID2;                              // 494  spectral bandwidth parameter of the second swell (SWLTYP2 0; swell page item 28)
+  float JONPL_SWL2;                           // 495  JONSWAP sigma-a of the second swell (swell page item 29)
+  float JONPG_SWL2;                           // 496  JONSWAP sigma-b of the second swell (swell page item 30)
+  float JONGAM_SWL2;                          // 497  JONSWAP gamma of the second swell (swell page item 28)
   FArray<float, 2> RTPCM1;                    // 498-499  spare; (1) is also SLO_PD_MIN, the minimum low-frequency period, s, not read
   FArray<float, 200> RTPCM2;                  // 500-699  spare; not used
   std::int32_t LBACK;                         // 700  session word: navigation code a page leaves (kNav*, dialogue.hpp) or a prompt's answer; 0 in a saved file
@@ -340,7 +340,7 @@ struct TPCM {
   FArray<std::int32_t, 2, 25, 150> ISCOMP;    // 28582-36081  subline composition names, 8 characters (two words) per subline and line type, for documentation (also SCOMP)
   FArray<float, 25, 150> SLEN;                // 36082-39831  subline lengths, ft or m (subline page item 4) (also SLEN_DUM)
   FArray<float, 25, 150> DIAM;                // 39832-43581  subline outside diameters, inches or mm (subline page item 5)
-  FArray<float, 25, 150> WETWT;               // 43582-47331  subline immersed weights per length, kips/ft or metric tons/m; shown x1000 in lbs/ft or kgw/m (item 6)
+  FArray<float, 25, 150> WETWT;               // 43582-47331  subline immersed weights per length, kips/ft or metric tons/m; shown x1000 in lbs/ft or kgw/m (subline page item 6)
   FArray<float, 3, 25, 150> ALPHA;            // 47332-58581  compliance coefficients alpha1-3 of each subline, (kips)^-k or (metric tons)^-k (subline page items 12-14)
   FArray<float, 25, 150> TBRK;                // 58582-62331  subline breaking strengths, kips or metric tons (subline page item 8)
   FArray<float, 150> HTENS;                   // 62332-62481  pretension value of each line, by LODTYP: degrees (0), ft or m (1), kips or metric tons (2, 3)

@@ -86,7 +86,7 @@ struct VesselBlock {
   std::int32_t LXTDP3;                        // 799 | 2033  spare; not used
   FArray<std::int32_t, 104> ITPCM6;           // 800-903 | 2034-2137  spare block; not used; second: BTPCM6
   float REALDUM1;                             // 904 | 2138  spare; not used; second: BREALDUM1
-  FArray<float, 3, 149> RACC;                 // 905-1351 | 2139-2585  motion-report points (x, y, z) on the vessel, ft or m, NACC in use; point 1 the towline attachment point; second: BRACC
+  FArray<float, 3, 149> RACC;                 // 905-1351 | 2139-2585  motion-report points (x, y, z) on the vessel, ft or m, NACC in use; point 1 the towline attachment point (towline page item 7; the tug's item 8); second: BRACC
   float WPITCH;                               // 1352 | 2586  natural pitch frequency, rad/s; left by the characteristics pass of the vessel motions; second: BTOP2
   float XWNDAR;                               // 1353 | 2587  head-on effective wind drag area, ft^2 or m^2 (areas page item 2); also TXWNDA; second: BXWNDA
   float XWARM;                                // 1354 | 2588  y of the head-on wind area centroid from the centre of gravity, ft or m (areas page item 3); second: BXWARM
@@ -126,8 +126,8 @@ struct VesselBlock {
   float PTMDMP;                               // 1387 | 2621  pitch moor-modified damping; second: BPTMDM
   float RLMDMP;                               // 1388 | 2622  roll moor-modified damping; second: BRLMDM
   float SIZE;                                 // 1389 | 2623  tanker size blend of the wind model, 0 to 1; written by the environmental-load preparation; second: BSIZE
-  float LOADED;                               // 1390 | 2624  freeboard-based load, percent: 100 x full-load / simulation freeboard (100 OCIMF loaded, 32 ballasted); second: BLODED
-  float BOWWND;                               // 1391 | 2625  above-water bow factor of the tanker wind model: 0 conventional, 1 cylindrical, between interpolated; second: BBOWWD
+  float LOADED;                               // 1390 | 2624  freeboard-based load, percent: 100 x full-load / simulation freeboard (100 OCIMF loaded, 32 ballasted) (low-frequency load-model page item 7); second: BLODED
+  float BOWWND;                               // 1391 | 2625  above-water bow factor of the tanker wind model: 0 conventional, 1 cylindrical, between interpolated (low-frequency load-model page item 6); second: BBOWWD
   float DFTPCT;                               // 1392 | 2626  draft-based load, percent: 100 x simulation / full-load draft (100 and 40 the NSMB current conditions); second: BDFTPC
   float BOWCUR;                               // 1393 | 2627  below-water bow factor of the tanker current models: 0 conventional with bulb, 1 cylindrical without bulb; second: BBOWCR
   float DSPPCT;                               // 1394 | 2628  displacement-based load, percent (tanker particulars); second: BDSPPC
@@ -143,8 +143,8 @@ struct VesselBlock {
   float WVFCX;                                // 1404 | 2638  wave reflection head-on enhancement factor, default 1.0 (areas page item 23); second: BWVFCX
   float WVFCM;                                // 1405 | 2639  wave reflection moment enhancement factor, default 1.0 (areas page item 25); second: BWVFCM
   float VGLDIR;                               // 1406 | 2640  global direction of the vessel's motion, degrees (gyradii and bilge page item 10); 0 when VFWD is 0; second: BVGLDR
-  float XSHDOW;                               // 1407 | 2641  head-on shadowing and geometry factor of the legacy semi drift model (low-frequency load-model page); second: BXSHDW
-  float YSHDOW;                               // 1408 | 2642  beam-on shadowing and geometry factor of the legacy semi drift model (low-frequency load-model page); second: BYSHDW
+  float XSHDOW;                               // 1407 | 2641  head-on shadowing and geometry factor of the legacy semi drift model (low-frequency load-model page item 27); second: BXSHDW
+  float YSHDOW;                               // 1408 | 2642  beam-on shadowing and geometry factor of the legacy semi drift model (low-frequency load-model page item 28); second: BYSHDW
   float DISPL;                                // 1409 | 2643  displacement, the total simulated weight, kips or metric tons (hydrostatics page item 1); also TDISPL; second: BDISPL
   float VKB;                                  // 1410 | 2644  vertical centre of buoyancy above the keel, VKB, ft or m (hydrostatics page item 4); also TVKB; second: BVKB
   float VKG;                                  // 1411 | 2645  vertical centre of gravity above the keel, VKG, ft or m (hydrostatics page item 5); also TVKG; second: BVKG
@@ -161,7 +161,7 @@ struct VesselBlock {
   float TKEEL;                                // 1422 | 2656  bilge keel length, ft or m (gyradii and bilge page item 6); also TTKEEL; second: BTKEEL
   float RKEEL;                                // 1423 | 2657  bilge keel average width, ft or m (gyradii and bilge page item 7); also TRKEEL; second: BRKEEL
   float DKEEL;                                // 1424 | 2658  bilge keel attach line's distance from the centreline, ft or m (gyradii and bilge page item 8); also TDKEEL; second: BDKEEL
-  float VFWD;                                 // 1425 | 2659  speed through the water, ft/s or m/s; the gyradii and bilge page shows knots (item 9); also TVFWD; second: BVFWD
+  float VFWD;                                 // 1425 | 2659  speed through the water, ft/s or m/s (gyradii and bilge page item 9, shown in knots); also TVFWD; second: BVFWD
   // Estimates from the hull members, written by the semisubmersible
   // characteristics and shown on their report page.
   float VCBEST;                               // 1426 | 2660  member-based height of the centre of buoyancy, ft or m; second: BARP(1-9)
@@ -271,7 +271,7 @@ struct VesselBlock {
   float TLNHT;                                // 1663 | 2897  towline attachment height, z of RACC point 1, ft or m (copied by the towline page); also ENDHT; second: BLNHT
   float TLNANG;                               // 1664 | 2898  mean towline angle from the vertical at this vessel's end, radians; written by the line tables; also TOWANG; second: BLNANG
   float CNTSEP;                               // 1665 | 2899  separation of the two vessels' reference points along x after the static stage, ft or m; also TCNTSP; second: BCNTSP
-  float DWTONS;                               // 1666 | 2900  deadweight, kips or metric tons (the tanker particulars show long tons); last word of the vessel proper; second: BDWTNS
+  float DWTONS;                               // 1666 | 2900  deadweight, kips or metric tons (the tanker particulars show long tons; low-frequency load-model page item 31); last word of the vessel proper; second: BDWTNS
   // Case words carried in the block: not swapped with the vessel; the unit
   // conversion treats them as top-level words.
   float excursionLimitDiameter;               // 1667 | 2901  excursion-limit diameter, ft or m; 0 automatic (time-domain export); second: BAR2
@@ -283,9 +283,9 @@ struct VesselBlock {
   float OFFINC;                               // 1673 | 2907  offset increment, ft or m; converted, not read by the analysis; second: BOFINC
   float HMIN;                                 // 1674 | 2908  smallest nonzero load of the line tables, kips or metric tons; 0: the line-table stage chooses (towline page item 3); second: BAR9
   float TLOAD;                                // 1675 | 2909  largest horizontal load of the line tables, kips or metric tons (towline page item 2); second: BTLOAD
-  float SGLFDP;                               // 1676 | 2910  user surge low-frequency damping, percent of critical (low-frequency page); second: BSGLFD
-  float SWLFDP;                               // 1677 | 2911  user sway (low sway-yaw mode) low-frequency damping, percent of critical (low-frequency page); second: BSWLFD
-  float YWLFDP;                               // 1678 | 2912  user yaw (high sway-yaw mode) low-frequency damping, percent of critical (low-frequency page); second: BYWLFD
+  float SGLFDP;                               // 1676 | 2910  user surge low-frequency damping, percent of critical (low-frequency page item 3); second: BSGLFD
+  float SWLFDP;                               // 1677 | 2911  user sway (low sway-yaw mode) low-frequency damping, percent of critical (low-frequency page item 5); second: BSWLFD
+  float YWLFDP;                               // 1678 | 2912  user yaw (high sway-yaw mode) low-frequency damping, percent of critical (low-frequency page item 7); second: BYWLFD
   float AR14;                                 // 1679 | 2913  spare; not used; second: BAR14
   float AR15;                                 // 1680 | 2914  spare; not used; second: BAR15
   float AR16;                                 // 1681 | 2915  spare; not used; second: BAR16

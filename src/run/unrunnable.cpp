@@ -5,7 +5,10 @@
 #include <string_view>
 
 #include "records/codes.hpp"
+#include "records/tow_vessels.hpp"
+#include "run/judged_words.hpp"
 #include "run/plan.hpp"
+#include "util/format.hpp"
 #include "util/hullshape.hpp"
 
 namespace harlox {
@@ -13,13 +16,8 @@ namespace harlox {
 namespace {
 
 // Editor pages of the values checked here.
-constexpr std::int32_t kSitePage = 1;
 constexpr std::int32_t kBargeHydrostaticsPage = 2;
-constexpr std::int32_t kBargeGyradiiPage = 3;
-constexpr std::int32_t kBargeAreasPage = 8;
 constexpr std::int32_t kTugHydrostaticsPage = 9;
-constexpr std::int32_t kTugGyradiiPage = 10;
-constexpr std::int32_t kTugAreasPage = 16;
 constexpr std::int32_t kTowlinePage = 17;
 constexpr std::int32_t kSublinePage = 20;
 constexpr std::int32_t kRegularWavePage = 25;
@@ -42,23 +40,21 @@ std::string where(std::int32_t page, std::int32_t item) {
 
 std::string finding(std::string_view text) { return " ++> " + std::string(text); }
 
-bool finite(float x) { return std::isfinite(x); }
 // A positive number a stage can divide by: not so small that 32-bit reals
 // hold it without full precision, where a quotient overflows.
 bool divisor(float x) { return x > 0.0f && std::isnormal(x) && std::isfinite(x); }
-bool within(float x, float bound) { return std::fabs(x) <= bound; }
 
 // ---- The vessels.
 
 struct VesselPages {
-  std::string_view name;  // "barge" or "tug", the pages that edit the block
-  std::int32_t hydrostatics, gyradii, areas;
+  std::string_view name;       // "barge" or "tug", the pages that edit the block
+  std::int32_t hydrostatics;   // its hydrostatics page
   std::int32_t towpoint_item;  // the towline page's item of its attachment point
 };
 
 VesselPages pages_of(const RidingVessel& v) {
-  if (v.role == kRoleBarge) return {"barge", kBargeHydrostaticsPage, kBargeGyradiiPage, kBargeAreasPage, 7};
-  return {"tug", kTugHydrostaticsPage, kTugGyradiiPage, kTugAreasPage, 8};
+  if (v.role == kRoleBarge) return {"barge", kBargeHydrostaticsPage, 7};
+  return {"tug", kTugHydrostaticsPage, 8};
 }
 
 // Hull types 3, 5 and 6 are described by hull members, of which a towing
@@ -89,22 +85,6 @@ Finding hull_divisors(const VesselBlock& v, const VesselPages& p) {
   return std::nullopt;
 }
 
-// The other hydrostatics every hull model reads.
-Finding hydrostatic_heights(const VesselBlock& v, const VesselPages& p) {
-  struct Height {
-    std::string_view label;
-    float value;
-    std::int32_t item;
-  };
-  const Height heights[] = {{"KMT", v.VKMT, 2}, {"KML", v.VKML, 3}, {"VKB", v.VKB, 4}, {"VKG", v.VKG, 5}};
-  for (const Height& h : heights) {
-    if (finite(h.value)) continue;
-    return finding("The " + std::string(p.name) + "'s " + std::string(h.label) + " (" + where(p.hydrostatics, h.item) +
-                   ") is no number.");
-  }
-  return std::nullopt;
-}
-
 // The waterline's added-mass integral of the load preparation, over the
 // squared length-to-beam ratio.
 Finding waterline_proportions(const VesselBlock& v, const VesselPages& p) {
@@ -114,105 +94,76 @@ Finding waterline_proportions(const VesselBlock& v, const VesselPages& p) {
                  std::to_string(p.hydrostatics) + ", items 8 and 9) are too eccentric for its added mass to be computed.");
 }
 
-Finding gyradii_and_attitude(const VesselBlock& v, const VesselPages& p) {
-  struct Value {
-    std::string_view label;
-    float value;
-    std::int32_t item;
-    float bound;
-    std::string_view beyond;  // the bound as the message gives it
-  };
-  const Value values[] = {
-      {"pitch gyradius", v.PGYR, 1, kLargestLength, "1E+06"},
-      {"roll gyradius", v.RGYR, 2, kLargestLength, "1E+06"},
-      {"yaw gyradius", v.YGYR, 3, kLargestLength, "1E+06"},
-      {"trim", v.TRIMDG, 11, kLargestHeading, "1E+06 degrees"},
-      {"heel", v.HEELDG, 12, kLargestHeading, "1E+06 degrees"},
-  };
-  for (const Value& q : values) {
-    if (finite(q.value) && within(q.value, q.bound)) continue;
-    return finding("The " + std::string(p.name) + "'s " + std::string(q.label) + " (" + where(p.gyradii, q.item) +
-                   ") is no number or beyond " + std::string(q.beyond) + ".");
-  }
-  return std::nullopt;
-}
-
-// The bow and stern factors shape the wedge of every load preparation.
-Finding shape_factors(const VesselBlock& v, const VesselPages& p) {
-  if (finite(v.BOWFAC) && finite(v.STRNFC)) return std::nullopt;
-  return finding("The " + std::string(p.name) + "'s bow or stern shape factor (" + where(p.areas, 21) +
-                 " or 23) is no number.");
-}
-
-// The motion-report points, the towline's attachment first.
-Finding report_points(const VesselBlock& v, const VesselPages& p) {
-  const std::int32_t n = std::clamp(v.NACC, 1, kPointCapacity);
+// The motion-report points, the towline's attachment first; N of them.
+Finding points(const VesselBlock& v, const VesselPages& p, std::int32_t n) {
   for (std::int32_t k = 1; k <= n; ++k) {
     for (std::int32_t i = 1; i <= 3; ++i) {
       const float x = v.RACC(i, k);
-      if (finite(x) && within(x, kLargestLength)) continue;
+      if (accepts(Range::HullDimension, tpcm.NUNTS, x)) continue;
       const std::string point = k == 1 ? "towline attachment point (" + where(kTowlinePage, p.towpoint_item) + ")"
-                                       : "motion-report point " + std::to_string(k);
-      return finding("The " + std::string(p.name) + "'s " + point + " is no number or beyond 1E+06.");
+                                       : "motion-report point " + std::to_string(k) + " (RACC)";
+      return finding("The " + std::string(p.name) + "'s " + point + " " +
+                     outside_text(Range::HullDimension, tpcm.NUNTS) + ".");
     }
   }
   return std::nullopt;
 }
 
+Finding report_points(const VesselBlock& v, const VesselPages& p) {
+  return points(v, p, std::clamp(v.NACC, 1, kPointCapacity));
+}
+
+// The barge a tug is moored to is the towline's anchor point.
+Finding anchor_point(const TPCM& t) {
+  if (!tug_rides_alone(t)) return std::nullopt;
+  return points(barge_block(t), pages_of({&barge_block(t), kRoleBarge}), 1);
+}
+
 Finding vessel_value(const RidingVessel& v) {
   const VesselPages p = pages_of(v);
-  for (auto check : {semisubmersible_hull, hull_divisors, hydrostatic_heights, waterline_proportions,
-                     gyradii_and_attitude, shape_factors, report_points}) {
+  for (auto check : {semisubmersible_hull, hull_divisors, waterline_proportions, report_points}) {
     if (Finding f = check(*v.block, p)) return f;
   }
   return std::nullopt;
 }
 
-// ---- The site, the environment and the lines.
+// ---- The wave periods, the storm and the lines.
 
-Finding site_value(const TPCM& t) {
-  if (!finite(t.DEPTH)) return finding("The water depth (" + where(kSitePage, 4) + ") is no number.");
-  if (!divisor(t.DWATR)) {
-    return finding("The water density (" + where(kSitePage, 5) + ") is not a positive number.");
-  }
-  return std::nullopt;
+// A period that must lie on the wave period grid (a swell's, or a peak of
+// the bandwidth form): within half a step of the periods T, as the grid
+// point of the static stage and the spectra rounds it.
+bool on_period_grid(const TPCM& t, float period) {
+  const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
+  const float TS = t.T(1);
+  const float DT = n >= 2 ? t.T(2) - t.T(1) : 0.0f;
+  const float point = DT > 0.0f ? (period - TS) / DT + 1.5f : (period == TS ? 1.5f : 0.0f);
+  return point >= 1.0f && point < static_cast<float>(n) + 1.0f;
 }
 
-// A height below full 32-bit precision is no height a spectrum can divide
-// by (the peak frequency of a Pierson-Moskowitz sea goes with one over its
-// root, beyond every wave number the passes can solve).
-Finding wave_height(float height, std::string_view label, std::int32_t page, std::int32_t item) {
-  if (finite(height) && within(height, kLargestWaveHeight) && std::fpclassify(height) != FP_SUBNORMAL) {
-    return std::nullopt;
-  }
+Finding off_period_grid(const TPCM& t, float period, std::string_view label, std::int32_t page, std::int32_t item) {
+  if (on_period_grid(t, period)) return std::nullopt;
+  const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
+  const auto seconds = [](float x) {
+    std::string s = fmt::format_v("(F10.2)", x).lines.front();
+    return s.erase(0, s.find_first_not_of(' '));
+  };
   return finding("The " + std::string(label) + " (" + where(page, item) +
-                 ") is no number, too small to divide by or beyond 1E+04.");
+                 ") lies outside the wave periods of the case, " + seconds(t.T(1)) + " to " + seconds(t.T(n)) +
+                 " s (" + where(kRegularWavePage, 2) + "), by more than half their step.");
 }
 
-Finding heading(float value, std::string_view label, std::int32_t page, std::int32_t item) {
-  if (finite(value) && within(value, kLargestHeading)) return std::nullopt;
-  return finding("The " + std::string(label) + " (" + where(page, item) + ") is no number or beyond 1E+06 degrees.");
-}
-
-Finding sea_and_swell(const TPCM& t) {
-  if (t.LRANDM != 0) {
+// The swells' periods, and the peak periods of a sea of the bandwidth form,
+// choose a point of the wave period grid.
+Finding periods_on_the_grid(const TPCM& t) {
+  if (t.LRANDM != 0 && t.WAVTYP == kSpectrumSwellBandwidth) {
     const std::int32_t n = std::clamp(t.NPARM, 1, kSeaStateCapacity);
     for (std::int32_t i = 1; i <= n; ++i) {
-      if (Finding f = wave_height(t.SWHT(i), "significant wave height", kIrregularWavePage, 6)) return f;
-    }
-    if (Finding f = heading(t.SEAHDG(1), "irregular-sea heading", kIrregularWavePage, 4)) return f;
-    if (!finite(t.ANGSEC)) {
-      return finding("The spreading sector (" + where(kIrregularWavePage, 22) + ") is no number.");
+      if (Finding f = off_period_grid(t, t.SIGPD(i), "sea's peak period", kIrregularWavePage, 7)) return f;
     }
   }
-  if (t.LSWELL != 0) {
-    if (Finding f = wave_height(t.SWELHT, "swell height", kSwellPage, 6)) return f;
-    if (Finding f = heading(t.SWLHDG, "swell heading", kSwellPage, 4)) return f;
-    if (t.LSWEL2 != 0) {
-      if (Finding f = wave_height(t.SWELHT2, "second swell's height", kSwellPage, 6)) return f;
-      if (Finding f = heading(t.SWLHDG2, "second swell's heading", kSwellPage, 4)) return f;
-    }
-  }
+  if (t.LSWELL == 0) return std::nullopt;
+  if (Finding f = off_period_grid(t, t.SWELPD, "swell period", kSwellPage, 7)) return f;
+  if (t.LSWEL2 != 0) return off_period_grid(t, t.SWELPD2, "second swell's period", kSwellPage, 27);
   return std::nullopt;
 }
 
@@ -226,54 +177,61 @@ Finding regular_waves(const TPCM& t, const StepPlan& plan) {
     return finding("The regular wave's height or slope switch (" + where(kRegularWavePage, 3) +
                    ") is neither 0 nor 1.");
   }
-  // The editor's period check lets a period of no number through (it
-  // compares); the wave numbers of every pass are solved at each period.
-  for (std::int32_t i = 1; i <= std::max(t.NWP, 0); ++i) {
-    if (!finite(t.T(i))) {
-      return finding("Wave period " + std::to_string(i) + " (" + where(kRegularWavePage, 2) + ") is no number.");
-    }
-  }
   if (!plan.runs(Stage::DYNLIN)) return std::nullopt;
   // Negative heights skip every period of the line dynamics, which then
   // reports flat line loads.
   if (!(t.SLPHT >= 0.0f)) {
-    return finding("The regular wave height (" + where(kRegularWavePage, 3) + ") is negative or no number.");
+    return finding("The regular wave height (" + where(kRegularWavePage, 4) + ") is negative or no number.");
   }
-  if (t.LSLPHT == 0) return wave_height(t.SLPHT, "regular wave height", kRegularWavePage, 3);
-  return std::nullopt;
+  const Range range = t.LSLPHT == 0 ? Range::WaveHeight : Range::Angle;
+  if (accepts(range, t.NUNTS, t.SLPHT)) return std::nullopt;
+  return finding(std::string("The regular wave ") + (t.LSLPHT == 0 ? "height" : "slope") + " (" +
+                 where(kRegularWavePage, 4) + ") " + outside_text(range, t.NUNTS) + ".");
 }
 
 Finding storm_duration(const TPCM& t, const StepPlan& plan) {
   if (!plan.runs(Stage::QDYNAM2)) return std::nullopt;
-  if (divisor(t.DURATN)) return std::nullopt;
-  return finding("Nonpositive storm duration detected: the storm duration (" + where(kOutputOptionsPage, 51) +
-                 ") must be a positive number of hours.");
-}
-
-Finding towline_values(const TPCM& t) {
-  for (std::int32_t i = 1; i <= 3; ++i) {
-    if (finite(t.RMCTR(i)) && within(t.RMCTR(i), kLargestLength)) continue;
-    return finding("The moment evaluation point (" + where(kTowlinePage, 9) + ") is no number or beyond 1E+06.");
+  if (!divisor(t.DURATN)) {
+    return finding("Nonpositive storm duration detected: the storm duration (" + where(kOutputOptionsPage, 51) +
+                   ") must be a positive number of hours.");
   }
-  if (!finite(t.BTFRC0)) return finding("The seabed friction coefficient of the lines is no number.");
-  return std::nullopt;
+  if (t.DURATN < kLongestStormHours) return std::nullopt;
+  return finding("The storm duration (" + where(kOutputOptionsPage, 51) +
+                 ") is 99.95 hours or more; the reports print it in a field that holds at most 99.9.");
 }
 
 // The subline values of the line types in use.
 Finding subline_values(const TPCM& t) {
+  struct Value {
+    std::string_view label;
+    const FArray<float, 25, 150>* values;
+    std::int32_t item;
+    Range range;
+  };
+  const Value values[] = {
+      {"length", &t.SLEN, 4, Range::Length},
+      {"diameter", &t.DIAM, 5, Range::Diameter},
+      {"immersed weight", &t.WETWT, 6, Range::LineWeight},
+      {"dry weight", &t.DRYWT, 7, Range::LineWeight},
+      {"breaking strength", &t.TBRK, 8, Range::Value},
+      {"added-mass coefficient", &t.COFMST, 9, Range::NonNegativeValue},
+      {"drag coefficient", &t.COFDMT, 10, Range::NonNegativeValue},
+  };
   const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
   for (std::int32_t j = 1; j <= types; ++j) {
     const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
     for (std::int32_t k = 1; k <= sublines; ++k) {
-      const float values[] = {t.SLEN(k, j),   t.DIAM(k, j),   t.WETWT(k, j),  t.DRYWT(k, j),
-                              t.TBRK(k, j),   t.COFMST(k, j), t.COFDMT(k, j), t.ALPHA(1, k, j),
-                              t.ALPHA(2, k, j), t.ALPHA(3, k, j)};
-      if (std::all_of(std::begin(values), std::end(values),
-                      [](float x) { return finite(x) && within(x, kLargestSublineValue); })) {
-        continue;
+      const std::string subline = "subline " + std::to_string(k) + " of line type " + std::to_string(j);
+      for (const Value& v : values) {
+        if (accepts(v.range, t.NUNTS, (*v.values)(k, j))) continue;
+        return finding("The " + std::string(v.label) + " of " + subline + " (" + where(kSublinePage, v.item) + ") " +
+                       outside_text(v.range, t.NUNTS) + ".");
       }
-      return finding("A value of subline " + std::to_string(k) + " of line type " + std::to_string(j) + " (page " +
-                     std::to_string(kSublinePage) + ") is no number or beyond 1E+15.");
+      for (std::int32_t i = 1; i <= 3; ++i) {
+        if (accepts(Range::Compliance, t.NUNTS, t.ALPHA(i, k, j))) continue;
+        return finding("The compliance coefficient alpha " + std::to_string(i) + " of " + subline + " (" +
+                       where(kSublinePage, 11 + i) + ") " + outside_text(Range::Compliance, t.NUNTS) + ".");
+      }
     }
   }
   return std::nullopt;
@@ -299,13 +257,13 @@ std::vector<RidingVessel> riding_vessels() {
 
 std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& options) {
   const StepPlan plan = plan_steps(t, options);
-  if (Finding f = site_value(t)) return f;
   for (const RidingVessel& v : riding_vessels()) {
     if (Finding f = vessel_value(v)) return f;
   }
-  if (Finding f = towline_values(t)) return f;
+  if (Finding f = anchor_point(t)) return f;
+  if (Finding f = judged_word_outside_range(t, plan)) return f;
   if (Finding f = subline_values(t)) return f;
-  if (Finding f = sea_and_swell(t)) return f;
+  if (Finding f = periods_on_the_grid(t)) return f;
   if (Finding f = regular_waves(t, plan)) return f;
   if (Finding f = storm_duration(t, plan)) return f;
   return dynamic_lines(t, plan);

@@ -1,9 +1,9 @@
 // Values of a case that no stage of a run can work with: the checks the run
 // makes after the editor's own, for words a damaged file or an unguarded
-// edit can hold (no number, infinite, far beyond the range the stages'
-// 32-bit arithmetic holds, or a hull this program's case cannot describe).
-// A value is judged only where the run reads it: a switch that is off, or a
-// stage the plan leaves out, reads nothing.
+// edit can hold (no number, infinite, beyond the range the stages' 32-bit
+// arithmetic and the reports' fields hold, or a hull this program's case
+// cannot describe). A value is judged only where the run reads it: a switch
+// that is off, or a stage the plan leaves out, reads nothing.
 #pragma once
 
 #include <cstdint>
@@ -26,29 +26,121 @@ struct RidingVessel {
 };
 std::vector<RidingVessel> riding_vessels();
 
-// The largest magnitude of a length or coordinate (RMCTR, the motion-report
-// points, the gyradii), ft or m: a thousand kilometres. The stages form up
-// to fourth powers of lengths times displacements (inertias, waterplane
-// moments); to 1e6 they stay far inside the 32-bit range, at 1e20 they
-// overflow.
-inline constexpr float kLargestLength = 1.0e6f;
-// The largest wave height (sea states, swells, the regular wave), ft or m:
-// response spectra scale with the square of the height times factors that
-// reach 1e20 and more (accelerations, line-load spectra), and the summary's
-// hinge and line statistics overflow from heights near 1e8; ten kilometres
-// is far above any water wave and keeps that margin.
-inline constexpr float kLargestWaveHeight = 1.0e4f;
-// The largest magnitude of a subline value (weights per length, diameter,
-// strength, coefficients): the line dynamics multiplies the dry mass, the
-// diameter and the drag by squared speeds and lengths; measured, a dry
-// weight of 1e20 still runs clean and 3e38 gives no numbers. 1e15 is far
-// beyond any line in any unit.
+// The bounds of the real words a run judges (run/judged_words.hpp). None is
+// wider than where the stages' 32-bit arithmetic, a report field that prints
+// the value, or one that prints a result growing with it first overflows, in
+// either unit system; where results grow with a value, the bound also keeps
+// every real value of it well inside (the sweep of tests/run/sweep runs the
+// whole-run tows with each judged word at its bounds).
+//
+// The largest magnitude of a global coordinate or a length off the vessels
+// (the set points of dynamic positioning, the subline lengths, the export's
+// excursion limit), ft or m: the reports print them in F7.1 and F8.2, whose
+// widest value is 99,999.9. The stages form up to fourth powers of lengths
+// times displacements (inertias, waterplane moments); at 1e5 they stay far
+// inside the 32-bit range.
+inline constexpr float kLargestLength = 99999.9f;
+// The deepest water, ft or m. The vessel-response reports print the depth in
+// F6.1 ("WATER DEPTH" of the motion characteristics), whose widest value is
+// 9,999.9; the line-dynamics report's F7.1 would hold ten times more. In
+// metres that is every sea but the deepest trenches; in feet (3,048 m) it is
+// deep water for every period the wave grid can hold (half the wavelength of
+// a 30 s wave is 2,300 ft), so a deeper site is run at 9,999.9 ft.
+inline constexpr float kLargestDepth = 9999.9f;
+// The largest magnitude of a hull's dimensions and of a point on a vessel
+// (lengths, beams, drafts, heights of the centres and metacentres, gyradii,
+// bilge and keel, area centroids; the towpoints and motion-report points,
+// the moment point, the points of the user forces), ft or m. The
+// vessel-response reports print the towpoints in F7.1 (a towpoint of 999,999
+// printed "(*******, .0, 25.0)") and the natural periods that follow from
+// the hull in F6.1, as the depth (gyradii of 99,999.9 printed a natural roll
+// period of "******"); the low-frequency report prints the towpoint's arm
+// "Vx" and the line tables' report the towline's end separation in F8.2,
+// which a towpoint of -99,999.9 overflows. 9,999.9 is six times the longest
+// ship.
+inline constexpr float kLargestHullDimension = 9999.9f;
+// The largest magnitude of a heading, direction or angle, degrees. The
+// vessel-response reports print the directions of a sea and its wedges and
+// of the swells in F7.2 ("DIRECTION OF MAXIMUM SEAS", "GLOBAL SWELL
+// DIRECTION"), whose widest negative value is -999.99, and a spread sea's
+// wedges lie up to half a circle beyond its heading: a heading of -999.99
+// printed "*******". Two turns either way keep that room; a direction needs
+// one.
+inline constexpr float kLargestAngle = 720.0f;
+// The longest period (wave periods, peak periods, natural periods), s. The
+// vessel-response reports print a period in F7.2, and with the peak period a
+// characteristic wind speed of 4.49 ft/s (1.37 m/s) per second of it, also
+// in F7.2, which overflows from 2,228 s; 999.99 s keeps both in both unit
+// systems and is forty times the longest sea.
+inline constexpr float kLargestPeriod = 999.99f;
+// The highest wave (sea states, swells, the regular wave), ft and m. The
+// line-load statistics grow with the square of the height: the whole-run
+// tow printed a fairlead tension of "*******" for a swell of 400 ft. The
+// highest seas measured have significant heights near 20 m (66 ft) and
+// single waves near 30 m (100 ft).
+inline constexpr float kHighestWaveEnglish = 100.0f;
+inline constexpr float kHighestWaveMetric = 30.0f;
+// The fastest vessel, knots (the pages show a vessel's speed in knots). The
+// line-dynamics report prints the speed in F7.1, and the vessel passes'
+// loads grow with it: a tug of 999,999 ft/s printed "****************" for
+// its pitch moment. No displacement vessel makes half of it.
+inline constexpr float kFastestVessel = 100.0f;
+// The strongest wind and current, knots: at 999,999 knots the static
+// equilibrium fails. The strongest gusts measured are near 220 knots, the
+// strongest tidal races near 16 knots.
+inline constexpr float kStrongestWind = 300.0f;
+inline constexpr float kStrongestCurrent = 30.0f;
+// The largest multiplier of a load model (the wind, current, reflection and
+// absorption factors, default 1; the checks refuse negative ones): the
+// loads it scales overflow the low-frequency report's fields (a wave
+// absorption factor of 999,999 printed "********"); a model corrected a
+// hundredfold is no longer that model.
+inline constexpr float kLargestFactor = 100.0f;
+// The largest drag or water plane area, ft^2 or m^2: the low-frequency
+// report prints the areas in F10.2, and the loads they give grow with them:
+// a current area of 999,999 ft^2 on the tug printed a fairlead tension of
+// "*******".
+inline constexpr float kLargestArea = 99999.9f;
+// The largest magnitude of the other reals the reports print (displacements
+// and areas, speeds, load factors, user forces and damping, spectral
+// densities), in the case's units. The reports print them in F10.2
+// ("Displacement", "Wind force enhancement factor", "Head-on effective drag
+// area"), whose widest negative value is -999,999.99; the stages' largest
+// products of them (displacement times a squared gyradius) stay below 1e16.
+inline constexpr float kLargestValue = 999999.0f;
+// The largest displacement or deadweight, kips or t: the reports print them
+// in F10.2 ("Displacement", "Tanker Deadweight"), whose widest positive
+// value is 9,999,999.99; the largest ships displace 650,000 t (1.4 million
+// kips).
+inline constexpr float kLargestDisplacement = 9999999.0f;
+// The largest magnitude of a subline's weight per length, kips/ft or t/m
+// (negative: buoyant): the line tables' report prints it times 1,000 (lbs/ft
+// or kgw/m) in F10.2, and the line loads grow with it; a towline of 1,000
+// kips/ft printed a fairlead tension of "*******". The heaviest chains weigh
+// about 1 kips/ft (1.5 t/m).
+inline constexpr float kLargestLineWeight = 10.0f;
+// The largest magnitude of a subline's compliance coefficient: the line
+// tables' report prints them in E12.3; the line stages multiply them by
+// powers of the tension, and measured, 1e20 still runs clean while 3e38
+// gives no numbers. 1e15 is far beyond any line in any unit.
 inline constexpr float kLargestSublineValue = 1.0e15f;
-// The largest magnitude of a heading, degrees: headings are turned into
-// radians and reduced in 32-bit reals, where beyond about 1.7e7 degrees a
-// value no longer holds whole degrees; a million degrees still holds them
-// to a tenth.
-inline constexpr float kLargestHeading = 1.0e6f;
+// The largest JONSWAP shape parameter (gamma, sigma a, sigma b): the
+// spectra take the area of the peak enhancement by integration (JONSVAL) and
+// its logarithm; a gamma of 20 is already an extreme swell.
+inline constexpr float kLargestShapeParameter = 100.0f;
+// The largest Ochi-Hubble lambda: the spectrum's level takes Gamma(lambda),
+// which leaves the 32-bit range from lambda = 35.
+inline constexpr float kLargestOchiLambda = 30.0f;
+// The largest exponent of the cos^n spreading of a sea: its normalisation
+// takes Gamma((n + 2) / 2), which leaves the 32-bit range from n = 68 (the
+// spreading function stops there); seas spread as cos^2 to cos^10.
+inline constexpr float kLargestSpreadingExponent = 60.0f;
+// The shortest storm duration refused for being too long, hours: the
+// low-frequency report, the summary and the hinge and node motion files
+// print the duration in F4.1 ("MPE in 99.9 hr. storm"), whose largest value
+// is 99.9; from 99.95 it would be "****". A stationary storm lasts hours
+// (design practice takes three), so no storm is refused.
+inline constexpr float kLongestStormHours = 99.95f;
 
 // The first value of the case (as the run will read it: the vessels in
 // their places for the run, ISPM set) that no

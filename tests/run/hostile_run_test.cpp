@@ -146,28 +146,28 @@ const Hostile kRows[] = {
     // A depth that is not a number would reach the wave-number search, whose
     // failure pauses whatever the screen unit is; the checks refuse it first.
     {"DepthNotANumber", [](TPCM& t) { t.DEPTH = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The water depth (page 1, item 4) is no number."},
+     "harlox: The water depth (page 1, item 4) is not a positive number up to 9,999.9 ft."},
 
     // ---- Values no stage can run are refused before any stage: reals that
     // are no number, beyond the stages' range, or hull particulars nothing
     // can divide by (which made the added-mass integral loop for ever).
     {"MomentPointNotANumber", [](TPCM& t) { t.RMCTR(1) = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The moment evaluation point (page 17, item 9) is no number or beyond 1E+06."},
+     "harlox: The moment evaluation point (page 17, item 9) is not a number from -9,999.9 to 9,999.9 ft."},
     {"MomentPointFarAway", [](TPCM& t) { t.RMCTR(1) = -3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The moment evaluation point (page 17, item 9) is no number or beyond 1E+06."},
+     "harlox: The moment evaluation point (page 17, item 9) is not a number from -9,999.9 to 9,999.9 ft."},
     {"BargeVkbNotANumber", [](TPCM& t) { t.v1.VKB = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's VKB (page 2, item 4) is no number."},
+     "harlox: The barge's VKB (page 2, item 4) is not a number from -9,999.9 to 9,999.9 ft."},
     {"SwellHeightNotANumber", [](TPCM& t) { t.SWELHT = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell height (page 27, item 6) is no number, too small to divide by or beyond 1E+04."},
+     "harlox: The swell height (page 27, item 6) is no number, too small to divide by or beyond 100 ft."},
     {"SwellHeightHuge", [](TPCM& t) { t.SWELHT = 3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell height (page 27, item 6) is no number, too small to divide by or beyond 1E+04."},
+     "harlox: The swell height (page 27, item 6) is no number, too small to divide by or beyond 100 ft."},
     {"SwellHeadingHuge", [](TPCM& t) { t.SWLHDG = 3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell heading (page 27, item 4) is no number or beyond 1E+06 degrees."},
+     "harlox: The swell heading (page 27, item 4) is not a number from -720 to 720 degrees."},
     {"RegularWaveHeightHuge", [](TPCM& t) { t.SLPHT = 1e30f; }, nullptr, kExitCaseNotRun,
-     "harlox: The regular wave height (page 25, item 3) is no number, too small to divide by or beyond 1E+04."},
+     "harlox: The regular wave height (page 25, item 4) is no number, too small to divide by or beyond 100 ft."},
     // Every period of the line dynamics would be skipped: flat line loads.
     {"RegularWaveHeightNegative", [](TPCM& t) { t.SLPHT = -4.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The regular wave height (page 25, item 3) is negative or no number."},
+     "harlox: The regular wave height (page 25, item 4) is negative or no number."},
     {"TugDisplacementBelowFullPrecision", [](TPCM& t) { t.v2.DISPL = 1e-40f; }, nullptr, kExitCaseNotRun,
      "harlox: A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
      "displacement, page 9, item 1."},

@@ -104,16 +104,18 @@ const std::string kTugLength =
 const std::string kBargeProportions =
     " ++> The barge's waterline length and beam (page 2, items 8 and 9) are too eccentric for its added mass to be "
     "computed.";
-const std::string kBargeVkb = " ++> The barge's VKB (page 2, item 4) is no number.";
-const std::string kDepth = " ++> The water depth (page 1, item 4) is no number.";
-const std::string kMomentPoint = " ++> The moment evaluation point (page 17, item 9) is no number or beyond 1E+06.";
+const std::string kBargeVkb = " ++> The barge's VKB (page 2, item 4) is not a number from -9,999.9 to 9,999.9 ft.";
+const std::string kDepth = " ++> The water depth (page 1, item 4) is not a positive number up to 9,999.9 ft.";
+const std::string kMomentPoint =
+    " ++> The moment evaluation point (page 17, item 9) is not a number from -9,999.9 to 9,999.9 ft.";
 const std::string kSwellHeight =
-    " ++> The swell height (page 27, item 6) is no number, too small to divide by or beyond 1E+04.";
+    " ++> The swell height (page 27, item 6) is no number, too small to divide by or beyond 100 ft.";
 const std::string kSeaHeight =
-    " ++> The significant wave height (page 26, item 6) is no number, too small to divide by or beyond 1E+04.";
-const std::string kSwellHeading = " ++> The swell heading (page 27, item 4) is no number or beyond 1E+06 degrees.";
-const std::string kRegularHeight = " ++> The regular wave height (page 25, item 3) is no number, too small to divide by or beyond 1E+04.";
-const std::string kNegativeRegularHeight = " ++> The regular wave height (page 25, item 3) is negative or no number.";
+    " ++> The significant wave height (page 26, item 6) is no number, too small to divide by or beyond 100 ft.";
+const std::string kSwellHeading =
+    " ++> The swell heading (page 27, item 4) is not a number from -720 to 720 degrees.";
+const std::string kRegularHeight = " ++> The regular wave height (page 25, item 4) is no number, too small to divide by or beyond 100 ft.";
+const std::string kNegativeRegularHeight = " ++> The regular wave height (page 25, item 4) is negative or no number.";
 const std::string kStormDuration =
     " ++> Nonpositive storm duration detected: the storm duration (page 28, item 51) must be a positive number of "
     "hours.";
@@ -122,17 +124,21 @@ const std::string kSemiHull =
     "hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel).";
 const std::string kDynamicLine = " ++> A line number for dynamic evaluation exceeds the total line number.";
 const std::string kPeriods = " ++> The number of wave periods (page 25, item 1) is more than the 100 a case holds.";
-const std::string kSubline = " ++> A value of subline 1 of line type 1 (page 20) is no number or beyond 1E+15.";
+const std::string kSublineDiameter =
+    " ++> The diameter of subline 1 of line type 1 (page 20, item 5) is not a number from 0 to 99,999.9 in.";
+const std::string kSublineDryWeight =
+    " ++> The dry weight of subline 1 of line type 1 (page 20, item 7) is not a number from -10 to 10 kips/ft.";
 const std::string kHeightOrSlope =
     " ++> The regular wave's height or slope switch (page 25, item 3) is neither 0 nor 1.";
-const std::string kPeriodNoNumber = " ++> Wave period 1 (page 25, item 2) is no number.";
+const std::string kPeriodNoNumber = " ++> The wave period 1 (page 25, item 2) is not a positive number up to 999.99 s.";
 // The plain warnings the editor's checks give such cases first.
 const std::string kHeightsDiffer =
     "\n ++> Warning: discrepancy between regular and irregular wave heights.\n"
     "     To disable warning, use regular ht. = (irregular ht.)/sqrt(2).\n";
 const std::string kNonpositiveParticular =
     "\n ++> Warning: A vessel beam, length, draft,\n     or displacement is nonpositive.\n";
-const std::string kTugTowpoint = " ++> The tug's towline attachment point (page 17, item 8) is no number or beyond 1E+06.";
+const std::string kTugTowpoint =
+    " ++> The tug's towline attachment point (page 17, item 8) is not a number from -9,999.9 to 9,999.9 ft.";
 
 const Refusal kRefusals[] = {
     {"NoDataFile", [] {}, {"-s"}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
@@ -275,9 +281,9 @@ const Refusal kRefusals[] = {
     {"MorePeriodsThanTheCaseHolds", unrunnable([](TPCM& t) { t.NWP = 101; }), {"-s"}, kExitCaseNotRun,
      refused(kPeriods), error_of(kPeriods)},
     {"SublineDiameterInfinite", unrunnable([](TPCM& t) { t.DIAM(1, 1) = kInf; }), {"-s"}, kExitCaseNotRun,
-     refused(kSubline), error_of(kSubline)},
+     refused(kSublineDiameter), error_of(kSublineDiameter)},
     {"SublineDryWeightHuge", unrunnable([](TPCM& t) { t.DRYWT(1, 1) = 3e38f; }), {"-s"}, kExitCaseNotRun,
-     refused(kSubline), error_of(kSubline)},
+     refused(kSublineDryWeight), error_of(kSublineDryWeight)},
     {"HeightOrSlopeSwitchDamaged", unrunnable([](TPCM& t) { t.LSLPHT = 2147483647; }), {"-s"}, kExitCaseNotRun,
      refused(kHeightOrSlope), error_of(kHeightOrSlope)},
     {"WavePeriodNoNumber", unrunnable([](TPCM& t) { t.T(1) = kNaN; }), {"-s"}, kExitCaseNotRun,

@@ -250,7 +250,12 @@ TEST(Prepare, DerivesFieldsAfresh) {
   };
   const Row rows[] = {
       {"English tow", [](TPCM&) {}, 32.152f, kRoleBarge, false},
-      {"metric tow", [](TPCM& t) { t.NUNTS = kUnitsMetric; }, 9.8f, kRoleBarge, false},
+      {"metric tow",
+       [](TPCM& t) {
+         t.NUNTS = kUnitsMetric;
+         t.DWATR = 1025.0f;
+       },
+       9.8f, kRoleBarge, false},
       {"barge as anchor", [](TPCM& t) { t.v1.IANC = 1; }, 32.152f, kRoleTug, true},
   };
   for (const Row& r : rows) {

@@ -1,0 +1,549 @@
+#include "run/judged_words.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "environment/speed_spectra.hpp"
+#include "records/codes.hpp"
+#include "records/forcemodel.hpp"
+#include "records/tow_vessels.hpp"
+#include "run/unrunnable.hpp"
+#include "util/bits.hpp"
+#include "util/format.hpp"
+
+namespace harlox {
+
+namespace {
+
+// ---- Ranges.
+
+// The water a vessel floats in, by weight density: every water lies between
+// fresh water near boiling (958 kg/m^3) and the densest brines (the Dead Sea,
+// about 1,240 kg/m^3); the bounds are half and twice fresh water, in each
+// unit system (62.43 lbs/ft^3 is 1,000 kg/m^3). A density of 1e8 made the
+// equivalent box of every hull so eccentric that the load preparation
+// warned 2,382 times and printed "*****".
+constexpr float kLightestWaterMetric = 500.0f, kDensestWaterMetric = 2000.0f;        // kgw/m^3
+constexpr float kLightestWaterEnglish = 31.2f, kDensestWaterEnglish = 124.9f;        // lbs/ft^3
+// A knot in ft/s and m/s, as the pages convert a vessel's speed.
+constexpr float kKnotEnglish = 1.687f, kKnotMetric = 0.514f;
+
+std::string length_unit(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? " m" : " ft"; }
+
+// A bound as the refusals print it: "999.99", "99,999.9", "1E+15".
+std::string number_text(float x) {
+  if (std::fabs(x) >= 1.0e7f) {
+    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x)) + 1e-3));
+    return (x < 0.0f ? "-1E+" : "1E+") + std::to_string(e);
+  }
+  std::string s = fmt::format_v("(F12.2)", std::fabs(x)).lines.front();
+  s.erase(0, s.find_first_not_of(' '));
+  if (s.starts_with(".")) s.insert(0, "0");
+  // The fraction's trailing zeros go, and the point with them.
+  while (s.find('.') != std::string::npos && s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  for (std::size_t at = std::min(s.find('.'), s.size()); at > 3; at -= 3) s.insert(at - 3, ",");
+  return x < 0.0f ? "-" + s : s;
+}
+
+std::string unit_of(Range range, std::int32_t NUNTS) {
+  const bool metric = NUNTS == kUnitsMetric;
+  switch (range) {
+    case Range::Angle:
+    case Range::PositiveAngle:
+      return " degrees";
+    case Range::Length:
+    case Range::NonNegativeLength:
+    case Range::Depth:
+    case Range::HullDimension:
+    case Range::NonNegativeHullDimension:
+    case Range::PositiveHullDimension:
+    case Range::WaveHeight:
+      return length_unit(NUNTS);
+    case Range::Diameter:
+      return metric ? " mm" : " in";
+    case Range::Area:
+    case Range::PositiveArea:
+      return metric ? " m^2" : " ft^2";
+    case Range::Period:
+      return " s";
+    case Range::Displacement:
+    case Range::Deadweight:
+      return metric ? " t" : " kips";
+    case Range::VesselSpeed:
+      return metric ? " m/s" : " ft/s";
+    case Range::WindSpeed:
+    case Range::CurrentSpeed:
+      return " knots";
+    case Range::LineWeight:
+      return metric ? " t/m" : " kips/ft";
+    case Range::WaterDensity:
+      return metric ? " kgw/m^3" : " lbs/ft^3";
+    default:
+      return "";
+  }
+}
+
+// ---- When the stages read a word.
+
+bool always(const Reading&) { return true; }
+bool sea(const Reading& r) { return r.t.LRANDM != 0; }
+bool swell(const Reading& r) { return r.t.LSWELL != 0; }
+bool second_swell(const Reading& r) { return r.t.LSWELL != 0 && r.t.LSWEL2 != 0; }
+bool waves(const Reading& r) { return sea(r) || swell(r); }
+bool wind(const Reading& r) { return r.t.LWIND != 0; }
+bool current(const Reading& r) { return r.t.LCURNT != 0; }
+// The time-domain export prints the whole environment in its environment
+// file, whatever is switched off (such a word need only be a number the
+// file can print), and tabulates the first block's wind and current
+// coefficients.
+bool exported(const Reading& r) { return r.plan.export_files; }
+bool low_frequency(const Reading& r) { return r.plan.runs(Stage::QDYNAM2); }
+
+bool takes_peak_period(std::int32_t type) {
+  return type != kSpectrumPiersonMoskowitz && type != kSpectrumUserFile && type != kSpectrumLegacyCustom;
+}
+bool jonswap_shape(std::int32_t type) { return type == kSpectrumGeneralJonswap || type == kSpectrumTmaShallowWater; }
+
+// Sea states of a sea (Ochi-Hubble: its components).
+std::int32_t sea_states(const TPCM& t) {
+  if (t.WAVTYP == kSpectrumOchiHubble) return std::clamp(t.N_OCHI_COMP, 1, 4);
+  return std::clamp(t.NPARM, 1, 6);
+}
+std::int32_t wave_periods(const TPCM& t) { return std::clamp(t.NWP, 1, 100); }
+std::int32_t profile_rows(const TPCM& t) { return std::clamp(t.NCURNT, 1, 5); }
+
+// The current profile given as a table of depths and speeds (LCSTCR).
+constexpr std::int32_t kProfileTable = 2;
+bool current_density(std::int32_t type) {
+  return type == kCurrentSpectrumPoint || type == kCurrentSpectrumBandLimited;
+}
+
+// ---- The case's words.
+
+#define HARLOX_CASE_WORD(expr) [](const TPCM& t) -> const float* { return &(expr); }
+
+constexpr CaseWord kCaseWords[] = {
+    // The site.
+    {"water depth", 1, 4, "DEPTH", Range::Depth, HARLOX_CASE_WORD(t.DEPTH), nullptr, always},
+    {"water density", 1, 5, "DWATR", Range::WaterDensity, HARLOX_CASE_WORD(t.DWATR), nullptr, always},
+    // The wave period grid of every stage.
+    {"wave period", 25, 2, "T", Range::Period, HARLOX_CASE_WORD(t.T(1)), wave_periods, always},
+    // The sea.
+    {"irregular-sea heading", 26, 4, "SEAHDG", Range::Angle, HARLOX_CASE_WORD(t.SEAHDG(1)), nullptr,
+     [](const Reading& r) { return sea(r) || exported(r); }},
+    {"significant wave height", 26, 6, "SWHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SWHT(1)), sea_states, sea},
+    {"significant wave height", 26, 6, "SWHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SWHT(1)), nullptr, exported},
+    {"sea's peak period", 26, 7, "SIGPD", Range::Period, HARLOX_CASE_WORD(t.SIGPD(1)), sea_states,
+     [](const Reading& r) { return sea(r) && takes_peak_period(r.t.WAVTYP); }},
+    {"Ochi-Hubble lambda", 26, 8, "OCHI_LAMBDA", Range::OchiLambda, HARLOX_CASE_WORD(t.OCHI_LAMBDA(1)), sea_states,
+     [](const Reading& r) { return sea(r) && r.t.WAVTYP == kSpectrumOchiHubble; }},
+    {"sea's spectral bandwidth", 26, 8, "WAVWID", Range::NonNegativeValue, HARLOX_CASE_WORD(t.WAVWID), nullptr,
+     [](const Reading& r) { return sea(r) && r.t.WAVTYP == kSpectrumSwellBandwidth; }},
+    {"sea's JONSWAP gamma", 26, 8, "JONGAM", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONGAM), nullptr,
+     [](const Reading& r) { return sea(r) && jonswap_shape(r.t.WAVTYP); }},
+    {"sea's JONSWAP sigma a", 26, 9, "JONPL", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPL), nullptr,
+     [](const Reading& r) { return sea(r) && jonswap_shape(r.t.WAVTYP); }},
+    {"sea's JONSWAP sigma b", 26, 10, "JONPG", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPG), nullptr,
+     [](const Reading& r) { return sea(r) && jonswap_shape(r.t.WAVTYP); }},
+    {"sea's spectral density", 26, 2, "USRPSD", Range::NonNegativeValue, HARLOX_CASE_WORD(t.USRPSD(1)),
+     wave_periods, [](const Reading& r) { return sea(r) && r.t.WAVTYP == kSpectrumLegacyCustom; }},
+    // Every vessel pass normalises the spreading function, spread or not;
+    // a spread sea divides by the sector.
+    {"wave spreading index", 26, 21, "COSEXP", Range::SpreadingExponent, HARLOX_CASE_WORD(t.COSEXP), nullptr, always},
+    {"spreading sector", 26, 22, "ANGSEC", Range::Angle, HARLOX_CASE_WORD(t.ANGSEC), nullptr, always},
+    {"spreading sector", 26, 22, "ANGSEC", Range::PositiveAngle, HARLOX_CASE_WORD(t.ANGSEC), nullptr,
+     [](const Reading& r) { return sea(r) && r.t.LSPRED != 0; }},
+    // The swells.
+    {"swell heading", 27, 4, "SWLHDG", Range::Angle, HARLOX_CASE_WORD(t.SWLHDG), nullptr,
+     [](const Reading& r) { return swell(r) || exported(r); }},
+    {"swell height", 27, 6, "SWELHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SWELHT), nullptr,
+     [](const Reading& r) { return swell(r) || exported(r); }},
+    {"swell period", 27, 7, "SWELPD", Range::Period, HARLOX_CASE_WORD(t.SWELPD), nullptr, swell},
+    {"swell period", 27, 7, "SWELPD", Range::Value, HARLOX_CASE_WORD(t.SWELPD), nullptr, exported},
+    {"swell's spectral bandwidth", 27, 8, "SWLWID", Range::NonNegativeValue, HARLOX_CASE_WORD(t.SWLWID), nullptr,
+     [](const Reading& r) { return swell(r) && r.t.SWLTYP == kSpectrumSwellBandwidth; }},
+    {"swell's JONSWAP gamma", 27, 8, "JONGAM_SWL", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONGAM_SWL), nullptr,
+     [](const Reading& r) { return swell(r) && jonswap_shape(r.t.SWLTYP); }},
+    {"swell's JONSWAP sigma a", 27, 9, "JONPL_SWL", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPL_SWL), nullptr,
+     [](const Reading& r) { return swell(r) && jonswap_shape(r.t.SWLTYP); }},
+    {"swell's JONSWAP sigma b", 27, 10, "JONPG_SWL", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPG_SWL), nullptr,
+     [](const Reading& r) { return swell(r) && jonswap_shape(r.t.SWLTYP); }},
+    {"swell's spectral density", 27, 2, "USRPSD", Range::NonNegativeValue, HARLOX_CASE_WORD(t.USRPSD(1)),
+     wave_periods, [](const Reading& r) { return swell(r) && r.t.SWLTYP == kSpectrumLegacyCustom; }},
+    {"second swell's heading", 27, 24, "SWLHDG2", Range::Angle, HARLOX_CASE_WORD(t.SWLHDG2), nullptr,
+     [](const Reading& r) { return second_swell(r) || exported(r); }},
+    {"second swell's height", 27, 26, "SWELHT2", Range::WaveHeight, HARLOX_CASE_WORD(t.SWELHT2), nullptr,
+     [](const Reading& r) { return second_swell(r) || exported(r); }},
+    {"second swell's period", 27, 27, "SWELPD2", Range::Period, HARLOX_CASE_WORD(t.SWELPD2), nullptr, second_swell},
+    {"second swell's period", 27, 27, "SWELPD2", Range::Value, HARLOX_CASE_WORD(t.SWELPD2), nullptr, exported},
+    {"second swell's spectral bandwidth", 27, 28, "SWLWID2", Range::NonNegativeValue, HARLOX_CASE_WORD(t.SWLWID2),
+     nullptr, [](const Reading& r) { return second_swell(r) && r.t.SWLTYP2 == kSpectrumSwellBandwidth; }},
+    {"second swell's JONSWAP gamma", 27, 28, "JONGAM_SWL2", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONGAM_SWL2),
+     nullptr, [](const Reading& r) { return second_swell(r) && jonswap_shape(r.t.SWLTYP2); }},
+    {"second swell's JONSWAP sigma a", 27, 29, "JONPL_SWL2", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPL_SWL2),
+     nullptr, [](const Reading& r) { return second_swell(r) && jonswap_shape(r.t.SWLTYP2); }},
+    {"second swell's JONSWAP sigma b", 27, 30, "JONPG_SWL2", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPG_SWL2),
+     nullptr, [](const Reading& r) { return second_swell(r) && jonswap_shape(r.t.SWLTYP2); }},
+    {"second swell's spectral density", 27, 22, "USRPSD", Range::NonNegativeValue, HARLOX_CASE_WORD(t.USRPSD(1)),
+     wave_periods, [](const Reading& r) { return second_swell(r) && r.t.SWLTYP2 == kSpectrumLegacyCustom; }},
+    // The wind.
+    {"wind speed", 22, 1, "WNDSPD", Range::WindSpeed, HARLOX_CASE_WORD(t.WNDSPD), nullptr,
+     [](const Reading& r) { return wind(r) || exported(r); }},
+    {"wind heading", 22, 2, "WNDHDG", Range::Angle, HARLOX_CASE_WORD(t.WNDHDG), nullptr,
+     [](const Reading& r) { return wind(r) || exported(r); }},
+    {"wind spectral density", 22, 4, "WNDDEN", Range::NonNegativeValue, HARLOX_CASE_WORD(t.WNDDEN), nullptr,
+     [](const Reading& r) { return wind(r) && r.t.WNDTYP == kWindSpectrumPoint; }},
+    {"wind spectral density", 22, 4, "WNDDEN", Range::Value, HARLOX_CASE_WORD(t.WNDDEN), nullptr, exported},
+    {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::Value, HARLOX_CASE_WORD(t.APIPRM), nullptr,
+     [](const Reading& r) { return (wind(r) && r.t.WNDTYP == kWindSpectrumApi) || exported(r); }},
+    {"wind spectrum evaluation height", 22, 4, "WSPEC_HGT", Range::HullDimension, HARLOX_CASE_WORD(t.WSPEC_HGT), nullptr,
+     [](const Reading& r) { return (wind(r) && r.t.WNDTYP == kWindSpectrumNpd) || exported(r); }},
+    // The current.
+    {"current speed", 23, 1, "CURSPD", Range::CurrentSpeed, HARLOX_CASE_WORD(t.CURSPD), nullptr,
+     [](const Reading& r) { return current(r) || exported(r); }},
+    {"current heading", 23, 2, "CURHDG", Range::Angle, HARLOX_CASE_WORD(t.CURHDG), nullptr,
+     [](const Reading& r) { return current(r) || exported(r); }},
+    {"current profile depth", 23, 5, "DPTHI", Range::HullDimension, HARLOX_CASE_WORD(t.DPTHI(1)), profile_rows,
+     [](const Reading& r) { return current(r) && r.t.LCSTCR == kProfileTable; }},
+    {"current profile speed", 23, 5, "VELI", Range::CurrentSpeed, HARLOX_CASE_WORD(t.VELI(1)), profile_rows,
+     [](const Reading& r) { return current(r) && r.t.LCSTCR == kProfileTable; }},
+    {"current spectral density", 23, 6, "CURDEN", Range::NonNegativeValue, HARLOX_CASE_WORD(t.CURDEN), nullptr,
+     [](const Reading& r) { return current(r) && current_density(r.t.CURTYP); }},
+    {"current spectral density", 23, 6, "CURDEN", Range::Value, HARLOX_CASE_WORD(t.CURDEN), nullptr, exported},
+    // The towline and its tables.
+    {"largest horizontal load of the line tables", 17, 2, "TLOAD", Range::PositiveValue,
+     HARLOX_CASE_WORD(t.v1.TLOAD), nullptr, always},
+    {"smallest nonzero load of the line tables", 17, 3, "HMIN", Range::NonNegativeValue, HARLOX_CASE_WORD(t.v1.HMIN),
+     nullptr, always},
+    {"moment evaluation point", 17, 9, "RMCTR", Range::HullDimension, HARLOX_CASE_WORD(t.RMCTR(1)), nullptr, always},
+    {"moment evaluation point", 17, 9, "RMCTR", Range::HullDimension, HARLOX_CASE_WORD(t.RMCTR(2)), nullptr, always},
+    {"moment evaluation point", 17, 9, "RMCTR", Range::HullDimension, HARLOX_CASE_WORD(t.RMCTR(3)), nullptr, always},
+    {"seabed friction coefficient of the lines", 0, 0, "BTFRC0", Range::Value, HARLOX_CASE_WORD(t.BTFRC0), nullptr,
+     always},
+    // The user's low-frequency damping of the first block's vessel.
+    {"surge low-frequency damping", 21, 3, "SGLFDP", Range::NonNegativeValue, HARLOX_CASE_WORD(t.v1.SGLFDP), nullptr,
+     [](const Reading& r) { return low_frequency(r) && r.t.v1.LSGLFD != 0; }},
+    {"sway low-frequency damping", 21, 5, "SWLFDP", Range::NonNegativeValue, HARLOX_CASE_WORD(t.v1.SWLFDP), nullptr,
+     [](const Reading& r) { return low_frequency(r) && r.t.v1.LSWLFD != 0; }},
+    {"yaw low-frequency damping", 21, 7, "YWLFDP", Range::NonNegativeValue, HARLOX_CASE_WORD(t.v1.YWLFDP), nullptr,
+     [](const Reading& r) { return low_frequency(r) && r.t.v1.LYWLFD != 0; }},
+    // The export's excursion limit (0: its own).
+    {"excursion-limit diameter", 0, 0, "excursionLimitDiameter", Range::NonNegativeLength,
+     HARLOX_CASE_WORD(t.v1.excursionLimitDiameter), nullptr, exported},
+};
+
+#undef HARLOX_CASE_WORD
+
+// ---- The vessels' words.
+
+bool first_block(const Reading& r, const VesselBlock& v) { return &v == &r.t.v1; }
+bool any_component(std::int32_t word, std::int32_t code) {
+  for (std::int32_t k = 0; k < 3; ++k) {
+    if (((word >> (4 * k)) & 15) == code) return true;
+  }
+  return false;
+}
+bool vessel_always(const Reading&, const VesselBlock&) { return true; }
+// The wind's load: the wind's, or the first block's coefficient tables of
+// the export.
+bool wind_load(const Reading& r, const VesselBlock& v) { return wind(r) || (exported(r) && first_block(r, v)); }
+// The current's drag areas also give the drag of the hull in waves and the
+// hull's low-frequency damping.
+bool current_drag(const Reading& r, const VesselBlock& v) {
+  return current(r) || waves(r) || low_frequency(r) || (exported(r) && first_block(r, v));
+}
+bool wave_loads(const Reading& r, const VesselBlock& v) { return waves(r) || (exported(r) && first_block(r, v)); }
+bool bilge_keel(const Reading&, const VesselBlock& v) { return v.LKEEL != 0; }
+bool tanker_wind(const Reading& r, const VesselBlock& v) {
+  return wind_load(r, v) && any_component(v.LWBARG, kWindOcimfTanker);
+}
+bool legacy_semi_drift(const Reading& r, const VesselBlock& v) {
+  return waves(r) && any_component(v.LWVCOF, kDriftSemiLegacy);
+}
+bool near_hull_current(const Reading& r, const VesselBlock&) { return waves(r) && current(r); }
+bool disc_hull(const Reading&, const VesselBlock& v) { return v.VESTYP == kHullDiscBuoy; }
+bool user_force_1(const Reading&, const VesselBlock& v) { return v.AUXFRC != 0; }
+bool user_force_2(const Reading&, const VesselBlock& v) { return v.AUXFRC != 0 && v.AXFC2 != 0; }
+bool user_force_3(const Reading&, const VesselBlock& v) { return v.AUXFRC != 0 && v.AXFC2 != 0 && v.AXFC3 != 0; }
+bool dp_heading(const Reading&, const VesselBlock& v) { return BITVAL(v.DPAFLG, 1) != 0; }
+bool dp_position(const Reading&, const VesselBlock& v) { return BITVAL(v.DPRFLG, 1) != 0; }
+
+using VP = VesselPage;
+using VB = VesselBlock;
+
+constexpr VesselWord kVesselWords[] = {
+    // Hydrostatics: every hull model and the line tables' report.
+    {"displacement", VP::Hydrostatics, 1, "DISPL", Range::Displacement, &VB::DISPL, vessel_always},
+    {"KMT", VP::Hydrostatics, 2, "VKMT", Range::HullDimension, &VB::VKMT, vessel_always},
+    {"KML", VP::Hydrostatics, 3, "VKML", Range::HullDimension, &VB::VKML, vessel_always},
+    {"VKB", VP::Hydrostatics, 4, "VKB", Range::HullDimension, &VB::VKB, vessel_always},
+    {"VKG", VP::Hydrostatics, 5, "VKG", Range::HullDimension, &VB::VKG, vessel_always},
+    {"distance of the centre of gravity from midships", VP::Hydrostatics, 6, "CG_to_Midship", Range::HullDimension,
+     &VB::CG_to_Midship, vessel_always},
+    {"water plane area", VP::Hydrostatics, 7, "AWP", Range::PositiveArea, &VB::AWP, vessel_always},
+    {"waterline length", VP::Hydrostatics, 8, "LWL", Range::PositiveHullDimension, &VB::LWL, vessel_always},
+    {"waterline beam", VP::Hydrostatics, 9, "BWL", Range::PositiveHullDimension, &VB::BWL, vessel_always},
+    {"mean draft", VP::Hydrostatics, 10, "DRAFT", Range::PositiveHullDimension, &VB::DRAFT, vessel_always},
+    // Gyradii, bilge, speed and attitude.
+    {"pitch gyradius", VP::Gyradii, 1, "PGYR", Range::HullDimension, &VB::PGYR, vessel_always},
+    {"roll gyradius", VP::Gyradii, 2, "RGYR", Range::HullDimension, &VB::RGYR, vessel_always},
+    {"yaw gyradius", VP::Gyradii, 3, "YGYR", Range::HullDimension, &VB::YGYR, vessel_always},
+    {"bilge radius", VP::Gyradii, 4, "BILGR", Range::NonNegativeHullDimension, &VB::BILGR, vessel_always},
+    {"bilge keel length", VP::Gyradii, 6, "TKEEL", Range::NonNegativeHullDimension, &VB::TKEEL, bilge_keel},
+    {"bilge keel width", VP::Gyradii, 7, "RKEEL", Range::NonNegativeHullDimension, &VB::RKEEL, bilge_keel},
+    {"bilge keel distance from the centreline", VP::Gyradii, 8, "DKEEL", Range::HullDimension, &VB::DKEEL, bilge_keel},
+    {"speed", VP::Gyradii, 9, "VFWD", Range::VesselSpeed, &VB::VFWD, vessel_always},
+    {"direction of motion", VP::Gyradii, 10, "VGLDIR", Range::Angle, &VB::VGLDIR, vessel_always},
+    {"trim", VP::Gyradii, 11, "TRIMDG", Range::Angle, &VB::TRIMDG, vessel_always},
+    {"heel", VP::Gyradii, 12, "HEELDG", Range::Angle, &VB::HEELDG, vessel_always},
+    {"heading in quiescent conditions", VP::None, 0, "VESAN0", Range::Angle, &VB::VESAN0, vessel_always},
+    // The user's damping and natural periods, where the switches ask for them.
+    {"heave damping", VP::Damping, 2, "HVDAMP", Range::NonNegativeValue, &VB::HVDAMP,
+     [](const Reading&, const VB& v) { return v.LHVDMP != 0; }},
+    {"pitch damping", VP::Damping, 4, "PTDAMP", Range::NonNegativeValue, &VB::PTDAMP,
+     [](const Reading&, const VB& v) { return v.LPTDMP != 0; }},
+    {"roll damping", VP::Damping, 6, "RLDAMP", Range::NonNegativeValue, &VB::RLDAMP,
+     [](const Reading&, const VB& v) { return v.LRLDMP != 0; }},
+    {"heave natural period", VP::Damping, 8, "HEVPRD", Range::Period, &VB::HEVPRD,
+     [](const Reading&, const VB& v) { return v.LHVPRD != 0; }},
+    {"pitch natural period", VP::Damping, 10, "PITPRD", Range::Period, &VB::PITPRD,
+     [](const Reading&, const VB& v) { return v.LPTPRD != 0; }},
+    {"roll natural period", VP::Damping, 12, "ROLPRD", Range::Period, &VB::ROLPRD,
+     [](const Reading&, const VB& v) { return v.LRLPRD != 0; }},
+    // The disc-shaped hull's mooring terms.
+    {"surge mooring stiffness", VP::None, 0, "SGK", Range::Value, &VB::SGK, disc_hull},
+    {"sway mooring stiffness", VP::None, 0, "SWK", Range::Value, &VB::SWK, disc_hull},
+    {"yaw mooring stiffness", VP::None, 0, "YWK", Range::Value, &VB::YWK, disc_hull},
+    {"heave mooring stiffness", VP::None, 0, "HVK", Range::Value, &VB::HVK, disc_hull},
+    {"pitch mooring stiffness", VP::None, 0, "PTK", Range::Value, &VB::PTK, disc_hull},
+    {"roll mooring stiffness", VP::None, 0, "RLK", Range::Value, &VB::RLK, disc_hull},
+    {"surge moor-modified damping", VP::None, 0, "SGMDMP", Range::Value, &VB::SGMDMP, disc_hull},
+    {"sway moor-modified damping", VP::None, 0, "SWMDMP", Range::Value, &VB::SWMDMP, disc_hull},
+    {"yaw moor-modified damping", VP::None, 0, "YWMDMP", Range::Value, &VB::YWMDMP, disc_hull},
+    {"heave moor-modified damping", VP::None, 0, "HVMDMP", Range::Value, &VB::HVMDMP, disc_hull},
+    {"pitch moor-modified damping", VP::None, 0, "PTMDMP", Range::Value, &VB::PTMDMP, disc_hull},
+    {"roll moor-modified damping", VP::None, 0, "RLMDMP", Range::Value, &VB::RLMDMP, disc_hull},
+    // Wind areas and their factor.
+    {"head-on wind drag area", VP::Areas, 2, "XWNDAR", Range::Area, &VB::XWNDAR, wind_load},
+    {"head-on wind area centroid", VP::Areas, 3, "XWARM", Range::HullDimension, &VB::XWARM, wind_load},
+    {"head-on wind area height", VP::Areas, 4, "ZXWARM", Range::HullDimension, &VB::ZXWARM, wind_load},
+    {"beam-on wind drag area", VP::Areas, 5, "YWNDAR", Range::Area, &VB::YWNDAR, wind_load},
+    {"beam-on wind area centroid", VP::Areas, 6, "YWARM", Range::HullDimension, &VB::YWARM, wind_load},
+    {"beam-on wind area height", VP::Areas, 7, "ZYWARM", Range::HullDimension, &VB::ZYWARM, wind_load},
+    {"wind force enhancement factor", VP::Areas, 8, "WNDFAC", Range::Factor, &VB::WNDFAC, wind_load},
+    // Current areas and their factor.
+    {"head-on current drag area", VP::Areas, 12, "XCURAR", Range::Area, &VB::XCURAR, current_drag},
+    {"head-on current area centroid", VP::Areas, 13, "XCARM", Range::HullDimension, &VB::XCARM, current_drag},
+    {"head-on current area height", VP::Areas, 14, "ZXCARM", Range::HullDimension, &VB::ZXCARM, current_drag},
+    {"beam-on current drag area", VP::Areas, 15, "YCURAR", Range::Area, &VB::YCURAR, current_drag},
+    {"beam-on current area centroid", VP::Areas, 16, "YCARM", Range::HullDimension, &VB::YCARM, current_drag},
+    {"beam-on current area height", VP::Areas, 17, "ZYCARM", Range::HullDimension, &VB::ZYCARM, current_drag},
+    {"current force enhancement factor", VP::Areas, 18, "CURFAC", Range::Factor, &VB::CURFAC, current_drag},
+    // Wave reflection and absorption.
+    {"bow shape factor", VP::Areas, 21, "BOWFAC", Range::Factor, &VB::BOWFAC, vessel_always},
+    {"stern shape factor", VP::Areas, 22, "STRNFC", Range::Factor, &VB::STRNFC, vessel_always},
+    {"head-on wave reflection factor", VP::Areas, 23, "WVFCX", Range::Factor, &VB::WVFCX, wave_loads},
+    {"beam-on wave reflection factor", VP::Areas, 24, "WVFCY", Range::Factor, &VB::WVFCY, wave_loads},
+    {"wave reflection moment factor", VP::Areas, 25, "WVFCM", Range::Factor, &VB::WVFCM, wave_loads},
+    {"variable wave reflection factor", VP::Areas, 26, "VWDFAC", Range::Factor, &VB::VWDFAC, wave_loads},
+    {"head-on wave absorption factor", VP::Areas, 31, "WVDGCX", Range::Factor, &VB::WVDGCX, wave_loads},
+    {"beam-on wave absorption factor", VP::Areas, 32, "WVDGCY", Range::Factor, &VB::WVDGCY, wave_loads},
+    {"wave absorption moment factor", VP::Areas, 33, "WVDGCM", Range::Factor, &VB::WVDGCM, wave_loads},
+    {"variable wave absorption factor", VP::Areas, 34, "VWDRGFC", Range::Factor, &VB::VWDRGFC, wave_loads},
+    {"head-on near-hull current factor downstream", VP::None, 0, "XCURNTDN", Range::Factor, &VB::XCURNTDN,
+     near_hull_current},
+    {"head-on near-hull current factor upstream", VP::None, 0, "XCURNTUP", Range::Factor, &VB::XCURNTUP,
+     near_hull_current},
+    {"beam-on near-hull current factor downstream", VP::None, 0, "YCURNTDN", Range::Factor, &VB::YCURNTDN,
+     near_hull_current},
+    // The load models' particulars.
+    {"above-water bow factor", VP::LoadModels, 6, "BOWWND", Range::Factor, &VB::BOWWND, tanker_wind},
+    {"freeboard-based load", VP::LoadModels, 7, "LOADED", Range::Value, &VB::LOADED, tanker_wind},
+    {"deadweight", VP::LoadModels, 31, "DWTONS", Range::Deadweight, &VB::DWTONS, tanker_wind},
+    {"head-on shadowing factor", VP::LoadModels, 27, "XSHDOW", Range::Factor, &VB::XSHDOW, legacy_semi_drift},
+    {"beam-on shadowing factor", VP::LoadModels, 28, "YSHDOW", Range::Factor, &VB::YSHDOW, legacy_semi_drift},
+    // The user forces.
+    {"constant force x", VP::ExternalForce, 2, "XVFRC", Range::Value, &VB::XVFRC, user_force_1},
+    {"constant force y", VP::ExternalForce, 3, "YVFRC", Range::Value, &VB::YVFRC, user_force_1},
+    {"constant yaw moment", VP::ExternalForce, 4, "VESMOM", Range::Value, &VB::VESMOM, user_force_1},
+    {"constant force's point x", VP::ExternalForce, 6, "XVLOC", Range::HullDimension, &VB::XVLOC, user_force_1},
+    {"constant force's point y", VP::ExternalForce, 7, "YVLOC", Range::HullDimension, &VB::YVLOC, user_force_1},
+    {"constant force's point height", VP::None, 0, "ZVLOC", Range::HullDimension, &VB::ZVLOC, user_force_1},
+    {"constant force's spectral density", VP::None, 0, "SPECF1", Range::NonNegativeValue, &VB::SPECF1, user_force_1},
+    {"constant moment's spectral density", VP::None, 0, "SPECM1", Range::NonNegativeValue, &VB::SPECM1,
+     user_force_1},
+    {"constant force's damping", VP::None, 0, "FEXDP1", Range::Value, &VB::FEXDP1, user_force_1},
+    {"constant moment's damping", VP::None, 0, "MEXDP1", Range::Value, &VB::MEXDP1, user_force_1},
+    {"constant force's peak factor", VP::None, 0, "PKFCM1", Range::Value, &VB::PKFCM1, user_force_1},
+    {"second force x", VP::None, 0, "XVFRC2", Range::Value, &VB::XVFRC2, user_force_2},
+    {"second force y", VP::None, 0, "YVFRC2", Range::Value, &VB::YVFRC2, user_force_2},
+    {"second force's yaw moment", VP::None, 0, "VESMO2", Range::Value, &VB::VESMO2, user_force_2},
+    {"second force's point x", VP::None, 0, "XVLOC2", Range::HullDimension, &VB::XVLOC2, user_force_2},
+    {"second force's point y", VP::None, 0, "YVLOC2", Range::HullDimension, &VB::YVLOC2, user_force_2},
+    {"second force's point height", VP::None, 0, "ZVLOC2", Range::HullDimension, &VB::ZVLOC2, user_force_2},
+    {"second force's spectral density", VP::None, 0, "SPECF2", Range::NonNegativeValue, &VB::SPECF2, user_force_2},
+    {"second moment's spectral density", VP::None, 0, "SPECM2", Range::NonNegativeValue, &VB::SPECM2, user_force_2},
+    {"second force's damping", VP::None, 0, "FEXDP2", Range::Value, &VB::FEXDP2, user_force_2},
+    {"second moment's damping", VP::None, 0, "MEXDP2", Range::Value, &VB::MEXDP2, user_force_2},
+    {"second force's peak factor", VP::None, 0, "PKFCM2", Range::Value, &VB::PKFCM2, user_force_2},
+    {"third force x", VP::None, 0, "XVFRC3", Range::Value, &VB::XVFRC3, user_force_3},
+    {"third force y", VP::None, 0, "YVFRC3", Range::Value, &VB::YVFRC3, user_force_3},
+    {"third force's yaw moment", VP::None, 0, "VESMO3", Range::Value, &VB::VESMO3, user_force_3},
+    {"third force's point x", VP::None, 0, "XVLOC3", Range::HullDimension, &VB::XVLOC3, user_force_3},
+    {"third force's point y", VP::None, 0, "YVLOC3", Range::HullDimension, &VB::YVLOC3, user_force_3},
+    {"third force's point height", VP::None, 0, "ZVLOC3", Range::HullDimension, &VB::ZVLOC3, user_force_3},
+    {"third force's spectral density", VP::None, 0, "SPECF3", Range::NonNegativeValue, &VB::SPECF3, user_force_3},
+    {"third moment's spectral density", VP::None, 0, "SPECM3", Range::NonNegativeValue, &VB::SPECM3, user_force_3},
+    {"third force's damping", VP::None, 0, "FEXDP3", Range::Value, &VB::FEXDP3, user_force_3},
+    {"third moment's damping", VP::None, 0, "MEXDP3", Range::Value, &VB::MEXDP3, user_force_3},
+    {"third force's peak factor", VP::None, 0, "PKFCM3", Range::Value, &VB::PKFCM3, user_force_3},
+    // Dynamic positioning.
+    {"positioning target heading", VP::None, 0, "DPANG", Range::Angle, &VB::DPANG, dp_heading},
+    {"positioning yaw damping", VP::None, 0, "DPADMP", Range::NonNegativeValue, &VB::DPADMP, dp_heading},
+    {"positioning set point x", VP::None, 0, "DPXPNT", Range::Length, &VB::DPXPNT, dp_position},
+    {"positioning set point y", VP::None, 0, "DPYPNT", Range::Length, &VB::DPYPNT, dp_position},
+    {"positioning surge damping", VP::None, 0, "DPXDMP", Range::NonNegativeValue, &VB::DPXDMP, dp_position},
+    {"positioning sway damping", VP::None, 0, "DPYDMP", Range::NonNegativeValue, &VB::DPYDMP, dp_position},
+    {"positioning x spring", VP::None, 0, "DPXSPR", Range::Value, &VB::DPXSPR, dp_position},
+    {"positioning y spring", VP::None, 0, "DPYSPR", Range::Value, &VB::DPYSPR, dp_position},
+};
+
+constexpr VesselWord kAnchorWords[] = {
+    {"displacement", VP::Hydrostatics, 1, "DISPL", Range::Displacement, &VB::DISPL, vessel_always},
+    {"KMT", VP::Hydrostatics, 2, "VKMT", Range::HullDimension, &VB::VKMT, vessel_always},
+    {"VKG", VP::Hydrostatics, 5, "VKG", Range::HullDimension, &VB::VKG, vessel_always},
+    {"mean draft", VP::Hydrostatics, 10, "DRAFT", Range::PositiveHullDimension, &VB::DRAFT, vessel_always},
+};
+
+// ---- The refusal's line.
+
+std::string where(std::int32_t page, std::int32_t item, std::string_view member) {
+  if (page == 0) return std::string(member);
+  return "page " + std::to_string(page) + ", item " + std::to_string(item);
+}
+
+std::string refusal(std::string_view owner, std::string_view label, std::int32_t index, std::int32_t count,
+                    const std::string& place, Range range, std::int32_t NUNTS) {
+  std::string name = std::string(owner) + std::string(label);
+  if (count > 1) name += " " + std::to_string(index);
+  return " ++> The " + name + " (" + place + ") " + outside_text(range, NUNTS) + ".";
+}
+
+std::string_view owner_of(std::int32_t role) { return role == kRoleTug ? "tug's " : "barge's "; }
+
+std::optional<std::string> vessel_finding(std::span<const VesselWord> words, const Reading& r, const VesselBlock& v,
+                                          std::int32_t role) {
+  for (const VesselWord& w : words) {
+    if (!w.read(r, v) || accepts(w.range, r.t.NUNTS, v.*w.word)) continue;
+    return refusal(owner_of(role), w.label, 1, 1, where(page_number(w.page, role), w.item, w.member), w.range,
+                   r.t.NUNTS);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Limits limits_of(Range range, std::int32_t NUNTS) {
+  const bool metric = NUNTS == kUnitsMetric;
+  switch (range) {
+    case Range::Angle: return {-kLargestAngle, kLargestAngle, false};
+    case Range::PositiveAngle: return {0.0f, kLargestAngle, true};
+    case Range::Length: return {-kLargestLength, kLargestLength, false};
+    case Range::Diameter: return {0.0f, kLargestLength, false};
+    case Range::NonNegativeLength: return {0.0f, kLargestLength, false};
+    case Range::Depth: return {0.0f, kLargestDepth, true};
+    case Range::HullDimension: return {-kLargestHullDimension, kLargestHullDimension, false};
+    case Range::NonNegativeHullDimension: return {0.0f, kLargestHullDimension, false};
+    case Range::PositiveHullDimension: return {0.0f, kLargestHullDimension, true};
+    case Range::Area: return {0.0f, kLargestArea, false};
+    case Range::PositiveArea: return {0.0f, kLargestArea, true};
+    case Range::Period: return {0.0f, kLargestPeriod, true};
+    case Range::WaveHeight: {
+      const float h = metric ? kHighestWaveMetric : kHighestWaveEnglish;
+      return {-h, h, false};
+    }
+    case Range::VesselSpeed: {
+      const float v = kFastestVessel * (metric ? kKnotMetric : kKnotEnglish);
+      return {-v, v, false};
+    }
+    case Range::WindSpeed: return {-kStrongestWind, kStrongestWind, false};
+    case Range::CurrentSpeed: return {-kStrongestCurrent, kStrongestCurrent, false};
+    case Range::Factor: return {0.0f, kLargestFactor, false};
+    case Range::Displacement: return {0.0f, kLargestDisplacement, true};
+    case Range::Deadweight: return {0.0f, kLargestDisplacement, false};
+    case Range::Value: return {-kLargestValue, kLargestValue, false};
+    case Range::NonNegativeValue: return {0.0f, kLargestValue, false};
+    case Range::PositiveValue: return {0.0f, kLargestValue, true};
+    case Range::LineWeight: return {-kLargestLineWeight, kLargestLineWeight, false};
+    case Range::Compliance: return {-kLargestSublineValue, kLargestSublineValue, false};
+    case Range::ShapeParameter: return {0.0f, kLargestShapeParameter, true};
+    case Range::OchiLambda: return {0.0f, kLargestOchiLambda, true};
+    case Range::SpreadingExponent: return {-1.0f, kLargestSpreadingExponent, true};
+    case Range::WaterDensity:
+      if (metric) return {kLightestWaterMetric, kDensestWaterMetric, false};
+      return {kLightestWaterEnglish, kDensestWaterEnglish, false};
+  }
+  return {0.0f, 0.0f, true};
+}
+
+bool accepts(Range range, std::int32_t NUNTS, float x) {
+  const Limits l = limits_of(range, NUNTS);
+  if (!(x <= l.high && (l.open ? x > l.low : x >= l.low))) return false;
+  // A height a spectrum divides by holds full 32-bit precision.
+  return range != Range::WaveHeight || std::fpclassify(x) != FP_SUBNORMAL;
+}
+
+std::string outside_text(Range range, std::int32_t NUNTS) {
+  const Limits l = limits_of(range, NUNTS);
+  const std::string unit = unit_of(range, NUNTS);
+  if (range == Range::WaveHeight) {
+    return "is no number, too small to divide by or beyond " + number_text(l.high) + unit;
+  }
+  // The page shows a vessel's speed in knots.
+  if (range == Range::VesselSpeed) {
+    return "is not a number from -" + number_text(kFastestVessel) + " to " + number_text(kFastestVessel) + " knots";
+  }
+  if (l.open && l.low == 0.0f) return "is not a positive number up to " + number_text(l.high) + unit;
+  if (l.open) return "is not a number above " + number_text(l.low) + " up to " + number_text(l.high) + unit;
+  return "is not a number from " + number_text(l.low) + " to " + number_text(l.high) + unit;
+}
+
+std::span<const CaseWord> judged_case_words() { return kCaseWords; }
+std::span<const VesselWord> judged_vessel_words() { return kVesselWords; }
+std::span<const VesselWord> judged_anchor_words() { return kAnchorWords; }
+
+std::int32_t page_number(VesselPage page, std::int32_t role) {
+  const bool tug = role == kRoleTug;
+  switch (page) {
+    case VesselPage::None: return 0;
+    case VesselPage::Hydrostatics: return tug ? 9 : 2;
+    case VesselPage::Gyradii: return tug ? 10 : 3;
+    case VesselPage::Damping: return tug ? 11 : 4;
+    case VesselPage::LoadModels: return tug ? 14 : 5;
+    // The tug has no page of its own for it.
+    case VesselPage::ExternalForce: return tug ? 0 : 7;
+    case VesselPage::Areas: return tug ? 16 : 8;
+  }
+  return 0;
+}
+
+std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPlan& plan) {
+  const Reading r{t, plan};
+  for (const CaseWord& w : kCaseWords) {
+    if (!w.read(r)) continue;
+    const float* x = w.first(t);
+    const std::int32_t n = w.count ? w.count(t) : 1;
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (accepts(w.range, t.NUNTS, x[i])) continue;
+      return refusal("", w.label, i + 1, n, where(w.page, w.item, w.member), w.range, t.NUNTS);
+    }
+  }
+  for (const RidingVessel& v : riding_vessels()) {
+    if (auto f = vessel_finding(kVesselWords, r, *v.block, v.role)) return f;
+  }
+  if (tug_rides_alone(t)) return vessel_finding(kAnchorWords, r, barge_block(t), kRoleBarge);
+  return std::nullopt;
+}
+
+}  // namespace harlox

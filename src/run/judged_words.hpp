@@ -1,0 +1,124 @@
+// The real words of a case that the planned stages read, each with the range
+// of values a run can work with and the page and item that edit it: a word
+// is judged only where a planned stage reads it (the export included, both
+// vessels that ride, the barge of a tug moored to it), and a value outside
+// its range is refused before any stage.
+//
+// The ranges end where the stages' 32-bit arithmetic or a report field that
+// prints the value (or a result that grows with it) overflows first; the
+// bounds and the reasons for them are in run/unrunnable.hpp.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "records/tpcm.hpp"
+#include "records/vessel_block.hpp"
+#include "run/plan.hpp"
+
+namespace harlox {
+
+// What a judged word may hold.
+enum class Range : std::int32_t {
+  Angle,                     // degrees, within kLargestAngle either way
+  PositiveAngle,             // degrees, above 0 up to kLargestAngle (a sector)
+  Length,                    // ft or m, within kLargestLength either way (a coordinate)
+  NonNegativeLength,         // ft or m, 0 up to kLargestLength
+  Depth,                     // ft or m, above 0 up to kLargestDepth
+  HullDimension,             // ft or m, within kLargestHullDimension either way
+  NonNegativeHullDimension,  // ft or m, 0 up to kLargestHullDimension
+  PositiveHullDimension,     // ft or m, above 0 up to kLargestHullDimension
+  Diameter,                  // in or mm, 0 up to kLargestLength
+  Area,                      // ft^2 or m^2, 0 up to kLargestArea
+  PositiveArea,              // ft^2 or m^2, above 0 up to kLargestArea
+  Period,                    // s, above 0 up to kLargestPeriod
+  WaveHeight,                // ft or m, within kLargestWaveHeight either way, at full 32-bit precision
+  VesselSpeed,               // ft/s or m/s, within kFastestVessel knots either way
+  WindSpeed,                 // knots, within kStrongestWind either way
+  CurrentSpeed,              // knots, within kStrongestCurrent either way
+  Factor,                    // a load model's multiplier, 0 up to kLargestFactor
+  Displacement,              // kips or t, above 0 up to kLargestDisplacement
+  Deadweight,                // kips or t, 0 up to kLargestDisplacement
+  Value,                     // within kLargestValue either way
+  NonNegativeValue,          // 0 up to kLargestValue
+  PositiveValue,             // above 0 up to kLargestValue
+  LineWeight,                // kips/ft or t/m, within kLargestLineWeight either way
+  Compliance,                // per load unit to a power, within kLargestSublineValue either way
+  ShapeParameter,            // above 0 up to kLargestShapeParameter
+  OchiLambda,                // above 0 up to kLargestOchiLambda
+  SpreadingExponent,         // above -1 up to kLargestSpreadingExponent
+  WaterDensity,              // lbs/ft^3 or kgw/m^3, from the lightest to the densest water accepted
+};
+
+// The values a range accepts: LOW (or above it, when OPEN) to HIGH.
+struct Limits {
+  float low;
+  float high;
+  bool open;  // LOW itself is refused
+};
+Limits limits_of(Range range, std::int32_t NUNTS);
+bool accepts(Range range, std::int32_t NUNTS, float x);
+
+// A refusal's words for a value outside the range: "is not a number from
+// -999.99 to 999.99 degrees", in the case's units.
+std::string outside_text(Range range, std::int32_t NUNTS);
+
+// What the stages of this run read besides the case: the plan.
+struct Reading {
+  const TPCM& t;
+  const StepPlan& plan;
+};
+
+// A real word of the case outside the vessel blocks' vessel proper (the
+// site, the environment, the towline's words of the first block), or a run
+// of such words (an array's elements in use).
+struct CaseWord {
+  std::string_view label;    // the refusal's name of it
+  std::int32_t page, item;   // the page and item that edit it; page 0: no page does
+  std::string_view member;   // the member, named where no page shows it
+  Range range;
+  const float* (*first)(const TPCM&);  // its first element
+  std::int32_t (*count)(const TPCM&);  // the elements in use; nullptr: one
+  bool (*read)(const Reading&);        // a planned stage reads it
+};
+std::span<const CaseWord> judged_case_words();
+
+// The pages of a vessel's words, by the vessel's role.
+enum class VesselPage : std::int32_t {
+  None,
+  Hydrostatics,
+  Gyradii,
+  Damping,
+  LoadModels,
+  ExternalForce,
+  Areas,
+};
+std::int32_t page_number(VesselPage page, std::int32_t role);
+
+// A real word of a vessel's block that the stages read for a vessel that
+// rides.
+struct VesselWord {
+  std::string_view label;
+  VesselPage page;
+  std::int32_t item;        // 0 with VesselPage::None
+  std::string_view member;  // the member, named where no page shows it
+  Range range;
+  float VesselBlock::*word;
+  bool (*read)(const Reading&, const VesselBlock&);
+};
+std::span<const VesselWord> judged_vessel_words();
+
+// The words of the barge that a tug moored to it leaves read: the barge's
+// particulars the line tables' report prints beside the tug's.
+std::span<const VesselWord> judged_anchor_words();
+
+// The first judged word of the case outside its range, as the line of the
+// refusal; none when every judged word is within its range. The vessels are
+// those that ride, as the run places them (the first block in the run's
+// role), and the barge a tug is moored to.
+std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPlan& plan);
+
+}  // namespace harlox

@@ -1,0 +1,320 @@
+// The real words a run judges before any stage: a value outside the range
+// the stages and the reports can hold is refused with one line naming it and
+// the page and item that edit it (or the word where no page shows it), but
+// only where a planned stage reads it; the bounds themselves are accepted.
+// Each row is the valid tow with one change, prepared as "harlox -s"
+// prepares it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "platform/process.hpp"
+#include "records/codes.hpp"
+#include "records/forcemodel.hpp"
+#include "records/tpcm.hpp"
+#include "run/options.hpp"
+#include "run/prepare.hpp"
+#include "support/case_files.hpp"
+#include "support/console_session.hpp"
+#include "support/stops.hpp"
+
+namespace harlox {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+struct Judged {
+  const char* name;
+  void (*change)(TPCM&);  // to the valid tow
+  const char* refusal;    // the refusal's cause; "" when the case is not refused
+};
+void PrintTo(const Judged& j, std::ostream* os) { *os << j.name; }
+
+void sea_of_type(TPCM& t, std::int32_t type) {
+  testing::sea_from_ahead(t);
+  t.WAVTYP = type;
+}
+// An Ochi-Hubble sea of two components.
+void ochi_hubble_sea(TPCM& t) {
+  sea_of_type(t, kSpectrumOchiHubble);
+  t.N_OCHI_COMP = 2;
+  t.SWHT(2) = 5.0f;
+  t.SIGPD(2) = 14.0f;
+  t.OCHI_LAMBDA(1) = 2.0f;
+  t.OCHI_LAMBDA(2) = 3.0f;
+}
+void swell(TPCM& t) {
+  t.LSWELL = 1;
+  t.SWLTYP = kSpectrumBretschneider;
+  t.SWELHT = 4.0f;
+  t.SWELPD = 13.0f;
+  t.SWLHDG = 150.0f;
+}
+void export_without_wind(TPCM& t) {
+  t.v1.WriteAuxDatFiles = 1;
+  t.LWIND = 0;
+}
+void wind(TPCM& t) {
+  t.LWIND = 1;
+  t.WNDSPD = 40.0f;
+  t.WNDHDG = 15.0f;
+  t.WNDTYP = 3;  // steady
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->LWBARG = all_three(kWindBarge);
+    v->XWNDAR = 2000.0f;
+    v->YWNDAR = 6000.0f;
+    v->WNDFAC = 1.0f;
+  }
+}
+
+const Judged kRows[] = {
+    // The sea's peak period, where the spectrum takes one.
+    {"BretschneiderPeakPeriodNoNumber",
+     [](TPCM& t) {
+       sea_of_type(t, kSpectrumBretschneider);
+       t.SIGPD(1) = kNaN;
+     },
+     "The sea's peak period (page 26, item 7) is not a positive number up to 999.99 s."},
+    {"JonswapPeakPeriodHuge",
+     [](TPCM& t) {
+       sea_of_type(t, kSpectrumMeanJonswap);
+       t.SIGPD(1) = 1e30f;
+     },
+     "The sea's peak period (page 26, item 7) is not a positive number up to 999.99 s."},
+    {"PeakPeriodAtItsBound",
+     [](TPCM& t) {
+       sea_of_type(t, kSpectrumBretschneider);
+       t.SIGPD(1) = 999.99f;
+     },
+     ""},
+    {"PeakPeriodBeyondItsBound",
+     [](TPCM& t) {
+       sea_of_type(t, kSpectrumBretschneider);
+       t.SIGPD(1) = 1000.0f;
+     },
+     "The sea's peak period (page 26, item 7) is not a positive number up to 999.99 s."},
+    // A Pierson-Moskowitz sea has its period from its height.
+    {"PiersonMoskowitzTakesNoPeriod",
+     [](TPCM& t) {
+       testing::sea_from_ahead(t);
+       t.SIGPD(1) = kNaN;
+     },
+     ""},
+    {"OchiHubbleComponentPeriod",
+     [](TPCM& t) {
+       ochi_hubble_sea(t);
+       t.SIGPD(2) = kNaN;
+     },
+     "The sea's peak period 2 (page 26, item 7) is not a positive number up to 999.99 s."},
+    {"OchiHubbleComponentHeight",
+     [](TPCM& t) {
+       ochi_hubble_sea(t);
+       t.SWHT(2) = kInf;
+     },
+     "The significant wave height 2 (page 26, item 6) is no number, too small to divide by or beyond 100 ft."},
+    {"OchiHubbleLambda",
+     [](TPCM& t) {
+       ochi_hubble_sea(t);
+       t.OCHI_LAMBDA(1) = 1e30f;
+     },
+     "The Ochi-Hubble lambda 1 (page 26, item 8) is not a positive number up to 30."},
+    // A swell's period chooses a point of the wave period grid.
+    {"SwellPeriodNoNumber",
+     [](TPCM& t) {
+       swell(t);
+       t.SWELPD = kNaN;
+     },
+     "The swell period (page 27, item 7) is not a positive number up to 999.99 s."},
+    {"SwellPeriodOffTheGrid",
+     [](TPCM& t) {
+       swell(t);
+       t.SWELPD = 25.0f;
+     },
+     "The swell period (page 27, item 7) lies outside the wave periods of the case, 5.00 to 19.50 s (page 25, "
+     "item 2), by more than half their step."},
+    {"SwellPeriodAtTheGridsEnd",
+     [](TPCM& t) {
+       swell(t);
+       t.SWELPD = 19.7f;
+     },
+     ""},
+    {"SwellOfAHundredAndOneFeet",
+     [](TPCM& t) {
+       swell(t);
+       t.SWELHT = 101.0f;
+     },
+     "The swell height (page 27, item 6) is no number, too small to divide by or beyond 100 ft."},
+    {"MetricSwellOfThirtyOneMetres",
+     [](TPCM& t) {
+       swell(t);
+       t.NUNTS = kUnitsMetric;
+       t.DWATR = 1025.0f;
+       t.SWELHT = 31.0f;
+     },
+     "The swell height (page 27, item 6) is no number, too small to divide by or beyond 30 m."},
+    // A vessel's speed, which its page shows in knots.
+    {"TugSpeedOfTwoHundredKnots", [](TPCM& t) { t.v2.VFWD = 200.0f * 1.687f; },
+     "The tug's speed (page 10, item 9) is not a number from -100 to 100 knots."},
+    // A load factor: the checks refuse negative ones.
+    {"CurrentFactorOfAThousand",
+     [](TPCM& t) {
+       t.LCURNT = 1;
+       t.CURSPD = 2.0f;
+       t.v2.CURFAC = 1000.0f;
+     },
+     "The tug's current force enhancement factor (page 16, item 18) is not a number from 0 to 100."},
+    // The export prints and tabulates words the other stages leave alone.
+    {"WindSpectrumHeightWithTheExport",
+     [](TPCM& t) {
+       export_without_wind(t);
+       t.WSPEC_HGT = kNaN;
+     },
+     "The wind spectrum evaluation height (page 22, item 4) is not a number from -9,999.9 to 9,999.9 ft."},
+    {"BargeWindFactorWithTheExport",
+     [](TPCM& t) {
+       export_without_wind(t);
+       t.v1.WNDFAC = kNaN;
+     },
+     "The barge's wind force enhancement factor (page 8, item 8) is not a number from 0 to 100."},
+    {"WindSpectrumHeightWithoutTheExport", [](TPCM& t) { t.WSPEC_HGT = kNaN; }, ""},
+    // A second swell switched off is printed by the export as it stands.
+    {"SecondSwellOffWithTheExport",
+     [](TPCM& t) {
+       export_without_wind(t);
+       t.SWELPD2 = 0.0f;
+     },
+     ""},
+    // Depth: the vessel-response reports print it in F6.1.
+    {"DepthOfAHundredThousandFeet", [](TPCM& t) { t.DEPTH = 100000.0f; },
+     "The water depth (page 1, item 4) is not a positive number up to 9,999.9 ft."},
+    {"DepthOfTenThousandFeet", [](TPCM& t) { t.DEPTH = 10000.0f; },
+     "The water depth (page 1, item 4) is not a positive number up to 9,999.9 ft."},
+    {"DepthAtItsBound", [](TPCM& t) { t.DEPTH = 9999.9f; }, ""},
+    // Headings, where their load is on.
+    {"WindHeadingHuge",
+     [](TPCM& t) {
+       wind(t);
+       t.WNDHDG = 1e30f;
+     },
+     "The wind heading (page 22, item 2) is not a number from -720 to 720 degrees."},
+    {"WindHeadingWithTheWindOff", [](TPCM& t) { t.WNDHDG = kNaN; }, ""},
+    {"CurrentHeadingNoNumber",
+     [](TPCM& t) {
+       t.LCURNT = 1;
+       t.CURSPD = 2.0f;
+       t.CURHDG = kNaN;
+     },
+     "The current heading (page 23, item 2) is not a number from -720 to 720 degrees."},
+    {"SwellHeadingMinusAMillion",
+     [](TPCM& t) {
+       swell(t);
+       t.SWLHDG = -1e6f;
+     },
+     "The swell heading (page 27, item 4) is not a number from -720 to 720 degrees."},
+    {"HeadingAtItsBound",
+     [](TPCM& t) {
+       swell(t);
+       t.SWLHDG = -720.0f;
+     },
+     ""},
+    // Towpoints: on the vessel, within a hull's dimensions.
+    {"TowpointNineHundredThousandFeetForward", [](TPCM& t) { t.v1.RACC(1, 1) = 999999.0f; },
+     "The barge's towline attachment point (page 17, item 7) is not a number from -9,999.9 to 9,999.9 ft."},
+    // The storm duration: the reports print it in F4.1.
+    {"StormOfAHundredHours", [](TPCM& t) { t.DURATN = 100.0f; },
+     "The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that holds at "
+     "most 99.9."},
+    {"StormOf99Point95Hours", [](TPCM& t) { t.DURATN = 99.95f; },
+     "The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that holds at "
+     "most 99.9."},
+    {"StormOf99Point9Hours", [](TPCM& t) { t.DURATN = 99.9f; }, ""},
+    // The towline table's top load is the first block's; the second block's
+    // word is read by nothing.
+    {"TowlineTableLoadNoNumber", [](TPCM& t) { t.v1.TLOAD = kNaN; },
+     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999."},
+    {"TowlineTableLoadInfinite", [](TPCM& t) { t.v1.TLOAD = kInf; },
+     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999."},
+    {"TowlineTableLoadHuge", [](TPCM& t) { t.v1.TLOAD = 3e38f; },
+     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999."},
+    {"SecondBlocksTableLoad", [](TPCM& t) { t.v2.TLOAD = kNaN; }, ""},
+    // Water densities that no water has.
+    {"WaterDensityOfAHundredMillion", [](TPCM& t) { t.DWATR = 1e8f; },
+     "The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
+    {"WaterDensityOfAir", [](TPCM& t) { t.DWATR = 0.08f; },
+     "The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
+    {"FreshWater", [](TPCM& t) { t.DWATR = 62.4f; }, ""},
+    {"MetricSeawater",
+     [](TPCM& t) {
+       t.NUNTS = kUnitsMetric;
+       t.DWATR = 1025.0f;
+     },
+     ""},
+    {"MetricDensityInEnglishUnits", [](TPCM& t) { t.DWATR = 1025.0f; },
+     "The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
+    // A barge treated as an anchor: its particulars the line tables' report
+    // prints beside the tug's are read; the tug rides.
+    {"AnchorBargeDisplacement",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       t.v1.DISPL = kNaN;
+     },
+     "The barge's displacement (page 2, item 1) is not a positive number up to 9,999,999 kips."},
+    {"AnchorBargeTowpointHeight",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       t.v1.RACC(3, 1) = kNaN;
+     },
+     "The barge's towline attachment point (page 17, item 7) is not a number from -9,999.9 to 9,999.9 ft."},
+    {"AnchoredTugsWindFactorWithTheExport",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       export_without_wind(t);
+       t.v2.WNDFAC = kNaN;
+     },
+     "The tug's wind force enhancement factor (page 16, item 8) is not a number from 0 to 100."},
+    {"AnchorBargeWindFactorWithTheExport",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       export_without_wind(t);
+       t.v1.WNDFAC = kNaN;
+     },
+     ""},
+    // Words no page shows are named.
+    {"QuiescentHeading", [](TPCM& t) { t.v2.VESAN0 = kNaN; },
+     "The tug's heading in quiescent conditions (VESAN0) is not a number from -720 to 720 degrees."},
+    {"SublineLength", [](TPCM& t) { t.SLEN(1, 1) = 1e6f; },
+     "The length of subline 1 of line type 1 (page 20, item 4) is not a number from -99,999.9 to 99,999.9 ft."},
+    {"SublineCompliance", [](TPCM& t) { t.ALPHA(2, 1, 1) = -3e38f; },
+     "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) is not a number from -1E+15 "
+     "to 1E+15."},
+};
+
+class JudgedWords : public ::testing::TestWithParam<Judged> {};
+
+TEST_P(JudgedWords, RefusedWhereReadAndOutOfRange) {
+  const Judged& j = GetParam();
+  testing::ConsoleSession session;
+  testing::new_case();
+  testing::valid_tow();
+  j.change(tpcm);
+  testing::write_case_files();
+  const std::optional<platform::ProgramStop> stop =
+      testing::stop_of([] { prepare_case(RunOptions{true, false}); });
+  if (std::string(j.refusal).empty()) {
+    EXPECT_FALSE(stop.has_value()) << stop->cause;
+  } else {
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->status, kExitCaseNotRun);
+    EXPECT_EQ(stop->cause, j.refusal);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JudgedWords, ::testing::ValuesIn(kRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace harlox
