@@ -226,6 +226,95 @@ const Hostile kRows[] = {
     {"OutOfMemory", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; }, [] { write_gigabyte_line("WAVSPEC.txt"); },
      platform::kExitError, "harlox: internal error: std::bad_alloc", false, kAddressSpace},
 
+    // ---- Every real word a planned stage reads is judged before any stage:
+    // no number, infinite, or beyond what the stages and the report fields
+    // hold.
+    // A JONSWAP sea takes its peak period (a Pierson-Moskowitz sea its
+    // height alone).
+    {"SeaPeakPeriodNotANumber",
+     [](TPCM& t) {
+       t.WAVTYP = kSpectrumMeanJonswap;
+       t.SIGPD(1) = kNaN;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The sea's peak period (page 26, item 7) is not a positive number up to 999.99 s."},
+    {"SeaPeakPeriodHuge",
+     [](TPCM& t) {
+       t.WAVTYP = kSpectrumMeanJonswap;
+       t.SIGPD(1) = 1e30f;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The sea's peak period (page 26, item 7) is not a positive number up to 999.99 s."},
+    {"OchiHubbleHeightNotANumber",
+     [](TPCM& t) {
+       t.WAVTYP = kSpectrumOchiHubble;
+       t.N_OCHI_COMP = 2;
+       t.SWHT(2) = kNaN;
+       t.SIGPD(2) = 6.0f;
+       t.OCHI_LAMBDA(1) = 1.0f;
+       t.OCHI_LAMBDA(2) = 1.0f;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The significant wave height 2 (page 26, item 6) is no number, too small to divide by or beyond 100 "
+     "ft."},
+    {"SwellPeakPeriodNotANumber", [](TPCM& t) { t.SWELPD = kNaN; }, nullptr, kExitCaseNotRun,
+     "harlox: The swell period (page 27, item 7) is not a positive number up to 999.99 s."},
+    {"SwellPeakPeriodHuge", [](TPCM& t) { t.SWELPD = 1e30f; }, nullptr, kExitCaseNotRun,
+     "harlox: The swell period (page 27, item 7) is not a positive number up to 999.99 s."},
+    // The export prints the wind spectrum's height and tables the barge's
+    // wind loads with the wind off.
+    {"WindSpectrumHeightNotANumberForTheExport",
+     [](TPCM& t) {
+       t.v1.WriteAuxDatFiles = 1;
+       t.LWIND = 0;
+       t.WSPEC_HGT = kNaN;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The wind spectrum evaluation height (page 22, item 4) is not a number from -9,999.9 to 9,999.9 ft."},
+    {"BargeWindFactorNotANumberForTheExport",
+     [](TPCM& t) {
+       t.v1.WriteAuxDatFiles = 1;
+       t.LWIND = 0;
+       t.v1.WNDFAC = kNaN;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The barge's wind force enhancement factor (page 8, item 8) is not a number from 0 to 100."},
+    {"DepthHundredThousand", [](TPCM& t) { t.DEPTH = 1e5f; }, nullptr, kExitCaseNotRun,
+     "harlox: The water depth (page 1, item 4) is not a positive number up to 9,999.9 ft."},
+    // The tug moored alone in a wind and a current of its own.
+    {"WindHeadingHuge",
+     [](TPCM& t) {
+       testing::tug_moored_in_wind_and_current(t);
+       t.WNDHDG = 1e30f;
+     },
+     nullptr, kExitCaseNotRun, "harlox: The wind heading (page 22, item 2) is not a number from -720 to 720 degrees."},
+    {"CurrentHeadingNotANumber",
+     [](TPCM& t) {
+       testing::tug_moored_in_wind_and_current(t);
+       t.CURHDG = kNaN;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The current heading (page 23, item 2) is not a number from -720 to 720 degrees."},
+    {"TowpointFarAway", [](TPCM& t) { t.v1.RACC(1, 1) = 999999.0f; }, nullptr, kExitCaseNotRun,
+     "harlox: The barge's towline attachment point (page 17, item 7) is not a number from -9,999.9 to 9,999.9 ft."},
+    {"SwellHeadingMinusAMillion", [](TPCM& t) { t.SWLHDG = -1e6f; }, nullptr, kExitCaseNotRun,
+     "harlox: The swell heading (page 27, item 4) is not a number from -720 to 720 degrees."},
+    {"StormDurationHundredHours", [](TPCM& t) { t.DURATN = 100.0f; }, nullptr, kExitCaseNotRun,
+     "harlox: The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that "
+     "holds at most 99.9."},
+    {"WaterDensityOfNoWater", [](TPCM& t) { t.DWATR = 1e8f; }, nullptr, kExitCaseNotRun,
+     "harlox: The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
+    {"WaterDensityHuge", [](TPCM& t) { t.DWATR = 2e12f; }, nullptr, kExitCaseNotRun,
+     "harlox: The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
+    {"TowlineTableLoadNotANumber", [](TPCM& t) { t.v1.TLOAD = kNaN; }, nullptr, kExitCaseNotRun,
+     "harlox: The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to "
+     "999,999."},
+    {"TowlineTableLoadHuge", [](TPCM& t) { t.v1.TLOAD = 3e38f; }, nullptr, kExitCaseNotRun,
+     "harlox: The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to "
+     "999,999."},
+    {"SummarySwitchMinusOne", [](TPCM& t) { t.NEGSUM = -1; }, nullptr, kExitCaseNotRun,
+     "harlox: The vessel motions summary switch (page 29, item 8) is -1, neither 0 nor 1."},
+
     // ---- A new case of "C" stores the NSMB tanker model for the tug, whose
     // tables this build lacks; with a sea the ship hull's wave drag reads it
     // though the current is off.
