@@ -448,6 +448,10 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
     EXPECT_EQ(out.status, platform::kExitOk) << out.error;
     EXPECT_EQ(out.error, "");
     EXPECT_EQ(faults_in_files(session.dir()), std::vector<std::string>{});
+    // A run that completes has written the line loads and their summary.
+    for (const char* report : {"RANOUT.ktxt", "XCLDAT.ktxt"}) {
+      EXPECT_TRUE(fs::is_regular_file(session.dir() / report)) << report;
+    }
   }
   EXPECT_TRUE(ConsoleSession::read_file(session.dir() / "HARDAT") == image);
   EXPECT_TRUE(ConsoleSession::read_file(session.dir() / "LOWDAT") == c.lowdat);
