@@ -69,6 +69,8 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
       return " s";
     case Range::Displacement:
     case Range::Deadweight:
+    case Range::Load:
+    case Range::PositiveLoad:
       return metric ? " t" : " kips";
     case Range::VesselSpeed:
       return metric ? " m/s" : " ft/s";
@@ -212,9 +214,9 @@ constexpr CaseWord kCaseWords[] = {
      [](const Reading& r) { return current(r) && current_density(r.t.CURTYP); }},
     {"current spectral density", 23, 6, "CURDEN", Range::Value, HARLOX_CASE_WORD(t.CURDEN), nullptr, exported},
     // The towline and its tables.
-    {"largest horizontal load of the line tables", 17, 2, "TLOAD", Range::PositiveValue,
+    {"largest horizontal load of the line tables", 17, 2, "TLOAD", Range::PositiveLoad,
      HARLOX_CASE_WORD(t.v1.TLOAD), nullptr, always},
-    {"smallest nonzero load of the line tables", 17, 3, "HMIN", Range::NonNegativeValue, HARLOX_CASE_WORD(t.v1.HMIN),
+    {"smallest nonzero load of the line tables", 17, 3, "HMIN", Range::Load, HARLOX_CASE_WORD(t.v1.HMIN),
      nullptr, always},
     {"moment evaluation point", 17, 9, "RMCTR", Range::HullDimension, HARLOX_CASE_WORD(t.RMCTR(1)), nullptr, always},
     {"moment evaluation point", 17, 9, "RMCTR", Range::HullDimension, HARLOX_CASE_WORD(t.RMCTR(2)), nullptr, always},
@@ -341,8 +343,8 @@ constexpr VesselWord kVesselWords[] = {
     {"beam-on current area height", VP::Areas, 17, "ZYCARM", Range::HullDimension, &VB::ZYCARM, current_drag},
     {"current force enhancement factor", VP::Areas, 18, "CURFAC", Range::Factor, &VB::CURFAC, current_drag},
     // Wave reflection and absorption.
-    {"bow shape factor", VP::Areas, 21, "BOWFAC", Range::Factor, &VB::BOWFAC, vessel_always},
-    {"stern shape factor", VP::Areas, 22, "STRNFC", Range::Factor, &VB::STRNFC, vessel_always},
+    {"bow shape factor", VP::Areas, 21, "BOWFAC", Range::PositiveFactor, &VB::BOWFAC, vessel_always},
+    {"stern shape factor", VP::Areas, 22, "STRNFC", Range::PositiveFactor, &VB::STRNFC, vessel_always},
     {"head-on wave reflection factor", VP::Areas, 23, "WVFCX", Range::Factor, &VB::WVFCX, wave_loads},
     {"beam-on wave reflection factor", VP::Areas, 24, "WVFCY", Range::Factor, &VB::WVFCY, wave_loads},
     {"wave reflection moment factor", VP::Areas, 25, "WVFCM", Range::Factor, &VB::WVFCM, wave_loads},
@@ -470,10 +472,13 @@ Limits limits_of(Range range, std::int32_t NUNTS) {
     case Range::WindSpeed: return {-kStrongestWind, kStrongestWind, false};
     case Range::CurrentSpeed: return {-kStrongestCurrent, kStrongestCurrent, false};
     case Range::Factor: return {0.0f, kLargestFactor, false};
+    case Range::PositiveFactor: return {0.0f, kLargestFactor, true};
     case Range::Displacement: return {0.0f, kLargestDisplacement, true};
     case Range::Deadweight: return {0.0f, kLargestDisplacement, false};
     case Range::Value: return {-kLargestValue, kLargestValue, false};
     case Range::NonNegativeValue: return {0.0f, kLargestValue, false};
+    case Range::Load: return {0.0f, kLargestValue, false};
+    case Range::PositiveLoad: return {0.0f, kLargestValue, true};
     case Range::PositiveValue: return {0.0f, kLargestValue, true};
     case Range::LineWeight: return {-kLargestLineWeight, kLargestLineWeight, false};
     case Range::Compliance: return {-kLargestSublineValue, kLargestSublineValue, false};

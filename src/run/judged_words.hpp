@@ -40,11 +40,14 @@ enum class Range : std::int32_t {
   WindSpeed,                 // knots, within kStrongestWind either way
   CurrentSpeed,              // knots, within kStrongestCurrent either way
   Factor,                    // a load model's multiplier, 0 up to kLargestFactor
+  PositiveFactor,            // a multiplier the stages divide by, above 0 up to kLargestFactor
   Displacement,              // kips or t, above 0 up to kLargestDisplacement
   Deadweight,                // kips or t, 0 up to kLargestDisplacement
   Value,                     // within kLargestValue either way
   NonNegativeValue,          // 0 up to kLargestValue
   PositiveValue,             // above 0 up to kLargestValue
+  Load,                      // kips or t, 0 up to kLargestValue
+  PositiveLoad,              // kips or t, above 0 up to kLargestValue
   LineWeight,                // kips/ft or t/m, within kLargestLineWeight either way
   Compliance,                // per load unit to a power, within kLargestSublineValue either way
   ShapeParameter,            // above 0 up to kLargestShapeParameter

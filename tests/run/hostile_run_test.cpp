@@ -308,10 +308,10 @@ const Hostile kRows[] = {
      "harlox: The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
     {"TowlineTableLoadNotANumber", [](TPCM& t) { t.v1.TLOAD = kNaN; }, nullptr, kExitCaseNotRun,
      "harlox: The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to "
-     "999,999."},
+     "999,999 kips."},
     {"TowlineTableLoadHuge", [](TPCM& t) { t.v1.TLOAD = 3e38f; }, nullptr, kExitCaseNotRun,
      "harlox: The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to "
-     "999,999."},
+     "999,999 kips."},
     {"SummarySwitchMinusOne", [](TPCM& t) { t.NEGSUM = -1; }, nullptr, kExitCaseNotRun,
      "harlox: The vessel motions summary switch (page 29, item 8) is -1, neither 0 nor 1."},
 

@@ -235,12 +235,15 @@ const Judged kRows[] = {
     // The towline table's top load is the first block's; the second block's
     // word is read by nothing.
     {"TowlineTableLoadNoNumber", [](TPCM& t) { t.v1.TLOAD = kNaN; },
-     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999."},
+     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999 kips."},
     {"TowlineTableLoadInfinite", [](TPCM& t) { t.v1.TLOAD = kInf; },
-     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999."},
+     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999 kips."},
     {"TowlineTableLoadHuge", [](TPCM& t) { t.v1.TLOAD = 3e38f; },
-     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999."},
+     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999 kips."},
     {"SecondBlocksTableLoad", [](TPCM& t) { t.v2.TLOAD = kNaN; }, ""},
+    // The stages divide by the bow and stern shape factors.
+    {"SternShapeFactorZero", [](TPCM& t) { t.v1.STRNFC = 0.0f; },
+     "The barge's stern shape factor (page 8, item 22) is not a positive number up to 100."},
     // Water densities that no water has.
     {"WaterDensityOfAHundredMillion", [](TPCM& t) { t.DWATR = 1e8f; },
      "The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
