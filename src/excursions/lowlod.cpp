@@ -316,7 +316,6 @@ void turnaround_vertical(std::int32_t LEVEL) {
   }
 }
 
-
 // The equal-energy correction of a single-point surge extreme. The energy
 // table runs along the mean offset path, away from the mooring's origin, the
 // mean offset at +REQLIB; the mode's coordinate runs along the same line with
