@@ -14,6 +14,7 @@
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
+#include "util/quotient.hpp"
 
 namespace harlox {
 
@@ -30,9 +31,6 @@ constexpr float kUnscaled = 1.0f;
 // surge's is the offset table.
 constexpr logical kStepTable = 0;
 constexpr logical kOffsetTable = 1;
-
-// a / b, and 0 for a zero divisor.
-float ratio_or_zero(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
 }  // namespace
 
@@ -119,12 +117,12 @@ SinglePointSurges single_point_yaw_swing(LevelExtremes& x, bool STORM, float YAW
     // The swing along the offset, taken at the deviation level of each set:
     // YAWTMP / FHIPK is 2 sigma_h a |sin d|.
     const float YAWTMP = YAW_COR_FAC * std::fabs(x.YAW * a * s);
-    out.plus = x.SRG + ratio_or_zero(YAWTMP, e.FHIPK());
-    out.minus = x.SRGMIN - ratio_or_zero(YAWTMP, e.FHIPK());
-    out.mean_plus = x.SGMVP + ratio_or_zero(YAWTMP, e.FHIPKM());
-    out.mean_minus = x.SGMVM - ratio_or_zero(YAWTMP, e.FHIPKM());
-    out.spread_plus = x.SGSVP + ratio_or_zero(YAWTMP, e.FHIPKS());
-    out.spread_minus = x.SGSVM - ratio_or_zero(YAWTMP, e.FHIPKS());
+    out.plus = x.SRG + quotient_or_zero(YAWTMP, e.FHIPK());
+    out.minus = x.SRGMIN - quotient_or_zero(YAWTMP, e.FHIPK());
+    out.mean_plus = x.SGMVP + quotient_or_zero(YAWTMP, e.FHIPKM());
+    out.mean_minus = x.SGMVM - quotient_or_zero(YAWTMP, e.FHIPKM());
+    out.spread_plus = x.SGSVP + quotient_or_zero(YAWTMP, e.FHIPKS());
+    out.spread_minus = x.SGSVM - quotient_or_zero(YAWTMP, e.FHIPKS());
     x.SWMVP = std::fabs(x.YWMVP * a * c);
     x.SWMVM = -x.SWMVP;
     x.SWSVP = std::fabs(x.YWSVP * a * c);

@@ -33,6 +33,7 @@
 #include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/quotient.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
@@ -80,7 +81,6 @@ constexpr float kUnscaled = 1.0f;
 constexpr std::int32_t kBoxCorners = 4;
 
 float sign_of(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
-float quotient_or_zero(float num, float den) { return den != 0.0f ? num / den : 0.0f; }
 
 bool single_point_legacy(const LowlodWork& w) { return !w.SPREAD && w.LEGACY; }
 
@@ -315,7 +315,6 @@ void turnaround_vertical(std::int32_t LEVEL) {
     }
   }
 }
-
 
 // The equal-energy correction of a single-point surge extreme. The energy
 // table runs along the mean offset path, away from the mooring's origin, the

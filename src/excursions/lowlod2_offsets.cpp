@@ -25,6 +25,7 @@
 #include "util/creator_codes.hpp"
 #include "util/degrees.hpp"
 #include "util/matrix.hpp"
+#include "util/quotient.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
 
@@ -47,9 +48,6 @@ bool buoy_configuration() { return tpcm.CREATR == kCreatorCalmBuoy && tpcm.v1.IA
 // The magnitude of a with the sign bit of b (a negative zero b counts as
 // negative).
 float sign(float a, float b) { return std::copysign(std::fabs(a), b); }
-
-// a / b, and 0 for a zero divisor.
-float quotient(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
 
 // Total deviations of the three horizontal modes (surge and low sway-yaw as
 // lengths, high sway-yaw radians).
@@ -138,8 +136,8 @@ void single_point_region(Lowlod2Work& W) {
   const float high_factor = storm ? e.FHIPK() : SIGFAC;
   const float sl = sigma_low();
   const float sh = sigma_high();
-  const float LOSWYW = quotient(sl * low_factor, e.NETARM);
-  const float LSYSIG = quotient(sl, e.NETARM);
+  const float LOSWYW = quotient_or_zero(sl * low_factor, e.NETARM);
+  const float LSYSIG = quotient_or_zero(sl, e.NETARM);
   const float HISWYW = sh * high_factor;
   const float SRGSIG = sigma_surge();
   const std::int32_t peak = kLowlod2StormLevel;
@@ -316,7 +314,7 @@ void vertical_offset(float* record) {
           L.RANC.data(), L.RANCP.data(), t.RFLD.data(), L.LINEID.data(), first, t.NLINE(1), t.v1.NTAB, t.XMCTR(),
           t.YMCTR(), t.ZMCTR(), t.NBUG0, t.EDUNIT, platform::kKeyboardUnit, nothing_stored, t.v1.XSALM,
           t.v1.LSPM);
-    record[3] = quotient(FZ - e.FZMREQ, t.v1.TAWP() * wavcom.RANCOF());
+    record[3] = quotient_or_zero(FZ - e.FZMREQ, t.v1.TAWP() * wavcom.RANCOF());
     return;
   }
   if (t.CREATR == kCreatorTlp || t.CREATR == kCreatorSpar) {
@@ -544,11 +542,11 @@ LineExcursions spread_excursions(const Lowlod2Work& W, std::int32_t I, bool expe
   const float swing_min = W.YAWMNQ * lever;
   float FAC = 1.0f;
   if (W.LFINDEX == kLowlod2StormLevel) {
-    FAC = quotient(W.YAW_COR_FAC, e.FHIPK());
+    FAC = quotient_or_zero(W.YAW_COR_FAC, e.FHIPK());
     if (expected) {
       // The expected members take the plus yaw on both sides.
-      const float wm = quotient(W.YAW_COR_FAC, e.FHIPKM());
-      const float ws = quotient(W.YAW_COR_FAC, e.FHIPKS());
+      const float wm = quotient_or_zero(W.YAW_COR_FAC, e.FHIPKM());
+      const float ws = quotient_or_zero(W.YAW_COR_FAC, e.FHIPKS());
       x.TMPMP = std::sqrt(x.TMPMP * x.TMPMP + wm * swing * swing);
       x.TMPSP = std::sqrt(x.TMPSP * x.TMPSP + ws * swing * swing);
       x.TMPMM = std::sqrt(x.TMPMM * x.TMPMM + wm * swing * swing);

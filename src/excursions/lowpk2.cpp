@@ -9,6 +9,7 @@
 #include "util/creator_codes.hpp"
 #include "util/degrees.hpp"
 #include "util/output.hpp"
+#include "util/quotient.hpp"
 #include "util/report.hpp"
 
 namespace harlox {
@@ -51,9 +52,6 @@ std::string_view unit_text(std::int32_t IMOTN, logical LSPM, std::int32_t NUNTS,
   if (NUNTS == 0) return texts[1];
   return texts[2];
 }
-
-// The quotient, or 0 for a zero divisor.
-float ratio_or_zero(float num, float den) { return den != 0.0f ? num / den : 0.0f; }
 
 // Work values one call shares between its steps.
 struct Pk2 {
@@ -102,7 +100,7 @@ void period_and_damping(const Pk2& w, std::int32_t LDAMP, logical LEGACY) {
   PHYSDP(w.IMOTN, single_point, tpcm.NUNTS, DMPUNT);
   LINES(w.IUNIT, 1);
   exponent_line(w.IUNIT, "Damping conversion:  1% = ",
-                ratio_or_zero(kOnePercentOverConversion, w.STUFF(kConversion)), DMPUNT.view());
+                quotient_or_zero(kOnePercentOverConversion, w.STUFF(kConversion)), DMPUNT.view());
   SPRNGUNT(w.IMOTN, single_point, tpcm.NUNTS, SPRUNT);
   exponent_line(w.IUNIT, "Average Modal Stiffness:  ", w.SPRNGK, SPRUNT.view());
   write_spectral_densities(w.IMOTN, w.IUNIT);
@@ -175,7 +173,7 @@ void total_variation(const Pk2& w, float parity) {
   };
   if (w.legacy_midship) {
     total(" sigma variation at midship ....... ", w.ANGFAC * XNLIN, w.OUTUNT.view());
-    total(" sigma angular variation .......... ", w.ANGFAC * ratio_or_zero(kDegPerRad * XNLIN, w.NETARM),
+    total(" sigma angular variation .......... ", w.ANGFAC * quotient_or_zero(kDegPerRad * XNLIN, w.NETARM),
           " degrees");
   } else {
     total(" sigma variation .................. ", w.ANGFAC * XNLIN, w.OUTUNT.view());
@@ -208,7 +206,7 @@ void storm_extremes(const Pk2& w, std::int32_t I, float parity) {
   extreme_lines(w, w.ANGFAC * XNLIN, w.ANGFAC * XNLIN2, w.ANGFAC * XNLIN3, w.OUTUNT.view());
   if (w.legacy_midship) {
     LINES(w.IUNIT, 1);
-    const auto angle = [&](float x) { return ratio_or_zero(kDegPerRad * x, w.NETARM); };
+    const auto angle = [&](float x) { return quotient_or_zero(kDegPerRad * x, w.NETARM); };
     extreme_lines(w, angle(XNLIN), angle(XNLIN2), angle(XNLIN3), " degrees");
   }
 }

@@ -25,6 +25,7 @@
 #include "util/files.hpp"
 #include "util/ftext.hpp"
 #include "util/output.hpp"
+#include "util/quotient.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
 
@@ -57,8 +58,6 @@ bool buoy_tables_wanted() {
 
 // The buoy variations of section V need the hawser arrangement of a buoy.
 bool buoy_condition() { return tpcm.SIMTYP() == kCreatorCalmBuoy && tpcm.v1.IARCO == 1; }
-
-float quotient_or_zero(float num, float den) { return den != 0.0f ? num / den : 0.0f; }
 
 // A fixed force in vessel axes: as stored when given in vessel axes, else
 // turned by the heading.

@@ -93,7 +93,6 @@ float& slot(int mode, int s) { return equilb.mode_record(mode)(s); }
 
 bool spar() { return tpcm.SIMTYP() == kCreatorSpar; }
 
-
 // The slowly varying spectra are shared between modes 1 and 2 by the
 // direction of the force on a single-point mooring and in the present
 // formulation (no buoy-pass case here).

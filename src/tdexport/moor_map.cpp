@@ -209,8 +209,8 @@ void GET_MOOR_FORCES_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_MOOR
   // The comparison map's evaluation: the map's own tables and lines.
   float RANCP[kMaxLines], ANGDPP[kMaxLines], ZANCP[kMaxLines];
   ComparisonArgs cmp{run_mooring_tables(),
-                     MooringLines{ANGDEP, ANGDPP, RANC, RANCP, ZANCP, RFLD, LINEID, MINLN, MAXLN, kNoLineGeometry, TENDON_FLG,
-                                  TOPTH, TOPTZ, TOPTT, TOPAN, BOTLIN, BOTAN, LINERG},
+                     MooringLines{ANGDEP, ANGDPP, RANC, RANCP, ZANCP, RFLD, LINEID, MINLN, MAXLN, kNoLineGeometry,
+                                  TENDON_FLG, TOPTH, TOPTZ, TOPTT, TOPAN, BOTLIN, BOTAN, LINERG},
                      MooringCentres{YAWARM, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
                      VESAN0,
                      IO_MOOR_LOADS2,
