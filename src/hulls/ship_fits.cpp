@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/units.hpp"
 #include "records/himem.hpp"
 #include "util/hullshape.hpp"
 
@@ -24,8 +25,6 @@ void reset_ship_fits_kept() { ship_fits_kept = ShipFitsKept{}; }
 
 namespace {
 
-constexpr std::int32_t kKeyboard = 5;
-
 struct Coefficient {
   float value;
   std::int32_t warned;  // the intervals ELPCOF warned about; 0 none
@@ -37,7 +36,7 @@ Coefficient ellipsoid_coefficient(const float& CARAT, const float& BARAT, const 
   const float ACRAT2 = 1.0f / (BARAT * BARAT);
   float ELPSCF = 0.0f;
   logical ONEWRN = 0;
-  ELPCOF(ABRAT2, ACRAT2, 0, MASMOM, ELPSCF, IOSCRN, kKeyboard, ONEWRN, 0);
+  ELPCOF(ABRAT2, ACRAT2, 0, MASMOM, ELPSCF, IOSCRN, platform::kKeyboardUnit, ONEWRN, 0);
   const float TMPMAS = COFCLC(MASMOM, ELPSCF, ABRAT2, ACRAT2);
   const float RECTFAC = MASMOM == kTranslation ? RECTCM(CARAT) : 1.0f;
   return {RECTFAC * TMPMAS, ONEWRN != 0 ? ellipsoid_intervals(ABRAT2, ACRAT2, 0, MASMOM) : 0};
@@ -55,7 +54,7 @@ float SGSWMS(const float& CARAT, const float& BARAT, const std::int32_t& MASMOM,
   const std::uint32_t b = std::bit_cast<std::uint32_t>(BARAT);
   for (std::int32_t i = 0; i < k.kept; ++i) {
     if (k.CARAT[i] != c || k.BARAT[i] != b || k.MASMOM[i] != MASMOM) continue;
-    if (k.warned[i] != 0) warn_ellipsoid_intervals(k.warned[i], IOSCRN, kKeyboard, 0);
+    if (k.warned[i] != 0) warn_ellipsoid_intervals(k.warned[i], IOSCRN, platform::kKeyboardUnit, 0);
     return k.value[i];
   }
   const Coefficient computed = ellipsoid_coefficient(CARAT, BARAT, MASMOM, IOSCRN);

@@ -64,8 +64,6 @@ std::int32_t ellipsoid_intervals(float ABRAT2, float ACRAT2, std::int32_t NPOINT
   return std::min(NLOC, kMaxEllipsoidIntervals);
 }
 
-bool ellipsoid_intervals_warned(std::int32_t NLOC) { return NLOC > kWarnIntervals; }
-
 void warn_ellipsoid_intervals(std::int32_t NLOC, std::int32_t IOSCRN, std::int32_t KBD, std::int32_t ICYL) {
   write_many_intervals(NLOC, IOSCRN, ICYL);
   std::int32_t LBACK = 0;
@@ -76,7 +74,7 @@ void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT
             float& ELPSCF, const std::int32_t& IOSCRN, const std::int32_t& KBD, logical& ONEWRN,
             const std::int32_t& ICYL) {
   const std::int32_t NLOC = ellipsoid_intervals(ABRAT2, ACRAT2, NPOINT, MASMOM);
-  if (ellipsoid_intervals_warned(NLOC) && ONEWRN == 0) {
+  if (NLOC > kWarnIntervals && ONEWRN == 0) {
     warn_ellipsoid_intervals(NLOC, IOSCRN, KBD, ICYL);
     ONEWRN = 1;
   }

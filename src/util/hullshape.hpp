@@ -34,10 +34,8 @@ void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT
             float& ELPSCF, const std::int32_t& IOSCRN, const std::int32_t& KBD, logical& ONEWRN,
             const std::int32_t& ICYL);
 
-// The intervals ELPCOF takes for these arguments, and whether that many are
-// warned about (to the user whose ONEWRN is still false).
+// The intervals ELPCOF takes for these arguments.
 std::int32_t ellipsoid_intervals(float ABRAT2, float ACRAT2, std::int32_t NPOINT, std::int32_t MASMOM);
-bool ellipsoid_intervals_warned(std::int32_t NLOC);
 // ELPCOF's warning of NLOC intervals on IOSCRN (naming member ICYL, or the
 // general text for ICYL 0) and its pause on KBD: what a caller that keeps a
 // coefficient writes again for a kept one whose computation warned.

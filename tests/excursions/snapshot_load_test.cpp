@@ -115,35 +115,22 @@ TEST(SnapshotLoad, LevelOutsideTheTableStops) {
 }
 
 // The maximum-load snapshot is the larger of 1 and 2 unless the pair 3-4
-// holds a larger measure; the minimum likewise.
-TEST(SnapshotChoice, LargerPairKeepsTheLargest) {
-  struct Case {
-    float m[4];
-    std::int32_t max, min;
-  };
-  for (const Case& c : {Case{{9, 4, 16, 1}, 3, 4}, Case{{5, 5, 5, 5}, 2, 4}, Case{{5, 1, 2, 3}, 1, 2},
-                        Case{{1, 8, 3, 2}, 2, 1}, Case{{2, 3, 9, 7}, 3, 1}}) {
-    std::int32_t mx = 0, mn = 0;
-    choose_snapshots(c.m[0], c.m[1], c.m[2], c.m[3], mx, mn);
-    EXPECT_EQ(mx, c.max) << c.m[0] << " " << c.m[1] << " " << c.m[2] << " " << c.m[3];
-    EXPECT_EQ(mn, c.min) << c.m[0] << " " << c.m[1] << " " << c.m[2] << " " << c.m[3];
-  }
-}
-
-// Ties: maximum y within the maximum pair, minimum y within the minimum
-// pair.
+// holds a larger measure; the minimum likewise. Ties: maximum y within the
+// maximum pair, minimum y within the minimum pair.
 TEST(SnapshotChoice, ChoiceTable) {
   struct Case {
-    float a, b, c, e;
+    float m[4];
     std::int32_t largest, smallest;
   };
-  for (const Case& c : {Case{9, 4, 16, 1, 3, 4}, Case{9, 4, 1, 16, 4, 3}, Case{1, 4, 9, 16, 4, 1},
-                        Case{5, 5, 5, 5, 2, 4}, Case{16, 9, 4, 1, 1, 4}, Case{4, 16, 9, 1, 2, 4},
-                        Case{9, 9, 1, 1, 2, 4}}) {
+  const Case cases[] = {{{9, 4, 16, 1}, 3, 4}, {{9, 4, 1, 16}, 4, 3}, {{1, 4, 9, 16}, 4, 1}, {{5, 5, 5, 5}, 2, 4},
+                        {{16, 9, 4, 1}, 1, 4}, {{4, 16, 9, 1}, 2, 4}, {{9, 9, 1, 1}, 2, 4},  {{5, 1, 2, 3}, 1, 2},
+                        {{1, 8, 3, 2}, 2, 1},  {{2, 3, 9, 7}, 3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.m[0] << ' ' << c.m[1] << ' ' << c.m[2] << ' ' << c.m[3]);
     std::int32_t imax = 0, imin = 0;
-    choose_snapshots(c.a, c.b, c.c, c.e, imax, imin);
-    EXPECT_EQ(imax, c.largest) << c.a << ' ' << c.b << ' ' << c.c << ' ' << c.e;
-    EXPECT_EQ(imin, c.smallest) << c.a << ' ' << c.b << ' ' << c.c << ' ' << c.e;
+    choose_snapshots(c.m[0], c.m[1], c.m[2], c.m[3], imax, imin);
+    EXPECT_EQ(imax, c.largest);
+    EXPECT_EQ(imin, c.smallest);
   }
 }
 

@@ -47,13 +47,6 @@ void ochi_hubble_sea(TPCM& t) {
   t.OCHI_LAMBDA(1) = 2.0f;
   t.OCHI_LAMBDA(2) = 3.0f;
 }
-void swell(TPCM& t) {
-  t.LSWELL = 1;
-  t.SWLTYP = kSpectrumBretschneider;
-  t.SWELHT = 4.0f;
-  t.SWELPD = 13.0f;
-  t.SWLHDG = 150.0f;
-}
 void export_without_wind(TPCM& t) {
   t.v1.WriteAuxDatFiles = 1;
   t.LWIND = 0;
@@ -125,32 +118,32 @@ const Judged kRows[] = {
     // A swell's period chooses a point of the wave period grid.
     {"SwellPeriodNoNumber",
      [](TPCM& t) {
-       swell(t);
+       testing::swell_toward_150(t);
        t.SWELPD = kNaN;
      },
      "The swell period (page 27, item 7) is not a positive number up to 999.99 s."},
     {"SwellPeriodOffTheGrid",
      [](TPCM& t) {
-       swell(t);
+       testing::swell_toward_150(t);
        t.SWELPD = 25.0f;
      },
      "The swell period (page 27, item 7) lies outside the wave periods of the case, 5.00 to 19.50 s (page 25, "
      "item 2), by more than half their step."},
     {"SwellPeriodAtTheGridsEnd",
      [](TPCM& t) {
-       swell(t);
+       testing::swell_toward_150(t);
        t.SWELPD = 19.7f;
      },
      ""},
     {"SwellOfAHundredAndOneFeet",
      [](TPCM& t) {
-       swell(t);
+       testing::swell_toward_150(t);
        t.SWELHT = 101.0f;
      },
      "The swell height (page 27, item 6) is no number, too small to divide by or beyond 100 ft."},
     {"MetricSwellOfThirtyOneMetres",
      [](TPCM& t) {
-       swell(t);
+       testing::swell_toward_150(t);
        t.NUNTS = kUnitsMetric;
        t.DWATR = 1025.0f;
        t.SWELHT = 31.0f;
@@ -211,13 +204,13 @@ const Judged kRows[] = {
      "The current heading (page 23, item 2) is not a number from -720 to 720 degrees."},
     {"SwellHeadingMinusAMillion",
      [](TPCM& t) {
-       swell(t);
+       testing::swell_toward_150(t);
        t.SWLHDG = -1e6f;
      },
      "The swell heading (page 27, item 4) is not a number from -720 to 720 degrees."},
     {"HeadingAtItsBound",
      [](TPCM& t) {
-       swell(t);
+       testing::swell_toward_150(t);
        t.SWLHDG = -720.0f;
      },
      ""},

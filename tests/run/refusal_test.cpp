@@ -87,13 +87,6 @@ std::string coefficient_file(const std::string& vessel, const std::string& load,
 // Values no stage can run, each refused with one line naming it and its page.
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
-void with_swell(TPCM& t) {
-  t.LSWELL = 1;
-  t.SWLTYP = kSpectrumBretschneider;
-  t.SWELHT = 4.0f;
-  t.SWELPD = 13.0f;
-  t.SWLHDG = 150.0f;
-}
 std::function<void()> unrunnable(std::function<void(TPCM&)> change) { return tow(change); }
 const std::string kTugDisplacement =
     " ++> A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
@@ -244,11 +237,11 @@ const Refusal kRefusals[] = {
     {"DepthNoNumber", unrunnable([](TPCM& t) { t.DEPTH = kNaN; }), {"-s"}, kExitCaseNotRun, refused(kDepth),
      error_of(kDepth)},
     {"SwellHeightNoNumber", unrunnable([](TPCM& t) {
-       with_swell(t);
+       testing::swell_toward_150(t);
        t.SWELHT = kNaN;
      }), {"-s"}, kExitCaseNotRun, refused(kSwellHeight), error_of(kSwellHeight)},
     {"SwellHeightHuge", unrunnable([](TPCM& t) {
-       with_swell(t);
+       testing::swell_toward_150(t);
        t.SWELHT = 3e38f;
      }), {"-s"}, kExitCaseNotRun, kHeightsDiffer + refused(kSwellHeight), error_of(kSwellHeight)},
     {"SeaHeightBelowFullPrecision", unrunnable([](TPCM& t) {
@@ -257,7 +250,7 @@ const Refusal kRefusals[] = {
        t.SWHT(1) = 1e-40f;
      }), {"-s"}, kExitCaseNotRun, kHeightsDiffer + refused(kSeaHeight), error_of(kSeaHeight)},
     {"SwellHeadingHuge", unrunnable([](TPCM& t) {
-       with_swell(t);
+       testing::swell_toward_150(t);
        t.SWLHDG = 3e38f;
      }), {"-s"}, kExitCaseNotRun, kHeightsDiffer + refused(kSwellHeading), error_of(kSwellHeading)},
     {"RegularWaveHeightHuge", unrunnable([](TPCM& t) { t.SLPHT = 1e30f; }), {"-s"}, kExitCaseNotRun,
@@ -447,7 +440,7 @@ TEST(Refusals, NameTheCause) {
        "The case has fatal warnings and cannot be run; the first (page 1, item 4): The water depth is nonpositive."},
       {"wave period zero",
        [](TPCM& t) {
-         with_swell(t);
+         testing::swell_toward_150(t);
          t.T(1) = 0.0f;
        },
        "The case has fatal warnings and cannot be run; the first (page 25, item 2): Wave period array problem. Check "
@@ -459,7 +452,7 @@ TEST(Refusals, NameTheCause) {
        "deselect random wave option, or go back to the RAO period table and correct the problem."},
       {"swell period negative",
        [](TPCM& t) {
-         with_swell(t);
+         testing::swell_toward_150(t);
          t.SWELPD = -13.0f;
        },
        "The case has fatal warnings and cannot be run; the first (page 27, item 7): Irregular wave specification "
@@ -484,7 +477,7 @@ TEST(Refusals, NameTheCause) {
       {"unit system 2", [](TPCM& t) { t.NUNTS = 2; }, "The unit system (page 1, item 3) is 2, neither 0 nor 1."},
       {"second swell 99",
        [](TPCM& t) {
-         with_swell(t);
+         testing::swell_toward_150(t);
          t.LSWEL2 = 99;
          t.SWELHT2 = 2.0f;
          t.SWELPD2 = 11.0f;

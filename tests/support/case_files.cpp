@@ -92,6 +92,14 @@ void sea_from_ahead(TPCM& t) {
   t.v2.LWVCOF = all_three(kDriftTanker2001);
 }
 
+void swell_toward_150(TPCM& t) {
+  t.LSWELL = 1;
+  t.SWLTYP = kSpectrumBretschneider;
+  t.SWELHT = 4.0f;
+  t.SWELPD = 13.0f;
+  t.SWLHDG = 150.0f;
+}
+
 void write_case_files(bool with_lowdat) {
   namespace id = identity;
   TPCM& t = tpcm;

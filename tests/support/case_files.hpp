@@ -31,6 +31,10 @@ void valid_tow();
 // tanker drift model, which needs no file.
 void sea_from_ahead(TPCM& t);
 
+// A 4 ft swell of the two-parameter (Bretschneider) form, 13 s, travelling
+// toward 150 degrees.
+void swell_toward_150(TPCM& t);
+
 // "HARDAT" (the case record's data image) and "LOWDAT" (the coefficient
 // record) in the current folder, with the session words 0 as a save leaves
 // them; WITH_LOWDAT false writes the data file alone.

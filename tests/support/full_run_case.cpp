@@ -68,11 +68,7 @@ bool load_saved_case() {
 
 void add_sea_swell_and_outputs(TPCM& t) {
   sea_from_ahead(t);
-  t.LSWELL = 1;
-  t.SWLTYP = kSpectrumBretschneider;
-  t.SWELHT = 4.0f;
-  t.SWELPD = 13.0f;
-  t.SWLHDG = 150.0f;
+  swell_toward_150(t);
   t.EXLOUT = 1;
   t.v1.LDYN = 1;
   t.GETNODE = 1;
