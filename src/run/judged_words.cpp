@@ -240,11 +240,8 @@ constexpr CaseWord kCaseWords[] = {
 // ---- The vessels' words.
 
 bool first_block(const Reading& r, const VesselBlock& v) { return &v == &r.t.v1; }
-bool any_component(std::int32_t word, std::int32_t code) {
-  for (std::int32_t k = 0; k < 3; ++k) {
-    if (((word >> (4 * k)) & 15) == code) return true;
-  }
-  return false;
+bool any_component(const Reading& r, std::int32_t word, std::int32_t code) {
+  return ONEON(word, code, r.t.EDUNIT) != 0;
 }
 bool vessel_always(const Reading&, const VesselBlock&) { return true; }
 // The wind's load: the wind's, or the first block's coefficient tables of
@@ -258,10 +255,10 @@ bool current_drag(const Reading& r, const VesselBlock& v) {
 bool wave_loads(const Reading& r, const VesselBlock& v) { return waves(r) || (exported(r) && first_block(r, v)); }
 bool bilge_keel(const Reading&, const VesselBlock& v) { return v.LKEEL != 0; }
 bool tanker_wind(const Reading& r, const VesselBlock& v) {
-  return wind_load(r, v) && any_component(v.LWBARG, kWindOcimfTanker);
+  return wind_load(r, v) && any_component(r, v.LWBARG, kWindOcimfTanker);
 }
 bool legacy_semi_drift(const Reading& r, const VesselBlock& v) {
-  return waves(r) && any_component(v.LWVCOF, kDriftSemiLegacy);
+  return waves(r) && any_component(r, v.LWVCOF, kDriftSemiLegacy);
 }
 bool near_hull_current(const Reading& r, const VesselBlock&) { return waves(r) && current(r); }
 bool disc_hull(const Reading&, const VesselBlock& v) { return v.VESTYP == kHullDiscBuoy; }

@@ -9,6 +9,7 @@
 #include "run/unrunnable.hpp"
 #include "session/warnings.hpp"
 #include "statics/qstat.hpp"
+#include "util/bits.hpp"
 
 namespace harlox {
 
@@ -37,11 +38,8 @@ bool first_vessel_loads(const TPCM& t, const StepPlan& plan) {
 // the low-frequency analysis on) and in every later stage.
 bool hull_models_run(const TPCM& t) { return t.v1.LQUAS != 0; }
 
-bool drift_from_user_file(const VesselBlock& v) {
-  for (std::int32_t component : {kCx, kCy, kCz}) {
-    if (((v.LWVCOF >> (4 * (component - 1))) & 0xF) == kDriftUserFile) return true;
-  }
-  return false;
+bool drift_from_user_file(const TPCM& t, const VesselBlock& v) {
+  return ONEON(v.LWVCOF, kDriftUserFile, t.EDUNIT) != 0;
 }
 
 // The pages of a riding vessel's own switches.
@@ -136,7 +134,7 @@ void vessel_switches(const TPCM& t, const StepPlan& plan, const RidingVessel& r,
   // The drift with a user file corrects the frequency for the current for 1
   // and encounters the waves at the corrected frequency for any value but 0.
   s.push_back({of + "current correction of the drift", page_item(p.load_models, 26), v.CURCOR,
-               t.LCURNT != 0 && any_waves(t) && drift_from_user_file(v) && (plan.runs(Stage::QDYNAM2) ||
+               t.LCURNT != 0 && any_waves(t) && drift_from_user_file(t, v) && (plan.runs(Stage::QDYNAM2) ||
                                                                             (r.block == &t.v1 && solves_environment(t)))});
   // User motions are turned from deck axes for 1 and from vessel axes for
   // 0: another value turns them neither way.
