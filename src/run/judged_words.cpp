@@ -8,6 +8,7 @@
 #include "records/forcemodel.hpp"
 #include "records/tow_vessels.hpp"
 #include "run/unrunnable.hpp"
+#include "session/warnings.hpp"
 #include "util/bits.hpp"
 #include "util/format.hpp"
 
@@ -419,7 +420,7 @@ constexpr VesselWord kAnchorWords[] = {
 
 std::string where(std::int32_t page, std::int32_t item, std::string_view member) {
   if (page == 0) return std::string(member);
-  return "page " + std::to_string(page) + ", item " + std::to_string(item);
+  return page_item(page, item);
 }
 
 std::string refusal(std::string_view owner, std::string_view label, std::int32_t index, std::int32_t count,
