@@ -242,13 +242,6 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t) {
   return v.VESTYP == kHullShip && t.LEGDRG == 0 && (t.LRANDM != 0 || t.LSWELL != 0);
 }
 
-// Whether a stage evaluates the loads of riding vessel V: the low-frequency
-// solver those of every riding vessel, statics those of the vessel in the
-// first block when it solves the environment.
-bool loads_evaluated(const RidingVessel& v, const StepPlan& plan) {
-  return plan.runs(Stage::QDYNAM2) || (v.block == &tpcm.v1 && solves_environment(tpcm));
-}
-
 // A current model without tables stops the run in the stage that evaluates
 // it: refused before any stage, exactly where a stage would evaluate it.
 void refuse_incomplete_current_models(const RunOptions& options, std::int32_t unit) {

@@ -9,6 +9,7 @@
 #include "run/judged_words.hpp"
 #include "run/plan.hpp"
 #include "session/warnings.hpp"
+#include "statics/qstat.hpp"
 #include "util/format.hpp"
 #include "util/hullshape.hpp"
 
@@ -249,6 +250,10 @@ std::vector<RidingVessel> riding_vessels() {
   std::vector<RidingVessel> vessels = {{&tpcm.v1, tpcm.ISPM}};
   if (tpcm.v1.IANC == 0) vessels.push_back({&tpcm.v2, kRoleTug});
   return vessels;
+}
+
+bool loads_evaluated(const RidingVessel& v, const StepPlan& plan) {
+  return plan.runs(Stage::QDYNAM2) || (v.block == &tpcm.v1 && solves_environment(tpcm));
 }
 
 std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& options) {

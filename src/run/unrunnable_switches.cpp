@@ -128,8 +128,7 @@ void vessel_switches(const TPCM& t, const StepPlan& plan, const RidingVessel& r,
   // The drift with a user file corrects the frequency for the current for 1
   // and encounters the waves at the corrected frequency for any value but 0.
   s.push_back({of + "current correction of the drift", page_item(load_model_page, 26), v.CURCOR,
-               t.LCURNT != 0 && any_waves(t) && drift_from_user_file(t, v) &&
-                   (plan.runs(Stage::QDYNAM2) || (r.block == &t.v1 && solves_environment(t)))});
+               t.LCURNT != 0 && any_waves(t) && drift_from_user_file(t, v) && loads_evaluated(r, plan)});
   // User motions are turned from deck axes for 1 and from vessel axes for
   // 0: another value turns them neither way.
   s.push_back({of + "deck-axes switch of the user RAOs", page_item(gyradii_page, 14), v.DECKUP,
