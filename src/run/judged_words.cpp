@@ -8,6 +8,7 @@
 #include "records/forcemodel.hpp"
 #include "records/tow_vessels.hpp"
 #include "run/unrunnable.hpp"
+#include "session/warnings.hpp"
 #include "util/bits.hpp"
 #include "util/format.hpp"
 
@@ -240,11 +241,8 @@ constexpr CaseWord kCaseWords[] = {
 // ---- The vessels' words.
 
 bool first_block(const Reading& r, const VesselBlock& v) { return &v == &r.t.v1; }
-bool any_component(std::int32_t word, std::int32_t code) {
-  for (std::int32_t k = 0; k < 3; ++k) {
-    if (((word >> (4 * k)) & 15) == code) return true;
-  }
-  return false;
+bool any_component(const Reading& r, std::int32_t word, std::int32_t code) {
+  return ONEON(word, code, r.t.EDUNIT) != 0;
 }
 bool vessel_always(const Reading&, const VesselBlock&) { return true; }
 // The wind's load: the wind's, or the first block's coefficient tables of
@@ -258,10 +256,10 @@ bool current_drag(const Reading& r, const VesselBlock& v) {
 bool wave_loads(const Reading& r, const VesselBlock& v) { return waves(r) || (exported(r) && first_block(r, v)); }
 bool bilge_keel(const Reading&, const VesselBlock& v) { return v.LKEEL != 0; }
 bool tanker_wind(const Reading& r, const VesselBlock& v) {
-  return wind_load(r, v) && any_component(v.LWBARG, kWindOcimfTanker);
+  return wind_load(r, v) && any_component(r, v.LWBARG, kWindOcimfTanker);
 }
 bool legacy_semi_drift(const Reading& r, const VesselBlock& v) {
-  return waves(r) && any_component(v.LWVCOF, kDriftSemiLegacy);
+  return waves(r) && any_component(r, v.LWVCOF, kDriftSemiLegacy);
 }
 bool near_hull_current(const Reading& r, const VesselBlock&) { return waves(r) && current(r); }
 bool disc_hull(const Reading&, const VesselBlock& v) { return v.VESTYP == kHullDiscBuoy; }
@@ -422,7 +420,7 @@ constexpr VesselWord kAnchorWords[] = {
 
 std::string where(std::int32_t page, std::int32_t item, std::string_view member) {
   if (page == 0) return std::string(member);
-  return "page " + std::to_string(page) + ", item " + std::to_string(item);
+  return page_item(page, item);
 }
 
 std::string refusal(std::string_view owner, std::string_view label, std::int32_t index, std::int32_t count,

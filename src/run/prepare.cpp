@@ -14,6 +14,7 @@
 #include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "run/judged_words.hpp"
 #include "run/plan.hpp"
 #include "run/unrunnable.hpp"
 #include "run/unrunnable_switches.hpp"
@@ -225,8 +226,6 @@ bool current_model_without_tables(std::int32_t code) {
 
 // The current model's items on each vessel's load-model page: one item for
 // the three components when they have one model, else one each.
-constexpr std::int32_t kBargeLoadModelPage = 5;
-constexpr std::int32_t kTugLoadModelPage = 14;
 constexpr std::int32_t kCurrentModelItem = 12;
 constexpr std::int32_t kCurrentComponentItem0 = 11;  // plus the component (Cx 1, Cy 2, Cz 3)
 
@@ -243,13 +242,6 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t) {
   return v.VESTYP == kHullShip && t.LEGDRG == 0 && (t.LRANDM != 0 || t.LSWELL != 0);
 }
 
-// Whether a stage evaluates the loads of riding vessel V: the low-frequency
-// solver those of every riding vessel, statics those of the vessel in the
-// first block when it solves the environment.
-bool loads_evaluated(const RidingVessel& v, const StepPlan& plan) {
-  return plan.runs(Stage::QDYNAM2) || (v.block == &tpcm.v1 && solves_environment(tpcm));
-}
-
 // A current model without tables stops the run in the stage that evaluates
 // it: refused before any stage, exactly where a stage would evaluate it.
 void refuse_incomplete_current_models(const RunOptions& options, std::int32_t unit) {
@@ -261,7 +253,7 @@ void refuse_incomplete_current_models(const RunOptions& options, std::int32_t un
     for (std::int32_t component : {kCx, kCy, kCz}) {
       const std::int32_t code = NIBVAL(v.block->LCBARG, component, unit);
       if (!current_model_without_tables(code)) continue;
-      const std::int32_t page = v.role == kRoleTug ? kTugLoadModelPage : kBargeLoadModelPage;
+      const std::int32_t page = page_number(VesselPage::LoadModels, v.role);
       const std::string why = current_load ? "" : ", which the ship hull's wave drag reads with the current off,";
       const std::int32_t item = current_model_item(v.block->LCBARG, component, unit);
       refuse(unit, " ++> The " + std::string(vessel_name(v)) + "'s current model " + std::to_string(code) + " (" +

@@ -8,6 +8,8 @@
 #include "records/tow_vessels.hpp"
 #include "run/judged_words.hpp"
 #include "run/plan.hpp"
+#include "session/warnings.hpp"
+#include "statics/qstat.hpp"
 #include "util/format.hpp"
 #include "util/hullshape.hpp"
 
@@ -16,8 +18,6 @@ namespace harlox {
 namespace {
 
 // Editor pages of the values checked here.
-constexpr std::int32_t kBargeHydrostaticsPage = 2;
-constexpr std::int32_t kTugHydrostaticsPage = 9;
 constexpr std::int32_t kTowlinePage = 17;
 constexpr std::int32_t kSublinePage = 20;
 constexpr std::int32_t kRegularWavePage = 25;
@@ -34,10 +34,6 @@ constexpr std::int32_t kSublineCapacity = 25;
 
 using Finding = std::optional<std::string>;
 
-std::string where(std::int32_t page, std::int32_t item) {
-  return "page " + std::to_string(page) + ", item " + std::to_string(item);
-}
-
 std::string finding(std::string_view text) { return " ++> " + std::string(text); }
 
 // A positive number a stage can divide by: not so small that 32-bit reals
@@ -53,15 +49,15 @@ struct VesselPages {
 };
 
 VesselPages pages_of(const RidingVessel& v) {
-  if (v.role == kRoleBarge) return {"barge", kBargeHydrostaticsPage, 7};
-  return {"tug", kTugHydrostaticsPage, 8};
+  if (v.role == kRoleBarge) return {"barge", page_number(VesselPage::Hydrostatics, kRoleBarge), 7};
+  return {"tug", page_number(VesselPage::Hydrostatics, kRoleTug), 8};
 }
 
 // Hull types 3, 5 and 6 are described by hull members, of which a towing
 // case holds none.
 Finding semisubmersible_hull(const VesselBlock& v, const VesselPages& p) {
   if (!semi_like(v.VESTYP)) return std::nullopt;
-  return finding("The " + std::string(p.name) + "'s hull type (" + where(p.hydrostatics, 11) +
+  return finding("The " + std::string(p.name) + "'s hull type (" + page_item(p.hydrostatics, 11) +
                  ") needs hull members, which this program's case cannot hold; choose hull type 1 "
                  "(ship/barge/tanker) or 4 (disc-shaped vessel).");
 }
@@ -80,7 +76,7 @@ Finding hull_divisors(const VesselBlock& v, const VesselPages& p) {
   for (const Particular& q : particulars) {
     if (divisor(q.value)) continue;
     return finding("A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the " +
-                   std::string(p.name) + "'s " + std::string(q.label) + ", " + where(p.hydrostatics, q.item) + ".");
+                   std::string(p.name) + "'s " + std::string(q.label) + ", " + page_item(p.hydrostatics, q.item) + ".");
   }
   return std::nullopt;
 }
@@ -100,7 +96,7 @@ Finding points(const VesselBlock& v, const VesselPages& p, std::int32_t n) {
     for (std::int32_t i = 1; i <= 3; ++i) {
       const float x = v.RACC(i, k);
       if (accepts(Range::HullDimension, tpcm.NUNTS, x)) continue;
-      const std::string point = k == 1 ? "towline attachment point (" + where(kTowlinePage, p.towpoint_item) + ")"
+      const std::string point = k == 1 ? "towline attachment point (" + page_item(kTowlinePage, p.towpoint_item) + ")"
                                        : "motion-report point " + std::to_string(k) + " (RACC)";
       return finding("The " + std::string(p.name) + "'s " + point + " " +
                      outside_text(Range::HullDimension, tpcm.NUNTS) + ".");
@@ -147,9 +143,9 @@ Finding off_period_grid(const TPCM& t, float period, std::string_view label, std
     std::string s = fmt::format_v("(F10.2)", x).lines.front();
     return s.erase(0, s.find_first_not_of(' '));
   };
-  return finding("The " + std::string(label) + " (" + where(page, item) +
+  return finding("The " + std::string(label) + " (" + page_item(page, item) +
                  ") lies outside the wave periods of the case, " + seconds(t.T(1)) + " to " + seconds(t.T(n)) +
-                 " s (" + where(kRegularWavePage, 2) + "), by more than half their step.");
+                 " s (" + page_item(kRegularWavePage, 2) + "), by more than half their step.");
 }
 
 // The swells' periods, and the peak periods of a sea of the bandwidth form,
@@ -169,34 +165,35 @@ Finding periods_on_the_grid(const TPCM& t) {
 
 Finding regular_waves(const TPCM& t, const StepPlan& plan) {
   if (t.NWP > kPeriodCapacity) {
-    return finding("The number of wave periods (" + where(kRegularWavePage, 1) + ") is more than the 100 a case holds.");
+    return finding("The number of wave periods (" + page_item(kRegularWavePage, 1) +
+                   ") is more than the 100 a case holds.");
   }
   // The stages tell a height from a slope differently (one by 0, others by
   // 1), and some index captions with the word.
   if (t.LSLPHT != 0 && t.LSLPHT != 1) {
-    return finding("The regular wave's height or slope switch (" + where(kRegularWavePage, 3) +
+    return finding("The regular wave's height or slope switch (" + page_item(kRegularWavePage, 3) +
                    ") is neither 0 nor 1.");
   }
   if (!plan.runs(Stage::DYNLIN)) return std::nullopt;
   // Negative heights skip every period of the line dynamics, which then
   // reports flat line loads.
   if (!(t.SLPHT >= 0.0f)) {
-    return finding("The regular wave height (" + where(kRegularWavePage, 4) + ") is negative or no number.");
+    return finding("The regular wave height (" + page_item(kRegularWavePage, 4) + ") is negative or no number.");
   }
   const Range range = t.LSLPHT == 0 ? Range::WaveHeight : Range::Angle;
   if (accepts(range, t.NUNTS, t.SLPHT)) return std::nullopt;
   return finding(std::string("The regular wave ") + (t.LSLPHT == 0 ? "height" : "slope") + " (" +
-                 where(kRegularWavePage, 4) + ") " + outside_text(range, t.NUNTS) + ".");
+                 page_item(kRegularWavePage, 4) + ") " + outside_text(range, t.NUNTS) + ".");
 }
 
 Finding storm_duration(const TPCM& t, const StepPlan& plan) {
   if (!plan.runs(Stage::QDYNAM2)) return std::nullopt;
   if (!divisor(t.DURATN)) {
-    return finding("Nonpositive storm duration detected: the storm duration (" + where(kOutputOptionsPage, 51) +
+    return finding("Nonpositive storm duration detected: the storm duration (" + page_item(kOutputOptionsPage, 51) +
                    ") must be a positive number of hours.");
   }
   if (t.DURATN < kLongestStormHours) return std::nullopt;
-  return finding("The storm duration (" + where(kOutputOptionsPage, 51) +
+  return finding("The storm duration (" + page_item(kOutputOptionsPage, 51) +
                  ") is 99.95 hours or more; the reports print it in a field that holds at most 99.9.");
 }
 
@@ -224,13 +221,13 @@ Finding subline_values(const TPCM& t) {
       const std::string subline = "subline " + std::to_string(k) + " of line type " + std::to_string(j);
       for (const Value& v : values) {
         if (accepts(v.range, t.NUNTS, (*v.values)(k, j))) continue;
-        return finding("The " + std::string(v.label) + " of " + subline + " (" + where(kSublinePage, v.item) + ") " +
-                       outside_text(v.range, t.NUNTS) + ".");
+        return finding("The " + std::string(v.label) + " of " + subline + " (" + page_item(kSublinePage, v.item) +
+                       ") " + outside_text(v.range, t.NUNTS) + ".");
       }
       for (std::int32_t i = 1; i <= 3; ++i) {
         if (accepts(Range::Compliance, t.NUNTS, t.ALPHA(i, k, j))) continue;
         return finding("The compliance coefficient alpha " + std::to_string(i) + " of " + subline + " (" +
-                       where(kSublinePage, 11 + i) + ") " + outside_text(Range::Compliance, t.NUNTS) + ".");
+                       page_item(kSublinePage, 11 + i) + ") " + outside_text(Range::Compliance, t.NUNTS) + ".");
       }
     }
   }
@@ -253,6 +250,10 @@ std::vector<RidingVessel> riding_vessels() {
   std::vector<RidingVessel> vessels = {{&tpcm.v1, tpcm.ISPM}};
   if (tpcm.v1.IANC == 0) vessels.push_back({&tpcm.v2, kRoleTug});
   return vessels;
+}
+
+bool loads_evaluated(const RidingVessel& v, const StepPlan& plan) {
+  return plan.runs(Stage::QDYNAM2) || (v.block == &tpcm.v1 && solves_environment(tpcm));
 }
 
 std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& options) {

@@ -13,6 +13,7 @@
 
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
+#include "run/plan.hpp"
 
 namespace harlox {
 
@@ -25,6 +26,11 @@ struct RidingVessel {
   std::int32_t role;         // kRoleTug or kRoleBarge
 };
 std::vector<RidingVessel> riding_vessels();
+
+// Whether a stage of PLAN evaluates the loads of riding vessel V: the
+// low-frequency solver those of every riding vessel, statics those of the
+// vessel in the first block when it solves the environment.
+bool loads_evaluated(const RidingVessel& v, const StepPlan& plan);
 
 // The bounds of the real words a run judges (run/judged_words.hpp). None is
 // wider than where the stages' 32-bit arithmetic, a report field that prints

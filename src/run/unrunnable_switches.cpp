@@ -6,9 +6,11 @@
 
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
+#include "run/judged_words.hpp"
 #include "run/unrunnable.hpp"
 #include "session/warnings.hpp"
 #include "statics/qstat.hpp"
+#include "util/bits.hpp"
 
 namespace harlox {
 
@@ -37,22 +39,10 @@ bool first_vessel_loads(const TPCM& t, const StepPlan& plan) {
 // the low-frequency analysis on) and in every later stage.
 bool hull_models_run(const TPCM& t) { return t.v1.LQUAS != 0; }
 
-bool drift_from_user_file(const VesselBlock& v) {
-  for (std::int32_t component : {kCx, kCy, kCz}) {
-    if (((v.LWVCOF >> (4 * (component - 1))) & 0xF) == kDriftUserFile) return true;
-  }
-  return false;
+bool drift_from_user_file(const TPCM& t, const VesselBlock& v) {
+  return ONEON(v.LWVCOF, kDriftUserFile, t.EDUNIT) != 0;
 }
 
-// The pages of a riding vessel's own switches.
-struct VesselPages {
-  std::string_view name;                        // "barge" or "tug"
-  std::int32_t gyradii, damping, load_models;  // pages 3, 4, 5 or 10, 11, 14
-};
-VesselPages pages_of(const RidingVessel& v) {
-  if (v.role == kRoleBarge) return {"barge", 3, 4, 5};
-  return {"tug", 10, 11, 14};
-}
 
 // ---- The switches.
 
@@ -129,24 +119,25 @@ void applied_force_switches(const TPCM& t, std::vector<Switch>& s) {
 // Of each riding vessel.
 void vessel_switches(const TPCM& t, const StepPlan& plan, const RidingVessel& r, std::vector<Switch>& s) {
   const VesselBlock& v = *r.block;
-  const VesselPages p = pages_of(r);
-  const std::string of = std::string(p.name) + "'s ";
+  const std::string of = r.role == kRoleBarge ? "barge's " : "tug's ";
+  const std::int32_t gyradii_page = page_number(VesselPage::Gyradii, r.role);
+  const std::int32_t damping_page = page_number(VesselPage::Damping, r.role);
+  const std::int32_t load_model_page = page_number(VesselPage::LoadModels, r.role);
   const bool passes = plan.runs(Stage::AUXPRP);
   const bool disc = v.VESTYP == kHullDiscBuoy;
   // The drift with a user file corrects the frequency for the current for 1
   // and encounters the waves at the corrected frequency for any value but 0.
-  s.push_back({of + "current correction of the drift", page_item(p.load_models, 26), v.CURCOR,
-               t.LCURNT != 0 && any_waves(t) && drift_from_user_file(v) && (plan.runs(Stage::QDYNAM2) ||
-                                                                            (r.block == &t.v1 && solves_environment(t)))});
+  s.push_back({of + "current correction of the drift", page_item(load_model_page, 26), v.CURCOR,
+               t.LCURNT != 0 && any_waves(t) && drift_from_user_file(t, v) && loads_evaluated(r, plan)});
   // User motions are turned from deck axes for 1 and from vessel axes for
   // 0: another value turns them neither way.
-  s.push_back({of + "deck-axes switch of the user RAOs", page_item(p.gyradii, 14), v.DECKUP,
+  s.push_back({of + "deck-axes switch of the user RAOs", page_item(gyradii_page, 14), v.DECKUP,
                v.AUXVSH != 0 && hull_models_run(t)});
   // The disc hull's responses are moored for any value but 0, its forces and
   // natural periods for 1; the ship hull's summary prints its damping lines
   // for 0 or 1 alone.
   s.push_back({of + "mooring feedback switch",
-               disc ? page_item(p.damping, 13) : no_page("MORFBK"), v.MORFBK, passes});
+               disc ? page_item(damping_page, 13) : no_page("MORFBK"), v.MORFBK, passes});
   if (disc && v.MORFBK == 1) {
     // With feedback the disc's responses take a user period for any value
     // but 0, its natural frequencies for 1 alone.
