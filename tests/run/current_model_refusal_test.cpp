@@ -14,6 +14,7 @@
 
 #include "platform/console.hpp"
 #include "platform/process.hpp"
+#include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/process.hpp"
+#include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/lowcof.hpp"

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
