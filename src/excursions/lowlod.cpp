@@ -325,8 +325,58 @@ float corrected_along_offset(const ModeTable& m, float to_table, float linear) {
   return to_table * corrected(m, to_table * linear);
 }
 
+// A point of the plane in global axes, length.
+struct PlanPoint {
+  float x, y;
+};
+
+// The point at the offset (X, Y) from the mean position along the
+// normal-mode axes (surge, sway), in global axes.
+PlanPoint mode_offset_point(const LowlodWork& w, float X, float Y) {
+  const EQUILB& e = equilb;
+  const float back = -w.XNM_TO_XGLOB_ANG;
+  const float c = std::cos(back), s = std::sin(back);
+  return {e.XCGVAR + X * c - Y * s, e.YCGVAR + X * s + Y * c};
+}
+
+// The two corners the turnarounds of a level are taken at: the plus corner
+// from the plus-side extremes, the minus corner from the minus-side ones.
+struct TurnaroundCorners {
+  PlanPoint plus, minus;
+};
+
+// A single-point mooring: the corners of the excursion box in the
+// normal-mode axes, the plus corner at (SRG, SWY) from the mean position,
+// the minus corner at (SRGMIN, SWYMIN). The vessel swings about the mooring
+// point, so its sway moves it in x and y together, across the mean offset;
+// a box built from each global axis's own deviation would lose that and
+// put a corner beyond the reach of the swing (and of the mooring line),
+// and ranking the corners by their distance from the origin cannot choose
+// between the two sway signs, which lie at the same distance from the
+// mooring point.
+TurnaroundCorners swing_corners(const LowlodWork& w) {
+  return {mode_offset_point(w, w.SRG, w.SWY), mode_offset_point(w, w.SRGMIN, w.SWYMIN)};
+}
+
+// A spread mooring: the corners of the one-sigma box in global axes scaled
+// by the level's factors, the farthest corner from the global origin for the
+// plus side and the nearest for the minus side. No single line bounds where
+// a spread-moored vessel goes, and such a corner lies as far from the mean
+// position as the corner of the box in the normal-mode axes (the sources'
+// variances add up to the same total either way), so the box is kept.
+TurnaroundCorners global_box_corners(LowlodWork& w) {
+  const EQUILB& e = equilb;
+  float pxo = 0, pyo = 0, mxo = 0, myo = 0;
+  float a = 0, b = 0, c = 0, d = 0;
+  XY_SIG_ROT2(a, b, c, d, pxo, pyo, w.XNM_PARITY, w.XNM_TO_XGLOB_ANG, w.SIG_SURGE.data(), w.SIG_LOW.data(),
+              w.PHIF_NM.data(), kWholeBox, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, kPlusCorner);
+  XY_SIG_ROT2(a, b, c, d, mxo, myo, w.XNM_PARITY, w.XNM_TO_XGLOB_ANG, w.SIG_SURGE.data(), w.SIG_LOW.data(),
+              w.PHIF_NM.data(), kWholeBox, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, kMinusCorner);
+  return {{e.XCGVAR + pxo, e.YCGVAR + pyo}, {e.XCGVAR + mxo, e.YCGVAR + myo}};
+}
+
 // Every other branch: signs by the mean offsets, the energy correction, the
-// box corners and the turnarounds by GET_CORNERS.
+// turnaround corners and the turnarounds by GET_CORNERS.
 void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
   EQUILB& e = equilb;
   OUTCOM& o = outcom;
@@ -416,25 +466,17 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
     set_factor(w.YWSVP_RMS_NLFAC, w.YWSVP, s3);
     set_factor(w.YWSVM_RMS_NLFAC, w.YWSVM, s3);
   }
-  // The box corners of the corrected extremes: candidates 1 and 3 the plus
-  // corner, 2 and 4 the minus corner.
-  float pxo = 0, pyo = 0, mxo = 0, myo = 0;
-  {
-    float a = 0, b = 0, c = 0, d = 0;
-    XY_SIG_ROT2(a, b, c, d, pxo, pyo, w.XNM_PARITY, w.XNM_TO_XGLOB_ANG, w.SIG_SURGE.data(), w.SIG_LOW.data(),
-                w.PHIF_NM.data(), kWholeBox, w.SRG_RMS_NLFAC, w.SWY_RMS_NLFAC, kPlusCorner);
-    XY_SIG_ROT2(a, b, c, d, mxo, myo, w.XNM_PARITY, w.XNM_TO_XGLOB_ANG, w.SIG_SURGE.data(), w.SIG_LOW.data(),
-                w.PHIF_NM.data(), kWholeBox, w.SRGMIN_RMS_NLFAC, w.SWYMIN_RMS_NLFAC, kMinusCorner);
-  }
-  const float px = e.XCGVAR + pxo, py = e.YCGVAR + pyo, mx = e.XCGVAR + mxo, my = e.YCGVAR + myo;
+  // The turnaround corners of the corrected extremes: candidates 1 and 3 the
+  // plus corner, 2 and 4 the minus corner.
+  const TurnaroundCorners corners = single_point ? swing_corners(w) : global_box_corners(w);
+  const float px = corners.plus.x, py = corners.plus.y, mx = corners.minus.x, my = corners.minus.y;
   const float xpoint[4] = {px, mx, px, mx};
   const float ypoint[4] = {py, my, py, my};
   // The pure mode extremes turned into global axes.
-  const float back = -w.XNM_TO_XGLOB_ANG;
   auto mode_point = [&](FArray<float, 4, 3>& dst, float x, float y) {
-    const float c = std::cos(back), s = std::sin(back);
-    dst(1, LEVEL) = e.XCGVAR + x * c - y * s;
-    dst(2, LEVEL) = e.YCGVAR + x * s + y * c;
+    const PlanPoint p = mode_offset_point(w, x, y);
+    dst(1, LEVEL) = p.x;
+    dst(2, LEVEL) = p.y;
     dst(3, LEVEL) = e.VESANG;
     dst(4, LEVEL) = pulls_down() ? ZPULLDOWN(dst.at(1, LEVEL), e.DZDRPUL2, e.DZDRPUL4) : 0.0f;
   };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "excursions/lowlod.hpp"
+#include "excursions/lowlod2_case.hpp"
 #include "excursions/lowlod_linear_mooring.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -99,6 +100,104 @@ TEST(LowlodExtremes, ZeroOffsetCountsAsPositive) {
     level_extremes(w, 3);
     EXPECT_NEAR(w.SRG, c.plus, m.dx);
     EXPECT_NEAR(w.SRGMIN, c.minus, m.dx);
+  }
+}
+
+// A barge towed on a single point (the current processing): the tug's
+// towpoint at the global origin, the mean position R = 1781 ft from it at
+// the bearing of the case, the surge mode along the offset and the sway mode
+// across it, as the swing about the towpoint. Deviations 2 ft (surge), 20 ft
+// (sway at the towpoint), 0.02 rad (yaw); energy tables so coarse that every
+// extreme keeps its linear value.
+constexpr float kTowSeparation = 1781.0f;
+
+void single_point_tow(float bearing) {
+  testing::lowlod2_tow_words();
+  testing::lowlod2_mode_records(2.0f, 20.0f, 0.02f);
+  testing::lowlod2_coarse_energy_tables(5.0f);
+  tpcm.v1.LSPM = 1;
+  tpcm.LEGACY_ID = 0;
+  tpcm.v1.NTAB = 90;
+  EQUILB& e = equilb;
+  ERGCOM& g = ergcom;
+  for (int i = 1; i <= 90; ++i) e.OFFSET(i) = kTowSeparation + 100.0f * static_cast<float>(i - 1);
+  e.ISTAB = 1;
+  e.FTOT(1) = 10.0f;
+  e.XCGVAR = kTowSeparation * std::cos(bearing);
+  e.YCGVAR = kTowSeparation * std::sin(bearing);
+  e.GOFANG = bearing;
+  e.VESANG = bearing + 3.14159265f;  // the barge heads toward the tug
+  g.SRGOFF = -kTowSeparation;      // the surge mode points toward the mooring point
+  g.SWYOFF = 0.0f;
+  g.REQLIB = kTowSeparation;
+}
+
+// The turnaround corners of a single-point mooring lie on the excursion box
+// in the axes of the modes: each corner is the mean position plus its side's
+// surge extreme along the surge mode's axis and its sway extreme across it,
+// so the plus corner lies beyond the mean offset and the minus corner short
+// of it, one to each side of the offset line, both within the reach of the
+// swing about the mooring point. The mode axes in global axes are given as
+// numbers for each bearing of the mean offset (the surge mode's axis points
+// from the vessel toward the mooring point, the sway mode's a right angle
+// counter-clockwise from it). The bounding box is the two corners', and
+// every turnaround pose is one of them.
+TEST(LowlodExtremes, SinglePointCornersLieOnTheModeBox) {
+  struct Case {
+    float bearing_deg;    // of the mean offset from the mooring point
+    float ux, uy;         // the surge mode's axis, global
+    float vx, vy;         // the sway mode's axis, global
+  };
+  const Case cases[] = {
+      {0.0f, -1.0f, 0.0f, 0.0f, -1.0f},
+      {90.0f, 0.0f, -1.0f, 1.0f, 0.0f},
+      {144.8f, 0.817145f, -0.576432f, 0.576432f, 0.817145f},
+      {180.0f, 1.0f, 0.0f, 0.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    for (std::int32_t level = 1; level <= 3; ++level) {
+      SCOPED_TRACE(::testing::Message() << "bearing " << c.bearing_deg << ", level " << level);
+      single_point_tow(c.bearing_deg / 57.29578f);
+      LowlodWork w{};
+      set_up(w);
+      linear_extremes(w, level);
+      level_extremes(w, level);
+      // Each mode's two extremes, one to each side, with their linear values.
+      const float big = level == 3 ? 3.7f : static_cast<float>(level);
+      const float small = level == 3 ? 3.5f : static_cast<float>(level);
+      EXPECT_LT(w.SRG * w.SRGMIN, 0.0f);
+      EXPECT_LT(w.SWY * w.SWYMIN, 0.0f);
+      EXPECT_NEAR(std::fabs(w.SRG) + std::fabs(w.SRGMIN), (big + small) * 2.0f, 1e-4f);
+      EXPECT_NEAR(std::fabs(w.SWY) + std::fabs(w.SWYMIN), (big + small) * 20.0f, 1e-3f);
+
+      const EQUILB& e = equilb;
+      const float px = e.XCGVAR + w.SRG * c.ux + w.SWY * c.vx, py = e.YCGVAR + w.SRG * c.uy + w.SWY * c.vy;
+      const float mx = e.XCGVAR + w.SRGMIN * c.ux + w.SWYMIN * c.vx;
+      const float my = e.YCGVAR + w.SRGMIN * c.uy + w.SWYMIN * c.vy;
+      const OUTCOM& o = outcom;
+      constexpr float kTol = 2e-3f;
+      EXPECT_NEAR(o.BXMAX(level), std::fmax(px, mx), kTol);
+      EXPECT_NEAR(o.BXMIN(level), std::fmin(px, mx), kTol);
+      EXPECT_NEAR(o.BYMAX(level), std::fmax(py, my), kTol);
+      EXPECT_NEAR(o.BYMIN(level), std::fmin(py, my), kTol);
+      for (const FArray<float, 4, 3>* q : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ}) {
+        const float x = (*q)(1, level), y = (*q)(2, level);
+        const bool plus = std::fabs(x - px) < kTol && std::fabs(y - py) < kTol;
+        const bool minus = std::fabs(x - mx) < kTol && std::fabs(y - my) < kTol;
+        EXPECT_TRUE(plus || minus) << "(" << x << ", " << y << ") against (" << px << ", " << py << ") and (" << mx
+                                   << ", " << my << ")";
+      }
+      // Along the offset (away from the mooring point) and across it.
+      const float rx = -c.ux, ry = -c.uy;
+      const float along_p = (px - e.XCGVAR) * rx + (py - e.YCGVAR) * ry;
+      const float along_m = (mx - e.XCGVAR) * rx + (my - e.YCGVAR) * ry;
+      const float across_p = (py - e.YCGVAR) * rx - (px - e.XCGVAR) * ry;
+      const float across_m = (my - e.YCGVAR) * rx - (mx - e.XCGVAR) * ry;
+      EXPECT_GT(along_p, 0.0f);
+      EXPECT_LT(along_m, 0.0f);
+      EXPECT_LT(across_p * across_m, 0.0f);
+      EXPECT_NEAR(std::hypot(px, py), std::hypot(kTowSeparation + along_p, across_p), kTol);
+    }
   }
 }
 
