@@ -19,7 +19,11 @@
 //    towpoint: the solver's pendulum angle times the mean offset, on four
 //    tows, with the excursion box and the fairlead's lateral extremes;
 //  - where the sea's drift opposes the wind's mean offset, both variants
-//    give the larger surge extreme to the side the sea pushes toward.
+//    give the larger surge extreme to the side the sea pushes toward;
+//  - on two tows in a current across the tow (mean offset off the global
+//    axes) the current variant's snapshots stay on the barge's swing about
+//    the tug: no pose beyond the reach of the towline, no snapshot load far
+//    above the legacy variant's, and the summary agrees with section VIa.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,6 +52,7 @@
 #include "support/capture_unit.hpp"
 #include "support/case_files.hpp"
 #include "support/full_run_case.hpp"
+#include "support/stat_rows.hpp"
 #include "support/stops.hpp"
 #include "support/towline_reading.hpp"
 
@@ -208,6 +213,8 @@ void no_change(TPCM&) {}
 
 struct TowRun {
   std::vector<std::string> lowout;
+  std::string xcldat;        // the summary
+  std::string diagnostics;   // the console
   TowlineTable towline;
   double reqlib = 0.0;       // mean offset from the tug's towpoint, ft
   double offset_dir = 0.0;   // its global direction, radians
@@ -237,6 +244,8 @@ TowRun run(bool legacy, std::vector<std::string> (*keys)() = testing::whole_run_
   const testing::RunOutcome out = testing::run_harlox(session, args);
   EXPECT_EQ(out.status, 0) << testing::file_text(session, "Diagnostics.ktxt");
   r.lowout = testing::split_lines(testing::file_text(session, "LOWOUT.ktxt"));
+  r.xcldat = testing::file_text(session, "XCLDAT.ktxt");
+  r.diagnostics = testing::file_text(session, "Diagnostics.ktxt");
   const EQUILB& e = equilb;
   const ERGCOM& g = ergcom;
   r.towline = TowlineTable::of_run();
@@ -575,6 +584,109 @@ TEST_P(TowSwing, AcrossTheOffsetInFeetAtTheMooringCentroid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tows, TowSwing, ::testing::ValuesIn(kSwingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Oblique tows: a current across the tow sets the barge off the global x
+// axis. On a single-point mooring the barge swings about the tug, so its
+// sideways swing moves it in x and y together, across the mean offset; the
+// snapshots' poses must stay on that swing.
+
+// The whole-run tow in a 1-knot current toward 45 degrees, otherwise as
+// current_toward_120.
+void current_toward_45(TPCM& t) {
+  current_toward_120(t);
+  t.CURSPD = 1.0f;
+  t.CURHDG = 45.0f;
+}
+
+// The first statistics row of the summary labelled LABEL (both peak-load
+// treatments print the same motion and vessel-load rows).
+testing::ReadRow summary_row(const std::string& xcldat, std::string_view label) {
+  for (const testing::ReadRow& row : testing::statistics_rows(xcldat)) {
+    if (row.label == label) return row;
+  }
+  ADD_FAILURE() << "no row " << label;
+  return {};
+}
+
+// The console's warnings of a snapshot outside the line tables: a line
+// table read beyond its last row, a tension outside the reliable range.
+const char* const kTableWarnings[] = {
+    "were read beyond their last row in\n     the low-frequency extreme snapshots",
+    "An estimated tension for line number",
+};
+
+struct ObliqueTow {
+  const char* name;
+  void (*change)(TPCM&);
+  // The legacy variant's storm maxima of Gxy and VFxy in the summary, as it
+  // printed them before the current variant's snapshots were mended (the
+  // legacy variant has its own excursion stage, which the mend leaves).
+  double legacy_gxy_max, legacy_vfxy_max;
+};
+
+const ObliqueTow kObliqueTows[] = {
+    {"current_2kn_toward_120", current_toward_120, 1788.52, 28.40},
+    {"current_1kn_toward_45", current_toward_45, 1761.38, 15.33},
+};
+
+class ObliqueTows : public ::testing::TestWithParam<ObliqueTow> {};
+
+// The farthest pose of the current variant's snapshots from the tug is the
+// mean separation, plus the surge extreme that increases it, plus what the
+// sideways swing adds as it turns the towline about the tug (the square of
+// the swing over twice the separation), within half a foot. The snapshots'
+// net towline load stays within 10 % of the legacy variant's (whose swing at
+// midship reaches farther), and no snapshot leaves the line tables unless
+// the legacy's do. In both variants the summary's maxima are those of the
+// maximum-load snapshot of section VIa, and the legacy variant prints what
+// it printed before the mend.
+TEST_P(ObliqueTows, TheSnapshotsStayOnTheBargesSwing) {
+  const ObliqueTow& c = GetParam();
+  const TowRun current = run(false, testing::whole_run_keys, save_whole_run_tow, c.change);
+  const TowRun legacy = run(true, testing::whole_run_keys, save_whole_run_tow, c.change);
+  // The mean offset lies well off both global axes.
+  EXPECT_GT(std::fabs(std::sin(current.offset_dir)), 0.3) << current.offset_dir * kDegreesPerRadian;
+  EXPECT_GT(std::fabs(std::cos(current.offset_dir)), 0.3) << current.offset_dir * kDegreesPerRadian;
+
+  const std::vector<ModeBlock> blocks = mode_blocks(current.lowout);
+  ASSERT_EQ(blocks.size(), 3u);
+  ASSERT_EQ(blocks[0].passes.size(), 2u);
+  ASSERT_EQ(blocks[1].passes.size(), 2u);
+  const double along = blocks[0].passes[0].extreme;
+  const double across = std::max(std::fabs(blocks[1].passes[0].extreme), std::fabs(blocks[1].passes[1].extreme));
+  EXPECT_GT(along, 0.0);
+  EXPECT_GT(across, 20.0) << "the swing at the towpoint";
+  const testing::ReadRow gxy = summary_row(current.xcldat, "Gxy");
+  const double mean = gxy.v[testing::kMean];
+  EXPECT_NEAR(mean, current.reqlib, 0.01);
+  EXPECT_LE(gxy.v[testing::kLfMax], mean + along + across * across / (2.0 * mean) + 0.5)
+      << "along " << along << ", across " << across;
+  EXPECT_GT(gxy.v[testing::kLfMax], mean + along - 0.5);
+
+  const double vfxy = summary_row(current.xcldat, "VFxy").v[testing::kLfMax];
+  const double legacy_vfxy = summary_row(legacy.xcldat, "VFxy").v[testing::kLfMax];
+  EXPECT_LE(vfxy, 1.1 * legacy_vfxy);
+  for (const char* warning : kTableWarnings) {
+    if (current.diagnostics.find(warning) != std::string::npos) {
+      EXPECT_NE(legacy.diagnostics.find(warning), std::string::npos) << current.diagnostics;
+    }
+  }
+
+  // The summary's maxima are the maximum-load snapshot of section VIa: its
+  // separation, and its towline's horizontal pull, the one load on the barge.
+  for (const TowRun* r : {&current, &legacy}) {
+    SCOPED_TRACE(r == &legacy ? "legacy" : "current");
+    const LineRow snapshot = storm_tables(r->lowout).snapshot;
+    EXPECT_NEAR(summary_row(r->xcldat, "Gxy").v[testing::kLfMax], snapshot.separation, 0.006);
+    EXPECT_NEAR(summary_row(r->xcldat, "VFxy").v[testing::kLfMax], snapshot.horizontal, 0.006);
+  }
+  EXPECT_NEAR(summary_row(legacy.xcldat, "Gxy").v[testing::kLfMax], c.legacy_gxy_max, 0.005);
+  EXPECT_NEAR(legacy_vfxy, c.legacy_vfxy_max, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Currents, ObliqueTows, ::testing::ValuesIn(kObliqueTows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The example tow in a 40-knot steady wind from ahead and a sea from astern
