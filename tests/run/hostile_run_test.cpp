@@ -302,6 +302,16 @@ const Hostile kRows[] = {
     {"StormDurationHundredHours", [](TPCM& t) { t.DURATN = 100.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that "
      "holds at most 99.9."},
+    // A storm shorter than 0.05 hours would be printed as one of "0.0" hours;
+    // a storm of less than one wave gave its factor of the most probable
+    // extreme the root of a negative logarithm.
+    {"StormDurationSevenSeconds", [](TPCM& t) { t.DURATN = 0.002f; }, nullptr, kExitCaseNotRun,
+     "harlox: The storm duration (page 28, item 51) is 0.002 hours; it must be at least 0.05, as the reports print it "
+     "to a tenth of an hour and a shorter storm would read 0.0."},
+    {"StormDurationTwoMinutes", [](TPCM& t) { t.DURATN = 0.04f; }, nullptr, kExitCaseNotRun,
+     "harlox: The storm duration (page 28, item 51) is 0.04 hours; it must be at least 0.05, as the reports print it "
+     "to a tenth of an hour and a shorter storm would read 0.0."},
+    {"StormDurationThreeMinutes", [](TPCM& t) { t.DURATN = 0.05f; }, nullptr, platform::kExitOk, ""},
     {"WaterDensityOfNoWater", [](TPCM& t) { t.DWATR = 1e8f; }, nullptr, kExitCaseNotRun,
      "harlox: The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
     {"WaterDensityHuge", [](TPCM& t) { t.DWATR = 2e12f; }, nullptr, kExitCaseNotRun,
