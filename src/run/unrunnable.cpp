@@ -25,6 +25,8 @@ constexpr std::int32_t kRegularWavePage = 25;
 constexpr std::int32_t kIrregularWavePage = 26;
 constexpr std::int32_t kSwellPage = 27;
 constexpr std::int32_t kOutputOptionsPage = 28;
+// The hydrostatics page's item of the hull type.
+constexpr std::int32_t kHullTypeItem = 11;
 
 // Capacities of the record's tables.
 constexpr std::int32_t kPeriodCapacity = 100;
@@ -62,13 +64,31 @@ VesselPages pages_of(const RidingVessel& v) {
   return {"tug", page_number(VesselPage::Hydrostatics, kRoleTug), 8};
 }
 
-// Hull types 3, 5 and 6 are described by hull members, of which a towing
-// case holds none.
-Finding semisubmersible_hull(const VesselBlock& v, const VesselPages& p) {
-  if (!semi_like(v.VESTYP)) return std::nullopt;
-  return finding("The " + std::string(p.name) + "'s hull type (" + page_item(p.hydrostatics, 11) +
-                 ") needs hull members, which this program's case cannot hold; choose hull type 1 "
-                 "(ship/barge/tanker) or 4 (disc-shaped vessel).");
+// A vessel whose motions the stages compute has a hull model of the
+// vessel passes: a ship (type 1) or a disc (type 4). Types 3, 5 and 6 are
+// described by hull members, of which a towing case holds none; the floating
+// jack-up (2) has no model, and its passes would stop the run midway; any
+// other value is no hull type, for which no pass computes anything. The
+// passes take the member hull for a disc whose semisubmersible-like flag is
+// set (the page sets the flag with the type; the tug's is read as stored):
+// the vessel would not move with the waves.
+Finding hull_type(const VesselBlock& v, const VesselPages& p) {
+  const bool disc = v.VESTYP == kHullDiscBuoy;
+  if (v.VESTYP == kHullShip || (disc && v.SEMI_LIKE == 0)) return std::nullopt;
+  const std::string type =
+      "The " + std::string(p.name) + "'s hull type (" + page_item(p.hydrostatics, kHullTypeItem) + ") is ";
+  const std::string_view types = "a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel)";
+  if (disc) {
+    return finding(type + "4 but its semisubmersible-like flag (SEMI_LIKE) is set, which gives it a hull of members "
+                   "that this program's case cannot hold; choose hull type 4 again at that item to clear the flag.");
+  }
+  std::string_view what = "no hull type";
+  if (semi_like(v.VESTYP)) {
+    what = "a semisubmersible-like hull, which needs hull members that this program's case cannot hold";
+  } else if (v.VESTYP == kHullJackup) {
+    what = "the floating jack-up, for which this program has no hull model";
+  }
+  return finding(type + std::to_string(v.VESTYP) + ", " + std::string(what) + "; " + std::string(types) + ".");
 }
 
 // The particulars the hull models and the load preparation divide by.
@@ -126,7 +146,7 @@ Finding anchor_point(const TPCM& t) {
 
 Finding vessel_value(const RidingVessel& v) {
   const VesselPages p = pages_of(v);
-  for (auto check : {semisubmersible_hull, hull_divisors, waterline_proportions, report_points}) {
+  for (auto check : {hull_type, hull_divisors, waterline_proportions, report_points}) {
     if (Finding f = check(*v.block, p)) return f;
   }
   return std::nullopt;
