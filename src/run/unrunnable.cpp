@@ -68,19 +68,20 @@ VesselPages pages_of(const RidingVessel& v) {
 // vessel passes: a ship (type 1) or a disc (type 4). Types 3, 5 and 6 are
 // described by hull members, of which a towing case holds none; the floating
 // jack-up (2) has no model, and its passes would stop the run midway; any
-// other value is no hull type, for which no pass computes anything. The
-// passes take the member hull for a disc whose semisubmersible-like flag is
-// set (the page sets the flag with the type; the tug's is read as stored):
-// the vessel would not move with the waves.
+// other value is no hull type, for which no pass computes anything. The page
+// sets the semisubmersible-like flag with the type, and the tug's is read as
+// stored: set on a ship or a disc, it makes some stages take the vessel for a
+// hull of members (a disc's passes, a ship's wave drag and drift), which
+// gave a disc no motions and a ship no wave drag.
 Finding hull_type(const VesselBlock& v, const VesselPages& p) {
-  const bool disc = v.VESTYP == kHullDiscBuoy;
-  if (v.VESTYP == kHullShip || (disc && v.SEMI_LIKE == 0)) return std::nullopt;
-  const std::string type =
-      "The " + std::string(p.name) + "'s hull type (" + page_item(p.hydrostatics, kHullTypeItem) + ") is ";
-  const std::string_view types = "a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel)";
-  if (disc) {
-    return finding(type + "4 but its semisubmersible-like flag (SEMI_LIKE) is set, which gives it a hull of members "
-                   "that this program's case cannot hold; choose hull type 4 again at that item to clear the flag.");
+  const bool runnable = v.VESTYP == kHullShip || v.VESTYP == kHullDiscBuoy;
+  if (runnable && v.SEMI_LIKE == 0) return std::nullopt;
+  const std::string type = "The " + std::string(p.name) + "'s hull type (" +
+                           page_item(p.hydrostatics, kHullTypeItem) + ") is " + std::to_string(v.VESTYP);
+  if (runnable) {
+    return finding(type + " but its semisubmersible-like flag (SEMI_LIKE) is set, which makes the stages take it for "
+                   "a hull of members that this program's case cannot hold; choose hull type " +
+                   std::to_string(v.VESTYP) + " again at that item to clear the flag.");
   }
   std::string_view what = "no hull type";
   if (semi_like(v.VESTYP)) {
@@ -88,7 +89,8 @@ Finding hull_type(const VesselBlock& v, const VesselPages& p) {
   } else if (v.VESTYP == kHullJackup) {
     what = "the floating jack-up, for which this program has no hull model";
   }
-  return finding(type + std::to_string(v.VESTYP) + ", " + std::string(what) + "; " + std::string(types) + ".");
+  return finding(type + ", " + std::string(what) +
+                 "; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel).");
 }
 
 // The particulars the hull models and the load preparation divide by.

@@ -206,8 +206,8 @@ const Hostile kRows[] = {
      },
      nullptr, kExitCaseNotRun,
      "harlox: The tug's hull type (page 9, item 11) is 4 but its semisubmersible-like flag (SEMI_LIKE) is set, which "
-     "gives it a hull of members that this program's case cannot hold; choose hull type 4 again at that item to "
-     "clear the flag."},
+     "makes the stages take it for a hull of members that this program's case cannot hold; choose hull type 4 again "
+     "at that item to clear the flag."},
     // A barge treated as an anchor has no motions: its hull type is read by
     // nothing.
     {"AnchorBargeJackUp",

@@ -117,6 +117,11 @@ const std::string kSemiHull =
     "this program's case cannot hold; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped "
     "vessel).";
 // The tug moored alone rides with the block the run puts first.
+// A ship whose semisubmersible-like flag is set would have no wave drag.
+const std::string kTugShipFlaggedSemi =
+    " ++> The tug's hull type (page 9, item 11) is 1 but its semisubmersible-like flag (SEMI_LIKE) is set, which "
+    "makes the stages take it for a hull of members that this program's case cannot hold; choose hull type 1 again "
+    "at that item to clear the flag.";
 const std::string kAnchoredTugHull =
     " ++> The tug's hull type (page 9, item 11) is 0, no hull type; a vessel of a tow takes hull type 1 "
     "(ship/barge/tanker) or 4 (disc-shaped vessel).";
@@ -288,6 +293,8 @@ const Refusal kRefusals[] = {
      refused(kPeriodNoNumber), error_of(kPeriodNoNumber)},
     {"SemisubmersibleWithoutMembers", unrunnable([](TPCM& t) { t.v1.VESTYP = kHullSemi; }), {"-s"}, kExitCaseNotRun,
      refused(kSemiHull), error_of(kSemiHull)},
+    {"TugShipFlaggedSemisubmersible", unrunnable([](TPCM& t) { t.v2.SEMI_LIKE = 1; }), {"-s"}, kExitCaseNotRun,
+     refused(kTugShipFlaggedSemi), error_of(kTugShipFlaggedSemi)},
     {"AnchoredTugOfNoHullType",
      unrunnable([](TPCM& t) {
        t.v1.IANC = 1;
