@@ -5,8 +5,6 @@
 namespace harlox {
 
 namespace {
-// Below this many cycles the peak factor sqrt(2 ln N) would drop under 2.
-constexpr float kFewestCycles = 7.4f;
 // Cycles per hour per rad/s: 3600 / (2 pi).
 constexpr float kCyclesPerHourPerRad = 573.0f;
 }  // namespace

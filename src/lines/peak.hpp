@@ -1,7 +1,16 @@
-// Two scalar helpers of the line-load statistics.
+// Two scalar helpers of the line-load statistics, and the fewest cycles a
+// storm is counted to hold.
 #pragma once
 
 namespace harlox {
+
+// The fewest wave or mode cycles a storm counts, in every stage that takes a
+// most probable extreme from a cycle count N: a shorter storm counts as this
+// many. e^2 = 7.389 is the fewest cycles whose Gaussian most probable
+// extreme sqrt(2 ln N) is two standard deviations, so no storm extreme falls
+// below the two-sigma level; below one cycle ln N would be negative and its
+// root no number.
+inline constexpr float kFewestCycles = 7.4f;
 
 // The factor on the storm peak factor sqrt(2 ln N) of the wave-frequency part
 // SIGHF of a line load riding on a low-frequency part SIGLF: it counts only

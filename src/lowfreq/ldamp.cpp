@@ -28,8 +28,6 @@ namespace harlox {
 
 namespace {
 
-// Fewest wave-frequency cycles counted in a storm.
-constexpr float kFewestCycles = 7.4f;
 // Cycles per hour and rad/s.
 constexpr float kCyclesPerHourRadian = 573.0f;
 // The file the fairlead loads go to, named when its unit is not usable.

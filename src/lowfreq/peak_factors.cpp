@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "environment/drift.hpp"
+#include "lines/peak.hpp"
 #include "records/equilb.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kSecondsPerHour = 3600.0f;
-// A storm shorter than this many mode cycles counts as this many.
-constexpr float kFewestCycles = 7.4f;
 // Floor of every squared peak factor.
 constexpr float kLeastSquaredFactor = 4.4f;
 // Added to the squared factor for the median, the mean and the mean plus one

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "hulls/hull_table.hpp"
+#include "lines/peak.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -85,7 +86,10 @@ void storm_statistics(bool& RANWVS) {
     w.TAVG = std::sqrt(w.G / t.v1.TDRAFT());
     RANWVS = false;
   }
-  const float RCYCLE = t.DURATN > 0.0f ? t.DURATN * 3600.0f / w.TAVG : kDefaultCycles;
+  float RCYCLE = t.DURATN > 0.0f ? t.DURATN * 3600.0f / w.TAVG : kDefaultCycles;
+  // A storm of less than one wave would take the root of a negative
+  // logarithm: it counts the fewest cycles, as the line-load stages do.
+  if (!(RCYCLE >= kFewestCycles)) RCYCLE = kFewestCycles;
   w.DURFAC = 0.5f * std::sqrt(std::log(RCYCLE));
   if (t.LSLPHT == 0) {
     w.XTRMWV = RANWVS ? w.DURFAC * t.SLPHT : 0.5f * t.SLPHT;

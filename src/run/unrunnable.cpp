@@ -1,6 +1,7 @@
 #include "run/unrunnable.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -24,6 +25,8 @@ constexpr std::int32_t kRegularWavePage = 25;
 constexpr std::int32_t kIrregularWavePage = 26;
 constexpr std::int32_t kSwellPage = 27;
 constexpr std::int32_t kOutputOptionsPage = 28;
+// The hydrostatics page's item of the hull type.
+constexpr std::int32_t kHullTypeItem = 11;
 
 // Capacities of the record's tables.
 constexpr std::int32_t kPeriodCapacity = 100;
@@ -40,6 +43,14 @@ std::string finding(std::string_view text) { return " ++> " + std::string(text);
 // hold it without full precision, where a quotient overflows.
 bool divisor(float x) { return x > 0.0f && std::isnormal(x) && std::isfinite(x); }
 
+// A real as the fewest digits that read back as the same 32-bit value
+// ("0.002", "1e-30").
+std::string shortest_text(float x) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, x).ptr;
+  return std::string(text, end);
+}
+
 // ---- The vessels.
 
 struct VesselPages {
@@ -53,13 +64,33 @@ VesselPages pages_of(const RidingVessel& v) {
   return {"tug", page_number(VesselPage::Hydrostatics, kRoleTug), 8};
 }
 
-// Hull types 3, 5 and 6 are described by hull members, of which a towing
-// case holds none.
-Finding semisubmersible_hull(const VesselBlock& v, const VesselPages& p) {
-  if (!semi_like(v.VESTYP)) return std::nullopt;
-  return finding("The " + std::string(p.name) + "'s hull type (" + page_item(p.hydrostatics, 11) +
-                 ") needs hull members, which this program's case cannot hold; choose hull type 1 "
-                 "(ship/barge/tanker) or 4 (disc-shaped vessel).");
+// A vessel whose motions the stages compute has a hull model of the
+// vessel passes: a ship (type 1) or a disc (type 4). Types 3, 5 and 6 are
+// described by hull members, of which a towing case holds none; the floating
+// jack-up (2) has no model, and its passes would stop the run midway; any
+// other value is no hull type, for which no pass computes anything. The page
+// sets the semisubmersible-like flag with the type, and the tug's is read as
+// stored: set on a ship or a disc, it makes some stages take the vessel for a
+// hull of members (a disc's passes, a ship's wave drag and drift), which
+// gave a disc no motions and a ship no wave drag.
+Finding hull_type(const VesselBlock& v, const VesselPages& p) {
+  const bool runnable = v.VESTYP == kHullShip || v.VESTYP == kHullDiscBuoy;
+  if (runnable && v.SEMI_LIKE == 0) return std::nullopt;
+  const std::string type = "The " + std::string(p.name) + "'s hull type (" +
+                           page_item(p.hydrostatics, kHullTypeItem) + ") is " + std::to_string(v.VESTYP);
+  if (runnable) {
+    return finding(type + " but its semisubmersible-like flag (SEMI_LIKE) is set, which makes the stages take it for "
+                   "a hull of members that this program's case cannot hold; choose hull type " +
+                   std::to_string(v.VESTYP) + " again at that item to clear the flag.");
+  }
+  std::string_view what = "no hull type";
+  if (semi_like(v.VESTYP)) {
+    what = "a semisubmersible-like hull, which needs hull members that this program's case cannot hold";
+  } else if (v.VESTYP == kHullJackup) {
+    what = "the floating jack-up, for which this program has no hull model";
+  }
+  return finding(type + ", " + std::string(what) +
+                 "; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel).");
 }
 
 // The particulars the hull models and the load preparation divide by.
@@ -117,7 +148,7 @@ Finding anchor_point(const TPCM& t) {
 
 Finding vessel_value(const RidingVessel& v) {
   const VesselPages p = pages_of(v);
-  for (auto check : {semisubmersible_hull, hull_divisors, waterline_proportions, report_points}) {
+  for (auto check : {hull_type, hull_divisors, waterline_proportions, report_points}) {
     if (Finding f = check(*v.block, p)) return f;
   }
   return std::nullopt;
@@ -191,6 +222,11 @@ Finding storm_duration(const TPCM& t, const StepPlan& plan) {
   if (!divisor(t.DURATN)) {
     return finding("Nonpositive storm duration detected: the storm duration (" + page_item(kOutputOptionsPage, 51) +
                    ") must be a positive number of hours.");
+  }
+  if (t.DURATN < kShortestStormHours) {
+    return finding("The storm duration (" + page_item(kOutputOptionsPage, 51) + ") is " + shortest_text(t.DURATN) +
+                   " hours; it must be at least 0.05, as the reports print it to a tenth of an hour and a shorter "
+                   "storm would read 0.0.");
   }
   if (t.DURATN < kLongestStormHours) return std::nullopt;
   return finding("The storm duration (" + page_item(kOutputOptionsPage, 51) +

@@ -147,6 +147,11 @@ inline constexpr float kLargestSpreadingExponent = 60.0f;
 // is 99.9; from 99.95 it would be "****". A stationary storm lasts hours
 // (design practice takes three), so no storm is refused.
 inline constexpr float kLongestStormHours = 99.95f;
+// The shortest storm duration accepted, hours: the same fields print a
+// shorter one as "0.0" ("MPE in 0.0 hr. storm"), a storm of no length. The
+// three minutes hold a few waves; the stages count no fewer cycles than
+// kFewestCycles (lines/peak.hpp) in any storm.
+inline constexpr float kShortestStormHours = 0.05f;
 
 // The first value of the case (as the run will read it: the vessels in
 // their places for the run, ISPM set) that no

@@ -85,6 +85,12 @@ TEST_F(Vesl1, StormDurationFactor) {
       {kCreatorSemi, 3.0f, 1.3141f},
       // 3 hours of 10 s waves: 1080 cycles.
       {kCreatorHarlox, 3.0f, static_cast<float>(0.5 * std::sqrt(std::log(1080.0)))},
+      // Storms of half a wave, one wave and 7.4 waves of 10 s count 7.4
+      // cycles (below one the logarithm is negative); 8 waves count 8.
+      {kCreatorHarlox, 0.5f * 10.0f / 3600.0f, static_cast<float>(0.5 * std::sqrt(std::log(7.4)))},
+      {kCreatorHarlox, 1.0f * 10.0f / 3600.0f, static_cast<float>(0.5 * std::sqrt(std::log(7.4)))},
+      {kCreatorHarlox, 7.4f * 10.0f / 3600.0f, static_cast<float>(0.5 * std::sqrt(std::log(7.4)))},
+      {kCreatorHarlox, 8.0f * 10.0f / 3600.0f, static_cast<float>(0.5 * std::sqrt(std::log(8.0)))},
   };
   for (const Case& c : cases) {
     tpcm.CREATR = c.creator;

@@ -140,8 +140,11 @@ const Hostile kRows[] = {
     {"ReadOnlyFolder", nullptr, [] { fs::permissions(".", fs::perms::owner_write, fs::perm_options::remove); },
      platform::kExitError,
      "harlox: File not found or file access error in Harlox: Diagnostics.ktxt (cannot be written)", true},
-    {"JackUpBarge", [](TPCM& t) { t.v1.VESTYP = kHullJackup; }, nullptr, platform::kExitError,
-     "harlox: You are in an inoperative vessel utility file!"},
+    // The jack-up's passes would stop midway on their inoperative
+    // operations; the checks refuse the hull type first.
+    {"JackUpBarge", [](TPCM& t) { t.v1.VESTYP = kHullJackup; }, nullptr, kExitCaseNotRun,
+     "harlox: The barge's hull type (page 2, item 11) is 2, the floating jack-up, for which this program has no hull "
+     "model; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel)."},
 
     // A depth that is not a number would reach the wave-number search, whose
     // failure pauses whatever the screen unit is; the checks refuse it first.
@@ -180,8 +183,39 @@ const Hostile kRows[] = {
      "be computed."},
     // Every transfer function would be 0 and the line loads inverted.
     {"SemisubmersibleBarge", [](TPCM& t) { t.v1.VESTYP = kHullSemi; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's hull type (page 2, item 11) needs hull members, which this program's case cannot hold; "
-     "choose hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel)."},
+     "harlox: The barge's hull type (page 2, item 11) is 3, a semisubmersible-like hull, which needs hull members "
+     "that this program's case cannot hold; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 "
+     "(disc-shaped vessel)."},
+    // The tug's passes would stop midway with status 1.
+    {"TugJackUp", [](TPCM& t) { t.v2.VESTYP = kHullJackup; }, nullptr, kExitCaseNotRun,
+     "harlox: The tug's hull type (page 9, item 11) is 2, the floating jack-up, for which this program has no hull "
+     "model; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel)."},
+    // No hull model would run: the tug's motions would be 0 and the run
+    // complete.
+    {"TugOfNoHullType", [](TPCM& t) { t.v2.VESTYP = 7; }, nullptr, kExitCaseNotRun,
+     "harlox: The tug's hull type (page 9, item 11) is 7, no hull type; a vessel of a tow takes hull type 1 "
+     "(ship/barge/tanker) or 4 (disc-shaped vessel)."},
+    // A disc whose semisubmersible-like flag is set is taken as a hull of no
+    // members, which does not move with the waves.
+    {"TugDiscFlaggedSemisubmersible",
+     [](TPCM& t) {
+       t.v2.VESTYP = kHullDiscBuoy;
+       t.v2.SEMI_LIKE = 1;
+       t.v2.BWL = t.v2.LWL;
+       t.v2.VKML = t.v2.VKMT;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The tug's hull type (page 9, item 11) is 4 but its semisubmersible-like flag (SEMI_LIKE) is set, which "
+     "makes the stages take it for a hull of members that this program's case cannot hold; choose hull type 4 again "
+     "at that item to clear the flag."},
+    // A barge treated as an anchor has no motions: its hull type is read by
+    // nothing.
+    {"AnchorBargeJackUp",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       t.v1.VESTYP = kHullJackup;
+     },
+     nullptr, platform::kExitOk, ""},
 
     // ---- What is wrong with a file.
     {"WaveSpectrumNotANumber", [](TPCM& t) { t.WAVTYP = kSpectrumUserFile; },
@@ -302,6 +336,16 @@ const Hostile kRows[] = {
     {"StormDurationHundredHours", [](TPCM& t) { t.DURATN = 100.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that "
      "holds at most 99.9."},
+    // A storm shorter than 0.05 hours would be printed as one of "0.0" hours;
+    // a storm of less than one wave gave its factor of the most probable
+    // extreme the root of a negative logarithm.
+    {"StormDurationSevenSeconds", [](TPCM& t) { t.DURATN = 0.002f; }, nullptr, kExitCaseNotRun,
+     "harlox: The storm duration (page 28, item 51) is 0.002 hours; it must be at least 0.05, as the reports print it "
+     "to a tenth of an hour and a shorter storm would read 0.0."},
+    {"StormDurationTwoMinutes", [](TPCM& t) { t.DURATN = 0.04f; }, nullptr, kExitCaseNotRun,
+     "harlox: The storm duration (page 28, item 51) is 0.04 hours; it must be at least 0.05, as the reports print it "
+     "to a tenth of an hour and a shorter storm would read 0.0."},
+    {"StormDurationThreeMinutes", [](TPCM& t) { t.DURATN = 0.05f; }, nullptr, platform::kExitOk, ""},
     {"WaterDensityOfNoWater", [](TPCM& t) { t.DWATR = 1e8f; }, nullptr, kExitCaseNotRun,
      "harlox: The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
     {"WaterDensityHuge", [](TPCM& t) { t.DWATR = 2e12f; }, nullptr, kExitCaseNotRun,

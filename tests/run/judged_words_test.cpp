@@ -225,6 +225,14 @@ const Judged kRows[] = {
      "The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that holds at "
      "most 99.9."},
     {"StormOf99Point9Hours", [](TPCM& t) { t.DURATN = 99.9f; }, ""},
+    // Below 0.05 hours the same field prints "0.0", a storm of no length.
+    {"StormOfTwoThousandthsOfAnHour", [](TPCM& t) { t.DURATN = 0.002f; },
+     "The storm duration (page 28, item 51) is 0.002 hours; it must be at least 0.05, as the reports print it to a "
+     "tenth of an hour and a shorter storm would read 0.0."},
+    {"StormJustBelowFiveHundredthsOfAnHour", [](TPCM& t) { t.DURATN = std::nextafter(0.05f, 0.0f); },
+     "The storm duration (page 28, item 51) is 0.049999997 hours; it must be at least 0.05, as the reports print it "
+     "to a tenth of an hour and a shorter storm would read 0.0."},
+    {"StormOfFiveHundredthsOfAnHour", [](TPCM& t) { t.DURATN = 0.05f; }, ""},
     // The towline table's top load is the first block's; the second block's
     // word is read by nothing.
     {"TowlineTableLoadNoNumber", [](TPCM& t) { t.v1.TLOAD = kNaN; },

@@ -113,8 +113,18 @@ const std::string kStormDuration =
     " ++> Nonpositive storm duration detected: the storm duration (page 28, item 51) must be a positive number of "
     "hours.";
 const std::string kSemiHull =
-    " ++> The barge's hull type (page 2, item 11) needs hull members, which this program's case cannot hold; choose "
-    "hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel).";
+    " ++> The barge's hull type (page 2, item 11) is 3, a semisubmersible-like hull, which needs hull members that "
+    "this program's case cannot hold; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped "
+    "vessel).";
+// The tug moored alone rides with the block the run puts first.
+// A ship whose semisubmersible-like flag is set would have no wave drag.
+const std::string kTugShipFlaggedSemi =
+    " ++> The tug's hull type (page 9, item 11) is 1 but its semisubmersible-like flag (SEMI_LIKE) is set, which "
+    "makes the stages take it for a hull of members that this program's case cannot hold; choose hull type 1 again "
+    "at that item to clear the flag.";
+const std::string kAnchoredTugHull =
+    " ++> The tug's hull type (page 9, item 11) is 0, no hull type; a vessel of a tow takes hull type 1 "
+    "(ship/barge/tanker) or 4 (disc-shaped vessel).";
 const std::string kDynamicLine = " ++> A line number for dynamic evaluation exceeds the total line number.";
 const std::string kPeriods = " ++> The number of wave periods (page 25, item 1) is more than the 100 a case holds.";
 const std::string kSublineDiameter =
@@ -283,6 +293,14 @@ const Refusal kRefusals[] = {
      refused(kPeriodNoNumber), error_of(kPeriodNoNumber)},
     {"SemisubmersibleWithoutMembers", unrunnable([](TPCM& t) { t.v1.VESTYP = kHullSemi; }), {"-s"}, kExitCaseNotRun,
      refused(kSemiHull), error_of(kSemiHull)},
+    {"TugShipFlaggedSemisubmersible", unrunnable([](TPCM& t) { t.v2.SEMI_LIKE = 1; }), {"-s"}, kExitCaseNotRun,
+     refused(kTugShipFlaggedSemi), error_of(kTugShipFlaggedSemi)},
+    {"AnchoredTugOfNoHullType",
+     unrunnable([](TPCM& t) {
+       t.v1.IANC = 1;
+       t.v2.VESTYP = 0;
+     }),
+     {"-s"}, kExitCaseNotRun, refused(kAnchoredTugHull), error_of(kAnchoredTugHull)},
     {"UnknownOption", tow(nothing), {"-s", "--bogus"}, kExitCommandLine, "",
      "usage: harlox [-s | --silent] [--legacy-lf]\n"},
 };
