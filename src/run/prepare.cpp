@@ -235,13 +235,6 @@ std::int32_t current_model_item(std::int32_t LCBARG, std::int32_t component, std
   return SCRFM == 1 ? kCurrentModelItem : kCurrentComponentItem0 + component;
 }
 
-// The wave drag of a ship hull takes the hull's current coefficients at the
-// waves' angle, with the current on or off; the legacy drag leaves the drag
-// out, and other hulls take a cylinder's coefficients.
-bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t) {
-  return v.VESTYP == kHullShip && t.LEGDRG == 0 && (t.LRANDM != 0 || t.LSWELL != 0);
-}
-
 // A current model without tables stops the run in the stage that evaluates
 // it: refused before any stage, exactly where a stage would evaluate it.
 void refuse_incomplete_current_models(const RunOptions& options, std::int32_t unit) {
