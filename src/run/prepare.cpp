@@ -15,6 +15,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "run/judged_words.hpp"
+#include "run/lowdat_entries.hpp"
 #include "run/plan.hpp"
 #include "run/unrunnable.hpp"
 #include "run/unrunnable_switches.hpp"
@@ -307,6 +308,9 @@ void prepare_case(const RunOptions& options, std::int32_t unit) {
   if (const std::optional<std::string> line = unrunnable_switch(tpcm, plan_steps(tpcm, options))) refuse(unit, *line);
   refuse_incomplete_current_models(options, unit);
   if (const std::optional<std::string> line = unrunnable_value(tpcm, options)) refuse(unit, *line);
+  if (const std::optional<std::string> line = lowdat_entry_without_number(plan_steps(tpcm, options))) {
+    refuse(unit, *line);
+  }
   refuse_missing_coefficient_files(unit);
 }
 
