@@ -15,6 +15,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "run/judged_words.hpp"
+#include "run/lowdat_entries.hpp"
 #include "run/plan.hpp"
 #include "run/unrunnable.hpp"
 #include "run/unrunnable_switches.hpp"
@@ -235,13 +236,6 @@ std::int32_t current_model_item(std::int32_t LCBARG, std::int32_t component, std
   return SCRFM == 1 ? kCurrentModelItem : kCurrentComponentItem0 + component;
 }
 
-// The wave drag of a ship hull takes the hull's current coefficients at the
-// waves' angle, with the current on or off; the legacy drag leaves the drag
-// out, and other hulls take a cylinder's coefficients.
-bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t) {
-  return v.VESTYP == kHullShip && t.LEGDRG == 0 && (t.LRANDM != 0 || t.LSWELL != 0);
-}
-
 // A current model without tables stops the run in the stage that evaluates
 // it: refused before any stage, exactly where a stage would evaluate it.
 void refuse_incomplete_current_models(const RunOptions& options, std::int32_t unit) {
@@ -314,6 +308,9 @@ void prepare_case(const RunOptions& options, std::int32_t unit) {
   if (const std::optional<std::string> line = unrunnable_switch(tpcm, plan_steps(tpcm, options))) refuse(unit, *line);
   refuse_incomplete_current_models(options, unit);
   if (const std::optional<std::string> line = unrunnable_value(tpcm, options)) refuse(unit, *line);
+  if (const std::optional<std::string> line = lowdat_entry_without_number(plan_steps(tpcm, options))) {
+    refuse(unit, *line);
+  }
   refuse_missing_coefficient_files(unit);
 }
 

@@ -292,6 +292,10 @@ bool loads_evaluated(const RidingVessel& v, const StepPlan& plan) {
   return plan.runs(Stage::QDYNAM2) || (v.block == &tpcm.v1 && solves_environment(tpcm));
 }
 
+bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t) {
+  return v.VESTYP == kHullShip && t.LEGDRG == 0 && (t.LRANDM != 0 || t.LSWELL != 0);
+}
+
 std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& options) {
   const StepPlan plan = plan_steps(t, options);
   for (const RidingVessel& v : riding_vessels()) {

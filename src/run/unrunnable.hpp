@@ -32,6 +32,12 @@ std::vector<RidingVessel> riding_vessels();
 // vessel in the first block when it solves the environment.
 bool loads_evaluated(const RidingVessel& v, const StepPlan& plan);
 
+// Whether the wave drag of vessel block V takes the hull's current model (its
+// coefficients at the waves' angle), with the current on or off: a ship hull
+// in a sea or a swell; the legacy drag leaves the drag out, and other hulls
+// take a cylinder's coefficients.
+bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t);
+
 // The bounds of the real words a run judges (run/judged_words.hpp). None is
 // wider than where the stages' 32-bit arithmetic, a report field that prints
 // the value, or one that prints a result growing with it first overflows, in

@@ -30,6 +30,7 @@
 #include "platform/process.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
+#include "records/lowcof.hpp"
 #include "records/tpcm.hpp"
 #include "run/options.hpp"
 #include "support/capture_unit.hpp"
@@ -358,6 +359,13 @@ const Hostile kRows[] = {
      "999,999 kips."},
     {"SummarySwitchMinusOne", [](TPCM& t) { t.NEGSUM = -1; }, nullptr, kExitCaseNotRun,
      "harlox: The vessel motions summary switch (page 29, item 8) is -1, neither 0 nor 1."},
+
+    // ---- The coefficient tables of "LOWDAT" the stages read: the barge's
+    // current table, which the ship hull's wave drag reads with the current
+    // off (a NaN made the equilibrium search fail).
+    {"LowdatCurrentCoefficientNotANumber", [](TPCM&) { lowcof.v1.UCRCX(1) = kNaN; }, nullptr, kExitCaseNotRun,
+     "harlox: The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) holds no number at entry 1: its "
+     "Cx (head-on force) at 0 degrees is NaN."},
 
     // ---- A new case of "C" stores the NSMB tanker model for the tug, whose
     // tables this build lacks; with a sea the ship hull's wave drag reads it
