@@ -19,15 +19,29 @@ constexpr float kOpacityRange = 0.67139286f;  // model 6 sway scaled by the opac
 // The long-wave end of the surge and yaw curves above X1 = 1.
 float high_frequency_curve(float X1) { return 1.0f + 1.03f / std::pow(X1, 11.4f); }
 
-// The sway curve pi**2 I1**2 / (pi**2 I1**2 + K1**2); the Bessel codes are
-// not looked at.
+// Codes of the Bessel routines that the sway curve meets (order 1, argument
+// 0 or more).
+constexpr std::int32_t kBeskNotPositive = 2;   // BESK: argument 0 or less, K1 given as 0
+constexpr std::int32_t kBeskBeyondRange = 3;   // BESK: argument above 60, K1 given as 0
+constexpr std::int32_t kBesiBeyondRange = 4;   // BESI: argument 60 or more, I1 given as 1
+
+// The sway curve pi**2 I1**2 / (pi**2 I1**2 + K1**2) of X1. At X1 = 0 I1 is
+// 0 and K1 unbounded, and BESK answers 0 there, which would make 0/0: the
+// curve takes its limit, 0 (for small X1 it is pi**2 X1**4 / 4). K1 / (pi I1)
+// falls like e**(-2 X1), so the curve is 1 in floats from about X1 = 5 on;
+// it stays 1 where either routine leaves its range (X1 of 60 or more) and
+// where pi**2 I1**2 passes the largest float (X1 above about 46).
 float bessel_ratio(float X1) {
-  float BI = 0.0f;
   float BK = 0.0f;
   std::int32_t IER = 0;
-  BESI(X1, 1, BI, IER);
   BESK(X1, 1, BK, IER);
+  if (IER == kBeskNotPositive) return 0.0f;
+  if (IER == kBeskBeyondRange) return 1.0f;
+  float BI = 0.0f;
+  BESI(X1, 1, BI, IER);
+  if (IER == kBesiBeyondRange) return 1.0f;
   const float pi2i2 = 9.869605f * BI * BI;
+  if (std::isinf(pi2i2)) return 1.0f;
   return pi2i2 / (pi2i2 + BK * BK);
 }
 

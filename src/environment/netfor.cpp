@@ -5,6 +5,7 @@
 
 #include "environment/crntcf.hpp"
 #include "environment/drift.hpp"
+#include "environment/load_check.hpp"
 #include "environment/loads.hpp"
 #include "environment/relative_heading.hpp"
 #include "environment/series.hpp"
@@ -144,6 +145,24 @@ void NETFOR(float& FXWIND, float& FYWIND, float& FXWAVE, float& FYWAVE, float& F
     equilb.SWLANG2 = attack_angle(t.SWLHDG2, TNKANG);
     wave_system(equilb.SWLANG2, wavcom.SWLPSD2.data(), 3, swell2, swell2_drag);
   }
+
+  const MeanLoad loads[] = {{"wind force", "surge", wind.x},
+                            {"wind force", "sway", wind.y},
+                            {"current force", "surge", current.x},
+                            {"current force", "sway", current.y},
+                            {"wave drift force of the sea", "surge", sea.x},
+                            {"wave drift force of the sea", "sway", sea.y},
+                            {"wave drift force of the swell", "surge", swell.x},
+                            {"wave drift force of the swell", "sway", swell.y},
+                            {"wave drift force of the second swell", "surge", swell2.x},
+                            {"wave drift force of the second swell", "sway", swell2.y},
+                            {"wave drag force of the sea", "surge", sea_drag.x},
+                            {"wave drag force of the sea", "sway", sea_drag.y},
+                            {"wave drag force of the swell", "surge", swell_drag.x},
+                            {"wave drag force of the swell", "sway", swell_drag.y},
+                            {"wave drag force of the second swell", "surge", swell2_drag.x},
+                            {"wave drag force of the second swell", "sway", swell2_drag.y}};
+  require_numbers(loads);
 
   FXWIND = wind.x;
   FYWIND = wind.y;

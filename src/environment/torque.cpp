@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "environment/drift.hpp"
+#include "environment/load_check.hpp"
 #include "environment/netfor.hpp"
 #include "environment/relative_heading.hpp"
 #include "environment/series.hpp"
@@ -202,6 +203,15 @@ YawParts yaw_moment(float TNKANG) {
     wave_term(equilb.SWLANG2, wavcom.SWLPSD2.data(), 3, arm, p.reflection[2], p.drag[2]);
     p.total += p.reflection[2] + p.drag[2];
   }
+  const MeanLoad loads[] = {{"wind moment", "yaw", p.wind},
+                            {"current moment", "yaw", p.current},
+                            {"wave drift moment of the sea", "yaw", p.reflection[0]},
+                            {"wave drift moment of the swell", "yaw", p.reflection[1]},
+                            {"wave drift moment of the second swell", "yaw", p.reflection[2]},
+                            {"wave drag moment of the sea", "yaw", p.drag[0]},
+                            {"wave drag moment of the swell", "yaw", p.drag[1]},
+                            {"wave drag moment of the second swell", "yaw", p.drag[2]}};
+  require_numbers(loads);
   return p;
 }
 

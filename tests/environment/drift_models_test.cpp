@@ -59,6 +59,47 @@ TEST(TankerDrift, CurvesOfThe2001Tanker) {
   EXPECT_FLOAT_EQ(DRFTCA(2, 4.0f, 1.0f, kDriftTanker2001, 0.5f), 1.0f);
 }
 
+// The sway curve near its ends, in both tanker models. At X1 = 0 it is 0/0
+// as written (I1 = 0, and K1, unbounded, comes back as 0): it takes its
+// limit, 0; for small X1, I1 ~ X1/2 and K1 ~ 1/X1 give pi^2 X1^4 / 4, so
+// the values just above 0 lead to it. Above X1 of about 46 pi^2 I1^2 passes
+// the largest float, and from 60 on the Bessel routines leave their range:
+// the curve is 1 there, as it already is in floats from X1 = 5.
+TEST(TankerDrift, SwayCurveAtItsEnds) {
+  struct Case {
+    const char* name;
+    std::int32_t model;
+    float X, FRQFAC;  // the model 6 curve is taken at X1 = 0.75 FRQFAC X^2
+    double X1;        // where the curve is taken, to float precision
+  };
+  const Case cases[] = {
+      {"legacy, X = 0", kDriftTankerLegacy, 0.0f, 1.0f, 0.0},
+      {"legacy, X1 = 1e-6", kDriftTankerLegacy, 1.0e-3f, 1.0f, 1.0e-6},
+      {"legacy, X1 = 1e-3", kDriftTankerLegacy, 0.031622777f, 1.0f, 1.0e-3},
+      {"2001, factor 0", kDriftTanker2001, 1.0f, 0.0f, 0.0},
+      {"2001, factor 0, X = 3", kDriftTanker2001, 3.0f, 0.0f, 0.0},
+      {"2001, X1 = 1e-6", kDriftTanker2001, 1.0f, 1.0e-6f / 0.75f, 1.0e-6},
+      {"2001, X1 = 1e-3", kDriftTanker2001, 1.0f, 1.0e-3f / 0.75f, 1.0e-3},
+  };
+  constexpr double kQuarterPiSquared = 2.4674011002723395;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double limit = kQuarterPiSquared * c.X1 * c.X1 * c.X1 * c.X1;
+    // RELMRAT 1: the opacity ratio leaves the curve as it is.
+    const float value = DRFTCA(2, c.X, c.FRQFAC, c.model, 1.0f);
+    EXPECT_NEAR(value, limit, 1e-4 * limit);
+  }
+  // The opacity ratio scales the limit 0 to 0.
+  EXPECT_EQ(DRFTCA(2, 1.0f, 0.0f, kDriftTanker2001, 0.5f), 0.0f);
+  // The far end of the model 6 curve (X = 2, so X1 = 3 FRQFAC): 1 on both
+  // sides of the overflow and of the Bessel routines' range; and the largest
+  // X1 a factor of 100 reaches below X = 4.
+  for (const float X1 : {40.0f, 46.5f, 50.0f, 59.9f, 60.0f, 61.0f}) {
+    EXPECT_EQ(DRFTCA(2, 2.0f, X1 / 3.0f, kDriftTanker2001, 1.0f), 1.0f) << "X1 = " << X1;
+  }
+  EXPECT_EQ(DRFTCA(2, 3.9f, 100.0f, kDriftTanker2001, 1.0f), 1.0f);
+}
+
 TEST(SemiDrift, LegacyCurveWithShadowing) {
   EXPECT_NEAR(SEMDFT(1, 1.0f / 3.0f, 0.8f, 0.6f, 1, 1, 0, 6, 5), 0.5001f * 0.99627f * 0.8f, 2e-6f);
   EXPECT_NEAR(SEMDFT(2, -1.0f / 3.0f, 0.8f, 0.6f, 1, 1, 0, 6, 5), 0.5001f * 0.99627f * 0.6f, 2e-6f);

@@ -2,10 +2,12 @@
 // its own load formula or lever, the user and dynamic-positioning forces in
 // vessel axes, the exclusion of wave drag, the set-down draft of the current
 // constant, the yaw table and pendular arm, the moments by source adding up
-// to the total, and the stop when the relative-heading update is not there.
+// to the total, the stop when the relative-heading update is not there, and
+// the stop that names the vessel and the load that is not a number.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "environment/drift.hpp"
@@ -27,6 +29,7 @@
 #include "spectra/wave_grid.hpp"
 #include "support/check_messages.hpp"
 #include "support/console_session.hpp"
+#include "support/linked_state.hpp"
 #include "support/stops.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
@@ -438,6 +441,76 @@ TEST_F(YawMoment, DebugLinesOfTheTotal) {
   s_.keyboard({});
   moments(0.0f);
   EXPECT_EQ(s_.screen(), "");
+}
+
+// ---- Loads that are not numbers ----
+
+// A source's load that is not a number stops the run (status 1) after its
+// line and the pause, naming the vessel in the first block and the load; the
+// line is the stop's cause, without its mark. Each row spoils one input of
+// one source, so that one load is the first that is not a number.
+TEST_F(YawMoment, ALoadThatIsNotANumberStopsNamingTheVesselAndTheLoad) {
+  struct Case {
+    const char* name;
+    void (*spoil)(TPCM&);
+    bool moment;        // TORQUE, else NETFOR
+    const char* cause;  // the stop's cause
+  };
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"head-on wind area", [](TPCM& t) { t.LWIND = 1; t.v1.XWNDAR = nan; }, false,
+       "The barge's wind force (surge) is not a number."},
+      {"beam-on wind area", [](TPCM& t) { t.LWIND = 1; t.v1.YWNDAR = nan; }, false,
+       "The barge's wind force (sway) is not a number."},
+      {"beam-on wind area, yaw", [](TPCM& t) { t.LWIND = 1; t.v1.YWNDAR = nan; }, true,
+       "The barge's wind moment (yaw) is not a number."},
+      {"beam-on current area", [](TPCM& t) { t.LCURNT = 1; t.v1.YCURAR = nan; }, false,
+       "The barge's current force (sway) is not a number."},
+      {"beam-on current area, yaw", [](TPCM& t) { t.LCURNT = 1; t.v1.YCURAR = nan; }, true,
+       "The barge's current moment (yaw) is not a number."},
+      {"the sea's head-on drift constant", [](TPCM& t) { t.LRANDM = 1; wavcom.BOWCF = nan; }, false,
+       "The barge's wave drift force of the sea (surge) is not a number."},
+      {"the sea's beam-on drift constant", [](TPCM& t) { t.LRANDM = 1; wavcom.BEAMCF = nan; }, false,
+       "The barge's wave drift force of the sea (sway) is not a number."},
+      {"the swell's beam-on drift constant, yaw", [](TPCM& t) { t.LSWELL = 1; wavcom.BEAMCF = nan; }, true,
+       "The barge's wave drift moment of the swell (yaw) is not a number."},
+      {"the tug first", [](TPCM& t) { t.ISPM = kRoleTug; t.LSWEL2 = 1; wavcom.BOWCF = nan; }, false,
+       "The tug's wave drift force of the second swell (surge) is not a number."},
+      {"another product's case", [](TPCM& t) { t.CREATR = kCreatorSpm; t.LWIND = 1; t.v1.YWNDAR = nan; }, true,
+       "The vessel's wind moment (yaw) is not a number."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::reset_linked_state();
+    SetUp();
+    testing::set_periods(5.0f, 1.0f, kN);
+    testing::lay_out_grid(5000.0f, kUnitsMetric);
+    TPCM& t = tpcm;
+    t.v1.LWBARG = 0x555;  // cylinder wind: the surge force from the head-on area alone
+    t.WNDSPD = 30.0f;
+    t.WNDHDG = 200.0f;
+    t.LCSTCR = 1;
+    t.CURSPD = 1.5f;
+    t.CURHDG = 120.0f;
+    t.SEAHDG(1) = t.SWLHDG = t.SWLHDG2 = 250.0f;  // from abeam and ahead
+    t.LEGDRG = 1;
+    t.v1.VESTYP = kHullShip;
+    t.v1.WVFCX = t.v1.WVFCY = t.v1.WVFCM = 1.0f;
+    t.v1.LWVCOF = 0x666;  // the buoy drift model on every component
+    wavcom.BOWCF = 20.5f;
+    wavcom.BEAMCF = 102.5f;
+    for (int i = 1; i <= kN; ++i) {
+      wavcom.WPSD(i) = wavcom.SWLPSD(i) = wavcom.SWLPSD2(i) = 0.1f * static_cast<float>(i);
+    }
+    c.spoil(t);
+    COFLD();
+    s_.keyboard({""});
+    const auto stop = testing::stop_of([&] { c.moment ? (void)TORQUE(0.3f) : (void)net(0.3f); });
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->status, platform::kExitError);
+    EXPECT_EQ(stop->cause, c.cause);
+    EXPECT_EQ(s_.screen(), "\n ++> " + std::string(c.cause) + "\n \n Press <RETURN> to continue: \n");
+  }
 }
 
 TEST(NetForceUpdate, TheVesselPassesUpdateIsTheDefault) {

@@ -251,9 +251,11 @@ const Hostile kRows[] = {
     // A barge of ten pounds: its box needs millions of intervals for its
     // added masses at each of two thousand calls of the equilibrium search,
     // each warned about; kept with its warning, the coefficient is computed
-    // once, and the run ends in its time.
+    // once, and the run ends in its time. Its relative motions are not
+    // numbers, and the equilibrium search stops on the first mean load they
+    // make one of.
     {"BargeDisplacementTenPounds", [](TPCM& t) { t.v1.DISPL = 0.01f; }, nullptr, platform::kExitError,
-     "harlox: No equilibrium condition found. Check data file for oversized external force/moment."},
+     "harlox: The barge's wave drag moment of the sea (yaw) is not a number."},
     // The summary pass would open its report for 0 and write it for any
     // value but 1: a write to a unit never opened.
     {"SummarySwitchTwo", [](TPCM& t) { t.NEGSUM = 2; }, nullptr, kExitCaseNotRun,

@@ -1,0 +1,46 @@
+#include "environment/load_check.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/process.hpp"
+#include "platform/units.hpp"
+#include "records/codes.hpp"
+#include "records/tpcm.hpp"
+#include "util/creator_codes.hpp"
+#include "util/dialogue.hpp"
+#include "util/output.hpp"
+#include "util/stop_cause.hpp"
+
+namespace harlox {
+
+namespace {
+
+// The name the run's messages give the vessel in the first block.
+std::string_view first_block_vessel() {
+  const TPCM& t = tpcm;
+  if (t.SIMTYP() != kCreatorHarlox) return "vessel";
+  return t.ISPM == kRoleTug ? "tug" : "barge";
+}
+
+std::string not_a_number_line(std::string_view vessel, const MeanLoad& load) {
+  return " ++> The " + std::string(vessel) + "'s " + std::string(load.load) + " (" + std::string(load.component) +
+         ") is not a number.";
+}
+
+}  // namespace
+
+void require_numbers(std::span<const MeanLoad> loads) {
+  for (const MeanLoad& l : loads) {
+    if (!std::isnan(l.value)) continue;
+    const std::int32_t unit = tpcm.EDUNIT;
+    const std::string line = not_a_number_line(first_block_vessel(), l);
+    write_fmt(unit, "(/,A)", line);
+    std::int32_t LBACK = 0;
+    PRSRET(unit, platform::kKeyboardUnit, LBACK);
+    platform::stop_program(platform::kExitError, stop_cause(line));
+  }
+}
+
+}  // namespace harlox
