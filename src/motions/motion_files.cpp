@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/himem.hpp"
@@ -15,8 +16,10 @@ namespace harlox {
 
 void write_motion_record(std::int32_t unit, const void* words, std::size_t bytes, std::string_view file,
                          std::string_view caller) {
-  if (platform::units().write_bytes(unit, words, bytes) != 0)
+  if (const int rc = platform::units().write_bytes(unit, words, bytes); rc != 0) {
+    platform::note_file_fault(file, platform::open_fault(rc, true));
     FILERR(file, caller, tpcm.EDUNIT, platform::kKeyboardUnit);
+  }
 }
 
 void read_motion_record(std::int32_t unit, void* words, std::size_t bytes, std::string_view file,

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,6 +41,12 @@ std::string& error_line_name() {
 std::string& unwritten_file() {
   static std::string line;
   return line;
+}
+
+// Error codes of a file system that refused data it was given: "cannot be
+// written" would send the user to the file's permissions.
+bool refused_by_storage(int error_code) {
+  return error_code == ENOSPC || error_code == EDQUOT || error_code == EFBIG || error_code == EIO;
 }
 
 std::string_view without_end_blanks(std::string_view s) {
@@ -89,6 +96,11 @@ void report_unwritten_file(const std::string& file, int error_code) {
 
 std::string open_fault(int error_code, bool writing) {
   if (error_code == EISDIR || error_code == ENXIO) return "not a regular file";
+  if (writing && refused_by_storage(error_code)) {
+    std::string reason = std::strerror(error_code);
+    if (!reason.empty()) reason.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(reason.front())));
+    return reason;
+  }
   if (writing) return "cannot be written";
   return error_code == ENOENT ? "not found" : "cannot be read";
 }

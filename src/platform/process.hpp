@@ -36,7 +36,8 @@ void note_file_fault(std::string_view file, std::string fault);
 std::string take_file_fault(std::string_view file);
 
 // A file that could not be written where no caller could answer for the
-// error (a held file at its holder's end or at the close of every unit):
+// error (a unit's file or a held one at the close of every unit, a held
+// file at its holder's end, a unit's file closed by an open on its unit):
 // one line on standard error naming the file and the system's reason, and
 // the next stop that would end normally is an error stop with that line as
 // its cause.
@@ -44,8 +45,10 @@ void report_unwritten_file(const std::string& file, int error_code);
 
 // What the error code of a failed open says about the file, in a few words:
 // "not found" (when reading), "not a regular file" (a folder, a FIFO, a
-// device), else "cannot be read" or, for a file opened to be written,
-// "cannot be written".
+// device), else "cannot be read" or, for a file being written (its open, a
+// write or its close), "cannot be written", except that a file system that
+// refused the data (full, over a quota or a size limit, or failing) gives
+// the system's own reason ("no space left on device").
 std::string open_fault(int error_code, bool writing = false);
 
 // The name standard-error lines of the program's own faults begin with

@@ -48,6 +48,18 @@ struct Units::File {
   bool line_open = false;  // a formatted record left open by its writer
   bool read_only = false;
   std::int64_t records = 0;  // formatted records read since the open or the last rewind
+  // The system's error code of the first write, flush or cut of the file
+  // that failed (a full disk), 0 for none. A stream loses the data of a
+  // failed flush and may flush the rest without error, so the close reports
+  // this one.
+  int error = 0;
+
+  // Keeps `code` as the file's error unless an earlier one is kept; returns
+  // it.
+  int failed(int code) {
+    if (error == 0) error = code;
+    return code;
+  }
 
   // The C library needs a positioning call between a write and a read.
   int switch_to_read() {
@@ -65,32 +77,43 @@ struct Units::File {
   int end_here() {
     if (!wrote) return 0;
     wrote = false;
-    if (std::fflush(fp) != 0) return errno ? errno : EIO;
+    errno = 0;
+    if (std::fflush(fp) != 0) return failed(errno ? errno : EIO);
     long pos = std::ftell(fp);
-    if (pos < 0) return errno ? errno : EIO;
+    if (pos < 0) return failed(errno ? errno : EIO);
     if (held != nullptr) {
       if (held->bytes.size() != static_cast<std::size_t>(pos)) {
         held->bytes.resize(static_cast<std::size_t>(pos));
         held->changed = true;
       }
     } else if (::ftruncate(::fileno(fp), pos) != 0) {
-      return errno ? errno : EIO;
+      return failed(errno ? errno : EIO);
     }
     std::fseek(fp, pos, SEEK_SET);
     return 0;
   }
+  // Writes `n` bytes at the current position, keeping the error of a
+  // failed write (the stream's flush of its buffer fails inside a later
+  // write).
+  int put(const void* data, std::size_t n) {
+    errno = 0;
+    if (std::fwrite(data, 1, n, fp) != n) return failed(errno ? errno : EIO);
+    return 0;
+  }
+  // Closes the stream: 0, or the first error of a write, flush or cut since
+  // the open (see error) or of the close itself.
   int close_file() {
-    int rc = 0;
     if (line_open && !read_only) {
       switch_to_write();
-      std::fputc('\n', fp);
+      put("\n", 1);
       wrote = true;
       line_open = false;
     }
-    rc = end_here();
-    if (std::fclose(fp) != 0 && rc == 0) rc = errno ? errno : EIO;
+    end_here();
+    errno = 0;
+    if (std::fclose(fp) != 0) failed(errno ? errno : EIO);
     fp = nullptr;
-    return rc;
+    return error;
   }
 };
 
@@ -275,7 +298,9 @@ Units::File* Units::file(int unit) const {
 int Units::open(int unit, const std::string& path, Form form, Disp disp) {
   if (unit == kKeyboardUnit || unit == kScreenUnit) internal_error("unit " + std::to_string(unit) + " is the console");
   if (File* f = file(unit)) {
-    f->close_file();
+    // Its opener no longer asks for its result: a file it could not write
+    // is reported as one is at the close of every unit.
+    if (const int rc = f->close_file(); rc != 0) report_unwritten_file(f->path, rc);
     files_.erase(unit);
   }
   std::FILE* fp = nullptr;
@@ -494,11 +519,14 @@ int Units::rewind(int unit) {
   int rc = 0;
   if (f->line_open) {
     f->switch_to_write();
-    std::fputc('\n', f->fp);
+    rc = f->put("\n", 1);
     f->wrote = true;
     f->line_open = false;
   }
-  if (f->writing) rc = f->end_here();
+  if (f->writing) {
+    const int cut = f->end_here();
+    if (rc == 0) rc = cut;
+  }
   f->writing = false;
   f->records = 0;
   if (std::fseek(f->fp, 0, SEEK_SET) != 0 && rc == 0) rc = errno ? errno : EIO;
@@ -530,8 +558,8 @@ void Units::write_record(int unit, std::string_view text, bool advance) {
   if (f == nullptr) internal_error("write to unit " + std::to_string(unit) + ", which is not connected");
   if (f->read_only) internal_error("write to unit " + std::to_string(unit) + ", which is open for reading only");
   f->switch_to_write();
-  std::fwrite(text.data(), 1, text.size(), f->fp);
-  if (advance) std::fputc('\n', f->fp);
+  // A failed write is kept for the close to report (see File::error).
+  if (f->put(text.data(), text.size()) == 0 && advance) f->put("\n", 1);
   f->wrote = true;
   f->line_open = !advance;
 }
@@ -582,8 +610,7 @@ int Units::write_bytes(int unit, const void* data, std::size_t n) {
   if (f->read_only) return EBADF;
   f->switch_to_write();
   f->wrote = true;
-  if (std::fwrite(data, 1, n, f->fp) != n) return errno ? errno : EIO;
-  return 0;
+  return f->put(data, n);
 }
 
 IoResult Units::read_bytes(int unit, void* data, std::size_t n, std::size_t* got) {
@@ -613,18 +640,21 @@ std::int64_t Units::size_bytes(int unit) {
 int Units::sync(int unit) {
   File* f = file(unit);
   if (f == nullptr) return 0;
-  if (std::fflush(f->fp) != 0) return errno ? errno : EIO;
+  errno = 0;
+  if (std::fflush(f->fp) != 0) return f->failed(errno ? errno : EIO);
   // A held file reaches the disk when the hold ends.
   if (f->held != nullptr) return 0;
-  if (::fsync(::fileno(f->fp)) != 0) return errno ? errno : EIO;
+  if (::fsync(::fileno(f->fp)) != 0) return f->failed(errno ? errno : EIO);
   return 0;
 }
 
 void Units::close_all() {
-  for (auto& [u, f] : files_) f->close_file();
+  std::vector<Unwritten> unwritten;
+  for (auto& [u, f] : files_) {
+    if (const int rc = f->close_file(); rc != 0) unwritten.push_back({f->path, rc});
+  }
   files_.clear();
   for (auto& [name, h] : held_) h.holders.clear();
-  std::vector<Unwritten> unwritten;
   write_unheld(unwritten);
   for (const Unwritten& u : unwritten) report_unwritten_file(u.path, u.error);
 }

@@ -45,7 +45,8 @@ class Units {
   // ENOENT only when nothing of that name exists. An existing name that is
   // not a regular file is never opened as one (a FIFO or a device would
   // block the open or the reads): EISDIR for a folder, ENXIO for anything
-  // else.
+  // else. A file `unit` was still connected to is closed first; when it
+  // cannot be written it is reported (see report_unwritten_file).
   int open(int unit, const std::string& path, Form form, Disp disp);
   // Connects `unit` to a new, empty file in the folder of `beside`, under a
   // name no other file has (`beside`, the process number, a serial number
@@ -54,7 +55,9 @@ class Units {
   // first. Returns 0, or the system's error code.
   int open_temporary(int unit, const std::string& beside, Form form, std::string& made);
   // Disconnects `unit`, keeping or deleting its file. An unconnected unit is no
-  // error. Returns 0, or the system's error code.
+  // error. Returns 0, or the system's error code of the first write, flush
+  // or cut of the file that failed since the open (a full disk: the data of
+  // that write is lost even when the rest reaches the file), or of the close.
   int close(int unit, bool keep = true);
   bool connected(int unit) const;
   // The file name of a connected file unit ("" otherwise).
@@ -65,7 +68,8 @@ class Units {
 
   // Writes one formatted record. With advance false the record stays open and
   // the next write continues it (a prompt that keeps the cursor on the line).
-  // Writing to an unconnected unit is an internal error.
+  // Writing to an unconnected unit is an internal error. A write that fails
+  // is answered by the unit's close (see close).
   void write_record(int unit, std::string_view text, bool advance = true);
   // Reads one formatted record; a trailing "\r" is dropped. On the keyboard
   // unit the end of input stops the program (and a silent run stops before
@@ -87,8 +91,8 @@ class Units {
   int sync(int unit);
 
   // Closes every file unit, keeping the files, and ends every hold (see
-  // hold); each held file that cannot be written is reported (see
-  // report_unwritten_file).
+  // hold); each file that cannot be written, a unit's (see close) or a held
+  // one, is reported (see report_unwritten_file).
   void close_all();
 
   // Who holds a name: each hold has its own, never given twice in a run.

@@ -62,7 +62,10 @@ void put_motion_file(const std::string& name, const std::optional<std::string>& 
     platform::remove_file(name);
     return;
   }
-  if (platform::write_whole_file(name, *bytes) != 0) ACERR(kDriverName, name, tpcm.EDUNIT);
+  if (const int rc = platform::write_whole_file(name, *bytes); rc != 0) {
+    platform::note_file_fault(name, platform::open_fault(rc, true));
+    ACERR(kDriverName, name, tpcm.EDUNIT);
+  }
 }
 
 // Copies one record into another.
@@ -273,7 +276,7 @@ void run_excursion_stage(const StepPlan& plan, const RunOptions& options) {
   } else {
     QUASOT(nAgnSpecSecs, mapMakeSecs, linDampSecs);
   }
-  platform::units().close(kEnvelopeUnit);
+  HCLOSE(kEnvelopeUnit, platform::units().name(kEnvelopeUnit), kDriverName, tpcm.EDUNIT);
   const TPCM& t = tpcm;
   if (plan.export_files) {
     write_fmt(t.EDUNIT, "(' >>> td_aux export times (s): spectra',I6,', mooring map',I6,', line damping maps',I6)",

@@ -54,7 +54,10 @@ void QZOPEN(std::string_view HFILE, std::int32_t IFORM, std::int32_t IOREWR, std
 }
 
 void HCLOSE(std::int32_t IUNIT, std::string_view HFILE, std::string_view CALFIL, std::int32_t IOSCRN) {
-  if (platform::units().close(IUNIT, true) != 0) ACERR(CALFIL, HFILE, IOSCRN);
+  if (const int rc = platform::units().close(IUNIT, true); rc != 0) {
+    platform::note_file_fault(HFILE, platform::open_fault(rc, true));
+    ACERR(CALFIL, HFILE, IOSCRN);
+  }
 }
 
 void report_access_error(std::string_view WHERE, std::string_view WHO, std::int32_t IOSCRN) {

@@ -17,7 +17,9 @@ namespace harlox {
 // and CMPUTR are not used.
 void QZOPEN(std::string_view HFILE, std::int32_t IFORM, std::int32_t IOREWR, std::int32_t IDRIVE,
             std::int32_t IUNIT, std::string_view CALFIL, std::int32_t IOSCRN, std::int32_t CMPUTR);
-// Disconnects IUNIT keeping its file; a failed close is reported through ACERR.
+// Disconnects IUNIT keeping its file; a file that could not be written (a
+// write, flush or close that failed) is reported through ACERR, its stop
+// naming the system's reason.
 void HCLOSE(std::int32_t IUNIT, std::string_view HFILE, std::string_view CALFIL, std::int32_t IOSCRN);
 // The reports of ACERR and FILERR without the stop (the message and the
 // pause), for a caller that must go on: the editor's kinematics report,

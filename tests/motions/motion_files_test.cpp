@@ -16,6 +16,7 @@
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "support/console_session.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/stops.hpp"
 #include "util/files.hpp"
 
@@ -115,6 +116,25 @@ TEST_F(PassStatistics, LoopCountsWithoutARandomSea) {
   }
   close();
   EXPECT_EQ(ConsoleSession::read_file(s_.dir() / "RELMOT"), "");  // only the barge pass writes it
+}
+
+// A motion file the file system refuses (a file-size limit here, as a full
+// disk) is a file error whose stop names the system's reason.
+TEST_F(PassStatistics, AMotionFileTheDiskRefusesIsAFileErrorWithItsReason) {
+  constexpr int kOtherStop = 99;
+  s_.keyboard({""});
+  const int status = testing::with_file_size_limit(0, [] {
+    QZOPEN("TUGSTERN", 0, 0, 0, kOwnMotionUnit, "test", 6, 0);
+    const MotionHeadingRecord r{};
+    // Enough records to fill the stream's buffer, whose flush fails.
+    const auto stop = testing::stop_of([&] {
+      for (int i = 0; i < 100000; ++i) write_motion_record(kOwnMotionUnit, r, "TUGSTERN", kResponsePassLabel);
+    });
+    const bool expected =
+        stop && stop->cause == "End of file or related file error in routine VESLSIM2: TUGSTERN (file too large)";
+    return expected ? stop->status : kOtherStop;
+  });
+  EXPECT_EQ(status, platform::kExitError);
 }
 
 TEST_F(PassStatistics, ShortPartnerFileIsAFileError) {

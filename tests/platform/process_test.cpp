@@ -82,6 +82,8 @@ TEST(FileFaults, OpenErrorsInAFewWords) {
   } rows[] = {
       {ENOENT, false, "not found"},      {EISDIR, false, "not a regular file"}, {ENXIO, true, "not a regular file"},
       {EACCES, false, "cannot be read"}, {EACCES, true, "cannot be written"},   {ENOENT, true, "cannot be written"},
+      // A file system that refused the data says why; a read keeps its words.
+      {ENOSPC, true, "no space left on device"}, {EFBIG, true, "file too large"}, {EFBIG, false, "cannot be read"},
   };
   for (const auto& r : rows) EXPECT_EQ(open_fault(r.code, r.writing), r.words) << r.code << " " << r.writing;
 }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "support/console_session.hpp"
+#include "support/file_size_limit.hpp"
 
 using namespace harlox::platform;
 using harlox::testing::ConsoleSession;
@@ -495,6 +498,73 @@ TEST(Units, HeldFileErrorsReachTheStop) {
       EXPECT_EQ(err, stop.cause + "\n");
     } else {
       EXPECT_EQ(err, "");
+    }
+  }
+}
+
+// A unit's file that the file system refuses (a file-size limit here, as a
+// full disk refuses it) and that nobody closes is reported when the units
+// are closed for them: at the stop, or by an open on the unit's number. The
+// report names the file and the system's reason and makes a normal end an
+// error stop, whether the data failed in the middle of the file (a later
+// write flushing the stream's buffer), only at the close (the last buffer),
+// or in the middle while the rest found room again (the stream then closes
+// without error, the middle lost).
+TEST(Units, UnitFileErrorsReachTheStop) {
+  enum class End { Stop, Reopen };
+  struct Row {
+    const char* what;
+    Form form;
+    int records;         // of 50 bytes each
+    bool room_again;     // the limit is lifted after the records
+    End end;
+    int status;          // of the normal end that follows
+  };
+  constexpr rlim_t kLimit = 1000;
+  constexpr int kRecordBytes = 50;
+  const Row rows[] = {
+      {"records beyond the limit", Form::Formatted, 400, false, End::Stop, kExitError},
+      {"records whose last buffer fails at the close", Form::Formatted, 40, false, End::Stop, kExitError},
+      {"raw words beyond the limit", Form::Unformatted, 400, false, End::Stop, kExitError},
+      {"room again before the close", Form::Formatted, 400, true, End::Stop, kExitError},
+      {"a unit closed by an open on its number", Form::Formatted, 40, false, End::Reopen, kExitError},
+      {"records within the limit", Form::Formatted, 20, false, End::Stop, kExitOk},
+  };
+  const std::string reported = std::string("file \"report\" could not be written: ") + std::strerror(EFBIG);
+  // What the child returns when the stop is not the one reported.
+  constexpr int kOtherCause = 99;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    ConsoleSession s;
+    ::testing::internal::CaptureStderr();
+    const int status = harlox::testing::with_file_size_limit(RLIM_INFINITY, [&] {
+      rlimit limit{kLimit, RLIM_INFINITY};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return kOtherCause;
+      if (units().open(7, "report", r.form, Disp::Replace) != 0) return kOtherCause;
+      const std::string record(kRecordBytes - 1, 'x');
+      for (int i = 0; i < r.records; ++i) {
+        if (r.form == Form::Formatted) {
+          units().write_record(7, record);
+        } else {
+          units().write_bytes(7, (record + "\n").data(), kRecordBytes);
+        }
+      }
+      limit.rlim_cur = RLIM_INFINITY;
+      if (r.room_again && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) return kOtherCause;
+      if (r.end == End::Reopen && units().open(7, "other", Form::Formatted, Disp::Replace) != 0) return kOtherCause;
+      try {
+        stop_program(kExitOk);
+      } catch (const ProgramStop& stop) {
+        const bool as_reported = stop.status == kExitOk ? stop.cause.empty() : stop.cause == reported;
+        return as_reported ? stop.status : kOtherCause;
+      }
+      return kOtherCause;
+    });
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, r.status);
+    EXPECT_EQ(err, r.status == kExitOk ? "" : reported + "\n");
+    if (r.room_again) {
+      EXPECT_LT(std::filesystem::file_size("report"), static_cast<std::uintmax_t>(r.records * kRecordBytes));
     }
   }
 }

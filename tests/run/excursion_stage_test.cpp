@@ -30,6 +30,7 @@
 #include "session/towed.hpp"
 #include "support/linked_state.hpp"
 #include "support/console_session.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
 
@@ -271,6 +272,24 @@ TEST(ExcursionStageDriver, KeptFilesAreReadAsRegularFilesAndWrittenInPlace) {
   EXPECT_FALSE(fs::is_symlink("RELMOT"));
   EXPECT_EQ(ConsoleSession::read_file("RELMOT"), "relative\n");
   EXPECT_EQ(ConsoleSession::read_file(outside / "theirs"), "not a motion file\n");
+}
+
+// A motion file the file system refuses to take back (a file-size limit
+// here, as a full disk) stops the run naming the file and the reason.
+TEST(ExcursionStageDriver, AMotionFileThatCannotBePutBackStopsNamingTheReason) {
+  constexpr int kOtherStop = 99;
+  ConsoleSession session({""});
+  tpcm.EDUNIT = 6;
+  ConsoleSession::write_file("RELMOT", std::string(2000, 'r'));
+  VesselStateSnapshot snapshot;
+  snapshot.take(kSnapshotMotionFiles);
+  const int status = testing::with_file_size_limit(1000, [&] {
+    const auto stop = testing::stop_of([&] { snapshot.restore(); });
+    const bool expected =
+        stop && stop->cause == "File not found or file access error in HARLOX: RELMOT (file too large)";
+    return expected ? stop->status : kOtherStop;
+  });
+  EXPECT_EQ(status, platform::kExitError);
 }
 
 // A file out of the folder that a run must not write: not even rewritten

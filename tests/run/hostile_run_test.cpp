@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -39,6 +40,7 @@
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 
 #ifndef HARLOX_PATH
 #error "HARLOX_PATH, the path of the built run driver, comes from the build"
@@ -484,6 +486,90 @@ TEST_P(HostileCases, EndInTimeAndSayHow) {
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileCases, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// A full file system: the case in a small file system of its own (a tmpfs
+// mounted in a mount namespace of the run's process, gone with it), filled
+// to its last byte before the run. The run stops with status 1, its last
+// line on standard error the stop at the first report it could not write,
+// naming that file and the system's reason; any line before it names another
+// file that could not be written (the run's own "Diagnostics.ktxt") with
+// the same reason.
+
+// The path of the program `name` on PATH; "" when there is none.
+std::string on_path(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path != nullptr ? path : "";
+  for (std::size_t from = 0; from <= folders.size();) {
+    const std::size_t to = std::min(folders.find(':', from), folders.size());
+    const fs::path candidate = fs::path(folders.substr(from, to - from)) / name;
+    if (to > from && ::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    from = to + 1;
+  }
+  return {};
+}
+
+// The command line before a shell script that runs it where it may mount a
+// file system: unshare with a user and a mount namespace, or a mount
+// namespace alone (a superuser whose user namespaces are barred); empty when
+// neither can mount here (a container without the right), with the reason
+// in `why`.
+std::vector<std::string> mounting_prefix(const fs::path& folder, std::string& why) {
+  const std::string unshare = on_path("unshare");
+  if (unshare.empty()) {
+    why = "no unshare on PATH";
+    return {};
+  }
+  for (const char* options : {"-rm", "-m"}) {
+    const std::vector<std::string> prefix = {unshare, options, "--", "sh", "-c"};
+    std::vector<std::string> probe = prefix;
+    probe.push_back("mount -t tmpfs -o size=4k harlox-probe \"$PWD\"");
+    const testing::ChildRun r = testing::run_child(probe, folder, ChildInput::Closed, kTimeLimit);
+    if (r.status == 0) return prefix;
+    const std::vector<std::string> said = testing::split_lines(r.err);
+    why += std::string(why.empty() ? "" : "; ") + "unshare " + options + ": ";
+    why += said.empty() ? "refused" : said.front();
+  }
+  return {};
+}
+
+// Mounts the small file system on "disk", puts the case in it, fills it and
+// runs the program given after the script ($0) there, silent.
+constexpr const char* kFullDiskRun =
+    "mkdir disk && mount -t tmpfs -o size=512k harlox-full disk && cp HARDAT LOWDAT disk/ && cd disk || exit 99\n"
+    "cat /dev/zero > filler 2>/dev/null\n"
+    "exec \"$0\" -s\n";
+
+TEST(HostileFileSystem, AFullFileSystemStopsNamingNoSpaceLeft) {
+  ConsoleSession session;
+  ConsoleSession::write_file("HARDAT", testing::calm_tow_files().hardat);
+  ConsoleSession::write_file("LOWDAT", testing::calm_tow_files().lowdat);
+  testing::reset_linked_state();
+  testing::rewrite_saved_case();
+  std::string why;
+  std::vector<std::string> argv = mounting_prefix(session.dir(), why);
+  if (argv.empty()) GTEST_SKIP() << "no file system of the test's own can be mounted here: " << why;
+  argv.push_back(kFullDiskRun);
+  argv.push_back(HARLOX_PATH);
+  for (ChildInput input : {ChildInput::Closed, ChildInput::SilentPipe}) {
+    SCOPED_TRACE(testing::input_name(input));
+    fs::remove_all("disk");
+    const testing::ChildRun r = testing::run_child(argv, session.dir(), input, kTimeLimit);
+    EXPECT_FALSE(r.timed_out);
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.status, platform::kExitError) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::vector<std::string> lines = testing::split_lines(r.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(),
+              "harlox: File not found or file access error in Harlox: HAROUT.ktxt (no space left on device)");
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+      EXPECT_TRUE(lines[i].starts_with("harlox: file \"") &&
+                  lines[i].ends_with("\" could not be written: No space left on device"))
+          << lines[i];
+    }
+  }
+}
 
 }  // namespace
 }  // namespace harlox

@@ -13,6 +13,7 @@
 #include "util/datetime.hpp"
 #include "util/files.hpp"
 #include "support/console_session.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/stops.hpp"
 
 using namespace harlox;
@@ -75,6 +76,28 @@ TEST(Qzopen, SilentRunReportGoesToDiagnosticsWithoutWaiting) {
             "\n ++> File not found or file access error in RDTABL\n     File name: NOFILE.txt\n \n");
   EXPECT_EQ(s.keys_left(), 1u);
   EXPECT_EQ(s.screen(), "");
+}
+
+// A report the file system refuses (a file-size limit here, as a full disk)
+// stops the run at its close, naming the file and the system's reason,
+// whether its data failed in the middle or only in the last buffer.
+TEST(Hclose, AReportThatCannotBeWrittenStopsNamingTheReason) {
+  constexpr rlim_t kLimit = 1000;
+  // What the child returns when the stop is not the one expected.
+  constexpr int kOtherStop = 99;
+  for (int records : {40, 400}) {
+    SCOPED_TRACE(records);
+    ConsoleSession s({""});
+    const int status = harlox::testing::with_file_size_limit(kLimit, [records] {
+      QZOPEN("REPORT.ktxt", 1, 0, 0, 21, "CALLER", 6, 5);
+      for (int i = 0; i < records; ++i) platform::units().write_record(21, std::string(49, 'x'));
+      const auto stop = harlox::testing::stop_of([] { HCLOSE(21, "REPORT.ktxt", "CALLER", 6); });
+      const bool expected =
+          stop && stop->cause == "File not found or file access error in CALLER: REPORT.ktxt (file too large)";
+      return expected && !platform::units().connected(21) ? stop->status : kOtherStop;
+    });
+    EXPECT_EQ(status, platform::kExitError);
+  }
 }
 
 TEST(Filerr, ReportPauseAndStop) {
