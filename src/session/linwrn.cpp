@@ -727,23 +727,23 @@ void check_low_frequency_damping(LineCase& c) {
   }
 }
 
-// The first negative moor-modified value of the first vessel that its
-// switch says the user specified, with mooring feedback on, as the detail
-// of its fatal warning; "" for none. No page shows these values.
+// The moor-modified values of the first vessel, with mooring feedback on:
+// the first negative one that its switch says the user specified is a fatal
+// warning with MESSAGE. No page shows these values.
 struct MoorModified {
-  std::string_view name;  // "surge damping"
-  std::int32_t on;        // its switch
-  float value;
+  std::string_view name;    // "surge damping"
+  std::int32_t on;          // its switch
+  float value;              // the user's value
   std::string_view member;  // of the value
 };
-std::string negative_moor_modified(const LineCase& c, std::span<const MoorModified> values) {
-  if (!on(c.barge.MORFBK)) return {};
+void check_moor_modified(LineCase& c, std::span<const MoorModified> values, std::string_view message) {
+  if (!on(c.barge.MORFBK)) return;
   for (const MoorModified& m : values) {
     if (!on(m.on) || !(m.value < 0.0f)) continue;
-    return judged(c.owner(0) + "user-specified moor-modified " + std::string(m.name), no_page(m.member),
-                  value_text(m.value), "0 or more");
+    c.pass.fatal({message}, judged(c.owner(0) + "user-specified moor-modified " + std::string(m.name),
+                                   no_page(m.member), value_text(m.value), "0 or more"));
+    return;
   }
-  return {};
 }
 
 void check_moor_modified_damping(LineCase& c) {
@@ -751,10 +751,7 @@ void check_moor_modified_damping(LineCase& c) {
   const MoorModified values[] = {{"surge damping", b.LSGDMP, b.SGMDMP, "SGMDMP"},
                                  {"sway damping", b.LSWDMP, b.SWMDMP, "SWMDMP"},
                                  {"yaw damping", b.LYWDMP, b.YWMDMP, "YWMDMP"}};
-  const std::string detail = negative_moor_modified(c, values);
-  if (!detail.empty()) {
-    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified moor-modified damping coefficient."}, detail);
-  }
+  check_moor_modified(c, values, " ++> Fatal Warning: Nonpositive user-specified moor-modified damping coefficient.");
 }
 
 void check_moor_modified_periods(LineCase& c) {
@@ -762,10 +759,7 @@ void check_moor_modified_periods(LineCase& c) {
   const MoorModified values[] = {{"surge period", b.LSGPRD, b.SGK, "SGK"},
                                  {"sway period", b.LSWPRD, b.SWK, "SWK"},
                                  {"yaw period", b.LYWPRD, b.YWK, "YWK"}};
-  const std::string detail = negative_moor_modified(c, values);
-  if (!detail.empty()) {
-    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified moor-modified natural period."}, detail);
-  }
+  check_moor_modified(c, values, " ++> Fatal Warning: Nonpositive user-specified moor-modified natural period.");
 }
 
 // Low-frequency dynamics need the user's damping positive, not only not
