@@ -154,17 +154,15 @@ void set_session_words(const RunOptions& options, std::int32_t unit) {
 // ---- Checks.
 
 // The refusal of a case with fatal warnings names the first of them (all
-// of them stand before it on the console) and where the editor shows the
-// value it is about.
+// of them stand before it on the console), whose last sentence names the
+// value it is about, where the editor shows it and what it must be.
 std::string fatal_warnings_line(const FatalWarning& first) {
   std::string line = " ++> The case has fatal warnings and cannot be run";
   if (first.lines.empty()) return line + ".";
   std::string warning = stop_cause(fmt::Record{first.lines});
   constexpr std::string_view kFatalMark = "Fatal Warning: ";
   if (warning.starts_with(kFatalMark)) warning.erase(0, kFatalMark.size());
-  line += "; the first";
-  if (!first.where.empty()) line += " (" + first.where + ")";
-  return line + ": " + warning;
+  return line + "; the first: " + warning;
 }
 
 void check_case(const RunOptions& options, std::int32_t unit) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "records/codes.hpp"
@@ -270,14 +271,24 @@ Finding subline_values(const TPCM& t) {
   return std::nullopt;
 }
 
-// The lines chosen for the line dynamics must be lines of the case.
+// The lines chosen for the line dynamics must be lines of the case; no page
+// shows them.
 Finding dynamic_lines(const TPCM& t, const StepPlan& plan) {
   if (!plan.runs(Stage::DYNLIN)) return std::nullopt;
+  const std::string lines = value_text(t.NLIN) + " (NLIN)";
+  if (t.NDYNEV > t.NLIN) {
+    return finding(judged("the number of lines for dynamic evaluation", no_page("NDYNEV"), value_text(t.NDYNEV),
+                          "at most the number of lines, " + lines));
+  }
   const std::int32_t n = std::clamp(t.NDYNEV, 0, static_cast<std::int32_t>(t.IDYNEV.size()));
-  bool beyond = t.NDYNEV > t.NLIN;
-  for (std::int32_t j = 1; j <= n; ++j) beyond = beyond || t.IDYNEV(j) < 1 || t.IDYNEV(j) > t.NLIN;
-  if (!beyond) return std::nullopt;
-  return finding("A line number for dynamic evaluation exceeds the total line number.");
+  for (std::int32_t j = 1; j <= n; ++j) {
+    const std::int32_t line = t.IDYNEV(j);
+    if (line >= 1 && line <= t.NLIN) continue;
+    return finding(judged("entry " + std::to_string(j) + " of the lines for dynamic evaluation",
+                          no_page("IDYNEV(" + std::to_string(j) + ")"), value_text(line),
+                          "a line of the case, 1 to " + lines));
+  }
+  return std::nullopt;
 }
 
 }  // namespace

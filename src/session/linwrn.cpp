@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@ constexpr std::int32_t kSublinePage = 20, kSublineLengthItem = 4;
 constexpr std::int32_t kDynamicsPage = 21;
 constexpr std::int32_t kSurgeDampingItem = 3, kSwayDampingItem = 5, kYawDampingItem = 7;
 constexpr std::int32_t kOutputOptionsPage = 28, kLegacyModalItem = 36;
+constexpr std::int32_t kExternalForcePage = 7, kForceXItem = 2, kForceYItem = 3;
 
 // Rows of the line tables the analysis builds at the most, and at best.
 constexpr std::int32_t kOptimumTableRows = 90;
@@ -123,10 +125,10 @@ void derive_towline_fairlead(LineCase& c) {
 
 void check_table_size(LineCase& c) {
   if (c.barge.NTAB < kOptimumTableRows) {
-    c.pass.layout(Severity::Warning,
-                  "(/,' ++> Warning: Specified table size (',I2,') is less ','than optimum.',/,"
-                  "'     Consider increasing table size to the maximum ','value of ',I2,'.')",
-                  c.barge.NTAB, kOptimumTableRows);
+    c.pass.warning_layout(
+        "(/,' ++> Warning: Specified table size (',I2,') is less ','than optimum.',/,"
+        "'     Consider increasing table size to the maximum ','value of ',I2,'.')",
+        c.barge.NTAB, kOptimumTableRows);
   }
 }
 
@@ -182,22 +184,31 @@ void check_fairlead_heights_of_types(LineCase& c) {
   }
 }
 
+// The type named is the last with a subline not of positive length; its
+// first such subline is the detail.
 void check_line_lengths(LineCase& c) {
-  if (c.nonpositive_type != 0) {
-    c.pass.fatal_layout(page_item(kSublinePage, kSublineLengthItem),
-                  "(/,' ++> Fatal Warning: The line length for line type ',I2,', ',/,"
-                  "'     and possibly others, is non-positive.')",
-                  c.nonpositive_type);
+  const std::int32_t ITYP = c.nonpositive_type;
+  if (ITYP == 0) return;
+  std::string detail;
+  for (std::int32_t IELEM = 1; IELEM <= c.nelem(ITYP) && detail.empty(); ++IELEM) {
+    const float length = c.rec.SLEN(IELEM, ITYP);
+    if (length > 0.0f) continue;
+    detail = judged("the length of subline " + std::to_string(IELEM) + " of line type " + std::to_string(ITYP),
+                    page_item(kSublinePage, kSublineLengthItem), value_text(length), "positive");
   }
+  c.pass.fatal_layout(detail,
+                      "(/,' ++> Fatal Warning: The line length for line type ',I0,', ',/,"
+                      "'     and possibly others, is non-positive.')",
+                      ITYP);
 }
 
 // Anchored lines that cannot reach the bottom (spars and tendons excepted).
 void check_reach_to_anchor(LineCase& c) {
   if (c.rec.BTOUCH == 1 && c.short_type != 0 && c.creator != kCreatorSpar && c.rec.TENDON_FLG == 0) {
-    c.pass.layout(Severity::Warning,
-                  "(/,' ++> Warning: The line length for line type ',I2,', and possibly others,',/,"
-                  "'     is insufficient to reach the anchor.')",
-                  c.short_type);
+    c.pass.warning_layout(
+        "(/,' ++> Warning: The line length for line type ',I2,', and possibly others,',/,"
+        "'     is insufficient to reach the anchor.')",
+        c.short_type);
   }
 }
 
@@ -224,11 +235,11 @@ void check_elastic_curves(LineCase& c) {
       }
       if (fails) {
         unrealizable = true;
-        c.pass.layout(Severity::Warning,
-                      "(/,' ++> Warning: Physically unrealizable elastic ','characteristics or',/,"
-                      "'     multi-valued stress-elongation curve detected for ',/,"
-                      "'     (type,element) = (',I2,',',I2,').')",
-                      ITYP, IELEM);
+        c.pass.warning_layout(
+            "(/,' ++> Warning: Physically unrealizable elastic ','characteristics or',/,"
+            "'     multi-valued stress-elongation curve detected for ',/,"
+            "'     (type,element) = (',I2,',',I2,').')",
+            ITYP, IELEM);
       }
     }
   }
@@ -259,11 +270,11 @@ void check_dry_weights(LineCase& c) {
   for (std::int32_t ITYP = 1; ITYP <= c.ntyp; ++ITYP) {
     for (std::int32_t IELEM = 1; IELEM <= c.nelem(ITYP); ++IELEM) {
       if (!(rec.DRYWT(IELEM, ITYP) > 0.0f)) {
-        c.pass.layout(Severity::Warning,
-                      "(/,' ++> Warning: Nonpositive dry weight detected for',/,"
-                      "'     (type,element) = (',I2,',',I2,'), and ','possibly others.',/,"
-                      "'     Default estimates will be applied.')",
-                      ITYP, IELEM);
+        c.pass.warning_layout(
+            "(/,' ++> Warning: Nonpositive dry weight detected for',/,"
+            "'     (type,element) = (',I2,',',I2,'), and ','possibly others.',/,"
+            "'     Default estimates will be applied.')",
+            ITYP, IELEM);
         return;
       }
     }
@@ -339,15 +350,17 @@ void check_line_counts(LineCase& c) {
   long long lines_of_types = 0;
   for (std::int32_t ITYP = 1; ITYP <= c.ntyp; ++ITYP) lines_of_types += rec.NLINE(ITYP);
   if (lines_of_types != rec.NLIN) {
-    c.pass.layout(Severity::Fatal,
-                  "(/,' ++> Fatal Warning: Incorrect total line number.',/,"
-                  "'     total line number = ',I2,/,'     total line types  = ',I2)",
-                  rec.NLIN, rec.NTYP);
+    c.pass.fatal_layout("The line count NLIN is " + value_text(rec.NLIN) + " and the line counts NLINE of the NTYP = " +
+                            value_text(rec.NTYP) + " line types add up to " + std::to_string(lines_of_types) +
+                            " (no page shows these words); they must be equal.",
+                        "(/,' ++> Fatal Warning: Incorrect total line number.',/,"
+                        "'     total line number = ',I0,/,'     total line types  = ',I0)",
+                        rec.NLIN, rec.NTYP);
   } else if (rec.NTYP > rec.NLIN) {
-    c.pass.layout(Severity::Warning,
-                  "(/,' ++> Warning: Incorrect total line number.',/,"
-                  "'     total line number = ',I2,/,'     total line types  = ',I2)",
-                  rec.NLIN, rec.NTYP);
+    c.pass.warning_layout(
+        "(/,' ++> Warning: Incorrect total line number.',/,"
+        "'     total line number = ',I0,/,'     total line types  = ',I0)",
+        rec.NLIN, rec.NTYP);
   }
 }
 
@@ -360,10 +373,12 @@ void check_static_sublines(LineCase& c) {
     if (c.rec.NELEM(ITYP) > 3) crowded = ITYP;
   }
   if (crowded != 0) {
-    c.pass.layout(Severity::Fatal,
-                  "(/,' ++> Fatal Warning: More than three sublines in type ',I2,', and possibly others.',/,"
-                  "'     Consolidate sublines or use clump weight/spring ','buoy options.')",
-                  crowded);
+    c.pass.fatal_layout(
+        judged("the number of sublines of line type " + std::to_string(crowded),
+               no_page("NELEM(" + std::to_string(crowded) + ")"), value_text(c.rec.NELEM(crowded)), "3 or fewer"),
+        "(/,' ++> Fatal Warning: More than three sublines in type ',I0,', and possibly others.',/,"
+        "'     Consolidate sublines or use clump weight/spring ','buoy options.')",
+        crowded);
   }
 }
 
@@ -381,10 +396,14 @@ void check_line_identification(LineCase& c) {
     for (std::int32_t I = 1; I <= c.nline(ITYP); ++I) {
       const std::int32_t L = rec.LINTYP(I, ITYP);
       if (L > 0 && (L > rec.NLIN || listed[L] > 1)) {
-        c.pass.layout(Severity::Fatal,
-                      "(/,' ++> Fatal Warning: Line identification number error',/,"
-                      "'     or line number duplication in line type ',I2)",
-                      ITYP);
+        const std::string must = L > rec.NLIN ? "a line of the case, 1 to " + value_text(rec.NLIN) + " (NLIN)"
+                                              : "listed once, not in " + std::to_string(listed[L]) + " entries";
+        c.pass.fatal_layout(
+            judged("entry " + std::to_string(I) + " of the lines of line type " + std::to_string(ITYP),
+                   no_page("LINTYP(" + std::to_string(I) + ", " + std::to_string(ITYP) + ")"), value_text(L), must),
+            "(/,' ++> Fatal Warning: Line identification number error',/,"
+            "'     or line number duplication in line type ',I0)",
+            ITYP);
         return;
       }
     }
@@ -451,12 +470,12 @@ void check_fairlead_pattern(LineCase& c) {
                     "     inconsistent with a turret mooring system."});
   } else {
     const std::string_view inserted = c.creator == kCreatorCatenaryMooring ? " " : " Pelkor with ";
-    c.pass.layout(Severity::Warning,
-                  "(/,' ++> Warning: Fairlead positions appear to be inconsistent with',"
-                  "' a spread mooring system.',/,"
-                  "'     If your mooring centroid is displaced longitudinally ','from your vessel centroid,',/,"
-                  "'     consider using',A,'the \"locked turret\" option.')",
-                  inserted);
+    c.pass.warning_layout(
+        "(/,' ++> Warning: Fairlead positions appear to be inconsistent with',"
+        "' a spread mooring system.',/,"
+        "'     If your mooring centroid is displaced longitudinally ','from your vessel centroid,',/,"
+        "'     consider using',A,'the \"locked turret\" option.')",
+        inserted);
   }
 }
 
@@ -482,12 +501,32 @@ void check_mooring_force_points(LineCase& c) {
   }
 }
 
+// The first user force (of three) with a force spectrum and no direction.
+// The external-force page shows the first force's components; the
+// spectra and the other forces no page shows.
 void check_force_spectrum_directions(LineCase& c) {
   const VesselBlock& b = c.barge;
-  if (b.AUXFRC == 1 && ((b.SPECF1 != 0.0f && b.XVFRC == 0.0f && b.YVFRC == 0.0f) ||
-                        (b.AXFC2 == 1 && b.SPECF2 != 0.0f && b.XVFRC2 == 0.0f && b.YVFRC2 == 0.0f) ||
-                        (b.AXFC3 == 1 && b.SPECF3 != 0.0f && b.XVFRC3 == 0.0f && b.YVFRC3 == 0.0f))) {
-    c.pass.fatal({" ++> Fatal Warning: A nonzero auxiliary force spectrum has no assigned direction."});
+  if (b.AUXFRC != 1) return;
+  struct Force {
+    std::string_view name;
+    std::int32_t on;
+    float spectrum, x, y;
+    std::string_view spectrum_member;
+    std::string components;  // where x and y are
+  };
+  const Force forces[] = {
+      {"constant force", 1, b.SPECF1, b.XVFRC, b.YVFRC, "SPECF1",
+       "page " + std::to_string(kExternalForcePage) + ", items " + std::to_string(kForceXItem) + " and " +
+           std::to_string(kForceYItem)},
+      {"second force", b.AXFC2, b.SPECF2, b.XVFRC2, b.YVFRC2, "SPECF2", "XVFRC2 and YVFRC2, which no page shows"},
+      {"third force", b.AXFC3, b.SPECF3, b.XVFRC3, b.YVFRC3, "SPECF3", "XVFRC3 and YVFRC3, which no page shows"},
+  };
+  for (const Force& f : forces) {
+    if (f.on != 1 || f.spectrum == 0.0f || f.x != 0.0f || f.y != 0.0f) continue;
+    c.pass.fatal({" ++> Fatal Warning: A nonzero auxiliary force spectrum has no assigned direction."},
+                 judged(c.owner(0) + std::string(f.name) + "'s spectral density", no_page(f.spectrum_member),
+                        value_text(f.spectrum), "0 while its x and y (" + f.components + ") are both 0"));
+    return;
   }
 }
 
@@ -505,19 +544,32 @@ void check_hawser_type(LineCase& c) {
   TPCM& rec = c.rec;
   if (!c.towline || c.barge.IARCO != 1) return;
   if (c.hawser_type) rec.ANCTYP(c.HAWSTP) = 0;
-  if (!c.hawser_type || rec.NLINE(c.HAWSTP) != 1 || rec.LINTYP(1, c.HAWSTP) != c.HAWSLN) {
-    c.pass.layout(Severity::Fatal,
-                  "(/,' ++> Fatal Warning: Hawser line type has more than ','a single line',/,"
-                  "'     OR hawser-associated line number is not equal to ',I2)",
-                  c.HAWSLN);
+  if (c.hawser_type && rec.NLINE(c.HAWSTP) == 1 && rec.LINTYP(1, c.HAWSTP) == c.HAWSLN) return;
+  const std::string hawser = c.creator == kCreatorHarlox ? "towline" : "hawser";
+  const std::string type = std::to_string(c.HAWSTP);
+  std::string detail;
+  if (!c.hawser_type) {
+    detail = judged("the " + hawser + "'s line type", no_page("HAWSTP"), value_text(c.HAWSTP),
+                    "a line type, 1 to " + std::to_string(kTypes));
+  } else if (rec.NLINE(c.HAWSTP) != 1) {
+    detail = judged("the number of lines of the " + hawser + "'s line type " + type, no_page("NLINE(" + type + ")"),
+                    value_text(rec.NLINE(c.HAWSTP)), "1");
+  } else {
+    detail = judged("the line of the " + hawser + "'s line type " + type, no_page("LINTYP(1, " + type + ")"),
+                    value_text(rec.LINTYP(1, c.HAWSTP)),
+                    "the " + hawser + "'s line number, " + value_text(c.HAWSLN) + " (HAWSLN)");
   }
+  c.pass.fatal_layout(detail,
+                      "(/,' ++> Fatal Warning: Hawser line type has more than ','a single line',/,"
+                      "'     OR hawser-associated line number is not equal to ',I0)",
+                      c.HAWSLN);
 }
 
 void check_towline_attachment_given(LineCase& c) {
   const VesselBlock& barge = c.barge;
   if (c.towline && barge.RACC(1, 1) == 0.0f && barge.RACC(2, 1) == 0.0f && barge.RACC(3, 1) == 0.0f) {
-    c.pass.layout(Severity::Warning, "(/,' ++> Warning: Missing',A,'fairlead data?')",
-                  std::string_view(c.creator == kCreatorCalmBuoy ? " tanker " : " barge "));
+    c.pass.warning_layout("(/,' ++> Warning: Missing',A,'fairlead data?')",
+                          std::string_view(c.creator == kCreatorCalmBuoy ? " tanker " : " barge "));
   }
 }
 
@@ -535,10 +587,18 @@ void check_turret_centroid(LineCase& c) {
 void check_fairleads_given(LineCase& c) {
   if (c.have_fairleads) return;
   if (c.single_point) {
-    c.pass.layout(Severity::Warning, "(/,' ++> Warning: Missing',A,'fairlead data?')", std::string_view(" "));
+    c.pass.warning_layout("(/,' ++> Warning: Missing',A,'fairlead data?')", std::string_view(" "));
+  } else if (c.towline) {
+    // The towline's fairlead is the tug's attachment point on its centre
+    // line.
+    c.pass.fatal({" ++> Fatal Warning: Missing fairlead data."},
+                 "The tug's towline attachment point (" + page_item(kTowlinePage, kTugPointItem) + ") has x " +
+                     value_text(c.tug.RACC(1, 1)) + " and z " + value_text(c.tug.RACC(3, 1)) +
+                     "; they must not both be 0.");
   } else {
-    c.pass.fatal(c.towline ? page_item(kTowlinePage, kTugPointItem) : std::string(),
-                 {" ++> Fatal Warning: Missing fairlead data."});
+    c.pass.fatal({" ++> Fatal Warning: Missing fairlead data."},
+                 "Every fairlead of the " + value_text(c.rec.NLIN) + " lines (" + no_page("RFLD") +
+                     ") is at (0, 0, 0); one at least must not be.");
   }
 }
 
@@ -547,24 +607,26 @@ void check_departure_angles_given(LineCase& c) {
   if ((c.rec.NLIN > 1 && c.single_point) || c.creator == kCreatorCatenaryMooring) {
     c.pass.warning({" ++> Warning: Missing line departure angle data?"});
   } else if (!c.single_point && c.rec.TENDON_FLG == 0) {
-    c.pass.fatal({" ++> Fatal Warning: Missing line departure angle data."});
+    c.pass.fatal({" ++> Fatal Warning: Missing line departure angle data."},
+                 "Every departure angle of the " + value_text(c.rec.NLIN) + " lines (" + no_page("ANGDEP") +
+                     ") is 0; one at least must not be.");
   }
 }
 
 void check_centroid_given(LineCase& c) {
   if (c.single_point && c.creator != kCreatorCatenaryMooring && c.barge.XSALM == 0.0f) {
-    c.pass.layout(Severity::Warning, "(/,' ++> Warning: Missing ',A)",
-                  std::string_view(c.towline ? "barge or tanker bow fairlead?" : "turret centroid data?"));
+    c.pass.warning_layout("(/,' ++> Warning: Missing ',A)",
+                          std::string_view(c.towline ? "barge or tanker bow fairlead?" : "turret centroid data?"));
   }
 }
 
 // Moments are usually reported about the turret centroid.
 void check_moment_centre(LineCase& c) {
   if (c.barge.XSALM != c.rec.RMCTR(1) && !c.towline && c.barge.IARCO != 1) {
-    c.pass.layout(Severity::Warning,
-                  "(/,' ++> Warning: Differing x values for {turret centroid, ','moment reporting center}:',/,/,"
-                  "'              {',F8.1,', ',F8.1,'}.',/,/,'     Is that what you really want?')",
-                  c.barge.XSALM, c.rec.RMCTR(1));
+    c.pass.warning_layout(
+        "(/,' ++> Warning: Differing x values for {turret centroid, ','moment reporting center}:',/,/,"
+        "'              {',F8.1,', ',F8.1,'}.',/,/,'     Is that what you really want?')",
+        c.barge.XSALM, c.rec.RMCTR(1));
   }
 }
 
@@ -572,27 +634,41 @@ void check_moment_centre(LineCase& c) {
 
 void check_single_line_system(LineCase& c) {
   if (mooring_family(c.creator) && c.rec.NLIN <= 1 && !c.single_point) {
-    c.pass.fatal({" ++> Fatal Warning: Single line systems MUST use Pelkor."});
+    c.pass.fatal({" ++> Fatal Warning: Single line systems MUST use Pelkor."},
+                 judged("the number of lines", no_page("NLIN"), value_text(c.rec.NLIN),
+                        "2 or more without a single-point mooring (LSPM 0)"));
   }
 }
 
 void check_dynamic_lines(LineCase& c) {
   if (!mooring_family(c.creator)) return;
   const TPCM& rec = c.rec;
-  bool beyond = rec.NDYNEV > rec.NLIN;
+  const std::string lines = value_text(rec.NLIN) + " (NLIN)";
+  std::string detail;
+  if (rec.NDYNEV > rec.NLIN) {
+    detail = judged("the number of lines for dynamic evaluation", no_page("NDYNEV"), value_text(rec.NDYNEV),
+                    "at most the number of lines, " + lines);
+  }
   const std::int32_t ndynev = std::clamp(rec.NDYNEV, 0, static_cast<std::int32_t>(rec.IDYNEV.size()));
-  for (std::int32_t J = 1; J <= ndynev; ++J) beyond = beyond || rec.IDYNEV(J) > rec.NLIN;
-  if (beyond) {
-    c.pass.fatal({" ++> Fatal Warning: A line number for dynamic evaluation",
-                  "    exceeds the total line number."});
+  for (std::int32_t J = 1; J <= ndynev && detail.empty(); ++J) {
+    if (rec.IDYNEV(J) <= rec.NLIN) continue;
+    detail = judged("entry " + std::to_string(J) + " of the lines for dynamic evaluation",
+                    no_page("IDYNEV(" + std::to_string(J) + ")"), value_text(rec.IDYNEV(J)),
+                    "at most the number of lines, " + lines);
+  }
+  if (!detail.empty()) {
+    c.pass.fatal({" ++> Fatal Warning: A line number for dynamic evaluation", "    exceeds the total line number."},
+                 detail);
   }
 }
 
 void check_largest_counts(LineCase& c) {
-  if (mooring_family(c.creator) && (c.rec.NLIN > kLargestCount || c.rec.NTYP > kLargestCount)) {
-    c.pass.layout(Severity::Fatal, "(/,' ++> Fatal Warning: This simulation supports a maximum',' of ',I3,' lines.')",
-                  kLargestCount);
-  }
+  if (!mooring_family(c.creator) || (c.rec.NLIN <= kLargestCount && c.rec.NTYP <= kLargestCount)) return;
+  const bool lines = c.rec.NLIN > kLargestCount;
+  c.pass.fatal_layout(
+      judged(lines ? "the number of lines" : "the number of line types", no_page(lines ? "NLIN" : "NTYP"),
+             value_text(lines ? c.rec.NLIN : c.rec.NTYP), value_text(kLargestCount) + " or fewer"),
+      "(/,' ++> Fatal Warning: This simulation supports a maximum',' of ',I3,' lines.')", kLargestCount);
 }
 
 // ---- Interpolation layers of spar and tendon systems ----
@@ -601,8 +677,12 @@ bool needs_layers(const LineCase& c) { return c.creator == kCreatorSpar || c.rec
 
 void check_three_layers(LineCase& c) {
   if (needs_layers(c) && (c.rec.NLAYER < 3 || !(c.rec.ZSPAN > 0.0f))) {
-    c.pass.fatal({" ++> Fatal Warning: This simulation requires a minimum of three interpolation",
-                  "     layers and a positive-definite vertical interpolation span"});
+    c.pass.fatal(
+        {" ++> Fatal Warning: This simulation requires a minimum of three interpolation",
+         "     layers and a positive-definite vertical interpolation span"},
+        c.rec.NLAYER < 3
+            ? judged("the number of interpolation layers", no_page("NLAYER"), value_text(c.rec.NLAYER), "3 or more")
+            : judged("the vertical interpolation span", no_page("ZSPAN"), value_text(c.rec.ZSPAN), "positive"));
   }
 }
 
@@ -617,49 +697,88 @@ void check_layer_span(LineCase& c) {
 
 // ---- User damping, periods and time-domain options ----
 
-// The item of the first user-specified surge, sway or yaw damping that
-// fails TEST; "" for none.
-std::string low_frequency_damping_item(const VesselBlock& b, bool (*test)(float)) {
-  if (on(b.LSGLFD) && test(b.SGLFDP)) return page_item(kDynamicsPage, kSurgeDampingItem);
-  if (on(b.LSWLFD) && test(b.SWLFDP)) return page_item(kDynamicsPage, kSwayDampingItem);
-  if (on(b.LYWLFD) && test(b.YWLFDP)) return page_item(kDynamicsPage, kYawDampingItem);
+// The first user-specified surge, sway or yaw damping of the first vessel
+// that fails TEST, as the detail of its fatal warning, which says it MUST
+// be; "" for none.
+std::string low_frequency_damping(const LineCase& c, bool (*test)(float), std::string_view must) {
+  const VesselBlock& b = c.barge;
+  struct Damping {
+    std::string_view name;
+    std::int32_t on;
+    float value;
+    std::int32_t item;
+  };
+  const Damping dampings[] = {{"surge", b.LSGLFD, b.SGLFDP, kSurgeDampingItem},
+                              {"sway", b.LSWLFD, b.SWLFDP, kSwayDampingItem},
+                              {"yaw", b.LYWLFD, b.YWLFDP, kYawDampingItem}};
+  for (const Damping& d : dampings) {
+    if (!on(d.on) || !test(d.value)) continue;
+    return judged(c.owner(0) + "user-specified " + std::string(d.name) + " low-frequency damping",
+                  page_item(kDynamicsPage, d.item), value_text(d.value), must);
+  }
   return {};
 }
 
 // Surge, sway and yaw values the user specified (their switch on).
 void check_low_frequency_damping(LineCase& c) {
-  const std::string item = low_frequency_damping_item(c.barge, [](float d) { return d < 0.0f; });
-  if (!item.empty()) c.pass.fatal(item, {" ++> Fatal Warning: Nonpositive user-specified low-frequency damping coefficient."});
+  const std::string detail = low_frequency_damping(c, [](float d) { return d < 0.0f; }, "0 or more");
+  if (!detail.empty()) {
+    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified low-frequency damping coefficient."}, detail);
+  }
+}
+
+// The moor-modified values of the first vessel, with mooring feedback on:
+// the first negative one that its switch says the user specified is a fatal
+// warning with MESSAGE. No page shows these values.
+struct MoorModified {
+  std::string_view name;    // "surge damping"
+  std::int32_t on;          // its switch
+  float value;              // the user's value
+  std::string_view member;  // of the value
+};
+void check_moor_modified(LineCase& c, std::span<const MoorModified> values, std::string_view message) {
+  if (!on(c.barge.MORFBK)) return;
+  for (const MoorModified& m : values) {
+    if (!on(m.on) || !(m.value < 0.0f)) continue;
+    c.pass.fatal({message}, judged(c.owner(0) + "user-specified moor-modified " + std::string(m.name),
+                                   no_page(m.member), value_text(m.value), "0 or more"));
+    return;
+  }
 }
 
 void check_moor_modified_damping(LineCase& c) {
   const VesselBlock& b = c.barge;
-  if (on(b.MORFBK) &&
-      ((on(b.LSGDMP) && b.SGMDMP < 0.0f) || (on(b.LSWDMP) && b.SWMDMP < 0.0f) || (on(b.LYWDMP) && b.YWMDMP < 0.0f))) {
-    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified moor-modified damping coefficient."});
-  }
+  const MoorModified values[] = {{"surge damping", b.LSGDMP, b.SGMDMP, "SGMDMP"},
+                                 {"sway damping", b.LSWDMP, b.SWMDMP, "SWMDMP"},
+                                 {"yaw damping", b.LYWDMP, b.YWMDMP, "YWMDMP"}};
+  check_moor_modified(c, values, " ++> Fatal Warning: Nonpositive user-specified moor-modified damping coefficient.");
 }
 
 void check_moor_modified_periods(LineCase& c) {
   const VesselBlock& b = c.barge;
-  if (on(b.MORFBK) &&
-      ((on(b.LSGPRD) && b.SGK < 0.0f) || (on(b.LSWPRD) && b.SWK < 0.0f) || (on(b.LYWPRD) && b.YWK < 0.0f))) {
-    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified moor-modified natural period."});
-  }
+  const MoorModified values[] = {{"surge period", b.LSGPRD, b.SGK, "SGK"},
+                                 {"sway period", b.LSWPRD, b.SWK, "SWK"},
+                                 {"yaw period", b.LYWPRD, b.YWK, "YWK"}};
+  check_moor_modified(c, values, " ++> Fatal Warning: Nonpositive user-specified moor-modified natural period.");
 }
 
 // Low-frequency dynamics need the user's damping positive, not only not
 // negative.
 void check_damping_for_low_frequency_dynamics(LineCase& c) {
   if (!on(c.barge.LQUAS)) return;
-  const std::string item = low_frequency_damping_item(c.barge, [](float d) { return !(d > 0.0f); });
-  if (!item.empty()) c.pass.fatal(item, {" ++> Fatal Warning: A user-specified low-frequency damping is nonpositive."});
+  const std::string detail = low_frequency_damping(c, [](float d) { return !(d > 0.0f); }, "positive");
+  if (!detail.empty()) {
+    c.pass.fatal({" ++> Fatal Warning: A user-specified low-frequency damping is nonpositive."}, detail);
+  }
 }
 
 void check_legacy_modal_time_domain(LineCase& c) {
   if (c.rec.LEGACY_ID == 1 && c.barge.WriteAuxDatFiles == 1) {
-    c.pass.fatal(page_item(kOutputOptionsPage, kLegacyModalItem),
-                 {" ++> Fatal Warning: Legacy modal treatment untested with time-domain analysis."});
+    c.pass.fatal(
+        {" ++> Fatal Warning: Legacy modal treatment untested with time-domain analysis."},
+        judged("the legacy modal treatment switch", page_item(kOutputOptionsPage, kLegacyModalItem),
+               value_text(c.rec.LEGACY_ID),
+               "0 while the time-domain support files are written (" + no_page("WriteAuxDatFiles") + ", is 1)"));
   }
 }
 

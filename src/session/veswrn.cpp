@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "pages/chkpak.hpp"
@@ -31,13 +32,18 @@ constexpr std::int32_t kDraftItem = 10, kHullTypeItem = 11;
 constexpr std::int32_t kGyradiiPage[2] = {3, 10};
 constexpr std::int32_t kPitchGyradiusItem = 1, kRollGyradiusItem = 2, kYawGyradiusItem = 3;
 constexpr std::int32_t kHullMemberPage = 13;
+constexpr std::int32_t kMemberBaseItem = 10, kMemberTopItem = 12;
+constexpr std::int32_t kLoadModelPage[2] = {5, 14};
+// The wave drift models of Cx, Cy and Cz.
+constexpr std::int32_t kDriftModelItems[3] = {22, 23, 24};
+constexpr std::int32_t kAreasPage[2] = {8, 16};
 constexpr std::int32_t kPeriodDampingPage[2] = {4, 11};
 // The values of heave, pitch and roll in turn: the damping's items, then the
 // period's.
 constexpr std::int32_t kUserDampingItems[3] = {2, 4, 6};
 constexpr std::int32_t kUserPeriodItems[3] = {8, 10, 12};
 constexpr std::int32_t kRegularWavePage = 25, kPeriodCountItem = 1, kPeriodsItem = 2;
-constexpr std::int32_t kSeaPage = 26, kSwellPage = 27;
+constexpr std::int32_t kSeaPage = 26, kSeaSwitchItem = 1, kSwellPage = 27;
 constexpr std::int32_t kSignificantHeightItem = 6, kPeakPeriodItem = 7;
 
 // What every check of one pass works on.
@@ -145,16 +151,18 @@ UserValues user_periods(const VesselBlock& v) {
   return {{v.LHVPRD, v.LPTPRD, v.LRLPRD}, {v.HEVPRD, v.PITPRD, v.ROLPRD}};
 }
 
-// The page and item of the first value specified but not positive, of the
-// first vessel and then (where there are two) the second; "" for none.
+// The first value specified but not positive, of the first vessel and then
+// (where there are two) the second, as the detail of its fatal warning;
+// "" for none. NAME is what the values are ("damping", "natural period").
 std::string nonpositive_user_value(const VesselCase& c, UserValues (*of)(const VesselBlock&),
-                                   const std::int32_t (&items)[3]) {
-  const VesselBlock* vessels[2] = {&c.barge, c.two_vessels ? &c.tug : nullptr};
-  for (int k = 0; k < 2; ++k) {
-    if (vessels[k] == nullptr) continue;
-    const UserValues u = of(*vessels[k]);
+                                   const std::int32_t (&items)[3], std::string_view name) {
+  static constexpr std::string_view kMotions[3] = {"heave", "pitch", "roll"};
+  for (int k = 0; k < c.vessel_count(); ++k) {
+    const UserValues u = of(c.vessel(k));
     for (int m = 0; m < 3; ++m) {
-      if (u.on[m] != 0 && u.value[m] <= 0.0f) return page_item(kPeriodDampingPage[k], items[m]);
+      if (u.on[m] == 0 || u.value[m] > 0.0f) continue;
+      return judged(c.owner(k) + "user-specified " + std::string(kMotions[m]) + " " + std::string(name),
+                    page_item(kPeriodDampingPage[k], items[m]), value_text(u.value[m]), "positive");
     }
   }
   return {};
@@ -212,34 +220,64 @@ void check_zero_metacentric_heights(VesselCase& c) {
   }
 }
 
-// The first nonpositive gyradius, by page and item; "" for none.
+// The first nonpositive gyradius, as the detail of its fatal warning; ""
+// for none.
 std::string nonpositive_gyradius(const VesselCase& c) {
-  const VesselBlock* vessels[2] = {&c.barge, c.two_vessels ? &c.tug : nullptr};
-  for (int k = 0; k < 2; ++k) {
-    if (vessels[k] == nullptr) continue;
-    const VesselBlock& v = *vessels[k];
-    if (v.PGYR <= 0.0f) return page_item(kGyradiiPage[k], kPitchGyradiusItem);
-    if (v.RGYR <= 0.0f) return page_item(kGyradiiPage[k], kRollGyradiusItem);
-    if (v.YGYR <= 0.0f) return page_item(kGyradiiPage[k], kYawGyradiusItem);
+  struct Gyradius {
+    std::string_view name;
+    float VesselBlock::*value;
+    std::int32_t item;
+  };
+  static constexpr Gyradius kGyradii[] = {{"pitch gyradius", &VesselBlock::PGYR, kPitchGyradiusItem},
+                                          {"roll gyradius", &VesselBlock::RGYR, kRollGyradiusItem},
+                                          {"yaw gyradius", &VesselBlock::YGYR, kYawGyradiusItem}};
+  for (int k = 0; k < c.vessel_count(); ++k) {
+    for (const Gyradius& g : kGyradii) {
+      const float value = c.vessel(k).*g.value;
+      if (value <= 0.0f) {
+        return judged(c.owner(k) + std::string(g.name), page_item(kGyradiiPage[k], g.item), value_text(value),
+                      "positive");
+      }
+    }
   }
   return {};
 }
 
 void check_gyradii(VesselCase& c) {
-  const VesselBlock& a = c.barge;
-  const VesselBlock& b = c.tug;
-  if (a.YGYR <= 0.0f || a.RGYR <= 0.0f || a.PGYR <= 0.0f ||
-      (c.two_vessels && (b.YGYR <= 0.0f || b.RGYR <= 0.0f || b.PGYR <= 0.0f))) {
-    c.pass.fatal(nonpositive_gyradius(c), {" ++> Fatal Warning: A vessel gyradii is nonpositive."});
-  }
+  const std::string detail = nonpositive_gyradius(c);
+  if (!detail.empty()) c.pass.fatal({" ++> Fatal Warning: A vessel gyradii is nonpositive."}, detail);
 }
 
 // The hull-member page describes one vessel only.
 void check_one_semisubmersible(VesselCase& c) {
   if (c.two_vessels && c.barge_semi_like && c.tug_semi_like) {
-    c.pass.fatal(page_item(kHydrostaticsPage[1], kHullTypeItem),
-                 {" ++> Fatal Warning: Only *ONE* vessel can be type \"Semisubmersible\"."});
+    c.pass.fatal(
+        {" ++> Fatal Warning: Only *ONE* vessel can be type \"Semisubmersible\"."},
+        judged(c.owner(1) + "hull type", page_item(kHydrostaticsPage[1], kHullTypeItem), value_text(c.tug.VESTYP),
+               "other than 3, 5 or 6 (semisubmersible-like) while the barge's (" +
+                   page_item(kHydrostaticsPage[0], kHullTypeItem) + ") is " + value_text(c.barge.VESTYP)));
   }
+}
+
+// The summary of a member's fatal warnings, whose messages CHKPAK has
+// written: a top below the base with both heights, or else the member's
+// dimensions and ends, whose faults its messages name.
+std::string hull_member_fault(const TPCM& rec, std::int32_t i) {
+  const std::string member = "hull member " + std::to_string(i);
+  if (rec.RCYLB(3, i) > rec.RCYLT(3, i)) {
+    return judged(
+        "the top height of " + member, page_item(kHullMemberPage, kMemberTopItem), value_text(rec.RCYLT(3, i)),
+        "above its base height (item " + std::to_string(kMemberBaseItem) + "), " + value_text(rec.RCYLB(3, i)));
+  }
+  auto triple = [](float a, float b, float c) {
+    return "(" + value_text(a) + ", " + value_text(b) + ", " + value_text(c) + ")";
+  };
+  return "Hull member " + std::to_string(i) + " (page " + std::to_string(kHullMemberPage) +
+         ") is in error, as its fatal warning says: its dimensions (item 4) are " +
+         triple(rec.DIAMS(1, i), rec.DIAMS(2, i), rec.DIAMS(3, i)) + ", its base (item " +
+         std::to_string(kMemberBaseItem) + ") " + triple(rec.RCYLB(1, i), rec.RCYLB(2, i), rec.RCYLB(3, i)) +
+         " and its top (item " + std::to_string(kMemberTopItem) + ") " +
+         triple(rec.RCYLT(1, i), rec.RCYLT(2, i), rec.RCYLT(3, i)) + ".";
 }
 
 // The members of the semisubmersible-like vessel: CHKPAK writes its own
@@ -256,10 +294,8 @@ void check_hull_members(VesselCase& c) {
     std::int32_t FWTMP = 0;
     logical TMPFLG = 0;
     CHKPAK(ICYL, WRNTMP, FWTMP, TMPFLG, c.members_cross);
-    if (FWTMP != 0) {
-      c.pass.count_fatal("Hull member " + std::to_string(ICYL) + " is in error.", "page " + std::to_string(kHullMemberPage));
-    }
-    if (WRNTMP != 0) c.pass.count(Severity::Warning);
+    if (FWTMP != 0) c.pass.count_fatal(hull_member_fault(c.rec, ICYL));
+    if (WRNTMP != 0) c.pass.count_warning();
   }
 }
 
@@ -315,29 +351,37 @@ void check_storm_duration(VesselCase& c) {
 // the file or the legacy custom one has none): one message for all.
 void check_irregular_waves(VesselCase& c) {
   const TPCM& rec = c.rec;
-  bool problem = false;
-  std::string where;  // of the first nonpositive value the pages show
-  auto note = [&](bool bad, std::string at) {
-    if (bad && !problem) where = std::move(at);
-    problem = problem || bad;
+  std::string detail;  // of the first nonpositive value
+  auto note = [&detail](float value, const std::string& what, const std::string& where) {
+    if (value <= 0.0f && detail.empty()) detail = judged(what, where, value_text(value), "positive");
   };
   if (rec.LRANDM != 0) {
-    for (std::int32_t I = 1; I <= c.nseaht; ++I) note(rec.SWHT(I) <= 0.0f, page_item(kSeaPage, kSignificantHeightItem));
+    auto of_state = [&c](std::int32_t I) { return c.nseaht > 1 ? " of sea state " + std::to_string(I) : ""; };
+    for (std::int32_t I = 1; I <= c.nseaht; ++I) {
+      note(rec.SWHT(I), "the significant wave height" + of_state(I), page_item(kSeaPage, kSignificantHeightItem));
+    }
     if (rec.WAVTYP != kSpectrumPiersonMoskowitz && rec.WAVTYP != kSpectrumUserFile &&
         rec.WAVTYP != kSpectrumLegacyCustom) {
-      for (std::int32_t J = 1; J <= c.nseaht; ++J) note(rec.SIGPD(J) <= 0.0f, page_item(kSeaPage, kPeakPeriodItem));
+      for (std::int32_t J = 1; J <= c.nseaht; ++J) {
+        note(rec.SIGPD(J), "the peak period" + of_state(J), page_item(kSeaPage, kPeakPeriodItem));
+      }
     }
   }
   if (rec.LSWELL != 0) {
-    note(rec.SWELHT <= 0.0f, page_item(kSwellPage, kSignificantHeightItem));
-    note(rec.SWELPD <= 0.0f, page_item(kSwellPage, kPeakPeriodItem));
+    note(rec.SWELHT, "the swell height", page_item(kSwellPage, kSignificantHeightItem));
+    note(rec.SWELPD, "the swell period", page_item(kSwellPage, kPeakPeriodItem));
   }
   // No page of this editor shows the second swell.
-  if (rec.LSWEL2 != 0) note(rec.SWELHT2 <= 0.0f || rec.SWELPD2 <= 0.0f, "");
-  if (problem) {
-    c.pass.fatal(where, {" ++> Fatal Warning: Irregular wave specification problem. Check for:",
+  if (rec.LSWEL2 != 0 && (rec.SWELHT2 <= 0.0f || rec.SWELPD2 <= 0.0f) && detail.empty()) {
+    detail = "The second swell is on (" + no_page("LSWEL2") + ", is " + value_text(rec.LSWEL2) + ") with the height " +
+             value_text(rec.SWELHT2) + " (SWELHT2) and the period " + value_text(rec.SWELPD2) +
+             " (SWELPD2); both must be positive, or LSWEL2 must be 0.";
+  }
+  if (!detail.empty()) {
+    c.pass.fatal({" ++> Fatal Warning: Irregular wave specification problem. Check for:",
                   "                  - A nonpositive significant wave height.",
-                  "                  - A nonpositive peak period."});
+                  "                  - A nonpositive peak period."},
+                 detail);
   }
 }
 
@@ -369,7 +413,8 @@ void check_regular_against_irregular_heights(VesselCase& c) {
 
 void check_depth(VesselCase& c) {
   if (c.rec.DEPTH <= 0.0f) {
-    c.pass.fatal(page_item(kSitePage, kDepthItem), {" ++> Fatal Warning: The water depth is nonpositive."});
+    c.pass.fatal({" ++> Fatal Warning: The water depth is nonpositive."},
+                 judged("the water depth", page_item(kSitePage, kDepthItem), value_text(c.rec.DEPTH), "positive"));
   }
 }
 
@@ -392,16 +437,21 @@ void check_main_dimensions(VesselCase& c) {
 void check_waterplane_areas(VesselCase& c) {
   const bool barge = c.barge.AWP <= 0.0f && !c.barge_semi_like;
   if (barge || (c.two_vessels && c.tug.AWP <= 0.0f && !c.tug_semi_like)) {
-    c.pass.fatal(page_item(kHydrostaticsPage[barge ? 0 : 1], kWaterplaneItem),
-                 {" ++> Fatal Warning: A vessel water plane area is nonpositive."});
+    const int k = barge ? 0 : 1;
+    c.pass.fatal({" ++> Fatal Warning: A vessel water plane area is nonpositive."},
+                 judged(c.owner(k) + "water plane area", page_item(kHydrostaticsPage[k], kWaterplaneItem),
+                        value_text(c.vessel(k).AWP), "positive"));
   }
 }
 
 void check_draft_against_depth(VesselCase& c) {
   const bool barge = c.barge.DRAFT >= c.rec.DEPTH;
   if (barge || (c.two_vessels && c.tug.DRAFT >= c.rec.DEPTH)) {
-    c.pass.fatal(page_item(kHydrostaticsPage[barge ? 0 : 1], kDraftItem),
-                 {" ++> Fatal Warning: A vessel draft exceeds water depth."});
+    const int k = barge ? 0 : 1;
+    c.pass.fatal(
+        {" ++> Fatal Warning: A vessel draft exceeds water depth."},
+        judged(c.owner(k) + "mean draft", page_item(kHydrostaticsPage[k], kDraftItem), value_text(c.vessel(k).DRAFT),
+               "less than the water depth (" + page_item(kSitePage, kDepthItem) + "), " + value_text(c.rec.DEPTH)));
   }
 }
 
@@ -422,22 +472,39 @@ void check_heading_towards_global_zero(VesselCase& c) {
   }
 }
 
-// The factors of the tanker drift models (legacy and 2001) may be 0, not
-// negative, although the message says "nonpositive".
+// The factors of the tanker drift models may be 0, not negative, although
+// the message says "nonpositive": the bow shape and variable reflection
+// factors of either model (legacy and 2001), the others of the 2001 model.
+// The first negative one, of the first vessel and then the second, is named.
 void check_drift_factors(VesselCase& c) {
   if (!mooring_family(c.creator)) return;
-  const VesselBlock& a = c.barge;
-  const VesselBlock& b = c.tug;
-  auto tanker_model = [&c](std::int32_t word) {
-    return holds(c, word, kDriftTankerLegacy) || holds(c, word, kDriftTanker2001);
+  struct Factor {
+    std::string_view name;
+    float VesselBlock::*value;
+    std::int32_t item;  // of the areas page
+    bool legacy_too;    // read by the legacy tanker model as well as the 2001 one
   };
-  const bool bad = (tanker_model(a.LWVCOF) && (a.BOWFAC < 0.0f || a.VWDFAC < 0.0f)) ||
-                   (c.two_vessels && tanker_model(b.LWVCOF) && (b.BOWFAC < 0.0f || b.VWDFAC < 0.0f)) ||
-                   (holds(c, a.LWVCOF, kDriftTanker2001) &&
-                    (a.STRNFC < 0.0f || a.WVFCX < 0.0f || a.WVFCY < 0.0f || a.WVFCM < 0.0f)) ||
-                   (c.two_vessels && holds(c, b.LWVCOF, kDriftTanker2001) &&
-                    (b.STRNFC < 0.0f || b.WVFCX < 0.0f || b.WVFCY < 0.0f || b.WVFCM < 0.0f));
-  if (bad) c.pass.fatal({" ++> Fatal Warning: A wave drift factor is nonpositive."});
+  static constexpr Factor kFactors[] = {
+      {"bow shape factor", &VesselBlock::BOWFAC, 21, true},
+      {"stern shape factor", &VesselBlock::STRNFC, 22, false},
+      {"head-on wave reflection factor", &VesselBlock::WVFCX, 23, false},
+      {"beam-on wave reflection factor", &VesselBlock::WVFCY, 24, false},
+      {"wave reflection moment factor", &VesselBlock::WVFCM, 25, false},
+      {"variable wave reflection factor", &VesselBlock::VWDFAC, 26, true},
+  };
+  for (int k = 0; k < c.vessel_count(); ++k) {
+    const VesselBlock& v = c.vessel(k);
+    const bool model_2001 = holds(c, v.LWVCOF, kDriftTanker2001);
+    const bool legacy = holds(c, v.LWVCOF, kDriftTankerLegacy);
+    for (const Factor& f : kFactors) {
+      const float value = v.*f.value;
+      if (!(model_2001 || (f.legacy_too && legacy)) || !(value < 0.0f)) continue;
+      c.pass.fatal(
+          {" ++> Fatal Warning: A wave drift factor is nonpositive."},
+          judged(c.owner(k) + std::string(f.name), page_item(kAreasPage[k], f.item), value_text(value), "0 or more"));
+      return;
+    }
+  }
 }
 
 // Products with the newer drift models and the legacy switches: the mooring
@@ -465,22 +532,29 @@ void check_mixed_legacy_flags(VesselCase& c) {
 
 void check_spar_and_semi_models(VesselCase& c) {
   if (!has_legacy_switches(c)) return;
-  if (holds(c, c.barge.LWVCOF, kDriftCaissonSpar) && holds(c, c.barge.LWVCOF, kDriftSemi2001)) {
+  const std::int32_t word = c.barge.LWVCOF;
+  if (holds(c, word, kDriftCaissonSpar) && holds(c, word, kDriftSemi2001)) {
+    const auto code = [&c, word](std::int32_t n) { return value_text(NIBVAL(word, n, c.pass.unit())); };
     c.pass.fatal({" ++> Fatal Warning: Mixing \"spar\" and \"Semi (2001) wave force\" models",
-                  "                    is not permitted."});
+                  "                    is not permitted."},
+                 capitalised(c.owner(0)) + "wave drift models of Cx, Cy and Cz (page " +
+                     std::to_string(kLoadModelPage[0]) + ", items " + std::to_string(kDriftModelItems[0]) + " to " +
+                     std::to_string(kDriftModelItems[2]) + ") are " + code(kCx) + ", " + code(kCy) + " and " +
+                     code(kCz) + "; they must not mix the spar model (" + value_text(kDriftCaissonSpar) +
+                     ") with the Semi (2001) model (" + value_text(kDriftSemi2001) + ").");
   }
 }
 
 // User-specified heave, pitch and roll damping and natural periods (of both
 // vessels where there are two).
 void check_user_damping(VesselCase& c) {
-  const std::string item = nonpositive_user_value(c, user_damping, kUserDampingItems);
-  if (!item.empty()) c.pass.fatal(item, {" ++> Fatal Warning: Nonpositive user-specified damping coefficient."});
+  const std::string detail = nonpositive_user_value(c, user_damping, kUserDampingItems, "damping");
+  if (!detail.empty()) c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified damping coefficient."}, detail);
 }
 
 void check_user_periods(VesselCase& c) {
-  const std::string item = nonpositive_user_value(c, user_periods, kUserPeriodItems);
-  if (!item.empty()) c.pass.fatal(item, {" ++> Fatal Warning: Nonpositive user-specified natural period."});
+  const std::string detail = nonpositive_user_value(c, user_periods, kUserPeriodItems, "natural period");
+  if (!detail.empty()) c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified natural period."}, detail);
 }
 
 // The wave-drift model against the hull type, for both vessels where there
@@ -504,31 +578,40 @@ void check_tables_continuous_at_zero(VesselCase& c) {
   }
 }
 
-// Of the vessel whose hydrostatics page is PAGE: its length and beam, or
-// else its metacentre heights.
-void report_asymmetry(VesselCase& c, const VesselBlock& v, std::int32_t page) {
+// Of vessel K: its length and beam, or else its metacentre heights.
+void report_asymmetry(VesselCase& c, int k) {
+  const VesselBlock& v = c.vessel(k);
   const bool plan_form = v.LWL != v.BWL;
-  c.pass.fatal("page " + std::to_string(page) + ", items " + std::to_string(plan_form ? kLengthItem : kKmtItem) +
-                   " and " + std::to_string(plan_form ? kBeamItem : kKmlItem),
-               {" ++> Fatal Warning: Azimuthal ASSYMMETRY detected in vessel of", "     \"Azimuthally Symmetric\" type."});
+  const std::string_view name = plan_form ? "waterline length" : "KMT";
+  const std::string_view other = plan_form ? "waterline beam" : "KML";
+  c.pass.fatal(
+      {" ++> Fatal Warning: Azimuthal ASSYMMETRY detected in vessel of", "     \"Azimuthally Symmetric\" type."},
+      judged(c.owner(k) + std::string(name), page_item(kHydrostaticsPage[k], plan_form ? kLengthItem : kKmtItem),
+             value_text(plan_form ? v.LWL : v.VKMT),
+             "equal to its " + std::string(other) + " (item " + std::to_string(plan_form ? kBeamItem : kKmlItem) +
+                 "), " + value_text(plan_form ? v.BWL : v.VKML) + ", for a disc-shaped vessel (hull type " +
+                 value_text(kHullDiscBuoy) + ")"));
 }
 
 // A disc-shaped vessel is the same all round: length and beam, and both
 // metacentre heights.
 void check_barge_symmetry(VesselCase& c) {
-  if (azimuthally_asymmetric(c.barge)) report_asymmetry(c, c.barge, kHydrostaticsPage[0]);
+  if (azimuthally_asymmetric(c.barge)) report_asymmetry(c, 0);
 }
 
 void check_swell_lock(VesselCase& c) {
   const TPCM& rec = c.rec;
+  // No page offers the lock without irregular waves.
   if (rec.LSWELL == 1 && rec.LSWLOK == 1 && rec.LRANDM == 0) {
     c.pass.fatal({" ++> Fatal Warning: Swell direction locked to irregular waves ",
-                  "     but no irregular waves are specified."});
+                  "     but no irregular waves are specified."},
+                 judged("the swell direction lock", no_page("LSWLOK"), value_text(rec.LSWLOK),
+                        "0 while the irregular sea is off (" + page_item(kSeaPage, kSeaSwitchItem) + ")"));
   }
 }
 
 void check_tug_symmetry(VesselCase& c) {
-  if (c.two_vessels && azimuthally_asymmetric(c.tug)) report_asymmetry(c, c.tug, kHydrostaticsPage[1]);
+  if (c.two_vessels && azimuthally_asymmetric(c.tug)) report_asymmetry(c, 1);
 }
 
 // The regular-wave periods also serve the spectra, which need them positive,
@@ -537,20 +620,34 @@ void check_wave_periods(VesselCase& c) {
   const TPCM& rec = c.rec;
   const float EPSLN = 0.001f;
   const float DELTA1 = std::fabs(rec.T(2) - rec.T(1));
-  bool bad = false;
-  const std::string where = page_item(kRegularWavePage, rec.NWP <= 1 ? kPeriodCountItem : kPeriodsItem);
-  for (std::int32_t I = 1; I <= c.nwp && !bad; ++I) bad = rec.T(I) <= 0.0f;
-  for (std::int32_t I = 2; I <= c.nwp && !bad; ++I) {
-    const float DELTA = std::fabs(rec.T(I) - rec.T(I - 1));
-    bad = std::fabs(DELTA - DELTA1) > EPSLN;
+  const std::string periods = page_item(kRegularWavePage, kPeriodsItem);
+  // The first bad period, as the detail of the fatal warning.
+  std::string bad;
+  for (std::int32_t I = 1; I <= c.nwp && bad.empty(); ++I) {
+    if (rec.T(I) <= 0.0f) bad = judged("wave period " + std::to_string(I), periods, value_text(rec.T(I)), "positive");
   }
-  if (rec.NWP <= 1 || ((rec.LRANDM != 0 || rec.LSWELL != 0) && bad)) {
-    c.pass.fatal(where, {" ++> Fatal Warning: Wave period array problem. Check for:",
+  for (std::int32_t I = 2; I <= c.nwp && bad.empty(); ++I) {
+    const float DELTA = std::fabs(rec.T(I) - rec.T(I - 1));
+    if (std::fabs(DELTA - DELTA1) > EPSLN) {
+      bad = judged("the step from wave period " + std::to_string(I - 1) + " to " + std::to_string(I), periods,
+                   value_text(DELTA), "the first step, " + value_text(DELTA1) + ", within 0.001 s");
+    }
+  }
+  std::string detail;
+  if (rec.NWP <= 1) {
+    detail = judged("the number of wave periods", page_item(kRegularWavePage, kPeriodCountItem), value_text(rec.NWP),
+                    "2 or more");
+  } else if (rec.LRANDM != 0 || rec.LSWELL != 0) {
+    detail = bad;
+  }
+  if (!detail.empty()) {
+    c.pass.fatal({" ++> Fatal Warning: Wave period array problem. Check for:",
                   "                  - Unequal RAO period intervals.",
                   "                  - A nonpositive wave period.",
                   "                  - A period array of only one value.", "",
                   "     Either deselect random wave option, or go back to the",
-                  "     RAO period table and correct the problem."});
+                  "     RAO period table and correct the problem."},
+                 detail);
   }
 }
 

@@ -32,19 +32,45 @@ enum class Severity : bool {
 };
 
 // The first fatal warning of the checks, for the one line that tells why a
-// case cannot be run: its message and where the editor shows the value it
-// is about.
+// case cannot be run: its message as the screen shows it, which ends with
+// the line that names the value it is about (see judged).
 struct FatalWarning {
   std::vector<std::string> lines;  // the message as written, without empty lines; none before the first
-  std::string where;               // "page 1, item 4", or "" where no one item shows the value
 };
 
 // Where the editor shows a value: "page P, item I".
 std::string page_item(std::int32_t page, std::int32_t item);
+// Where a word no page of the editor shows is: "MEMBER, which no page shows".
+std::string no_page(std::string_view member);
+
+// A value as the last line of a fatal warning names it: a number in six
+// significant digits without trailing zeros, with a decimal exponent only
+// beyond 10^-5 to 10^7 ("-1", "0.025", "1234.5", "1.5E+30"),
+// "no number" for a NaN, "+infinity" or "-infinity".
+std::string value_text(float x);
+std::string value_text(std::int32_t n);
+
+// TEXT with its first letter a capital: the start of a sentence.
+std::string capitalised(std::string_view text);
+
+// The sentence that names the value a fatal warning is about:
+// "The barge's bow shape factor (page 8, item 21) is -1; it must be 0 or
+// more." from WHAT ("the barge's bow shape factor", capitalised here), WHERE,
+// VALUE (value_text) and MUST ("0 or more").
+std::string judged(std::string_view what, std::string_view where, std::string_view value, std::string_view must);
+
+// The lines of a fatal warning's detail: "     " and its words, as many to
+// a line as fit in kDetailWidth columns (a longer word has a line of its
+// own).
+inline constexpr std::size_t kDetailWidth = 79;
+std::vector<std::string> detail_lines(std::string_view detail);
 
 // One pass of the checks: where its messages go and the counts they add to,
 // and where the first fatal warning is kept (when the caller asks for it).
-// The counts belong to the caller and are never reset here.
+// The counts belong to the caller and are never reset here. Every fatal
+// warning ends with its DETAIL, the sentence that names the value it is
+// about, where the editor shows it (or its member) and what it must be,
+// written in lines of at most kDetailWidth columns after a margin of five.
 class WarningPass {
  public:
   WarningPass(std::int32_t& WARNEM, std::int32_t& FWARN, std::int32_t EDUNIT, FatalWarning* first = nullptr)
@@ -52,40 +78,38 @@ class WarningPass {
 
   std::int32_t unit() const { return EDUNIT_; }
 
-  // Counts one message written by someone else.
-  void count(Severity severity);
-  // Counts one fatal warning written by someone else, kept as SUMMARY when
-  // it is the first.
-  void count_fatal(std::string summary, std::string where);
+  // Counts one warning written by someone else.
+  void count_warning();
+  // Counts one fatal warning written by someone else, kept as SUMMARY (a
+  // sentence with the detail's content) when it is the first.
+  void count_fatal(std::string summary);
 
   // An empty line, the message lines as they stand, and the count.
-  void text(Severity severity, std::initializer_list<std::string_view> lines, std::string where = {});
-  void warning(std::initializer_list<std::string_view> lines) { text(Severity::Warning, lines); }
-  void fatal(std::initializer_list<std::string_view> lines) { text(Severity::Fatal, lines); }
-  // A fatal warning about a value that WHERE shows.
-  void fatal(std::string where, std::initializer_list<std::string_view> lines) {
-    text(Severity::Fatal, lines, std::move(where));
-  }
+  void warning(std::initializer_list<std::string_view> lines);
+  // An empty line, the message lines, its detail, and the count.
+  void fatal(std::initializer_list<std::string_view> lines, std::string_view detail);
 
-  // A message with fields, through its layout (which writes the empty line
+  // A warning with fields, through its layout (which writes the empty line
   // itself), and the count.
   template <class... A>
-  void layout(Severity severity, fmt::LayoutText layout_text, const A&... args) {
-    if (severity == Severity::Fatal && wants_first()) keep_first(fmt::format_v(layout_text, args...).lines, {});
+  void warning_layout(fmt::LayoutText layout_text, const A&... args) {
     write_fmt(EDUNIT_, layout_text, args...);
-    count(severity);
+    count(Severity::Warning);
   }
-  // A fatal warning with fields about a value that WHERE shows.
+  // A fatal warning with fields, its detail, and the count.
   template <class... A>
-  void fatal_layout(std::string where, fmt::LayoutText layout_text, const A&... args) {
-    if (wants_first()) keep_first(fmt::format_v(layout_text, args...).lines, std::move(where));
-    write_fmt(EDUNIT_, layout_text, args...);
+  void fatal_layout(std::string_view detail, fmt::LayoutText layout_text, const A&... args) {
+    std::vector<std::string> lines = fmt::format_v(layout_text, args...).lines;
+    for (std::string& line : detail_lines(detail)) lines.push_back(std::move(line));
+    write_lines(lines);
+    keep_first(lines);
     count(Severity::Fatal);
   }
 
  private:
-  bool wants_first() const { return first_ != nullptr && first_->lines.empty(); }
-  void keep_first(const std::vector<std::string>& lines, std::string where);
+  void count(Severity severity);
+  void write_lines(const std::vector<std::string>& lines);
+  void keep_first(const std::vector<std::string>& lines);
 
   std::int32_t& WARNEM_;
   std::int32_t& FWARN_;
@@ -114,6 +138,19 @@ struct CheckedCase {
   std::int32_t creator;  // CREATR
   bool two_vessels;
   WarningPass pass;  // messages on EDUNIT and their counts
+
+  // The vessels the checks look at, and vessel K of them (0 the first, 1
+  // the second).
+  int vessel_count() const { return two_vessels ? 2 : 1; }
+  const VesselBlock& vessel(int k) const { return k == 0 ? barge : tug; }
+
+  // The vessel K as the owner of a value:
+  // "the barge's " or "the tug's " where there are two vessels, "the "
+  // where there is one.
+  std::string owner(int k) const {
+    if (!two_vessels) return "the ";
+    return k == 0 ? "the barge's " : "the tug's ";
+  }
 };
 
 }  // namespace harlox

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -236,15 +237,33 @@ const Hostile kRows[] = {
      "harlox: The number of wave periods (page 25, item 1) is more than the 100 a case holds."},
 
     // ---- Every stop names its cause: the first fatal warning with its
-    // page and item, the stage's own message, the internal fault after the
-    // program's name.
+    // value, page and item, the stage's own message, the internal fault
+    // after the program's name.
     {"DepthZero", [](TPCM& t) { t.DEPTH = 0.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The case has fatal warnings and cannot be run; the first (page 1, item 4): The water depth is "
-     "nonpositive."},
+     "harlox: The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water "
+     "depth (page 1, item 4) is 0; it must be positive."},
     {"WavePeriodNegative", [](TPCM& t) { t.T(4) = -1.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The case has fatal warnings and cannot be run; the first (page 25, item 2): Wave period array problem. "
-     "Check for: - Unequal RAO period intervals. - A nonpositive wave period. - A period array of only one value. "
-     "Either deselect random wave option, or go back to the RAO period table and correct the problem."},
+     "harlox: The case has fatal warnings and cannot be run; the first: Wave period array problem. Check for: - "
+     "Unequal RAO period intervals. - A nonpositive wave period. - A period array of only one value. Either deselect "
+     "random wave option, or go back to the RAO period table and correct the problem. Wave period 4 (page 25, item "
+     "2) is -1; it must be positive."},
+    // A fatal warning names the vessel, the page and item, the value and
+    // what it must be; a count of any size is written whole, and a line
+    // number below 1 is not called too large.
+    {"BargeBowFactorNegative", [](TPCM& t) { t.v1.BOWFAC = -1.0f; }, nullptr, kExitCaseNotRun,
+     "harlox: The case has fatal warnings and cannot be run; the first: A wave drift factor is nonpositive. The "
+     "barge's bow shape factor (page 8, item 21) is -1; it must be 0 or more."},
+    {"TugMomentFactorNegative", [](TPCM& t) { t.v2.WVFCM = -1.0f; }, nullptr, kExitCaseNotRun,
+     "harlox: The case has fatal warnings and cannot be run; the first: A wave drift factor is nonpositive. The tug's "
+     "wave reflection moment factor (page 16, item 25) is -1; it must be 0 or more."},
+    {"LineTypesMostNegative", [](TPCM& t) { t.NTYP = std::numeric_limits<std::int32_t>::min(); }, nullptr,
+     kExitCaseNotRun,
+     "harlox: The case has fatal warnings and cannot be run; the first: Incorrect total line number. total line "
+     "number = 1 total line types = -2147483648 The line count NLIN is 1 and the line counts NLINE of the NTYP = "
+     "-2147483648 line types add up to 0 (no page shows these words); they must be equal."},
+    {"DynamicLineMinusOne", [](TPCM& t) { t.IDYNEV(1) = -1; }, nullptr, kExitCaseNotRun,
+     "harlox: Entry 1 of the lines for dynamic evaluation (IDYNEV(1), which no page shows) is -1; it must be a line "
+     "of the case, 1 to 1 (NLIN)."},
     // A barge of a thousandth of a pound: its equivalent box has no added
     // mass to compute.
     {"BargeDisplacementOfAMilliPound", [](TPCM& t) { t.v1.DISPL = 1e-6f; }, nullptr, platform::kExitError,

@@ -63,7 +63,8 @@ const std::string kNoVersion = " ++> HARDAT is damaged: its version word is no n
 const std::string kNoLowdat =
     " ++> LOWDAT is missing and the case uses tables from it; open it in the editor (M) and save it.";
 const std::string kFatalDepth =
-    " ++> The case has fatal warnings and cannot be run; the first (page 1, item 4): The water depth is nonpositive.";
+    " ++> The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water depth "
+    "(page 1, item 4) is 0; it must be positive.";
 std::string current_model(const std::string& vessel, const std::string& code, const std::string& where) {
   return " ++> The " + vessel + "'s current model " + code + " (" + where +
          ") lacks coefficient tables in this build; choose model 3, 5, 7 or a user table.";
@@ -125,7 +126,10 @@ const std::string kTugShipFlaggedSemi =
 const std::string kAnchoredTugHull =
     " ++> The tug's hull type (page 9, item 11) is 0, no hull type; a vessel of a tow takes hull type 1 "
     "(ship/barge/tanker) or 4 (disc-shaped vessel).";
-const std::string kDynamicLine = " ++> A line number for dynamic evaluation exceeds the total line number.";
+// A negative line is not called too large.
+const std::string kDynamicLine =
+    " ++> Entry 1 of the lines for dynamic evaluation (IDYNEV(1), which no page shows) is -5; it must be a line of "
+    "the case, 1 to 1 (NLIN).";
 const std::string kPeriods = " ++> The number of wave periods (page 25, item 1) is more than the 100 a case holds.";
 const std::string kSublineDiameter =
     " ++> The diameter of subline 1 of line type 1 (page 20, item 5) is not a number from 0 to 99,999.9 in.";
@@ -179,7 +183,10 @@ const Refusal kRefusals[] = {
      error_of(kNoLowdat)},
     {"ZeroDepth", tow([](TPCM& t) { t.DEPTH = 0.0f; }), {"-s"}, kExitCaseNotRun,
      "\n ++> Fatal Warning: The water depth is nonpositive.\n"
-     "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n" +
+     "     The water depth (page 1, item 4) is 0; it must be positive.\n"
+     "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n"
+     "     The barge's mean draft (page 2, item 10) is 15; it must be less than the\n"
+     "     water depth (page 1, item 4), 0.\n" +
          refused(kFatalDepth),
      error_of(kFatalDepth)},
     {"TugCurrentModelFour", tow([](TPCM& t) {
@@ -442,8 +449,8 @@ TEST(Refusals, LeaveValuesNotRead) {
   }
 }
 
-// The refusal of fatal warnings names the first of them and where its value
-// is shown; a switch that the stages would read as on and as off is named
+// The refusal of fatal warnings names the first of them, the value it is
+// about, where the value is shown and what it must be; a switch that the stages would read as on and as off is named
 // with its page and item (or its member, where no page shows it). Each with
 // its line on standard error and at the end of the console, before any
 // stage.
@@ -455,35 +462,40 @@ TEST(Refusals, NameTheCause) {
   };
   const Case cases[] = {
       {"depth negative", [](TPCM& t) { t.DEPTH = -300.0f; },
-       "The case has fatal warnings and cannot be run; the first (page 1, item 4): The water depth is nonpositive."},
+       "The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water depth "
+       "(page 1, item 4) is -300; it must be positive."},
       {"wave period zero",
        [](TPCM& t) {
          testing::swell_toward_150(t);
          t.T(1) = 0.0f;
        },
-       "The case has fatal warnings and cannot be run; the first (page 25, item 2): Wave period array problem. Check "
-       "for: - Unequal RAO period intervals. - A nonpositive wave period. - A period array of only one value. Either "
-       "deselect random wave option, or go back to the RAO period table and correct the problem."},
+       "The case has fatal warnings and cannot be run; the first: Wave period array problem. Check for: - Unequal RAO "
+       "period intervals. - A nonpositive wave period. - A period array of only one value. Either deselect random "
+       "wave option, or go back to the RAO period table and correct the problem. Wave period 1 (page 25, item 2) is "
+       "0; it must be positive."},
       {"one wave period", [](TPCM& t) { t.NWP = 1; },
-       "The case has fatal warnings and cannot be run; the first (page 25, item 1): Wave period array problem. Check "
-       "for: - Unequal RAO period intervals. - A nonpositive wave period. - A period array of only one value. Either "
-       "deselect random wave option, or go back to the RAO period table and correct the problem."},
+       "The case has fatal warnings and cannot be run; the first: Wave period array problem. Check for: - Unequal RAO "
+       "period intervals. - A nonpositive wave period. - A period array of only one value. Either deselect random "
+       "wave option, or go back to the RAO period table and correct the problem. The number of wave periods (page "
+       "25, item 1) is 1; it must be 2 or more."},
       {"swell period negative",
        [](TPCM& t) {
          testing::swell_toward_150(t);
          t.SWELPD = -13.0f;
        },
-       "The case has fatal warnings and cannot be run; the first (page 27, item 7): Irregular wave specification "
-       "problem. Check for: - A nonpositive significant wave height. - A nonpositive peak period."},
+       "The case has fatal warnings and cannot be run; the first: Irregular wave specification problem. Check for: - "
+       "A nonpositive significant wave height. - A nonpositive peak period. The swell period (page 27, item 7) is -13; "
+       "it must be positive."},
       {"tug's yaw gyradius zero", [](TPCM& t) { t.v2.YGYR = 0.0f; },
-       "The case has fatal warnings and cannot be run; the first (page 10, item 3): A vessel gyradii is nonpositive."},
+       "The case has fatal warnings and cannot be run; the first: A vessel gyradii is nonpositive. The tug's yaw "
+       "gyradius (page 10, item 3) is 0; it must be positive."},
       {"tug's roll period specified as 0",
        [](TPCM& t) {
          t.v2.LRLPRD = 1;
          t.v2.ROLPRD = 0.0f;
        },
-       "The case has fatal warnings and cannot be run; the first (page 11, item 12): Nonpositive user-specified "
-       "natural period."},
+       "The case has fatal warnings and cannot be run; the first: Nonpositive user-specified natural period. The tug's "
+       "user-specified roll natural period (page 11, item 12) is 0; it must be positive."},
       // The summary pass would open its report for 0 only and write it for
       // any value but 1.
       {"vessel motions summary switch 2", [](TPCM& t) { t.NEGSUM = 2; },

@@ -331,18 +331,26 @@ TEST(DefaultCase, IsRefusedAfterItsWarnings) {
   testing::ConsoleSession session({"C", "L", "1"});
   const testing::RunOutcome out = testing::edit_then_run(session, {"-s"});
   const std::string refusal =
-      "The case has fatal warnings and cannot be run; the first (page 3, item 1): A vessel gyradii is nonpositive.";
+      "The case has fatal warnings and cannot be run; the first: A vessel gyradii is nonpositive. The barge's pitch "
+      "gyradius (page 3, item 1) is 0; it must be positive.";
   EXPECT_EQ(out.status, kExitCaseNotRun);
   EXPECT_EQ(out.screen, "");
   EXPECT_EQ(out.error, "harlox: " + refusal + "\n");
   EXPECT_EQ(file_text(session, "Diagnostics.ktxt"),
             "\n ++> Warning: A vessel GM is zero.\n"
             "\n ++> Fatal Warning: A vessel gyradii is nonpositive.\n"
+            "     The barge's pitch gyradius (page 3, item 1) is 0; it must be positive.\n"
             "\n ++> Fatal Warning: The water depth is nonpositive.\n"
+            "     The water depth (page 1, item 4) is 0; it must be positive.\n"
             "\n ++> Warning: A vessel beam, length, draft,\n     or displacement is nonpositive.\n"
             "\n ++> Fatal Warning: A vessel water plane area is nonpositive.\n"
+            "     The barge's water plane area (page 2, item 7) is 0; it must be positive.\n"
             "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n"
-            "\n ++> Fatal Warning: The line length for line type  1, \n     and possibly others, is non-positive.\n"
+            "     The barge's mean draft (page 2, item 10) is 0; it must be less than the\n"
+            "     water depth (page 1, item 4), 0.\n"
+            "\n ++> Fatal Warning: The line length for line type 1, \n     and possibly others, is non-positive.\n"
+            "     The length of subline 1 of line type 1 (page 20, item 4) is 0; it must be\n"
+            "     positive.\n"
             "\n ++> Warning: Nonpositive dry weight detected for\n     (type,element) = ( 1, 1), and possibly "
             "others.\n     Default estimates will be applied.\n"
             "\n ++> Warning: Missing barge fairlead data?\n"

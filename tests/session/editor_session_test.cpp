@@ -341,11 +341,18 @@ const std::string kAbortPrompt = "Enter \"A\" to abort or Press <RETURN> to cont
 const std::string kDefaultCaseChecks =
     "\n ++> Warning: A vessel GM is zero.\n"
     "\n ++> Fatal Warning: A vessel gyradii is nonpositive.\n"
+    "     The barge's pitch gyradius (page 3, item 1) is 0; it must be positive.\n"
     "\n ++> Fatal Warning: The water depth is nonpositive.\n"
+    "     The water depth (page 1, item 4) is 0; it must be positive.\n"
     "\n ++> Warning: A vessel beam, length, draft,\n     or displacement is nonpositive.\n"
     "\n ++> Fatal Warning: A vessel water plane area is nonpositive.\n"
+    "     The barge's water plane area (page 2, item 7) is 0; it must be positive.\n"
     "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n"
-    "\n ++> Fatal Warning: The line length for line type  1, \n     and possibly others, is non-positive.\n"
+    "     The barge's mean draft (page 2, item 10) is 0; it must be less than the\n"
+    "     water depth (page 1, item 4), 0.\n"
+    "\n ++> Fatal Warning: The line length for line type 1, \n     and possibly others, is non-positive.\n"
+    "     The length of subline 1 of line type 1 (page 20, item 4) is 0; it must be\n"
+    "     positive.\n"
     "\n ++> Warning: Nonpositive dry weight detected for\n"
     "     (type,element) = ( 1, 1), and possibly others.\n"
     "     Default estimates will be applied.\n"
@@ -1243,7 +1250,7 @@ const std::vector<Scenario>& scenarios() {
        0,
        Untouched(),
        "1 30 30",
-       {" ++> Fatal Warning: A vessel gyradii is nonpositive.", " ++> Fatal Warning: The line length for line type  1,",
+       {" ++> Fatal Warning: A vessel gyradii is nonpositive.", " ++> Fatal Warning: The line length for line type 1,",
         "Press <RETURN> to continue: ", " ++> Warning: Missing barge fairlead data?", "Press <RETURN> to continue: ",
         "****  Page 30: End of Session  ****"},
        {"passed preliminary error checks"}},
@@ -1319,7 +1326,7 @@ const std::vector<Scenario>& scenarios() {
         {"VAVEV.ktxt", kAbsent},
         {.name = "Diagnostics.ktxt",
          .texts = {" ++> Fatal Warning: A vessel gyradii is nonpositive.",
-                   " ++> Fatal Warning: The line length for line type  1,"}}},
+                   " ++> Fatal Warning: The line length for line type 1,"}}},
        "1 30",
        {},
        {"Fatal Warning", "Press <RETURN> to continue"}},

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ using testing::ConsoleSession;
 using testing::shown;
 
 using Lines = testing::MessageLines;
+using testing::fatal;
 const Lines kTendonProfile = {" ++> Zandro generally performs best if you specify",
                               "     \"Mean line profile determined by distance to anchor\" or",
                               "     \"Mean line profile determined by horizontal tension\" or",
@@ -286,7 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
                     second_anchored_type();
                     tpcm.SLEN(1, 1) = 0.0f;
                   },
-                  {length_nonpositive(" 1")}, 0, 1,
+                  {fatal(length_nonpositive("1"),
+                         {"     The length of subline 1 of line type 1 (page 20, item 4) is 0; it must be",
+                          "     positive."})},
+                  0, 1,
                   [] {
                     EXPECT_EQ(tpcm.SHORTY, 0.0f);
                     EXPECT_EQ(tpcm.LONGIE, 300.0f);
@@ -299,7 +305,11 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.SLEN(1, 1) = 0.0f;
                     tpcm.SLEN(1, 2) = 0.0f;
                   },
-                  {length_nonpositive(" 2"), too_short(" 2")}, 1, 1},
+                  {fatal(length_nonpositive("2"),
+                         {"     The length of subline 1 of line type 2 (page 20, item 4) is 0; it must be",
+                          "     positive."}),
+                   too_short(" 2")},
+                  1, 1},
         CheckCase{"anchored_type_too_short",
                   [] {
                     towing_case();
@@ -432,14 +442,17 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.RFLD(1, 2) = 30.0f;
                     tpcm.ANGDEP(2) = 1.0f;
                   },
-                  {total_lines(true, " 2", " 1")}, 0, 1},
+                  {fatal(total_lines(true, "2", "1"),
+                         {"     The line count NLIN is 2 and the line counts NLINE of the NTYP = 1 line",
+                          "     types add up to 1 (no page shows these words); they must be equal."})},
+                  0, 1},
         CheckCase{"more_types_than_lines",
                   [] {
                     towing_case();
                     tpcm.NTYP = 2;
                     line_type(2, 300.0f);
                   },
-                  {total_lines(false, " 1", " 2")}, 1, 0},
+                  {total_lines(false, "1", "2")}, 1, 0},
         CheckCase{"line_3_in_two_types",
                   [] {
                     towing_case();
@@ -457,7 +470,10 @@ INSTANTIATE_TEST_SUITE_P(
                       tpcm.RFLD(3, i) = 6.0f;
                     }
                   },
-                  {identification(" 2")}, 0, 1},
+                  {fatal(identification("2"),
+                         {"     Entry 1 of the lines of line type 2 (LINTYP(1, 2), which no page shows) is",
+                          "     3; it must be listed once, not in 2 entries."})},
+                  0, 1},
         CheckCase{"line_number_beyond_the_count",
                   [] {
                     towing_case();
@@ -472,7 +488,10 @@ INSTANTIATE_TEST_SUITE_P(
                       tpcm.RFLD(3, i) = 6.0f;
                     }
                   },
-                  {identification(" 2")}, 0, 1},
+                  {fatal(identification("2"),
+                         {"     Entry 2 of the lines of line type 2 (LINTYP(2, 2), which no page shows) is",
+                          "     7; it must be a line of the case, 1 to 3 (NLIN)."})},
+                  0, 1},
         // Both attachment points at the origin: three warnings, in this order.
         CheckCase{"attachments_missing",
                   [] {
@@ -486,7 +505,11 @@ INSTANTIATE_TEST_SUITE_P(
                     towing_case();
                     tpcm.v1.LSPM = 0;
                   },
-                  {spread_pattern(" Pelkor with "), kSingleLine}, 1, 1},
+                  {spread_pattern(" Pelkor with "),
+                   fatal(kSingleLine,
+                       {"     The number of lines (NLIN, which no page shows) is 1; it must be 2 or more",
+                        "     without a single-point mooring (LSPM 0)."})},
+                  1, 1},
         CheckCase{"locked_turret",
                   [] {
                     towing_case();
@@ -501,7 +524,12 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.v1.XVLOC = 10.0f;
                     tpcm.v1.SPECF1 = 1.0f;
                   },
-                  {kForcePoint, kSpectrumDirection}, 1, 1},
+                  {kForcePoint,
+                   fatal(kSpectrumDirection,
+                         {"     The barge's constant force's spectral density (SPECF1, which no page",
+                          "     shows) is 1; it must be 0 while its x and y (page 7, items 2 and 3) are",
+                          "     both 0."})},
+                  1, 1},
         CheckCase{"hawser_type_with_two_lines",
                   [] {
                     towing_case();
@@ -511,13 +539,17 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.RFLD(1, 2) = 30.0f;
                     tpcm.RFLD(3, 2) = 6.0f;
                   },
-                  {hawser(" 1")}, 0, 1},
+                  {fatal(hawser("1"), {"     The number of lines of the towline's line type 1 (NLINE(1), which no page",
+                                       "     shows) is 2; it must be 1."})},
+                  0, 1},
         CheckCase{"dynamic_line_beyond_the_count",
                   [] {
                     towing_case();
                     tpcm.IDYNEV(1) = 2;
                   },
-                  {kDynamicLine}, 0, 1},
+                  {fatal(kDynamicLine, {"     Entry 1 of the lines for dynamic evaluation (IDYNEV(1), which no page",
+                                        "     shows) is 2; it must be at most the number of lines, 1 (NLIN)."})},
+                  0, 1},
         CheckCase{"damping_and_periods",
                   [] {
                     towing_case();
@@ -533,14 +565,29 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.LEGACY_ID = 1;
                     a.WriteAuxDatFiles = 1;
                   },
-                  {kLfDamping, kMoorDamping, kMoorPeriod, kLfDampingUser, kLegacyModal}, 0, 5},
+                  {fatal(kLfDamping, {"     The barge's user-specified surge low-frequency damping (page 21, item 3)",
+                                      "     is -1; it must be 0 or more."}),
+                   fatal(kMoorDamping, {"     The barge's user-specified moor-modified sway damping (SWMDMP, which no",
+                                        "     page shows) is -1; it must be 0 or more."}),
+                   fatal(kMoorPeriod, {"     The barge's user-specified moor-modified yaw period (YWK, which no page",
+                                       "     shows) is -1; it must be 0 or more."}),
+                   fatal(kLfDampingUser,
+                       {"     The barge's user-specified surge low-frequency damping (page 21, item 3)",
+                        "     is -1; it must be positive."}),
+                   fatal(kLegacyModal, {"     The legacy modal treatment switch (page 28, item 36) is 1; it must be 0",
+                                        "     while the time-domain support files are written (WriteAuxDatFiles, which",
+                                        "     no page shows, is 1)."})},
+                  0, 5},
         CheckCase{"zero_damping_with_low_frequency_dynamics",
                   [] {
                     towing_case();
                     tpcm.v1.LYWLFD = 1;
                     tpcm.v1.LQUAS = 1;
                   },
-                  {kLfDampingUser}, 0, 1}),
+                  {fatal(kLfDampingUser,
+                       {"     The barge's user-specified yaw low-frequency damping (page 21, item 7) is",
+                        "     0; it must be positive."})},
+                  0, 1}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -559,7 +606,13 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int k = 1; k <= 3; ++k) tpcm.RFLD(k, i) = 0.0f;
                     }
                   },
-                  {spread_pattern(" Pelkor with "), kNoFairleads, kAnglesFatal}, 1, 2},
+                  {spread_pattern(" Pelkor with "),
+                   fatal(kNoFairleads,
+                       {"     Every fairlead of the 4 lines (RFLD, which no page shows) is at (0, 0, 0);",
+                        "     one at least must not be."}),
+                   fatal(kAnglesFatal, {"     Every departure angle of the 4 lines (ANGDEP, which no page shows) is 0;",
+                                        "     one at least must not be."})},
+                  1, 2},
         CheckCase{"spread_moment_centre_elsewhere",
                   [] {
                     spread_case(kCreatorSpreadMooring);
@@ -582,7 +635,11 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.TENDON_FLG = 1;
                   },
                   // The catenary product keeps its tendon mode, which needs layers.
-                  {spread_pattern(" "), kAnglesWarning, kThreeLayers}, 2, 1,
+                  {spread_pattern(" "), kAnglesWarning,
+                   fatal(kThreeLayers,
+                       {"     The number of interpolation layers (NLAYER, which no page shows) is 1; it",
+                        "     must be 3 or more."})},
+                  2, 1,
                   [] { EXPECT_EQ(tpcm.TENDON_FLG, 1); }},
         CheckCase{"turret_without_centroid",
                   [] {
@@ -602,7 +659,10 @@ INSTANTIATE_TEST_SUITE_P(
                       tpcm.DRYWT(e, 1) = 0.1f;
                     }
                   },
-                  {sublines(" 1")}, 0, 1},
+                  {fatal(sublines("1"),
+                       {"     The number of sublines of line type 1 (NELEM(1), which no page shows) is",
+                        "     4; it must be 3 or fewer."})},
+                  0, 1},
         CheckCase{"tension_leg_with_profile_by_distance",
                   [] {
                     spread_case(kCreatorTlp);
@@ -622,13 +682,20 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.NLAYER = 2;
                     tpcm.ZSPAN = 10.0f;
                   },
-                  {kThreeLayers}, 0, 1},
+                  {fatal(kThreeLayers,
+                       {"     The number of interpolation layers (NLAYER, which no page shows) is 2; it",
+                        "     must be 3 or more."})},
+                  0, 1},
         CheckCase{"spar_three_layers_no_span",
                   [] {
                     spread_case(kCreatorSpar);
                     tpcm.NLAYER = 3;
                   },
-                  {kThreeLayers, kLayerSpan}, 1, 1},
+                  {fatal(kThreeLayers,
+                       {"     The vertical interpolation span (ZSPAN, which no page shows) is 0; it must",
+                        "     be positive."}),
+                   kLayerSpan},
+                  1, 1},
         CheckCase{"buoy_hawser_and_its_mean_fairlead",
                   [] {
                     spread_case(kCreatorCalmBuoy);
@@ -671,6 +738,64 @@ INSTANTIATE_TEST_SUITE_P(
                   }}),
     CaseName());
 
+// The first fatal warning as the refusal of a run gives it: its value,
+// where it is and what it must be; counts and line numbers of any size are
+// written whole.
+class LinwrnFirstFatal : public ::testing::TestWithParam<testing::FirstFatalCase> {};
+
+TEST_P(LinwrnFirstFatal, NamesTheValueWhereItIsAndWhatItMustBe) {
+  testing::expect_first_fatal(GetParam(), LINWRN, towing_case);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Towing, LinwrnFirstFatal,
+    ::testing::Values(
+        testing::FirstFatalCase{
+            "subline_length_no_number", [] { tpcm.SLEN(1, 1) = std::numeric_limits<float>::quiet_NaN(); },
+            "The length of subline 1 of line type 1 (page 20, item 4) is no number; it must be positive."},
+        // Types from 100 up do not fit the two columns of the message's field.
+        testing::FirstFatalCase{"type_120_without_length",
+                                [] {
+                                  tpcm.NTYP = 120;
+                                  line_type(120, 0.0f);
+                                },
+                                "The length of subline 1 of line type 120 (page 20, item 4) is 0; it must be positive."},
+        testing::FirstFatalCase{"line_types_most_negative",
+                                [] { tpcm.NTYP = std::numeric_limits<std::int32_t>::min(); },
+                                "The line count NLIN is 1 and the line counts NLINE of the NTYP = -2147483648 line "
+                                "types add up to 0 (no page shows these words); they must be equal."},
+        testing::FirstFatalCase{"line_types_largest",
+                                [] { tpcm.NTYP = std::numeric_limits<std::int32_t>::max(); },
+                                "The number of line types (NTYP, which no page shows) is 2147483647; it must be 149 or "
+                                "fewer."},
+        testing::FirstFatalCase{"towline_type_lists_line_minus_one", [] { tpcm.LINTYP(1, 1) = -1; },
+                                "The line of the towline's line type 1 (LINTYP(1, 1), which no page shows) is -1; it "
+                                "must be the towline's line number, 1 (HAWSLN)."},
+        testing::FirstFatalCase{"towline_line_number_largest",
+                                [] { tpcm.HAWSLN = std::numeric_limits<std::int32_t>::max(); },
+                                "The line of the towline's line type 1 (LINTYP(1, 1), which no page shows) is 1; it "
+                                "must be the towline's line number, 2147483647 (HAWSLN)."},
+        testing::FirstFatalCase{"tug_towpoint_at_the_origin_without_single_point",
+                                [] {
+                                  tpcm.v1.LSPM = 0;
+                                  tpcm.v2.RACC(1, 1) = tpcm.v2.RACC(3, 1) = 0.0f;
+                                },
+                                "The tug's towline attachment point (page 17, item 8) has x 0 and z 0; they must not "
+                                "both be 0."},
+        testing::FirstFatalCase{"second_force_spectrum_without_direction",
+                                [] {
+                                  tpcm.v1.AUXFRC = 1;
+                                  tpcm.v1.AXFC2 = 1;
+                                  tpcm.v1.SPECF2 = 2.0f;
+                                },
+                                "The barge's second force's spectral density (SPECF2, which no page shows) is 2; it "
+                                "must be 0 while its x and y (XVFRC2 and YVFRC2, which no page shows) are both 0."},
+        testing::FirstFatalCase{"dynamic_line_count_largest",
+                                [] { tpcm.NDYNEV = std::numeric_limits<std::int32_t>::max(); },
+                                "The number of lines for dynamic evaluation (NDYNEV, which no page shows) is "
+                                "2147483647; it must be at most the number of lines, 1 (NLIN)."}),
+    CaseName());
+
 // 149 lines and types pass; 150 of either is reported, and the passes stay
 // inside the arrays (which hold 150 lines but 149 attachment points).
 TEST(Linwrn, LargestCounts) {
@@ -693,7 +818,9 @@ TEST(Linwrn, LargestCounts) {
       EXPECT_EQ(fwarn, 0);
       EXPECT_EQ(tpcm.v2.RACC(1, 149), 30.0f);
     } else {
-      EXPECT_EQ(s.screen(), shown({kMaximum}));
+      const Lines maximum = fatal(
+          kMaximum, {"     The number of lines (NLIN, which no page shows) is 150; it must be 149 or", "     fewer."});
+      EXPECT_EQ(s.screen(), shown({maximum}));
       EXPECT_EQ(fwarn, 1);
     }
     EXPECT_EQ(warnem, 0);
@@ -718,11 +845,25 @@ TEST(Linwrn, CountsBeyondTheArraysAreHeldToThem) {
     std::int32_t warnem = 0, fwarn = 0;
     EXPECT_NO_THROW(LINWRN(warnem, fwarn));
     const std::string screen = s.screen();
-    EXPECT_NE(screen.find(shown({length_nonpositive(" 1")})), std::string::npos) << screen;
-    EXPECT_NE(screen.find(shown({total_lines(true, "**", "**")})), std::string::npos) << screen;
-    EXPECT_NE(screen.find(shown({hawser("**")})), std::string::npos) << screen;
-    EXPECT_NE(screen.find(shown({kDynamicLine})), std::string::npos) << screen;
-    EXPECT_NE(screen.find(shown({kMaximum})), std::string::npos) << screen;
+    const std::vector<Lines> messages = {
+        fatal(length_nonpositive("1"),
+            {"     The length of subline 2 of line type 1 (page 20, item 4) is 0; it must be",
+             "     positive."}),
+        fatal(total_lines(true, "4000", "4000"),
+              {"     The line count NLIN is 4000 and the line counts NLINE of the NTYP = 4000",
+               "     line types add up to 100001 (no page shows these words); they must be",
+               "     equal."}),
+        fatal(identification("2"), {"     Entry 1 of the lines of line type 2 (LINTYP(1, 2), which no page shows) is",
+                                    "     1000000; it must be a line of the case, 1 to 4000 (NLIN)."}),
+        fatal(hawser("5000"), {"     The number of lines of the towline's line type 1 (NLINE(1), which no page",
+                               "     shows) is 100000; it must be 1."}),
+        fatal(kDynamicLine, {"     The number of lines for dynamic evaluation (NDYNEV, which no page shows)",
+                             "     is 100000; it must be at most the number of lines, 4000 (NLIN)."}),
+        fatal(kMaximum, {"     The number of lines (NLIN, which no page shows) is 4000; it must be 149 or",
+                         "     fewer."})};
+    for (const Lines& m : messages) EXPECT_NE(screen.find(shown({m})), std::string::npos) << shown({m});
+    // Counts of any size are written whole, never as a field of asterisks.
+    EXPECT_EQ(screen.find("**"), std::string::npos) << screen;
     EXPECT_GE(fwarn, 4);
   }
   {
@@ -735,7 +876,14 @@ TEST(Linwrn, CountsBeyondTheArraysAreHeldToThem) {
     std::int32_t warnem = 0, fwarn = 0;
     EXPECT_NO_THROW(LINWRN(warnem, fwarn));
     // Single-point mode: no lines are only warned about.
-    EXPECT_EQ(s.screen(), shown({total_lines(true, "-1", "-3"), hawser(" 1"), missing_fairleads(" ")}));
+    EXPECT_EQ(s.screen(),
+              shown({fatal(total_lines(true, "-1", "-3"),
+                           {"     The line count NLIN is -1 and the line counts NLINE of the NTYP = -3 line",
+                            "     types add up to 0 (no page shows these words); they must be equal."}),
+                     fatal(hawser("1"),
+                         {"     The towline's line type (HAWSTP, which no page shows) is -2; it must be a",
+                          "     line type, 1 to 150."}),
+                     missing_fairleads(" ")}));
   }
 }
 
@@ -775,11 +923,19 @@ TEST(PreRunChecks, DefaultNewTowingCase) {
   const std::string expected =
       "<<CLS>>\n" +
       shown({{" ++> Warning: A vessel GM is zero."},
-             {" ++> Fatal Warning: A vessel gyradii is nonpositive."},
-             {" ++> Fatal Warning: The water depth is nonpositive."},
+             {" ++> Fatal Warning: A vessel gyradii is nonpositive.",
+              "     The barge's pitch gyradius (page 3, item 1) is 0; it must be positive."},
+             {" ++> Fatal Warning: The water depth is nonpositive.",
+              "     The water depth (page 1, item 4) is 0; it must be positive."},
              {" ++> Warning: A vessel beam, length, draft,", "     or displacement is nonpositive."},
-             {" ++> Fatal Warning: A vessel water plane area is nonpositive."},
-             {" ++> Fatal Warning: A vessel draft exceeds water depth."}, length_nonpositive(" 1"),
+             {" ++> Fatal Warning: A vessel water plane area is nonpositive.",
+              "     The barge's water plane area (page 2, item 7) is 0; it must be positive."},
+             {" ++> Fatal Warning: A vessel draft exceeds water depth.",
+              "     The barge's mean draft (page 2, item 10) is 0; it must be less than the",
+              "     water depth (page 1, item 4), 0."},
+             fatal(length_nonpositive("1"),
+                 {"     The length of subline 1 of line type 1 (page 20, item 4) is 0; it must be",
+                  "     positive."}),
              dry_weight(" 1", " 1")}) +
       // seven counted before the eighth: a pause and a fresh screen
       " \n Press <RETURN> to continue: \n<<CLS>>\n" +

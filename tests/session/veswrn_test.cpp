@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,12 @@ using testing::CapturedUnit;
 using testing::CaseName;
 using testing::CheckCase;
 using testing::ConsoleSession;
+using testing::FirstFatalCase;
 using testing::shown;
 
 // Messages, line by line.
 using Lines = testing::MessageLines;
+using testing::fatal;
 const Lines kSpeedWithRaos = {" ++> Warning: Nonzero forward speed with User-specified vessel RAOs."};
 const Lines kGmZero = {" ++> Warning: A vessel GM is zero."};
 const Lines kGyradii = {" ++> Fatal Warning: A vessel gyradii is nonpositive."};
@@ -133,14 +136,28 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(tpcm.v1.SEMI_LIKE, 0);
                     EXPECT_EQ(tpcm.IVERS_SUFX, 0);
                   }},
-        CheckCase{"draft_equal_to_depth", [] { tpcm.v1.DRAFT = 100.0f; }, {kDraft}, 0, 1},
-        CheckCase{"tug_draft_above_depth", [] { tpcm.v2.DRAFT = 101.0f; }, {kDraft}, 0, 1},
-        CheckCase{"no_depth", [] { tpcm.DEPTH = 0.0f; }, {kDepth, kDraft}, 0, 2},
+        CheckCase{"draft_equal_to_depth", [] { tpcm.v1.DRAFT = 100.0f; },
+                  {fatal(kDraft, {"     The barge's mean draft (page 2, item 10) is 100; it must be less than the",
+                                  "     water depth (page 1, item 4), 100."})},
+                  0, 1},
+        CheckCase{"tug_draft_above_depth", [] { tpcm.v2.DRAFT = 101.0f; },
+                  {fatal(kDraft, {"     The tug's mean draft (page 9, item 10) is 101; it must be less than the",
+                                  "     water depth (page 1, item 4), 100."})},
+                  0, 1},
+        CheckCase{"no_depth", [] { tpcm.DEPTH = 0.0f; },
+                  {fatal(kDepth, {"     The water depth (page 1, item 4) is 0; it must be positive."}),
+                   fatal(kDraft, {"     The barge's mean draft (page 2, item 10) is 5; it must be less than the",
+                                  "     water depth (page 1, item 4), 0."})},
+                  0, 2},
         CheckCase{"kmt_equal_to_kg", [] { tpcm.v1.VKMT = tpcm.v1.VKG; }, {kGmZero}, 1, 0},
         CheckCase{"tug_kml_below_kg", [] { tpcm.v2.VKML = 3.0f; }, {kGmNegative}, 1, 0},
-        CheckCase{"tug_without_pitch_gyradius", [] { tpcm.v2.PGYR = 0.0f; }, {kGyradii}, 0, 1},
+        CheckCase{"tug_without_pitch_gyradius", [] { tpcm.v2.PGYR = 0.0f; },
+                  {fatal(kGyradii, {"     The tug's pitch gyradius (page 10, item 1) is 0; it must be positive."})}, 0,
+                  1},
         CheckCase{"tug_without_beam", [] { tpcm.v2.BWL = 0.0f; }, {kDimensions}, 1, 0},
-        CheckCase{"tug_without_waterplane", [] { tpcm.v2.AWP = 0.0f; }, {kWaterplane}, 0, 1},
+        CheckCase{"tug_without_waterplane", [] { tpcm.v2.AWP = 0.0f; },
+                  {fatal(kWaterplane, {"     The tug's water plane area (page 9, item 7) is 0; it must be positive."})},
+                  0, 1},
         CheckCase{"speed_with_user_raos",
                   [] {
                     tpcm.v1.VFWD = tpcm.v2.VFWD = 2.0f;
@@ -179,13 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.v1.LWVCOF = 546;
                     tpcm.v1.BOWFAC = -0.01f;
                   },
-                  {kDriftFactor}, 0, 1},
+                  {fatal(kDriftFactor, {"     The barge's bow shape factor (page 8, item 21) is -0.01; it must be 0 or",
+                                        "     more."})},
+                  0, 1},
         CheckCase{"tug_stern_factor_negative_2001_model",
                   [] {
                     tpcm.v2.LWVCOF = 6 * 273;
                     tpcm.v2.STRNFC = -0.01f;
                   },
-                  {kDriftFactor}, 0, 1},
+                  {fatal(kDriftFactor,
+                       {"     The tug's stern shape factor (page 16, item 22) is -0.01; it must be 0 or",
+                        "     more."})},
+                  0, 1},
         CheckCase{"drift_factor_negative_model_not_selected", [] { tpcm.v1.BOWFAC = -0.01f; }, {}, 0, 0},
         CheckCase{"second_swell_off_with_the_first",
                   [] {
@@ -273,7 +295,10 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.SWELHT = 1.0f;
                     tpcm.SWELPD = 0.0f;
                   },
-                  {kIrregular}, 0, 1},  // a zero height against a zero regular wave matches
+                  // a zero height against a zero regular wave matches
+                  {fatal(kIrregular,
+                         {"     The significant wave height (page 26, item 6) is 0; it must be positive."})},
+                  0, 1},
         CheckCase{"swell_locked_without_irregular_waves",
                   [] {
                     tpcm.LSWELL = 1;
@@ -282,7 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.SWELPD = 10.0f;
                     tpcm.SLPHT = 1.414f;
                   },
-                  {kSwellLocked}, 0, 1},
+                  {fatal(kSwellLocked,
+                         {"     The swell direction lock (LSWLOK, which no page shows) is 1; it must be 0",
+                          "     while the irregular sea is off (page 26, item 1)."})},
+                  0, 1},
         CheckCase{"periods_5_6_7_0005",
                   [] {
                     irregular_sea();
@@ -300,14 +328,19 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.T(2) = 6.0f;
                     tpcm.T(3) = 7.002f;
                   },
-                  {kPeriods}, 0, 1},
+                  {fatal(kPeriods, {"     The step from wave period 2 to 3 (page 25, item 2) is 1.002; it must be",
+                                    "     the first step, 1, within 0.001 s."})},
+                  0, 1},
         CheckCase{"uneven_periods_without_waves",
                   [] {
                     tpcm.NWP = 3;
                     tpcm.T(3) = 9.0f;
                   },
                   {}, 0, 0},
-        CheckCase{"one_period", [] { tpcm.NWP = 1; }, {kPeriods}, 0, 1},
+        CheckCase{"one_period", [] { tpcm.NWP = 1; },
+                  {fatal(kPeriods,
+                         {"     The number of wave periods (page 25, item 1) is 1; it must be 2 or more."})},
+                  0, 1},
         CheckCase{"periods_from_zero_with_swell",
                   [] {
                     tpcm.LSWELL = 1;
@@ -316,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.SLPHT = 1.414f;
                     for (int i = 1; i <= 100; ++i) tpcm.T(i) = 0.5f * static_cast<float>(i - 1);
                   },
-                  {kPeriods}, 0, 1},
+                  {fatal(kPeriods, {"     Wave period 1 (page 25, item 2) is 0; it must be positive."})}, 0, 1},
         CheckCase{"period_count_beyond_the_table",
                   [] {
                     irregular_sea();
@@ -331,7 +364,10 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.v2.VESTYP = kHullTlp;
                     tpcm.v2.SEMI_LIKE = 1;
                   },
-                  {kOneSemi}, 0, 1, [] { EXPECT_EQ(tpcm.v1.SEMI_LIKE, 1); }},
+                  {fatal(kOneSemi,
+                         {"     The tug's hull type (page 9, item 11) is 5; it must be other than 3, 5 or",
+                          "     6 (semisubmersible-like) while the barge's (page 2, item 11) is 3."})},
+                  0, 1, [] { EXPECT_EQ(tpcm.v1.SEMI_LIKE, 1); }},
         CheckCase{"semisubmersible_tug_without_shadowing",
                   [] {
                     tpcm.v2.VESTYP = kHullSemi;
@@ -347,7 +383,11 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.v2.VESTYP = kHullDiscBuoy;
                     tpcm.v2.VKML = tpcm.v2.VKMT;
                   },
-                  {kAsymmetry, kAsymmetry}, 0, 2},
+                  {fatal(kAsymmetry, {"     The barge's waterline length (page 2, item 8) is 100; it must be equal to",
+                                      "     its waterline beam (item 9), 30, for a disc-shaped vessel (hull type 4)."}),
+                   fatal(kAsymmetry, {"     The tug's waterline length (page 9, item 8) is 40; it must be equal to its",
+                                      "     waterline beam (item 9), 12, for a disc-shaped vessel (hull type 4)."})},
+                  0, 2},
         CheckCase{"areas_with_wind_and_current_on",
                   [] {
                     tpcm.LWIND = 1;
@@ -361,7 +401,12 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.v1.LHVDMP = 1;  // HVDAMP 0
                     tpcm.v2.LRLPRD = 1;  // the tug's roll period 0
                   },
-                  {kDamping, kPeriod}, 0, 2},
+                  {fatal(kDamping,
+                         {"     The barge's user-specified heave damping (page 4, item 2) is 0; it must be",
+                          "     positive."}),
+                   fatal(kPeriod, {"     The tug's user-specified roll natural period (page 11, item 12) is 0; it",
+                                   "     must be positive."})},
+                  0, 2},
         CheckCase{"legacy_tanker_drift_with_newer_switches",
                   [] {
                     irregular_sea();
@@ -391,7 +436,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {}, 0, 0},
         CheckCase{"spar_and_semi_models_on_a_barge",
                   [] { tpcm.v1.LWVCOF = 5 + 16 * 7 + 256 * 7; },
-                  {kSparSemi, kMismatch}, 1, 1},
+                  {fatal(kSparSemi,
+                         {"     The barge's wave drift models of Cx, Cy and Cz (page 5, items 22 to 24)",
+                          "     are 5, 7 and 7; they must not mix the spar model (5) with the Semi (2001)",
+                          "     model (7)."}),
+                   kMismatch},
+                  1, 1},
         CheckCase{"tug_with_semisubmersible_drift_model", [] { tpcm.v2.LWVCOF = 3 * 273; }, {kMismatch}, 1, 0},
         CheckCase{"jack_up_not_tested",
                   [] {
@@ -414,6 +464,88 @@ INSTANTIATE_TEST_SUITE_P(
                   {kDiscontinuous}, 1, 0}),
     CaseName());
 
+// The first fatal warning as the refusal of a run gives it: its value (the
+// vessel's where there are two), where it is and what it must be.
+class VeswrnFirstFatal : public ::testing::TestWithParam<FirstFatalCase> {};
+
+TEST_P(VeswrnFirstFatal, NamesTheValueWhereItIsAndWhatItMustBe) {
+  testing::expect_first_fatal(GetParam(), VESWRN, consistent_case);
+}
+
+// A member with its two ends at BASE and TOP (x 10, y 0), 1 by 1, DZ long.
+void member(int i, float base, float top, float dz) {
+  tpcm.RCYLB(1, i) = tpcm.RCYLT(1, i) = 10.0f;
+  tpcm.RCYLB(3, i) = base;
+  tpcm.RCYLT(3, i) = top;
+  tpcm.DIAMS(1, i) = tpcm.DIAMS(2, i) = 1.0f;
+  tpcm.DIAMS(3, i) = dz;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, VeswrnFirstFatal,
+    ::testing::Values(
+        FirstFatalCase{"second_swell_switch_3_without_its_data",
+                       [] {
+                         tpcm.LSWELL = 1;
+                         tpcm.SWELHT = 2.0f;
+                         tpcm.SWELPD = 10.0f;
+                         tpcm.LSWEL2 = 3;
+                       },
+                       "The second swell is on (LSWEL2, which no page shows, is 3) with the height 0 (SWELHT2) and the "
+                       "period 0 (SWELPD2); both must be positive, or LSWEL2 must be 0."},
+        FirstFatalCase{"peak_period_of_the_second_sea_state",
+                       [] {
+                         irregular_sea();
+                         tpcm.NSEAHT() = 2;
+                         tpcm.SWHT(2) = 5.0f;
+                         tpcm.SIGPD(2) = -0.5f;
+                       },
+                       "The peak period of sea state 2 (page 26, item 7) is -0.5; it must be positive."},
+        FirstFatalCase{"tug_variable_reflection_factor_of_the_legacy_model",
+                       [] {
+                         tpcm.v2.LWVCOF = 546;
+                         tpcm.v2.VWDFAC = -3e38f;
+                       },
+                       "The tug's variable wave reflection factor (page 16, item 26) is -3E+38; it must be 0 or more."},
+        FirstFatalCase{"barge_factors_of_the_2001_model_in_item_order",
+                       [] {
+                         tpcm.v1.LWVCOF = 6 * 273;
+                         tpcm.v1.WVFCM = -1.0f;
+                         tpcm.v1.WVFCX = -2.5f;
+                       },
+                       "The barge's head-on wave reflection factor (page 8, item 23) is -2.5; it must be 0 or more."},
+        FirstFatalCase{"barge_beam_on_factor_of_the_2001_model",
+                       [] {
+                         tpcm.v1.LWVCOF = 6 * 273;
+                         tpcm.v1.WVFCY = -0.000125f;
+                       },
+                       "The barge's beam-on wave reflection factor (page 8, item 24) is -0.000125; it must be 0 or "
+                       "more."},
+        FirstFatalCase{"disc_tug_with_two_metacentres",
+                       [] {
+                         tpcm.v2.VESTYP = kHullDiscBuoy;
+                         tpcm.v2.BWL = tpcm.v2.LWL;
+                       },
+                       "The tug's KMT (page 9, item 2) is 8; it must be equal to its KML (item 3), 80, for a "
+                       "disc-shaped vessel (hull type 4)."},
+        FirstFatalCase{"hull_member_upside_down",
+                       [] {
+                         tpcm.v1.VESTYP = kHullSemi;
+                         tpcm.NCYL = 1;
+                         member(1, 3.0f, 1.0f, 2.0f);
+                       },
+                       "The top height of hull member 1 (page 13, item 12) is 1; it must be above its base height "
+                       "(item 10), 3."},
+        FirstFatalCase{"hull_member_without_a_base_height",
+                       [] {
+                         tpcm.v1.VESTYP = kHullSemi;
+                         tpcm.NCYL = 1;
+                         member(1, std::numeric_limits<float>::quiet_NaN(), 1.0f, 2.0f);
+                       },
+                       "Hull member 1 (page 13) is in error, as its fatal warning says: its dimensions (item 4) are "
+                       "(1, 1, 2), its base (item 10) (10, 0, no number) and its top (item 12) (10, 0, 1)."}),
+    CaseName());
+
 TEST(Veswrn, AddsToTheCountsAndChangesNothingFurtherOnARepeat) {
   ConsoleSession s;
   consistent_case();
@@ -431,6 +563,10 @@ TEST(Veswrn, AddsToTheCountsAndChangesNothingFurtherOnARepeat) {
 }
 
 TEST(Veswrn, ListingPassKeepsTheScreenAndSilentRunWritesTheFile) {
+  const std::vector<Lines> kDepthAndDraft = {
+      fatal(kDepth, {"     The water depth (page 1, item 4) is -1; it must be positive."}),
+      fatal(kDraft, {"     The barge's mean draft (page 2, item 10) is 5; it must be less than the",
+                     "     water depth (page 1, item 4), -1."})};
   {
     ConsoleSession s;
     consistent_case();
@@ -438,7 +574,7 @@ TEST(Veswrn, ListingPassKeepsTheScreenAndSilentRunWritesTheFile) {
     tpcm.DEPTH = -1.0f;
     std::int32_t warnem = 0, fwarn = 0;
     VESWRN(warnem, fwarn);
-    EXPECT_EQ(s.screen(), shown({kDepth, kDraft}));
+    EXPECT_EQ(s.screen(), shown(kDepthAndDraft));
   }
   {
     ConsoleSession s;
@@ -448,7 +584,7 @@ TEST(Veswrn, ListingPassKeepsTheScreenAndSilentRunWritesTheFile) {
     tpcm.DEPTH = -1.0f;
     std::int32_t warnem = 0, fwarn = 0;
     VESWRN(warnem, fwarn);
-    EXPECT_EQ(diag.text(), shown({kDepth, kDraft}));
+    EXPECT_EQ(diag.text(), shown(kDepthAndDraft));
     EXPECT_EQ(s.screen(), "");
     EXPECT_EQ(fwarn, 2);
   }
@@ -519,7 +655,11 @@ TEST(Veswrn, ProductsBelowTenSkipTheLoadModelTests) {
   tpcm.CREATR = kCreatorTlp;  // the tension-leg product has no metacentric tests
   s.keyboard({});
   VESWRN(warnem, fwarn);
-  EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown({kWindArea, kSparSemi, kMismatch}));
+  // One vessel: the models are not said to be the barge's.
+  const Lines spar_semi =
+      fatal(kSparSemi, {"     The wave drift models of Cx, Cy and Cz (page 5, items 22 to 24) are 5, 7",
+                        "     and 7; they must not mix the spar model (5) with the Semi (2001) model", "     (7)."});
+  EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown({kWindArea, spar_semi, kMismatch}));
 }
 
 }  // namespace

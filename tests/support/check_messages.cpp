@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "support/console_session.hpp"
+#include "util/format.hpp"
+#include "util/stop_cause.hpp"
 
 namespace harlox::testing {
 
@@ -14,6 +16,11 @@ std::string shown(const std::vector<MessageLines>& messages) {
     for (const std::string& line : m) s += line + "\n";
   }
   return s;
+}
+
+MessageLines fatal(MessageLines message, const MessageLines& detail) {
+  message.insert(message.end(), detail.begin(), detail.end());
+  return message;
 }
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
@@ -38,6 +45,20 @@ void expect_check_case(const CheckCase& c, Check check, void (*base)(), std::str
     EXPECT_EQ(first.lines, written);
   }
   c.after();
+}
+
+void PrintTo(const FirstFatalCase& c, std::ostream* os) { *os << c.name; }
+
+void expect_first_fatal(const FirstFatalCase& c, Check check, void (*base)()) {
+  ConsoleSession s({"", "", ""});
+  base();
+  c.setup();
+  std::int32_t warnem = 0, fwarn = 0;
+  FatalWarning first;
+  check(warnem, fwarn, &first);
+  const std::string line = stop_cause(fmt::Record{first.lines});
+  EXPECT_TRUE(line.ends_with(c.detail)) << line;
+  EXPECT_EQ(line.find("**"), std::string::npos) << line;
 }
 
 }  // namespace harlox::testing

@@ -30,6 +30,10 @@ using MessageLines = std::vector<std::string>;
 // What the screen shows for these messages: each after an empty line.
 std::string shown(const std::vector<MessageLines>& messages);
 
+// A fatal warning: its MESSAGE and then the lines of its DETAIL, the
+// sentence that names the value it is about.
+MessageLines fatal(MessageLines message, const MessageLines& detail);
+
 // The site every check case starts from: the records reset, the console as
 // the editor's screen unit, metric units, 100 m of water, a regular wave of
 // 2 m, and 30 regular-wave periods 5, 5.5, ... 19.5 s (the table runs on to
@@ -75,5 +79,23 @@ using Check = void (*)(std::int32_t& WARNEM, std::int32_t& FWARN, FatalWarning* 
 // kept as its summary); then the row's own expectations run.
 void expect_check_case(const CheckCase& c, Check check, void (*base)() = nullptr,
                        std::string_view screen_start = "");
+
+// One row of a table of first fatal warnings: the case (a change of the
+// base case) and the end of the line that the refusal of a run gives for
+// the first fatal warning (the message in one line, stop_cause), which is
+// the sentence that names the value, where the editor shows it (or the
+// member no page shows) and what it must be.
+struct FirstFatalCase {
+  const char* name;             // also the test's name
+  std::function<void()> setup;  // the change of the base case
+  std::string detail;           // the end of the line
+};
+void PrintTo(const FirstFatalCase& c, std::ostream* os);
+
+// Runs one row in a fresh console session (RETURN for any pause): `base`,
+// the row's setup, then `check` from zero counts. The line of the first
+// fatal warning must end with the row's detail and hold no field of
+// asterisks.
+void expect_first_fatal(const FirstFatalCase& c, Check check, void (*base)());
 
 }  // namespace harlox::testing

@@ -425,6 +425,7 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
   if (out.status == kExitCaseNotRun) {
     ++tally.refused;
     EXPECT_TRUE(one_line) << out.error;
+    EXPECT_FALSE(has_asterisk_field(out.error)) << out.error;
     if (s.real == nullptr) {
       // A bound is within the range (it may still lie off the wave period
       // grid, or be fatal to the editor's checks).
