@@ -15,7 +15,7 @@
 #include "run/unrunnable.hpp"
 #include "session/warnings.hpp"
 #include "util/bits.hpp"
-#include "util/format.hpp"
+#include "util/value_text.hpp"
 
 namespace harlox {
 
@@ -93,20 +93,9 @@ std::optional<TableReading> reading_of(CoefficientTable table, const StepPlan& p
   return r;
 }
 
-// "30", "22.5", "-7.25": an angle as the refusal prints it; empty where it is
-// too large for a plain number.
-std::string degrees_text(float a) {
-  if (!(std::fabs(a) < 1.0e6f)) return {};
-  std::string s = fmt::format_v("(F12.3)", a).lines.front();
-  s.erase(0, s.find_first_not_of(' '));
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  if (s.starts_with(".")) s.insert(0, "0");
-  if (s.starts_with("-.")) s.insert(1, "0");
-  return s.empty() || s == "-" ? "0" : s;
-}
-
-std::string value_text(float x) {
+// An entry that is not a number as the refusal names it: "NaN", "+Inf" or
+// "-Inf".
+std::string non_number_text(float x) {
   if (std::isnan(x)) return "NaN";
   return x > 0.0f ? "+Inf" : "-Inf";
 }
@@ -122,7 +111,7 @@ std::string refusal(const TableReading& r, std::int32_t entry, std::string_view 
     line += ", which the " + reader + "'s " + load + " model " + std::to_string(l.user_table) + " reads,";
   }
   return line + " holds no number at entry " + std::to_string(entry) + ": its " + std::string(what) + " is " +
-         value_text(x) + ".";
+         non_number_text(x) + ".";
 }
 
 }  // namespace
@@ -159,7 +148,7 @@ std::optional<std::string> lowdat_entry_without_number(const StepPlan& plan) {
       if (r.angles) {
         const float a = (lowcof.v1.*l.angles)(k);
         if (!std::isfinite(a)) return refusal(r, k, "attack angle", a);
-        if (const std::string d = degrees_text(a); !d.empty()) at = " at " + d + " degrees";
+        at = " at " + value_text(a) + " degrees";
       }
       for (std::size_t c = 0; c < 3; ++c) {
         const float x = (lowcof.v1.*l.columns[c])(k);

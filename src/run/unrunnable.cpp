@@ -1,7 +1,6 @@
 #include "run/unrunnable.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include "statics/qstat.hpp"
 #include "util/format.hpp"
 #include "util/hullshape.hpp"
+#include "util/value_text.hpp"
 
 namespace harlox {
 
@@ -43,14 +43,6 @@ std::string finding(std::string_view text) { return " ++> " + std::string(text);
 // A positive number a stage can divide by: not so small that 32-bit reals
 // hold it without full precision, where a quotient overflows.
 bool divisor(float x) { return x > 0.0f && std::isnormal(x) && std::isfinite(x); }
-
-// A real as the fewest digits that read back as the same 32-bit value
-// ("0.002", "1e-30").
-std::string shortest_text(float x) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, x).ptr;
-  return std::string(text, end);
-}
 
 // ---- The vessels.
 
@@ -225,8 +217,9 @@ Finding storm_duration(const TPCM& t, const StepPlan& plan) {
                    ") must be a positive number of hours.");
   }
   if (t.DURATN < kShortestStormHours) {
-    return finding("The storm duration (" + page_item(kOutputOptionsPage, 51) + ") is " + shortest_text(t.DURATN) +
-                   " hours; it must be at least 0.05, as the reports print it to a tenth of an hour and a shorter "
+    return finding("The storm duration (" + page_item(kOutputOptionsPage, 51) + ") is " +
+                   value_text(t.DURATN, ValueDigits::Exact) + " hours; it must be at least " +
+                   value_text(kShortestStormHours) + ", as the reports print it to a tenth of an hour and a shorter "
                    "storm would read 0.0.");
   }
   if (t.DURATN < kLongestStormHours) return std::nullopt;

@@ -10,6 +10,7 @@
 #include "records/codes.hpp"
 #include "session/warnings.hpp"
 #include "util/bits.hpp"
+#include "util/value_text.hpp"
 
 namespace harlox {
 

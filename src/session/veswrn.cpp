@@ -14,6 +14,7 @@
 #include "session/warnings.hpp"
 #include "util/bits.hpp"
 #include "util/dialogue.hpp"
+#include "util/value_text.hpp"
 #include "util/waves.hpp"
 
 namespace harlox {

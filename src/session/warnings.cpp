@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "platform/units.hpp"
 #include "util/edlines.hpp"
@@ -14,11 +13,6 @@ namespace {
 // The margin of a detail's lines, under the message's text.
 constexpr std::string_view kDetailMargin = "     ";
 
-// The largest and smallest decimal exponents of a number written without
-// an exponent.
-constexpr int kLargestPlainExponent = 6;
-constexpr int kSmallestPlainExponent = -5;
-
 }  // namespace
 
 std::string page_item(std::int32_t page, std::int32_t item) {
@@ -26,40 +20,6 @@ std::string page_item(std::int32_t page, std::int32_t item) {
 }
 
 std::string no_page(std::string_view member) { return std::string(member) + ", which no page shows"; }
-
-std::string value_text(float x) {
-  if (std::isnan(x)) return "no number";
-  if (std::isinf(x)) return x < 0.0f ? "-infinity" : "+infinity";
-  if (x == 0.0f) return "0";
-  // Six significant digits, "-1.23450E-02": the sign, the digits and the
-  // decimal exponent.
-  std::string es = fmt::format_v("(ES13.5)", x).lines.front();
-  es.erase(0, es.find_first_not_of(' '));
-  const bool negative = es.front() == '-';
-  const std::size_t e = es.find('E');
-  std::string digits;
-  for (std::size_t i = 0; i < e; ++i) {
-    if (std::isdigit(static_cast<unsigned char>(es[i]))) digits += es[i];
-  }
-  const int exponent = std::stoi(es.substr(e + 1));
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string s;
-  if (exponent > kLargestPlainExponent || exponent < kSmallestPlainExponent) {
-    s = digits.substr(0, 1);
-    if (digits.size() > 1) s += "." + digits.substr(1);
-    s += es.substr(e);
-  } else if (exponent < 0) {
-    s = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  } else {
-    const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() < whole) digits.append(whole - digits.size(), '0');
-    s = digits.substr(0, whole);
-    if (digits.size() > whole) s += "." + digits.substr(whole);
-  }
-  return negative ? "-" + s : s;
-}
-
-std::string value_text(std::int32_t n) { return std::to_string(n); }
 
 std::string capitalised(std::string_view text) {
   std::string s(text);

@@ -43,20 +43,13 @@ std::string page_item(std::int32_t page, std::int32_t item);
 // Where a word no page of the editor shows is: "MEMBER, which no page shows".
 std::string no_page(std::string_view member);
 
-// A value as the last line of a fatal warning names it: a number in six
-// significant digits without trailing zeros, with a decimal exponent only
-// beyond 10^-5 to 10^7 ("-1", "0.025", "1234.5", "1.5E+30"),
-// "no number" for a NaN, "+infinity" or "-infinity".
-std::string value_text(float x);
-std::string value_text(std::int32_t n);
-
 // TEXT with its first letter a capital: the start of a sentence.
 std::string capitalised(std::string_view text);
 
 // The sentence that names the value a fatal warning is about:
 // "The barge's bow shape factor (page 8, item 21) is -1; it must be 0 or
 // more." from WHAT ("the barge's bow shape factor", capitalised here), WHERE,
-// VALUE (value_text) and MUST ("0 or more").
+// VALUE (util/value_text.hpp) and MUST ("0 or more").
 std::string judged(std::string_view what, std::string_view where, std::string_view value, std::string_view must);
 
 // The lines of a fatal warning's detail: "     " and its words, as many to

@@ -1,49 +1,17 @@
-// The texts of the pre-run checks' fatal warnings: a value as the last
-// sentence names it, and that sentence in lines of the screen.
+// The texts of the pre-run checks' fatal warnings: the last sentence,
+// which names the value, and that sentence in lines of the screen.
 #include "session/warnings.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
+#include "util/value_text.hpp"
+
 namespace harlox {
 namespace {
-
-TEST(ValueText, SixSignificantDigitsWithoutTrailingZeros) {
-  struct Case {
-    float x;
-    const char* text;
-  };
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  const Case cases[] = {
-      {0.0f, "0"},
-      {-0.0f, "0"},
-      {-1.0f, "-1"},
-      {100.0f, "100"},
-      {0.5f, "0.5"},
-      {-0.01f, "-0.01"},  // a float just below 0.01 in magnitude, rounded
-      {0.1f, "0.1"},
-      {1234.5f, "1234.5"},
-      {123456.7f, "123457"},
-      {1.0f / 3.0f, "0.333333"},
-      {0.000125f, "0.000125"},
-      {0.00001f, "0.00001"},
-      {0.000001f, "1E-06"},
-      {1.5e-6f, "1.5E-06"},
-      {9999994.0f, "9999990"},
-      {9999999.0f, "1E+07"},
-      {-3e38f, "-3E+38"},
-      {1e-40f, "9.99995E-41"},  // below full precision, as the float holds it
-      {std::numeric_limits<float>::quiet_NaN(), "no number"},
-      {kInf, "+infinity"},
-      {-kInf, "-infinity"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(value_text(c.x), c.text) << c.x;
-  EXPECT_EQ(value_text(std::numeric_limits<std::int32_t>::min()), "-2147483648");
-}
 
 TEST(Judged, NamesTheValueWhereItIsAndWhatItMustBe) {
   EXPECT_EQ(judged("the barge's bow shape factor", page_item(8, 21), value_text(-1.0f), "0 or more"),

@@ -1,0 +1,81 @@
+#include "util/value_text.hpp"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "util/format.hpp"
+
+namespace harlox {
+
+namespace {
+
+// The largest and smallest decimal exponents of a number written without
+// an exponent.
+constexpr int kLargestPlainExponent = 6;
+constexpr int kSmallestPlainExponent = -5;
+
+// A finite, nonzero real in scientific form: its sign, its significant
+// digits without the point and its decimal exponent.
+struct Scientific {
+  bool negative;
+  std::string digits;
+  int exponent;
+};
+
+// From a scientific text, "-1.23450E-02" or "4.9999997e-02".
+Scientific parse(std::string_view text) {
+  Scientific s{text.front() == '-', {}, 0};
+  const std::size_t e = text.find_first_of("Ee");
+  for (std::size_t i = 0; i < e; ++i) {
+    if (std::isdigit(static_cast<unsigned char>(text[i]))) s.digits += text[i];
+  }
+  std::string_view exponent = text.substr(e + 1);
+  if (exponent.starts_with('+')) exponent.remove_prefix(1);
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), s.exponent);
+  while (s.digits.size() > 1 && s.digits.back() == '0') s.digits.pop_back();
+  return s;
+}
+
+Scientific scientific(float x, ValueDigits digits) {
+  if (digits == ValueDigits::Six) {
+    std::string es = fmt::format_v("(ES13.5)", x).lines.front();
+    es.erase(0, es.find_first_not_of(' '));
+    return parse(es);
+  }
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
+  return parse(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
+}  // namespace
+
+std::string value_text(float x, ValueDigits digits) {
+  if (std::isnan(x)) return "no number";
+  if (std::isinf(x)) return x < 0.0f ? "-infinity" : "+infinity";
+  if (x == 0.0f) return "0";
+  const Scientific v = scientific(x, digits);
+  std::string s;
+  if (v.exponent > kLargestPlainExponent || v.exponent < kSmallestPlainExponent) {
+    s = v.digits.substr(0, 1);
+    if (v.digits.size() > 1) s += "." + v.digits.substr(1);
+    s += v.exponent < 0 ? "E-" : "E+";
+    const int magnitude = std::abs(v.exponent);
+    if (magnitude < 10) s += "0";
+    s += std::to_string(magnitude);
+  } else if (v.exponent < 0) {
+    s = "0." + std::string(static_cast<std::size_t>(-v.exponent - 1), '0') + v.digits;
+  } else {
+    const std::size_t whole = static_cast<std::size_t>(v.exponent) + 1;
+    std::string d = v.digits;
+    if (d.size() < whole) d.append(whole - d.size(), '0');
+    s = d.substr(0, whole);
+    if (d.size() > whole) s += "." + d.substr(whole);
+  }
+  return v.negative ? "-" + s : s;
+}
+
+std::string value_text(std::int32_t n) { return std::to_string(n); }
+
+}  // namespace harlox
