@@ -6,7 +6,7 @@
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
-#include "records/codes.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
@@ -20,8 +20,7 @@ namespace {
 // The name the run's messages give the vessel in the first block.
 std::string_view first_block_vessel() {
   const TPCM& t = tpcm;
-  if (t.SIMTYP() != kCreatorHarlox) return "vessel";
-  return t.ISPM == kRoleTug ? "tug" : "barge";
+  return t.SIMTYP() == kCreatorHarlox ? tow_vessel_name(t.ISPM) : "vessel";
 }
 
 std::string not_a_number_line(std::string_view vessel, const MeanLoad& load) {

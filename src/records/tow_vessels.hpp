@@ -8,11 +8,18 @@
 // end angles, the separation of the vessels) find each end here.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
 
 namespace harlox {
+
+// The name a tow's messages give the vessel of ROLE (ISPM): "tug" for the
+// tug's role, "barge" for the barge's.
+inline constexpr std::string_view tow_vessel_name(std::int32_t role) { return role == kRoleTug ? "tug" : "barge"; }
 
 // Whether the tug stands in the first block: a barge treated as an anchor,
 // in the run's tug role.

@@ -103,8 +103,8 @@ std::string non_number_text(float x) {
 std::string refusal(const TableReading& r, std::int32_t entry, std::string_view what, float x) {
   const TableLayout& l = layout_of(r.table);
   const std::string load(l.name);
-  const std::string owner = r.owner == kRoleTug ? "tug" : "barge";
-  const std::string reader = r.owner == kRoleTug ? "barge" : "tug";
+  const std::string owner(tow_vessel_name(r.owner));
+  const std::string reader(tow_vessel_name(r.owner == kRoleTug ? kRoleBarge : kRoleTug));
   std::string line = " ++> The " + owner + "'s " + load + " coefficient table in \"LOWDAT\" (" +
                      page_item(page_number(VesselPage::LoadModels, r.owner), l.item) + ")";
   if (!r.read_by_owner) {

@@ -12,6 +12,7 @@
 #include "records/codes.hpp"
 #include "records/datafile.hpp"
 #include "records/lowcof.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "run/judged_words.hpp"
@@ -210,10 +211,6 @@ void set_run_globals() {
   }
 }
 
-// ---- User coefficient files.
-
-std::string_view vessel_name(const RidingVessel& v) { return v.role == kRoleTug ? "tug" : "barge"; }
-
 // ---- Current models without tables.
 
 // Current models whose coefficient tables this build lacks (most of the
@@ -248,12 +245,14 @@ void refuse_incomplete_current_models(const RunOptions& options, std::int32_t un
       const std::int32_t page = page_number(VesselPage::LoadModels, v.role);
       const std::string why = current_load ? "" : ", which the ship hull's wave drag reads with the current off,";
       const std::int32_t item = current_model_item(v.block->LCBARG, component, unit);
-      refuse(unit, " ++> The " + std::string(vessel_name(v)) + "'s current model " + std::to_string(code) + " (" +
-                       page_item(page, item) + ")" + why +
+      refuse(unit, " ++> The " + std::string(tow_vessel_name(v.role)) + "'s current model " + std::to_string(code) +
+                       " (" + page_item(page, item) + ")" + why +
                        " lacks coefficient tables in this build; choose model 3, 5, 7 or a user table.");
     }
   }
 }
+
+// ---- User coefficient files.
 
 bool any_component_is(std::int32_t word, std::int32_t code, std::int32_t unit) {
   for (std::int32_t component : {kCx, kCy, kCz}) {
@@ -265,7 +264,7 @@ bool any_component_is(std::int32_t word, std::int32_t code, std::int32_t unit) {
 void refuse_missing_coefficient_file(const RidingVessel& v, TableSource source, std::int32_t unit) {
   const FText<13> name = coefficient_file_name(source, tpcm.CREATR, v.role);
   if (platform::file_kind(std::string(name.trimmed())) == platform::FileKind::Regular) return;
-  const std::string_view vessel = vessel_name(v);
+  const std::string_view vessel = tow_vessel_name(v.role);
   const std::string_view load = source == TableSource::Wind ? "wind" : "current";
   refuse(unit, " ++> The " + std::string(vessel) + "'s " + std::string(load) +
                    " model 2 reads its coefficients from \"" + std::string(name.trimmed()) +
