@@ -13,8 +13,6 @@ namespace harlox::ranlin_line_steps {
 // Statistic levels in the order they are evaluated (4, the mean offset,
 // has no wave-frequency part).
 inline constexpr std::int32_t kEvaluatedLevels[] = {1, 2, 3, 5, 6};
-// Cycles per hour per rad/s (rounded from 3600 / 2 pi).
-inline constexpr float kCyclesPerHourPerRad = 573.0f;
 
 // --- Line set-up ---
 // SKIPIT: false when the line is one of IDYNEV(1..NDYNEV).

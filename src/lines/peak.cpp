@@ -4,11 +4,6 @@
 
 namespace harlox {
 
-namespace {
-// Cycles per hour per rad/s: 3600 / (2 pi).
-constexpr float kCyclesPerHourPerRad = 573.0f;
-}  // namespace
-
 float PKVAL(const float& SIGHF, const float& SIGLF, const float& DURATN, const float& WFREQ,
             const float& /*SIGFAC*/) {
   const float r = SIGLF > 0.0f ? 0.5f * SIGHF / SIGLF : 100.0f;

@@ -1,5 +1,5 @@
-// Two scalar helpers of the line-load statistics, and the fewest cycles a
-// storm is counted to hold.
+// Two scalar helpers of the line-load statistics, and how the stages count
+// the cycles of a storm.
 #pragma once
 
 namespace harlox {
@@ -11,6 +11,8 @@ namespace harlox {
 // below the two-sigma level; below one cycle ln N would be negative and its
 // root no number.
 inline constexpr float kFewestCycles = 7.4f;
+// Cycles in an hour of a motion of 1 rad/s: 3600 / (2 pi), rounded.
+inline constexpr float kCyclesPerHourPerRad = 573.0f;
 
 // The factor on the storm peak factor sqrt(2 ln N) of the wave-frequency part
 // SIGHF of a line load riding on a low-frequency part SIGLF: it counts only

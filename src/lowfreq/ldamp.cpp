@@ -28,8 +28,6 @@ namespace harlox {
 
 namespace {
 
-// Cycles per hour and rad/s.
-constexpr float kCyclesPerHourRadian = 573.0f;
 // The file the fairlead loads go to, named when its unit is not usable.
 constexpr const char* kFairleadLoadFile = "Fairlead_Load_Map.tdax";
 
@@ -83,7 +81,7 @@ std::array<float, kFairleadLoadLevels> fairlead_loads(std::int32_t ILIN, const W
   std::array<float, kFairleadLoadLevels> TMPLOD{};
   if (!wave.moves) return TMPLOD;
   const float TFAC = lincom.HMEAN / wavcom.G;
-  float RCYCLE = kCyclesPerHourRadian * tpcm.DURATN * wave.WFREQ;
+  float RCYCLE = kCyclesPerHourPerRad * tpcm.DURATN * wave.WFREQ;
   if (RCYCLE < kFewestCycles) RCYCLE = kFewestCycles;
   const float TMPARG = 2.0f * std::log(RCYCLE);
   const ENDCOM& E = endcom;
