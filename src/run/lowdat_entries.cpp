@@ -21,9 +21,11 @@ namespace harlox {
 
 namespace {
 
+// Entries a coefficient table holds.
 constexpr std::int32_t kTableCapacity = 21;
 
-using Column = FArray<float, 21> LowcofVessel::*;
+// A column of a vessel's table: its entries in the vessel's half of LOWCOF.
+using Column = FArray<float, kTableCapacity> LowcofVessel::*;
 
 // A table's members in a vessel's half of the record, and where the editor
 // shows it.

@@ -44,7 +44,7 @@ enum class CoefficientTable : std::int32_t {
 
 // One table the planned stages read, and how much of it.
 struct TableReading {
-  CoefficientTable table;
+  CoefficientTable table;          // the wind's or the current's
   std::int32_t owner;              // whose table it is in "LOWDAT": kRoleBarge (words 1-340) or kRoleTug (341-680)
   bool read_by_owner;              // the owner's own model reads it (a tow's tug reads the barge's tables)
   std::int32_t entries;            // the first entries read: the table's count, clamped to 0-21

@@ -33,7 +33,7 @@ constexpr std::int32_t kDraftItem = 10, kHullTypeItem = 11;
 constexpr std::int32_t kGyradiiPage[2] = {3, 10};
 constexpr std::int32_t kPitchGyradiusItem = 1, kRollGyradiusItem = 2, kYawGyradiusItem = 3;
 constexpr std::int32_t kHullMemberPage = 13;
-constexpr std::int32_t kMemberBaseItem = 10, kMemberTopItem = 12;
+constexpr std::int32_t kMemberDimensionsItem = 4, kMemberBaseItem = 10, kMemberTopItem = 12;
 constexpr std::int32_t kLoadModelPage[2] = {5, 14};
 // The wave drift models of Cx, Cy and Cz.
 constexpr std::int32_t kDriftModelItems[3] = {22, 23, 24};
@@ -274,7 +274,8 @@ std::string hull_member_fault(const TPCM& rec, std::int32_t i) {
     return "(" + value_text(a) + ", " + value_text(b) + ", " + value_text(c) + ")";
   };
   return "Hull member " + std::to_string(i) + " (page " + std::to_string(kHullMemberPage) +
-         ") is in error, as its fatal warning says: its dimensions (item 4) are " +
+         ") is in error, as its fatal warning says: its dimensions (item " +
+         std::to_string(kMemberDimensionsItem) + ") are " +
          triple(rec.DIAMS(1, i), rec.DIAMS(2, i), rec.DIAMS(3, i)) + ", its base (item " +
          std::to_string(kMemberBaseItem) + ") " + triple(rec.RCYLB(1, i), rec.RCYLB(2, i), rec.RCYLB(3, i)) +
          " and its top (item " + std::to_string(kMemberTopItem) + ") " +
