@@ -117,12 +117,12 @@ const std::string kSemiHull =
     " ++> The barge's hull type (page 2, item 11) is 3, a semisubmersible-like hull, which needs hull members that "
     "this program's case cannot hold; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped "
     "vessel).";
-// The tug moored alone rides with the block the run puts first.
 // A ship whose semisubmersible-like flag is set would have no wave drag.
 const std::string kTugShipFlaggedSemi =
     " ++> The tug's hull type (page 9, item 11) is 1 but its semisubmersible-like flag (SEMI_LIKE) is set, which "
     "makes the stages take it for a hull of members that this program's case cannot hold; choose hull type 1 again "
     "at that item to clear the flag.";
+// The tug moored alone rides with the block the run puts first.
 const std::string kAnchoredTugHull =
     " ++> The tug's hull type (page 9, item 11) is 0, no hull type; a vessel of a tow takes hull type 1 "
     "(ship/barge/tanker) or 4 (disc-shaped vessel).";
@@ -450,10 +450,10 @@ TEST(Refusals, LeaveValuesNotRead) {
 }
 
 // The refusal of fatal warnings names the first of them, the value it is
-// about, where the value is shown and what it must be; a switch that the stages would read as on and as off is named
-// with its page and item (or its member, where no page shows it). Each with
-// its line on standard error and at the end of the console, before any
-// stage.
+// about, where the value is shown and what it must be; a switch that the
+// stages would read as on and as off is named with its page and item (or
+// its member, where no page shows it). Each with its line on standard
+// error and at the end of the console, before any stage.
 TEST(Refusals, NameTheCause) {
   struct Case {
     const char* name;
