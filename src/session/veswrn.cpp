@@ -483,16 +483,17 @@ void check_drift_factors(VesselCase& c) {
   struct Factor {
     std::string_view name;
     float VesselBlock::*value;
-    std::int32_t item;  // of the areas page
-    bool legacy_too;    // read by the legacy tanker model as well as the 2001 one
+    std::int32_t item;      // of the areas page
+    bool legacy_too;        // read by the legacy tanker model as well as the 2001 one
+    std::string_view must;  // what the run accepts: a shape factor of 0 has no bow or stern wedge
   };
   static constexpr Factor kFactors[] = {
-      {"bow shape factor", &VesselBlock::BOWFAC, 21, true},
-      {"stern shape factor", &VesselBlock::STRNFC, 22, false},
-      {"head-on wave reflection factor", &VesselBlock::WVFCX, 23, false},
-      {"beam-on wave reflection factor", &VesselBlock::WVFCY, 24, false},
-      {"wave reflection moment factor", &VesselBlock::WVFCM, 25, false},
-      {"variable wave reflection factor", &VesselBlock::VWDFAC, 26, true},
+      {"bow shape factor", &VesselBlock::BOWFAC, 21, true, "positive"},
+      {"stern shape factor", &VesselBlock::STRNFC, 22, false, "positive"},
+      {"head-on wave reflection factor", &VesselBlock::WVFCX, 23, false, "0 or more"},
+      {"beam-on wave reflection factor", &VesselBlock::WVFCY, 24, false, "0 or more"},
+      {"wave reflection moment factor", &VesselBlock::WVFCM, 25, false, "0 or more"},
+      {"variable wave reflection factor", &VesselBlock::VWDFAC, 26, true, "0 or more"},
   };
   for (int k = 0; k < c.vessel_count(); ++k) {
     const VesselBlock& v = c.vessel(k);
@@ -503,7 +504,7 @@ void check_drift_factors(VesselCase& c) {
       if (!(model_2001 || (f.legacy_too && legacy)) || !(value < 0.0f)) continue;
       c.pass.fatal(
           {" ++> Fatal Warning: A wave drift factor is nonpositive."},
-          judged(c.owner(k) + std::string(f.name), page_item(kAreasPage[k], f.item), value_text(value), "0 or more"));
+          judged(c.owner(k) + std::string(f.name), page_item(kAreasPage[k], f.item), value_text(value), f.must));
       return;
     }
   }
