@@ -51,6 +51,7 @@
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
+#include "support/run_file_scan.hpp"
 #include "support/source_tree.hpp"
 #include "support/stops.hpp"
 
@@ -276,58 +277,6 @@ const std::vector<Setting>& bound_settings() {
 // The folder beside the runs that keeps the unchanged run's "td_aux".
 constexpr std::string_view kBaseFolder = "base";
 
-// Files a run writes that are no report: the case, the vessel passes'
-// scratch files, the console.
-bool scanned(const std::string& name) {
-  static const char* const kNotReports[] = {"HARDAT", "LOWDAT", "LINEANG", "TUGSTERN", "BARGEBOW", "RELMOT",
-                                            "Diagnostics.ktxt"};
-  return std::none_of(std::begin(kNotReports), std::end(kNotReports), [&](const char* n) { return name == n; });
-}
-
-bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-
-// A field of asterisks in a line: a run of "*" that is not a frame (a line
-// of a banner starts and ends with its asterisks) and not part of a unit
-// ("ft*kip", "k.lbs**-1").
-bool has_asterisk_field(std::string_view line) {
-  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
-  const std::size_t first = line.find_first_not_of(' ');
-  if (first == std::string_view::npos) return false;
-  line.remove_prefix(first);
-  if (line.front() == '*' && line.back() == '*') {
-    line.remove_prefix(std::min(line.find_first_not_of('*'), line.size()));
-    while (!line.empty() && line.back() == '*') line.remove_suffix(1);
-  }
-  for (std::size_t i = line.find('*'); i != std::string_view::npos; i = line.find('*', i)) {
-    std::size_t end = i;
-    while (end < line.size() && line[end] == '*') ++end;
-    const bool unit = (i > 0 && letter(line[i - 1])) || (end < line.size() && letter(line[end]));
-    if (!unit) return true;
-    i = end;
-  }
-  return false;
-}
-
-// The reports and support files of a run with a non-number or a field of
-// asterisks, each with its first such line.
-std::vector<std::string> faults_in_files(const fs::path& folder) {
-  std::vector<std::string> faults;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file()) continue;
-    const std::string name = fs::relative(e.path(), folder).generic_string();
-    if (!scanned(name) || name.starts_with(kBaseFolder)) continue;
-    std::istringstream in(ConsoleSession::read_file(e.path()));
-    for (std::string line; std::getline(in, line);) {
-      if (line.find("NaN") != std::string::npos || line.find("Infinity") != std::string::npos ||
-          has_asterisk_field(line)) {
-        faults.push_back(name + ": " + line);
-        break;
-      }
-    }
-  }
-  return faults;
-}
-
 // True when LINE names page P and, among its items, item I: "page 2, item 4",
 // "page 2, items 8 and 9".
 bool names_page_item(const std::string& line, PageItem at) {
@@ -447,7 +396,7 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
     ++tally.complete;
     EXPECT_EQ(out.status, platform::kExitOk) << out.error;
     EXPECT_EQ(out.error, "");
-    EXPECT_EQ(faults_in_files(session.dir()), std::vector<std::string>{});
+    EXPECT_EQ(testing::faults_in_run_files(session.dir(), {std::string(kBaseFolder)}), std::vector<std::string>{});
     // A run that completes has written the line loads and their summary.
     for (const char* report : {"RANOUT.ktxt", "XCLDAT.ktxt"}) {
       EXPECT_TRUE(fs::is_regular_file(session.dir() / report)) << report;
