@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 
 bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
+// The longest run of asterisks in a unit ("k.lbs**-1"); a longer one next
+// to a caption ("Waves***" of a code too wide for its I3 field) is a field.
+constexpr std::size_t kLongestUnitRun = 2;
+
 bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
 // True when the text at AT, of SIZE characters, stands as a word of its own.
@@ -71,7 +75,8 @@ bool has_asterisk_field(std::string_view line) {
   for (std::size_t i = line.find('*'); i != std::string_view::npos; i = line.find('*', i)) {
     std::size_t end = i;
     while (end < line.size() && line[end] == '*') ++end;
-    const bool unit = (i > 0 && letter(line[i - 1])) || (end < line.size() && letter(line[end]));
+    const bool next_to_letter = (i > 0 && letter(line[i - 1])) || (end < line.size() && letter(line[end]));
+    const bool unit = end - i <= kLongestUnitRun && next_to_letter;
     if (!unit) return true;
     i = end;
   }

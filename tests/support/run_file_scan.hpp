@@ -21,7 +21,7 @@ bool has_non_number(std::string_view line);
 
 // True when LINE holds a field of asterisks: a run of "*" that is neither a
 // frame (a banner line starts and ends with its asterisks) nor part of a
-// unit ("ft*kip", "k.lbs**-1").
+// unit ("ft*kip", "k.lbs**-1": one or two asterisks next to a letter).
 bool has_asterisk_field(std::string_view line);
 
 // The files of a run's folder (and its subfolders) that hold a non-number or

@@ -70,6 +70,8 @@ TEST(RunFileScan, NamesAnOverflowedFieldAndNoFrameOrUnit) {
   const Case cases[] = {
       {" total line types = **", true},
       {"   12.5 ****** 3.0", true},
+      {"      Waves***      180.0000000000", true},
+      {"     Swell2***         .0000000000", true},
       {"****   12.0", true},
       {" *** WARNING: the case is old ***", false},
       {" ************************************", false},
