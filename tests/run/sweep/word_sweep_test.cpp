@@ -1,28 +1,35 @@
-// Every real word of the case file, one at a time, in three whole runs: the
+// Every named word of the case files, one at a time, in three whole runs: the
 // tow of the whole-run tests, the tug moored alone (the barge treated as an
 // anchor) in its wind and current, and the tow with the squall program's
 // support files, each of whose runs starts from the "td_aux" of the unchanged
 // case. A run is the case preparation and the plan's stages in this process,
 // as "harlox -s" runs them.
 //
-// RealWordSweep: each word is set to no number and, in a second run, to a
-// value beyond any quantity (3e38, -3e38 or 1e30, chosen by its word
-// number). The run is refused before any stage with one standard-error line
-// naming the page and item that edit the word (or the word, where no page
-// shows it), stops on an error with one line naming its cause, or completes
-// with no non-number and no field of asterisks in any report or support
-// file; the case files stay as they were.
+// RealWordSweep: each real word of "HARDAT" is set to no number, to a value
+// beyond any quantity (3e38, -3e38 or 1e30, chosen by its word number), and
+// to an infinity (plus in one of the first two tows and minus in the other,
+// chosen by its word number). IntegerWordSweep: each integer word (switch,
+// count, code) to -1 and to 2,147,483,647. CoefficientWordSweep: each word of
+// "LOWDAT" that a planned stage reads, a coefficient or angle to no number, a
+// count to -1 and 2,147,483,647. Each run is refused before any stage with
+// one standard-error line naming where the value is (the page and item that
+// edit the word, or the word where no page shows it; for "LOWDAT" the file
+// and the vessel), fatal warnings of the editor's checks included; or stops
+// on an error with one line naming its cause; or completes with no
+// non-number and no field of asterisks in any report or support file (the
+// shared scan, support/run_file_scan.hpp). The case files stay as they were.
 //
 // JudgedWordBounds: each word the run judges is set to the edges of the range
 // it accepts. It is not refused for it, and the run stops with its cause or
 // completes with every report and support file whole.
 //
-// The words are the real members of the case record in its layout
+// The words of "HARDAT" are the members of the case record in its layout
 // (src/records/tpcm_layout.cpp), read with their types from the record's
 // headers, the first element of each array; the page and item that edit a
 // word come from its documentation there. Each test runs one tow over a slice
-// of the words, well inside its time limit; the sanitizer build runs every
-// third word.
+// of the settings, well inside its time limit; the sanitizer build runs the
+// no-number and huge values of every third real word and the bounds of every
+// third judged word, and none of the other settings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,11 +49,14 @@
 #include <vector>
 
 #include "platform/process.hpp"
+#include "records/lowcof.hpp"
 #include "records/record_words.hpp"
 #include "records/tpcm.hpp"
 #include "run/harlox.hpp"
 #include "run/judged_words.hpp"
 #include "run/options.hpp"
+#include "run/plan.hpp"
+#include "run/prepare.hpp"
 #include "session/towed.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
@@ -56,40 +66,96 @@
 #include "support/stops.hpp"
 
 namespace harlox {
+
+// ---------------------------------------------------------------------------
+// The words of "LOWDAT" the planned stages read.
+//
+// The run's own list of them (the run refuses their non-numbers) takes the
+// place of this one once it is there: the words of "LOWDAT", numbered from 1
+// as the file holds them, that the stages of PLAN read for the prepared case
+// T (the records as the run leaves them before its first stage). Until then
+// this stands in with more than the stages read: every entry in use (within
+// its table's count, clamped to 21) of the wind and current tables of both
+// vessels, and the counts.
+std::vector<std::int32_t> lowdat_words_read(const TPCM& t, const StepPlan& plan);
+
+std::vector<std::int32_t> lowdat_words_read(const TPCM& t, const StepPlan&) {
+  // A barge treated as an anchor has the two vessels' halves exchanged for
+  // the run: the first half in memory is the file's second.
+  const bool exchanged = t.v1.IANC != 0;
+  std::vector<std::int32_t> words;
+  for (const LowcofVessel* v : {&lowcof.v1, &lowcof.v2}) {
+    const std::int32_t shift = ((v == &lowcof.v2) != exchanged) ? kLowcofVesselWords : 0;
+    const auto word = [&](const void* at) {
+      return shift + static_cast<std::int32_t>((static_cast<const std::byte*>(at) -
+                                                reinterpret_cast<const std::byte*>(v)) / 4) + 1;
+    };
+    struct Table {
+      const std::int32_t* count;
+      const FArray<float, 21>* columns[4];
+    };
+    const Table tables[] = {{&v->NUWNPT, {&v->UWNANG, &v->UWNCX, &v->UWNCY, &v->UWNCZ}},
+                            {&v->NUCRPT, {&v->UCRANG, &v->UCRCX, &v->UCRCY, &v->UCRCZ}}};
+    for (const Table& table : tables) {
+      words.push_back(word(table.count));
+      const std::int32_t n = std::clamp(*table.count, 0, 21);
+      for (const FArray<float, 21>* column : table.columns) {
+        for (std::int32_t i = 1; i <= n; ++i) words.push_back(word(&(*column)(i)));
+      }
+    }
+  }
+  std::sort(words.begin(), words.end());
+  return words;
+}
+
 namespace {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
 
 // ---------------------------------------------------------------------------
-// The real words of the case record.
+// The named words of the case files.
 
 // Where the editor shows a word: page and item.
 struct PageItem {
   int page;
-  int item;
+  int item;  // 0: the documentation names the page alone
 };
 
-struct RealWord {
-  std::string name;                // the member, "v1." or "v2." before a vessel block's
-  std::int32_t word;               // its first word in "HARDAT", from 1
+enum class CaseFile { Hardat, Lowdat };
+enum class Kind { Real, Integer };
+
+struct SweptWord {
+  std::string name;                // the member, "v1." or "v2." before a vessel block's; for LOWDAT the entry
+  CaseFile file;                   // the file that holds it
+  std::int32_t word;               // its first word in the file, from 1
+  Kind kind;                       // real, or integer (switch, count, code)
   std::optional<PageItem> edited;  // the page and item that edit it, when one does
+  std::string vessel;              // of a LOWDAT word: "barge" or "tug"
 };
 
 std::string read_source(const fs::path& relative) {
   return ConsoleSession::read_file(testing::tests_source_dir() / ".." / relative);
 }
 
-// The members a header declares as reals, each with its comment.
-std::map<std::string, std::string> real_members(const std::string& header) {
-  static const std::regex kDeclaration(R"(^\s*(?:float|FArray<float,[^>]*>)\s+(\w+);\s*//(.*)$)");
-  std::map<std::string, std::string> members;
+// The members a header declares of a kind, each with its comment.
+std::map<std::string, std::string> members(const std::string& header, Kind kind) {
+  static const std::regex kReal(R"(^\s*(?:float|FArray<float,[^>]*>)\s+(\w+);\s*//(.*)$)");
+  static const std::regex kInteger(R"(^\s*(?:std::int32_t|FArray<std::int32_t,[^>]*>)\s+(\w+);\s*//(.*)$)");
+  std::map<std::string, std::string> found;
   std::istringstream in(header);
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
-    if (std::regex_match(line, m, kDeclaration)) members[m[1]] = m[2];
+    if (std::regex_match(line, m, kind == Kind::Real ? kReal : kInteger)) found[m[1]] = m[2];
   }
-  return members;
+  return found;
+}
+
+// An integer word that is neither switch nor count nor code: a spare or
+// reserved word, or text (an identification line, subline names).
+bool no_integer_value(const std::string& comment) {
+  static const std::regex kNone(R"(spare|not used|reserved|copied unchanged|characters)");
+  return std::regex_search(comment, kNone);
 }
 
 // The editor pages a member's comment names, by vessel block (0 the top
@@ -107,7 +173,7 @@ int page_number(const std::string& name, int block) {
       {"periods and damping", 0, 4, 11},
       {"low-frequency load-model", 0, 5, 14},
       {"external-force", 0, 7, 0},
-      {"areas", 0, 8, 16},
+      {"areas", 8, 8, 16},  // the case's wind and current switches are on the barge's
       {"hull-member", 13, 0, 0},
       {"towline", 17, 17, 0},
       {"subline", 20, 0, 0},
@@ -127,51 +193,86 @@ int page_number(const std::string& name, int block) {
 }
 
 // "(swell page item 6)", "(subline page items 12-14)", "(output options 1,
-// item 51)", "(WAVTYP 0; irregular-wave page item 8)": the page and the first
-// item; "(towline page item 7; the tug's item 8)": the second vessel's item.
+// item 51)", "(output options page 1 item 42)", "(options 2, item 10)",
+// "(WAVTYP 0; irregular-wave page item 8)": the page and the first item;
+// "(towline page item 7; the tug's item 8)": the second vessel's item;
+// "(low-frequency load-model page)": the page alone (item 0).
 std::optional<PageItem> edited_at(const std::string& comment, int block) {
   static const std::regex kPageItem(R"((?:\(|; )([a-z -]+?) page items? (\d+))");
-  static const std::regex kOptionsItem(R"(\((output options [12]),? (?:page )?items? (\d+))");
+  static const std::regex kOptionsItem(R"(\((?:output )?(options) (?:page )?([12]),? (?:page )?items? (\d+))");
   static const std::regex kTugItem(R"(\(([a-z -]+?) page items? \d+; the tug's item (\d+))");
+  static const std::regex kPageAlone(R"((?:\(|; )([a-z -]+?) page\))");
   std::smatch m;
   if (block == 2 && std::regex_search(comment, m, kTugItem)) return PageItem{page_number(m[1], 1), std::stoi(m[2])};
-  if (!std::regex_search(comment, m, kOptionsItem) && !std::regex_search(comment, m, kPageItem)) return std::nullopt;
-  const int page = page_number(m[1], block);
+  int page = 0;
+  int item = 0;
+  if (std::regex_search(comment, m, kOptionsItem)) {
+    page = page_number("output options " + m[2].str(), block);
+    item = std::stoi(m[3]);
+  } else if (std::regex_search(comment, m, kPageItem)) {
+    page = page_number(m[1], block);
+    item = std::stoi(m[2]);
+  } else if (std::regex_search(comment, m, kPageAlone)) {
+    page = page_number(m[1], block);
+  }
   if (page == 0) return std::nullopt;
-  return PageItem{page, std::stoi(m[2])};
+  return PageItem{page, item};
 }
 
-// The real members of the record's layout, in word order.
-std::vector<RealWord> real_words() {
-  const std::map<std::string, std::string> top = real_members(read_source("src/records/tpcm.hpp"));
-  const std::map<std::string, std::string> vessel = real_members(read_source("src/records/vessel_block.hpp"));
+// The members of a kind in the record's layout, in word order. Reals: every
+// one. Integers: those that hold a value (no spare, reserved or text word).
+std::vector<SweptWord> case_words(Kind kind) {
+  const std::map<std::string, std::string> top = members(read_source("src/records/tpcm.hpp"), kind);
+  const std::map<std::string, std::string> vessel = members(read_source("src/records/vessel_block.hpp"), kind);
   static const std::regex kTop(R"(HARLOX_WORDS\(TPCM, (\w+), (\d+), \d+\);)");
   static const std::regex kVessel(R"(HARLOX_VESSEL_WORDS\((\w+), (\d+), \d+\);)");
   // The words after the vessel proper are the case's, on the first block's
   // pages only.
   constexpr std::int32_t kLastProperWord = 1666;
   constexpr std::int32_t kSecondBlock = 1234;
-  std::vector<RealWord> words;
+  const auto swept = [kind](const std::string& comment) {
+    return kind == Kind::Real || !no_integer_value(comment);
+  };
+  std::vector<SweptWord> words;
   std::istringstream in(read_source("src/records/tpcm_layout.cpp"));
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
     if (std::regex_search(line, m, kTop)) {
-      // The version word chooses how the loader reads the file: a damaged
-      // one is the loader's, refused as a damaged or foreign file.
-      if (m[1] == "VERNO") continue;
       const auto it = top.find(m[1]);
-      if (it != top.end()) words.push_back({m[1], std::stoi(m[2]), edited_at(it->second, 0)});
+      if (it == top.end() || !swept(it->second)) continue;
+      words.push_back({m[1], CaseFile::Hardat, std::stoi(m[2]), kind, edited_at(it->second, 0), ""});
     } else if (std::regex_search(line, m, kVessel)) {
       const auto it = vessel.find(m[1]);
-      if (it == vessel.end()) continue;
+      if (it == vessel.end() || !swept(it->second)) continue;
       const std::int32_t w = std::stoi(m[2]);
-      words.push_back({"v1." + m[1].str(), w, edited_at(it->second, 1)});
-      words.push_back(
-          {"v2." + m[1].str(), w + kSecondBlock, w > kLastProperWord ? std::nullopt : edited_at(it->second, 2)});
+      words.push_back({"v1." + m[1].str(), CaseFile::Hardat, w, kind, edited_at(it->second, 1), ""});
+      words.push_back({"v2." + m[1].str(), CaseFile::Hardat, w + kSecondBlock, kind,
+                       w > kLastProperWord ? std::nullopt : edited_at(it->second, 2), ""});
     }
   }
-  std::sort(words.begin(), words.end(), [](const RealWord& a, const RealWord& b) { return a.word < b.word; });
+  std::sort(words.begin(), words.end(), [](const SweptWord& a, const SweptWord& b) { return a.word < b.word; });
   return words;
+}
+
+// A word of "LOWDAT" by its number: its vessel, table and entry.
+SweptWord lowdat_word(std::int32_t word) {
+  static const char* const kTables[] = {"wind", "current", "wave-drift", "fourth"};
+  static const char* const kColumns[] = {"angle", "Cx", "Cy", "Cz"};
+  constexpr std::int32_t kCounts = 4;   // the tables' counts, then their columns of 21 entries
+  constexpr std::int32_t kEntries = 21;
+  const bool tug = word > kLowcofVesselWords;
+  const std::int32_t w = (tug ? word - kLowcofVesselWords : word) - 1;
+  std::string name;
+  Kind kind = Kind::Real;
+  if (w < kCounts) {
+    name = std::string(kTables[w]) + "-table count";
+    kind = Kind::Integer;
+  } else {
+    const std::int32_t column = (w - kCounts) / kEntries;  // the four columns of each table in turn
+    name = std::string(kTables[column / 4]) + " " + kColumns[column % 4] + " " +
+           std::to_string((w - kCounts) % kEntries + 1);
+  }
+  return {name, CaseFile::Lowdat, word, kind, std::nullopt, tug ? "tug" : "barge"};
 }
 
 // ---------------------------------------------------------------------------
@@ -179,17 +280,40 @@ std::vector<RealWord> real_words() {
 
 // A word and a value for it.
 struct Setting {
-  std::string label;  // "SWELPD (word 452) = nan"
-  std::int32_t word;
-  float value;
-  const RealWord* real;  // the word swept, for the naming of its refusal; nullptr at a bound
+  std::string label;      // "SWELPD (word 452) = nan"
+  CaseFile file;          // the file changed
+  std::int32_t word;      // its word, from 1
+  std::uint32_t bits;     // the value's 32 bits
+  const SweptWord* swept;  // the word swept, for the naming of its refusal; nullptr at a bound
 };
 
-std::string label_of(std::string_view name, std::int32_t word, float x) {
+std::string label_of(const SweptWord& w, std::string_view value) {
   std::ostringstream s;
-  s << name << " (word " << word << ") = " << x;
+  s << (w.file == CaseFile::Lowdat ? "LOWDAT " + w.vessel + " " : "") << w.name << " (word " << w.word
+    << ") = " << value;
   return s.str();
 }
+
+std::string text_of(float x) {
+  std::ostringstream s;
+  s << x;
+  return s.str();
+}
+
+Setting real_setting(const SweptWord& w, float x) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return {label_of(w, text_of(x)), w.file, w.word, bits, &w};
+}
+
+Setting integer_setting(const SweptWord& w, std::int32_t n) {
+  return {label_of(w, std::to_string(n)), w.file, w.word, static_cast<std::uint32_t>(n), &w};
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+// The integer values: below every count and code, and the largest word.
+constexpr std::int32_t kIntegers[] = {-1, std::numeric_limits<std::int32_t>::max()};
 
 // The second value of a word: beyond every quantity, the sign and size by its
 // word number.
@@ -206,24 +330,45 @@ float huge_value(std::int32_t word) {
 
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer build, whose runs take some five times longer, sweeps every
-// third word, in shorter slices.
+// third word at no number and a huge value, in shorter slices.
+constexpr bool kEverySetting = false;
 constexpr std::size_t kStride = 3;
 constexpr std::size_t kSettingsPerSlice = 12;
 #else
+// Each slice makes its tow anew (the export's also runs it once unchanged):
+// slices of some 80 runs keep that a small part of a slice's time.
+constexpr bool kEverySetting = true;
 constexpr std::size_t kStride = 1;
-constexpr std::size_t kSettingsPerSlice = 40;
+constexpr std::size_t kSettingsPerSlice = 80;
 #endif
 
-// Each real word swept, as no number and as a huge value.
-const std::vector<Setting>& sweep_settings() {
+// Each real word swept: no number and a huge value; in the full sweep also
+// an infinity, whose sign goes by the word number and TURN (0 or 1): a tow
+// of each turn gives every word both infinities between them.
+std::vector<Setting> make_real_settings(std::int32_t turn) {
+  static const std::vector<SweptWord> words = case_words(Kind::Real);
+  std::vector<Setting> s;
+  for (std::size_t i = 0; i < words.size(); i += kStride) {
+    const SweptWord& w = words[i];
+    s.push_back(real_setting(w, kNaN));
+    s.push_back(real_setting(w, huge_value(w.word)));
+    if (kEverySetting) s.push_back(real_setting(w, (w.word + turn) % 2 == 0 ? kInf : -kInf));
+  }
+  return s;
+}
+
+const std::vector<Setting>& real_settings(std::int32_t turn) {
+  static const std::vector<Setting> settings[] = {make_real_settings(0), make_real_settings(1)};
+  return settings[turn];
+}
+
+// Each integer word at -1 and the largest integer.
+const std::vector<Setting>& integer_settings() {
   static const std::vector<Setting> settings = [] {
-    static const std::vector<RealWord> words = real_words();
+    static const std::vector<SweptWord> words = case_words(Kind::Integer);
     std::vector<Setting> s;
-    for (std::size_t i = 0; i < words.size(); i += kStride) {
-      const RealWord& w = words[i];
-      for (float x : {std::numeric_limits<float>::quiet_NaN(), huge_value(w.word)}) {
-        s.push_back({label_of(w.name, w.word, x), w.word, x, &w});
-      }
+    for (const SweptWord& w : words) {
+      for (std::int32_t n : kIntegers) s.push_back(integer_setting(w, n));
     }
     return s;
   }();
@@ -240,7 +385,7 @@ const std::vector<Setting>& bound_settings() {
       Range range;
     };
     std::vector<Word> words;
-    for (const CaseWord& w : judged_case_words()) {
+    for (const harlox::CaseWord& w : judged_case_words()) {
       words.push_back({std::string(w.member), word_number(tpcm, w.first(tpcm)), w.range});
     }
     for (const VesselWord& w : judged_vessel_words()) {
@@ -263,8 +408,13 @@ const std::vector<Setting>& bound_settings() {
     for (const auto& [word, edge] : edges) {
       if (i++ % kStride != 0) continue;
       const auto& [name, l] = edge;
-      s.push_back({label_of(name, word, l.high), word, l.high, nullptr});
-      if (!l.open) s.push_back({label_of(name, word, l.low), word, l.low, nullptr});
+      const SweptWord w{name, CaseFile::Hardat, word, Kind::Real, std::nullopt, ""};
+      for (float x : {l.high, l.low}) {
+        if (x == l.low && l.open) continue;
+        Setting b = real_setting(w, x);
+        b.swept = nullptr;
+        s.push_back(b);
+      }
     }
     return s;
   }();
@@ -272,17 +422,15 @@ const std::vector<Setting>& bound_settings() {
 }
 
 // ---------------------------------------------------------------------------
-// Reading what a run left.
+// What a refusal names.
 
-// The folder beside the runs that keeps the unchanged run's "td_aux".
-constexpr std::string_view kBaseFolder = "base";
-
-// True when LINE names page P and, among its items, item I: "page 2, item 4",
-// "page 2, items 8 and 9".
+// True when LINE names page P and, among its items, item I (any item when I
+// is 0): "page 2, item 4", "page 2, items 8 and 9".
 bool names_page_item(const std::string& line, PageItem at) {
   const std::regex where("page " + std::to_string(at.page) + R"(, items? ((?:\d+(?:, | and | or )?)+))");
   const std::regex number(R"(\d+)");
   for (auto it = std::sregex_iterator(line.begin(), line.end(), where); it != std::sregex_iterator(); ++it) {
+    if (at.item == 0) return true;
     const std::string items = (*it)[1];
     for (auto n = std::sregex_iterator(items.begin(), items.end(), number); n != std::sregex_iterator(); ++n) {
       if (std::stoi(n->str()) == at.item) return true;
@@ -291,19 +439,57 @@ bool names_page_item(const std::string& line, PageItem at) {
   return false;
 }
 
+// The words by which the loader knows the file (its length, its writer, the
+// writer's platform, precision, layout and version): a value it does not know
+// refuses the file itself, as damaged, foreign or to be converted.
+bool identifies_the_file(const SweptWord& w) {
+  static const char* const kIdentity[] = {"NTOGO", "CREATR", "VERNO", "DAT_ID", "DP_FLAG", "CMPUTR", "IVERS_SUFX"};
+  return w.file == CaseFile::Hardat &&
+         std::any_of(std::begin(kIdentity), std::end(kIdentity), [&](const char* n) { return w.name == n; });
+}
+
+// The refusal of a setting of word W names where the value is: for a word of
+// "LOWDAT" the file and the vessel; for a word that identifies "HARDAT" the
+// file; for a real word the page and item that edit it, or the member where
+// no page shows it. A switch or count may instead be named as the member
+// (where this case's pages do not show it), or by an item of its own page
+// (the value it turns on: a user damping whose switch is on).
+void expect_named(const std::string& line, const SweptWord& w) {
+  const std::string member = w.name.substr(w.name.find('.') + 1);
+  const bool names_member = line.find(member) != std::string::npos;
+  if (w.file == CaseFile::Lowdat) {
+    EXPECT_NE(line.find("LOWDAT"), std::string::npos) << line;
+    EXPECT_NE(line.find(w.vessel), std::string::npos) << "not the " << w.vessel << ": " << line;
+  } else if (identifies_the_file(w)) {
+    EXPECT_NE(line.find("HARDAT"), std::string::npos) << line;
+  } else if (!w.edited) {
+    EXPECT_TRUE(names_member) << "not " << member << ": " << line;
+  } else if (w.kind == Kind::Real) {
+    EXPECT_TRUE(names_page_item(line, *w.edited))
+        << "not page " << w.edited->page << ", item " << w.edited->item << ": " << line;
+  } else {
+    EXPECT_TRUE(names_member || names_page_item(line, {w.edited->page, 0}))
+        << "not " << member << " nor page " << w.edited->page << ": " << line;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The tows and their runs.
 
+// The folder beside the runs that keeps the unchanged run's "td_aux".
+constexpr std::string_view kBaseFolder = "base";
+
 struct Tow {
   const char* name;
-  void (*change)(TPCM&);  // on top of the whole-run case
-  bool export_files;      // the squall program's support files
+  void (*change)(TPCM&);    // on top of the whole-run case
+  bool export_files;        // the squall program's support files
+  std::int32_t infinities;  // the turn of the real words' infinities (real_settings)
 };
 
 const Tow kTows[] = {
-    {"WholeRunTow", [](TPCM&) {}, false},
-    {"BargeAsAnchor", testing::tug_moored_in_wind_and_current, false},
-    {"TowWithExport", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; }, true},
+    {"WholeRunTow", [](TPCM&) {}, false, 0},
+    {"BargeAsAnchor", testing::tug_moored_in_wind_and_current, false, 1},
+    {"TowWithExport", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; }, true, 0},
 };
 
 // The case of a tow as the editor saves it, in the session's folder, and
@@ -326,12 +512,14 @@ struct Outcome {
   std::string error;  // standard error
 };
 
+constexpr RunOptions kSilentRun{true, false};
+
 // One run of the case in the session's folder, as "harlox -s".
 Outcome run_in_process(ConsoleSession& session) {
   testing::reset_linked_state();
   session.keyboard({}, false);
   ::testing::internal::CaptureStderr();
-  const int status = run_case(RunOptions{true, false});
+  const int status = run_case(kSilentRun);
   return {status, ::testing::internal::GetCapturedStderr()};
 }
 
@@ -352,8 +540,23 @@ TowCase make_tow_case(ConsoleSession& session, const Tow& tow) {
   return c;
 }
 
-// The refusal of a case the editor's vessel and line checks find fatal.
-constexpr std::string_view kFatalWarnings = "harlox: The case has fatal warnings and cannot be run";
+// The words of "LOWDAT" that the planned stages of the unchanged tow read,
+// from its preparation as a run makes it.
+std::vector<SweptWord> planned_lowdat_words(ConsoleSession& session) {
+  std::vector<std::int32_t> numbers;
+  testing::reset_linked_state();
+  session.keyboard({}, false);
+  const int status = testing::stop_status([&] {
+    prepare_case(kSilentRun);
+    numbers = lowdat_words_read(tpcm, plan_steps(tpcm, kSilentRun));
+    platform::stop_program(platform::kExitOk);
+  });
+  EXPECT_EQ(status, platform::kExitOk) << "the unchanged tow was not prepared";
+  clear_run_files(session.dir());
+  std::vector<SweptWord> words;
+  for (std::int32_t n : numbers) words.push_back(lowdat_word(n));
+  return words;
+}
 
 struct Tally {
   std::size_t refused = 0, stopped = 0, complete = 0;
@@ -363,9 +566,14 @@ struct Tally {
 void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Tally& tally) {
   SCOPED_TRACE(s.label);
   clear_run_files(session.dir());
-  std::string image = c.hardat;
-  std::memcpy(image.data() + 4 * static_cast<std::size_t>(s.word - 1), &s.value, sizeof s.value);
-  ConsoleSession::write_file(session.dir() / "HARDAT", image);
+  std::string hardat = c.hardat;
+  std::string lowdat = c.lowdat;
+  std::string& image = s.file == CaseFile::Hardat ? hardat : lowdat;
+  const std::size_t offset = 4 * static_cast<std::size_t>(s.word - 1);
+  ASSERT_LE(offset + sizeof s.bits, image.size());
+  std::memcpy(image.data() + offset, &s.bits, sizeof s.bits);
+  ConsoleSession::write_file(session.dir() / "HARDAT", hardat);
+  ConsoleSession::write_file(session.dir() / "LOWDAT", lowdat);
   if (!c.td_aux.empty()) fs::copy(c.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
 
   const Outcome out = run_in_process(session);
@@ -374,36 +582,34 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
   if (out.status == kExitCaseNotRun) {
     ++tally.refused;
     EXPECT_TRUE(one_line) << out.error;
-    if (s.real == nullptr) {
+    EXPECT_FALSE(testing::has_asterisk_field(out.error)) << out.error;
+    if (s.swept == nullptr) {
       // A bound is within the range (it may still lie off the wave period
       // grid, or be fatal to the editor's checks).
       EXPECT_EQ(out.error.find(" is not a "), std::string::npos) << out.error;
       EXPECT_EQ(out.error.find("too small to divide by"), std::string::npos) << out.error;
-    } else if (out.error.starts_with(kFatalWarnings)) {
-      // The editor's checks found the value fatal first.
-    } else if (s.real->edited) {
-      EXPECT_TRUE(names_page_item(out.error, *s.real->edited))
-          << "not page " << s.real->edited->page << ", item " << s.real->edited->item << ": " << out.error;
     } else {
-      const std::string member = s.real->name.substr(s.real->name.find('.') + 1);
-      EXPECT_NE(out.error.find(member), std::string::npos) << out.error;
+      expect_named(out.error, *s.swept);
     }
   } else if (out.status == platform::kExitError) {
     ++tally.stopped;
     EXPECT_TRUE(one_line && out.error.starts_with("harlox: ")) << out.error;
+    EXPECT_FALSE(testing::has_asterisk_field(out.error)) << out.error;
     EXPECT_EQ(out.error.find("the run stopped on an error"), std::string::npos) << out.error;
   } else {
     ++tally.complete;
     EXPECT_EQ(out.status, platform::kExitOk) << out.error;
     EXPECT_EQ(out.error, "");
     EXPECT_EQ(testing::faults_in_run_files(session.dir(), {std::string(kBaseFolder)}), std::vector<std::string>{});
-    // A run that completes has written the line loads and their summary.
+    // A run that completes has written the line loads and their summary,
+    // unless a switch or count turned them off.
+    const bool switched = s.swept != nullptr && s.swept->kind == Kind::Integer;
     for (const char* report : {"RANOUT.ktxt", "XCLDAT.ktxt"}) {
-      EXPECT_TRUE(fs::is_regular_file(session.dir() / report)) << report;
+      EXPECT_TRUE(switched || fs::is_regular_file(session.dir() / report)) << report;
     }
   }
-  EXPECT_TRUE(ConsoleSession::read_file(session.dir() / "HARDAT") == image);
-  EXPECT_TRUE(ConsoleSession::read_file(session.dir() / "LOWDAT") == c.lowdat);
+  EXPECT_TRUE(ConsoleSession::read_file(session.dir() / "HARDAT") == hardat);
+  EXPECT_TRUE(ConsoleSession::read_file(session.dir() / "LOWDAT") == lowdat);
 }
 
 // ---------------------------------------------------------------------------
@@ -411,7 +617,7 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
 
 struct Slice {
   const Tow* tow;
-  std::size_t first, last;  // settings [first, last)
+  std::size_t first, last;  // settings [first, last); of LOWDAT: part FIRST of LAST
 };
 void PrintTo(const Slice& s, std::ostream* os) { *os << s.tow->name << " " << s.first << "-" << s.last; }
 
@@ -429,26 +635,34 @@ std::string slice_name(const Slice& s) {
   return std::string(s.tow->name) + "_" + std::to_string(s.first / kSettingsPerSlice);
 }
 
-void run_slice(const Slice& s, const std::vector<Setting>& settings) {
+void run_settings(ConsoleSession& session, const TowCase& c, const Tow& tow, const std::vector<Setting>& settings) {
   const auto start = std::chrono::steady_clock::now();
+  Tally tally;
+  for (const Setting& s : settings) run_setting(session, c, s, tally);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << tow.name << ", " << settings.front().label << " to " << settings.back().label << ": "
+            << settings.size() << " runs, " << tally.refused << " refused, " << tally.stopped << " stopped, "
+            << tally.complete << " complete, " << seconds << " s\n";
+}
+
+void run_slice(const Slice& s, const std::vector<Setting>& settings) {
   ConsoleSession session(testing::whole_run_keys(), false);
   const TowCase c = make_tow_case(session, *s.tow);
-  Tally tally;
-  for (std::size_t i = s.first; i < s.last; ++i) run_setting(session, c, settings[i], tally);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << s.tow->name << ", words " << settings[s.first].word << " to " << settings[s.last - 1].word << ": "
-            << s.last - s.first << " runs, " << tally.refused << " refused, " << tally.stopped << " stopped, "
-            << tally.complete << " complete, " << seconds << " s\n";
+  run_settings(session, c, *s.tow,
+               std::vector<Setting>(settings.begin() + static_cast<std::ptrdiff_t>(s.first),
+                                    settings.begin() + static_cast<std::ptrdiff_t>(s.last)));
 }
 
 class RealWordSweep : public ::testing::TestWithParam<Slice> {};
 
 TEST_P(RealWordSweep, RefusedNamedStoppedWithItsCauseOrWhole) {
-  ASSERT_GT(sweep_settings().size(), 2u * 300u / kStride) << "the record's real members were not found";
-  run_slice(GetParam(), sweep_settings());
+  const std::vector<Setting>& settings = real_settings(GetParam().tow->infinities);
+  ASSERT_GT(settings.size(), 2u * 300u / kStride) << "the record's real members were not found";
+  run_slice(GetParam(), settings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slices, RealWordSweep, ::testing::ValuesIn(slices(sweep_settings().size())),
+// Both turns give each word as many settings.
+INSTANTIATE_TEST_SUITE_P(Slices, RealWordSweep, ::testing::ValuesIn(slices(real_settings(0).size())),
                          [](const auto& info) { return slice_name(info.param); });
 
 class JudgedWordBounds : public ::testing::TestWithParam<Slice> {};
@@ -457,6 +671,57 @@ TEST_P(JudgedWordBounds, AcceptedAndWhole) { run_slice(GetParam(), bound_setting
 
 INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordBounds, ::testing::ValuesIn(slices(bound_settings().size())),
                          [](const auto& info) { return slice_name(info.param); });
+
+#ifndef __SANITIZE_ADDRESS__
+
+class IntegerWordSweep : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(IntegerWordSweep, RefusedNamedStoppedWithItsCauseOrWhole) {
+  ASSERT_GT(integer_settings().size(), 2u * 150u) << "the record's integer members were not found";
+  run_slice(GetParam(), integer_settings());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, IntegerWordSweep, ::testing::ValuesIn(slices(integer_settings().size())),
+                         [](const auto& info) { return slice_name(info.param); });
+
+// The words of "LOWDAT" a tow reads are known only once its case is made:
+// each tow's are run in a few parts, every part-th word in each.
+constexpr std::size_t kLowdatParts = 3;
+
+std::vector<Slice> lowdat_slices() {
+  std::vector<Slice> all;
+  for (const Tow& tow : kTows) {
+    for (std::size_t part = 0; part < kLowdatParts; ++part) all.push_back({&tow, part, kLowdatParts});
+  }
+  return all;
+}
+
+class CoefficientWordSweep : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(CoefficientWordSweep, RefusedNamedStoppedWithItsCauseOrWhole) {
+  const Slice& s = GetParam();
+  ConsoleSession session(testing::whole_run_keys(), false);
+  const TowCase c = make_tow_case(session, *s.tow);
+  const std::vector<SweptWord> words = planned_lowdat_words(session);
+  ASSERT_FALSE(words.empty()) << "no stage of the tow reads a table of LOWDAT";
+  std::vector<Setting> settings;
+  for (std::size_t i = s.first; i < words.size(); i += s.last) {
+    const SweptWord& w = words[i];
+    if (w.kind == Kind::Real) {
+      settings.push_back(real_setting(w, kNaN));
+    } else {
+      for (std::int32_t n : kIntegers) settings.push_back(integer_setting(w, n));
+    }
+  }
+  run_settings(session, c, *s.tow, settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, CoefficientWordSweep, ::testing::ValuesIn(lowdat_slices()),
+                         [](const auto& info) {
+                           return std::string(info.param.tow->name) + "_" + std::to_string(info.param.first);
+                         });
+
+#endif
 
 }  // namespace
 }  // namespace harlox
