@@ -238,6 +238,9 @@ std::vector<SweptWord> case_words(Kind kind) {
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
     if (std::regex_search(line, m, kTop)) {
+      // The version word chooses how the loader reads the file: a damaged
+      // one is the loader's, refused as a damaged or foreign file.
+      if (m[1] == "VERNO") continue;
       const auto it = top.find(m[1]);
       if (it == top.end() || !swept(it->second)) continue;
       words.push_back({m[1], CaseFile::Hardat, std::stoi(m[2]), kind, edited_at(it->second, 0), ""});
@@ -252,27 +255,6 @@ std::vector<SweptWord> case_words(Kind kind) {
   }
   std::sort(words.begin(), words.end(), [](const SweptWord& a, const SweptWord& b) { return a.word < b.word; });
   return words;
-}
-
-// A word of "LOWDAT" by its number: its vessel, table and entry.
-SweptWord lowdat_word(std::int32_t word) {
-  static const char* const kTables[] = {"wind", "current", "wave-drift", "fourth"};
-  static const char* const kColumns[] = {"angle", "Cx", "Cy", "Cz"};
-  constexpr std::int32_t kCounts = 4;   // the tables' counts, then their columns of 21 entries
-  constexpr std::int32_t kEntries = 21;
-  const bool tug = word > kLowcofVesselWords;
-  const std::int32_t w = (tug ? word - kLowcofVesselWords : word) - 1;
-  std::string name;
-  Kind kind = Kind::Real;
-  if (w < kCounts) {
-    name = std::string(kTables[w]) + "-table count";
-    kind = Kind::Integer;
-  } else {
-    const std::int32_t column = (w - kCounts) / kEntries;  // the four columns of each table in turn
-    name = std::string(kTables[column / 4]) + " " + kColumns[column % 4] + " " +
-           std::to_string((w - kCounts) % kEntries + 1);
-  }
-  return {name, CaseFile::Lowdat, word, kind, std::nullopt, tug ? "tug" : "barge"};
 }
 
 // ---------------------------------------------------------------------------
@@ -306,14 +288,8 @@ Setting real_setting(const SweptWord& w, float x) {
   return {label_of(w, text_of(x)), w.file, w.word, bits, &w};
 }
 
-Setting integer_setting(const SweptWord& w, std::int32_t n) {
-  return {label_of(w, std::to_string(n)), w.file, w.word, static_cast<std::uint32_t>(n), &w};
-}
-
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
-// The integer values: below every count and code, and the largest word.
-constexpr std::int32_t kIntegers[] = {-1, std::numeric_limits<std::int32_t>::max()};
 
 // The second value of a word: beyond every quantity, the sign and size by its
 // word number.
@@ -360,19 +336,6 @@ std::vector<Setting> make_real_settings(std::int32_t turn) {
 const std::vector<Setting>& real_settings(std::int32_t turn) {
   static const std::vector<Setting> settings[] = {make_real_settings(0), make_real_settings(1)};
   return settings[turn];
-}
-
-// Each integer word at -1 and the largest integer.
-const std::vector<Setting>& integer_settings() {
-  static const std::vector<Setting> settings = [] {
-    static const std::vector<SweptWord> words = case_words(Kind::Integer);
-    std::vector<Setting> s;
-    for (const SweptWord& w : words) {
-      for (std::int32_t n : kIntegers) s.push_back(integer_setting(w, n));
-    }
-    return s;
-  }();
-  return settings;
 }
 
 // Each judged word at the edges of its range, in the units of the case
@@ -440,10 +403,11 @@ bool names_page_item(const std::string& line, PageItem at) {
 }
 
 // The words by which the loader knows the file (its length, its writer, the
-// writer's platform, precision, layout and version): a value it does not know
-// refuses the file itself, as damaged, foreign or to be converted.
+// writer's platform, precision, layout and version increment): a value it
+// does not know refuses the file itself, as damaged, foreign or to be
+// converted.
 bool identifies_the_file(const SweptWord& w) {
-  static const char* const kIdentity[] = {"NTOGO", "CREATR", "VERNO", "DAT_ID", "DP_FLAG", "CMPUTR", "IVERS_SUFX"};
+  static const char* const kIdentity[] = {"NTOGO", "CREATR", "DAT_ID", "DP_FLAG", "CMPUTR", "IVERS_SUFX"};
   return w.file == CaseFile::Hardat &&
          std::any_of(std::begin(kIdentity), std::end(kIdentity), [&](const char* n) { return w.name == n; });
 }
@@ -538,24 +502,6 @@ TowCase make_tow_case(ConsoleSession& session, const Tow& tow) {
     clear_run_files(session.dir());
   }
   return c;
-}
-
-// The words of "LOWDAT" that the planned stages of the unchanged tow read,
-// from its preparation as a run makes it.
-std::vector<SweptWord> planned_lowdat_words(ConsoleSession& session) {
-  std::vector<std::int32_t> numbers;
-  testing::reset_linked_state();
-  session.keyboard({}, false);
-  const int status = testing::stop_status([&] {
-    prepare_case(kSilentRun);
-    numbers = lowdat_words_read(tpcm, plan_steps(tpcm, kSilentRun));
-    platform::stop_program(platform::kExitOk);
-  });
-  EXPECT_EQ(status, platform::kExitOk) << "the unchanged tow was not prepared";
-  clear_run_files(session.dir());
-  std::vector<SweptWord> words;
-  for (std::int32_t n : numbers) words.push_back(lowdat_word(n));
-  return words;
 }
 
 struct Tally {
@@ -673,6 +619,67 @@ INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordBounds, ::testing::ValuesIn(slices(bo
                          [](const auto& info) { return slice_name(info.param); });
 
 #ifndef __SANITIZE_ADDRESS__
+
+// The settings only the full sweep makes.
+
+// The integer values: below every count and code, and the largest word.
+constexpr std::int32_t kIntegers[] = {-1, std::numeric_limits<std::int32_t>::max()};
+
+Setting integer_setting(const SweptWord& w, std::int32_t n) {
+  return {label_of(w, std::to_string(n)), w.file, w.word, static_cast<std::uint32_t>(n), &w};
+}
+
+// Each integer word at -1 and the largest integer.
+const std::vector<Setting>& integer_settings() {
+  static const std::vector<Setting> settings = [] {
+    static const std::vector<SweptWord> words = case_words(Kind::Integer);
+    std::vector<Setting> s;
+    for (const SweptWord& w : words) {
+      for (std::int32_t n : kIntegers) s.push_back(integer_setting(w, n));
+    }
+    return s;
+  }();
+  return settings;
+}
+
+// A word of "LOWDAT" by its number: its vessel, table and entry.
+SweptWord lowdat_word(std::int32_t word) {
+  static const char* const kTables[] = {"wind", "current", "wave-drift", "fourth"};
+  static const char* const kColumns[] = {"angle", "Cx", "Cy", "Cz"};
+  constexpr std::int32_t kCounts = 4;   // the tables' counts, then their columns of 21 entries
+  constexpr std::int32_t kEntries = 21;
+  const bool tug = word > kLowcofVesselWords;
+  const std::int32_t w = (tug ? word - kLowcofVesselWords : word) - 1;
+  std::string name;
+  Kind kind = Kind::Real;
+  if (w < kCounts) {
+    name = std::string(kTables[w]) + "-table count";
+    kind = Kind::Integer;
+  } else {
+    const std::int32_t column = (w - kCounts) / kEntries;  // the four columns of each table in turn
+    name = std::string(kTables[column / 4]) + " " + kColumns[column % 4] + " " +
+           std::to_string((w - kCounts) % kEntries + 1);
+  }
+  return {name, CaseFile::Lowdat, word, kind, std::nullopt, tug ? "tug" : "barge"};
+}
+
+// The words of "LOWDAT" that the planned stages of the unchanged tow read,
+// from its preparation as a run makes it.
+std::vector<SweptWord> planned_lowdat_words(ConsoleSession& session) {
+  std::vector<std::int32_t> numbers;
+  testing::reset_linked_state();
+  session.keyboard({}, false);
+  const int status = testing::stop_status([&] {
+    prepare_case(kSilentRun);
+    numbers = lowdat_words_read(tpcm, plan_steps(tpcm, kSilentRun));
+    platform::stop_program(platform::kExitOk);
+  });
+  EXPECT_EQ(status, platform::kExitOk) << "the unchanged tow was not prepared";
+  clear_run_files(session.dir());
+  std::vector<SweptWord> words;
+  for (std::int32_t n : numbers) words.push_back(lowdat_word(n));
+  return words;
+}
 
 class IntegerWordSweep : public ::testing::TestWithParam<Slice> {};
 
