@@ -12,12 +12,15 @@
 // count, code) to -1 and to 2,147,483,647. CoefficientWordSweep: each word of
 // "LOWDAT" that a planned stage reads, a coefficient or angle to no number, a
 // count to -1 and 2,147,483,647. Each run is refused before any stage with
-// one standard-error line naming where the value is (the page and item that
-// edit the word, or the word where no page shows it; for "LOWDAT" the file
-// and the vessel), fatal warnings of the editor's checks included; or stops
-// on an error with one line naming its cause; or completes with no
-// non-number and no field of asterisks in any report or support file (the
-// shared scan, support/run_file_scan.hpp). The case files stay as they were.
+// one standard-error line naming where the value is, fatal warnings of the
+// editor's checks included (for a real word the page and item that edit it,
+// or the word where no page shows it; for a switch, count or code also the
+// word or an item of its own page, the value it turns on; for a word by
+// which the loader knows the file the file; for "LOWDAT" the file and the
+// vessel); or stops on an error with one line naming its cause; the line
+// holds no field of asterisks. Or the run completes with no non-number and
+// no field of asterisks in any report or support file (the shared scan,
+// support/run_file_scan.hpp). The case files stay as they were.
 //
 // JudgedWordBounds: each word the run judges is set to the edges of the range
 // it accepts. It is not refused for it, and the run stops with its cause or
@@ -79,6 +82,11 @@ namespace harlox {
 // vessels, and the counts.
 std::vector<std::int32_t> lowdat_words_read(const TPCM& t, const StepPlan& plan);
 
+namespace {
+// The entries of each column of a table of "LOWDAT".
+constexpr std::int32_t kLowdatEntries = 21;
+}  // namespace
+
 std::vector<std::int32_t> lowdat_words_read(const TPCM& t, const StepPlan&) {
   // A barge treated as an anchor has the two vessels' halves exchanged for
   // the run: the first half in memory is the file's second.
@@ -92,14 +100,14 @@ std::vector<std::int32_t> lowdat_words_read(const TPCM& t, const StepPlan&) {
     };
     struct Table {
       const std::int32_t* count;
-      const FArray<float, 21>* columns[4];
+      const FArray<float, kLowdatEntries>* columns[4];
     };
     const Table tables[] = {{&v->NUWNPT, {&v->UWNANG, &v->UWNCX, &v->UWNCY, &v->UWNCZ}},
                             {&v->NUCRPT, {&v->UCRANG, &v->UCRCX, &v->UCRCY, &v->UCRCZ}}};
     for (const Table& table : tables) {
       words.push_back(word(table.count));
-      const std::int32_t n = std::clamp(*table.count, 0, 21);
-      for (const FArray<float, 21>* column : table.columns) {
+      const std::int32_t n = std::clamp(*table.count, 0, kLowdatEntries);
+      for (const FArray<float, kLowdatEntries>* column : table.columns) {
         for (std::int32_t i = 1; i <= n; ++i) words.push_back(word(&(*column)(i)));
       }
     }
@@ -646,8 +654,7 @@ const std::vector<Setting>& integer_settings() {
 SweptWord lowdat_word(std::int32_t word) {
   static const char* const kTables[] = {"wind", "current", "wave-drift", "fourth"};
   static const char* const kColumns[] = {"angle", "Cx", "Cy", "Cz"};
-  constexpr std::int32_t kCounts = 4;   // the tables' counts, then their columns of 21 entries
-  constexpr std::int32_t kEntries = 21;
+  constexpr std::int32_t kCounts = 4;  // the tables' counts, then their columns of entries
   const bool tug = word > kLowcofVesselWords;
   const std::int32_t w = (tug ? word - kLowcofVesselWords : word) - 1;
   std::string name;
@@ -656,9 +663,9 @@ SweptWord lowdat_word(std::int32_t word) {
     name = std::string(kTables[w]) + "-table count";
     kind = Kind::Integer;
   } else {
-    const std::int32_t column = (w - kCounts) / kEntries;  // the four columns of each table in turn
+    const std::int32_t column = (w - kCounts) / kLowdatEntries;  // the four columns of each table in turn
     name = std::string(kTables[column / 4]) + " " + kColumns[column % 4] + " " +
-           std::to_string((w - kCounts) % kEntries + 1);
+           std::to_string((w - kCounts) % kLowdatEntries + 1);
   }
   return {name, CaseFile::Lowdat, word, kind, std::nullopt, tug ? "tug" : "barge"};
 }
