@@ -69,12 +69,21 @@ const Product& product_of(std::int32_t creator) {
   return kNoProduct;
 }
 
+// The counts the stop's three columns hold; a wider one (a damaged file's
+// 2147483647) is written whole rather than as asterisks.
+constexpr std::int32_t kFewestInThreeColumns = -99;
+constexpr std::int32_t kMostInThreeColumns = 999;
+
 // A count of the case outside what the tables can hold.
 void check_count(std::string_view name, std::int32_t value, std::int32_t lo, std::int32_t hi,
                  std::string_view condition = "") {
   if (value >= lo && value <= hi) return;
   const std::string range = std::to_string(lo) + " to " + std::to_string(hi);
-  report_and_stop("(/' ++> ',A,' = ',I3,' lies outside ',A,A,'; correct data file and re-try.'/)", name, value, range,
+  if (value >= kFewestInThreeColumns && value <= kMostInThreeColumns) {
+    report_and_stop("(/' ++> ',A,' = ',I3,' lies outside ',A,A,'; correct data file and re-try.'/)", name, value,
+                    range, condition);
+  }
+  report_and_stop("(/' ++> ',A,' = ',I0,' lies outside ',A,A,'; correct data file and re-try.'/)", name, value, range,
                   condition);
 }
 

@@ -252,6 +252,11 @@ float COSPWR(float& X) {
 
 void settle_spreading_steps() {
   TPCM& t = tpcm;
+  // A count beyond the heading table's room (a damaged file's) is taken at
+  // the room, which a spread sea refuses as too many headings: every later
+  // count of NA + 1 directions, and the raise to an even count, stays in the
+  // 32-bit range.
+  t.NA = std::min(t.NA, kHeadingRoom);
   if (t.NA == 0) {
     t.NA = kDefaultSpreadSteps;
   } else if (t.NA % 2 != 0) {

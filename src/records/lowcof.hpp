@@ -31,6 +31,8 @@ namespace harlox {
 inline constexpr std::int32_t kLowcofWords = 680;
 // Words of one vessel's tables: what the exchange of the two vessels moves.
 inline constexpr std::int32_t kLowcofVesselWords = kLowcofWords / 2;
+// Entries (attack angles) a coefficient table holds.
+inline constexpr std::int32_t kLowcofTableEntries = 21;
 
 // One vessel's tables: words 1-340 for the first vessel (the barge), 341-680
 // for the second (the tug).

@@ -125,8 +125,8 @@ struct TPCM {
   FArray<std::int32_t, 7> ITPCM3;             // 155-161  spare; not used
   std::int32_t LOCK_TRT;                      // 162  1 locks the turret to the hull (output options 1, item 29)
   std::int32_t IVERS_SUFX;                    // 163  version increment of the writing program; 0 in this program's files, others reported at load
-  std::int32_t WAVTYP;                        // 164  sea spectrum (kSpectrum*): 0 bandwidth, 1 P-M, 2-5 JONSWAP, 6 Bretschneider, 7 file, 8 USRPSD, 9 Ochi-Hubble, 10 TMA
-  std::int32_t WNDTYP;                        // 165  wind spectrum: 1 Davenport, 2 point value WNDDEN, 3 steady, 4 A.P.I., 5 N.P.D., 6 "WINDSPEC.txt" (wind page)
+  std::int32_t WAVTYP;                        // 164  sea spectrum (kSpectrum*): 0 bandwidth, 1 P-M, 2-5 JONSWAP, 6 Bretschneider, 7 file, 8 USRPSD, 9 Ochi-Hubble, 10 TMA (irregular-wave page item 2)
+  std::int32_t WNDTYP;                        // 165  wind spectrum: 1 Davenport, 2 point value WNDDEN, 3 steady, 4 A.P.I., 5 N.P.D., 6 "WINDSPEC.txt" (wind page item 3)
   std::int32_t CURTYP;                        // 166  current spectrum: 0 steady, 1 point value CURDEN, 2 "CRNTSPEC.txt", 3 band-limited white (current page item 6)
   std::int32_t NWP;                           // 167  number of regular-wave periods in T, 0 to 100 (regular-wave page item 1)
   std::int32_t NDIR;                          // 168  number of regular-wave headings analysed; set to 1 by the vessel passes

@@ -21,11 +21,8 @@ namespace harlox {
 
 namespace {
 
-// Entries a coefficient table holds.
-constexpr std::int32_t kTableCapacity = 21;
-
 // A column of a vessel's table: its entries in the vessel's half of LOWCOF.
-using Column = FArray<float, kTableCapacity> LowcofVessel::*;
+using Column = FArray<float, kLowcofTableEntries> LowcofVessel::*;
 
 // A table's members in a vessel's half of the record, and where the editor
 // shows it.
@@ -90,7 +87,7 @@ std::optional<TableReading> reading_of(CoefficientTable table, const StepPlan& p
     }
   }
   if (!read) return std::nullopt;
-  r.entries = std::clamp(lowcof.v1.*l.count, 0, kTableCapacity);
+  r.entries = std::clamp(lowcof.v1.*l.count, 0, kLowcofTableEntries);
   r.angles = r.entries >= 2;
   return r;
 }

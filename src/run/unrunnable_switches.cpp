@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "environment/speed_spectra.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
 #include "run/judged_words.hpp"
@@ -16,13 +17,15 @@ namespace harlox {
 
 namespace {
 
-// A switch as the refusal names it, and whether a planned stage reads it
-// with readers that disagree outside 0 and 1.
+// A switch (or a code) as the refusal names it, and whether a planned stage
+// reads it with readers that disagree outside the values the page stores.
 struct Switch {
   std::string name;     // "vessel motions summary switch", "barge's mooring feedback switch"
   std::string where;    // "page 29, item 8", or the member where no page shows it
   std::int32_t value;   // as the run reads it
   bool read;            // a planned stage reads it, some readers against 0 and others against 1
+  std::int32_t lowest = 0;   // the values the page stores: a switch 0 and 1, a code LOWEST to HIGHEST
+  std::int32_t highest = 1;
 };
 
 std::string no_page(std::string_view member) { return std::string(member) + ", which no page shows"; }
@@ -98,6 +101,26 @@ void case_switches(const TPCM& t, const StepPlan& plan, std::vector<Switch>& s) 
                plan.export_files});
 }
 
+// The export copies switches and spectrum codes into the time-domain files
+// (as three-column numbers) for a program that knows only the values the
+// pages store: another value reaches it as no setting at all (and a wide one
+// overflows its field). The switches of the environment and the applied
+// forces it copies are judged above for the stages.
+void exported_switches(const TPCM& t, const StepPlan& plan, std::vector<Switch>& s) {
+  const bool read = plan.export_files;
+  s.push_back({"line current loads switch", page_item(28, 30), t.LCURML, read});
+  s.push_back({"legacy drag switch", page_item(28, 35), t.LEGDRG, read});
+  s.push_back({"sea spectrum type", page_item(26, 2), t.WAVTYP, read, kSpectrumSwellBandwidth,
+               kSpectrumTmaShallowWater});
+  s.push_back({"swell spectrum type", page_item(27, 2), t.SWLTYP, read, kSpectrumSwellBandwidth,
+               kSpectrumTmaShallowWater});
+  s.push_back({"second swell's spectrum type", no_page("SWLTYP2"), t.SWLTYP2, read, kSpectrumSwellBandwidth,
+               kSpectrumTmaShallowWater});
+  s.push_back({"wind spectrum type", page_item(22, 3), t.WNDTYP, read, kWindSpectrumDavenport, kWindSpectrumFile});
+  s.push_back({"current spectrum type", page_item(23, 6), t.CURTYP, read, kCurrentSpectrumSteady,
+               kCurrentSpectrumBandLimited});
+}
+
 // The applied forces of the vessel in the first block (on the barge's
 // page; the tug moored alone has none on its pages).
 void applied_force_switches(const TPCM& t, std::vector<Switch>& s) {
@@ -154,9 +177,13 @@ std::optional<std::string> unrunnable_switch(const TPCM& t, const StepPlan& plan
   case_switches(t, plan, switches);
   applied_force_switches(t, switches);
   for (const RidingVessel& v : riding_vessels()) vessel_switches(t, plan, v, switches);
+  exported_switches(t, plan, switches);
   for (const Switch& s : switches) {
-    if (!s.read || s.value == 0 || s.value == 1) continue;
-    return " ++> The " + s.name + " (" + s.where + ") is " + std::to_string(s.value) + ", neither 0 nor 1.";
+    if (!s.read || (s.value >= s.lowest && s.value <= s.highest)) continue;
+    const std::string stored = s.lowest == 0 && s.highest == 1
+                                   ? "neither 0 nor 1"
+                                   : "not a code from " + std::to_string(s.lowest) + " to " + std::to_string(s.highest);
+    return " ++> The " + s.name + " (" + s.where + ") is " + std::to_string(s.value) + ", " + stored + ".";
   }
   return std::nullopt;
 }

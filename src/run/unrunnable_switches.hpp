@@ -5,7 +5,9 @@
 // and the next leaves out, a caption that says the other unit system). Such
 // a switch is refused outside 0 and 1 where a planned stage reads it. A
 // switch that every reader tests against 0 is left alone: any nonzero value
-// is on for all of them.
+// is on for all of them. The switches and spectrum codes that the export
+// copies into the time-domain files are refused outside the values their
+// pages store whenever the plan writes those files.
 #pragma once
 
 #include <optional>
@@ -18,9 +20,10 @@ namespace harlox {
 
 // The first switch of the case (as the run will read it: the vessels in
 // their places for the run, the checks' settings made) that is neither 0
-// nor 1 where a stage of PLAN reads it with disagreeing readers, as one line
-// naming the switch and the page and item that edit it (or the member, where
-// no page shows it); none when there is no such switch.
+// nor 1 where a stage of PLAN reads it with disagreeing readers, or the
+// first exported code outside its page's codes, as one line naming it and
+// the page and item that edit it (or the member, where no page shows it);
+// none when there is no such switch.
 std::optional<std::string> unrunnable_switch(const TPCM& t, const StepPlan& plan);
 
 }  // namespace harlox

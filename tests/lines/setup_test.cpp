@@ -53,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
                 " ++> NUMTAB =  95 lies outside 3 to 90; correct data file and re-try."},
         Refusal{"TooFewRows", [] { tpcm.v1.NTAB = 2; },
                 " ++> NUMTAB =   2 lies outside 3 to 90; correct data file and re-try."},
+        // Counts too wide for three columns are written whole.
+        Refusal{"RowsOfADamagedFile", [] { tpcm.v1.NTAB = 2147483647; },
+                " ++> NUMTAB = 2147483647 lies outside 3 to 90; correct data file and re-try."},
+        Refusal{"NegativeRows", [] { tpcm.v1.NTAB = -100; },
+                " ++> NUMTAB = -100 lies outside 3 to 90; correct data file and re-try."},
+        Refusal{"LayersAtTheEdgeOfThreeColumns", [] { tpcm.NLAYER = -99; },
+                " ++> NLAYER = -99 lies outside 1 to 29; correct data file and re-try."},
         Refusal{"TooManyLayers", [] { tpcm.NLAYER = 30; },
                 " ++> NLAYER =  30 lies outside 1 to 29; correct data file and re-try."},
         Refusal{"TendonsOnTwoLayers",

@@ -126,7 +126,9 @@ TEST_F(Vesl1, SpreadingStepCountIsSettledEven) {
   struct Case {
     std::int32_t na, settled;
     bool note;
-  } const cases[] = {{0, 6, false}, {3, 4, true}, {8, 8, false}};
+  } const cases[] = {{0, 6, false}, {3, 4, true}, {8, 8, false},
+                     // beyond the heading table's room: taken at the room
+                     {501, kHeadingRoom, false}, {2147483647, kHeadingRoom, false}};
   for (const Case& c : cases) {
     ConsoleSession s;
     tpcm.NA = c.na;

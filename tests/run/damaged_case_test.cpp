@@ -4,8 +4,9 @@
 // negative, out of range), each run by the run driver as a process of its
 // own, silent, with standard input closed and a time limit. Whatever the
 // damage, a run ends in time and by itself (no signal, no sanitizer report),
-// a run that reports success has no "NaN" or "Infinity" in any file it
-// wrote, and the case files are left as they were. The seed is fixed, so a
+// a run that reports success has no non-number (in any form the formatter
+// writes one) and no field of asterisks in any file it wrote, and the case
+// files are left as they were. The seed is fixed, so a
 // failure names its variant and comes back on every run.
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
+#include "support/run_file_scan.hpp"
 #include "support/stops.hpp"
 
 #ifndef HARLOX_PATH
@@ -233,19 +235,6 @@ std::vector<Variant> variants(std::size_t count) {
   return all;
 }
 
-// Files of a run folder holding a non-number as the report writers spell it.
-std::vector<std::string> files_with_non_numbers(const fs::path& folder) {
-  std::vector<std::string> found;
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file()) continue;
-    const std::string name = fs::relative(e.path(), folder).generic_string();
-    if (name == "HARDAT" || name == "LOWDAT") continue;
-    const std::string text = ConsoleSession::read_file(e.path());
-    if (text.find("NaN") != std::string::npos || text.find("Infinity") != std::string::npos) found.push_back(name);
-  }
-  return found;
-}
-
 // A few hundred variants: some 10 s of children in a Release build and under
 // a minute in the sanitizer build, whose children run some five times slower.
 constexpr std::size_t kVariants = 300;
@@ -295,7 +284,7 @@ TEST(DamagedCases, EndInTimeLeaveTheCaseAndNeverReportANonNumberAsAResult) {
     EXPECT_EQ(error.find("Sanitizer"), std::string::npos) << error;
     EXPECT_EQ(error.find("runtime error"), std::string::npos) << error;
     if (e.status == 0) {
-      EXPECT_EQ(files_with_non_numbers(folders[v]), std::vector<std::string>{});
+      EXPECT_EQ(testing::faults_in_run_files(folders[v]), std::vector<std::string>{});
     }
     EXPECT_TRUE(ConsoleSession::read_file(folders[v] / "HARDAT") == images[v]);
     EXPECT_TRUE(ConsoleSession::read_file(folders[v] / "LOWDAT") == lowdat);

@@ -7,10 +7,10 @@
 // row's status and no signal; a run that does not complete writes exactly one
 // line on standard error (the row's, when it gives one) and nothing on
 // standard output, and "Diagnostics.ktxt", when the run could make it, ends
-// with the line that says the run stopped; a complete run leaves no "NaN" or
-// "Infinity" in any report; "HARDAT" and "LOWDAT" are left byte for byte,
-// and nothing is written into the folder "outside" beside the run's folder
-// (where a row's links may point).
+// with the line that says the run stopped; a complete run leaves no
+// non-number and no field of asterisks in any report; "HARDAT" and "LOWDAT"
+// are left byte for byte, and nothing is written into the folder "outside"
+// beside the run's folder (where a row's links may point).
 //
 // A new row needs a name, one change (to the case record, or to the folder
 // after the case is saved there), the status and the standard-error line.
@@ -18,7 +18,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -40,6 +39,7 @@
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
+#include "support/run_file_scan.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
 
@@ -410,13 +410,6 @@ const Hostile kRows[] = {
 // ---------------------------------------------------------------------------
 // The case and the runs.
 
-// Files of a run that are not reports: the case and the vessel passes' raw
-// scratch files.
-bool report_file(const fs::path& p) {
-  static const std::vector<std::string> kNotReports = {"HARDAT", "LOWDAT", "LINEANG", "TUGSTERN", "BARGEBOW", "RELMOT"};
-  return std::find(kNotReports.begin(), kNotReports.end(), p.filename().string()) == kNotReports.end();
-}
-
 // The last line of a text that is not empty.
 std::string last_line(const std::string& text) {
   const std::vector<std::string> lines = testing::split_lines(text);
@@ -465,12 +458,7 @@ void run_once(const Hostile& h, const fs::path& from, ChildInput input) {
   } else {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(last_line(ConsoleSession::read_file(diagnostics)), " >>> Harlox run complete.");
-    for (const auto& e : fs::recursive_directory_iterator(dir)) {
-      if (!e.is_regular_file() || !report_file(e.path())) continue;
-      const std::string text = ConsoleSession::read_file(e.path());
-      EXPECT_EQ(text.find("NaN"), std::string::npos) << e.path().filename();
-      EXPECT_EQ(text.find("Infinity"), std::string::npos) << e.path().filename();
-    }
+    EXPECT_EQ(testing::faults_in_run_files(dir), std::vector<std::string>{});
   }
   EXPECT_EQ(ConsoleSession::read_file(dir / "HARDAT"), ConsoleSession::read_file(from / "HARDAT"));
   EXPECT_EQ(ConsoleSession::read_file(dir / "LOWDAT"), ConsoleSession::read_file(from / "LOWDAT"));

@@ -1,5 +1,6 @@
 // The switches the run refuses outside 0 and 1, as a table of case words:
-// only where a planned stage reads the switch with readers that disagree,
+// only where a planned stage reads the switch with readers that disagree, or
+// the export copies it (with the spectrum codes) into the time-domain files;
 // named by the page and item that show it for the vessel that rides, or by
 // the member where no page shows it.
 #include <gtest/gtest.h>
@@ -115,6 +116,51 @@ TEST(UnrunnableSwitches, AreTheReadOnesOutsideZeroAndOne) {
       // Every reader takes any nonzero value as on.
       {"plot switch", [](TPCM& t) { t.IPLOTS = 7; }, ""},
       {"legacy drag", [](TPCM& t) { t.LEGDRG = 5; }, ""},
+      // The export copies it into the time-domain files, whose reader knows
+      // only 0 and 1.
+      {"legacy drag with the time-domain files",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         t.LEGDRG = 2147483647;
+       },
+       refusal("legacy drag switch (page 28, item 35) is 2147483647")},
+      {"line current loads with the time-domain files",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         t.LCURML = -1;
+       },
+       refusal("line current loads switch (page 28, item 30) is -1")},
+      // A spectrum code the pages never store gives the stages no density;
+      // the export would copy it as it is.
+      {"sea spectrum type 11", [](TPCM& t) { t.WAVTYP = 11; }, ""},
+      {"sea spectrum type 11 with the time-domain files",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         t.WAVTYP = 11;
+       },
+       " ++> The sea spectrum type (page 26, item 2) is 11, not a code from 0 to 10."},
+      {"the codes' edges with the time-domain files",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         t.WAVTYP = kSpectrumTmaShallowWater;
+         t.SWLTYP = kSpectrumSwellBandwidth;
+         t.WNDTYP = 6;
+         t.CURTYP = 3;
+       },
+       ""},
+      {"wind spectrum type 0 with the time-domain files",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         t.WNDTYP = 0;
+       },
+       " ++> The wind spectrum type (page 22, item 3) is 0, not a code from 1 to 6."},
+      {"second swell's type with the time-domain files",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         t.SWLTYP2 = 2147483647;
+       },
+       " ++> The second swell's spectrum type (SWLTYP2, which no page shows) is 2147483647, not a code from 0 to "
+       "10."},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

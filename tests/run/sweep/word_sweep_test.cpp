@@ -1,0 +1,708 @@
+// Every named word of the case files, one at a time, in three whole runs: the
+// tow of the whole-run tests, the tug moored alone (the barge treated as an
+// anchor) in its wind and current, and the tow with the squall program's
+// support files, each of whose runs starts from the "td_aux" of the unchanged
+// case. A run is the case preparation and the plan's stages in this process,
+// as "harlox -s" runs them.
+//
+// RealWordSweep: each real word of "HARDAT" is set to no number, to a value
+// beyond any quantity (3e38, -3e38 or 1e30, chosen by its word number), and
+// to an infinity (plus in one of the first two tows and minus in the other,
+// chosen by its word number). IntegerWordSweep: each integer word (switch,
+// count, code) to -1 and to 2,147,483,647. CoefficientWordSweep: each word of
+// "LOWDAT" that a planned stage reads, a coefficient or angle to no number, a
+// count to -1 and 2,147,483,647. Each run is refused before any stage with
+// one standard-error line naming where the value is, fatal warnings of the
+// editor's checks included (for a real word the page and item that edit it,
+// or the word where no page shows it; for a switch, count or code also the
+// word or an item of its own page, the value it turns on; for a word by
+// which the loader knows the file the file; for "LOWDAT" the file and the
+// vessel); or stops on an error with one line naming its cause; the line
+// holds no field of asterisks. Or the run completes with no non-number and
+// no field of asterisks in any report or support file (the shared scan,
+// support/run_file_scan.hpp). The case files stay as they were.
+//
+// JudgedWordBounds: each word the run judges is set to the edges of the range
+// it accepts. It is not refused for it, and the run stops with its cause or
+// completes with every report and support file whole.
+//
+// The words of "HARDAT" are the members of the case record in its layout
+// (src/records/tpcm_layout.cpp), read with their types from the record's
+// headers, the first element of each array; the page and item that edit a
+// word come from its documentation there. Each test runs one tow over a slice
+// of the settings, well inside its time limit; the sanitizer build runs the
+// no-number and huge values of every third real word and the bounds of every
+// third judged word, and none of the other settings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/process.hpp"
+#include "records/codes.hpp"
+#include "records/lowcof.hpp"
+#include "records/record_words.hpp"
+#include "records/tpcm.hpp"
+#include "run/harlox.hpp"
+#include "run/judged_words.hpp"
+#include "run/lowdat_entries.hpp"
+#include "run/options.hpp"
+#include "run/plan.hpp"
+#include "run/prepare.hpp"
+#include "session/towed.hpp"
+#include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
+#include "support/linked_state.hpp"
+#include "support/run_file_scan.hpp"
+#include "support/source_tree.hpp"
+#include "support/stops.hpp"
+
+namespace harlox {
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ConsoleSession;
+
+// ---------------------------------------------------------------------------
+// The named words of the case files.
+
+// Where the editor shows a word: page and item.
+struct PageItem {
+  int page;
+  int item;  // 0: the documentation names the page alone
+};
+
+enum class CaseFile { Hardat, Lowdat };
+enum class Kind { Real, Integer };
+
+struct SweptWord {
+  std::string name;                // the member, "v1." or "v2." before a vessel block's; for LOWDAT the entry
+  CaseFile file;                   // the file that holds it
+  std::int32_t word;               // its first word in the file, from 1
+  Kind kind;                       // real, or integer (switch, count, code)
+  std::optional<PageItem> edited;  // the page and item that edit it, when one does
+  std::string vessel;              // of a LOWDAT word: "barge" or "tug"
+};
+
+std::string read_source(const fs::path& relative) {
+  return ConsoleSession::read_file(testing::tests_source_dir() / ".." / relative);
+}
+
+// The members a header declares of a kind, each with its comment.
+std::map<std::string, std::string> members(const std::string& header, Kind kind) {
+  static const std::regex kReal(R"(^\s*(?:float|FArray<float,[^>]*>)\s+(\w+);\s*//(.*)$)");
+  static const std::regex kInteger(R"(^\s*(?:std::int32_t|FArray<std::int32_t,[^>]*>)\s+(\w+);\s*//(.*)$)");
+  std::map<std::string, std::string> found;
+  std::istringstream in(header);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, kind == Kind::Real ? kReal : kInteger)) found[m[1]] = m[2];
+  }
+  return found;
+}
+
+// An integer word that is neither switch nor count nor code: a spare or
+// reserved word, or text (an identification line, subline names).
+bool no_integer_value(const std::string& comment) {
+  static const std::regex kNone(R"(spare|not used|reserved|copied unchanged|characters)");
+  return std::regex_search(comment, kNone);
+}
+
+// The editor pages a member's comment names, by vessel block (0 the top
+// level, 1 the barge's block, 2 the tug's); 0 where the block has no such
+// page.
+int page_number(const std::string& name, int block) {
+  struct Page {
+    const char* name;
+    int top, barge, tug;
+  };
+  static const Page kPages[] = {
+      {"site", 1, 0, 0},
+      {"hydrostatics", 0, 2, 9},
+      {"gyradii and bilge", 0, 3, 10},
+      {"periods and damping", 0, 4, 11},
+      {"low-frequency load-model", 0, 5, 14},
+      {"external-force", 0, 7, 0},
+      {"areas", 8, 8, 16},  // the case's wind and current switches are on the barge's
+      {"hull-member", 13, 0, 0},
+      {"towline", 17, 17, 0},
+      {"subline", 20, 0, 0},
+      {"low-frequency", 0, 21, 0},
+      {"wind", 22, 0, 0},
+      {"current", 23, 0, 0},
+      {"regular-wave", 25, 0, 0},
+      {"irregular-wave", 26, 0, 0},
+      {"swell", 27, 0, 0},
+      {"output options 1", 28, 28, 0},
+      {"output options 2", 29, 29, 0},
+  };
+  for (const Page& p : kPages) {
+    if (name == p.name) return block == 0 ? p.top : block == 1 ? p.barge : p.tug;
+  }
+  return 0;
+}
+
+// "(swell page item 6)", "(subline page items 12-14)", "(output options 1,
+// item 51)", "(output options page 1 item 42)", "(options 2, item 10)",
+// "(WAVTYP 0; irregular-wave page item 8)": the page and the first item;
+// "(towline page item 7; the tug's item 8)": the second vessel's item;
+// "(low-frequency load-model page)": the page alone (item 0).
+std::optional<PageItem> edited_at(const std::string& comment, int block) {
+  static const std::regex kPageItem(R"((?:\(|; )([a-z -]+?) page items? (\d+))");
+  static const std::regex kOptionsItem(R"(\((?:output )?(options) (?:page )?([12]),? (?:page )?items? (\d+))");
+  static const std::regex kTugItem(R"(\(([a-z -]+?) page items? \d+; the tug's item (\d+))");
+  static const std::regex kPageAlone(R"((?:\(|; )([a-z -]+?) page\))");
+  std::smatch m;
+  if (block == 2 && std::regex_search(comment, m, kTugItem)) return PageItem{page_number(m[1], 1), std::stoi(m[2])};
+  int page = 0;
+  int item = 0;
+  if (std::regex_search(comment, m, kOptionsItem)) {
+    page = page_number("output options " + m[2].str(), block);
+    item = std::stoi(m[3]);
+  } else if (std::regex_search(comment, m, kPageItem)) {
+    page = page_number(m[1], block);
+    item = std::stoi(m[2]);
+  } else if (std::regex_search(comment, m, kPageAlone)) {
+    page = page_number(m[1], block);
+  }
+  if (page == 0) return std::nullopt;
+  return PageItem{page, item};
+}
+
+// The members of a kind in the record's layout, in word order. Reals: every
+// one. Integers: those that hold a value (no spare, reserved or text word).
+std::vector<SweptWord> case_words(Kind kind) {
+  const std::map<std::string, std::string> top = members(read_source("src/records/tpcm.hpp"), kind);
+  const std::map<std::string, std::string> vessel = members(read_source("src/records/vessel_block.hpp"), kind);
+  static const std::regex kTop(R"(HARLOX_WORDS\(TPCM, (\w+), (\d+), \d+\);)");
+  static const std::regex kVessel(R"(HARLOX_VESSEL_WORDS\((\w+), (\d+), \d+\);)");
+  // The words after the vessel proper are the case's, on the first block's
+  // pages only.
+  constexpr std::int32_t kLastProperWord = 1666;
+  constexpr std::int32_t kSecondBlock = 1234;
+  const auto swept = [kind](const std::string& comment) {
+    return kind == Kind::Real || !no_integer_value(comment);
+  };
+  std::vector<SweptWord> words;
+  std::istringstream in(read_source("src/records/tpcm_layout.cpp"));
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_search(line, m, kTop)) {
+      // The version word chooses how the loader reads the file: a damaged
+      // one is the loader's, refused as a damaged or foreign file.
+      if (m[1] == "VERNO") continue;
+      const auto it = top.find(m[1]);
+      if (it == top.end() || !swept(it->second)) continue;
+      words.push_back({m[1], CaseFile::Hardat, std::stoi(m[2]), kind, edited_at(it->second, 0), ""});
+    } else if (std::regex_search(line, m, kVessel)) {
+      const auto it = vessel.find(m[1]);
+      if (it == vessel.end() || !swept(it->second)) continue;
+      const std::int32_t w = std::stoi(m[2]);
+      words.push_back({"v1." + m[1].str(), CaseFile::Hardat, w, kind, edited_at(it->second, 1), ""});
+      words.push_back({"v2." + m[1].str(), CaseFile::Hardat, w + kSecondBlock, kind,
+                       w > kLastProperWord ? std::nullopt : edited_at(it->second, 2), ""});
+    }
+  }
+  std::sort(words.begin(), words.end(), [](const SweptWord& a, const SweptWord& b) { return a.word < b.word; });
+  return words;
+}
+
+// ---------------------------------------------------------------------------
+// The values set.
+
+// A word and a value for it.
+struct Setting {
+  std::string label;      // "SWELPD (word 452) = nan"
+  CaseFile file;          // the file changed
+  std::int32_t word;      // its word, from 1
+  std::uint32_t bits;     // the value's 32 bits
+  const SweptWord* swept;  // the word swept, for the naming of its refusal; nullptr at a bound
+};
+
+std::string label_of(const SweptWord& w, std::string_view value) {
+  std::ostringstream s;
+  s << (w.file == CaseFile::Lowdat ? "LOWDAT " + w.vessel + " " : "") << w.name << " (word " << w.word
+    << ") = " << value;
+  return s.str();
+}
+
+std::string text_of(float x) {
+  std::ostringstream s;
+  s << x;
+  return s.str();
+}
+
+Setting real_setting(const SweptWord& w, float x) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &x, sizeof bits);
+  return {label_of(w, text_of(x)), w.file, w.word, bits, &w};
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// The second value of a word: beyond every quantity, the sign and size by its
+// word number.
+float huge_value(std::int32_t word) {
+  switch (word % 3) {
+    case 0:
+      return 3e38f;
+    case 1:
+      return -3e38f;
+    default:
+      return 1e30f;
+  }
+}
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer build, whose runs take some five times longer, sweeps every
+// third word at no number and a huge value, in shorter slices.
+constexpr bool kEverySetting = false;
+constexpr std::size_t kStride = 3;
+constexpr std::size_t kSettingsPerSlice = 12;
+#else
+// Each slice makes its tow anew (the export's also runs it once unchanged):
+// slices of some 80 runs keep that a small part of a slice's time.
+constexpr bool kEverySetting = true;
+constexpr std::size_t kStride = 1;
+constexpr std::size_t kSettingsPerSlice = 80;
+#endif
+
+// Each real word swept: no number and a huge value; in the full sweep also
+// an infinity, whose sign goes by the word number and TURN (0 or 1): a tow
+// of each turn gives every word both infinities between them.
+std::vector<Setting> make_real_settings(std::int32_t turn) {
+  static const std::vector<SweptWord> words = case_words(Kind::Real);
+  std::vector<Setting> s;
+  for (std::size_t i = 0; i < words.size(); i += kStride) {
+    const SweptWord& w = words[i];
+    s.push_back(real_setting(w, kNaN));
+    s.push_back(real_setting(w, huge_value(w.word)));
+    if (kEverySetting) s.push_back(real_setting(w, (w.word + turn) % 2 == 0 ? kInf : -kInf));
+  }
+  return s;
+}
+
+const std::vector<Setting>& real_settings(std::int32_t turn) {
+  static const std::vector<Setting> settings[] = {make_real_settings(0), make_real_settings(1)};
+  return settings[turn];
+}
+
+// Each judged word at the edges of its range, in the units of the case
+// (English): the largest value, and the smallest where the range takes it.
+const std::vector<Setting>& bound_settings() {
+  static const std::vector<Setting> settings = [] {
+    struct Word {
+      std::string name;
+      std::int32_t word;
+      Range range;
+    };
+    std::vector<Word> words;
+    for (const harlox::CaseWord& w : judged_case_words()) {
+      words.push_back({std::string(w.member), word_number(tpcm, w.first(tpcm)), w.range});
+    }
+    for (const VesselWord& w : judged_vessel_words()) {
+      words.push_back({"v1." + std::string(w.member), word_number(tpcm, &(tpcm.v1.*w.word)), w.range});
+      words.push_back({"v2." + std::string(w.member), word_number(tpcm, &(tpcm.v2.*w.word)), w.range});
+    }
+    // A word judged in two ways (strictly where its switch is on, as a
+    // printable number where only the export reads it) keeps the stricter.
+    std::map<std::int32_t, std::pair<std::string, Limits>> edges;
+    for (const Word& w : words) {
+      const Limits l = limits_of(w.range, 0);
+      const auto [it, fresh] = edges.try_emplace(w.word, w.name, l);
+      if (fresh) continue;
+      Limits& e = it->second.second;
+      if (l.low > e.low || (l.low == e.low && l.open)) e = {l.low, e.high, l.open};
+      e.high = std::min(e.high, l.high);
+    }
+    std::vector<Setting> s;
+    std::size_t i = 0;
+    for (const auto& [word, edge] : edges) {
+      if (i++ % kStride != 0) continue;
+      const auto& [name, l] = edge;
+      const SweptWord w{name, CaseFile::Hardat, word, Kind::Real, std::nullopt, ""};
+      for (float x : {l.high, l.low}) {
+        if (x == l.low && l.open) continue;
+        Setting b = real_setting(w, x);
+        b.swept = nullptr;
+        s.push_back(b);
+      }
+    }
+    return s;
+  }();
+  return settings;
+}
+
+// ---------------------------------------------------------------------------
+// What a refusal names.
+
+// True when LINE names page P and, among its items, item I (any item when I
+// is 0): "page 2, item 4", "page 2, items 8 and 9".
+bool names_page_item(const std::string& line, PageItem at) {
+  const std::regex where("page " + std::to_string(at.page) + R"(, items? ((?:\d+(?:, | and | or )?)+))");
+  const std::regex number(R"(\d+)");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), where); it != std::sregex_iterator(); ++it) {
+    if (at.item == 0) return true;
+    const std::string items = (*it)[1];
+    for (auto n = std::sregex_iterator(items.begin(), items.end(), number); n != std::sregex_iterator(); ++n) {
+      if (std::stoi(n->str()) == at.item) return true;
+    }
+  }
+  return false;
+}
+
+// The words by which the loader knows the file (its length, its writer, the
+// writer's platform, precision, layout and version increment): a value it
+// does not know refuses the file itself, as damaged, foreign or to be
+// converted.
+bool identifies_the_file(const SweptWord& w) {
+  static const char* const kIdentity[] = {"NTOGO", "CREATR", "DAT_ID", "DP_FLAG", "CMPUTR", "IVERS_SUFX"};
+  return w.file == CaseFile::Hardat &&
+         std::any_of(std::begin(kIdentity), std::end(kIdentity), [&](const char* n) { return w.name == n; });
+}
+
+// The refusal of a setting of word W names where the value is: for a word of
+// "LOWDAT" the file and the vessel; for a word that identifies "HARDAT" the
+// file; for a real word the page and item that edit it, or the member where
+// no page shows it. A switch or count may instead be named as the member
+// (where this case's pages do not show it), or by an item of its own page
+// (the value it turns on: a user damping whose switch is on).
+void expect_named(const std::string& line, const SweptWord& w) {
+  const std::string member = w.name.substr(w.name.find('.') + 1);
+  const bool names_member = line.find(member) != std::string::npos;
+  if (w.file == CaseFile::Lowdat) {
+    EXPECT_NE(line.find("LOWDAT"), std::string::npos) << line;
+    EXPECT_NE(line.find(w.vessel), std::string::npos) << "not the " << w.vessel << ": " << line;
+  } else if (identifies_the_file(w)) {
+    EXPECT_NE(line.find("HARDAT"), std::string::npos) << line;
+  } else if (!w.edited) {
+    EXPECT_TRUE(names_member) << "not " << member << ": " << line;
+  } else if (w.kind == Kind::Real) {
+    EXPECT_TRUE(names_page_item(line, *w.edited))
+        << "not page " << w.edited->page << ", item " << w.edited->item << ": " << line;
+  } else {
+    EXPECT_TRUE(names_member || names_page_item(line, {w.edited->page, 0}))
+        << "not " << member << " nor page " << w.edited->page << ": " << line;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The tows and their runs.
+
+// The folder beside the runs that keeps the unchanged run's "td_aux".
+constexpr std::string_view kBaseFolder = "base";
+
+struct Tow {
+  const char* name;
+  void (*change)(TPCM&);    // on top of the whole-run case
+  bool export_files;        // the squall program's support files
+  std::int32_t infinities;  // the turn of the real words' infinities (real_settings)
+};
+
+const Tow kTows[] = {
+    {"WholeRunTow", [](TPCM&) {}, false, 0},
+    {"BargeAsAnchor", testing::tug_moored_in_wind_and_current, false, 1},
+    {"TowWithExport", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; }, true, 0},
+};
+
+// The case of a tow as the editor saves it, in the session's folder, and
+// (with the export) the "td_aux" of its unchanged run.
+struct TowCase {
+  std::string hardat, lowdat;
+  fs::path td_aux;  // the unchanged run's, empty without the export
+};
+
+// Everything but the case files and the unchanged run's "td_aux".
+void clear_run_files(const fs::path& dir) {
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name != "HARDAT" && name != "LOWDAT" && name != kBaseFolder) fs::remove_all(e.path());
+  }
+}
+
+struct Outcome {
+  int status;
+  std::string error;  // standard error
+};
+
+constexpr RunOptions kSilentRun{true, false};
+
+// One run of the case in the session's folder, as "harlox -s".
+Outcome run_in_process(ConsoleSession& session) {
+  testing::reset_linked_state();
+  session.keyboard({}, false);
+  ::testing::internal::CaptureStderr();
+  const int status = run_case(kSilentRun);
+  return {status, ::testing::internal::GetCapturedStderr()};
+}
+
+TowCase make_tow_case(ConsoleSession& session, const Tow& tow) {
+  TowCase c;
+  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+  testing::reset_linked_state();
+  testing::rewrite_saved_case(tow.change);
+  c.hardat = ConsoleSession::read_file(session.dir() / "HARDAT");
+  c.lowdat = ConsoleSession::read_file(session.dir() / "LOWDAT");
+  if (tow.export_files) {
+    const Outcome base = run_in_process(session);
+    EXPECT_EQ(base.status, 0) << base.error;
+    c.td_aux = session.dir() / kBaseFolder;
+    fs::rename(session.dir() / "td_aux", c.td_aux);
+    clear_run_files(session.dir());
+  }
+  return c;
+}
+
+struct Tally {
+  std::size_t refused = 0, stopped = 0, complete = 0;
+};
+
+// The run of the case with one word set, and its checks.
+void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Tally& tally) {
+  SCOPED_TRACE(s.label);
+  clear_run_files(session.dir());
+  std::string hardat = c.hardat;
+  std::string lowdat = c.lowdat;
+  std::string& image = s.file == CaseFile::Hardat ? hardat : lowdat;
+  const std::size_t offset = 4 * static_cast<std::size_t>(s.word - 1);
+  ASSERT_LE(offset + sizeof s.bits, image.size());
+  std::memcpy(image.data() + offset, &s.bits, sizeof s.bits);
+  ConsoleSession::write_file(session.dir() / "HARDAT", hardat);
+  ConsoleSession::write_file(session.dir() / "LOWDAT", lowdat);
+  if (!c.td_aux.empty()) fs::copy(c.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
+
+  const Outcome out = run_in_process(session);
+
+  const bool one_line = out.error.ends_with("\n") && out.error.find('\n') == out.error.size() - 1;
+  if (out.status == kExitCaseNotRun) {
+    ++tally.refused;
+    EXPECT_TRUE(one_line) << out.error;
+    EXPECT_FALSE(testing::has_asterisk_field(out.error)) << out.error;
+    if (s.swept == nullptr) {
+      // A bound is within the range (it may still lie off the wave period
+      // grid, or be fatal to the editor's checks).
+      EXPECT_EQ(out.error.find(" is not a "), std::string::npos) << out.error;
+      EXPECT_EQ(out.error.find("too small to divide by"), std::string::npos) << out.error;
+    } else {
+      expect_named(out.error, *s.swept);
+    }
+  } else if (out.status == platform::kExitError) {
+    ++tally.stopped;
+    EXPECT_TRUE(one_line && out.error.starts_with("harlox: ")) << out.error;
+    EXPECT_FALSE(testing::has_asterisk_field(out.error)) << out.error;
+    EXPECT_EQ(out.error.find("the run stopped on an error"), std::string::npos) << out.error;
+  } else {
+    ++tally.complete;
+    EXPECT_EQ(out.status, platform::kExitOk) << out.error;
+    EXPECT_EQ(out.error, "");
+    EXPECT_EQ(testing::faults_in_run_files(session.dir(), {std::string(kBaseFolder)}), std::vector<std::string>{});
+    // A run that completes has written the line loads and their summary,
+    // unless a switch or count turned them off.
+    const bool switched = s.swept != nullptr && s.swept->kind == Kind::Integer;
+    for (const char* report : {"RANOUT.ktxt", "XCLDAT.ktxt"}) {
+      EXPECT_TRUE(switched || fs::is_regular_file(session.dir() / report)) << report;
+    }
+  }
+  EXPECT_TRUE(ConsoleSession::read_file(session.dir() / "HARDAT") == hardat);
+  EXPECT_TRUE(ConsoleSession::read_file(session.dir() / "LOWDAT") == lowdat);
+}
+
+// ---------------------------------------------------------------------------
+// The slices.
+
+struct Slice {
+  const Tow* tow;
+  std::size_t first, last;  // settings [first, last); of LOWDAT: part FIRST of LAST
+};
+void PrintTo(const Slice& s, std::ostream* os) { *os << s.tow->name << " " << s.first << "-" << s.last; }
+
+std::vector<Slice> slices(std::size_t settings) {
+  std::vector<Slice> all;
+  for (const Tow& tow : kTows) {
+    for (std::size_t first = 0; first < settings; first += kSettingsPerSlice) {
+      all.push_back({&tow, first, std::min(settings, first + kSettingsPerSlice)});
+    }
+  }
+  return all;
+}
+
+std::string slice_name(const Slice& s) {
+  return std::string(s.tow->name) + "_" + std::to_string(s.first / kSettingsPerSlice);
+}
+
+void run_settings(ConsoleSession& session, const TowCase& c, const Tow& tow, const std::vector<Setting>& settings) {
+  const auto start = std::chrono::steady_clock::now();
+  Tally tally;
+  for (const Setting& s : settings) run_setting(session, c, s, tally);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << tow.name << ", " << settings.front().label << " to " << settings.back().label << ": "
+            << settings.size() << " runs, " << tally.refused << " refused, " << tally.stopped << " stopped, "
+            << tally.complete << " complete, " << seconds << " s\n";
+}
+
+void run_slice(const Slice& s, const std::vector<Setting>& settings) {
+  ConsoleSession session(testing::whole_run_keys(), false);
+  const TowCase c = make_tow_case(session, *s.tow);
+  run_settings(session, c, *s.tow,
+               std::vector<Setting>(settings.begin() + static_cast<std::ptrdiff_t>(s.first),
+                                    settings.begin() + static_cast<std::ptrdiff_t>(s.last)));
+}
+
+class RealWordSweep : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(RealWordSweep, RefusedNamedStoppedWithItsCauseOrWhole) {
+  const std::vector<Setting>& settings = real_settings(GetParam().tow->infinities);
+  ASSERT_GT(settings.size(), 2u * 300u / kStride) << "the record's real members were not found";
+  run_slice(GetParam(), settings);
+}
+
+// Both turns give each word as many settings.
+INSTANTIATE_TEST_SUITE_P(Slices, RealWordSweep, ::testing::ValuesIn(slices(real_settings(0).size())),
+                         [](const auto& info) { return slice_name(info.param); });
+
+class JudgedWordBounds : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(JudgedWordBounds, AcceptedAndWhole) { run_slice(GetParam(), bound_settings()); }
+
+INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordBounds, ::testing::ValuesIn(slices(bound_settings().size())),
+                         [](const auto& info) { return slice_name(info.param); });
+
+#ifndef __SANITIZE_ADDRESS__
+
+// The settings only the full sweep makes.
+
+// The integer values: below every count and code, and the largest word.
+constexpr std::int32_t kIntegers[] = {-1, std::numeric_limits<std::int32_t>::max()};
+
+Setting integer_setting(const SweptWord& w, std::int32_t n) {
+  return {label_of(w, std::to_string(n)), w.file, w.word, static_cast<std::uint32_t>(n), &w};
+}
+
+// Each integer word at -1 and the largest integer.
+const std::vector<Setting>& integer_settings() {
+  static const std::vector<Setting> settings = [] {
+    static const std::vector<SweptWord> words = case_words(Kind::Integer);
+    std::vector<Setting> s;
+    for (const SweptWord& w : words) {
+      for (std::int32_t n : kIntegers) s.push_back(integer_setting(w, n));
+    }
+    return s;
+  }();
+  return settings;
+}
+
+// A word of "LOWDAT" by its number: its vessel, table and entry.
+SweptWord lowdat_word(std::int32_t word) {
+  static const char* const kTables[] = {"wind", "current", "wave-drift", "fourth"};
+  static const char* const kColumns[] = {"angle", "Cx", "Cy", "Cz"};
+  constexpr std::int32_t kCounts = 4;  // the tables' counts, then their columns of entries
+  const bool tug = word > kLowcofVesselWords;
+  const std::int32_t w = (tug ? word - kLowcofVesselWords : word) - 1;
+  std::string name;
+  Kind kind = Kind::Real;
+  if (w < kCounts) {
+    name = std::string(kTables[w]) + "-table count";
+    kind = Kind::Integer;
+  } else {
+    const std::int32_t column = (w - kCounts) / kLowcofTableEntries;  // the four columns of each table in turn
+    name = std::string(kTables[column / 4]) + " " + kColumns[column % 4] + " " +
+           std::to_string((w - kCounts) % kLowcofTableEntries + 1);
+  }
+  return {name, CaseFile::Lowdat, word, kind, std::nullopt, tug ? "tug" : "barge"};
+}
+
+// The words of "LOWDAT" that the planned stages of the unchanged tow read,
+// from its preparation as a run makes it.
+std::vector<SweptWord> planned_lowdat_words(ConsoleSession& session) {
+  std::vector<std::int32_t> numbers;
+  testing::reset_linked_state();
+  session.keyboard({}, false);
+  const int status = testing::stop_status([&] {
+    prepare_case(kSilentRun);
+    const StepPlan plan = plan_steps(tpcm, kSilentRun);
+    numbers = lowdat_words_read(plan);
+    // The count of each table read, which the stages clamp where they use it.
+    for (const TableReading& r : lowdat_tables_read(plan)) {
+      const std::int32_t half = r.owner == kRoleTug ? kLowcofVesselWords : 0;
+      const std::size_t count =
+          r.table == CoefficientTable::Wind ? offsetof(LowcofVessel, NUWNPT) : offsetof(LowcofVessel, NUCRPT);
+      numbers.push_back(half + static_cast<std::int32_t>(count / 4) + 1);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    platform::stop_program(platform::kExitOk);
+  });
+  EXPECT_EQ(status, platform::kExitOk) << "the unchanged tow was not prepared";
+  clear_run_files(session.dir());
+  std::vector<SweptWord> words;
+  for (std::int32_t n : numbers) words.push_back(lowdat_word(n));
+  return words;
+}
+
+class IntegerWordSweep : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(IntegerWordSweep, RefusedNamedStoppedWithItsCauseOrWhole) {
+  ASSERT_GT(integer_settings().size(), 2u * 150u) << "the record's integer members were not found";
+  run_slice(GetParam(), integer_settings());
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, IntegerWordSweep, ::testing::ValuesIn(slices(integer_settings().size())),
+                         [](const auto& info) { return slice_name(info.param); });
+
+// The words of "LOWDAT" a tow reads are known only once its case is made:
+// each tow's are run in a few parts, every part-th word in each.
+constexpr std::size_t kLowdatParts = 3;
+
+std::vector<Slice> lowdat_slices() {
+  std::vector<Slice> all;
+  for (const Tow& tow : kTows) {
+    for (std::size_t part = 0; part < kLowdatParts; ++part) all.push_back({&tow, part, kLowdatParts});
+  }
+  return all;
+}
+
+class CoefficientWordSweep : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(CoefficientWordSweep, RefusedNamedStoppedWithItsCauseOrWhole) {
+  const Slice& s = GetParam();
+  ConsoleSession session(testing::whole_run_keys(), false);
+  const TowCase c = make_tow_case(session, *s.tow);
+  const std::vector<SweptWord> words = planned_lowdat_words(session);
+  ASSERT_FALSE(words.empty()) << "no stage of the tow reads a table of LOWDAT";
+  std::vector<Setting> settings;
+  for (std::size_t i = s.first; i < words.size(); i += s.last) {
+    const SweptWord& w = words[i];
+    if (w.kind == Kind::Real) {
+      settings.push_back(real_setting(w, kNaN));
+    } else {
+      for (std::int32_t n : kIntegers) settings.push_back(integer_setting(w, n));
+    }
+  }
+  run_settings(session, c, *s.tow, settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, CoefficientWordSweep, ::testing::ValuesIn(lowdat_slices()),
+                         [](const auto& info) {
+                           return std::string(info.param.tow->name) + "_" + std::to_string(info.param.first);
+                         });
+
+#endif
+
+}  // namespace
+}  // namespace harlox

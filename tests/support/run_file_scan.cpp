@@ -1,0 +1,103 @@
+#include "support/run_file_scan.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
+#include <sstream>
+
+#include "support/console_session.hpp"
+
+namespace harlox::testing {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+// The longest run of asterisks in a unit ("k.lbs**-1"); a longer one next
+// to a caption ("Waves***" of a code too wide for its I3 field) is a field.
+constexpr std::size_t kLongestUnitRun = 2;
+
+bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+
+// True when the text at AT, of SIZE characters, stands as a word of its own.
+bool alone(std::string_view line, std::size_t at, std::size_t size) {
+  const bool before = at > 0 && word_char(line[at - 1]);
+  const bool after = at + size < line.size() && word_char(line[at + size]);
+  return !before && !after;
+}
+
+// Whether WORD, or WORD followed by TAIL, stands alone somewhere in LINE.
+bool has_word(std::string_view line, std::string_view word, std::string_view tail) {
+  for (std::size_t at = line.find(word); at != std::string_view::npos; at = line.find(word, at + 1)) {
+    std::size_t size = word.size();
+    if (!tail.empty() && line.substr(at + size, tail.size()) == tail) size += tail.size();
+    if (alone(line, at, size)) return true;
+  }
+  return false;
+}
+
+// Files a run writes that are no report: the case, and the vessel passes'
+// binary scratch files.
+constexpr std::string_view kNotReports[] = {"HARDAT", "LOWDAT", "LINEANG", "TUGSTERN", "BARGEBOW", "RELMOT"};
+
+bool report(const std::string& name) {
+  return std::find(std::begin(kNotReports), std::end(kNotReports), name) == std::end(kNotReports);
+}
+
+// The console of a silent run.
+constexpr std::string_view kConsole = "Diagnostics.ktxt";
+
+// The first line of TEXT with a non-number or (with ASTERISKS) a field of
+// asterisks; empty when none.
+std::string first_fault(const std::string& text, bool asterisks) {
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (has_non_number(line) || (asterisks && has_asterisk_field(line))) return line;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool has_non_number(std::string_view line) { return has_word(line, "NaN", "") || has_word(line, "Inf", "inity"); }
+
+bool has_asterisk_field(std::string_view line) {
+  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  line.remove_prefix(first);
+  if (line.front() == '*' && line.back() == '*') {
+    line.remove_prefix(std::min(line.find_first_not_of('*'), line.size()));
+    while (!line.empty() && line.back() == '*') line.remove_suffix(1);
+  }
+  for (std::size_t i = line.find('*'); i != std::string_view::npos; i = line.find('*', i)) {
+    std::size_t end = i;
+    while (end < line.size() && line[end] == '*') ++end;
+    const bool next_to_letter = (i > 0 && letter(line[i - 1])) || (end < line.size() && letter(line[end]));
+    const bool unit = end - i <= kLongestUnitRun && next_to_letter;
+    if (!unit) return true;
+    i = end;
+  }
+  return false;
+}
+
+std::vector<std::string> faults_in_run_files(const fs::path& folder, const std::vector<std::string>& skipped) {
+  std::vector<std::string> faults;
+  for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string name = fs::relative(it->path(), folder).generic_string();
+    if (it->is_directory() && std::find(skipped.begin(), skipped.end(), name) != skipped.end()) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    const std::string file = it->path().filename().string();
+    if (!it->is_regular_file() || !report(file)) continue;
+    const std::string line = first_fault(ConsoleSession::read_file(it->path()), file != kConsole);
+    if (!line.empty()) faults.push_back(name + ": " + line);
+  }
+  std::sort(faults.begin(), faults.end());
+  return faults;
+}
+
+}  // namespace harlox::testing
