@@ -209,13 +209,13 @@ struct TPCM {
   float WAVWID;                               // 488  spectral bandwidth parameter of the sea, dimensionless (WAVTYP 0; irregular-wave page item 8)
   float SLOFRQ_DELTA;                         // 489  step of the low-frequency spectrum grid, rad/s; set to 0.005 by the time-domain export
   float WSPEC_HGT;                            // 490  N.P.D. wind spectrum evaluation height above the sea surface, ft or m (WNDTYP 5; wind page item 4)
-  float SWELHT2;                              // 491  significant height of the second swell, ft or m (swell page item 26)
-  float SWELPD2;                              // 492  peak period of the second swell, s (swell page item 27)
-  float SWLHDG2;                              // 493  heading of the second swell, degrees, as SWLHDG (swell page item 24)
-  float SWLWID2;                              // 494  spectral bandwidth parameter of the second swell (SWLTYP2 0; swell page item 28)
-  float JONPL_SWL2;                           // 495  JONSWAP sigma-a of the second swell (swell page item 29)
-  float JONPG_SWL2;                           // 496  JONSWAP sigma-b of the second swell (swell page item 30)
-  float JONGAM_SWL2;                          // 497  JONSWAP gamma of the second swell (swell page item 28)
+  float SWELHT2;                              // 491  significant height of the second swell, ft or m (no page of this editor shows it)
+  float SWELPD2;                              // 492  peak period of the second swell, s (no page of this editor shows it)
+  float SWLHDG2;                              // 493  heading of the second swell, degrees, as SWLHDG (no page of this editor shows it)
+  float SWLWID2;                              // 494  spectral bandwidth parameter of the second swell (SWLTYP2 0; no page of this editor shows it)
+  float JONPL_SWL2;                           // 495  JONSWAP sigma-a of the second swell (no page of this editor shows it)
+  float JONPG_SWL2;                           // 496  JONSWAP sigma-b of the second swell (no page of this editor shows it)
+  float JONGAM_SWL2;                          // 497  JONSWAP gamma of the second swell (no page of this editor shows it)
   FArray<float, 2> RTPCM1;                    // 498-499  spare; (1) is also SLO_PD_MIN, the minimum low-frequency period, s, not read
   FArray<float, 200> RTPCM2;                  // 500-699  spare; not used
   std::int32_t LBACK;                         // 700  session word: navigation code a page leaves (kNav*, dialogue.hpp) or a prompt's answer; 0 in a saved file

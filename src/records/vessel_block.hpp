@@ -61,7 +61,7 @@ struct VesselBlock {
   std::int32_t LCBARG;                        // 774 | 2008  current-force model codes of Cx, Cy, Cz, 4 bits each (table above; low-frequency load-model page); second: BLCBRG
   std::int32_t LWBARG;                        // 775 | 2009  wind-force model codes of Cx, Cy, Cz, 4 bits each (table above; low-frequency load-model page); second: BLWBRG
   std::int32_t IARCO;                         // 776 | 2010  arrangement: 1 tanker on a hawser from a moored buoy (creators 8, 13), 3 pendular yaw arm PNDARM, 4 yaw table about EQLYAW; second: BIARCO
-  std::int32_t VESTYP;                        // 777 | 2011  hull type (kHull...): 1 ship/barge/tanker, 2 floating jack-up (not available), 3 semisubmersible, 4 disc buoy, 5 tension-leg platform, 6 caisson spar; second: BVSTYP
+  std::int32_t VESTYP;                        // 777 | 2011  hull type (kHull...): 1 ship/barge/tanker, 2 floating jack-up (not available), 3 semisubmersible, 4 disc buoy, 5 tension-leg platform, 6 caisson spar (hydrostatics page item 11); second: BVSTYP
   std::int32_t AUXVSH;                        // 778 | 2012  1 takes the vessel RAOs from the user's file (gyradii and bilge page item 13); second: BAXVSH
   std::int32_t CATFBK;                        // 779 | 2013  1 outputs the static wave-force versus mooring-force analysis (periods and damping page item 14); 0 below creator 10; second: BCTFBK
   std::int32_t MORFBK;                        // 780 | 2014  1 feeds mooring forces back into the wave-frequency motions (periods and damping page item 13); 0 below creator 10; second: BMRFBK

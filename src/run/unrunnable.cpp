@@ -160,14 +160,14 @@ bool on_period_grid(const TPCM& t, float period) {
   return point >= 1.0f && point < static_cast<float>(n) + 1.0f;
 }
 
-Finding off_period_grid(const TPCM& t, float period, std::string_view label, std::int32_t page, std::int32_t item) {
+Finding off_period_grid(const TPCM& t, float period, std::string_view label, const std::string& where) {
   if (on_period_grid(t, period)) return std::nullopt;
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
   const auto seconds = [](float x) {
     std::string s = fmt::format_v("(F10.2)", x).lines.front();
     return s.erase(0, s.find_first_not_of(' '));
   };
-  return finding("The " + std::string(label) + " (" + page_item(page, item) +
+  return finding("The " + std::string(label) + " (" + where +
                  ") lies outside the wave periods of the case, " + seconds(t.T(1)) + " to " + seconds(t.T(n)) +
                  " s (" + page_item(kRegularWavePage, 2) + "), by more than half their step.");
 }
@@ -178,12 +178,15 @@ Finding periods_on_the_grid(const TPCM& t) {
   if (t.LRANDM != 0 && t.WAVTYP == kSpectrumSwellBandwidth) {
     const std::int32_t n = std::clamp(t.NPARM, 1, kSeaStateCapacity);
     for (std::int32_t i = 1; i <= n; ++i) {
-      if (Finding f = off_period_grid(t, t.SIGPD(i), "sea's peak period", kIrregularWavePage, 7)) return f;
+      // The sea page shows the first sea state only.
+      const std::string where =
+          i == 1 ? page_item(kIrregularWavePage, 7) : no_page("SIGPD(" + std::to_string(i) + ")");
+      if (Finding f = off_period_grid(t, t.SIGPD(i), "sea's peak period", where)) return f;
     }
   }
   if (t.LSWELL == 0) return std::nullopt;
-  if (Finding f = off_period_grid(t, t.SWELPD, "swell period", kSwellPage, 7)) return f;
-  if (t.LSWEL2 != 0) return off_period_grid(t, t.SWELPD2, "second swell's period", kSwellPage, 27);
+  if (Finding f = off_period_grid(t, t.SWELPD, "swell period", page_item(kSwellPage, 7))) return f;
+  if (t.LSWEL2 != 0) return off_period_grid(t, t.SWELPD2, "second swell's period", no_page("SWELPD2"));
   return std::nullopt;
 }
 

@@ -28,8 +28,6 @@ struct Switch {
   std::int32_t highest = 1;
 };
 
-std::string no_page(std::string_view member) { return std::string(member) + ", which no page shows"; }
-
 bool any_waves(const TPCM& t) { return t.LRANDM != 0 || t.LSWELL != 0; }
 
 // Whether a stage evaluates the loads of the vessel in the first block:

@@ -26,7 +26,7 @@ constexpr std::int32_t kLargestCount = 149;  // lines or types the analysis acce
 
 // The towing editor's pages and items of the values the fatal warnings are
 // about.
-constexpr std::int32_t kTowlinePage = 17, kTugPointItem = 8;
+constexpr std::int32_t kTowlinePage = 17, kTowlineSublinesItem = 1, kTugPointItem = 8;
 constexpr std::int32_t kSublinePage = 20, kSublineLengthItem = 4;
 constexpr std::int32_t kDynamicsPage = 21;
 constexpr std::int32_t kSurgeDampingItem = 3, kSwayDampingItem = 5, kYawDampingItem = 7;
@@ -194,8 +194,14 @@ void check_line_lengths(LineCase& c) {
   for (std::int32_t IELEM = 1; IELEM <= c.nelem(ITYP) && detail.empty(); ++IELEM) {
     const float length = c.rec.SLEN(IELEM, ITYP);
     if (length > 0.0f) continue;
-    detail = judged("the length of subline " + std::to_string(IELEM) + " of line type " + std::to_string(ITYP),
-                    page_item(kSublinePage, kSublineLengthItem), value_text(length), "positive");
+    std::string where = page_item(kSublinePage, kSublineLengthItem);
+    // A later subline may be there only because the type counts too many.
+    if (IELEM > 1) {
+      where += "; the type counts " + value_text(c.rec.NELEM(ITYP)) + " sublines, " +
+               (ITYP == 1 ? page_item(kTowlinePage, kTowlineSublinesItem) : no_page("NELEM"));
+    }
+    detail = judged("the length of subline " + std::to_string(IELEM) + " of line type " + std::to_string(ITYP), where,
+                    value_text(length), "positive");
   }
   c.pass.fatal_layout(detail,
                       "(/,' ++> Fatal Warning: The line length for line type ',I0,', ',/,"

@@ -359,13 +359,20 @@ void check_irregular_waves(VesselCase& c) {
   };
   if (rec.LRANDM != 0) {
     auto of_state = [&c](std::int32_t I) { return c.nseaht > 1 ? " of sea state " + std::to_string(I) : ""; };
+    // The sea page shows the first sea state only (it sets the count to 1):
+    // a later one is there because the file counts more.
+    auto where = [&rec](std::string_view member, std::int32_t I, std::int32_t item) {
+      if (I == 1) return page_item(kSeaPage, item);
+      return no_page(std::string(member) + "(" + std::to_string(I) + ")") + "; NPARM, the count of sea states, is " +
+             value_text(rec.NPARM);
+    };
     for (std::int32_t I = 1; I <= c.nseaht; ++I) {
-      note(rec.SWHT(I), "the significant wave height" + of_state(I), page_item(kSeaPage, kSignificantHeightItem));
+      note(rec.SWHT(I), "the significant wave height" + of_state(I), where("SWHT", I, kSignificantHeightItem));
     }
     if (rec.WAVTYP != kSpectrumPiersonMoskowitz && rec.WAVTYP != kSpectrumUserFile &&
         rec.WAVTYP != kSpectrumLegacyCustom) {
       for (std::int32_t J = 1; J <= c.nseaht; ++J) {
-        note(rec.SIGPD(J), "the peak period" + of_state(J), page_item(kSeaPage, kPeakPeriodItem));
+        note(rec.SIGPD(J), "the peak period" + of_state(J), where("SIGPD", J, kPeakPeriodItem));
       }
     }
   }

@@ -129,6 +129,24 @@ const Judged kRows[] = {
      },
      "The swell period (page 27, item 7) lies outside the wave periods of the case, 5.00 to 19.50 s (page 25, "
      "item 2), by more than half their step."},
+    // No page of this editor shows the second swell: its words are named.
+    {"SecondSwellPeriodNoNumber",
+     [](TPCM& t) {
+       testing::swell_toward_150(t);
+       t.LSWEL2 = 1;
+       t.SWELHT2 = 2.0f;
+       t.SWELPD2 = kNaN;
+     },
+     "The second swell's period (SWELPD2) is not a positive number up to 999.99 s."},
+    {"SecondSwellPeriodOffTheGrid",
+     [](TPCM& t) {
+       testing::swell_toward_150(t);
+       t.LSWEL2 = 1;
+       t.SWELHT2 = 2.0f;
+       t.SWELPD2 = 25.0f;
+     },
+     "The second swell's period (SWELPD2, which no page shows) lies outside the wave periods of the case, 5.00 to "
+     "19.50 s (page 25, item 2), by more than half their step."},
     {"SwellPeriodAtTheGridsEnd",
      [](TPCM& t) {
        testing::swell_toward_150(t);

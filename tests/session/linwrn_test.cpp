@@ -847,8 +847,8 @@ TEST(Linwrn, CountsBeyondTheArraysAreHeldToThem) {
     const std::string screen = s.screen();
     const std::vector<Lines> messages = {
         fatal(length_nonpositive("1"),
-            {"     The length of subline 2 of line type 1 (page 20, item 4) is 0; it must be",
-             "     positive."}),
+              {"     The length of subline 2 of line type 1 (page 20, item 4; the type counts",
+               "     99 sublines, page 17, item 1) is 0; it must be positive."}),
         fatal(total_lines(true, "4000", "4000"),
               {"     The line count NLIN is 4000 and the line counts NLINE of the NTYP = 4000",
                "     line types add up to 100001 (no page shows these words); they must be",

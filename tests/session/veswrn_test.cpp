@@ -500,7 +500,8 @@ INSTANTIATE_TEST_SUITE_P(
                          tpcm.SWHT(2) = 5.0f;
                          tpcm.SIGPD(2) = -0.5f;
                        },
-                       "The peak period of sea state 2 (page 26, item 7) is -0.5; it must be positive."},
+                       "The peak period of sea state 2 (SIGPD(2), which no page shows; NPARM, the count of sea "
+                       "states, is 2) is -0.5; it must be positive."},
         FirstFatalCase{"tug_variable_reflection_factor_of_the_legacy_model",
                        [] {
                          tpcm.v2.LWVCOF = 546;

@@ -666,12 +666,18 @@ INSTANTIATE_TEST_SUITE_P(Slices, IntegerWordSweep, ::testing::ValuesIn(slices(in
                          [](const auto& info) { return slice_name(info.param); });
 
 // The words of "LOWDAT" a tow reads are known only once its case is made:
-// each tow's are run in a few parts, every part-th word in each.
+// each tow's are run in a few parts, every part-th word in each. The tug
+// moored alone takes its wind and current loads from projected-area models
+// and reads no table of "LOWDAT" (the run's list of the words read is
+// checked tow by tow beside the refusal).
 constexpr std::size_t kLowdatParts = 3;
+
+bool reads_lowdat(const Tow& tow) { return tow.change != testing::tug_moored_in_wind_and_current; }
 
 std::vector<Slice> lowdat_slices() {
   std::vector<Slice> all;
   for (const Tow& tow : kTows) {
+    if (!reads_lowdat(tow)) continue;
     for (std::size_t part = 0; part < kLowdatParts; ++part) all.push_back({&tow, part, kLowdatParts});
   }
   return all;
