@@ -16,8 +16,6 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +36,7 @@
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
+#include "support/run_file_scan.hpp"
 #include "support/stops.hpp"
 
 namespace harlox {
@@ -240,29 +239,6 @@ const Row kRows[] = {
      ""},
 };
 
-// Files a run writes that are no report: the case, the vessel passes'
-// scratch files, the console.
-bool report(const fs::path& p) {
-  static const char* const kNotReports[] = {"HARDAT", "LOWDAT", "LINEANG", "TUGSTERN", "BARGEBOW", "RELMOT",
-                                            "Diagnostics.ktxt"};
-  const std::string name = p.filename().string();
-  return std::none_of(std::begin(kNotReports), std::end(kNotReports), [&](const char* n) { return name == n; });
-}
-
-// The first line of a report in FOLDER with a non-number in any form the
-// formatter writes ("NaN", "Inf", "-Inf", "Infinity"); empty when none has.
-std::string non_number_line(const fs::path& folder) {
-  static const std::regex kNonNumber(R"(NaN|\bInf(inity)?\b)");
-  for (const auto& e : fs::recursive_directory_iterator(folder)) {
-    if (!e.is_regular_file() || !report(e.path())) continue;
-    std::istringstream in(ConsoleSession::read_file(e.path()));
-    for (std::string line; std::getline(in, line);) {
-      if (std::regex_search(line, kNonNumber)) return e.path().filename().string() + ": " + line;
-    }
-  }
-  return {};
-}
-
 // The whole-run case with CHANGE, saved in the session's folder and loaded
 // back as a silent run prepares it. CALM: the whole-run case's files, made
 // before the session.
@@ -301,7 +277,7 @@ TEST_P(LowdatEntries, AreJudgedWhereAStageReadsThem) {
     });
     EXPECT_FALSE(stop.has_value()) << stop->cause;
     platform::units().close_all();
-    EXPECT_EQ(non_number_line(session.dir()), "");
+    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
   }
   platform::set_silent_run(false);
   platform::units().close_all();
