@@ -14,14 +14,6 @@ constexpr float kStartHigh = 1.0e30f;
 constexpr float kStartLow = -1.0e30f;
 constexpr int kRegionPoints = 4;
 
-// The region frame: the mean position and the radial direction.
-struct RegionFrame {
-  float XC;      // mean global x
-  float YC;      // mean global y
-  float COSOFF;  // cosine of the radial direction
-  float SINOFF;  // sine of the radial direction
-};
-
 // Transverse half-extent and yaw excursion of one level.
 struct Transverse {
   float NETOUT;  // transverse half-extent, length
@@ -104,11 +96,89 @@ void ellipse_points(float NETINP, float NETINM, float NETOUT, float TANOFF, Regi
   p[3] = {XCP - half_width, 0.0f};
 }
 
-void to_global(const RegionFrame& f, const RegionPoint (&p)[kRegionPoints], float (&x)[kRegionPoints],
+// The search of a swung ellipse's extreme: golden-section steps on the
+// ellipse's parameter, enough to narrow a half turn below 1e-12 rad.
+constexpr int kGoldenSteps = 64;
+constexpr double kGolden = 0.6180339887498949;
+constexpr double kQuarterTurn = 1.5707963267948966;
+
+// The largest value of F on [a, b], where F has one maximum, by golden
+// sections: the parameter of that maximum.
+template <class F>
+double golden_maximum(F&& f, double a, double b) {
+  double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
+  double fc = f(c), fd = f(d);
+  for (int i = 0; i < kGoldenSteps; ++i) {
+    if (fc >= fd) {
+      b = d;
+      d = c;
+      fd = fc;
+      c = b - kGolden * (b - a);
+      fc = f(c);
+    } else {
+      a = c;
+      c = d;
+      fc = fd;
+      d = a + kGolden * (b - a);
+      fd = f(d);
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+// The ellipse points on the swing. The swing bends the ellipse about the
+// origin: the flat ellipse's tangency points, carried onto the swing, lie on
+// the swung ellipse but no longer at its global extremes (by up to a few
+// hundredths of a foot on a tow swinging 12 degrees). Each point moves along
+// the ellipse, u = XCP + A cos t, v = B sin t, to the swung ellipse's extreme
+// in its own direction (points 1, 2 the global y extremes, 3, 4 the x
+// extremes, the larger coordinate of each pair its maximum), searched from
+// the flat point's parameter within a quarter turn each way.
+void swing_ellipse_points(float XC, float YC, float REQLBM, float NETINP, float NETINM, float NETOUT,
+                          RegionPoint (&p)[kRegionPoints]) {
+  const double R = REQLBM;
+  const double OFFRAD = std::atan2(static_cast<double>(YC), static_cast<double>(XC));
+  const double XCP = 0.5 * (static_cast<double>(NETINP) + NETINM);
+  const double A = 0.5 * (static_cast<double>(NETINP) - NETINM);
+  const double B = NETOUT;
+  // Global x (axis 0) or y (axis 1) of the ellipse's point at parameter t.
+  const auto coordinate = [&](double t, int axis) {
+    const double radius = R + XCP + A * std::cos(t);
+    const double angle = OFFRAD + B * std::sin(t) / R;
+    return radius * (axis == 0 ? std::cos(angle) : std::sin(angle));
+  };
+  const auto parameter = [&](const RegionPoint& q) {
+    const double c = A != 0.0 ? (q.u - XCP) / A : 0.0;
+    const double s = B != 0.0 ? q.v / B : 0.0;
+    return std::atan2(s, c);
+  };
+  // The point moved to the extreme of SIGN times the coordinate AXIS.
+  const auto move_to_extreme = [&](RegionPoint& q, double t0, int axis, double sign) {
+    const auto value = [&](double t) { return sign * coordinate(t, axis); };
+    const double t = golden_maximum(value, t0 - kQuarterTurn, t0 + kQuarterTurn);
+    q = {static_cast<float>(XCP + A * std::cos(t)), static_cast<float>(B * std::sin(t))};
+  };
+  constexpr int kY = 1, kX = 0;
+  for (int pair = 0; pair < 2; ++pair) {
+    const int axis = pair == 0 ? kY : kX;
+    RegionPoint& first = p[2 * pair];
+    RegionPoint& second = p[2 * pair + 1];
+    const double t1 = parameter(first), t2 = parameter(second);
+    const double sign = coordinate(t1, axis) > coordinate(t2, axis) ? 1.0 : -1.0;
+    move_to_extreme(first, t1, axis, sign);
+    move_to_extreme(second, t2, axis, -sign);
+  }
+}
+
+// The region's points on the swing about the origin: the radial coordinate
+// a distance from it, the sideways one an arc of the mean separation REQLBM
+// (the length that made the low sway-yaw mode's swing angle a distance).
+void to_global(float XC, float YC, float REQLBM, const RegionPoint (&p)[kRegionPoints], float (&x)[kRegionPoints],
                float (&y)[kRegionPoints]) {
   for (int i = 0; i < kRegionPoints; ++i) {
-    x[i] = f.XC + p[i].u * f.COSOFF - p[i].v * f.SINOFF;
-    y[i] = f.YC + p[i].u * f.SINOFF + p[i].v * f.COSOFF;
+    const PlanPoint q = swing_arc_point(XC, YC, p[i].u, p[i].v, REQLBM);
+    x[i] = q.x;
+    y[i] = q.y;
   }
 }
 
@@ -123,6 +193,51 @@ void take_if(bool beats, float& extreme, float value, float* Q, float x, float y
 
 }  // namespace
 
+PlanPoint swing_arc_point(float XC, float YC, float ALONG, float ACROSS, float ARM) {
+  const float R = std::sqrt(XC * XC + YC * YC);
+  const float OFFRAD = R == 0.0f ? 0.0f : std::atan2(YC, XC);
+  if (R == 0.0f || ARM == 0.0f) {
+    const float c = std::cos(OFFRAD), s = std::sin(OFFRAD);
+    return {XC + ALONG * c - ACROSS * s, YC + ALONG * s + ACROSS * c};
+  }
+  const float radius = R + ALONG;
+  const float angle = OFFRAD + ACROSS / ARM;
+  return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+PlanExtremes swing_region_extremes(float XC, float YC, float ALONG_MIN, float ALONG_MAX, float ACROSS_MIN,
+                                   float ACROSS_MAX, float ARM) {
+  PlanExtremes e{kStartLow, kStartHigh, kStartLow, kStartHigh};
+  const auto add = [&e](float x, float y) {
+    e.xmax = std::fmax(e.xmax, x);
+    e.xmin = std::fmin(e.xmin, x);
+    e.ymax = std::fmax(e.ymax, y);
+    e.ymin = std::fmin(e.ymin, y);
+  };
+  const float along[2] = {ALONG_MIN, ALONG_MAX};
+  for (const float a : along) {
+    for (const float s : {ACROSS_MIN, ACROSS_MAX}) {
+      const PlanPoint p = swing_arc_point(XC, YC, a, s, ARM);
+      add(p.x, p.y);
+    }
+  }
+  const float R = std::sqrt(XC * XC + YC * YC);
+  if (R == 0.0f || ARM == 0.0f) return e;
+  // The global axes the swing turns through, a quarter turn each: +x, +y,
+  // -x, -y; at most one whole turn of them.
+  constexpr double kQuarter = 1.5707963267948966;
+  constexpr float kAxis[4][2] = {{1.0f, 0.0f}, {0.0f, 1.0f}, {-1.0f, 0.0f}, {0.0f, -1.0f}};
+  const double OFFRAD = std::atan2(static_cast<double>(YC), static_cast<double>(XC));
+  const double first = OFFRAD + std::fmin(ACROSS_MIN, ACROSS_MAX) / static_cast<double>(ARM);
+  const double last = OFFRAD + std::fmax(ACROSS_MIN, ACROSS_MAX) / static_cast<double>(ARM);
+  const double k0 = std::ceil(first / kQuarter);
+  for (double k = k0; k * kQuarter <= last && k < k0 + 4.0; k += 1.0) {
+    const int axis = static_cast<int>(k - 4.0 * std::floor(k / 4.0));
+    for (const float a : along) add((R + a) * kAxis[axis][0], (R + a) * kAxis[axis][1]);
+  }
+  return e;
+}
+
 void GLOB_XY(const float& YAWARM, const float& VESANG, const float& XC, const float& YC,
              const std::int32_t& LFINDEX, const std::int32_t& IPEAK, const std::int32_t& ELIPSM,
              const float& SURGP, const float& SURGM, const float& /*SRGSIG*/, const float& LOSWYW,
@@ -132,7 +247,6 @@ void GLOB_XY(const float& YAWARM, const float& VESANG, const float& XC, const fl
   const bool legacy = LEGACY != 0;
   const float OFFRAD = (XC == 0.0f && YC == 0.0f) ? 0.0f : std::atan2(YC, XC);
   const float COSDEL = std::cos(OFFRAD - VESANG);
-  const RegionFrame frame{XC, YC, std::cos(OFFRAD), std::sin(OFFRAD)};
   const float TANOFF = std::tan(OFFRAD);
   const float REQLBM = std::sqrt(XC * XC + YC * YC);
 
@@ -148,12 +262,24 @@ void GLOB_XY(const float& YAWARM, const float& VESANG, const float& XC, const fl
     rectangle_points(NETINP, NETINM, tr.NETOUT, p);
   } else {
     ellipse_points(NETINP, NETINM, tr.NETOUT, TANOFF, p);
+    if (REQLBM != 0.0f) swing_ellipse_points(XC, YC, REQLBM, NETINP, NETINM, tr.NETOUT, p);
   }
   float XPOINT[kRegionPoints];
   float YPOINT[kRegionPoints];
-  to_global(frame, p, XPOINT, YPOINT);
+  to_global(XC, YC, REQLBM, p, XPOINT, YPOINT);
   GET_CORNERS(VESANG, tr.NETYAW, XPOINT, YPOINT, kRegionPoints, XMAX, YMAX, XMIN, YMIN, XMAXQ, YMAXQ,
               XMINQ, YMINQ);
+  if (ELIPSM == 0) {
+    // The rectangle on the swing bulges beyond its corners where it turns
+    // through a global axis.
+    const float out = std::fabs(tr.NETOUT);
+    const PlanExtremes e = swing_region_extremes(XC, YC, std::fmin(NETINP, NETINM), std::fmax(NETINP, NETINM), -out,
+                                                 out, REQLBM);
+    XMAX = e.xmax;
+    XMIN = e.xmin;
+    YMAX = e.ymax;
+    YMIN = e.ymin;
+  }
 }
 
 void GET_CORNERS(const float& VESANG, const float& NETYAW, const float* XPOINT, const float* YPOINT,

@@ -325,11 +325,6 @@ float corrected_along_offset(const ModeTable& m, float to_table, float linear) {
   return to_table * corrected(m, to_table * linear);
 }
 
-// A point of the plane in global axes, length.
-struct PlanPoint {
-  float x, y;
-};
-
 // The point at the offset (X, Y) from the mean position along the
 // normal-mode axes (surge, sway), in global axes.
 PlanPoint mode_offset_point(const LowlodWork& w, float X, float Y) {
@@ -345,17 +340,64 @@ struct TurnaroundCorners {
   PlanPoint plus, minus;
 };
 
-// A single-point mooring: the corners of the excursion box in the
-// normal-mode axes, the plus corner at (SRG, SWY) from the mean position,
-// the minus corner at (SRGMIN, SWYMIN). The vessel swings about the mooring
-// point, so its sway moves it in x and y together, across the mean offset;
-// a box built from each global axis's own deviation would lose that and
-// put a corner beyond the reach of the swing (and of the mooring line),
-// and ranking the corners by their distance from the origin cannot choose
-// between the two sway signs, which lie at the same distance from the
-// mooring point.
+// A single-point mooring: the step (X, Y) from the mean position along the
+// normal-mode axes (surge, sway), split into its parts along the mean
+// offset, away from the mooring point, and across it, counter-clockwise.
+struct SwingStep {
+  float along, across;
+};
+
+SwingStep swing_step(const LowlodWork& w, float X, float Y) {
+  const EQUILB& e = equilb;
+  const PlanPoint step = mode_offset_point(w, X, Y);
+  const float dx = step.x - e.XCGVAR, dy = step.y - e.YCGVAR;
+  // The mean offset's direction from the mooring point (the global x axis
+  // for a vessel on its mooring point).
+  const float R = std::sqrt(e.XCGVAR * e.XCGVAR + e.YCGVAR * e.YCGVAR);
+  const float c = R != 0.0f ? e.XCGVAR / R : 1.0f;
+  const float s = R != 0.0f ? e.YCGVAR / R : 0.0f;
+  return {dx * c + dy * s, dy * c - dx * s};
+}
+
+// The pose of the step on the swing about the mooring point: at the mean
+// separation plus the part along, turned from the mean offset by the part
+// across over REQLIB, the length at which the sway mode's swing angle is a
+// distance.
+PlanPoint swing_pose(const SwingStep& d) {
+  return swing_arc_point(equilb.XCGVAR, equilb.YCGVAR, d.along, d.across, ergcom.REQLIB);
+}
+
+// A single-point mooring: the plus corner at the surge and sway extremes of
+// the plus side (SRG, SWY), the minus corner at those of the minus side
+// (SRGMIN, SWYMIN), each on the swing about the mooring point. The vessel
+// swings about the mooring point, so its sway moves it in x and y together,
+// across the mean offset, and keeps it at the mean separation plus its surge
+// from the mooring point: the corner of a box, in global axes or in the mode
+// axes, lies beyond the reach of the swing (and of the mooring line), by
+// about the square of the sway over twice the separation. Ranking the
+// corners by their distance from the origin cannot choose between the two
+// sway signs, which lie at the same distance from the mooring point.
 TurnaroundCorners swing_corners(const LowlodWork& w) {
-  return {mode_offset_point(w, w.SRG, w.SWY), mode_offset_point(w, w.SRGMIN, w.SWYMIN)};
+  return {swing_pose(swing_step(w, w.SRG, w.SWY)), swing_pose(swing_step(w, w.SRGMIN, w.SWYMIN))};
+}
+
+// The bounding box of a single-point level: the extremes of the region on
+// the swing that the four pairings of the two sides' surge and sway extremes
+// bound (swing_region_extremes). The two turnaround corners alone pair each
+// surge side with one sway side; where the mean offset lies near a global
+// axis their parts across it cancel in that axis, and the box would miss the
+// mean position.
+void swing_boundaries(const LowlodWork& w, std::int32_t LEVEL) {
+  OUTCOM& o = outcom;
+  const EQUILB& e = equilb;
+  const SwingStep plus = swing_step(w, w.SRG, w.SWY), minus = swing_step(w, w.SRGMIN, w.SWYMIN);
+  const PlanExtremes b = swing_region_extremes(
+      e.XCGVAR, e.YCGVAR, std::fmin(plus.along, minus.along), std::fmax(plus.along, minus.along),
+      std::fmin(plus.across, minus.across), std::fmax(plus.across, minus.across), ergcom.REQLIB);
+  o.BXMAX(LEVEL) = b.xmax;
+  o.BXMIN(LEVEL) = b.xmin;
+  o.BYMAX(LEVEL) = b.ymax;
+  o.BYMIN(LEVEL) = b.ymin;
 }
 
 // A spread mooring: the corners of the one-sigma box in global axes scaled
@@ -492,6 +534,7 @@ void general_extremes(LowlodWork& w, std::int32_t LEVEL) {
   GET_CORNERS(e.VESANG, w.YAW, xpoint, ypoint, kBoxCorners, o.BXMAX(LEVEL), o.BYMAX(LEVEL), o.BXMIN(LEVEL),
               o.BYMIN(LEVEL), o.GXMAXQ.at(1, LEVEL), o.GYMAXQ.at(1, LEVEL), o.GXMINQ.at(1, LEVEL),
               o.GYMINQ.at(1, LEVEL));
+  if (single_point) swing_boundaries(w, LEVEL);
   if (w.LEGACY != 0) {
     // Legacy: the turnarounds are the corners themselves, ordered by x and y.
     const bool x_plus_first = px < mx;

@@ -1,11 +1,13 @@
-// The bounding region of a level against its geometry: the rectangle's
-// corners, the inscribed ellipse's extremes against a dense sample of the
-// ellipse, the degenerate ellipse's limit points, and the snapshot poses
-// against a brute-force search over the points and both headings.
+// The bounding region of a level against its geometry, on the swing about
+// the mooring point at the origin: the rectangle's corners, the inscribed
+// ellipse's extremes against a dense sample of the swung ellipse, the
+// degenerate ellipse's limit points, and the snapshot poses against a
+// brute-force search over the points and both headings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "excursions/corners.hpp"
@@ -50,12 +52,22 @@ struct Extremes {
   }
 };
 
-// The region as a set of (u, v) points in its frame, put into global axes.
+// A point (u, v) of the region's frame on the swing about the origin: at
+// the mean separation R plus u from the origin, turned from the mean offset
+// by the arc v of radius R.
+std::pair<double, double> on_swing(double xc, double yc, double u, double v) {
+  const double R = std::hypot(xc, yc);
+  const double off = std::atan2(yc, xc) + v / R;
+  return {(R + u) * std::cos(off), (R + u) * std::sin(off)};
+}
+
+// The region as a set of (u, v) points in its frame, put on the swing.
 Extremes sampled(const Region& g, double u_lo, double u_hi, double half_v, bool ellipse) {
-  const double off = (g.xc == 0 && g.yc == 0) ? 0.0 : std::atan2(g.yc, g.xc);
-  const double c = std::cos(off), s = std::sin(off);
   Extremes e;
-  auto put = [&](double u, double v) { e.add(g.xc + u * c - v * s, g.yc + u * s + v * c); };
+  auto put = [&](double u, double v) {
+    const auto [x, y] = on_swing(g.xc, g.yc, u, v);
+    e.add(x, y);
+  };
   if (ellipse) {
     const double uc = 0.5 * (u_lo + u_hi), a = 0.5 * std::fabs(u_hi - u_lo);
     for (int k = 0; k < 200000; ++k) {
@@ -63,8 +75,13 @@ Extremes sampled(const Region& g, double u_lo, double u_hi, double half_v, bool 
       put(uc + a * std::cos(t), half_v * std::sin(t));
     }
   } else {
-    for (double u : {u_lo, u_hi})
-      for (double v : {-half_v, half_v}) put(u, v);
+    // The rectangle's edges: two arcs about the origin and two radial
+    // segments.
+    for (int k = 0; k <= 20000; ++k) {
+      const double f = k / 20000.0;
+      for (double u : {u_lo, u_hi}) put(u, -half_v + 2 * half_v * f);
+      for (double v : {-half_v, half_v}) put(u_lo + (u_hi - u_lo) * f, v);
+    }
   }
   return e;
 }
@@ -104,7 +121,8 @@ TEST(BoundingRegion, RectangleAndEllipseMatchTheirGeometry) {
   }
 }
 
-// The ellipse is inscribed in the rectangle of the same inputs.
+// The ellipse is inscribed in the rectangle of the same inputs, both on the
+// swing.
 TEST(BoundingRegion, EllipseLiesInsideItsRectangle) {
   for (logical legacy : {0, 1}) {
     Region g;
@@ -123,13 +141,22 @@ TEST(BoundingRegion, EllipseLiesInsideItsRectangle) {
     EXPECT_LE(ell.ymax, box.ymax);
     EXPECT_GE(ell.xmin, box.xmin);
     EXPECT_GE(ell.ymin, box.ymin);
-    EXPECT_NEAR(0.5f * (ell.xmax + ell.xmin), 0.5f * (box.xmax + box.xmin), 1e-3f);
+    // Both hold the mean position, which lies inside the ellipse.
+    for (const RegionOut* o : {&ell, &box}) {
+      EXPECT_LT(o->xmin, g.xc);
+      EXPECT_GT(o->xmax, g.xc);
+      EXPECT_LT(o->ymin, g.yc);
+      EXPECT_GT(o->ymax, g.yc);
+    }
   }
 }
 
 // A mean position on the global x axis (a tow's usual geometry) or a zero
 // transverse extent leaves the ellipse formulas without a value: the limit
-// points hold. Mean (100, 0), SURGP -10, SURGM 4, NETOUT 3: x 96..110, y +-3.
+// points hold, carried onto the swing. Mean (100, 0), SURGP -10, SURGM 4,
+// NETOUT 3: x 96..110 (on the axis, where the swing does not bend the
+// ellipse's ends), y the swung ellipse's, near +-3 (against +-3 when flat).
+// With the mean position at the origin there is no swing.
 TEST(BoundingRegion, DegenerateEllipseTakesItsLimitPoints) {
   Region g;
   g.xc = 100;
@@ -140,8 +167,10 @@ TEST(BoundingRegion, DegenerateEllipseTakesItsLimitPoints) {
   RegionOut o = glob_xy(g);
   EXPECT_FLOAT_EQ(o.xmax, 110.0f);
   EXPECT_FLOAT_EQ(o.xmin, 96.0f);
-  EXPECT_FLOAT_EQ(o.ymax, 3.0f);
-  EXPECT_FLOAT_EQ(o.ymin, -3.0f);
+  const Extremes swung = sampled(g, -4, 10, 3, true);
+  EXPECT_NEAR(o.ymax, swung.ymax, 1e-4);
+  EXPECT_NEAR(o.ymin, swung.ymin, 1e-4);
+  EXPECT_GT(o.ymax, 3.05f);  // the swing bends the ellipse's ends outward, to 103 sin(0.03) and more
 
   g.loswyw = 0;  // no transverse extent: all on the radial axis
   o = glob_xy(g);
@@ -165,7 +194,9 @@ TEST(BoundingRegion, DegenerateEllipseTakesItsLimitPoints) {
 // Legacy processing: the corners at radial coordinates SURGP and SURGM
 // (non-legacy: their negatives); the transverse extent and yaw from the two
 // yaw modes, combined linearly at the peak level and as a root sum of
-// squares at the others.
+// squares at the others. On the x axis each corner (u, +-NETOUT) lies on the
+// swing at ((200 + u) cos a, +-(200 + u) sin a), a = NETOUT / 200; the
+// outer arc crosses the x axis at 200 + SURGP, the rectangle's largest x.
 TEST(BoundingRegion, LegacyExtents) {
   Region g;
   g.xc = 200;  // on the x axis: radial along x, transverse along y
@@ -178,36 +209,73 @@ TEST(BoundingRegion, LegacyExtents) {
   g.hsysig = 0.004f;
   g.yaw_cor_fac = 0.5f;
   g.legacy = 1;
+  const auto expect_box = [](const RegionOut& o, double outer, double inner, double netout) {
+    const double a = netout / 200;
+    EXPECT_NEAR(o.xmax, outer, 1e-4);
+    EXPECT_NEAR(o.xmin, inner * std::cos(a), 1e-4);
+    EXPECT_NEAR(o.ymax, outer * std::sin(std::fabs(a)), 1e-5);
+    EXPECT_NEAR(o.ymin, -outer * std::sin(std::fabs(a)), 1e-5);
+  };
 
   g.lfindex = 1;
   RegionOut o = glob_xy(g);
-  EXPECT_FLOAT_EQ(o.xmax, 210.0f);
-  EXPECT_FLOAT_EQ(o.xmin, 194.0f);
   const double hsyout = 40 * 0.01 * std::cos(0.0 - 0.3);
-  EXPECT_NEAR(o.ymax, std::hypot(0.02 * 200, hsyout), 1e-5);
+  expect_box(o, 210, 194, std::hypot(0.02 * 200, hsyout));
   EXPECT_NEAR(o.yawmaxq - 0.3f, std::hypot(0.02, 0.01), 1e-7);
 
   g.legacy = 0;
   o = glob_xy(g);
-  EXPECT_FLOAT_EQ(o.xmax, 206.0f);
-  EXPECT_FLOAT_EQ(o.xmin, 190.0f);
+  expect_box(o, 206, 190, 0.02);
 
   g.legacy = 1;
   g.lfindex = 3;  // the peak level
   o = glob_xy(g);
-  EXPECT_NEAR(o.ymax, 0.02 * 200 + 0.5 * (0.004 / 0.01) * hsyout, 1e-5);
+  expect_box(o, 210, 194, 0.02 * 200 + 0.5 * (0.004 / 0.01) * hsyout);
   EXPECT_NEAR(o.yawmaxq - 0.3f, 0.5 * 0.004 + 0.02, 1e-7);
   EXPECT_NEAR(o.yawminq - 0.3f, -(0.5 * 0.004 + 0.02), 1e-7);
 
   g.loswyw = -0.02f;  // the high-mode term takes the low mode's sign
   o = glob_xy(g);
-  EXPECT_NEAR(o.ymax, std::fabs(-0.02 * 200 - 0.5 * (0.004 / 0.01) * hsyout), 1e-5);
+  expect_box(o, 210, 194, -0.02 * 200 - 0.5 * (0.004 / 0.01) * hsyout);
 
   g.loswyw = 0.02f;
   g.hiswyw = 0;  // no high-mode yaw: the transverse extent is the low mode's alone
   o = glob_xy(g);
-  EXPECT_NEAR(o.ymax, 0.02 * 200, 1e-5);
+  expect_box(o, 210, 194, 0.02 * 200);
   EXPECT_NEAR(o.yawmaxq - 0.3f, 0.5 * 0.004 + 0.02, 1e-7);
+}
+
+// Every point of the region lies on the swing about the origin, the mooring
+// point: a corner (u, v) at the mean separation plus u from it, whatever the
+// bearing, with v an arc. A swing of 356 ft on 1781 ft keeps each corner at
+// 1781 + u, where the straight step put it 35.6 ft farther out. The
+// extremes are the swung rectangle's: at 0, 90 and 180 degrees its outer arc
+// crosses an axis, 35.5 ft beyond its corners along the offset (while the
+// corners fall 27 ft short of the mean position there).
+TEST(BoundingRegion, CornersLieOnTheSwing) {
+  constexpr double kDegree = kPi / 180;
+  for (const double bearing : {0.0, 90.0, 115.0, 180.0}) {
+    for (const double across : {40.0, 356.0}) {
+      SCOPED_TRACE(::testing::Message() << bearing << ' ' << across);
+      Region g;
+      g.xc = static_cast<float>(1781 * std::cos(bearing * kDegree));
+      g.yc = static_cast<float>(1781 * std::sin(bearing * kDegree));
+      g.vesang = static_cast<float>(bearing * kDegree + kPi);
+      g.surgp = 8;
+      g.surgm = -9;
+      g.loswyw = static_cast<float>(across / 1781);
+      g.legacy = 1;
+      const RegionOut o = glob_xy(g);
+      for (const float* q : {o.xmaxq, o.ymaxq, o.xminq, o.yminq}) {
+        const double r = std::hypot(q[0], q[1]);
+        EXPECT_TRUE(std::fabs(r - 1789) < 2e-3 || std::fabs(r - 1772) < 2e-3) << r;
+        const double turn = std::remainder(std::atan2(q[1], q[0]) - bearing * kDegree, 2 * kPi);
+        EXPECT_NEAR(std::fabs(turn), across / 1781, 2e-6);
+      }
+      const Extremes e = sampled(g, -9, 8, across, false);
+      expect_extremes(o, e, 2e-3);
+    }
+  }
 }
 
 // The four snapshot poses against a brute-force search: at every point both

@@ -1,5 +1,6 @@
-// The second variant's bounding region against its worked example, a dense
-// sample of the ellipse and its degenerate limits; the rotated per-source
+// The second variant's bounding region, on the swing about the mooring
+// point, against its worked example, a dense sample of the swung ellipse and
+// its degenerate limits; the rotated per-source
 // deviations against their closed form and invariants.
 #include <gtest/gtest.h>
 
@@ -40,7 +41,9 @@ RegionOut glob_xy2(const Region& g) {
 }
 
 // Mean position at bearing 30 degrees, radius 100; radial limits +10, -4;
-// half-width 3 (level 1: LOSWYW 0.03 rad times the radius 100).
+// half-width 3 (level 1: LOSWYW 0.03 rad times the radius 100). The region
+// lies on the swing about the origin: each point at 100 plus its radial
+// coordinate from it, turned by its sideways coordinate over 100.
 Region worked_example(std::int32_t elipsm) {
   Region g;
   g.xc = static_cast<float>(100 * std::cos(kPi / 6));
@@ -53,25 +56,30 @@ Region worked_example(std::int32_t elipsm) {
   return g;
 }
 
+// The box's corners: (110 cos(30 deg + 0.03), 110 sin(30 deg + 0.03)) and
+// the like (a straight step would give x 96.763, 81.638 and y 57.598,
+// 45.402); the ellipse's extremes from a dense sample of the swung ellipse
+// (flat: x 95.446, 82.956, y 55.859, 47.141).
 TEST(GlobXy2, WorkedExampleBoxAndEllipse) {
   const RegionOut box = glob_xy2(worked_example(0));
-  EXPECT_NEAR(box.xmax, 96.763, 1e-3);
-  EXPECT_NEAR(box.xmin, 81.638, 1e-3);
-  EXPECT_NEAR(box.ymax, 57.598, 1e-3);
-  EXPECT_NEAR(box.ymin, 45.402, 1e-3);
+  EXPECT_NEAR(box.xmax, 96.870, 1e-3);
+  EXPECT_NEAR(box.xmin, 81.661, 1e-3);
+  EXPECT_NEAR(box.ymax, 57.833, 1e-3);
+  EXPECT_NEAR(box.ymin, 45.485, 1e-3);
 
   const RegionOut ell = glob_xy2(worked_example(1));
-  EXPECT_NEAR(ell.xmax, 95.446, 1e-3);
-  EXPECT_NEAR(ell.xmin, 82.956, 1e-3);
-  EXPECT_NEAR(ell.ymax, 55.859, 1e-3);
-  EXPECT_NEAR(ell.ymin, 47.141, 1e-3);
+  EXPECT_NEAR(ell.xmax, 95.479, 1e-3);
+  EXPECT_NEAR(ell.xmin, 82.967, 1e-3);
+  EXPECT_NEAR(ell.ymax, 55.985, 1e-3);
+  EXPECT_NEAR(ell.ymin, 47.174, 1e-3);
 
   // Element 4 of the poses is the caller's.
   for (const float* q : {ell.xmaxq, ell.ymaxq, ell.xminq, ell.yminq}) EXPECT_EQ(q[3], -9.0f);
 }
 
-// The ellipse u = 3 + 7 cos t, v = 3 sin t about the mean position, turned
-// by the mean offset bearing, sampled densely, in several quadrants.
+// The ellipse u = 3 + 7 cos t, v = 3 sin t about the mean position, on the
+// swing (radius 100 + u, turned by v / 100 from the mean offset bearing),
+// sampled densely, in several quadrants.
 TEST(GlobXy2, EllipseExtremesMatchADenseSample) {
   for (double bearing : {kPi / 6, 2.0, -2.5, -0.7}) {
     SCOPED_TRACE(bearing);
@@ -84,8 +92,8 @@ TEST(GlobXy2, EllipseExtremesMatchADenseSample) {
     for (int k = 0; k < 200000; ++k) {
       const double t = 2 * kPi * k / 200000;
       const double u = 3 + 7 * std::cos(t), v = 3 * std::sin(t);
-      const double x = g.xc + u * std::cos(off) - v * std::sin(off);
-      const double y = g.yc + u * std::sin(off) + v * std::cos(off);
+      const double x = (100 + u) * std::cos(off + v / 100);
+      const double y = (100 + u) * std::sin(off + v / 100);
       xmax = std::max(xmax, x);
       xmin = std::min(xmin, x);
       ymax = std::max(ymax, y);
@@ -99,7 +107,9 @@ TEST(GlobXy2, EllipseExtremesMatchADenseSample) {
 }
 
 // On the positive global x axis (TANOFF 0, a tow's usual geometry) and with a
-// zero half-width the ellipse formulas have no value: the limit points hold.
+// zero half-width the ellipse formulas have no value: the limit points hold,
+// carried onto the swing and moved to the swung ellipse's extremes (y beyond
+// the flat +-3 by the swing's bend).
 TEST(GlobXy2, DegenerateEllipseTakesTheLimitPoints) {
   Region g;
   g.xc = 100;
@@ -110,8 +120,13 @@ TEST(GlobXy2, DegenerateEllipseTakesTheLimitPoints) {
   RegionOut o = glob_xy2(g);
   EXPECT_FLOAT_EQ(o.xmax, 110.0f);
   EXPECT_FLOAT_EQ(o.xmin, 96.0f);
-  EXPECT_NEAR(o.ymax, 3.0f, 1e-5f);
-  EXPECT_NEAR(o.ymin, -3.0f, 1e-5f);
+  double ymax = 0;
+  for (int k = 0; k < 200000; ++k) {
+    const double t = 2 * kPi * k / 200000;
+    ymax = std::max(ymax, (103 + 7 * std::cos(t)) * std::sin(0.03 * std::sin(t)));
+  }
+  EXPECT_NEAR(o.ymax, ymax, 1e-4);
+  EXPECT_NEAR(o.ymin, -ymax, 1e-4);
 
   g.loswyw = 0;
   o = glob_xy2(g);
@@ -127,7 +142,8 @@ TEST(GlobXy2, DegenerateEllipseTakesTheLimitPoints) {
 // Half-width of the box at each level: root sum square off the peak level;
 // at the peak level the low mode's extreme plus twice the high mode's
 // one-sigma share with the low mode's sign, and with HISWYW 0 the low mode
-// alone. The box's y extent shows it on the positive x axis.
+// alone. The box's y extent shows it on the positive x axis: the outer
+// corners on the swing at 110 sin(half-width / 100).
 TEST(GlobXy2, HalfWidthByLevel) {
   struct Case {
     std::int32_t level;
@@ -148,8 +164,9 @@ TEST(GlobXy2, HalfWidthByLevel) {
     g.hiswyw = c.hiswyw;
     g.hsysig = c.hsysig;
     const RegionOut o = glob_xy2(g);
-    EXPECT_NEAR(o.ymax, std::fabs(c.half_width), 2e-5f);
-    EXPECT_NEAR(o.ymin, -std::fabs(c.half_width), 2e-5f);
+    const double y = 110 * std::sin(std::fabs(c.half_width) / 100.0);
+    EXPECT_NEAR(o.ymax, y, 2e-5);
+    EXPECT_NEAR(o.ymin, -y, 2e-5);
   }
 }
 
@@ -161,7 +178,7 @@ TEST(GlobXy2, PeakLevelHeadingsWithoutHighModeExtreme) {
   g.hiswyw = 0;
   g.hsysig = 0.01f;
   const RegionOut o = glob_xy2(g);
-  EXPECT_NEAR(o.xmax, 96.763, 1e-3);  // same box: NETOUT = 0.03 * 100
+  EXPECT_NEAR(o.xmax, 96.870, 1e-3);  // same box: NETOUT = 0.03 * 100
   for (const float* q : {o.xmaxq, o.ymaxq, o.xminq, o.yminq}) {
     EXPECT_NEAR(std::fabs(q[2] - g.vesang), 0.05f, 1e-6f);
   }

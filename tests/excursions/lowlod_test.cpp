@@ -3,9 +3,11 @@
 // ordering and the printed section VI.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "excursions/lowlod.hpp"
@@ -106,14 +108,14 @@ TEST(LowlodExtremes, ZeroOffsetCountsAsPositive) {
 // A barge towed on a single point (the current processing): the tug's
 // towpoint at the global origin, the mean position R = 1781 ft from it at
 // the bearing of the case, the surge mode along the offset and the sway mode
-// across it, as the swing about the towpoint. Deviations 2 ft (surge), 20 ft
-// (sway at the towpoint), 0.02 rad (yaw); energy tables so coarse that every
-// extreme keeps its linear value.
+// across it, as the swing about the towpoint: deviations 2 ft (surge), SWAY
+// ft (sway at the towpoint), 0.02 rad (yaw); energy tables so coarse that
+// every extreme keeps its linear value.
 constexpr float kTowSeparation = 1781.0f;
 
-void single_point_tow(float bearing) {
+void single_point_tow(float bearing, float sway) {
   testing::lowlod2_tow_words();
-  testing::lowlod2_mode_records(2.0f, 20.0f, 0.02f);
+  testing::lowlod2_mode_records(2.0f, sway, 0.02f);
   testing::lowlod2_coarse_energy_tables(5.0f);
   tpcm.v1.LSPM = 1;
   tpcm.LEGACY_ID = 0;
@@ -132,71 +134,83 @@ void single_point_tow(float bearing) {
   g.REQLIB = kTowSeparation;
 }
 
-// The turnaround corners of a single-point mooring lie on the excursion box
-// in the axes of the modes: each corner is the mean position plus its side's
-// surge extreme along the surge mode's axis and its sway extreme across it,
-// so the plus corner lies beyond the mean offset and the minus corner short
-// of it, one to each side of the offset line, both within the reach of the
-// swing about the mooring point. The mode axes in global axes are given as
-// numbers for each bearing of the mean offset (the surge mode's axis points
-// from the vessel toward the mooring point, the sway mode's a right angle
-// counter-clockwise from it). The bounding box is the two corners', and
-// every turnaround pose is one of them.
-TEST(LowlodExtremes, SinglePointCornersLieOnTheModeBox) {
-  struct Case {
-    float bearing_deg;    // of the mean offset from the mooring point
-    float ux, uy;         // the surge mode's axis, global
-    float vx, vy;         // the sway mode's axis, global
-  };
-  const Case cases[] = {
-      {0.0f, -1.0f, 0.0f, 0.0f, -1.0f},
-      {90.0f, 0.0f, -1.0f, 1.0f, 0.0f},
-      {144.8f, 0.817145f, -0.576432f, 0.576432f, 0.817145f},
-      {180.0f, 1.0f, 0.0f, 0.0f, 1.0f},
-  };
-  for (const Case& c : cases) {
-    for (std::int32_t level = 1; level <= 3; ++level) {
-      SCOPED_TRACE(::testing::Message() << "bearing " << c.bearing_deg << ", level " << level);
-      single_point_tow(c.bearing_deg / 57.29578f);
-      LowlodWork w{};
-      set_up(w);
-      linear_extremes(w, level);
-      level_extremes(w, level);
-      // Each mode's two extremes, one to each side, with their linear values.
-      const float big = level == 3 ? 3.7f : static_cast<float>(level);
-      const float small = level == 3 ? 3.5f : static_cast<float>(level);
-      EXPECT_LT(w.SRG * w.SRGMIN, 0.0f);
-      EXPECT_LT(w.SWY * w.SWYMIN, 0.0f);
-      EXPECT_NEAR(std::fabs(w.SRG) + std::fabs(w.SRGMIN), (big + small) * 2.0f, 1e-4f);
-      EXPECT_NEAR(std::fabs(w.SWY) + std::fabs(w.SWYMIN), (big + small) * 20.0f, 1e-3f);
+// The turnaround corners of a single-point mooring lie on the swing about
+// the mooring point: each corner at the mean separation plus its side's
+// surge extreme from the mooring point (the plus corner beyond the mean
+// offset, the minus corner short of it), turned from the mean offset by its
+// side's sway extreme over the separation, one to each side. The sway mode's
+// axis points a right angle clockwise from the mean offset (the surge mode's
+// toward the mooring point, the sway mode's counter-clockwise from that).
+// The corners of the box in the mode axes lie beyond the swing by about the
+// square of the sway over twice the separation: 0.45 ft at 40 ft, 35.6 ft at
+// 356 ft. The bounding box is that of the region the four pairings of the
+// surge and sway extremes bound on the swing (its edges sampled here): where
+// the swing turns through a global axis, its arc beyond the corners, so that
+// the box holds the mean position (at 0, 90 and 180 degrees the corners of a
+// 356-ft swing fall up to 27 ft short of it). Every turnaround pose is one
+// of the two corners.
+TEST(LowlodExtremes, SinglePointCornersLieOnTheSwing) {
+  constexpr double kDegree = 3.14159265358979323846 / 180.0;
+  for (const double bearing : {0.0, 90.0, 115.0, 180.0}) {
+    for (const double across : {40.0, 356.0}) {  // the sway's plus storm extreme, ft
+      for (std::int32_t level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(::testing::Message() << "bearing " << bearing << ", across " << across << ", level " << level);
+        single_point_tow(static_cast<float>(bearing * kDegree), static_cast<float>(across / 3.7));
+        LowlodWork w{};
+        set_up(w);
+        linear_extremes(w, level);
+        level_extremes(w, level);
+        // Each mode's two extremes, one to each side.
+        EXPECT_LT(w.SRG * w.SRGMIN, 0.0f);
+        EXPECT_LT(w.SWY * w.SWYMIN, 0.0f);
+        if (level == 3) {
+          EXPECT_NEAR(std::fabs(w.SWY), across, 1e-3);
+        }
 
-      const EQUILB& e = equilb;
-      const float px = e.XCGVAR + w.SRG * c.ux + w.SWY * c.vx, py = e.YCGVAR + w.SRG * c.uy + w.SWY * c.vy;
-      const float mx = e.XCGVAR + w.SRGMIN * c.ux + w.SWYMIN * c.vx;
-      const float my = e.YCGVAR + w.SRGMIN * c.uy + w.SWYMIN * c.vy;
-      const OUTCOM& o = outcom;
-      constexpr float kTol = 2e-3f;
-      EXPECT_NEAR(o.BXMAX(level), std::fmax(px, mx), kTol);
-      EXPECT_NEAR(o.BXMIN(level), std::fmin(px, mx), kTol);
-      EXPECT_NEAR(o.BYMAX(level), std::fmax(py, my), kTol);
-      EXPECT_NEAR(o.BYMIN(level), std::fmin(py, my), kTol);
-      for (const FArray<float, 4, 3>* q : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ}) {
-        const float x = (*q)(1, level), y = (*q)(2, level);
-        const bool plus = std::fabs(x - px) < kTol && std::fabs(y - py) < kTol;
-        const bool minus = std::fabs(x - mx) < kTol && std::fabs(y - my) < kTol;
-        EXPECT_TRUE(plus || minus) << "(" << x << ", " << y << ") against (" << px << ", " << py << ") and (" << mx
-                                   << ", " << my << ")";
+        // Along the offset: the plus side away from the mooring point.
+        const double along[2] = {std::fabs(w.SRG), -std::fabs(w.SRGMIN)};
+        // Across it, counter-clockwise: the sway mode's axis is clockwise.
+        const double side[2] = {-w.SWY, -w.SWYMIN};
+        const double R = kTowSeparation, phi = bearing * kDegree;
+        auto on_swing = [&](double a, double s) {
+          return std::pair{(R + a) * std::cos(phi + s / R), (R + a) * std::sin(phi + s / R)};
+        };
+        const auto [px, py] = on_swing(along[0], side[0]);
+        const auto [mx, my] = on_swing(along[1], side[1]);
+        const OUTCOM& o = outcom;
+        constexpr double kTol = 2e-3;
+        for (const FArray<float, 4, 3>* q : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ}) {
+          const double x = (*q)(1, level), y = (*q)(2, level);
+          const bool plus = std::fabs(x - px) < kTol && std::fabs(y - py) < kTol;
+          const bool minus = std::fabs(x - mx) < kTol && std::fabs(y - my) < kTol;
+          EXPECT_TRUE(plus || minus) << "(" << x << ", " << y << ") against (" << px << ", " << py << ") and ("
+                                     << mx << ", " << my << ")";
+          // Every pose at the mean separation plus its surge extreme from
+          // the mooring point.
+          EXPECT_NEAR(std::hypot(x, y), R + (plus ? along[0] : along[1]), kTol);
+        }
+        EXPECT_LT(side[0] * side[1], 0.0);
+
+        double xmax = -1e30, xmin = 1e30, ymax = -1e30, ymin = 1e30;
+        const auto put = [&](double a, double s) {
+          const auto [x, y] = on_swing(a, s);
+          xmax = std::max(xmax, x), xmin = std::min(xmin, x), ymax = std::max(ymax, y), ymin = std::min(ymin, y);
+        };
+        for (int k = 0; k <= 20000; ++k) {
+          const double f = k / 20000.0;
+          for (const double a : along) put(a, side[0] + (side[1] - side[0]) * f);
+          for (const double s : side) put(along[0] + (along[1] - along[0]) * f, s);
+        }
+        EXPECT_NEAR(o.BXMAX(level), xmax, kTol);
+        EXPECT_NEAR(o.BXMIN(level), xmin, kTol);
+        EXPECT_NEAR(o.BYMAX(level), ymax, kTol);
+        EXPECT_NEAR(o.BYMIN(level), ymin, kTol);
+        const EQUILB& e = equilb;
+        EXPECT_LT(o.BXMIN(level), e.XCGVAR);
+        EXPECT_GT(o.BXMAX(level), e.XCGVAR);
+        EXPECT_LT(o.BYMIN(level), e.YCGVAR);
+        EXPECT_GT(o.BYMAX(level), e.YCGVAR);
       }
-      // Along the offset (away from the mooring point) and across it.
-      const float rx = -c.ux, ry = -c.uy;
-      const float along_p = (px - e.XCGVAR) * rx + (py - e.YCGVAR) * ry;
-      const float along_m = (mx - e.XCGVAR) * rx + (my - e.YCGVAR) * ry;
-      const float across_p = (py - e.YCGVAR) * rx - (px - e.XCGVAR) * ry;
-      const float across_m = (my - e.YCGVAR) * rx - (mx - e.XCGVAR) * ry;
-      EXPECT_GT(along_p, 0.0f);
-      EXPECT_LT(along_m, 0.0f);
-      EXPECT_LT(across_p * across_m, 0.0f);
-      EXPECT_NEAR(std::hypot(px, py), std::hypot(kTowSeparation + along_p, across_p), kTol);
     }
   }
 }

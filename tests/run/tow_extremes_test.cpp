@@ -13,17 +13,19 @@
 //    extreme that increases the offset, and the plan angles of the extreme
 //    and the snapshot tables describe the towline from the barge alike;
 //  - the storm-extreme towline tension against the maximum-load snapshot's:
-//    the snapshot's sideways swing of the barge on top of the same surge
-//    extreme, in both variants;
+//    the snapshot swings the barge sideways about the tug at the same surge
+//    extreme, so its towline is as long and as taut, in both variants;
 //  - the current variant gives the barge's sideways swing in feet at its
 //    towpoint: the solver's pendulum angle times the mean offset, on four
 //    tows, with the excursion box and the fairlead's lateral extremes;
 //  - where the sea's drift opposes the wind's mean offset, both variants
 //    give the larger surge extreme to the side the sea pushes toward;
-//  - on two tows in a current across the tow (mean offset off the global
-//    axes) the current variant's snapshots stay on the barge's swing about
-//    the tug: no pose beyond the reach of the towline, no snapshot load far
-//    above the legacy variant's, and the summary agrees with section VIa.
+//  - on tows in a current or a wind across the tow (mean offset off the
+//    global x axis), and with the tug moored alone in a current, the
+//    snapshots of both variants stay on the barge's swing about the tug:
+//    the farthest pose and the largest towline load are the towline's at
+//    the surge extreme of section VIa, and the Gx and Gy boundaries, in
+//    section VIb and the summary alike, bound the swing and hold the mean.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -402,30 +404,31 @@ TEST(TowExtremes, SideOneLengthensTheTowline) {
     for (const LineRow* row : {&s.plus, &s.minus, &s.two_sigma_plus, &s.two_sigma_minus}) {
       EXPECT_NEAR(row->plan, to_tug, 0.006);
     }
-    EXPECT_NEAR(s.snapshot.plan, std::atan2(-s.snap_gy, -s.snap_gx) * kDegreesPerRadian, 0.006);
+    // The same direction, whichever turn the print takes it in.
+    const double to_tug_there = std::atan2(-s.snap_gy, -s.snap_gx) * kDegreesPerRadian;
+    EXPECT_NEAR(std::remainder(s.snapshot.plan - to_tug_there, 360.0), 0.0, 0.006);
   }
 }
 
 // The storm-extreme towline tension and the maximum-load snapshot's. Both
-// variants' boxes add the barge's sideways swing at its towpoint to the
-// surge extreme (the current variant the pendulum's swing, the legacy one
-// the sway of the yawing barge): the snapshot stands beside the offset line,
-// its towline longer by the swing alone, so its tension is the towline's at
-// the extreme's separation swung out by that swing.
+// variants swing the barge at its towpoint across the offset with the surge
+// extreme (the current variant by the pendulum's swing, the legacy one by
+// the sway of the yawing barge), about the tug: the snapshot stands beside
+// the offset line, as far from the tug as the extreme, so its towline is as
+// long and as taut as the extreme's.
 TEST(TowExtremes, TheStormExtremeTensionAgainstTheMaximumLoadSnapshot) {
   for (const auto& [name, r] : runs()) {
     SCOPED_TRACE(name);
     const StormTables s = storm_tables(r.lowout);
-    const double along = s.snap_gx * std::cos(r.offset_dir) + s.snap_gy * std::sin(r.offset_dir);
     const double across = -s.snap_gx * std::sin(r.offset_dir) + s.snap_gy * std::cos(r.offset_dir);
     EXPECT_GT(std::fabs(across), 20.0) << "the swing at the towpoint";
-    // Along the offset the snapshot and the extreme are one excursion.
-    EXPECT_NEAR(along, s.plus.separation, 0.01 * (s.plus.separation - r.reqlib));
-    const double swung = std::hypot(s.plus.separation, across);
-    EXPECT_NEAR(s.snapshot.separation, swung, 0.01 * (s.plus.separation - r.reqlib));
+    // Two prints of 0.005 each, and the table's separations.
+    EXPECT_NEAR(std::hypot(s.snap_gx, s.snap_gy), s.plus.separation, 0.015);
+    EXPECT_NEAR(s.snapshot.separation, s.plus.separation, 0.006);
     EXPECT_NEAR(s.snapshot.top, r.towline.top_at(s.snapshot.separation), 0.01);
     EXPECT_NEAR(s.plus.top, r.towline.top_at(s.plus.separation), 0.01);
-    EXPECT_GT(s.snapshot.top, s.plus.top);
+    // One unit of the print: the two separations may round apart.
+    EXPECT_NEAR(s.snapshot.top, s.plus.top, 0.0101);
   }
 }
 
@@ -486,6 +489,57 @@ void current_toward_120(TPCM& t) {
     v->YCURAR = 2000.0f;
     v->LCBARG = all_three(kCurrentBarge);
   }
+}
+
+// The global extremes of the region the barge sweeps on its swing about
+// the tug (the global origin) between the surge extremes ALONG (away from
+// the tug) and the sway extremes ACROSS (counter-clockwise), both pairs
+// about the mean position (X, Y): at the mean separation R plus a surge
+// from the tug, turned by a sway over R. Its edges, two arcs and two radial
+// segments, sampled every 1/20000 of their length.
+struct PlanBox {
+  double xmax = -1e300, xmin = 1e300, ymax = -1e300, ymin = 1e300;
+};
+
+PlanBox swung_region(double X, double Y, const double (&along)[2], const double (&across)[2]) {
+  const double R = std::hypot(X, Y), bearing = std::atan2(Y, X);
+  PlanBox b;
+  const auto put = [&](double a, double s) {
+    const double x = (R + a) * std::cos(bearing + s / R), y = (R + a) * std::sin(bearing + s / R);
+    b.xmax = std::max(b.xmax, x), b.xmin = std::min(b.xmin, x), b.ymax = std::max(b.ymax, y);
+    b.ymin = std::min(b.ymin, y);
+  };
+  for (int k = 0; k <= 20000; ++k) {
+    const double f = k / 20000.0;
+    for (const double a : along) put(a, across[0] + (across[1] - across[0]) * f);
+    for (const double s : across) put(along[0] + (along[1] - along[0]) * f, s);
+  }
+  return b;
+}
+
+// The Gx and Gy boundaries of section VIb against the region of the current
+// variant's swing: the surge's and the sway's most probable extremes of
+// section Vb on the swing about the tug, within the prints. The sway's two
+// extremes are equal in size on these tows (checked), so which of them lies
+// counter-clockwise does not matter.
+void check_swung_boundaries(const std::vector<std::string>& lowout) {
+  const std::vector<ModeBlock> blocks = mode_blocks(lowout);
+  ASSERT_EQ(blocks.size(), 3u);
+  ASSERT_EQ(blocks[0].passes.size(), 2u);
+  ASSERT_EQ(blocks[1].passes.size(), 2u);
+  const double sway = std::fabs(blocks[1].passes[0].extreme);
+  ASSERT_NEAR(std::fabs(blocks[1].passes[1].extreme), sway, 0.005);
+  const auto x = after(lowout, "Fairlead centroid Global X displacement");
+  const auto y = after(lowout, "Fairlead centroid Global Y displacement");
+  const auto gx = after(lowout, "Most Probable Gx Boundaries:");
+  const auto gy = after(lowout, "Most Probable Gy Boundaries:");
+  ASSERT_TRUE(x && y && gx && gy && gx->size() == 2u && gy->size() == 2u);
+  const PlanBox b = swung_region(x->at(0), y->at(0), {blocks[0].passes[1].extreme, blocks[0].passes[0].extreme},
+                                 {-sway, sway});
+  EXPECT_NEAR(gx->at(0), b.xmax, 0.02);
+  EXPECT_NEAR(gx->at(1), b.xmin, 0.02);
+  EXPECT_NEAR(gy->at(0), b.ymax, 0.02);
+  EXPECT_NEAR(gy->at(1), b.ymin, 0.02);
 }
 
 struct SwingCase {
@@ -560,18 +614,15 @@ TEST_P(TowSwing, AcrossTheOffsetInFeetAtTheMooringCentroid) {
   if (std::string_view(c.name) != "whole_run_tow") return;
 
   // The base tow's offset lies along the global x axis (to 0.22 degrees):
-  // the most probable Gy boundaries of section VIb span the two extremes
-  // across it, to what the surge extremes leak into global y at that angle
-  // (0.36 ft, 0.4 % of the span) and the print.
+  // the most probable Gx and Gy boundaries of section VIb bound the barge's
+  // swing about the tug between the extremes along the offset and across
+  // it. The swing turns through the global x axis, so the Gx boundary away
+  // from the tug is the mean separation plus the surge extreme.
   const std::vector<ModeBlock> blocks = mode_blocks(r.lowout);
-  const double across = std::fabs(blocks[1].passes[0].extreme) + std::fabs(blocks[1].passes[1].extreme);
-  const double along = std::fabs(blocks[0].passes[0].extreme) + std::fabs(blocks[0].passes[1].extreme);
-  const double leak = along * std::fabs(equilb.YCGVAR) / std::hypot(equilb.XCGVAR, equilb.YCGVAR);
-  const auto gy = after(r.lowout, "Most Probable Gy Boundaries:");
-  ASSERT_TRUE(gy && gy->size() == 2u);
-  EXPECT_NEAR(gy->at(0) - gy->at(1), across, leak + 0.02);
-  EXPECT_GT(gy->at(0), equilb.YCGVAR);
-  EXPECT_LT(gy->at(1), equilb.YCGVAR);
+  check_swung_boundaries(r.lowout);
+  const auto gx = after(r.lowout, "Most Probable Gx Boundaries:");
+  ASSERT_TRUE(gx && gx->size() == 2u);
+  EXPECT_NEAR(gx->at(1), -(r.reqlib + blocks[0].passes[0].extreme), 0.01);
 
   // The towline's fairlead swings to one side and to the other: the
   // low-frequency maximum of its lateral motion is positive, the minimum
@@ -587,10 +638,11 @@ INSTANTIATE_TEST_SUITE_P(Tows, TowSwing, ::testing::ValuesIn(kSwingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
-// Oblique tows: a current across the tow sets the barge off the global x
-// axis. On a single-point mooring the barge swings about the tug, so its
-// sideways swing moves it in x and y together, across the mean offset; the
-// snapshots' poses must stay on that swing.
+// Oblique tows: a current or a wind across the tow sets the barge off the
+// global x axis. On a single-point mooring the barge swings about the tug, so
+// its sideways swing moves it in x and y together, across the mean offset,
+// and keeps it at the mean separation plus its surge from the tug; the
+// snapshots' poses must stay on that swing, in both variants.
 
 // The whole-run tow in a 1-knot current toward 45 degrees, otherwise as
 // current_toward_120.
@@ -598,6 +650,55 @@ void current_toward_45(TPCM& t) {
   current_toward_120(t);
   t.CURSPD = 1.0f;
   t.CURHDG = 45.0f;
+}
+
+// The whole-run tow in a 3-knot current toward 135 degrees, otherwise as
+// current_toward_120.
+void current_3kn_toward_135(TPCM& t) {
+  current_toward_120(t);
+  t.CURSPD = 3.0f;
+  t.CURHDG = 135.0f;
+}
+
+// The whole-run tow in a 30-knot wind toward 40 degrees, on both vessels'
+// projected areas (2000 ft^2 head-on, 6000 ft^2 beam-on): the barge swings
+// some 356 ft (12 degrees) to each side of its mean offset of 1755 ft, twice
+// the towline's slack in what a straight sideways step adds to the
+// separation.
+void wind_30kn_toward_40(TPCM& t) {
+  t.LWIND = 1;
+  t.WNDSPD = 30.0f;
+  t.WNDHDG = 40.0f;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->LWBARG = all_three(kWindBarge);
+    v->XWNDAR = 2000.0f;
+    v->YWNDAR = 6000.0f;
+  }
+}
+
+// The same wind at 40 knots toward 70 degrees.
+void wind_40kn_toward_70(TPCM& t) {
+  wind_30kn_toward_40(t);
+  t.WNDSPD = 40.0f;
+  t.WNDHDG = 70.0f;
+}
+
+// The same wind with the legacy surge/sway processing of older cases
+// (LEGACY_ID 1), under which the current variant bounds the swing as the
+// legacy variant does.
+void wind_30kn_toward_40_legacy_processing(TPCM& t) {
+  wind_30kn_toward_40(t);
+  t.LEGACY_ID = 1;
+}
+
+// The tug moored alone on the barge's towpoint (the barge as an anchor), in
+// its wind and in a steady current of 2 knots toward 120 degrees on both
+// vessels' projected areas: its mean offset lies 10 degrees off the global y
+// axis.
+void anchor_in_current_toward_120(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  current_toward_120(t);
+  t.CURTYP = 0;
 }
 
 // The first statistics row of the summary labelled LABEL (both peak-load
@@ -620,35 +721,77 @@ const char* const kTableWarnings[] = {
 struct ObliqueTow {
   const char* name;
   void (*change)(TPCM&);
-  // The legacy variant's storm maxima of Gxy and VFxy in the summary, as it
-  // printed them before the current variant's snapshots were mended (the
-  // legacy variant has its own excursion stage, which the mend leaves).
+  bool off_both_axes;  // the mean offset lies well off both global axes
+  // The case's own surge/sway processing (LEGACY_ID 0): the current
+  // variant's swing is that of section Vb's mode extremes.
+  bool mode_processing;
+  // The legacy variant's storm maxima of Gxy and VFxy in the summary, with
+  // its snapshots on the swing (NAN: not pinned).
   double legacy_gxy_max, legacy_vfxy_max;
 };
 
 const ObliqueTow kObliqueTows[] = {
-    {"current_2kn_toward_120", current_toward_120, 1788.52, 28.40},
-    {"current_1kn_toward_45", current_toward_45, 1761.38, 15.33},
+    {"current_2kn_toward_120", current_toward_120, true, true, 1786.10, 25.84},
+    {"current_1kn_toward_45", current_toward_45, true, true, 1755.27, 14.18},
+    {"current_3kn_toward_135", current_3kn_toward_135, true, true, NAN, NAN},
+    {"wind_30kn_toward_40", wind_30kn_toward_40, true, true, NAN, NAN},
+    {"wind_40kn_toward_70", wind_40kn_toward_70, true, true, NAN, NAN},
+    {"wind_30kn_toward_40_legacy_processing", wind_30kn_toward_40_legacy_processing, true, false, NAN, NAN},
+    {"barge_as_anchor_current_2kn_toward_120", anchor_in_current_toward_120, false, true, NAN, NAN},
 };
 
 class ObliqueTows : public ::testing::TestWithParam<ObliqueTow> {};
 
-// The farthest pose of the current variant's snapshots from the tug is the
-// mean separation, plus the surge extreme that increases it, plus what the
-// sideways swing adds as it turns the towline about the tug (the square of
-// the swing over twice the separation), within half a foot. The snapshots'
-// net towline load stays within 10 % of the legacy variant's (whose swing at
-// midship reaches farther), and no snapshot leaves the line tables unless
-// the legacy's do. In both variants the summary's maxima are those of the
-// maximum-load snapshot of section VIa, and the legacy variant prints what
-// it printed before the mend.
+// The boundaries of section VIb and the summary's LF_Max and LF_Min of the
+// row: the same numbers, and they hold the mean position.
+void check_boundaries(const TowRun& r, std::string_view label, std::string_view boundaries) {
+  SCOPED_TRACE(label);
+  const testing::ReadRow row = summary_row(r.xcldat, label);
+  const auto printed = after(r.lowout, boundaries);
+  ASSERT_TRUE(printed && printed->size() == 2u);
+  EXPECT_NEAR(row.v[testing::kLfMax], printed->at(0), 0.006);
+  EXPECT_NEAR(row.v[testing::kLfMin], printed->at(1), 0.006);
+  EXPECT_GE(row.v[testing::kLfMax], row.v[testing::kMean]);
+  EXPECT_LE(row.v[testing::kLfMin], row.v[testing::kMean]);
+}
+
+// Each snapshot pose lies on the swing about the tug: at the mean separation
+// plus its surge extreme from it. So in both variants the farthest pose of
+// the summary (Gxy LF_Max) is the towline's separation at the storm extreme
+// that increases it (section VIa's "+" side), and the largest net towline
+// load (VFxy LF_Max) the towline's pull there, where a straight sideways
+// step of the swing stretched the towline by the square of the swing over
+// twice the separation. The summary's maxima are those of section VIa's
+// maximum-load snapshot. In the current variant the farthest pose is the
+// mean separation plus the surge's most probable extreme of section Vb, and
+// the Gx and Gy boundaries of section VIb bound the region its surge and
+// sway extremes sweep on the swing (with the case's own processing; the
+// legacy processing adds the yawing barge's sway to both). In both variants the summary's Gx and Gy
+// rows repeat those boundaries, and they hold the mean position. No snapshot
+// leaves the line tables unless the legacy's do.
 TEST_P(ObliqueTows, TheSnapshotsStayOnTheBargesSwing) {
   const ObliqueTow& c = GetParam();
   const TowRun current = run(false, testing::whole_run_keys, save_whole_run_tow, c.change);
   const TowRun legacy = run(true, testing::whole_run_keys, save_whole_run_tow, c.change);
-  // The mean offset lies well off both global axes.
+  // The mean offset lies well off the global x axis, and but for the tug
+  // moored alone well off the y axis too.
   EXPECT_GT(std::fabs(std::sin(current.offset_dir)), 0.3) << current.offset_dir * kDegreesPerRadian;
-  EXPECT_GT(std::fabs(std::cos(current.offset_dir)), 0.3) << current.offset_dir * kDegreesPerRadian;
+  if (c.off_both_axes) {
+    EXPECT_GT(std::fabs(std::cos(current.offset_dir)), 0.3) << current.offset_dir * kDegreesPerRadian;
+  }
+
+  for (const TowRun* r : {&current, &legacy}) {
+    SCOPED_TRACE(r == &legacy ? "legacy" : "current");
+    const StormTables s = storm_tables(r->lowout);
+    const double gxy = summary_row(r->xcldat, "Gxy").v[testing::kLfMax];
+    const double vfxy = summary_row(r->xcldat, "VFxy").v[testing::kLfMax];
+    EXPECT_NEAR(gxy, s.plus.separation, 0.05);
+    EXPECT_NEAR(vfxy, s.plus.horizontal, 0.05 * s.plus.horizontal);
+    EXPECT_NEAR(gxy, s.snapshot.separation, 0.006);
+    EXPECT_NEAR(vfxy, s.snapshot.horizontal, 0.006);
+    check_boundaries(*r, "Gx", "Most Probable Gx Boundaries:");
+    check_boundaries(*r, "Gy", "Most Probable Gy Boundaries:");
+  }
 
   const std::vector<ModeBlock> blocks = mode_blocks(current.lowout);
   ASSERT_EQ(blocks.size(), 3u);
@@ -659,34 +802,24 @@ TEST_P(ObliqueTows, TheSnapshotsStayOnTheBargesSwing) {
   EXPECT_GT(along, 0.0);
   EXPECT_GT(across, 20.0) << "the swing at the towpoint";
   const testing::ReadRow gxy = summary_row(current.xcldat, "Gxy");
-  const double mean = gxy.v[testing::kMean];
-  EXPECT_NEAR(mean, current.reqlib, 0.01);
-  EXPECT_LE(gxy.v[testing::kLfMax], mean + along + across * across / (2.0 * mean) + 0.5)
-      << "along " << along << ", across " << across;
-  EXPECT_GT(gxy.v[testing::kLfMax], mean + along - 0.5);
+  EXPECT_NEAR(gxy.v[testing::kMean], current.reqlib, 0.01);
+  if (c.mode_processing) {
+    EXPECT_NEAR(gxy.v[testing::kLfMax], gxy.v[testing::kMean] + along, 0.015) << "across " << across;
+    check_swung_boundaries(current.lowout);
+  }
 
-  const double vfxy = summary_row(current.xcldat, "VFxy").v[testing::kLfMax];
-  const double legacy_vfxy = summary_row(legacy.xcldat, "VFxy").v[testing::kLfMax];
-  EXPECT_LE(vfxy, 1.1 * legacy_vfxy);
   for (const char* warning : kTableWarnings) {
     if (current.diagnostics.find(warning) != std::string::npos) {
       EXPECT_NE(legacy.diagnostics.find(warning), std::string::npos) << current.diagnostics;
     }
   }
-
-  // The summary's maxima are the maximum-load snapshot of section VIa: its
-  // separation, and its towline's horizontal pull, the one load on the barge.
-  for (const TowRun* r : {&current, &legacy}) {
-    SCOPED_TRACE(r == &legacy ? "legacy" : "current");
-    const LineRow snapshot = storm_tables(r->lowout).snapshot;
-    EXPECT_NEAR(summary_row(r->xcldat, "Gxy").v[testing::kLfMax], snapshot.separation, 0.006);
-    EXPECT_NEAR(summary_row(r->xcldat, "VFxy").v[testing::kLfMax], snapshot.horizontal, 0.006);
+  if (!std::isnan(c.legacy_gxy_max)) {
+    EXPECT_NEAR(summary_row(legacy.xcldat, "Gxy").v[testing::kLfMax], c.legacy_gxy_max, 0.005);
+    EXPECT_NEAR(summary_row(legacy.xcldat, "VFxy").v[testing::kLfMax], c.legacy_vfxy_max, 0.005);
   }
-  EXPECT_NEAR(summary_row(legacy.xcldat, "Gxy").v[testing::kLfMax], c.legacy_gxy_max, 0.005);
-  EXPECT_NEAR(legacy_vfxy, c.legacy_vfxy_max, 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(Currents, ObliqueTows, ::testing::ValuesIn(kObliqueTows),
+INSTANTIATE_TEST_SUITE_P(Tows, ObliqueTows, ::testing::ValuesIn(kObliqueTows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The example tow in a 40-knot steady wind from ahead and a sea from astern
