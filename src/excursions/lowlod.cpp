@@ -36,6 +36,7 @@
 #include "util/quotient.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
+#include "util/trim_heel.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -165,22 +166,8 @@ void set_up(LowlodWork& w) {
   fill_deviations(w.SIG_HIGH, e.YWSTUF, 44, 45);
   GET_ENV_F_ARRAYS(w.F_MAG.data(), w.PHIF_V.data(), w.PHIF_NM.data(), w.SIG_SURGE.data(), w.SIG_LOW.data(),
                    w.SIG_HIGH.data());
-  // The trim-heel matrix, column by column.
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j) w.ROTVES(i, j) = i == j ? 1.0f : 0.0f;
-  if (t.v1.TRIMDG != 0.0f || t.v1.HEELDG != 0.0f) {
-    const float tr = t.v1.TRIMDG / kDegPerRad, h = t.v1.HEELDG / kDegPerRad;
-    const float ct = std::cos(tr), st = std::sin(tr), ch = std::cos(h), sh = std::sin(h);
-    w.ROTVES(1, 1) = ct;
-    w.ROTVES(2, 1) = st * sh;
-    w.ROTVES(3, 1) = -st * ch;
-    w.ROTVES(1, 2) = 0.0f;
-    w.ROTVES(2, 2) = ch;
-    w.ROTVES(3, 2) = sh;
-    w.ROTVES(1, 3) = st;
-    w.ROTVES(2, 3) = -ct * sh;
-    w.ROTVES(3, 3) = ct * ch;
-  }
+  const TrimHeel tilt = trim_heel(t.v1.TRIMDG, t.v1.HEELDG);
+  for (int k = 0; k < 9; ++k) w.ROTVES.data()[k] = tilt.R[k];
   w.XNM_PARITY = 1.0f;
 }
 
@@ -1052,7 +1039,8 @@ namespace {
 // ---- Section VIb.
 
 // The mean snapshot: the net mooring load at the mean pose with the current
-// on the lines and the user forces, into FXMEAN..TZMEAN and LFVARR column 13.
+// on the lines and the user forces, into FXMEAN..TZMEAN (force in global
+// axes, moment in earth-vertical axes at the heading).
 void mean_snapshot() {
   const TPCM& t = tpcm;
   LINCOM& c = lincom;
@@ -1085,13 +1073,6 @@ void mean_snapshot() {
   o.TXMEAN = load[3];
   o.TYMEAN = load[4];
   o.TZMEAN = load[5];
-  const float cp = std::cos(e.VESANG), sp = std::sin(e.VESANG);
-  o.LFVARR(1, 13) = o.FXMEAN * cp + o.FYMEAN * sp;
-  o.LFVARR(2, 13) = o.FYMEAN * cp - o.FXMEAN * sp;
-  o.LFVARR(3, 13) = o.FZMEAN;
-  o.LFVARR(4, 13) = o.TXMEAN;
-  o.LFVARR(5, 13) = o.TYMEAN;
-  o.LFVARR(6, 13) = o.TZMEAN;
 }
 
 // One row of the VIb tables: its pose and its six loads.
@@ -1149,20 +1130,11 @@ void global_values(const LoadRow& row, float (&v)[6]) {
   v[5] = row.load[5];
 }
 
+// The vessel's deck axes, with the trim and heel: the axes of the snapshot
+// load table.
 void vessel_values(const LowlodWork& w, const LoadRow& row, float (&v)[6]) {
-  float R[4];
-  V_G_ROTMAT(R, row.heading);
-  const float f[3] = {R[0] * row.load[0] + R[1] * row.load[1], R[2] * row.load[0] + R[3] * row.load[1],
-                      row.load[2]};
-  const float m[3] = {row.load[3], row.load[4], row.load[5]};
-  for (int i = 1; i <= 3; ++i) {
-    v[i - 1] = 0.0f;
-    v[i + 2] = 0.0f;
-    for (int j = 1; j <= 3; ++j) {
-      v[i - 1] += w.ROTVES(j, i) * f[j - 1];
-      v[i + 2] += w.ROTVES(j, i) * m[j - 1];
-    }
-  }
+  global_to_deck_axes(w.ROTVES.data(), row.heading, row.load, v);
+  to_deck_axes(w.ROTVES.data(), row.load + 3, v + 3);
 }
 
 void print_load_table(std::string_view axes, const LoadRow (&rows)[9], const float (&values)[9][6]) {
@@ -1287,11 +1259,9 @@ void net_vessel_load_summary(LowlodWork& w) {
     global_values(rows[r], global[r]);
     vessel_values(w, rows[r], vessel[r]);
   }
-  // The mean force is kept in vessel axes with trim and heel applied.
-  OUTCOM& o = outcom;
-  o.FXMEAN = vessel[4][0];
-  o.FYMEAN = vessel[4][1];
-  o.FZMEAN = vessel[4][2];
+  // The mean load is kept in the vessel's deck axes, those of the snapshot
+  // loads beside it in the table: the summary compares them.
+  keep_mean_load(vessel[4]);
   if (!printing) return;
   print_load_table("GLOBAL", rows, global);
   print_load_table("VESSEL", rows, vessel);

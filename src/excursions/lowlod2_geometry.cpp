@@ -54,13 +54,11 @@ void GLOB_XY2(const float& YAWARM, const float& VESANG, const float& XC, const f
               const float& SURGP, const float& SURGM, const float& SRGSIG, const float& LOSWYW,
               const float& LSYSIG, const float& HISWYW, const float& HSYSIG, const float& YAW_COR_FAC,
               float& XMAX, float& YMAX, float& XMIN, float& YMIN, float* XMAXQ, float* YMAXQ,
-              float* XMINQ, float* YMINQ, const logical& /*LEGACY*/) {
+              float* XMINQ, float* YMINQ, float& YAWMAXQ, float& YAWMINQ, const logical& /*LEGACY*/) {
   // The second variant always combines the two sway-yaw modes by the legacy
   // rule; the first variant's region routine does the same under its legacy
-  // switch, and its extreme headings are not wanted here.
+  // switch.
   const logical legacy_rule = 1;
-  float YAWMAXQ = 0.0f;
-  float YAWMINQ = 0.0f;
   GLOB_XY(YAWARM, VESANG, XC, YC, LFINDEX, IPEAK, ELIPSM, SURGP, SURGM, SRGSIG, LOSWYW, LSYSIG, HISWYW,
           HSYSIG, YAW_COR_FAC, XMAX, YMAX, XMIN, YMIN, XMAXQ, YMAXQ, XMINQ, YMINQ, YAWMAXQ, YAWMINQ,
           legacy_rule);

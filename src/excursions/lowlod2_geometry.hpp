@@ -27,6 +27,9 @@ namespace harlox {
 //   XMAX .. YMIN    out: extremes of the four region points, global
 //   XMAXQ .. YMINQ  out: candidate poses (x, y, heading in (-pi, pi]),
 //                   elements 1-3 of arrays of 4; element 4 untouched
+//   YAWMAXQ         out: VESANG + the yaw excursion, the heading the poses
+//                   take on one side (not reduced)
+//   YAWMINQ         out: VESANG - the yaw excursion (not reduced)
 //   LEGACY          combination rule of the two sway-yaw modes; the stage
 //                   always passes true and the routine always applies it
 // With the mean position on the positive global x axis (TANOFF 0), a zero
@@ -37,7 +40,7 @@ void GLOB_XY2(const float& YAWARM, const float& VESANG, const float& XC, const f
               const float& SURGP, const float& SURGM, const float& SRGSIG, const float& LOSWYW,
               const float& LSYSIG, const float& HISWYW, const float& HSYSIG, const float& YAW_COR_FAC,
               float& XMAX, float& YMAX, float& XMIN, float& YMIN, float* XMAXQ, float* YMAXQ,
-              float* XMINQ, float* YMINQ, const logical& LEGACY);
+              float* XMINQ, float* YMINQ, float& YAWMAXQ, float& YAWMINQ, const logical& LEGACY);
 
 // The one-sigma low-frequency motions of the nine sources wind, current,
 // wave drift, swell drift, wave drag, swell drag and user forces 1 to 3 on

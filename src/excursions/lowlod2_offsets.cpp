@@ -146,7 +146,7 @@ void single_point_region(Lowlod2Work& W) {
   const std::int32_t L = W.LFINDEX;
   GLOB_XY2(e.YAWARM, heading, cx, cy, L, peak, tpcm.ELIPSM, plus, minus, SRGSIG, LOSWYW, LSYSIG, HISWYW, sh,
            W.YAW_COR_FAC, o.BXMAX(L), o.BYMAX(L), o.BXMIN(L), o.BYMIN(L), &o.GXMAXQ(1, L), &o.GYMAXQ(1, L),
-           &o.GXMINQ(1, L), &o.GYMINQ(1, L), legacy);
+           &o.GXMINQ(1, L), &o.GYMINQ(1, L), o.YAWMAX(L), o.YAWMIN(L), legacy);
 }
 
 // The pose at radial distance r along the mean offset direction.
@@ -278,6 +278,13 @@ void expected_poses(Lowlod2Work& W, const SignReference& ref) {
   rotated_pose(W, ref, W.SGSVP_RMS_NLFAC, W.SWSVP_RMS_NLFAC, true, W.RNSMBS);
   W.RNSMBM(3) = psi + W.YWMVP;
   W.RNSMBS(3) = psi + W.YWSVP;
+}
+
+// The level's extreme headings: those of the plus and minus turnaround poses.
+void keep_turnaround_yaws(const Lowlod2Work& W) {
+  OUTCOM& o = outcom;
+  o.YAWMAX(W.LFINDEX) = W.RVESMX(3);
+  o.YAWMIN(W.LFINDEX) = W.RVESMN(3);
 }
 
 void put_pose(const FArray<float, 3>& pose, float* record) {
@@ -600,6 +607,7 @@ void spread_offsets(Lowlod2Work& W) {
   const SignReference ref = sign_reference();
   correct_turnaround_extremes(W);
   turnaround_poses(W, ref);
+  keep_turnaround_yaws(W);
   low_frequency_roll_pitch(W.LFINDEX);
   if (storm && tpcm.CREATR != kCreatorTlp) correct_expected_extremes(W);
   if (storm) expected_poses(W, ref);

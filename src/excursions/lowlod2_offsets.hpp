@@ -22,13 +22,14 @@ struct Lowlod2Work;
 void level_extremes(Lowlod2Work& W);
 
 // Single-point mooring: the yaw-arm terms, the energy correction of the
-// surge extremes, the buoy offsets (buoy configuration), the bounding region
-// and turnaround records of the level, and at the storm level the poses of
-// the expected extremes.
+// surge extremes, the buoy offsets (buoy configuration), the bounding region,
+// turnaround records and extreme headings (OUTCOM YAWMAX, YAWMIN) of the
+// level, and at the storm level the poses of the expected extremes.
 void single_point_offsets(Lowlod2Work& W);
 
 // Spread mooring: signs, energy correction with the ratios, turnaround poses
-// from the rotated deviations, roll and pitch (creator 14 and 17), expected
+// from the rotated deviations and their headings as the level's extreme
+// headings (OUTCOM YAWMAX, YAWMIN), roll and pitch (creator 14 and 17), expected
 // extremes and their poses (storm level), the turnaround records sorted by
 // global coordinate and their vertical offsets (creator 14 and 17).
 void spread_offsets(Lowlod2Work& W);

@@ -6,7 +6,7 @@
 #include "records/equilb.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
-#include "util/degrees.hpp"
+#include "util/trim_heel.hpp"
 
 namespace harlox {
 
@@ -14,28 +14,6 @@ namespace {
 
 // ONETWO value that reports the two-sigma level.
 constexpr std::int32_t kReportTwoSigma = 0;
-
-// The trim and heel rotation (column-major); the identity without either.
-void attitude_rotation(FArray<float, 3, 3>& R) {
-  const float trim = tpcm.v1.TRIMDG;
-  const float heel = tpcm.v1.HEELDG;
-  R.fill(0.0f);
-  if (trim == 0.0f && heel == 0.0f) {
-    R(1, 1) = R(2, 2) = R(3, 3) = 1.0f;
-    return;
-  }
-  const float t = trim / kDegPerRad;
-  const float h = heel / kDegPerRad;
-  R(1, 1) = std::cos(t);
-  R(2, 1) = std::sin(t) * std::sin(h);
-  R(3, 1) = -std::sin(t) * std::cos(h);
-  R(1, 2) = 0.0f;
-  R(2, 2) = std::cos(h);
-  R(3, 2) = std::sin(h);
-  R(1, 3) = std::sin(t);
-  R(2, 3) = -std::cos(t) * std::sin(h);
-  R(3, 3) = std::cos(t) * std::cos(h);
-}
 
 }  // namespace
 
@@ -50,7 +28,8 @@ void lowlod2_labels_and_attitude(Lowlod2Work& W) {
   W.CPEAK[1] = " \"Two sigma\" ";
   W.CPEAK[2] = "Storm extreme";
   W.YAW_COR_FAC = kLowlod2YawCorFac;
-  attitude_rotation(W.ROTVES);
+  const TrimHeel tilt = trim_heel(tpcm.v1.TRIMDG, tpcm.v1.HEELDG);
+  for (int k = 0; k < 9; ++k) W.ROTVES.data()[k] = tilt.R[k];
   W.ITYP1 = kLowlod2FirstTypeLetter;
   if (tpcm.ONETWO == kReportTwoSigma) {
     W.NUMSIG = "Two";

@@ -25,6 +25,7 @@
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
+#include "util/trim_heel.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -145,16 +146,6 @@ struct PlanRotation {
   float m[4];
   explicit PlanRotation(float a) { V_G_ROTMAT(m, a); }
 };
-
-// A force triple in global axes turned into vessel axes at heading a and
-// then by the transpose of ROTVES.
-void force_to_vessel(const Lowlod2Work& W, float a, const float* F, float* out) {
-  const PlanRotation M(a);
-  float P[3];
-  GTPRD(M.m, F, P, 2, 2, 1);
-  P[2] = F[2];
-  GTPRD(W.ROTVES.data(), P, out, 3, 3, 1);
-}
 
 }  // namespace
 
@@ -410,8 +401,6 @@ void lowlod2_mean_load(const Lowlod2Work& /*W*/) {
     o.TYMEAN -= L.XYCRMB * std::cos(a - p.VSANGP);
   }
   if (t.v1.AUXFRC == 1) TENADJ2(o.FXMEAN, o.FYMEAN, e.VFCANG, p.VSNGP0, kForceAxesGlobal);
-  const float mean[6] = {o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN};
-  for (std::int32_t k = 1; k <= 6; ++k) o.LFVARR(k, 13) = mean[k - 1];
 }
 
 namespace {
@@ -496,8 +485,8 @@ void snapshot_notes(const Lowlod2Work& W, const MeanPose& p) {
 struct LoadRow {
   std::string_view label1;  // first label text
   std::string_view label2;  // second label text
-  float* F;                 // force triple, global axes (row 4: OUTCOM FXMEAN ..)
-  const float* T;           // moment triple, vessel axes
+  const float* F;           // force triple, global axes (row 4: OUTCOM FXMEAN ..)
+  const float* T;           // moment triple, earth-vertical axes at the heading
   float a;                  // heading of the row's rotation
 };
 
@@ -526,20 +515,18 @@ void global_row(const LoadRow& r) {
   load_row(r, r.F, T);
 }
 
+// The vessel's deck axes, with the trim and heel.
 void vessel_row(const Lowlod2Work& W, const LoadRow& r) {
-  float F[3];
-  force_to_vessel(W, r.a, r.F, F);
-  for (int k = 0; k < 3; ++k) r.F[k] = F[k];
-  float T[3];
-  GTPRD(W.ROTVES.data(), r.T, T, 3, 3, 1);
+  float F[3], T[3];
+  global_to_deck_axes(W.ROTVES.data(), r.a, r.F, F);
+  to_deck_axes(W.ROTVES.data(), r.T, T);
   load_row(r, F, T);
 }
 
 }  // namespace
 
-void lowlod2_closing_page(Lowlod2Work& W) {
-  TPCM& t = tpcm;
-  OUTCOM& o = outcom;
+void lowlod2_closing_page(const Lowlod2Work& W) {
+  const TPCM& t = tpcm;
   const OUTCOM& c = outcom;
   const std::int32_t u = t.IUNIT;
   PAGE(u, t.EDUNIT, kReportFileUnit, kPrinterUnit);
@@ -549,29 +536,16 @@ void lowlod2_closing_page(Lowlod2Work& W) {
   lowlod2_mean_load(W);
   snapshot_notes(W, p);
   const float TMPANG = mean_row_heading();
-  // The moment of the mean row stays as evaluated (vessel axes).
-  const float mean_moment[3] = {o.TXMEAN, o.TYMEAN, o.TZMEAN};
   const std::string_view sig_plus = " Sigma+: ";
   const std::string_view sig_minus = " Sigma-: ";
-  // Rows 1-3, 5-7 print copies of the snapshot forces: only row 4's force is
-  // turned in place.
-  float f1[3], f2[3], f3[3], f5[3], f6[3], f7[3];
-  for (int k = 0; k < 3; ++k) {
-    f1[k] = W.FVMAXX(k + 1);
-    f2[k] = W.FVMAXY(k + 1);
-    f3[k] = W.FVSIGP(k + 1);
-    f5[k] = W.FVSIGM(k + 1);
-    f6[k] = W.FVMINX(k + 1);
-    f7[k] = W.FVMINY(k + 1);
-  }
   const LoadRow rows[7] = {
-      {"Max.", " VFx+:  ", f1, W.TVMAXX.data(), c.GXMAXQ(3, 3)},
-      {"Max.", " VFy+:  ", f2, W.TVMAXY.data(), c.GYMAXQ(3, 3)},
-      {W.NUMSIG.view(), sig_plus, f3, W.TVSIGP.data(), c.GYMAXQ(3, W.SIGSEL)},
-      {"Mean", " load:  ", o.FVMEAN(), mean_moment, TMPANG},
-      {W.NUMSIG.view(), sig_minus, f5, W.TVSIGM.data(), c.GYMINQ(3, W.SIGSEL)},
-      {"Min.", " VFx-:  ", f6, W.TVMINX.data(), c.GXMINQ(3, 3)},
-      {"Min.", " VFy-:  ", f7, W.TVMINY.data(), c.GYMINQ(3, 3)},
+      {"Max.", " VFx+:  ", W.FVMAXX.data(), W.TVMAXX.data(), c.GXMAXQ(3, 3)},
+      {"Max.", " VFy+:  ", W.FVMAXY.data(), W.TVMAXY.data(), c.GYMAXQ(3, 3)},
+      {W.NUMSIG.view(), sig_plus, W.FVSIGP.data(), W.TVSIGP.data(), c.GYMAXQ(3, W.SIGSEL)},
+      {"Mean", " load:  ", c.FVMEAN(), c.TVMEAN(), TMPANG},
+      {W.NUMSIG.view(), sig_minus, W.FVSIGM.data(), W.TVSIGM.data(), c.GYMINQ(3, W.SIGSEL)},
+      {"Min.", " VFx-:  ", W.FVMINX.data(), W.TVMINX.data(), c.GXMINQ(3, 3)},
+      {"Min.", " VFy-:  ", W.FVMINY.data(), W.TVMINY.data(), c.GYMINQ(3, 3)},
   };
   load_table_header(false);
   for (const LoadRow& r : rows) global_row(r);
@@ -580,9 +554,11 @@ void lowlod2_closing_page(Lowlod2Work& W) {
 }
 
 void lowlod2_mean_vessel_axes(const Lowlod2Work& W) {
-  float F[3];
-  force_to_vessel(W, mean_row_heading(), outcom.FVMEAN(), F);
-  for (int k = 0; k < 3; ++k) outcom.FVMEAN()[k] = F[k];
+  const OUTCOM& o = outcom;
+  float deck[6];
+  global_to_deck_axes(W.ROTVES.data(), mean_row_heading(), o.FVMEAN(), deck);
+  to_deck_axes(W.ROTVES.data(), o.TVMEAN(), deck + 3);
+  keep_mean_load(deck);
 }
 
 void lowlod2_closing(Lowlod2Work& W) {
@@ -598,6 +574,7 @@ void lowlod2_closing(Lowlod2Work& W) {
       return;
     }
     lowlod2_closing_page(W);
+    lowlod2_mean_vessel_axes(W);
     if (t.IUNIT != t.EDUNIT) return;
     PRSRET(t.EDUNIT, kKeyboardUnit, t.LBACK);
     if (t.LBACK > -1) return;

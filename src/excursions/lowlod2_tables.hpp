@@ -73,22 +73,24 @@ void lowlod2_order_sides();
 void lowlod2_mean_case();
 
 // The net mooring load at the mean position, with the current on the lines
-// and the user forces, into OUTCOM FXMEAN .. TZMEAN and LFVARR(., 13):
-// evaluated in every run, whether or not the page is printed.
+// and the user forces, into OUTCOM FXMEAN .. TZMEAN (force in global axes,
+// moment in earth-vertical axes at the heading): evaluated in every run,
+// whether or not the page is printed.
 void lowlod2_mean_load(const Lowlod2Work& W);
 
-// FXMEAN, FYMEAN, FZMEAN turned into vessel axes at the mean row's heading
-// and by the transpose of ROTVES, as printing the vessel table leaves them.
+// FXMEAN .. TZMEAN turned into the vessel's deck axes (force at the mean
+// row's heading, both by the transpose of ROTVES), the axes of the vessel
+// table and of the snapshot loads, and kept there and in LFVARR(., 13).
 void lowlod2_mean_vessel_axes(const Lowlod2Work& W);
 
 // The closing page of section VI: title, bounding region (single-point
-// mooring), snapshot notes and the two net load tables. Printing the vessel
-// table turns FXMEAN, FYMEAN, FZMEAN into vessel axes.
-void lowlod2_closing_page(Lowlod2Work& W);
+// mooring), the mean load, snapshot notes and the two net load tables.
+void lowlod2_closing_page(const Lowlod2Work& W);
 
 // The closing part after the level loop: ordering, case-4 copies, mean load
-// and, with LOWMOT non-zero, the closing page and its pause; repeated while
-// the user goes back at that pause.
+// (and, with LOWMOT non-zero, the closing page), the mean load turned into
+// deck axes, and the page's pause; repeated while the user goes back at that
+// pause.
 void lowlod2_closing(Lowlod2Work& W);
 
 }  // namespace harlox

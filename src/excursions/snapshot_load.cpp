@@ -7,9 +7,10 @@
 #include "platform/process.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
+#include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
-#include "util/matrix.hpp"
+#include "util/trim_heel.hpp"
 
 namespace harlox {
 
@@ -63,17 +64,23 @@ void LOADVF(float* ARRAY, const float* ROTVES, const float& VESANG, const std::i
     platform::internal_error("LOADVF: statistic level " + std::to_string(LFINDEX) +
                              " has no column in the snapshot load table");
   }
-  // Global force components into heading-aligned axes (the transpose of the
-  // vessel-to-global matrix), then into body axes with the trim and heel.
-  float g[4];
-  V_G_ROTMAT(g, VESANG);
-  const float force[3] = {g[0] * F1 + g[1] * F2, g[2] * F1 + g[3] * F2, F3};
+  // Global force components into heading-aligned axes, then both vectors
+  // into the vessel's deck axes with the trim and heel.
+  const float force[3] = {F1, F2, F3};
   const float moment[3] = {F4, F5, F6};
-  const std::int32_t three = 3;
-  const std::int32_t one = 1;
   float* out = ARRAY + static_cast<std::ptrdiff_t>(column - 1) * kLoadRows;
-  GTPRD(ROTVES, force, out, three, three, one);
-  GTPRD(ROTVES, moment, out + 3, three, three, one);
+  global_to_deck_axes(ROTVES, VESANG, force, out);
+  to_deck_axes(ROTVES, moment, out + 3);
+}
+
+void keep_mean_load(const float (&deck)[6]) {
+  OUTCOM& o = outcom;
+  constexpr std::int32_t kMeanColumn = 13;
+  for (int i = 0; i < 3; ++i) {
+    o.FVMEAN()[i] = deck[i];
+    o.TVMEAN()[i] = deck[i + 3];
+  }
+  for (std::int32_t i = 1; i <= kLoadRows; ++i) o.LFVARR(i, kMeanColumn) = deck[i - 1];
 }
 
 float snapshot_load_measure(const float* F) {

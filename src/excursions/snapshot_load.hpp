@@ -1,5 +1,6 @@
 // Plane rotations between vessel and global axes, the store of a load found
-// at a low-frequency snapshot into the snapshot load table, and what both
+// at a low-frequency snapshot (and of the mean load) into the snapshot load
+// table, and what both
 // line-load stages (LOWLOD and the legacy LOWLOD2) take from the loads of a
 // level's four turnarounds: their measure, the choice of the largest-load
 // and smallest-load snapshots, and the buoy restoring tables under them.
@@ -32,6 +33,12 @@ std::int32_t snapshot_load_column(std::int32_t LFINDEX, std::int32_t XYINDEX, st
 void LOADVF(float* ARRAY, const float* ROTVES, const float& VESANG, const std::int32_t& LFINDEX,
             const std::int32_t& XYINDEX, const std::int32_t& PMINDEX, const float& F1, const float& F2,
             const float& F3, const float& F4, const float& F5, const float& F6);
+
+// Keeps the net mooring load at the mean pose, given in the vessel's deck
+// axes (force x, y, z, moment x, y, z), in OUTCOM FXMEAN .. TZMEAN and in
+// column 13 of LFVARR: the summary measures the snapshot loads of the other
+// columns from it, so it must stand in their axes.
+void keep_mean_load(const float (&deck)[6]);
 
 // The load measure of a turnaround: the squared net force F (3 components),
 // in the plane for the tension-leg platform (creator code 14), whose tendons

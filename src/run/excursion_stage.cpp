@@ -16,8 +16,10 @@
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
+#include "records/equilb.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
+#include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
@@ -40,6 +42,9 @@ constexpr int kEnvelopeUnit = 124;
 // Levels and sides of the low-frequency extreme arrays.
 constexpr int kLevels = 6;
 constexpr int kSides = 2;
+// The offset levels of the vessel's turnaround tables: one sigma, two
+// sigma, storm extreme.
+constexpr int kOffsetLevels = 3;
 
 // Above the largest motion file the vessel passes can write: 500 headings,
 // each with three point-motion calls of 149 points at 100 frequencies in
@@ -158,7 +163,9 @@ const LincomPieces& lincom_pieces() {
 }
 
 // A run of QUASOT without low-frequency output has no levels: each level
-// of each line takes the mean pose's end distance and offset.
+// of each line takes the mean pose's end distance and offset, and the
+// vessel's turnaround poses, extreme headings and bounding region of each
+// offset level are the mean pose (it has no low-frequency motion).
 void mean_pose_at_every_level() {
   LINCOM& l = lincom;
   for (int L = 1; L <= kMaxLines; ++L) {
@@ -169,20 +176,30 @@ void mean_pose_at_every_level() {
       }
     }
   }
+  const EQUILB& e = equilb;
+  OUTCOM& o = outcom;
+  const float mean[4] = {e.XCGVAR, e.YCGVAR, e.VESANG, e.ZCGVAR};
+  for (int level = 1; level <= kOffsetLevels; ++level) {
+    for (FArray<float, 4, 3>* pose : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ})
+      for (int c = 1; c <= 4; ++c) (*pose)(c, level) = mean[c - 1];
+    o.YAWMAX(level) = o.YAWMIN(level) = e.VESANG;
+    o.BXMAX(level) = o.BXMIN(level) = e.XCGVAR;
+    o.BYMAX(level) = o.BYMIN(level) = e.YCGVAR;
+  }
 }
 
-// Which summary columns a run without low-frequency levels leaves empty: the
-// summary needs the low-frequency statistics of the vessel motions and the
-// mean and statistics of the mooring loads on the vessel, which only the
-// extremes stage forms; the vertical load row subtracts the still-water load
-// of statics from the missing mean.
+// What the summary of a run without low-frequency levels shows: the vessel
+// and the lines stay at their mean pose, and the mean and statistics of the
+// mooring loads on the vessel, which only the extremes stage forms, are
+// missing; the vertical load row subtracts the still-water load of statics
+// from the missing mean.
 void low_frequency_columns_note(bool line_loads_at_mean) {
   const std::int32_t u = tpcm.EDUNIT;
   write_text(u, " ++> LOWMOT is 0: no low-frequency extremes.");
   if (line_loads_at_mean) write_text(u, "     The line loads of offset cases 1 to 3 are those at the mean position.");
-  write_text(u, "     The summary's LF_RMS columns, the LF_Max and LF_Min columns of its motion,");
-  write_text(u, "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty;");
-  write_text(u, "     VFz shows only the still-water vertical mooring load, reversed.");
+  write_text(u, "     The summary shows no low-frequency motion: LF_RMS 0, LF_Max and LF_Min the");
+  write_text(u, "     mean, no low-frequency hinge angles; its vessel load rows (VFx to VMxy) stay");
+  write_text(u, "     empty and VFz shows only the still-water vertical mooring load, reversed.");
 }
 
 }  // namespace

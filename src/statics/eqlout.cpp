@@ -15,6 +15,7 @@
 #include "util/degrees.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
+#include "util/trim_heel.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -61,35 +62,17 @@ struct Row3 {
 struct Summary {
   std::int32_t IEQTYP;
   std::int32_t EQFAIL;
-  float R[3][3];           // trim-heel matrix
-  bool deck;               // trim or heel: the vessel column is "(Deck Vert.)"
+  TrimHeel tilt;           // trim and heel: with either, the vessel column is "(Deck Vert.)"
   float psi_f;             // final heading
   float g;                 // G_MODE_ROT
   Row3 KX, KY;             // force-offset slopes
   float KZ_MOOR, KZ_ENV;   // yaw slopes per degree
   Row3 F[3];               // force components x, y, z
   Row3 M[3];               // moment components x, y, z
-  float plan_force;        // plan-view force magnitude
+  Row3 plan_force;         // plan-view force magnitude of each column
   Row3 force_angle;        // plan-view force angle of each column, degrees
   std::string F5, L2, M5;  // unit captions: force, length, moment
 };
-
-// Trim-heel matrix of the case (identity without trim and heel).
-void trim_heel(Summary& s) {
-  const float TRIMDG = tpcm.v1.TRIMDG, HEELDG = tpcm.v1.HEELDG;
-  s.deck = TRIMDG != 0.0f || HEELDG != 0.0f;
-  const float t = TRIMDG / kDegPerRad, h = HEELDG / kDegPerRad;
-  const float ct = std::cos(t), st = std::sin(t), ch = std::cos(h), sh = std::sin(h);
-  if (!s.deck) {
-    const float I[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) s.R[i][j] = I[i][j];
-    return;
-  }
-  const float R[3][3] = {{ct, 0, st}, {st * sh, ch, -ct * sh}, {-st * ch, sh, ct * ch}};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) s.R[i][j] = R[i][j];
-}
 
 // The force-offset slopes from the spring routine at trial poses about the
 // current one.
@@ -128,29 +111,33 @@ void slopes(Summary& s, std::int32_t MINLN, std::int32_t MAXLN) {
   along(psi - s.g, s.KX.m, s.KY.m);
 }
 
-// Force and moment columns. The force comes in global axes: the vessel
-// column turns it to the final heading and applies the trim-heel matrix, the
-// mean-offset column turns it to the mean-offset direction. The moment comes
-// about the moment centre in vessel axes: the vessel column prints it as it
-// is, the global column turns it by the heading, the mean-offset column by the
-// heading less the mean-offset direction.
+// Force and moment columns. The statics give the force in global axes and
+// the moment about the moment centre in earth-vertical axes at the final
+// heading. The vessel column gives both in the vessel's deck axes, the axes
+// of the low-frequency report's vessel table (earth-vertical axes at the
+// heading without trim and heel); the global column turns the moment by the
+// heading, the mean-offset column turns force and moment to the mean-offset
+// direction. Each column's plan-view force is the resultant of its own x and
+// y.
 void loads(Summary& s, float FXNET, float FYNET, float FZNET, float TXNET, float TYNET, float TZNET) {
-  const Pair fv = into_axes(FXNET, FYNET, s.psi_f);
-  const float v[3] = {fv.x, fv.y, FZNET};
-  float rv[3];
-  for (int i = 0; i < 3; ++i) rv[i] = s.R[i][0] * v[0] + s.R[i][1] * v[1] + s.R[i][2] * v[2];
+  const float force[3] = {FXNET, FYNET, FZNET};
+  const float moment[3] = {TXNET, TYNET, TZNET};
+  float fv[3], mv[3];
+  global_to_deck_axes(s.tilt.R.data(), s.psi_f, force, fv);
+  to_deck_axes(s.tilt.R.data(), moment, mv);
   const Pair fm = into_axes(FXNET, FYNET, s.g);
-  s.F[0] = {FXNET, rv[0], fm.x};
-  s.F[1] = {FYNET, rv[1], fm.y};
-  s.F[2] = {FZNET, rv[2], FZNET};
-  s.plan_force = std::sqrt(FXNET * FXNET + FYNET * FYNET);
+  s.F[0] = {FXNET, fv[0], fm.x};
+  s.F[1] = {FYNET, fv[1], fm.y};
+  s.F[2] = {FZNET, fv[2], FZNET};
+  const float p = std::sqrt(FXNET * FXNET + FYNET * FYNET);
+  s.plan_force = {p, std::sqrt(fv[0] * fv[0] + fv[1] * fv[1]), p};
   s.force_angle = {plan_angle({s.F[0].g, s.F[1].g}), plan_angle({s.F[0].v, s.F[1].v}),
                    plan_angle({s.F[0].m, s.F[1].m})};
   const Pair mg = turn(TXNET, TYNET, s.psi_f);
   const Pair mm = turn(TXNET, TYNET, s.psi_f - s.g);
-  s.M[0] = {mg.x, TXNET, mm.x};
-  s.M[1] = {mg.y, TYNET, mm.y};
-  s.M[2] = {TZNET, TZNET, TZNET};
+  s.M[0] = {mg.x, mv[0], mm.x};
+  s.M[1] = {mg.y, mv[1], mm.y};
+  s.M[2] = {TZNET, mv[2], TZNET};
 }
 
 std::string paren_unit(std::string_view label, const std::string& unit) { return std::string(label) + unit + ")"; }
@@ -200,7 +187,7 @@ void load_row(std::int32_t u, bool three, const std::string& label, const Row3& 
 
 void load_table(std::int32_t u, const Summary& s, float XMCTRL, float YMCTRL, float ZMCTRL) {
   const bool three = s.IEQTYP == kEqFullEnvironment;
-  const std::string_view label = s.deck ? " (Deck Vert.)" : "(Earth Vert.)";
+  const std::string_view label = s.tilt.tilted ? " (Deck Vert.)" : "(Earth Vert.)";
   if (three) {
     write_fmt(u, "(T40,'Global Sys.    Vessel Sys.  Mean Offset Sys.'/T39,'(Earth Vert.)  ',A13,'  (Earth Vert.)'/)",
               label);
@@ -211,8 +198,7 @@ void load_table(std::int32_t u, const Summary& s, float XMCTRL, float YMCTRL, fl
   load_row(u, three, paren_unit("Y Mooring Force (", s.F5), s.F[1]);
   load_row(u, three, paren_unit("Z Mooring Force (", s.F5), s.F[2]);
   write_text(u, "");
-  const float p = s.plan_force;
-  load_row(u, three, paren_unit("Total Plan View Force (", s.F5), {p, p, p});
+  load_row(u, three, paren_unit("Total Plan View Force (", s.F5), s.plan_force);
   load_row(u, three, "Plan View Force Angle (deg)", s.force_angle);
   write_fmt(u, "('   --->    Mooring moments are reported about ','Vessel coordinate:    <---'/"
                "'             (Vx,Vy,Vz) = (',1PE10.3,',',1PE10.3,',',1PE10.3,')'/)",
@@ -333,7 +319,7 @@ void EQLOUT(const float* RANC, const float* ZANC, const FairleadTable& RFLD, con
   s.F5 = std::string(UNITS(NUNTS).view().substr(0, 5));
   s.L2 = std::string(UNITS(NUNTS + kLengthCaption).view().substr(0, 2));
   s.M5 = std::string(UNITS(NUNTS + kMomentCaption).view().substr(0, 5));
-  trim_heel(s);
+  s.tilt = trim_heel(tpcm.v1.TRIMDG, tpcm.v1.HEELDG);
   slopes(s, MINLN, MAXLN);
   loads(s, FXNET, FYNET, FZNET, TXNET, TYNET, TZNET);
 

@@ -50,6 +50,7 @@
 #include "util/quadrature.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
+#include "util/trim_heel.hpp"
 #include "util/vectors.hpp"
 #include "util/waves.hpp"
 
@@ -181,18 +182,10 @@ void open_report() {
 
 void set_trim_heel(Work& w) {
   const VesselBlock& v = V();
-  if (v.TRIMDG == 0.0f && v.HEELDG == 0.0f) {
-    w.TRIMFL = 0;
-    return;
-  }
-  const float t = v.TRIMDG / kDegPerRad, h = v.HEELDG / kDegPerRad;
-  const float ct = std::cos(t), st = std::sin(t), ch = std::cos(h), sh = std::sin(h);
-  // Rows (cos t, 0, sin t), (sin t sin h, cos h, -cos t sin h),
-  // (-sin t cos h, sin h, cos t cos h), stored by columns.
-  const float rows[3][3] = {{ct, 0.0f, st}, {st * sh, ch, -ct * sh}, {-st * ch, sh, ct * ch}};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) w.TRIMHL[i + 3 * j] = rows[i][j];
-  w.TRIMFL = 1;
+  const TrimHeel r = trim_heel(v.TRIMDG, v.HEELDG);
+  w.TRIMFL = r.tilted ? 1 : 0;
+  if (!r.tilted) return;
+  for (int k = 0; k < 9; ++k) w.TRIMHL[k] = r.R[k];
 }
 
 void set_run_values(Work& w) {

@@ -216,17 +216,17 @@ HingeRows hinge_rows(const XclWork& w, std::int32_t L) {
 }
 
 void write_hinge_rows(std::int32_t unit, const HingeRows& h) {
-  write_xcl_row(unit, "HAx_ves ", h.ves_x);
-  write_xcl_row(unit, "HAy_ves ", h.ves_y);
-  write_xcl_row(unit, "HAz_ves ", h.ves_z);
+  write_hinge_row(unit, "HAx_ves ", h.ves_x);
+  write_hinge_row(unit, "HAy_ves ", h.ves_y);
+  write_hinge_row(unit, "HAz_ves ", h.ves_z);
   LINES(unit, 1);
-  write_xcl_row(unit, "HAx_cat ", h.cat_x);
-  write_xcl_row(unit, "HAy_cat ", h.cat_y);
-  write_xcl_row(unit, "HAz_cat ", h.cat_z);
+  write_hinge_row(unit, "HAx_cat ", h.cat_x);
+  write_hinge_row(unit, "HAy_cat ", h.cat_y);
+  write_hinge_row(unit, "HAz_cat ", h.cat_z);
   LINES(unit, 1);
-  write_xcl_row(unit, "HAx_tot ", h.tot_x);
-  write_xcl_row(unit, "HAy_tot ", h.tot_y);
-  write_xcl_row(unit, "HAz_tot ", h.tot_z);
+  write_hinge_row(unit, "HAx_tot ", h.tot_x);
+  write_hinge_row(unit, "HAy_tot ", h.tot_y);
+  write_hinge_row(unit, "HAz_tot ", h.tot_z);
   LINES(unit, 1);
 }
 

@@ -224,7 +224,7 @@ XclRow heave_row(XclWork& w, const XclRow& gxy) {
 
 // Roll or pitch: the static angle plus the low-frequency mean, with
 // low-frequency extremes from the hull's own peak factors where the
-// low-frequency analysis has the rotation.
+// low-frequency analysis has the rotation, else the mean itself.
 struct RotationInputs {
   float offset;       // low-frequency mean rotation, radians
   float static_deg;   // static heel or trim, degrees
@@ -256,6 +256,9 @@ XclRow rotation_row(const XclWork& w, const RotationInputs& in) {
     r.net_max = r.lf_max + w.WFPKFC * r.wf_rms;
     r.net_min = r.lf_min - w.WFPKFC * r.wf_rms;
   } else {
+    // No low-frequency rotation: the hull keeps its mean angle.
+    r.lf_max = r.mean;
+    r.lf_min = r.mean;
     r.net_max = r.mean + GAUSFK * r.wf_rms;
     r.net_min = r.mean - GAUSFK * r.wf_rms;
   }

@@ -113,8 +113,9 @@ std::string node_label(std::int32_t IELEM, std::int32_t NELEM) {
 }
 
 // A row: a blank, the label, a tab, then the twelve values each followed by
-// a tab.
-void statistic_row(std::int32_t unit, const std::string& label, const float (&values)[kColumns]) {
+// a tab; the extremes held about the mean.
+void statistic_row(std::int32_t unit, const std::string& label, float (&values)[kColumns]) {
+  hold_mean(values);
   std::string row = " " + label;
   append_xcl_fields(row, values);
   row += kTab;

@@ -17,7 +17,23 @@ std::array<float, kXclColumns> row_values(const XclRow& r) {
           r.net_rms, r.lf_max, r.lf_min, r.wf_max,    r.net_max,   r.net_min};
 }
 
+// A blank, the label, the twelve fields; no tab at the end.
+void write_statistics_row(std::int32_t unit, std::string_view label, std::span<const float, kXclColumns> values) {
+  std::string text = " ";
+  text += label;
+  append_xcl_fields(text, values);
+  write_text(unit, text);
+}
+
 }  // namespace
+
+void hold_mean(std::span<float, kXclColumns> values) {
+  const float mean = values[0];
+  for (int c : {kXclLfMax, kXclNetMax})
+    if (values[c] < mean) values[c] = mean;
+  for (int c : {kXclLfMin, kXclNetMin})
+    if (values[c] > mean) values[c] = mean;
+}
 
 void append_xcl_fields(std::string& row, std::span<const float, kXclColumns> values) {
   for (int c = 0; c < kXclColumns; ++c) {
@@ -27,18 +43,23 @@ void append_xcl_fields(std::string& row, std::span<const float, kXclColumns> val
   }
 }
 
+void write_hinge_row(std::int32_t unit, std::string_view label, const XclRow& row) {
+  write_statistics_row(unit, label, row_values(row));
+}
+
 void write_xcl_row(std::int32_t unit, std::string_view label, const XclRow& row) {
-  std::string text = " ";
-  text += label;
-  append_xcl_fields(text, row_values(row));
-  write_text(unit, text);
+  std::array<float, kXclColumns> values = row_values(row);
+  hold_mean(values);
+  write_statistics_row(unit, label, values);
 }
 
 void write_xcl_line_row(std::int32_t unit, std::string_view label, std::int32_t line, const XclRow& row) {
+  std::array<float, kXclColumns> values = row_values(row);
+  hold_mean(values);
   std::string text = " ";
   text += label;
   text += fmt::format_v("(I3)", line).lines.front();
-  append_xcl_fields(text, row_values(row));
+  append_xcl_fields(text, values);
   text += kXclTab;
   write_text(unit, text);
 }

@@ -61,12 +61,16 @@ struct XclRow {
   float net_rms = 0, lf_max = 0, lf_min = 0, wf_max = 0, net_max = 0, net_min = 0;
 };
 
-// A statistics row: a blank, the label at its own length, then the twelve
-// fields (F12.2, the bandwidth F12.4), each after a tab, none at the end.
+// A statistics row of the summary file: a blank, the label at its own
+// length, then the twelve fields (F12.2, the bandwidth F12.4), each after a
+// tab, none at the end; the extremes held about the mean (hold_mean).
 void write_xcl_row(std::int32_t unit, std::string_view label, const XclRow& row);
 // The line-number variant: the number in 3 characters after the label, and
 // one more tab after the twelfth field.
 void write_xcl_line_row(std::int32_t unit, std::string_view label, std::int32_t line, const XclRow& row);
+// A row of the hinge-angle file, laid out as write_xcl_row's: its extremes
+// are variations from the mean (the minus one a magnitude), written as given.
+void write_hinge_row(std::int32_t unit, std::string_view label, const XclRow& row);
 
 // The row groups of a block, in the order WRTXCL calls them.
 void write_vessel_motion_rows(XclWork& w);    // "Gx" ... "Yaw", tendon set-down

@@ -27,6 +27,7 @@ struct RegionOut {
   float xmax, ymax, xmin, ymin;
   float xmaxq[4] = {-9, -9, -9, -9}, ymaxq[4] = {-9, -9, -9, -9}, xminq[4] = {-9, -9, -9, -9},
         yminq[4] = {-9, -9, -9, -9};
+  float yawmax = -9, yawmin = -9;
 };
 
 RegionOut glob_xy2(const Region& g) {
@@ -36,7 +37,7 @@ RegionOut glob_xy2(const Region& g) {
   const float yaw_cor_fac = 2.0f;
   GLOB_XY2(g.yawarm, g.vesang, g.xc, g.yc, g.lfindex, ipeak, g.elipsm, g.surgp, g.surgm, unused, g.loswyw,
            unused, g.hiswyw, g.hsysig, yaw_cor_fac, o.xmax, o.ymax, o.xmin, o.ymin, o.xmaxq, o.ymaxq, o.xminq,
-           o.yminq, logical{1});
+           o.yminq, o.yawmax, o.yawmin, logical{1});
   return o;
 }
 
@@ -75,6 +76,16 @@ TEST(GlobXy2, WorkedExampleBoxAndEllipse) {
 
   // Element 4 of the poses is the caller's.
   for (const float* q : {ell.xmaxq, ell.ymaxq, ell.xminq, ell.yminq}) EXPECT_EQ(q[3], -9.0f);
+
+  // The extreme headings: the mean heading turned by the level-1 yaw, the
+  // two modes' yaws (0.03 and 0) added in quadrature; the poses take them.
+  for (const RegionOut* o : {&box, &ell}) {
+    EXPECT_NEAR(o->yawmax, 0.23f, 1e-6f);
+    EXPECT_NEAR(o->yawmin, 0.17f, 1e-6f);
+    for (const float* q : {o->xmaxq, o->ymaxq, o->xminq, o->yminq}) {
+      EXPECT_TRUE(q[2] == o->yawmax || q[2] == o->yawmin) << q[2];
+    }
+  }
 }
 
 // The ellipse u = 3 + 7 cos t, v = 3 sin t about the mean position, on the

@@ -221,11 +221,16 @@ TEST_F(SinglePoint, StormLevelWorkedExample) {
   EXPECT_NEAR(W.RNSMBS(1), (100 + 10.625) * std::cos(phi), 1e-3);
 
   // The bounding region of the level is GLOB_XY2's for the level's values.
-  float xmax, ymax, xmin, ymin, q1[4], q2[4], q3[4], q4[4];
+  float xmax, ymax, xmin, ymin, q1[4], q2[4], q3[4], q4[4], yawmax, yawmin;
   const float loswyw = 1.0f * 3 / 100, lsysig = 1.0f / 100, hiswyw = 0.03f * 3.5f, hsysig = 0.03f;
   GLOB_XY2(e.YAWARM, e.VESANG, e.XCGVAR, e.YCGVAR, 3, 3, 0, W.SRG, W.SRGMIN, 2.0f, loswyw, lsysig, hiswyw, hsysig,
-           2.0f, xmax, ymax, xmin, ymin, q1, q2, q3, q4, logical{1});
+           2.0f, xmax, ymax, xmin, ymin, q1, q2, q3, q4, yawmax, yawmin, logical{1});
   const OUTCOM& o = outcom;
+  // The level's extreme headings, which the summary's yaw row reads.
+  EXPECT_EQ(o.YAWMAX(3), yawmax);
+  EXPECT_EQ(o.YAWMIN(3), yawmin);
+  EXPECT_GT(yawmax, e.VESANG);
+  EXPECT_LT(yawmin, e.VESANG);
   EXPECT_EQ(o.BXMAX(3), xmax);
   EXPECT_EQ(o.BYMAX(3), ymax);
   EXPECT_EQ(o.BXMIN(3), xmin);
@@ -319,8 +324,11 @@ TEST_F(Spread, SignsFollowTheMeanOffsetsNegativeZeroIncluded) {
   EXPECT_FLOAT_EQ(W.RVESMN(2), -5.0f - 2.0f);
   EXPECT_FLOAT_EQ(W.RVESMX(3), -0.04f);
   EXPECT_FLOAT_EQ(W.RVESMN(3), 0.04f);
-  // The smaller global coordinate goes into the "maximum" records.
+  // The poses' headings are the level's extreme headings.
   const OUTCOM& o = outcom;
+  EXPECT_EQ(o.YAWMAX(2), W.RVESMX(3));
+  EXPECT_EQ(o.YAWMIN(2), W.RVESMN(3));
+  // The smaller global coordinate goes into the "maximum" records.
   EXPECT_FLOAT_EQ(o.GXMAXQ(1, 2), 6.0f);
   EXPECT_FLOAT_EQ(o.GXMINQ(1, 2), 14.0f);
   EXPECT_FLOAT_EQ(o.GYMAXQ(2, 2), -7.0f);

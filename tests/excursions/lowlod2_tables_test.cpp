@@ -21,6 +21,7 @@
 
 #include "lowlod2_case.hpp"
 #include "util/degrees.hpp"
+#include "util/format.hpp"
 #include "util/report.hpp"
 
 namespace harlox {
@@ -393,11 +394,45 @@ TEST(SectionSixClosingPage, TowGolden) {
       " Min. VFy-:      -5.69    -72.58        .00   4.000E+02   0.000E+00  -8.000E+01",
   };
   EXPECT_EQ(f.closing(), expected);
-  // The mean load: global in LFVARR, vessel axes in FXMEAN .. FZMEAN.
-  EXPECT_NEAR(outcom.LFVARR(1, 13), -40.0f, 1e-4f);
-  EXPECT_NEAR(outcom.LFVARR(2, 13), 0.0f, 1e-4f);
+  // The mean load is kept in vessel axes, as the vessel table prints it, in
+  // FXMEAN .. TZMEAN and beside the snapshot loads in LFVARR column 13.
   EXPECT_NEAR(outcom.FXMEAN, -40.0f * std::cos(0.5f), 1e-4f);
   EXPECT_NEAR(outcom.FYMEAN, 40.0f * std::sin(0.5f), 1e-4f);
+  const float mean[6] = {outcom.FXMEAN, outcom.FYMEAN, outcom.FZMEAN, outcom.TXMEAN, outcom.TYMEAN, outcom.TZMEAN};
+  for (std::int32_t k = 1; k <= 6; ++k) EXPECT_EQ(outcom.LFVARR(k, 13), mean[k - 1]) << k;
+}
+
+// Trimmed 3 degrees by the bow and heeled 2 to starboard: the vessel table
+// gives the snapshots' and the mean's forces and moments in the deck axes,
+// and the mean load is kept as its row prints it, moments included.
+TEST(SectionSixClosingPage, TrimmedMeanLoadKeptInDeckAxes) {
+  ClosingFixture f;
+  tpcm.v1.TRIMDG = 3.0f;
+  tpcm.v1.HEELDG = 2.0f;
+  lowlod2_labels_and_attitude(f.W);
+  // A mean moment to turn: the lines' fairleads 5 above the moment centre.
+  for (std::int32_t line = 1; line <= 3; ++line) tpcm.RFLD(3, line) = tpcm.RMCTR(3) + 5.0f;
+  const std::vector<std::string> lines = f.closing();
+  std::vector<std::string> mean_rows;
+  for (const std::string& l : lines)
+    if (l.starts_with(" Mean load:")) mean_rows.push_back(l);
+  ASSERT_EQ(mean_rows.size(), 2u);
+  const OUTCOM& o = outcom;
+  const std::string kept = fmt::format_v("(1X,A,A,F9.2,F10.2,F11.2,3ES12.3)", "Mean", " load:  ", o.FXMEAN,
+                                         o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN)
+                               .lines.front();
+  EXPECT_EQ(mean_rows[1], kept);
+  EXPECT_NE(mean_rows[0], kept);
+  // The deck axes by hand: the global mean (-40, 0, 0) at heading 0.5 has
+  // (-40 cos 0.5, 40 sin 0.5, 0) at the heading; trimmed by the bow its x
+  // part leans down the deck, heeled its y part down the side.
+  const double t = 3.0 * 3.14159265358979 / 180, h = 2.0 * 3.14159265358979 / 180;
+  const double x = -40 * std::cos(0.5), y = 40 * std::sin(0.5);
+  EXPECT_NEAR(o.FXMEAN, std::cos(t) * x + std::sin(t) * std::sin(h) * y, 1e-4);
+  EXPECT_NEAR(o.FYMEAN, std::cos(h) * y, 1e-4);
+  EXPECT_NEAR(o.FZMEAN, std::sin(t) * x - std::cos(t) * std::sin(h) * y, 1e-4);
+  const float mean[6] = {o.FXMEAN, o.FYMEAN, o.FZMEAN, o.TXMEAN, o.TYMEAN, o.TZMEAN};
+  for (std::int32_t k = 1; k <= 6; ++k) EXPECT_EQ(o.LFVARR(k, 13), mean[k - 1]) << k;
 }
 
 // A single-point mooring's page opens with the bounding region.

@@ -18,8 +18,10 @@
 #include "platform/units.hpp"
 #include "records/catcom.hpp"
 #include "records/codes.hpp"
+#include "records/equilb.hpp"
 #include "records/himem.hpp"
 #include "records/lincom.hpp"
+#include "records/outcom.hpp"
 #include "records/pascom.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
@@ -366,9 +368,9 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
   const std::string note =
       " ++> LOWMOT is 0: no low-frequency extremes.\n"
       "     The line loads of offset cases 1 to 3 are those at the mean position.\n"
-      "     The summary's LF_RMS columns, the LF_Max and LF_Min columns of its motion,\n"
-      "     node and hinge rows, and its vessel load rows (VFx to VMxy) stay empty;\n"
-      "     VFz shows only the still-water vertical mooring load, reversed.\n";
+      "     The summary shows no low-frequency motion: LF_RMS 0, LF_Max and LF_Min the\n"
+      "     mean, no low-frequency hinge angles; its vessel load rows (VFx to VMxy) stay\n"
+      "     empty and VFz shows only the still-water vertical mooring load, reversed.\n";
   for (const Case c : {Case{1, true}, Case{0, false}}) {
     ConsoleSession session;
     testing::set_tow_fixture();
@@ -387,6 +389,25 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
         EXPECT_FLOAT_EQ(lincom.REXTRM(2, level, side), 480.0f);
         EXPECT_FLOAT_EQ(lincom.ZEXTRM(2, level, side), -290.0f);
       }
+    }
+    // The vessel's turnarounds of every offset level are its mean pose.
+    const EQUILB& e = equilb;
+    const OUTCOM& o = outcom;
+    ASSERT_NE(e.XCGVAR, 0.0f);
+    ASSERT_NE(e.VESANG, 0.0f);
+    for (int level = 1; level <= 3; ++level) {
+      for (const FArray<float, 4, 3>* pose : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ}) {
+        EXPECT_EQ((*pose)(1, level), e.XCGVAR);
+        EXPECT_EQ((*pose)(2, level), e.YCGVAR);
+        EXPECT_EQ((*pose)(3, level), e.VESANG);
+        EXPECT_EQ((*pose)(4, level), e.ZCGVAR);
+      }
+      EXPECT_EQ(o.YAWMAX(level), e.VESANG);
+      EXPECT_EQ(o.YAWMIN(level), e.VESANG);
+      EXPECT_EQ(o.BXMAX(level), e.XCGVAR);
+      EXPECT_EQ(o.BXMIN(level), e.XCGVAR);
+      EXPECT_EQ(o.BYMAX(level), e.YCGVAR);
+      EXPECT_EQ(o.BYMIN(level), e.YCGVAR);
     }
     EXPECT_FALSE(fs::exists(session.dir() / "td_aux"));
     testing::reset_linked_state();

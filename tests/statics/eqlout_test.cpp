@@ -183,11 +183,16 @@ TEST_F(Summary, QuiescentSectionGolden) {
   EXPECT_EQ(equilb.VESANG, psi);
 }
 
-// The full-environment section of a tow in English units, trimmed by 2
-// degrees, at heading 0.5 rad: three columns, the trim matrix only in the
-// "(Deck Vert.)" vessel column of the forces, the mean-offset column turned
-// to the mean offset direction (here pi, no offset), and the end labels of
-// the towline.
+// The full-environment section of a tow in English units, trimmed 2
+// degrees by the bow, at heading 0.5 rad: three columns; the "(Deck Vert.)"
+// vessel column gives force and moment in the deck axes, by hand: the
+// force (-20, 35, -5) at the heading is (-0.772, 40.304, -5), whose x part
+// leans down the deck and z part along it, (-0.772 cos 2 + 5 sin 2, 40.304,
+// -0.772 sin 2 - 5 cos 2) = (-0.597, 40.304, -5.024), plan-view force
+// 40.308 at 90.85 degrees; the moment (100, -200, 300) becomes
+// (100 cos 2 - 300 sin 2, -200, 100 sin 2 + 300 cos 2) = (89.47, -200,
+// 303.31). The mean-offset column turned to the mean offset direction (here
+// pi, no offset), and the end labels of the towline.
 TEST_F(Summary, FullEnvironmentSectionGolden) {
   tpcm.CREATR = kCreatorHarlox;
   tpcm.NUNTS = 0;
@@ -213,18 +218,18 @@ TEST_F(Summary, FullEnvironmentSectionGolden) {
       "                                       Global Sys.    Vessel Sys.  Mean Offset Sys.",
       "                                      (Earth Vert.)   (Deck Vert.)  (Earth Vert.)",
       "",
-      "    X Mooring Force (k.lbs)              -20.00          -.95         20.00",
+      "    X Mooring Force (k.lbs)              -20.00          -.60         20.00",
       "    Y Mooring Force (k.lbs)               35.00         40.30        -35.00",
-      "    Z Mooring Force (k.lbs)               -5.00         -4.97         -5.00",
+      "    Z Mooring Force (k.lbs)               -5.00         -5.02         -5.00",
       "",
       "    Total Plan View Force (k.lbs)         40.31         40.31         40.31",
-      "    Plan View Force Angle (deg)          119.74         91.34        -60.26",
+      "    Plan View Force Angle (deg)          119.74         90.85        -60.26",
       "   --->    Mooring moments are reported about Vessel coordinate:    <---",
       "             (Vx,Vy,Vz) = ( 5.000E+01, 0.000E+00,-7.500E+00)",
       "",
-      "    X Mooring Moment (ft-kp)             183.64        100.00       -183.64",
+      "    X Mooring Moment (ft-kp)             183.64         89.47       -183.64",
       "    Y Mooring Moment (ft-kp)            -127.57       -200.00        127.57",
-      "    Z Mooring Moment (ft-kp)             300.00        300.00        300.00",
+      "    Z Mooring Moment (ft-kp)             300.00        303.31        300.00",
       " ++> Specified environmental conditions, applied forces and moments produced",
       "     the following global quasi-static mooring centroid displacements:",
       "",

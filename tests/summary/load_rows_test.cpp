@@ -172,14 +172,15 @@ TEST(VesselLoadRows, OriginWithinBothNetOffsetRangesZeroesTheResultantMinima) {
 }
 
 // The vertical force from zero caps its combined maximum at 0; the other
-// columns move by the still-water force only.
+// columns move by the still-water force only. A mean above 0 (the lines
+// lifting the vessel) is held between the extremes all the same.
 TEST(VesselLoadRows, VerticalForceFromZeroCapsItsNetMaximum) {
   struct Case {
     float still_water;
     double vfz_plus_net_max;
   };
   // Net maximum from the still-water state: -5. From zero: -5 + FZMEN0.
-  const Case cases[] = {{-280, -285}, {4, -1}, {5, 0}, {30, 0}};
+  const Case cases[] = {{-280, -285}, {4, -1}, {5, 0}, {14, 0}, {30, 15}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.still_water);
     loads_fixture();
@@ -191,6 +192,31 @@ TEST(VesselLoadRows, VerticalForceFromZeroCapsItsNetMaximum) {
     const double s = c.still_water;
     expect_row(lines[3], "VFz", {-15, 2, 0, 0.7, 8, kZz, 2, -5, -25, 0, -5, -25});
     expect_row(lines[4], "VFz+", {-15 + s, 2, 0, 0.7, 8, kZz, 2, -5 + s, -25 + s, 0, c.vfz_plus_net_max, -25 + s});
+  }
+}
+
+// The snapshots of a component all on one side of its mean (a swing that
+// turns the load the same way at both turnarounds): the mean, which the
+// motion passes through, is the extreme on the other side, low-frequency
+// and net; the resultant likewise.
+TEST(VesselLoadRows, ExtremesHoldTheMean) {
+  loads_fixture();
+  OUTCOM& o = outcom;
+  o.LFVARR(kFx, 13) = o.FXMEAN = 700;   // snapshots 380 .. 620
+  o.LFVARR(kFy, 13) = o.FYMEAN = -200;  // snapshots -120 .. 150
+  const std::vector<std::string> lines = rows_of(upper_bound_block());
+  ASSERT_EQ(lines.size(), 10u);
+  const testing::ReadRow fx = testing::read_row(lines[0]), fy = testing::read_row(lines[1]),
+                         fxy = testing::read_row(lines[2]);
+  const double held[3][4] = {{700, 380, 700, 380}, {150, -200, 150, -200}, {std::hypot(700.0, 200.0),
+                             std::hypot(380.0, 40.0), std::hypot(700.0, 200.0), std::hypot(380.0, 40.0)}};
+  const testing::ReadRow* rows[3] = {&fx, &fy, &fxy};
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(kLabels[r]);
+    EXPECT_NEAR(rows[r]->v[testing::kLfMax], held[r][0], 0.006);
+    EXPECT_NEAR(rows[r]->v[testing::kLfMin], held[r][1], 0.006);
+    EXPECT_NEAR(rows[r]->v[testing::kNetMax], held[r][2], 0.006);
+    EXPECT_NEAR(rows[r]->v[testing::kNetMin], held[r][3], 0.006);
   }
 }
 

@@ -138,7 +138,8 @@ double lowest(int c, int k) {
 }
 
 // The row of a plan offset or heave under a block that is not the best
-// estimate, with the totals at level lf_level and factor f.
+// estimate, with the totals at level lf_level and factor f; the extremes
+// hold the mean (the fixture's heave poses all lie below it).
 std::array<double, 12> offset_row(int c, double mean, double wf, double rate, double bw, double peak,
                                   int lf_level, double f) {
   const double lf = lf_sigma(c), G = peak_factor();
@@ -149,11 +150,11 @@ std::array<double, 12> offset_row(int c, double mean, double wf, double rate, do
           peak,
           kTwoPi * wf / rate,
           std::sqrt(lf * lf + wf * wf),
-          highest(c, 3),
-          lowest(c, 3),
+          std::max(highest(c, 3), mean),
+          std::min(lowest(c, 3), mean),
           G * wf,
-          highest(c, lf_level) + f * wf,
-          lowest(c, lf_level) - f * wf};
+          std::max(highest(c, lf_level) + f * wf, mean),
+          std::min(lowest(c, lf_level) - f * wf, mean)};
 }
 
 std::vector<std::string> motion_rows(XclWork& w) { return run_group(write_vessel_motion_rows, w); }
@@ -181,15 +182,16 @@ TEST(VesselMotionRows, UpperBoundBlockOfASpreadMooring) {
   EXPECT_EQ(lines[4], "");
   EXPECT_EQ(lines[5], "");
 
-  // Roll and pitch of a hull without low-frequency rotations: mean +/- the
-  // peak factor times the wave-frequency deviation.
+  // Roll and pitch of a hull without low-frequency rotations: the mean as
+  // the low-frequency extremes, the mean +/- the peak factor times the
+  // wave-frequency deviation as the net ones.
   const double roll = 0.01 * kDeg + 1.5, roll_wf = 0.02 * kDeg;
   expect_row(lines[6], "Roll",
-             {roll, 0, roll_wf, 0.0456, 14.0, kTwoPi * 0.02 / 0.015, roll_wf, 0, 0, G * roll_wf, roll + G * roll_wf,
-              roll - G * roll_wf});
+             {roll, 0, roll_wf, 0.0456, 14.0, kTwoPi * 0.02 / 0.015, roll_wf, roll, roll, G * roll_wf,
+              roll + G * roll_wf, roll - G * roll_wf});
   const double pitch = -0.005 * kDeg + 0.3, pitch_wf = 0.01 * kDeg;
   expect_row(lines[7], "Pitch",
-             {pitch, 0, pitch_wf, 0.0567, 15.0, kTwoPi * 0.01 / 0.008, pitch_wf, 0, 0, G * pitch_wf,
+             {pitch, 0, pitch_wf, 0.0567, 15.0, kTwoPi * 0.01 / 0.008, pitch_wf, pitch, pitch, G * pitch_wf,
               pitch + G * pitch_wf, pitch - G * pitch_wf});
   // Yaw from its turnarounds: sigma (0.5 x 0.08 + 0.25 x 0.17) / 2, storm
   // extremes 0.20 and -0.06 rad; written in degrees.
@@ -390,9 +392,12 @@ TEST(VesselMotionRows, HullKindsRollPitchSuctionAndSetDown) {
         EXPECT_NEAR(p.v[columns[i]], pitch_expected[i], 0.005) << "pitch column " << columns[i];
       }
     } else {
+      // No low-frequency rotation: the mean angle is both extremes.
       EXPECT_EQ(r.v[kLfRms], 0.0);
-      EXPECT_EQ(r.v[kLfMax], 0.0);
-      EXPECT_EQ(p.v[kLfMin], 0.0);
+      EXPECT_NEAR(r.v[kLfMax], roll, 0.005);
+      EXPECT_NEAR(r.v[kLfMin], roll, 0.005);
+      EXPECT_NEAR(p.v[kLfMax], pitch, 0.005);
+      EXPECT_NEAR(p.v[kLfMin], pitch, 0.005);
       EXPECT_NEAR(r.v[kNetMax], roll + G * roll_wf, 0.005);
       EXPECT_NEAR(p.v[kNetMin], pitch - G * pitch_wf, 0.005);
     }
@@ -448,7 +453,8 @@ TEST(VesselMotionRows, TendonSetDownUnderCurrent) {
     EXPECT_NEAR(w.DZ_TENDN_FLEXQ, c.set_down, 1e-5);
     const testing::ReadRow gz = read_row(lines[3]);
     EXPECT_NEAR(gz.v[kMean], -0.3 + c.set_down, 0.005);
-    EXPECT_NEAR(gz.v[kLfMax], -0.6 + c.set_down, 0.005);
+    // The fixture's heave poses all lie below the mean: the row holds it.
+    EXPECT_NEAR(gz.v[kLfMax], -0.3 + c.set_down, 0.005);
     EXPECT_NEAR(gz.v[kLfMin], -1.5 + c.set_down, 0.005);
     EXPECT_NEAR(w.MEANMOON, -0.3 + c.set_down + 1000.0 * 80.0 / (64.0 * 2000.0), 1e-5);
     // The other types' flex terms become -DZ / DTZ (0 without DTZ), once,

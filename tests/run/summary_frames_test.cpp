@@ -1,0 +1,364 @@
+// The summary file's vessel rows against the reports they summarise, in
+// both variants of the excursion stage (the current one, and the legacy one
+// of --legacy-lf), on the whole-run tow and on tows beyond it: a current
+// across the tow, the tug moored alone in that current, the barge trimmed by
+// the bow and heeled, and a strong wind across the tow. The checks:
+//  - the load rows VFx, VFy, VFz+, VFxy, VMx, VMy, VMxy are in the vessel's
+//    deck axes, those of section VIb's vessel table: their means are the
+//    table's mean row, their low-frequency extremes the extremes of its
+//    storm rows and its mean;
+//  - the static report's vessel column ("Deck Vert." with trim and heel)
+//    gives the same mean mooring force and moment as that mean row, and its
+//    plan-view force is the resultant of its own x and y;
+//  - the yaw row's low-frequency extremes are the headings of the storm
+//    turnarounds that section VIb lists; the legacy variant's low-frequency
+//    yaw deviation is a quarter of its two-sigma turnarounds' yaw spread;
+//  - every row of every block holds its mean between its low-frequency
+//    extremes and between its net extremes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/forcemodel.hpp"
+#include "records/tpcm.hpp"
+#include "run/run_outcome.hpp"
+#include "session/towed.hpp"
+#include "support/case_files.hpp"
+#include "support/full_run_case.hpp"
+#include "support/stat_rows.hpp"
+#include "support/stops.hpp"
+
+namespace harlox {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The tows.
+
+// A current of 2 knots toward 120 degrees, steady and uniform, on both
+// vessels' projected areas (400 ft² head-on, 2000 ft² beam-on).
+void current_toward_120(TPCM& t) {
+  t.LCURNT = 1;
+  t.CURTYP = 0;
+  t.CURSPD = 2.0f;
+  t.CURHDG = 120.0f;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->XCURAR = 400.0f;
+    v->YCURAR = 2000.0f;
+    v->LCBARG = all_three(kCurrentBarge);
+  }
+}
+
+// The tug moored alone (the barge as an anchor) in its wind, with the
+// current above instead of its own.
+void anchored_tug_in_current(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  current_toward_120(t);
+}
+
+// The barge trimmed 3 degrees by the bow and heeled 2 degrees to starboard.
+void trimmed_and_heeled(TPCM& t) {
+  t.v1.TRIMDG = 3.0f;
+  t.v1.HEELDG = 2.0f;
+}
+
+// A 30-knot wind toward 40 degrees on both vessels' projected areas
+// (2000 ft² head-on, 6000 ft² beam-on): the barge swings far to one side.
+void wind_30kn_toward_40(TPCM& t) {
+  t.LWIND = 1;
+  t.WNDHDG = 40.0f;
+  t.WNDSPD = 30.0f;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->XWNDAR = 2000.0f;
+    v->YWNDAR = 6000.0f;
+    v->LWBARG = all_three(kWindBarge);
+  }
+}
+
+struct Tow {
+  const char* name;
+  void (*change)(TPCM&);
+};
+
+const Tow kTows[] = {
+    {"base", [](TPCM&) {}},
+    {"current_toward_120", current_toward_120},
+    {"anchored_tug_in_current", anchored_tug_in_current},
+    {"trimmed_and_heeled", trimmed_and_heeled},
+    {"wind_30kn_toward_40", wind_30kn_toward_40},
+};
+
+struct TowRun {
+  std::vector<std::string> lowout, meanout;
+  std::string xcldat;
+};
+
+TowRun run_tow(const Tow& tow, bool legacy) {
+  testing::reset_linked_state();
+  testing::ConsoleSession session(testing::whole_run_keys());
+  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+  testing::reset_linked_state();
+  testing::rewrite_saved_case(tow.change);
+  testing::reset_linked_state();
+  session.keyboard({});
+  std::vector<std::string_view> args = {"-s"};
+  if (legacy) args.push_back("--legacy-lf");
+  const testing::RunOutcome out = testing::run_harlox(session, args);
+  EXPECT_EQ(out.status, 0) << testing::file_text(session, "Diagnostics.ktxt");
+  return {testing::split_lines(testing::file_text(session, "LOWOUT.ktxt")),
+          testing::split_lines(testing::file_text(session, "MEANOUT.ktxt")),
+          testing::file_text(session, "XCLDAT.ktxt")};
+}
+
+// Each run once per test program, made by the first test that asks.
+const TowRun& run_of(const Tow& tow, bool legacy) {
+  static auto* const runs = new std::map<std::string, TowRun>;
+  const std::string key = std::string(tow.name) + (legacy ? "/legacy" : "/current");
+  auto it = runs->find(key);
+  if (it == runs->end()) it = runs->emplace(key, run_tow(tow, legacy)).first;
+  return it->second;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the reports.
+
+std::vector<double> numbers_in(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<double> v;
+  for (std::string word; in >> word;) {
+    char* end = nullptr;
+    const double d = std::strtod(word.c_str(), &end);
+    if (end != word.c_str() && *end == '\0') v.push_back(d);
+  }
+  return v;
+}
+
+// Half a unit of the last digit of a value printed with four significant
+// digits (E12.3), or with two decimals when PLACES says so.
+double half_unit_e(double v) {
+  if (v == 0.0) return 0.0005;
+  return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 3.0);
+}
+constexpr double kHalfCent = 0.005;
+
+// A row of section VIb's vessel table: its words ("Max. VFx+:", "Mean
+// load:", ...) and force x, y, z, moment x, y, z.
+struct LoadRow {
+  std::string label;
+  std::array<double, 6> v{};
+  bool storm() const { return label.starts_with("Max.") || label.starts_with("Min."); }
+  bool mean() const { return label.starts_with("Mean"); }
+};
+
+std::vector<LoadRow> vessel_table(const std::vector<std::string>& lowout) {
+  std::size_t at = lowout.size();
+  for (std::size_t i = 0; i < lowout.size(); ++i)
+    if (lowout[i].find("Resolved in VESSEL Coordinates") != std::string::npos) at = i;
+  std::vector<LoadRow> rows;
+  for (std::size_t i = at + 1; i < lowout.size(); ++i) {
+    const std::string& line = lowout[i];
+    const std::size_t colon = line.rfind(':');
+    if (colon == std::string::npos || line.find("---") != std::string::npos) {
+      if (!rows.empty()) break;
+      continue;
+    }
+    const std::vector<double> v = numbers_in(line.substr(colon + 1));
+    if (v.size() != 6u) break;
+    LoadRow r;
+    r.label = line.substr(1, colon);
+    std::copy(v.begin(), v.end(), r.v.begin());
+    rows.push_back(r);
+  }
+  return rows;
+}
+
+// The headings (degrees) of the lines of section VIb's notes that hold
+// PIECE.
+std::vector<double> note_headings(const std::vector<std::string>& lowout, std::string_view piece) {
+  std::vector<double> yaws;
+  for (const std::string& line : lowout) {
+    if (line.find(piece) == std::string::npos || !line.ends_with(')')) continue;
+    std::string pose = line.substr(line.rfind('('));
+    std::replace_if(pose.begin(), pose.end(), [](char c) { return c == '(' || c == ')' || c == ','; }, ' ');
+    const std::vector<double> v = numbers_in(pose);
+    if (!v.empty()) yaws.push_back(v.back());
+  }
+  return yaws;
+}
+
+// The numbers of the first record of the static report's full-environment
+// section that starts (after its blanks) with LABEL.
+std::vector<double> meanout_row(const std::vector<std::string>& meanout, std::string_view label) {
+  bool in_section = false;
+  for (const std::string& line : meanout) {
+    if (line.find("IIb.  Full-Environment Equilibrium Summary") != std::string::npos) in_section = true;
+    if (!in_section) continue;
+    const std::size_t at = line.find(label);
+    if (at == std::string::npos || line.find_first_not_of(' ') != at) continue;
+    return numbers_in(line.substr(line.find(')', at) + 1));
+  }
+  ADD_FAILURE() << "no \"" << label << "\" in section IIb";
+  return {};
+}
+
+std::vector<testing::ReadRow> summary_rows(const std::string& xcldat, std::string_view label) {
+  std::vector<testing::ReadRow> rows;
+  for (const testing::ReadRow& r : testing::statistics_rows(xcldat))
+    if (r.label == label) rows.push_back(r);
+  EXPECT_FALSE(rows.empty()) << "no row " << label;
+  return rows;
+}
+
+// ---------------------------------------------------------------------------
+
+class SummaryFrames : public ::testing::TestWithParam<Tow> {};
+
+// Every block's load rows: mean, low-frequency maximum and minimum from the
+// vessel table, components and the two horizontal resultants (the
+// resultant's minimum, which also looks at the one-sigma snapshots the table
+// does not print, at most the table's smallest and at least 0).
+TEST_P(SummaryFrames, LoadRowsAreTheVesselTable) {
+  for (const bool legacy : {false, true}) {
+    SCOPED_TRACE(legacy ? "legacy" : "current");
+    const TowRun& r = run_of(GetParam(), legacy);
+    const std::vector<LoadRow> table = vessel_table(r.lowout);
+    ASSERT_EQ(table.size(), legacy ? 7u : 9u);
+    const auto mean = std::find_if(table.begin(), table.end(), [](const LoadRow& t) { return t.mean(); });
+    ASSERT_NE(mean, table.end());
+
+    const struct {
+      const char* label;
+      int c;
+    } components[] = {{"VFx", 0}, {"VFy", 1}, {"VFz+", 2}, {"VMx", 3}, {"VMy", 4}};
+    for (const auto& [label, c] : components) {
+      SCOPED_TRACE(label);
+      double high = mean->v[c], low = mean->v[c], slack = 0.0;
+      for (const LoadRow& t : table) {
+        const double tolerance = c < 3 ? kHalfCent : half_unit_e(t.v[c]);
+        slack = std::max(slack, tolerance);
+        if (!t.storm()) continue;
+        high = std::max(high, t.v[c]);
+        low = std::min(low, t.v[c]);
+      }
+      const double tolerance = kHalfCent + slack + 1e-9;
+      for (const testing::ReadRow& row : summary_rows(r.xcldat, label)) {
+        EXPECT_NEAR(row.v[testing::kMean], mean->v[c], tolerance);
+        EXPECT_NEAR(row.v[testing::kLfMax], high, tolerance);
+        EXPECT_NEAR(row.v[testing::kLfMin], low, tolerance);
+      }
+    }
+
+    const struct {
+      const char* label;
+      int x, y;
+    } resultants[] = {{"VFxy", 0, 1}, {"VMxy", 3, 4}};
+    for (const auto& [label, x, y] : resultants) {
+      SCOPED_TRACE(label);
+      const auto size = [&](const LoadRow& t) { return std::hypot(t.v[x], t.v[y]); };
+      double high = size(*mean), smallest = size(*mean), slack = 0.0;
+      for (const LoadRow& t : table) {
+        slack = std::max(slack, x < 3 ? 2 * kHalfCent : half_unit_e(t.v[x]) + half_unit_e(t.v[y]));
+        smallest = std::min(smallest, size(t));
+        if (t.storm()) high = std::max(high, size(t));
+      }
+      const double tolerance = kHalfCent + slack + 1e-9;
+      for (const testing::ReadRow& row : summary_rows(r.xcldat, label)) {
+        EXPECT_NEAR(row.v[testing::kMean], size(*mean), tolerance);
+        EXPECT_NEAR(row.v[testing::kLfMax], high, tolerance);
+        EXPECT_LE(row.v[testing::kLfMin], smallest + tolerance);
+        EXPECT_GE(row.v[testing::kLfMin], 0.0);
+      }
+    }
+  }
+}
+
+// The static report's vessel column holds the mean mooring load in the same
+// axes as section VIb's vessel table: force and moment equal its mean row
+// (the statics and the excursion stage evaluate the same mooring at the same
+// pose), and its plan-view force is the resultant of the column's own x and
+// y.
+TEST_P(SummaryFrames, StaticVesselColumnIsTheVesselTablesMean) {
+  const TowRun& r = run_of(GetParam(), false);
+  const std::vector<LoadRow> table = vessel_table(r.lowout);
+  const auto mean = std::find_if(table.begin(), table.end(), [](const LoadRow& t) { return t.mean(); });
+  ASSERT_NE(mean, table.end());
+  const char* const rows[] = {"X Mooring Force (", "Y Mooring Force (", "Z Mooring Force (",
+                              "X Mooring Moment (", "Y Mooring Moment (", "Z Mooring Moment ("};
+  double column[6] = {};
+  for (int c = 0; c < 6; ++c) {
+    SCOPED_TRACE(rows[c]);
+    const std::vector<double> v = meanout_row(r.meanout, rows[c]);
+    ASSERT_EQ(v.size(), 3u);
+    column[c] = v[1];
+    const double tolerance = kHalfCent + (c < 3 ? kHalfCent : half_unit_e(mean->v[c])) + 1e-9;
+    EXPECT_NEAR(column[c], mean->v[c], tolerance);
+  }
+  const std::vector<double> plan = meanout_row(r.meanout, "Total Plan View Force (");
+  ASSERT_EQ(plan.size(), 3u);
+  EXPECT_NEAR(plan[1], std::hypot(column[0], column[1]), 2 * kHalfCent);
+}
+
+// The yaw row: its low-frequency extremes are the largest and smallest
+// heading of the storm turnarounds that section VIb's notes list, about the
+// mean heading. In the legacy variant the low-frequency yaw deviation (half
+// the one-sigma and a quarter of the two-sigma turnarounds' yaw spread,
+// averaged) is a quarter of the two-sigma spread: the single-point branch's
+// yaw excursion grows in proportion to the level.
+TEST_P(SummaryFrames, YawRowFromTheTurnaroundHeadings) {
+  for (const bool legacy : {false, true}) {
+    SCOPED_TRACE(legacy ? "legacy" : "current");
+    const TowRun& r = run_of(GetParam(), legacy);
+    std::vector<double> storm;
+    for (const char* label : {"\"Maximum VFx+\"", "\"Maximum VFy+\"", "\"Minimum VFx-\"", "\"Minimum VFy-\""}) {
+      const std::vector<double> yaw = note_headings(r.lowout, label);
+      ASSERT_EQ(yaw.size(), 1u) << label;
+      storm.push_back(yaw[0]);
+    }
+    const double high = *std::max_element(storm.begin(), storm.end());
+    const double low = *std::min_element(storm.begin(), storm.end());
+    for (const testing::ReadRow& row : summary_rows(r.xcldat, "Yaw")) {
+      EXPECT_NEAR(row.v[testing::kLfMax], high, 0.01);
+      EXPECT_NEAR(row.v[testing::kLfMin], low, 0.01);
+      EXPECT_GT(row.v[testing::kLfMax], row.v[testing::kMean]);
+      EXPECT_LT(row.v[testing::kLfMin], row.v[testing::kMean]);
+      if (!legacy) continue;
+      const std::vector<double> plus = note_headings(r.lowout, "Sigma+\" offset");
+      const std::vector<double> minus = note_headings(r.lowout, "Sigma-\" offset");
+      ASSERT_EQ(plus.size(), 1u);
+      ASSERT_EQ(minus.size(), 1u);
+      EXPECT_NEAR(row.v[testing::kLfRms], std::fabs(plus[0] - minus[0]) / 4.0, 0.01);
+    }
+  }
+}
+
+// Every statistics row of every block, both variants: the motion or load
+// passes through its mean state, so the mean lies between the low-frequency
+// extremes and between the net extremes.
+TEST_P(SummaryFrames, EveryRowHoldsItsMean) {
+  for (const bool legacy : {false, true}) {
+    SCOPED_TRACE(legacy ? "legacy" : "current");
+    const TowRun& r = run_of(GetParam(), legacy);
+    const std::vector<testing::ReadRow> rows = testing::statistics_rows(r.xcldat);
+    ASSERT_GT(rows.size(), 20u);
+    for (const testing::ReadRow& row : rows) {
+      SCOPED_TRACE(row.label);
+      const double mean = row.v[testing::kMean];
+      EXPECT_LE(row.v[testing::kLfMin], mean);
+      EXPECT_GE(row.v[testing::kLfMax], mean);
+      EXPECT_LE(row.v[testing::kNetMin], mean);
+      EXPECT_GE(row.v[testing::kNetMax], mean);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tows, SummaryFrames, ::testing::ValuesIn(kTows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace harlox
