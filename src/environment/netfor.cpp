@@ -161,7 +161,11 @@ void NETFOR(float& FXWIND, float& FYWIND, float& FXWAVE, float& FYWAVE, float& F
                             {"wave drag force of the swell", "surge", swell_drag.x},
                             {"wave drag force of the swell", "sway", swell_drag.y},
                             {"wave drag force of the second swell", "surge", swell2_drag.x},
-                            {"wave drag force of the second swell", "sway", swell2_drag.y}};
+                            {"wave drag force of the second swell", "sway", swell2_drag.y},
+                            {"applied forces", "surge", user.x},
+                            {"applied forces", "sway", user.y},
+                            {"dynamic positioning force", "surge", dp.x},
+                            {"dynamic positioning force", "sway", dp.y}};
   require_numbers(loads);
 
   FXWIND = wind.x;

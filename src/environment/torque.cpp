@@ -39,6 +39,8 @@ struct YawParts {
   float current = 0.0f;
   float reflection[3] = {};  // mean drift of sea, swell, second swell
   float drag[3] = {};        // mean wave drag of the same
+  float table = 0.0f;        // the yaw table
+  float pendular = 0.0f;     // the pendular arm
   float total = 0.0f;        // everything, the yaw table and pendular arm included
 };
 
@@ -77,18 +79,24 @@ Deviation deviation(float TNKANG) {
 }
 
 // The tabulated moment, odd in the deviation. A table of fewer than two rows
-// or without a positive step has no interval and gives nothing.
+// or without a positive step has no interval and gives nothing. A ratio
+// that is no number (a deviation that is none) reads no row: the term is no
+// number, on which the check of the moments stops.
 float table_term(float DELANG, float running) {
   const VesselBlock& v = tpcm.v1;
   const std::int32_t n = std::clamp(v.NTAB, 0, kTableRows);
   if (n < 2 || !(v.YAWINC > 0.0f)) return 0.0f;
   const float RATIO = std::fabs(DELANG * kDegPerRad / v.YAWINC);
   const float whole = std::trunc(RATIO);
-  // Compared as reals first: a huge ratio never becomes an integer.
-  std::int32_t NRATIO = whole + 1.0f > static_cast<float>(n) ? n + 1 : static_cast<std::int32_t>(whole) + 1;
+  // Compared as reals first: a huge ratio, or one that is no number, never
+  // becomes an integer.
+  const bool within = whole + 1.0f <= static_cast<float>(n);
+  std::int32_t NRATIO = within ? static_cast<std::int32_t>(whole) + 1 : n + 1;
   if (debugging()) write_fmt(tpcm.EDUNIT, "(A,I5,E12.3)", std::string_view(" NRATIO,RATIO "), NRATIO, RATIO);
   NRATIO = std::min(NRATIO, n - 1);
-  const float f = RATIO - whole;
+  // An infinite ratio (a step too small to divide by) lies beyond the
+  // table, with no fraction of a step.
+  const float f = std::isinf(RATIO) ? 0.0f : RATIO - whole;
   const float s = DELANG >= 0.0f ? 1.0f : -1.0f;
   const float term = -s * (v.AUXTRQ(NRATIO) + f * (v.AUXTRQ(NRATIO + 1) - v.AUXTRQ(NRATIO)));
   if (debugging()) {
@@ -158,8 +166,14 @@ YawParts yaw_moment(float TNKANG) {
 
   if (v.YAWTBL != 0 || v.IARCO == kPendularArm) {
     const Deviation d = deviation(TNKANG);
-    if (v.YAWTBL != 0) p.total += table_term(d.DELANG, p.total);
-    if (v.IARCO == kPendularArm) p.total += pendular_term(d.DELANG, d.FTMP, p.total);
+    if (v.YAWTBL != 0) {
+      p.table = table_term(d.DELANG, p.total);
+      p.total += p.table;
+    }
+    if (v.IARCO == kPendularArm) {
+      p.pendular = pendular_term(d.DELANG, d.FTMP, p.total);
+      p.total += p.pendular;
+    }
   }
 
   p.aux[0] = user_term(v.AUXFRC, e.FEXTRN, e.PHIFEX, v.CRDSYS, v.VESMOM, v.XVLOC, v.YVLOC, arm, TNKANG);
@@ -210,7 +224,13 @@ YawParts yaw_moment(float TNKANG) {
                             {"wave drift moment of the second swell", "yaw", p.reflection[2]},
                             {"wave drag moment of the sea", "yaw", p.drag[0]},
                             {"wave drag moment of the swell", "yaw", p.drag[1]},
-                            {"wave drag moment of the second swell", "yaw", p.drag[2]}};
+                            {"wave drag moment of the second swell", "yaw", p.drag[2]},
+                            {"yaw table moment", "yaw", p.table},
+                            {"pendular arm moment", "yaw", p.pendular},
+                            {"moment of applied force 1", "yaw", p.aux[0]},
+                            {"moment of applied force 2", "yaw", p.aux[1]},
+                            {"moment of applied force 3", "yaw", p.aux[2]},
+                            {"dynamic positioning moment", "yaw", p.dp}};
   require_numbers(loads);
   return p;
 }

@@ -7,9 +7,11 @@ namespace harlox {
 // Total yaw moment at the vessel heading TNKANG (radians, global): user
 // forces and moments, dynamic positioning, wind, current, drift and drag of
 // sea, swell and second swell, the yaw table and the pendular arm. The
-// responses are recomputed for the heading on every call. A wind, current,
-// wave drift or wave drag moment that is not a number stops the run, naming
-// the vessel and the load (require_numbers); so does TORQUE2.
+// responses are recomputed for the heading on every call. A moment of any
+// source (wind, current, wave drift or wave drag, the yaw table or the
+// pendular arm, an applied force, dynamic positioning) that is not a number
+// stops the run, naming the vessel and the load (require_numbers); so does
+// TORQUE2.
 float TORQUE(float TNKANG);
 
 // The same total in TORQUE_VAL, and the moment of each source.

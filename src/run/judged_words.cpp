@@ -9,6 +9,7 @@
 #include "records/tow_vessels.hpp"
 #include "run/unrunnable.hpp"
 #include "session/warnings.hpp"
+#include "statics/qstat.hpp"
 #include "util/bits.hpp"
 #include "util/format.hpp"
 
@@ -72,6 +73,7 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
     case Range::Deadweight:
     case Range::Load:
     case Range::PositiveLoad:
+    case Range::AppliedForce:
       return metric ? " t" : " kips";
     case Range::VesselSpeed:
       return metric ? " m/s" : " ft/s";
@@ -263,11 +265,40 @@ bool legacy_semi_drift(const Reading& r, const VesselBlock& v) {
 }
 bool near_hull_current(const Reading& r, const VesselBlock&) { return waves(r) && current(r); }
 bool disc_hull(const Reading&, const VesselBlock& v) { return v.VESTYP == kHullDiscBuoy; }
+// Each applied force is read by the loads while its own switch is on (the
+// checks clear forces 2 and 3 of the barge without force 1, not the tug's).
 bool user_force_1(const Reading&, const VesselBlock& v) { return v.AUXFRC != 0; }
-bool user_force_2(const Reading&, const VesselBlock& v) { return v.AUXFRC != 0 && v.AXFC2 != 0; }
-bool user_force_3(const Reading&, const VesselBlock& v) { return v.AUXFRC != 0 && v.AXFC2 != 0 && v.AXFC3 != 0; }
+bool user_force_2(const Reading&, const VesselBlock& v) { return v.AXFC2 != 0; }
+bool user_force_3(const Reading&, const VesselBlock& v) { return v.AXFC3 != 0; }
 bool dp_heading(const Reading&, const VesselBlock& v) { return BITVAL(v.DPAFLG, 1) != 0; }
 bool dp_position(const Reading&, const VesselBlock& v) { return BITVAL(v.DPRFLG, 1) != 0; }
+
+// ---- The optional terms of a vessel's yaw moment.
+
+constexpr std::int32_t kDpEstimateBit = 2;  // DPAFLG: the equilibrium estimates the yaw spring
+constexpr std::int32_t kYawTableRows = 90;  // AUXTRQ's capacity
+
+// A planned stage evaluates the loads of the vessel in block V.
+bool loads_read(const Reading& r, const VesselBlock& v) { return loads_evaluated({&v, kRoleBarge}, r.plan); }
+// The yaw table's words are the first block's, whichever vessel's moment
+// is evaluated.
+bool yaw_table(const Reading& r, const VesselBlock& v) {
+  return first_block(r, v) && v.YAWTBL != 0 && loads_read(r, v);
+}
+// The case's yaw spring: an estimated one replaces it before the first
+// solve of statics, which estimates only the first block's.
+bool dp_case_spring(const Reading& r, const VesselBlock& v) {
+  if (!dp_heading(r, v) || !loads_read(r, v)) return false;
+  return BITVAL(v.DPAFLG, kDpEstimateBit) == 0 || !first_block(r, v) || !solves_environment(r.t);
+}
+// Statics clears the first block's positioning force and moment when it
+// starts; the tug of a tow keeps the case's.
+bool dp_heading_kept(const Reading& r, const VesselBlock& v) {
+  return !first_block(r, v) && dp_heading(r, v) && loads_read(r, v);
+}
+bool dp_force_kept(const Reading& r, const VesselBlock& v) {
+  return !first_block(r, v) && dp_position(r, v) && loads_read(r, v);
+}
 
 using VP = VesselPage;
 using VB = VesselBlock;
@@ -364,8 +395,8 @@ constexpr VesselWord kVesselWords[] = {
     {"head-on shadowing factor", VP::LoadModels, 27, "XSHDOW", Range::Factor, &VB::XSHDOW, legacy_semi_drift},
     {"beam-on shadowing factor", VP::LoadModels, 28, "YSHDOW", Range::Factor, &VB::YSHDOW, legacy_semi_drift},
     // The user forces.
-    {"constant force x", VP::ExternalForce, 2, "XVFRC", Range::Value, &VB::XVFRC, user_force_1},
-    {"constant force y", VP::ExternalForce, 3, "YVFRC", Range::Value, &VB::YVFRC, user_force_1},
+    {"constant force x", VP::ExternalForce, 2, "XVFRC", Range::AppliedForce, &VB::XVFRC, user_force_1},
+    {"constant force y", VP::ExternalForce, 3, "YVFRC", Range::AppliedForce, &VB::YVFRC, user_force_1},
     {"constant yaw moment", VP::ExternalForce, 4, "VESMOM", Range::Value, &VB::VESMOM, user_force_1},
     {"constant force's point x", VP::ExternalForce, 6, "XVLOC", Range::HullDimension, &VB::XVLOC, user_force_1},
     {"constant force's point y", VP::ExternalForce, 7, "YVLOC", Range::HullDimension, &VB::YVLOC, user_force_1},
@@ -373,31 +404,31 @@ constexpr VesselWord kVesselWords[] = {
     {"constant force's spectral density", VP::None, 0, "SPECF1", Range::NonNegativeValue, &VB::SPECF1, user_force_1},
     {"constant moment's spectral density", VP::None, 0, "SPECM1", Range::NonNegativeValue, &VB::SPECM1,
      user_force_1},
-    {"constant force's damping", VP::None, 0, "FEXDP1", Range::Value, &VB::FEXDP1, user_force_1},
+    {"constant force's damping", VP::None, 0, "FEXDP1", Range::ForceDamping, &VB::FEXDP1, user_force_1},
     {"constant moment's damping", VP::None, 0, "MEXDP1", Range::Value, &VB::MEXDP1, user_force_1},
-    {"constant force's peak factor", VP::None, 0, "PKFCM1", Range::Value, &VB::PKFCM1, user_force_1},
-    {"second force x", VP::None, 0, "XVFRC2", Range::Value, &VB::XVFRC2, user_force_2},
-    {"second force y", VP::None, 0, "YVFRC2", Range::Value, &VB::YVFRC2, user_force_2},
+    {"constant force's peak factor", VP::None, 0, "PKFCM1", Range::UserPeakFactor, &VB::PKFCM1, user_force_1},
+    {"second force x", VP::None, 0, "XVFRC2", Range::AppliedForce, &VB::XVFRC2, user_force_2},
+    {"second force y", VP::None, 0, "YVFRC2", Range::AppliedForce, &VB::YVFRC2, user_force_2},
     {"second force's yaw moment", VP::None, 0, "VESMO2", Range::Value, &VB::VESMO2, user_force_2},
     {"second force's point x", VP::None, 0, "XVLOC2", Range::HullDimension, &VB::XVLOC2, user_force_2},
     {"second force's point y", VP::None, 0, "YVLOC2", Range::HullDimension, &VB::YVLOC2, user_force_2},
     {"second force's point height", VP::None, 0, "ZVLOC2", Range::HullDimension, &VB::ZVLOC2, user_force_2},
     {"second force's spectral density", VP::None, 0, "SPECF2", Range::NonNegativeValue, &VB::SPECF2, user_force_2},
     {"second moment's spectral density", VP::None, 0, "SPECM2", Range::NonNegativeValue, &VB::SPECM2, user_force_2},
-    {"second force's damping", VP::None, 0, "FEXDP2", Range::Value, &VB::FEXDP2, user_force_2},
+    {"second force's damping", VP::None, 0, "FEXDP2", Range::ForceDamping, &VB::FEXDP2, user_force_2},
     {"second moment's damping", VP::None, 0, "MEXDP2", Range::Value, &VB::MEXDP2, user_force_2},
-    {"second force's peak factor", VP::None, 0, "PKFCM2", Range::Value, &VB::PKFCM2, user_force_2},
-    {"third force x", VP::None, 0, "XVFRC3", Range::Value, &VB::XVFRC3, user_force_3},
-    {"third force y", VP::None, 0, "YVFRC3", Range::Value, &VB::YVFRC3, user_force_3},
+    {"second force's peak factor", VP::None, 0, "PKFCM2", Range::UserPeakFactor, &VB::PKFCM2, user_force_2},
+    {"third force x", VP::None, 0, "XVFRC3", Range::AppliedForce, &VB::XVFRC3, user_force_3},
+    {"third force y", VP::None, 0, "YVFRC3", Range::AppliedForce, &VB::YVFRC3, user_force_3},
     {"third force's yaw moment", VP::None, 0, "VESMO3", Range::Value, &VB::VESMO3, user_force_3},
     {"third force's point x", VP::None, 0, "XVLOC3", Range::HullDimension, &VB::XVLOC3, user_force_3},
     {"third force's point y", VP::None, 0, "YVLOC3", Range::HullDimension, &VB::YVLOC3, user_force_3},
     {"third force's point height", VP::None, 0, "ZVLOC3", Range::HullDimension, &VB::ZVLOC3, user_force_3},
     {"third force's spectral density", VP::None, 0, "SPECF3", Range::NonNegativeValue, &VB::SPECF3, user_force_3},
     {"third moment's spectral density", VP::None, 0, "SPECM3", Range::NonNegativeValue, &VB::SPECM3, user_force_3},
-    {"third force's damping", VP::None, 0, "FEXDP3", Range::Value, &VB::FEXDP3, user_force_3},
+    {"third force's damping", VP::None, 0, "FEXDP3", Range::ForceDamping, &VB::FEXDP3, user_force_3},
     {"third moment's damping", VP::None, 0, "MEXDP3", Range::Value, &VB::MEXDP3, user_force_3},
-    {"third force's peak factor", VP::None, 0, "PKFCM3", Range::Value, &VB::PKFCM3, user_force_3},
+    {"third force's peak factor", VP::None, 0, "PKFCM3", Range::UserPeakFactor, &VB::PKFCM3, user_force_3},
     // Dynamic positioning.
     {"positioning target heading", VP::None, 0, "DPANG", Range::Angle, &VB::DPANG, dp_heading},
     {"positioning yaw damping", VP::None, 0, "DPADMP", Range::NonNegativeValue, &VB::DPADMP, dp_heading},
@@ -407,6 +438,18 @@ constexpr VesselWord kVesselWords[] = {
     {"positioning sway damping", VP::None, 0, "DPYDMP", Range::NonNegativeValue, &VB::DPYDMP, dp_position},
     {"positioning x spring", VP::None, 0, "DPXSPR", Range::Value, &VB::DPXSPR, dp_position},
     {"positioning y spring", VP::None, 0, "DPYSPR", Range::Value, &VB::DPYSPR, dp_position},
+    {"positioning yaw spring", VP::None, 0, "DPASPR", Range::NonNegativeValue, &VB::DPASPR, dp_case_spring},
+    {"positioning yaw moment", VP::None, 0, "DPMOM", Range::Value, &VB::DPMOM, dp_heading_kept},
+    {"positioning force's point x", VP::None, 0, "DPXLOC", Range::HullDimension, &VB::DPXLOC, dp_heading_kept},
+    {"positioning force's point y", VP::None, 0, "DPYLOC", Range::HullDimension, &VB::DPYLOC, dp_heading_kept},
+    {"positioning force x", VP::None, 0, "DPXFRC", Range::AppliedForce, &VB::DPXFRC, dp_force_kept},
+    {"positioning force y", VP::None, 0, "DPYFRC", Range::AppliedForce, &VB::DPYFRC, dp_force_kept},
+    // The yaw table (the run sets every vessel's arrangement IARCO to 1: no
+    // pendular arm, the deviation from the net force's direction).
+    {"yaw table step", VP::None, 0, "YAWINC; YAWTBL turns the table on", Range::PositiveAngle, &VB::YAWINC,
+     yaw_table},
+    {"yaw table's equilibrium yaw", VP::None, 0, "EQLYAW; YAWTBL turns the table on", Range::Angle, &VB::EQLYAW,
+     yaw_table},
 };
 
 constexpr VesselWord kAnchorWords[] = {
@@ -438,6 +481,20 @@ std::optional<std::string> vessel_finding(std::span<const VesselWord> words, con
     if (!w.read(r, v) || accepts(w.range, r.t.NUNTS, v.*w.word)) continue;
     return refusal(owner_of(role), w.label, 1, 1, where(page_number(w.page, role), w.item, w.member), w.range,
                    r.t.NUNTS);
+  }
+  return std::nullopt;
+}
+
+// The yaw table's moments in use (its rows, the line tables' count NTAB),
+// which no page shows: each named by its member.
+std::optional<std::string> yaw_table_moments(const Reading& r) {
+  const VesselBlock& v = r.t.v1;
+  if (!yaw_table(r, v)) return std::nullopt;
+  const std::int32_t n = std::clamp(v.NTAB, 0, kYawTableRows);
+  for (std::int32_t i = 1; i <= n; ++i) {
+    if (accepts(Range::Value, r.t.NUNTS, v.AUXTRQ(i))) continue;
+    return refusal(owner_of(r.t.ISPM), "yaw table moment", i, n,
+                   "AUXTRQ(" + std::to_string(i) + "); YAWTBL turns the table on", Range::Value, r.t.NUNTS);
   }
   return std::nullopt;
 }
@@ -486,6 +543,9 @@ Limits limits_of(Range range, std::int32_t NUNTS) {
     case Range::WaterDensity:
       if (metric) return {kLightestWaterMetric, kDensestWaterMetric, false};
       return {kLightestWaterEnglish, kDensestWaterEnglish, false};
+    case Range::AppliedForce: return {-kLargestAppliedForce, kLargestAppliedForce, false};
+    case Range::ForceDamping: return {-kLargestForceDamping, kLargestForceDamping, false};
+    case Range::UserPeakFactor: return {-kLargestValue, kLargestPeakFactor, false};
   }
   return {0.0f, 0.0f, true};
 }
@@ -545,6 +605,7 @@ std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPl
   for (const RidingVessel& v : riding_vessels()) {
     if (auto f = vessel_finding(kVesselWords, r, *v.block, v.role)) return f;
   }
+  if (auto f = yaw_table_moments(r)) return f;
   if (tug_rides_alone(t)) return vessel_finding(kAnchorWords, r, barge_block(t), kRoleBarge);
   return std::nullopt;
 }

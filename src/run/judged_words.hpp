@@ -54,6 +54,9 @@ enum class Range : std::int32_t {
   OchiLambda,                // above 0 up to kLargestOchiLambda
   SpreadingExponent,         // above -1 up to kLargestSpreadingExponent
   WaterDensity,              // lbs/ft^3 or kgw/m^3, from the lightest to the densest water accepted
+  AppliedForce,              // kips or t, within kLargestAppliedForce either way
+  ForceDamping,              // force per speed, within kLargestForceDamping either way
+  UserPeakFactor,            // -kLargestValue (none) up to kLargestPeakFactor
 };
 
 // The values a range accepts: LOW (or above it, when OPEN) to HIGH.
@@ -107,7 +110,8 @@ struct VesselWord {
   std::string_view label;
   VesselPage page;
   std::int32_t item;        // 0 with VesselPage::None
-  std::string_view member;  // the member, named where no page shows it
+  std::string_view member;  // the member, named where no page shows it (then with the switch that turns it on
+                            // where no other word tells it: "YAWINC; YAWTBL turns the table on")
   Range range;
   float VesselBlock::*word;
   bool (*read)(const Reading&, const VesselBlock&);

@@ -37,6 +37,7 @@
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/stop_cause.hpp"
+#include "util/value_text.hpp"
 
 namespace harlox {
 
@@ -84,10 +85,21 @@ void refuse_missing_files(const CaseFiles& files, std::int32_t unit) {
   if (files.coefficients() == ReadOutcome::Unreadable) refuse_unreadable(unit, identity::LOWFIL);
 }
 
-// A stored word count that no file of this layout can carry, or a version
-// word that is no number: the file is damaged, not old.
+// A creator code that no product has, a product whose files are shorter than
+// the word count stored with it, a stored word count that no file of this
+// layout can carry, or a version word that is no number: the file is
+// damaged, not old. The refusal names the word that gives it away: a file
+// of this program's length whose creator code is wrong has a word count that
+// matches its length.
 void refuse_damaged_file(const CaseFiles& files, std::int32_t unit) {
-  if (files.FTLSRV == kCountInvalidCreator || files.FTLSRV == kCountLargerOwn) {
+  const std::int32_t code = tpcm.CREATR;
+  const std::string creator = " ++> HARDAT is damaged: its creator code (word 2) is " + value_text(code);
+  if (files.FTLSRV == kCountInvalidCreator) refuse(unit, creator + ", which no product has.");
+  if (files.FTLSRV == kCountLargerOwn && code != files.CREATQ) {
+    refuse(unit, creator + ", a product whose files hold " + value_text(expected_word_count(code)) +
+                     " words, while its word count (word 1) is " + value_text(tpcm.NTOGO) + ".");
+  }
+  if (files.FTLSRV == kCountLargerOwn) {
     refuse(unit, " ++> HARDAT is damaged: its word count does not match its length.");
   }
   if (!files.version_is_number()) refuse(unit, " ++> HARDAT is damaged: its version word is no number.");

@@ -28,6 +28,8 @@ constexpr std::int32_t kSwellPage = 27;
 constexpr std::int32_t kOutputOptionsPage = 28;
 // The hydrostatics page's item of the hull type.
 constexpr std::int32_t kHullTypeItem = 11;
+// The towline page's item of the line tables' number of points.
+constexpr std::int32_t kTablePointsItem = 4;
 
 // Capacities of the record's tables.
 constexpr std::int32_t kPeriodCapacity = 100;
@@ -35,6 +37,7 @@ constexpr std::int32_t kSeaStateCapacity = 6;
 constexpr std::int32_t kPointCapacity = 149;
 constexpr std::int32_t kTypeCapacity = 150;
 constexpr std::int32_t kSublineCapacity = 25;
+constexpr std::int32_t kYawTableRows = 90;
 
 using Finding = std::optional<std::string>;
 
@@ -267,6 +270,19 @@ Finding subline_values(const TPCM& t) {
   return std::nullopt;
 }
 
+// The yaw table's rows are counted by the line tables' count: the table
+// needs one interval at least and holds 90 rows; with fewer than two the
+// moment dropped the table without a word.
+Finding yaw_table_rows(const TPCM& t, const StepPlan& plan) {
+  const VesselBlock& v = t.v1;
+  if (v.YAWTBL == 0 || !loads_evaluated({&v, t.ISPM}, plan)) return std::nullopt;
+  if (v.NTAB >= 2 && v.NTAB <= kYawTableRows) return std::nullopt;
+  return finding(judged("the number of points in the line tables, which also counts the rows of the " +
+                            std::string(tow_vessel_name(t.ISPM)) + "'s yaw table",
+                        page_item(kTowlinePage, kTablePointsItem), value_text(v.NTAB),
+                        "2 to 90 while that table (YAWTBL, AUXTRQ) is on"));
+}
+
 // The lines chosen for the line dynamics must be lines of the case; no page
 // shows them.
 Finding dynamic_lines(const TPCM& t, const StepPlan& plan) {
@@ -309,6 +325,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
     if (Finding f = vessel_value(v)) return f;
   }
   if (Finding f = anchor_point(t)) return f;
+  if (Finding f = yaw_table_rows(t, plan)) return f;
   if (Finding f = judged_word_outside_range(t, plan)) return f;
   if (Finding f = subline_values(t)) return f;
   if (Finding f = periods_on_the_grid(t)) return f;

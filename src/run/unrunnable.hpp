@@ -114,12 +114,31 @@ inline constexpr float kLargestFactor = 100.0f;
 // "*******".
 inline constexpr float kLargestArea = 99999.9f;
 // The largest magnitude of the other reals the reports print (displacements
-// and areas, speeds, load factors, user forces and damping, spectral
+// and areas, speeds, load factors, user moments and damping, spectral
 // densities), in the case's units. The reports print them in F10.2
 // ("Displacement", "Wind force enhancement factor", "Head-on effective drag
 // area"), whose widest negative value is -999,999.99; the stages' largest
 // products of them (displacement times a squared gyradius) stay below 1e16.
 inline constexpr float kLargestValue = 999999.0f;
+// The largest magnitude of an applied force's component, kips or t (the
+// user forces, the positioning force): the lines carry it, and the hinge
+// and node motion files print a line's mean tension in F7.2, whose widest
+// value is 9,999.99; a force of 999,999 kips printed "*******" there and in
+// the line-load reports. Three forces at the bound and the environment stay
+// inside; the strongest tugs pull some 650 kips.
+inline constexpr float kLargestAppliedForce = 1000.0f;
+// The largest magnitude of a user force's linear damping coefficient (force
+// per speed, the low-frequency solver): the low-frequency report prints it
+// as a percentage of each mode's critical damping in F10.2 (9,999,999.99),
+// which a coefficient of 999,999 overflowed for the whole-run tow and for the
+// tug moored alone; 10,000 is many times critical for any vessel's slow
+// drift.
+inline constexpr float kLargestForceDamping = 10000.0f;
+// The largest user peak factor of a force's low-frequency statistics (0 or
+// less: none): the extremes grow with it, and a factor of 999,999 printed
+// "**********" for the storm's most probable extreme; Gaussian factors of
+// any storm the reports can name lie near 4.
+inline constexpr float kLargestPeakFactor = 100.0f;
 // The largest displacement or deadweight, kips or t: the reports print them
 // in F10.2 ("Displacement", "Tanker Deadweight"), whose widest positive
 // value is 9,999,999.99; the largest ships displace 650,000 t (1.4 million

@@ -135,6 +135,15 @@ void applied_force_switches(const TPCM& t, std::vector<Switch>& s) {
   // export in vessel axes for 1 and none for another value.
   s.push_back({of + "applied force's axes switch", barge ? page_item(7, 5) : no_page("CRDSYS"), v.CRDSYS,
                read && v.AUXFRC != 0});
+  // Statics takes forces 2 and 3 in vessel axes for any value but 0, the
+  // excursions' report for 1 alone.
+  s.push_back({of + "second applied force's axes switch", no_page("CRDS2"), v.CRDS2, read && v.AXFC2 != 0});
+  s.push_back({of + "third applied force's axes switch", no_page("CRDS3"), v.CRDS3, read && v.AXFC3 != 0});
+  // Statics applies a force to the moorings for any value but 0, the
+  // excursions' report says so for 1 alone.
+  s.push_back({of + "applied force's moorings switch", no_page("LVMR1"), v.LVMR1, read && v.AUXFRC != 0});
+  s.push_back({of + "second applied force's moorings switch", no_page("LVMR2"), v.LVMR2, read && v.AXFC2 != 0});
+  s.push_back({of + "third applied force's moorings switch", no_page("LVMR3"), v.LVMR3, read && v.AXFC3 != 0});
 }
 
 // Of each riding vessel.

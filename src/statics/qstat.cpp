@@ -52,6 +52,7 @@
 #include "util/tables.hpp"
 #include "util/trim_heel.hpp"
 #include "util/vectors.hpp"
+#include "util/value_text.hpp"
 #include "util/waves.hpp"
 
 namespace harlox {
@@ -812,13 +813,63 @@ void hold_dp_heading(Work& w) {
   }
 }
 
-void check_dp_position() {
+// Whether the positioning holds the vessel on one axis: within 0.1 of the
+// set point, or where its spring balances the other loads. A spring holds
+// the vessel off the set point by the net of the lines and the environment
+// over the spring (a soft spring far, a stiff one within 0.1); the pose is
+// within 0.1 of that balance when the net force there, the spring's
+// included, is within 0.1 times the spring.
+bool position_held(float miss, float net, float spring) {
+  return std::fabs(miss) <= kPositionReached || (spring > 0.0f && std::fabs(net) <= kPositionReached * spring);
+}
+
+// A point as the positioning's stops name it, to the hundredth as the
+// summary prints a pose: "(-1600, 0.5) ft".
+std::string point_text(float x, float y) {
+  const auto hundredths = [](float a) {
+    const float r = std::round(a * 100.0f) / 100.0f;
+    return value_text(r == 0.0f ? 0.0f : r);
+  };
+  return "(" + hundredths(x) + ", " + hundredths(y) + (tpcm.NUNTS == kUnitsMetric ? ") m" : ") ft");
+}
+
+// The vessel in the first block as the run's messages name it.
+std::string_view first_vessel_name() {
+  return tpcm.SIMTYP() == kCreatorHarlox ? tow_vessel_name(tpcm.ISPM) : "vessel";
+}
+
+// A set point beyond the reach of the mooring from the origin of the pass
+// (the largest span of the line tables of a single line, the widest of
+// several) has the springs stretch the lines beyond their tables, with loads
+// no report can print: the positioning cannot hold the vessel there.
+void check_dp_set_point(const Work& w) {
+  const VesselBlock& v = V();
+  const float distance = std::hypot(v.DPXPNT, v.DPYPNT);
+  if (!(distance > w.OFFMAX)) return;
+  const std::string unit = tpcm.NUNTS == kUnitsMetric ? " m" : " ft";
+  const std::string cause = "The " + std::string(first_vessel_name()) +
+                            "'s dynamic positioning set point (DPXPNT, DPYPNT) " + point_text(v.DPXPNT, v.DPYPNT) +
+                            " lies " + value_text(distance) + unit +
+                            " from the origin of its mooring, beyond the mooring's reach of " + value_text(w.OFFMAX) +
+                            unit + "; its lines cannot hold it there.";
+  write_fmt(screen(), "(/,A)", " ++> " + cause);
+  pause_and_stop(cause);
+}
+
+// The position check, with the net force (global axes) of the lines and the
+// environment, the positioning springs included, at the final pose.
+void check_dp_position(float FXNET, float FYNET) {
   const EQUILB& E = equilb;
   const VesselBlock& v = V();
-  if (std::fabs(E.XCGVAR - v.DPXPNT) > kPositionReached || std::fabs(E.YCGVAR - v.DPYPNT) > kPositionReached) {
-    write_free(screen(), std::string_view(" ++> DPRPNT not equal to RVES in DP routine; contact Kelvane"));
-    ask_abort_or_continue(true, "DPRPNT not equal to RVES in DP routine; contact Kelvane");
-  }
+  const float dx = E.XCGVAR - v.DPXPNT, dy = E.YCGVAR - v.DPYPNT;
+  if (position_held(dx, FXNET, v.DPXSPR) && position_held(dy, FYNET, v.DPYSPR)) return;
+  const std::string cause = "DPRPNT not equal to RVES in DP routine: the " + std::string(first_vessel_name()) +
+                            "'s equilibrium " + point_text(E.XCGVAR, E.YCGVAR) + " misses its set point " +
+                            point_text(v.DPXPNT, v.DPYPNT) + " by " + point_text(dx, dy) +
+                            ", beyond 0.1 and beyond where its positioning springs (DPXSPR, DPYSPR) balance the "
+                            "other loads; contact Kelvane";
+  write_free(screen(), std::string_view(" ++> " + cause));
+  ask_abort_or_continue(true, cause);
 }
 
 // Each line's geometry at the final pose, and the kept copies.
@@ -908,11 +959,15 @@ void full_environment(Work& w, bool first_pass) {
   spar_suction(w);
   if (!on(w.ENVRON)) return;
   w.DPON = 0;
+  // An estimated yaw spring replaces the case's before any solve: the first
+  // solve finds the environment's own heading, where the estimate starts.
+  if (dp_heading_control() && dp_spring_estimated()) V().DPASPR = 0.0f;
+  if (dp_position_control()) check_dp_set_point(w);
   solve(w, true);
   if (dp_heading_control()) hold_dp_heading(w);
-  if (dp_position_control()) check_dp_position();
   final_line_geometry(w);
   environment_at_pose(w);
+  if (dp_position_control()) check_dp_position(w.FXTMP + w.FXENVG, w.FYTMP + w.FYENVG);
   record_tanker_and_buoy(first_pass);
   report_full_environment(w);
 }

@@ -20,6 +20,7 @@
 #include "statics/lindrg.hpp"
 #include "statics/plane.hpp"
 #include "statics/trttrq.hpp"
+#include "util/bits.hpp"
 #include "util/dialogue.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
@@ -254,6 +255,7 @@ constexpr float kSmallStep = 0.001f;
 constexpr float kForceRatio = 0.001f;
 constexpr float kSmallForce = 0.1f;
 constexpr std::int32_t kFirstTestedStep = 2;  // tests start after the third step
+constexpr std::int32_t kPositionControlBit = 1;  // DPRFLG: hold the set point DPXPNT, DPYPNT
 
 // Everything one call of the offset solver works with.
 struct OffsetSolve {
@@ -375,18 +377,49 @@ void limit_single_line_reach(const OffsetSolve& s, float& x, float& y) {
 
 float ratio(float a, float b) { return b != 0.0f ? std::fabs(a) / std::fabs(b) : 0.0f; }
 
-// The four tests after a step; the forces are those before it.
+// The positioning springs toward the set point, global x and y (force per
+// length): none without the environment or the position control.
+struct Springs {
+  float x = 0.0f, y = 0.0f;
+};
+Springs positioning_springs(const OffsetSolve& s) {
+  const VesselBlock& v = tpcm.v1;
+  if (!s.ENVRON || BITVAL(v.DPRFLG, kPositionControlBit) == 0) return {};
+  return {v.DPXSPR, v.DPYSPR};
+}
+
+// The four tests after a step; the forces are those before it. A
+// positioning spring changes the net force by its stiffness over each step:
+// a force within what it makes over the smallest step counted is held (a
+// stiff spring's force over the step a 32-bit offset resolves is far above
+// the small force).
 bool converged(const OffsetSolve& s) {
   const EQUILB& e = equilb;
   const LOCAL& w = local;
+  const Springs k = positioning_springs(s);
   const bool x_still = ratio(s.DXEST, e.XCGVAR) < kStepRatio || std::fabs(s.DXEST) < kSmallStep;
   const bool y_still = ratio(s.DYEST, e.YCGVAR) < kStepRatio || std::fabs(s.DYEST) < kSmallStep;
-  const bool x_held = ratio(w.FXNET0, s.FXMOR0) < kForceRatio || std::fabs(w.FXNET0) < kSmallForce;
-  const bool y_held = ratio(w.FYNET0, s.FYMOR0) < kForceRatio || std::fabs(w.FYNET0) < kSmallForce;
+  const bool x_held = ratio(w.FXNET0, s.FXMOR0) < kForceRatio ||
+                      std::fabs(w.FXNET0) < kSmallForce + kSmallStep * std::fabs(k.x);
+  const bool y_held = ratio(w.FYNET0, s.FYMOR0) < kForceRatio ||
+                      std::fabs(w.FYNET0) < kSmallForce + kSmallStep * std::fabs(k.y);
   return x_still && y_still && x_held && y_held;
 }
 
-// The difference Jacobian of the mooring force and the net force at the pose.
+// The positioning springs pull the vessel toward the set point in global
+// axes, each by its spring times the offset's distance from it (NETFOR): the
+// net force falls by the spring for each unit of offset along its axis.
+// Without them in the derivative the search overshoots once a spring is
+// stiffer than the lines.
+void add_positioning_springs(const OffsetSolve& s) {
+  const Springs k = positioning_springs(s);
+  LOCAL& w = local;
+  w.DFXX -= k.x;
+  w.DFYY -= k.y;
+}
+
+// The difference Jacobian of the net force (the mooring's and the
+// positioning springs') and the net force at the pose.
 void jacobian(OffsetSolve& s) {
   EQUILB& e = equilb;
   LOCAL& w = local;
@@ -403,6 +436,7 @@ void jacobian(OffsetSolve& s) {
   w.DFXY = (fx2 - s.FXMOR0) / s.EPSPY;
   w.DFYX = (fy1 - s.FYMOR0) / s.EPSPX;
   w.DFYY = (fy2 - s.FYMOR0) / s.EPSPY;
+  add_positioning_springs(s);
   w.FXNET0 = s.FXMOR0 + s.FXENV0;
   w.FYNET0 = s.FYMOR0 + s.FYENV0;
 }
@@ -431,10 +465,18 @@ Singular singular_jacobian(OffsetSolve& s) {
 
 // The start of a solution: a single line behind the vessel at the reach,
 // several lines at the origin; after a singular Jacobian the environmental
-// force taken as a length, further each time.
+// force taken as a length, further each time. With position control the
+// springs hold the vessel between its free equilibrium and the set point,
+// near the set point once they are stiffer than the lines: the search starts
+// there (from the reach a stiff spring's force threw it far off at once, on
+// whichever side of the anchor the vessel lies).
 void start_offset(const OffsetSolve& s) {
   EQUILB& e = equilb;
-  if (s.NEWTRY > 0) {
+  const VesselBlock& v = tpcm.v1;
+  if (s.NEWTRY == 0 && s.ENVRON && BITVAL(v.DPRFLG, kPositionControlBit) != 0) {
+    e.XCGVAR = v.DPXPNT;
+    e.YCGVAR = v.DPYPNT;
+  } else if (s.NEWTRY > 0) {
     e.XCGVAR = static_cast<float>(s.NEWTRY) * s.FXENV0;
     e.YCGVAR = static_cast<float>(s.NEWTRY) * s.FYENV0;
   } else if (single_line()) {

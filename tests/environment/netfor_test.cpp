@@ -304,8 +304,9 @@ TEST_F(YawMoment, WindMomentIsTheSwayForceAtItsCentroid) {
   EXPECT_NEAR(TORQUE(0.0f), 0.0, 1e-3);
 }
 
-TEST_F(YawMoment, YawTableIsOddInTheDeviation) {
-  VesselBlock& v = tpcm.v1;
+// The table of the tests: 50 to 400 at steps of 10 degrees about an
+// equilibrium yaw of 0.
+void yaw_table(VesselBlock& v) {
   v.YAWTBL = 1;
   v.IARCO = 4;  // deviation from the equilibrium yaw EQLYAW
   v.EQLYAW = 0.0f;
@@ -313,6 +314,11 @@ TEST_F(YawMoment, YawTableIsOddInTheDeviation) {
   v.NTAB = 5;
   const float table[5] = {50, 100, 200, 300, 400};
   for (int i = 1; i <= 5; ++i) v.AUXTRQ(i) = table[i - 1];
+}
+
+TEST_F(YawMoment, YawTableIsOddInTheDeviation) {
+  VesselBlock& v = tpcm.v1;
+  yaw_table(v);
   const float deg = 1.0f / kDegPerRad;
   EXPECT_NEAR(TORQUE(0.0f), -50.0, 1e-3);
   EXPECT_NEAR(TORQUE(20 * deg), -200.0, 1e-2);
@@ -323,6 +329,35 @@ TEST_F(YawMoment, YawTableIsOddInTheDeviation) {
   EXPECT_NEAR(TORQUE(175 * deg), -350.0, 1e-1);
   v.NTAB = 1;  // no interval: nothing
   EXPECT_EQ(TORQUE(20 * deg), 0.0f);
+}
+
+// A deviation that is no number (a heading or an equilibrium yaw that is
+// none) reads no row of the table: the moment stops naming the table, as
+// any other source's. An infinite ratio (a step too small to divide by)
+// lies beyond the table: its last interval's start, with no fraction.
+TEST_F(YawMoment, YawTableOfANonFiniteDeviationReadsNoRow) {
+  struct Row {
+    const char* name;
+    float heading;  // radians
+    float step;     // YAWINC, degrees
+  };
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  const Row rows[] = {{"heading no number", std::numeric_limits<float>::quiet_NaN(), 10.0f},
+                      {"heading infinite", inf, 10.0f},
+                      {"heading minus infinite", -inf, 10.0f}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    s_.keyboard({""});
+    yaw_table(tpcm.v1);
+    tpcm.v1.YAWINC = r.step;
+    const auto stop = testing::stop_of([&] { (void)TORQUE(r.heading); });
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->cause, "The barge's yaw table moment (yaw) is not a number.");
+  }
+  yaw_table(tpcm.v1);
+  tpcm.v1.YAWINC = 1e-45f;
+  EXPECT_EQ(TORQUE(20.0f / kDegPerRad), -300.0f);
+  EXPECT_EQ(TORQUE(-20.0f / kDegPerRad), 300.0f);
 }
 
 TEST_F(YawMoment, PendularArmWithoutACurveGivesNoMoment) {
@@ -478,6 +513,23 @@ TEST_F(YawMoment, ALoadThatIsNotANumberStopsNamingTheVesselAndTheLoad) {
        "The tug's wave drift force of the second swell (surge) is not a number."},
       {"another product's case", [](TPCM& t) { t.CREATR = kCreatorSpm; t.LWIND = 1; t.v1.YWNDAR = nan; }, true,
        "The vessel's wind moment (yaw) is not a number."},
+      // The optional terms: the yaw table, the applied forces, positioning.
+      {"the yaw table's equilibrium yaw",
+       [](TPCM& t) {
+         yaw_table(t.v1);
+         t.v1.EQLYAW = std::numeric_limits<float>::infinity();
+       },
+       true, "The barge's yaw table moment (yaw) is not a number."},
+      {"a yaw table moment", [](TPCM& t) { yaw_table(t.v1); t.v1.AUXTRQ(2) = nan; }, true,
+       "The barge's yaw table moment (yaw) is not a number."},
+      {"the third applied force's moment", [](TPCM& t) { t.v1.AXFC3 = 1; t.v1.VESMO3 = nan; }, true,
+       "The barge's moment of applied force 3 (yaw) is not a number."},
+      {"the positioning yaw spring", [](TPCM& t) { t.v1.DPAFLG = 1; t.v1.DPASPR = nan; }, true,
+       "The barge's dynamic positioning moment (yaw) is not a number."},
+      {"an applied force", [](TPCM& t) { t.v1.AUXFRC = 1; t.v1.CRDSYS = 1; t.v1.YVFRC = nan; }, false,
+       "The barge's applied forces (sway) is not a number."},
+      {"the positioning spring", [](TPCM& t) { t.v1.DPRFLG = 1; t.v1.DPXSPR = nan; }, false,
+       "The barge's dynamic positioning force (surge) is not a number."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

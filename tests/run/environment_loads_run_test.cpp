@@ -148,13 +148,8 @@ struct TowRun {
 TowRun run_tow(void (*change)(TPCM&)) {
   testing::reset_linked_state();
   testing::ConsoleSession session(testing::whole_run_keys());
-  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-  testing::reset_linked_state();
-  testing::rewrite_saved_case(change);
-  testing::reset_linked_state();
-  session.keyboard({});
   TowRun r;
-  r.out = testing::run_harlox(session, {"-s"});
+  r.out = testing::run_whole_run_tow(session, change);
   r.meanout = file_text(session, "MEANOUT.ktxt");
   r.lowout = file_text(session, "LOWOUT.ktxt");
   r.diagnostics = file_text(session, "Diagnostics.ktxt");

@@ -69,6 +69,7 @@ struct Hostile {
   const char* error;          // the standard-error line of a run that does not complete (no line end)
   bool unprivileged = false;  // run as an ordinary user (a read-only folder means nothing to root)
   std::size_t address_space = 0;  // the most memory the run may map, bytes; 0 no limit
+  bool legacy_lf = false;     // harlox --legacy-lf
 };
 void PrintTo(const Hostile& h, std::ostream* os) { *os << h.name; }
 
@@ -97,6 +98,34 @@ constexpr bool kAddressSanitizer = false;
 #endif
 
 void write_text_file(const char* name, const std::string& text) { ConsoleSession::write_file(name, text); }
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// The barge's yaw table: 5 ft-kips a step of 5 degrees.
+void yaw_table(TPCM& t) {
+  t.v1.YAWTBL = 1;
+  t.v1.YAWINC = 5.0f;
+  for (int i = 1; i <= 90; ++i) t.v1.AUXTRQ(i) = 5.0f * static_cast<float>(i - 1);
+}
+template <float kEqlyaw>
+void yaw_table_equilibrium(TPCM& t) {
+  yaw_table(t);
+  t.v1.EQLYAW = kEqlyaw;
+}
+constexpr const char* kEquilibriumYaw =
+    "harlox: The barge's yaw table's equilibrium yaw (EQLYAW; YAWTBL turns the table on) is not a number from -720 "
+    "to 720 degrees.";
+
+// The barge's three applied forces, each on the vessel in global axes.
+void applied_forces(TPCM& t) {
+  VesselBlock& v = t.v1;
+  v.AUXFRC = v.AXFC2 = v.AXFC3 = 1;
+  v.CRDSYS = v.CRDS2 = v.CRDS3 = 0;
+  v.LVMR1 = v.LVMR2 = v.LVMR3 = 0;
+  v.XVFRC = 1.0f;
+  v.YVFRC2 = 1.0f;
+  v.VESMO3 = 10.0f;
+}
 
 const Hostile kRows[] = {
     // The whole-run case itself completes.
@@ -398,6 +427,60 @@ const Hostile kRows[] = {
      "harlox: The tug's current model 4 (page 14, item 12), which the ship hull's wave drag reads with the current "
      "off, lacks coefficient tables in this build; choose model 3, 5, 7 or a user table."},
 
+    // ---- The optional terms of a vessel's loads: every word they read is
+    // judged before any stage. The barge's yaw table (5 degrees a step):
+    // an equilibrium yaw that is no number made the table's row an integer
+    // conversion of no number (signal 11), in both excursion stages.
+    {"YawTableEquilibriumYawInfinite", yaw_table_equilibrium<kInf>, nullptr, kExitCaseNotRun, kEquilibriumYaw},
+    {"YawTableEquilibriumYawNotANumber", yaw_table_equilibrium<kNaN>, nullptr, kExitCaseNotRun, kEquilibriumYaw},
+    {"YawTableEquilibriumYawMinusInfinite", yaw_table_equilibrium<-kInf>, nullptr, kExitCaseNotRun, kEquilibriumYaw},
+    {"LegacyYawTableEquilibriumYawInfinite", yaw_table_equilibrium<kInf>, nullptr, kExitCaseNotRun, kEquilibriumYaw,
+     false, 0, true},
+    {"LegacyYawTableEquilibriumYawNotANumber", yaw_table_equilibrium<kNaN>, nullptr, kExitCaseNotRun,
+     kEquilibriumYaw, false, 0, true},
+    {"LegacyYawTableEquilibriumYawMinusInfinite", yaw_table_equilibrium<-kInf>, nullptr, kExitCaseNotRun,
+     kEquilibriumYaw, false, 0, true},
+    // Its first moment no number completed on another equilibrium.
+    {"YawTableFirstMomentNotANumber",
+     [](TPCM& t) {
+       yaw_table(t);
+       t.v1.AUXTRQ(1) = kNaN;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The barge's yaw table moment 1 (AUXTRQ(1); YAWTBL turns the table on) is not a number from -999,999 "
+     "to 999,999."},
+    // The case's yaw spring of the heading control.
+    {"DpYawSpringNotANumber",
+     [](TPCM& t) {
+       t.v1.DPAFLG = 1;
+       t.v1.DPASPR = kNaN;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The barge's positioning yaw spring (DPASPR) is not a number from 0 to 999,999."},
+    // An estimated spring replaces the case's before any solve: a negative
+    // one no longer turned the first solve away from the target ("DPERG > 0").
+    {"DpEstimatedYawSpringNegative",
+     [](TPCM& t) {
+       t.v1.DPAFLG = 3;
+       t.v1.DPASPR = -1000.0f;
+     },
+     nullptr, platform::kExitOk, ""},
+    // Switches some stages read against 0 and others against 1.
+    {"SecondForceAxesTwo",
+     [](TPCM& t) {
+       applied_forces(t);
+       t.v1.CRDS2 = 2;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The barge's second applied force's axes switch (CRDS2, which no page shows) is 2, neither 0 nor 1."},
+    {"FirstForceOnTheMooringsTwo",
+     [](TPCM& t) {
+       applied_forces(t);
+       t.v1.LVMR1 = 2;
+     },
+     nullptr, kExitCaseNotRun,
+     "harlox: The barge's applied force's moorings switch (LVMR1, which no page shows) is 2, neither 0 nor 1."},
+
     // ---- Nothing is written outside the folder.
     {"AuxFolderLinkedElsewhere", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; },
      [] {
@@ -437,8 +520,9 @@ void run_once(const Hostile& h, const fs::path& from, ChildInput input) {
     fs::permissions(dir.parent_path(), fs::perms::others_exec, fs::perm_options::add);
   }
 
-  const testing::ChildRun r =
-      testing::run_child({HARLOX_PATH, "-s"}, dir, input, kTimeLimit, h.unprivileged, h.address_space);
+  std::vector<std::string> argv = {HARLOX_PATH, "-s"};
+  if (h.legacy_lf) argv.push_back("--legacy-lf");
+  const testing::ChildRun r = testing::run_child(argv, dir, input, kTimeLimit, h.unprivileged, h.address_space);
 
   EXPECT_FALSE(r.timed_out) << "still running after " << kTimeLimit.count() << " ms";
   EXPECT_EQ(r.signal, 0);

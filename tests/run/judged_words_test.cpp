@@ -64,6 +64,13 @@ void wind(TPCM& t) {
   }
 }
 
+// The barge's yaw table, 5 ft-kips a step of 5 degrees.
+void yaw_table(TPCM& t) {
+  t.v1.YAWTBL = 1;
+  t.v1.YAWINC = 5.0f;
+  for (int i = 1; i <= 90; ++i) t.v1.AUXTRQ(i) = 5.0f * static_cast<float>(i - 1);
+}
+
 const Judged kRows[] = {
     // The sea's peak period, where the spectrum takes one.
     {"BretschneiderPeakPeriodNoNumber",
@@ -305,6 +312,115 @@ const Judged kRows[] = {
        t.v1.WNDFAC = kNaN;
      },
      ""},
+    // The optional terms of the loads: the yaw table (the first block's
+    // words, whichever vessel's moment reads them) and its rows, the line
+    // tables' count.
+    {"YawTableStepZero",
+     [](TPCM& t) {
+       yaw_table(t);
+       t.v1.YAWINC = 0.0f;
+     },
+     "The barge's yaw table step (YAWINC; YAWTBL turns the table on) is not a positive number up to 720 "
+     "degrees."},
+    {"YawTableOffStepNoNumber", [](TPCM& t) { t.v1.YAWINC = kNaN; }, ""},
+    {"YawTableEquilibriumYawHuge",
+     [](TPCM& t) {
+       yaw_table(t);
+       t.v1.EQLYAW = 3e38f;
+     },
+     "The barge's yaw table's equilibrium yaw (EQLYAW; YAWTBL turns the table on) is not a number from -720 to "
+     "720 degrees."},
+    {"YawTableLastMomentInfinite",
+     [](TPCM& t) {
+       yaw_table(t);
+       t.v1.AUXTRQ(90) = -kInf;
+     },
+     "The barge's yaw table moment 90 (AUXTRQ(90); YAWTBL turns the table on) is not a number from -999,999 to "
+     "999,999."},
+    {"YawTableMomentBeyondItsRows",
+     [](TPCM& t) {
+       yaw_table(t);
+       t.v1.NTAB = 40;
+       t.v1.AUXTRQ(41) = kNaN;
+     },
+     ""},
+    {"YawTableOfOneRow",
+     [](TPCM& t) {
+       yaw_table(t);
+       t.v1.NTAB = 1;
+     },
+     "The number of points in the line tables, which also counts the rows of the barge's yaw table (page 17, item "
+     "4) is 1; it must be 2 to 90 while that table (YAWTBL, AUXTRQ) is on."},
+    // Dynamic positioning: the case's yaw spring where no estimate replaces
+    // it; the statics clears the first block's force and moment, not the
+    // tug's.
+    {"DpCaseYawSpringNegative",
+     [](TPCM& t) {
+       t.v1.DPAFLG = 1;
+       t.v1.DPASPR = -1.0f;
+     },
+     "The barge's positioning yaw spring (DPASPR) is not a number from 0 to 999,999."},
+    {"DpEstimatedYawSpringNoNumber",
+     [](TPCM& t) {
+       t.v1.DPAFLG = 3;
+       t.v1.DPASPR = kNaN;
+     },
+     ""},
+    {"TugsEstimatedYawSpringNoNumber",
+     [](TPCM& t) {
+       t.v2.DPAFLG = 3;
+       t.v2.DPASPR = kNaN;
+     },
+     "The tug's positioning yaw spring (DPASPR) is not a number from 0 to 999,999."},
+    {"BargesDpMomentCleared",
+     [](TPCM& t) {
+       t.v1.DPAFLG = 1;
+       t.v1.DPMOM = kNaN;
+     },
+     ""},
+    {"TugsDpMomentKept",
+     [](TPCM& t) {
+       t.v2.DPAFLG = 1;
+       t.v2.DPMOM = kNaN;
+     },
+     "The tug's positioning yaw moment (DPMOM) is not a number from -999,999 to 999,999."},
+    {"TugsDpForceKept",
+     [](TPCM& t) {
+       t.v2.DPRFLG = 1;
+       t.v2.DPYFRC = 1500.0f;
+     },
+     "The tug's positioning force y (DPYFRC) is not a number from -1,000 to 1,000 kips."},
+    // The applied forces: each force's words while its own switch is on.
+    {"AppliedForceBeyondItsBound",
+     [](TPCM& t) {
+       t.v1.AUXFRC = 1;
+       t.v1.XVFRC = 1000.5f;
+     },
+     "The barge's constant force x (page 7, item 2) is not a number from -1,000 to 1,000 kips."},
+    {"TugsSecondForceWithoutTheFirst",
+     [](TPCM& t) {
+       t.v2.AXFC2 = 1;
+       t.v2.YVFRC2 = kNaN;
+     },
+     "The tug's second force y (YVFRC2) is not a number from -1,000 to 1,000 kips."},
+    {"ThirdForcesDamping",
+     [](TPCM& t) {
+       t.v1.AUXFRC = t.v1.AXFC2 = t.v1.AXFC3 = 1;
+       t.v1.FEXDP3 = 20000.0f;
+     },
+     "The barge's third force's damping (FEXDP3) is not a number from -10,000 to 10,000."},
+    {"PeakFactorOfAHundred",
+     [](TPCM& t) {
+       t.v1.AUXFRC = 1;
+       t.v1.PKFCM1 = 100.0f;
+     },
+     ""},
+    {"PeakFactorBeyondAHundred",
+     [](TPCM& t) {
+       t.v1.AUXFRC = 1;
+       t.v1.PKFCM1 = 101.0f;
+     },
+     "The barge's constant force's peak factor (PKFCM1) is not a number from -999,999 to 100."},
     // Words no page shows are named.
     {"QuiescentHeading", [](TPCM& t) { t.v2.VESAN0 = kNaN; },
      "The tug's heading in quiescent conditions (VESAN0) is not a number from -720 to 720 degrees."},

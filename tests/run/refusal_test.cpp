@@ -60,6 +60,14 @@ const std::string kOtherProduct =
 const std::string kConvert = " ++> HARDAT must be converted; open it in the editor (M) and save it.";
 const std::string kDamaged = " ++> HARDAT is damaged: its word count does not match its length.";
 const std::string kNoVersion = " ++> HARDAT is damaged: its version word is no number.";
+// A file of this program's length whose creator code is wrong: its word
+// count matches its length, its creator code gives it away.
+std::string no_product(const std::string& code) {
+  return " ++> HARDAT is damaged: its creator code (word 2) is " + code + ", which no product has.";
+}
+const std::string kVizaCreator =
+    " ++> HARDAT is damaged: its creator code (word 2) is 11, a product whose files hold 4975 words, while its word "
+    "count (word 1) is 78635.";
 const std::string kNoLowdat =
     " ++> LOWDAT is missing and the case uses tables from it; open it in the editor (M) and save it.";
 const std::string kFatalDepth =
@@ -175,8 +183,12 @@ const Refusal kRefusals[] = {
      {"-s"}, kExitCaseNotRun, refused(kConvert), error_of(kConvert)},
     {"WordCountTooLarge", tow([](TPCM& t) { t.NTOGO = 80000; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
      error_of(kDamaged)},
-    {"CreatorOutsideTheTable", tow([](TPCM& t) { t.CREATR = 99; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
-     error_of(kDamaged)},
+    {"CreatorOutsideTheTable", tow([](TPCM& t) { t.CREATR = 99; }), {"-s"}, kExitCaseNotRun,
+     refused(no_product("99")), error_of(no_product("99"))},
+    {"CreatorMinusOne", tow([](TPCM& t) { t.CREATR = -1; }), {"-s"}, kExitCaseNotRun, refused(no_product("-1")),
+     error_of(no_product("-1"))},
+    {"CreatorOfShorterFiles", tow([](TPCM& t) { t.CREATR = kCreatorViza; }), {"-s"}, kExitCaseNotRun,
+     refused(kVizaCreator), error_of(kVizaCreator)},
     {"VersionIsNoNumber", tow([](TPCM& t) { t.VERNO = std::numeric_limits<float>::quiet_NaN(); }), {"-s"},
      kExitCaseNotRun, refused(kNoVersion), error_of(kNoVersion)},
     {"CoefficientFileMissing", tow(nothing, false), {"-s"}, kExitCaseNotRun, refused(kNoLowdat),

@@ -19,6 +19,7 @@
 #include "session/towed.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
@@ -48,6 +49,19 @@ inline RunOutcome edit_then_run(ConsoleSession& session, std::vector<std::string
   testing::reset_linked_state();
   session.keyboard({});
   return run_harlox(session, std::move(args));
+}
+
+// The whole-run tow (support/full_run_case.hpp): the editor makes it in the
+// session (whose keyboard holds whole_run_keys()), CHANGE is applied to the
+// saved case, then harlox -s runs it as a process of its own would, with
+// the keyboard closed.
+inline RunOutcome run_whole_run_tow(ConsoleSession& session, void (*change)(TPCM&)) {
+  EXPECT_EQ(stop_status(TOWED), 0) << session.screen();
+  reset_linked_state();
+  rewrite_saved_case(change);
+  reset_linked_state();
+  session.keyboard({});
+  return run_harlox(session, {"-s"});
 }
 
 // The names in the session's folder, sorted.

@@ -263,6 +263,96 @@ TEST(DpTow, HoldsTheTargetHeading) {
   EXPECT_NEAR(DPASPR, std::fabs(10.0f * (TORQUE(target + 0.1f) - M)), 1e-4f * DPASPR);
 }
 
+// The tow in the current with DP position control toward (X, Y) on
+// springs of SPRING both ways (the change is a plain function: the values
+// wait here).
+struct DpPosition {
+  float x, y, spring;
+};
+DpPosition dp_position;
+void write_dp_position_tow(const DpPosition& p) {
+  dp_position = p;
+  write_valid_tow([](TPCM& t) {
+    current_from_ahead(t);
+    t.v1.DPRFLG = 1;
+    t.v1.DPXPNT = dp_position.x;
+    t.v1.DPYPNT = dp_position.y;
+    t.v1.DPXSPR = dp_position.spring;
+    t.v1.DPYSPR = dp_position.spring;
+  });
+}
+
+// DP position control, the tow in the current: the single-point search
+// converges for any spring, from far softer than the towline's stiffness to
+// the stiffest the run accepts, and the static stage completes. The towline
+// holds the drag less the springs' pull toward the set point, 50 ft ahead of
+// (and 5 ft beside) the free equilibrium; the pull balances within the
+// search's tolerance (0.1 kips and the spring's force over 0.001 ft).
+// Nothing pulls the barge sideways: the springs set it beside on the set
+// point's line.
+TEST(DpTow, PositionControlConvergesForAnySpring) {
+  testing::ConsoleSession session;
+  write_valid_tow(current_from_ahead);
+  ASSERT_EQ(testing::run_through_statics(), testing::kNoStop) << file_text(session, "Diagnostics.ktxt");
+  const float free_x = equilb.XCGVAR;
+  const double drag = barge_drag();
+  const float set_x = free_x + 50.0f;
+  for (float k : {0.001f, 0.01f, 1.0f, 1000.0f, 999999.0f}) {
+    SCOPED_TRACE("spring " + std::to_string(k));
+    testing::reset_linked_state();
+    testing::ConsoleSession run;
+    write_dp_position_tow({set_x, 5.0f, k});
+    ASSERT_EQ(testing::run_through_statics(), testing::kNoStop) << file_text(run, "Diagnostics.ktxt");
+    const EQUILB& E = equilb;
+    const double pull_x = k * (set_x - E.XCGVAR), pull_y = k * (5.0 - E.YCGVAR);
+    const double tolerance = 0.1 + 0.001 * k;
+    EXPECT_NEAR(outcom.H_MEAN(1, 4, 1), drag - pull_x, tolerance);
+    EXPECT_NEAR(pull_y, 0.0, tolerance);
+    EXPECT_GT(E.XCGVAR, free_x);
+    EXPECT_LE(E.XCGVAR, set_x + 1e-3f);
+    // The environment at the pose counts the springs' pull, in vessel axes
+    // (the barge heads along x).
+    EXPECT_NEAR(E.FXENV, -drag + pull_x, 1e-3 * drag + tolerance);
+  }
+}
+
+// Without springs nothing holds the barge at its set point: the position
+// check stops the silent run, naming the vessel, the set point, the
+// equilibrium and the miss; one beyond the towline's reach is refused
+// before the solve.
+TEST(DpTow, PositionCheckNamesTheMiss) {
+  struct Row {
+    const char* name;
+    float set_x;
+    const char* cause;
+  };
+  const Row rows[] = {
+      {"no springs", -100.0f,
+       "DPRPNT not equal to RVES in DP routine: the barge's equilibrium (-1761.19, 0) ft misses its set point (-100, "
+       "0) ft by (-1661.19, 0) ft, beyond 0.1 and beyond where its positioning springs (DPXSPR, DPYSPR) balance the "
+       "other loads; contact Kelvane"},
+      {"beyond the reach", -5000.0f,
+       "The barge's dynamic positioning set point (DPXPNT, DPYPNT) (-5000, 0) ft lies 5000 ft from the origin of its "
+       "mooring, beyond the mooring's reach of 1799.86 ft; its lines cannot hold it there."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::reset_linked_state();
+    testing::ConsoleSession session;
+    write_dp_position_tow({r.set_x, 0.0f, 0.0f});
+    const auto stop = testing::stop_of([] {
+      prepare_case(RunOptions{true, false});
+      MRSTAT();
+      QSTAT();
+    });
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->status, platform::kExitError);
+    EXPECT_EQ(stop->cause, r.cause);
+    EXPECT_NE(file_text(session, "Diagnostics.ktxt").find(r.cause), std::string::npos)
+        << file_text(session, "Diagnostics.ktxt");
+  }
+}
+
 // Current drag on the towline counted: the environmental force at the pose
 // includes the line's drag, the towline holds both, and IIb reports the
 // towline's pull plus the line's drag, the barge's drag alone.

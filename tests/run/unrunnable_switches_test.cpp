@@ -99,6 +99,29 @@ TEST(UnrunnableSwitches, AreTheReadOnesOutsideZeroAndOne) {
          t.v1.CRDSYS = 2;
        },
        refusal("barge's applied force's axes switch (page 7, item 5) is 2")},
+      // The other forces' axes and all three forces' target are read as
+      // CRDSYS is, each while its own force is on.
+      {"third force's axes",
+       [](TPCM& t) {
+         t.v1.AXFC3 = 1;
+         t.v1.CRDS3 = -1;
+       },
+       refusal("barge's third applied force's axes switch (CRDS3, which no page shows) is -1")},
+      {"second force's target with the force off", [](TPCM& t) { t.v1.LVMR2 = 2; }, ""},
+      {"second force's target",
+       [](TPCM& t) {
+         t.v1.AXFC2 = 1;
+         t.v1.LVMR2 = 2;
+       },
+       refusal("barge's second applied force's moorings switch (LVMR2, which no page shows) is 2")},
+      {"tug's first force's target",
+       [](TPCM& t) {
+         t.v1.IANC = 1;
+         t.ISPM = kRoleTug;
+         t.v1.AUXFRC = 1;
+         t.v1.LVMR1 = 2147483647;
+       },
+       refusal("tug's applied force's moorings switch (LVMR1, which no page shows) is 2147483647")},
       {"legacy wave-current interaction", [](TPCM& t) { t.LEGDFC = 2; },
        refusal("legacy wave-current interaction switch (page 28, item 33) is 2")},
       {"legacy wave-current interaction without waves",

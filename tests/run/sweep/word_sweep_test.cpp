@@ -26,13 +26,23 @@
 // it accepts. It is not refused for it, and the run stops with its cause or
 // completes with every report and support file whole.
 //
+// OptionalTermSweep: the tows above leave the optional terms of a vessel's
+// loads off. Eight more tows each switch one on, on the whole-run tow's
+// barge or on the tug moored alone: the yaw table, the heading control and
+// the position control of dynamic positioning, the three applied forces.
+// The unchanged tow completes; each real word the term brings in is set to
+// no number, to both infinities and to the edges of its range where the run
+// judges it, each switch or count it brings in to -1 and 2,147,483,647, with
+// the outcomes above.
+//
 // The words of "HARDAT" are the members of the case record in its layout
 // (src/records/tpcm_layout.cpp), read with their types from the record's
 // headers, the first element of each array; the page and item that edit a
 // word come from its documentation there. Each test runs one tow over a slice
 // of the settings, well inside its time limit; the sanitizer build runs the
-// no-number and huge values of every third real word and the bounds of every
-// third judged word, and none of the other settings.
+// no-number and huge values of every third real word, the bounds of every
+// third judged word and every third setting of the optional terms, and none
+// of the other settings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,9 +55,11 @@
 #include <iostream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -232,6 +244,7 @@ struct Setting {
   std::int32_t word;      // its word, from 1
   std::uint32_t bits;     // the value's 32 bits
   const SweptWord* swept;  // the word swept, for the naming of its refusal; nullptr at a bound
+  std::int32_t twin = 0;   // a second word given the same value; 0: none
 };
 
 std::string label_of(const SweptWord& w, std::string_view value) {
@@ -317,8 +330,9 @@ const std::vector<Setting>& bound_settings() {
       words.push_back({std::string(w.member), word_number(tpcm, w.first(tpcm)), w.range});
     }
     for (const VesselWord& w : judged_vessel_words()) {
-      words.push_back({"v1." + std::string(w.member), word_number(tpcm, &(tpcm.v1.*w.word)), w.range});
-      words.push_back({"v2." + std::string(w.member), word_number(tpcm, &(tpcm.v2.*w.word)), w.range});
+      const std::string member(w.member.substr(0, w.member.find(';')));
+      words.push_back({"v1." + member, word_number(tpcm, &(tpcm.v1.*w.word)), w.range});
+      words.push_back({"v2." + member, word_number(tpcm, &(tpcm.v2.*w.word)), w.range});
     }
     // A word judged in two ways (strictly where its switch is on, as a
     // printable number where only the export reads it) keeps the stricter.
@@ -483,6 +497,11 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
   const std::size_t offset = 4 * static_cast<std::size_t>(s.word - 1);
   ASSERT_LE(offset + sizeof s.bits, image.size());
   std::memcpy(image.data() + offset, &s.bits, sizeof s.bits);
+  if (s.twin != 0) {
+    const std::size_t twin = 4 * static_cast<std::size_t>(s.twin - 1);
+    ASSERT_LE(twin + sizeof s.bits, image.size());
+    std::memcpy(image.data() + twin, &s.bits, sizeof s.bits);
+  }
   ConsoleSession::write_file(session.dir() / "HARDAT", hardat);
   ConsoleSession::write_file(session.dir() / "LOWDAT", lowdat);
   if (!c.td_aux.empty()) fs::copy(c.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
@@ -582,6 +601,218 @@ TEST_P(JudgedWordBounds, AcceptedAndWhole) { run_slice(GetParam(), bound_setting
 
 INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordBounds, ::testing::ValuesIn(slices(bound_settings().size())),
                          [](const auto& info) { return slice_name(info.param); });
+
+// ---------------------------------------------------------------------------
+// The optional terms of a vessel's loads, which the tows above leave off.
+
+// A term of a vessel's loads switched on, and the words it brings in.
+struct OptionalTerm {
+  const char* name;
+  void (*on)(VesselBlock&, bool tug);  // on, with values a run completes with (TUG: the tug moored alone)
+  bool case_words;                     // its words lie beyond the vessel proper: the first block's are read
+  std::vector<std::string> reals;      // members; "AUXTRQ(90)" an element of an array
+  std::vector<std::string> integers;   // switches and counts
+};
+
+// 5 ft-kips a step of 5 degrees, over the line tables' 90 rows.
+void yaw_table_on(VesselBlock& v, bool) {
+  v.YAWTBL = 1;
+  v.YAWINC = 5.0f;
+  v.EQLYAW = 0.0f;
+  for (int i = 1; i <= 90; ++i) v.AUXTRQ(i) = 5.0f * static_cast<float>(i - 1);
+}
+// The heading near the vessel's own, held by the case's spring.
+void dp_heading_on(VesselBlock& v, bool tug) {
+  v.DPAFLG = 1;
+  v.DPANG = tug ? -3.0f : -5.0f;
+  v.DPASPR = 1000.0f;
+  v.DPADMP = 10.0f;
+}
+// The set point near the vessel's free equilibrium.
+void dp_position_on(VesselBlock& v, bool tug) {
+  v.DPRFLG = 1;
+  v.DPXPNT = tug ? 1760.0f : -1600.0f;
+  v.DPYPNT = tug ? -60.0f : 0.0f;
+  v.DPXSPR = v.DPYSPR = 1.0f;
+  v.DPXDMP = v.DPYDMP = 10.0f;
+}
+void applied_forces_on(VesselBlock& v, bool) {
+  v.AUXFRC = v.AXFC2 = v.AXFC3 = 1;
+  v.CRDSYS = v.CRDS3 = 0;
+  v.CRDS2 = 1;
+  v.LVMR1 = v.LVMR2 = v.LVMR3 = 0;
+  v.XVFRC = 1.0f;
+  v.YVFRC2 = 0.5f;
+  v.XVFRC3 = -0.5f;
+  v.VESMOM = 10.0f;
+  v.XVLOC = v.XVLOC2 = v.XVLOC3 = 20.0f;
+  v.SPECF1 = v.SPECF2 = v.SPECF3 = 0.01f;
+  v.SPECM1 = v.SPECM2 = v.SPECM3 = 1.0f;
+  v.FEXDP1 = v.FEXDP2 = v.FEXDP3 = 1.0f;
+  v.MEXDP1 = v.MEXDP2 = v.MEXDP3 = 1.0f;
+  v.PKFCM1 = v.PKFCM2 = v.PKFCM3 = 3.0f;
+}
+
+std::vector<std::string> applied_force_words() {
+  std::vector<std::string> w;
+  for (const char* f : {"XVFRC", "YVFRC", "VESMO", "XVLOC", "YVLOC", "ZVLOC"}) {
+    w.push_back(std::string(f) + (std::string(f) == "VESMO" ? "M" : ""));
+    w.push_back(std::string(f) + "2");
+    w.push_back(std::string(f) + "3");
+  }
+  for (const char* f : {"SPECF", "SPECM", "FEXDP", "MEXDP", "PKFCM"}) {
+    for (const char* n : {"1", "2", "3"}) w.push_back(std::string(f) + n);
+  }
+  return w;
+}
+
+const OptionalTerm kTerms[] = {
+    {"YawTable", yaw_table_on, true, {"YAWINC", "EQLYAW", "AUXTRQ(1)", "AUXTRQ(2)", "AUXTRQ(90)"}, {"YAWTBL", "NTAB"}},
+    {"DpHeading", dp_heading_on, false, {"DPANG", "DPASPR", "DPADMP"}, {"DPAFLG"}},
+    {"DpPosition", dp_position_on, false, {"DPXPNT", "DPYPNT", "DPXSPR", "DPYSPR", "DPXDMP", "DPYDMP"}, {"DPRFLG"}},
+    {"AppliedForces", applied_forces_on, false, applied_force_words(),
+     {"AUXFRC", "AXFC2", "AXFC3", "CRDSYS", "CRDS2", "CRDS3", "LVMR1", "LVMR2", "LVMR3"}},
+};
+
+// The tow of term TERM: on the whole-run tow's barge, or on the tug moored
+// alone (and, for words beyond the vessel proper, on both blocks' words,
+// whichever the run takes for the tug's).
+template <std::size_t kTerm, bool kTug>
+void optional_tow(TPCM& t) {
+  const OptionalTerm& o = kTerms[kTerm];
+  if (kTug) testing::tug_moored_in_wind_and_current(t);
+  o.on(kTug ? t.v2 : t.v1, kTug);
+  if (kTug && o.case_words) o.on(t.v1, kTug);
+}
+
+struct OptionalTow {
+  std::size_t term;
+  bool tug;
+  Tow tow;
+};
+const OptionalTow kOptionalTows[] = {
+    {0, false, {"BargeYawTable", optional_tow<0, false>, false, 0}},
+    {1, false, {"BargeDpHeading", optional_tow<1, false>, false, 0}},
+    {2, false, {"BargeDpPosition", optional_tow<2, false>, false, 0}},
+    {3, false, {"BargeAppliedForces", optional_tow<3, false>, false, 0}},
+    {0, true, {"AnchoredTugYawTable", optional_tow<0, true>, false, 0}},
+    {1, true, {"AnchoredTugDpHeading", optional_tow<1, true>, false, 0}},
+    {2, true, {"AnchoredTugDpPosition", optional_tow<2, true>, false, 0}},
+    {3, true, {"AnchoredTugAppliedForces", optional_tow<3, true>, false, 0}},
+};
+
+// A word of the case record by its name ("v1.YAWINC"), with its page and item.
+const SweptWord& named_word(const std::string& name, Kind kind) {
+  static const std::vector<SweptWord> reals = case_words(Kind::Real);
+  static const std::vector<SweptWord> integers = case_words(Kind::Integer);
+  const std::vector<SweptWord>& words = kind == Kind::Real ? reals : integers;
+  const auto it = std::find_if(words.begin(), words.end(), [&](const SweptWord& w) { return w.name == name; });
+  if (it == words.end()) throw std::runtime_error("no member " + name + " in the case record");
+  return *it;
+}
+
+// The range the run judges member MEMBER of a vessel by, if any.
+std::optional<Range> judged_range(const std::string& member) {
+  if (member == "AUXTRQ") return Range::Value;
+  for (const VesselWord& w : judged_vessel_words()) {
+    if (w.member.substr(0, w.member.find(';')) == member) return w.range;
+  }
+  return std::nullopt;
+}
+
+// Each real word of the term at no number, both infinities and the edges of
+// its judged range; each switch or count at -1 and the largest integer.
+std::vector<Setting> optional_settings(const OptionalTow& t) {
+  static std::vector<std::unique_ptr<SweptWord>> kept;  // the words the settings point to
+  const OptionalTerm& o = kTerms[t.term];
+  const std::string block = t.tug && !o.case_words ? "v2." : "v1.";
+  const bool twins = t.tug && o.case_words;
+  std::vector<Setting> s;
+  const auto add = [&](const std::string& member, Kind kind) {
+    const std::size_t paren = member.find('(');
+    const std::string name = member.substr(0, paren);
+    const std::int32_t element = paren == std::string::npos ? 1 : std::stoi(member.substr(paren + 1));
+    kept.push_back(std::make_unique<SweptWord>(named_word(block + name, kind)));
+    SweptWord& w = *kept.back();
+    w.word += element - 1;
+    const std::int32_t twin = twins ? named_word("v2." + name, kind).word + element - 1 : 0;
+    const auto with_twin = [twin](Setting x) {
+      x.twin = twin;
+      return x;
+    };
+    if (kind == Kind::Integer) {
+      for (std::int32_t n : {-1, std::numeric_limits<std::int32_t>::max()}) {
+        s.push_back(with_twin({label_of(w, std::to_string(n)), w.file, w.word, static_cast<std::uint32_t>(n), &w}));
+      }
+      return;
+    }
+    for (float x : {kNaN, kInf, -kInf}) s.push_back(with_twin(real_setting(w, x)));
+    if (const std::optional<Range> range = judged_range(name)) {
+      const Limits l = limits_of(*range, 0);
+      for (float x : {l.high, l.low}) {
+        if (x == l.low && l.open) continue;
+        Setting b = with_twin(real_setting(w, x));
+        b.swept = nullptr;
+        s.push_back(b);
+      }
+    }
+  };
+  for (const std::string& m : o.integers) add(m, Kind::Integer);
+  for (const std::string& m : o.reals) add(m, Kind::Real);
+  std::vector<Setting> strided;
+  for (std::size_t i = 0; i < s.size(); i += kStride) strided.push_back(s[i]);
+  return strided;
+}
+
+const std::vector<Setting>& optional_settings_of(std::size_t tow) {
+  static const std::vector<std::vector<Setting>> settings = [] {
+    std::vector<std::vector<Setting>> all;
+    for (const OptionalTow& t : kOptionalTows) all.push_back(optional_settings(t));
+    return all;
+  }();
+  return settings[tow];
+}
+
+struct OptionalSlice {
+  std::size_t tow;          // of kOptionalTows
+  std::size_t first, last;  // settings [first, last)
+};
+void PrintTo(const OptionalSlice& s, std::ostream* os) {
+  *os << kOptionalTows[s.tow].tow.name << " " << s.first << "-" << s.last;
+}
+
+std::vector<OptionalSlice> optional_slices() {
+  std::vector<OptionalSlice> all;
+  for (std::size_t t = 0; t < std::size(kOptionalTows); ++t) {
+    const std::size_t n = optional_settings_of(t).size();
+    for (std::size_t first = 0; first < n; first += kSettingsPerSlice) {
+      all.push_back({t, first, std::min(n, first + kSettingsPerSlice)});
+    }
+  }
+  return all;
+}
+
+class OptionalTermSweep : public ::testing::TestWithParam<OptionalSlice> {};
+
+// The unchanged tow completes, then each setting.
+TEST_P(OptionalTermSweep, RefusedNamedStoppedWithItsCauseOrWhole) {
+  const OptionalSlice& s = GetParam();
+  const Tow& tow = kOptionalTows[s.tow].tow;
+  ConsoleSession session(testing::whole_run_keys(), false);
+  const TowCase c = make_tow_case(session, tow);
+  const Outcome unchanged = run_in_process(session);
+  EXPECT_EQ(unchanged.status, 0) << unchanged.error;
+  clear_run_files(session.dir());
+  const std::vector<Setting>& settings = optional_settings_of(s.tow);
+  run_settings(session, c, tow,
+               std::vector<Setting>(settings.begin() + static_cast<std::ptrdiff_t>(s.first),
+                                    settings.begin() + static_cast<std::ptrdiff_t>(s.last)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tows, OptionalTermSweep, ::testing::ValuesIn(optional_slices()), [](const auto& info) {
+  const std::size_t slice = info.param.first / kSettingsPerSlice;
+  return std::string(kOptionalTows[info.param.tow].tow.name) + "_" + std::to_string(slice);
+});
 
 #ifndef __SANITIZE_ADDRESS__
 
