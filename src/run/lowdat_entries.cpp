@@ -63,31 +63,18 @@ std::int32_t model_word(const VesselBlock& v, CoefficientTable table) {
   return table == CoefficientTable::Wind ? v.LWBARG : v.LCBARG;
 }
 
-// The vessel whose half of the record the first block's models read: the
-// barge's, unless the run holds the tug there.
-std::int32_t first_half_owner() { return tug_rides_alone(tpcm) ? kRoleTug : kRoleBarge; }
-
-// The first half of the record in memory is the owner's half of the file.
-std::int32_t file_word(const float* element) {
-  const std::int32_t w = word_number(lowcof, element);
-  return first_half_owner() == kRoleTug ? w + kLowcofVesselWords : w;
-}
-
-std::optional<TableReading> reading_of(CoefficientTable table, const StepPlan& plan) {
+std::optional<TableReading> reading_of(const RidingVessel& v, CoefficientTable table, const StepPlan& plan) {
+  if (!evaluates_model(v, table, plan)) return std::nullopt;
   const TableLayout& l = layout_of(table);
-  TableReading r{table, first_half_owner(), false, 0, false, {false, false, false}};
+  TableReading r{table, v.role, 0, false, {false, false, false}};
   bool read = false;
-  for (const RidingVessel& v : riding_vessels()) {
-    if (!evaluates_model(v, table, plan)) continue;
-    for (std::int32_t c = kCx; c <= kCz; ++c) {
-      if (NIBVAL(model_word(*v.block, table), c, tpcm.EDUNIT) != l.user_table) continue;
-      r.components[static_cast<std::size_t>(c - 1)] = true;
-      read = true;
-      if (v.role == r.owner) r.read_by_owner = true;
-    }
+  for (std::int32_t c = kCx; c <= kCz; ++c) {
+    if (NIBVAL(model_word(*v.block, table), c, tpcm.EDUNIT) != l.user_table) continue;
+    r.components[static_cast<std::size_t>(c - 1)] = true;
+    read = true;
   }
   if (!read) return std::nullopt;
-  r.entries = std::clamp(lowcof.v1.*l.count, 0, kLowcofTableEntries);
+  r.entries = std::clamp(lowcof_tables_of(v.role).*l.count, 0, kLowcofTableEntries);
   r.angles = r.entries >= 2;
   return r;
 }
@@ -101,15 +88,9 @@ std::string non_number_text(float x) {
 
 std::string refusal(const TableReading& r, std::int32_t entry, std::string_view what, float x) {
   const TableLayout& l = layout_of(r.table);
-  const std::string load(l.name);
-  const std::string owner(tow_vessel_name(r.owner));
-  const std::string reader(tow_vessel_name(r.owner == kRoleTug ? kRoleBarge : kRoleTug));
-  std::string line = " ++> The " + owner + "'s " + load + " coefficient table in \"LOWDAT\" (" +
-                     page_item(page_number(VesselPage::LoadModels, r.owner), l.item) + ")";
-  if (!r.read_by_owner) {
-    line += ", which the " + reader + "'s " + load + " model " + std::to_string(l.user_table) + " reads,";
-  }
-  return line + " holds no number at entry " + std::to_string(entry) + ": its " + std::string(what) + " is " +
+  return " ++> The " + std::string(tow_vessel_name(r.owner)) + "'s " + std::string(l.name) +
+         " coefficient table in \"LOWDAT\" (" + page_item(page_number(VesselPage::LoadModels, r.owner), l.item) +
+         ") holds no number at entry " + std::to_string(entry) + ": its " + std::string(what) + " is " +
          non_number_text(x) + ".";
 }
 
@@ -117,8 +98,10 @@ std::string refusal(const TableReading& r, std::int32_t entry, std::string_view 
 
 std::vector<TableReading> lowdat_tables_read(const StepPlan& plan) {
   std::vector<TableReading> tables;
-  for (CoefficientTable table : {CoefficientTable::Wind, CoefficientTable::Current}) {
-    if (std::optional<TableReading> r = reading_of(table, plan)) tables.push_back(*r);
+  for (const RidingVessel& v : riding_vessels()) {
+    for (CoefficientTable table : {CoefficientTable::Wind, CoefficientTable::Current}) {
+      if (std::optional<TableReading> r = reading_of(v, table, plan)) tables.push_back(*r);
+    }
   }
   return tables;
 }
@@ -127,10 +110,11 @@ std::vector<std::int32_t> lowdat_words_read(const StepPlan& plan) {
   std::vector<std::int32_t> words;
   for (const TableReading& r : lowdat_tables_read(plan)) {
     const TableLayout& l = layout_of(r.table);
+    const LowcofVessel& half = lowcof_tables_of(r.owner);
     for (std::int32_t k = 1; k <= r.entries; ++k) {
-      if (r.angles) words.push_back(file_word(&(lowcof.v1.*l.angles)(k)));
+      if (r.angles) words.push_back(word_number(lowcof, &(half.*l.angles)(k)));
       for (std::size_t c = 0; c < 3; ++c) {
-        if (r.components[c]) words.push_back(file_word(&(lowcof.v1.*l.columns[c])(k)));
+        if (r.components[c]) words.push_back(word_number(lowcof, &(half.*l.columns[c])(k)));
       }
     }
   }
@@ -141,16 +125,17 @@ std::vector<std::int32_t> lowdat_words_read(const StepPlan& plan) {
 std::optional<std::string> lowdat_entry_without_number(const StepPlan& plan) {
   for (const TableReading& r : lowdat_tables_read(plan)) {
     const TableLayout& l = layout_of(r.table);
+    const LowcofVessel& half = lowcof_tables_of(r.owner);
     for (std::int32_t k = 1; k <= r.entries; ++k) {
       // The angle first: a coefficient's entry is then named by its angle.
       std::string at;
       if (r.angles) {
-        const float a = (lowcof.v1.*l.angles)(k);
+        const float a = (half.*l.angles)(k);
         if (!std::isfinite(a)) return refusal(r, k, "attack angle", a);
         at = " at " + value_text(a) + " degrees";
       }
       for (std::size_t c = 0; c < 3; ++c) {
-        const float x = (lowcof.v1.*l.columns[c])(k);
+        const float x = (half.*l.columns[c])(k);
         if (r.components[c] && !std::isfinite(x)) return refusal(r, k, std::string(kComponentNames[c]) + at, x);
       }
     }

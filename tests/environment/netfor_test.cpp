@@ -498,6 +498,16 @@ TEST_F(YawMoment, ALoadThatIsNotFiniteStopsNamingTheVesselAndTheLoad) {
          lowcof.v1.UCRCX(1) = 3e38f;
        },
        false, "The barge's current force (surge) is infinite (+Inf)."},
+      {"the tug's own current table, Cx -3e38",
+       [](TPCM& t) {
+         t.ISPM = kRoleTug;
+         t.LCURNT = 1;
+         t.v1.LCBARG = 0x111;
+         lowcof.v1.NUCRPT = lowcof.v2.NUCRPT = 1;
+         lowcof.v1.UCRCX(1) = 0.5f;
+         lowcof.v2.UCRCX(1) = -3e38f;
+       },
+       false, "The tug's current force (surge) is infinite (-Inf)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

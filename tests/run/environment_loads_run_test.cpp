@@ -148,10 +148,7 @@ struct TowRun {
 TowRun run_tow(void (*change)(TPCM&)) {
   testing::reset_linked_state();
   testing::ConsoleSession session(testing::whole_run_keys());
-  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-  testing::reset_linked_state();
-  testing::rewrite_saved_case(change);
-  testing::reset_linked_state();
+  testing::save_whole_run_tow(session, change);
   session.keyboard({});
   TowRun r;
   r.out = testing::run_harlox(session, {"-s"});

@@ -3,11 +3,11 @@
 // refused before any stage with one line naming the vessel whose table it
 // is, the table, the page and item that open it, the entry and the value;
 // an entry no stage reads is not judged, and the run then completes with
-// every report clean. Each case is the whole-run tow
-// (tests/support/full_run_case.hpp: a sea and a swell, no wind, no current;
-// the barge's wind and current models the tables, the tug's not; tables of
-// two entries, all zero) with one change, prepared as "harlox -s" prepares
-// it.
+// every report clean. Each vessel's models read its own tables. Each case
+// is the whole-run tow (tests/support/full_run_case.hpp: a sea and a swell,
+// no wind, no current; the barge's wind and current models the tables, the
+// tug's not; tables of two entries, all zero) with one change, prepared as
+// "harlox -s" prepares it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +26,6 @@
 #include "records/forcemodel.hpp"
 #include "records/lowcof.hpp"
 #include "records/record_words.hpp"
-#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "run/harlox.hpp"
 #include "run/lowdat_entries.hpp"
@@ -70,14 +69,7 @@ void four_entry_current_table(LowcofVessel& v) {
 // The wind on, the tug's wind a projected-area model (a new case's tug reads
 // a wind file this folder lacks); the barge keeps its table.
 void wind_on(TPCM& t) {
-  t.LWIND = 1;
-  t.WNDSPD = 40.0f;
-  t.WNDHDG = 15.0f;
-  for (VesselBlock* v : {&t.v1, &t.v2}) {
-    v->XWNDAR = 2000.0f;
-    v->YWNDAR = 6000.0f;
-    v->WNDFAC = 1.0f;
-  }
+  testing::wind_toward_15(t);
   t.v2.LWBARG = all_three(kWindBarge);
 }
 
@@ -201,21 +193,21 @@ const Row kRows[] = {
      },
      "The barge's wind coefficient table in \"LOWDAT\" (page 5, item 5) holds no number at entry 2: its Cz (yaw "
      "moment) at 0 degrees is +Inf."},
-    // A tow's tug with a table model reads the barge's tables, never its own.
+    // A tow's tug with a table model reads its own tables, never the barge's.
     {"TugsOwnTableInATow",
      [](TPCM& t) {
        t.v2.LCBARG = all_three(kCurrentUserTable);
        lowcof.v2.UCRCX(1) = kNaN;
      },
-     ""},
-    {"TugReadsTheBargesTable",
+     "The tug's current coefficient table in \"LOWDAT\" (page 14, item 15) holds no number at entry 1: its Cx "
+     "(head-on force) at 0 degrees is NaN."},
+    {"TugDoesNotReadTheBargesTable",
      [](TPCM& t) {
        t.v1.LCBARG = all_three(kCurrentBarge);
        t.v2.LCBARG = all_three(kCurrentUserTable);
        lowcof.v1.UCRCY(1) = kNaN;
      },
-     "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15), which the tug's current model 1 reads, "
-     "holds no number at entry 1: its Cy (beam-on force) at 0 degrees is NaN."},
+     ""},
     {"NeitherVesselReadsTheBargesTable",
      [](TPCM& t) {
        t.v1.LCBARG = all_three(kCurrentBarge);
@@ -316,13 +308,13 @@ const Tow kTows[] = {
     // The tug's models are projected-area ones: no table is read.
     {"BargeAsAnchor", testing::tug_moored_in_wind_and_current, {}},
     {"AnchoredTugWithItsTable", anchored_tug_with_current_table, two_entries(kTugCurrentAngles)},
-    // Cx of another model; the tug reads the barge's table too.
+    // The barge's Cx of another model; the tug reads its own table.
     {"TowOfTwoTableReaders",
      [](TPCM& t) {
        t.v1.LCBARG = kCurrentBarge + 16 * kCurrentUserTable + 256 * kCurrentUserTable;
        t.v2.LCBARG = all_three(kCurrentUserTable);
      },
-     two_entries(kBargeCurrentAngles)},
+     joined({89, 90, 131, 132, 152, 153}, two_entries(kTugCurrentAngles))},
     {"TowWithTheBargesCxAlone",
      [](TPCM& t) { t.v1.LCBARG = kCurrentUserTable + 16 * kCurrentBarge + 256 * kCurrentBarge; },
      {89, 90, 110, 111}},
@@ -330,17 +322,11 @@ const Tow kTows[] = {
 
 class LowdatWordsRead : public ::testing::TestWithParam<Tow> {};
 
-// The memory word of file word W: the run holds the tug's half first when
-// the barge is an anchor.
-std::int32_t memory_word(std::int32_t w) {
-  if (!tug_rides_alone(tpcm)) return w;
-  return w > kLowcofVesselWords ? w - kLowcofVesselWords : w + kLowcofVesselWords;
-}
-
 bool count_word(std::int32_t w) { return (w - 1) % kLowcofVesselWords < 4; }
 
 // The words listed are exactly those the run judges: each of them at NaN or
-// either infinity is refused, every other real word is not.
+// either infinity is refused, every other real word is not. The run holds
+// "LOWDAT" as the file is, whichever vessel rides first.
 TEST_P(LowdatWordsRead, AreExactlyTheJudgedWords) {
   const Tow& tow = GetParam();
   const testing::SavedCaseFiles& calm = testing::calm_tow_files();
@@ -358,16 +344,15 @@ TEST_P(LowdatWordsRead, AreExactlyTheJudgedWords) {
   for (std::int32_t w = 1; w <= kLowcofWords; ++w) {
     if (count_word(w)) continue;
     const bool listed = std::find(words.begin(), words.end(), w) != words.end();
-    const std::int32_t m = memory_word(w);
-    const std::int32_t kept = record_word(lowcof, m);
+    const std::int32_t kept = record_word(lowcof, w);
     for (float x : {kNaN, kInf, -kInf}) {
       std::int32_t bits = 0;
       std::memcpy(&bits, &x, sizeof bits);
-      set_record_word(lowcof, m, bits);
+      set_record_word(lowcof, w, bits);
       const std::optional<std::string> line = lowdat_entry_without_number(plan);
       EXPECT_EQ(line.has_value(), listed) << "word " << w << " = " << x << ": " << line.value_or("");
     }
-    set_record_word(lowcof, m, kept);
+    set_record_word(lowcof, w, kept);
   }
   platform::units().close_all();
 }

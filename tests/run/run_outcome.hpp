@@ -19,6 +19,7 @@
 #include "session/towed.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
@@ -58,6 +59,17 @@ inline std::vector<std::string> files_in(const ConsoleSession& session) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The whole-run tow (support/full_run_case.hpp) as the whole-run tests save
+// it, CHANGE applied: the editor makes it from the session's keyboard (the
+// keys of whole_run_keys()), then the case is given its sea, swell and
+// outputs and CHANGE, and saved again in the session's folder.
+inline void save_whole_run_tow(ConsoleSession& session, void (*change)(TPCM&)) {
+  EXPECT_EQ(stop_status(TOWED), 0) << session.screen();
+  reset_linked_state();
+  rewrite_saved_case(change);
+  reset_linked_state();
 }
 
 // The valid tow, changed by CHANGE, saved as the case of the session's folder.
