@@ -79,20 +79,27 @@ std::optional<TableReading> reading_of(const RidingVessel& v, CoefficientTable t
   return r;
 }
 
-// An entry that is not a number as the refusal names it: "NaN", "+Inf" or
-// "-Inf".
-std::string non_number_text(float x) {
-  if (std::isnan(x)) return "NaN";
-  return x > 0.0f ? "+Inf" : "-Inf";
+// What an entry may hold: an attack angle is an angle, a coefficient within
+// its own range.
+Range range_of(bool angle) { return angle ? Range::Angle : Range::TableCoefficient; }
+
+// What an entry refused is: "is NaN", "is +Inf", "is -Inf", or beyond its
+// range ", 3E+38, is not a number from -100 to 100".
+std::string refused_value_text(float x, bool angle) {
+  if (std::isnan(x)) return " is NaN";
+  if (std::isinf(x)) return x > 0.0f ? " is +Inf" : " is -Inf";
+  return ", " + value_text(x, ValueDigits::Exact) + ", " + outside_text(range_of(angle), tpcm.NUNTS);
 }
 
-std::string refusal(const TableReading& r, std::int32_t entry, std::string_view what, float x) {
+std::string refusal(const TableReading& r, std::int32_t entry, std::string_view what, float x, bool angle) {
   const TableLayout& l = layout_of(r.table);
+  const std::string why = std::isfinite(x) ? " is out of range at entry " : " holds no number at entry ";
   return " ++> The " + std::string(tow_vessel_name(r.owner)) + "'s " + std::string(l.name) +
          " coefficient table in \"LOWDAT\" (" + page_item(page_number(VesselPage::LoadModels, r.owner), l.item) +
-         ") holds no number at entry " + std::to_string(entry) + ": its " + std::string(what) + " is " +
-         non_number_text(x) + ".";
+         ")" + why + std::to_string(entry) + ": its " + std::string(what) + refused_value_text(x, angle) + ".";
 }
+
+bool accepted(float x, bool angle) { return accepts(range_of(angle), tpcm.NUNTS, x); }
 
 }  // namespace
 
@@ -122,7 +129,7 @@ std::vector<std::int32_t> lowdat_words_read(const StepPlan& plan) {
   return words;
 }
 
-std::optional<std::string> lowdat_entry_without_number(const StepPlan& plan) {
+std::optional<std::string> lowdat_entry_outside_range(const StepPlan& plan) {
   for (const TableReading& r : lowdat_tables_read(plan)) {
     const TableLayout& l = layout_of(r.table);
     const LowcofVessel& half = lowcof_tables_of(r.owner);
@@ -131,12 +138,14 @@ std::optional<std::string> lowdat_entry_without_number(const StepPlan& plan) {
       std::string at;
       if (r.angles) {
         const float a = (half.*l.angles)(k);
-        if (!std::isfinite(a)) return refusal(r, k, "attack angle", a);
+        if (!accepted(a, true)) return refusal(r, k, "attack angle", a, true);
         at = " at " + value_text(a) + " degrees";
       }
       for (std::size_t c = 0; c < 3; ++c) {
         const float x = (half.*l.columns[c])(k);
-        if (r.components[c] && !std::isfinite(x)) return refusal(r, k, std::string(kComponentNames[c]) + at, x);
+        if (r.components[c] && !accepted(x, false)) {
+          return refusal(r, k, std::string(kComponentNames[c]) + at, x, false);
+        }
       }
     }
   }

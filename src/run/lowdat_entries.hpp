@@ -1,8 +1,10 @@
 // The entries of the coefficient file "LOWDAT" (the user's wind and current
 // coefficient tables, record LOWCOF) that the planned stages read, and the
-// refusal of a case whose read entries hold no number (NaN or an infinity):
-// such an entry made the equilibrium search fail, or the low-frequency
-// stage find an infinite period, or went unnoticed into the loads.
+// refusal of a case whose read entries hold no number (NaN or an infinity),
+// or a number beyond its range (an attack angle beyond kLargestAngle, a
+// coefficient beyond kLargestTableCoefficient, either way): such an entry
+// made the equilibrium search fail, or the low-frequency stage find an
+// infinite period, or went unnoticed into the loads.
 //
 // Who reads what: the wind and current models of code 1 ("User-Specified
 // LOWDAT") of each vessel read the tables of its own half of the record,
@@ -60,10 +62,13 @@ std::vector<TableReading> lowdat_tables_read(const StepPlan& plan);
 // used, are not listed.
 std::vector<std::int32_t> lowdat_words_read(const StepPlan& plan);
 
-// The first entry read that holds no number, as the line of the refusal
-// (" ++> The barge's current coefficient table in "LOWDAT" (page 5, item 15)
-// holds no number at entry 3: its Cx (head-on force) at 30 degrees is
-// NaN."); none when every entry read is a number.
-std::optional<std::string> lowdat_entry_without_number(const StepPlan& plan);
+// The first entry read that holds no number or a number beyond its range,
+// as the line of the refusal (" ++> The barge's current coefficient table in
+// "LOWDAT" (page 5, item 15) holds no number at entry 3: its Cx (head-on
+// force) at 30 degrees is NaN.", " ++> The tug's wind coefficient table in
+// "LOWDAT" (page 14, item 5) is out of range at entry 1: its Cy (beam-on
+// force) at 0 degrees, 3E+38, is not a number from -100 to 100."); none when
+// every entry read is within its range.
+std::optional<std::string> lowdat_entry_outside_range(const StepPlan& plan);
 
 }  // namespace harlox

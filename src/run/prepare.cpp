@@ -317,7 +317,7 @@ void prepare_case(const RunOptions& options, std::int32_t unit) {
   if (const std::optional<std::string> line = unrunnable_switch(tpcm, plan_steps(tpcm, options))) refuse(unit, *line);
   refuse_incomplete_current_models(options, unit);
   if (const std::optional<std::string> line = unrunnable_value(tpcm, options)) refuse(unit, *line);
-  if (const std::optional<std::string> line = lowdat_entry_without_number(plan_steps(tpcm, options))) {
+  if (const std::optional<std::string> line = lowdat_entry_outside_range(plan_steps(tpcm, options))) {
     refuse(unit, *line);
   }
   refuse_missing_coefficient_files(unit);
