@@ -13,9 +13,10 @@
 //    barge's in a tow, whatever the tug's half holds; the tug's when it is
 //    moored alone, whatever the barge's half holds;
 //  - the yaw-moment table of the tug moored alone (the barge treated as an
-//    anchor): in the tug's words it turns the tug; in the barge's words it
-//    changes no file; in both alike the files are those of the tug's words
-//    alone, the run the barge's words gave before.
+//    anchor): in the tug's words it turns the tug (from -3.04 to -57.43
+//    degrees of mean yaw); in the barge's words it changes no file; in both
+//    alike the files are those of the tug's words alone, the run the
+//    barge's words gave before.
 // Every file the run writes is compared, the support files of the export
 // included.
 #include <gtest/gtest.h>
@@ -233,7 +234,10 @@ TEST(OwnYawTable, TheAnchoredTugReadsItsOwn) {
     testing::tug_moored_in_wind_and_current(t);
     yaw_table(t.v2);
   });
-  EXPECT_FALSE(own["MEANOUT.ktxt"] == without["MEANOUT.ktxt"]);
+  // The tug's mean yaw: -3.04 degrees without the table, -57.43 with it.
+  const std::string yaw = "Yaw  Displacement  (deg)            ";
+  EXPECT_TRUE(testing::has(without["MEANOUT.ktxt"], yaw + "  -3.04         -3.04         -3.04\n"));
+  EXPECT_TRUE(testing::has(own["MEANOUT.ktxt"], yaw + " -57.43        -57.43        -57.43\n"));
 
   const RunFiles barge = run_tow([](TPCM& t) {
     testing::tug_moored_in_wind_and_current(t);
