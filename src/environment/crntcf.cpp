@@ -119,7 +119,7 @@ float CRNTCF(std::int32_t IXYZ, std::int32_t NIBPAK, float /*LOADED*/, float /*B
     }
     case kCurrentModelBarge: return projected_area_coefficient(IXYZ, CURANG, XCURAR, YCURAR, XCARM, YCARM, LWL);
     case kCurrentModelEditorTable: {
-      const LowcofVessel& v = lowcof.v1;
+      const LowcofVessel& v = lowcof_tables_of(ISPM);
       return editor_table_coefficient(IXYZ, CURANG, v.NUCRPT, v.UCRANG.data(), v.UCRCFS().at(1, IXYZ));
     }
     case kCurrentModelUserFile:

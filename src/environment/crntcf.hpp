@@ -20,8 +20,10 @@ inline constexpr std::int32_t kCurrentModelNsmbMean = 15;    // model 4 with the
 
 // Coefficient IXYZ (1 Cx, 2 Cy, 3 Cz) of the current from the attack angle
 // CURANG (rad), by the model in nibble IXYZ of NIBPAK. TRIGLD must have been
-// called with CURANG just before. Models 4, 6 and 15 lack their tables: the
-// run stops with a message. An undefined code warns once per run and gives 0.
+// called with CURANG just before. The model's data are those of the vessel in
+// role ISPM, as for the wind (WINDCF). Models 4, 6 and 15 lack their tables:
+// the run stops with a message. An undefined code warns once per run and
+// gives 0.
 float CRNTCF(std::int32_t IXYZ, std::int32_t NIBPAK, float LOADED, float BOWTYP, float HOVERD, float CURANG,
              float XCURAR, float YCURAR, float XCARM, float YCARM, float LWL, float BWL, std::int32_t IOSCRN,
              std::int32_t ISPM, std::int32_t CREATR);

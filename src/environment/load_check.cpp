@@ -23,18 +23,25 @@ std::string_view first_block_vessel() {
   return t.SIMTYP() == kCreatorHarlox ? tow_vessel_name(t.ISPM) : "vessel";
 }
 
-std::string not_a_number_line(std::string_view vessel, const MeanLoad& load) {
+// What the load is instead of a finite number: "is not a number", "is
+// infinite (+Inf)".
+std::string_view not_finite_text(float x) {
+  if (std::isnan(x)) return "is not a number";
+  return x > 0.0f ? "is infinite (+Inf)" : "is infinite (-Inf)";
+}
+
+std::string not_finite_line(std::string_view vessel, const MeanLoad& load) {
   return " ++> The " + std::string(vessel) + "'s " + std::string(load.load) + " (" + std::string(load.component) +
-         ") is not a number.";
+         ") " + std::string(not_finite_text(load.value)) + ".";
 }
 
 }  // namespace
 
 void require_numbers(std::span<const MeanLoad> loads) {
   for (const MeanLoad& l : loads) {
-    if (!std::isnan(l.value)) continue;
+    if (std::isfinite(l.value)) continue;
     const std::int32_t unit = tpcm.EDUNIT;
-    const std::string line = not_a_number_line(first_block_vessel(), l);
+    const std::string line = not_finite_line(first_block_vessel(), l);
     write_fmt(unit, "(/,A)", line);
     std::int32_t LBACK = 0;
     PRSRET(unit, platform::kKeyboardUnit, LBACK);

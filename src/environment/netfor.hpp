@@ -10,8 +10,8 @@ namespace harlox {
 // forces, all in vessel axes; FRCANG the net force's direction (radians).
 // TNKANG is the vessel heading (radians, global); FORCE_NEW_RAO makes the
 // relative-heading update recompute the responses. A source's force (the
-// applied and positioning forces included) that is not a number stops the
-// run, naming the vessel and the load (require_numbers).
+// applied and positioning forces included) that is not a finite number stops
+// the run, naming the vessel and the load (require_numbers).
 void NETFOR(float& FXWIND, float& FYWIND, float& FXWAVE, float& FYWAVE, float& FXSWEL, float& FYSWEL, float& FXSWEL2,
             float& FYSWEL2, float& FXWVDG, float& FYWVDG, float& FXSWDG, float& FYSWDG, float& FXSWDG2,
             float& FYSWDG2, float& FXCURR, float& FYCURR, float& FXENVT, float& FYENVT, float& FRCANG,

@@ -112,7 +112,7 @@ float WINDCF(std::int32_t IXYZ, std::int32_t NIBPAK, float LOADED, float BOWTYP,
     case kWindModelBarge: return projected_area_coefficient(IXYZ, WNDANG, XWNDAR, YWNDAR, XWARM, YWARM, LWL);
     case kWindModelCylinder: return cylinder_coefficient(IXYZ, XWARM, YWARM, LWL);
     case kWindModelEditorTable: {
-      const LowcofVessel& v = lowcof.v1;
+      const LowcofVessel& v = lowcof_tables_of(ISPM);
       return editor_table_coefficient(IXYZ, WNDANG, v.NUWNPT, v.UWNANG.data(), v.UWNCFS().at(1, IXYZ));
     }
     case kWindModelUserFile:

@@ -16,8 +16,10 @@ inline constexpr std::int32_t kWindModelCylinder = 5;     // "Cylindrical Vessel
 
 // Coefficient IXYZ (1 Cx, 2 Cy, 3 Cmz) of the wind from the attack angle
 // WNDANG (rad), by the model in nibble IXYZ of NIBPAK. TRIGLD must have been
-// called with WNDANG just before. An undefined code warns once per run and
-// gives 0.
+// called with WNDANG just before. The model's data are those of the vessel in
+// role ISPM: the editor table (code 1) of its own half of "LOWDAT"
+// (lowcof_tables_of), the user file (code 2) of its role. An undefined code
+// warns once per run and gives 0.
 float WINDCF(std::int32_t IXYZ, std::int32_t NIBPAK, float LOADED, float BOWTYP, float SIZE, float WNDANG,
              float XWNDAR, float YWNDAR, float XWARM, float YWARM, float LWL, float BWL, std::int32_t IOSCRN,
              std::int32_t ISPM, std::int32_t CREATR);

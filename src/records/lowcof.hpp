@@ -142,6 +142,12 @@ static_assert(offsetof(LOWCOF, v1) + offsetof(LowcofVessel, UQQCZ) == 4 * (320 -
 // The one coefficient record of the run.
 extern LOWCOF lowcof;
 
+// The half of the record that holds the tables of the vessel in role ISPM:
+// the second vessel's (the tug, or a buoy in its pass) in the tug's role,
+// the first vessel's in every other. Each vessel's load models of code 1 read
+// their own vessel's tables, wherever the run holds its vessel block.
+const LowcofVessel& lowcof_tables_of(std::int32_t ISPM);
+
 // Every word of the coefficient record to 0 (as before any file is read).
 void reset_lowcof();
 

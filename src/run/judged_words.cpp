@@ -537,6 +537,7 @@ Limits limits_of(Range range, std::int32_t NUNTS) {
     case Range::PositiveValue: return {0.0f, kLargestValue, true};
     case Range::LineWeight: return {-kLargestLineWeight, kLargestLineWeight, false};
     case Range::Compliance: return {-kLargestSublineValue, kLargestSublineValue, false};
+    case Range::TableCoefficient: return {-kLargestTableCoefficient, kLargestTableCoefficient, false};
     case Range::ShapeParameter: return {0.0f, kLargestShapeParameter, true};
     case Range::OchiLambda: return {0.0f, kLargestOchiLambda, true};
     case Range::SpreadingExponent: return {-1.0f, kLargestSpreadingExponent, true};

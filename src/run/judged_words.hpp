@@ -50,6 +50,7 @@ enum class Range : std::int32_t {
   PositiveLoad,              // kips or t, above 0 up to kLargestValue
   LineWeight,                // kips/ft or t/m, within kLargestLineWeight either way
   Compliance,                // per load unit to a power, within kLargestSublineValue either way
+  TableCoefficient,          // a coefficient of a table of "LOWDAT", within kLargestTableCoefficient either way
   ShapeParameter,            // above 0 up to kLargestShapeParameter
   OchiLambda,                // above 0 up to kLargestOchiLambda
   SpreadingExponent,         // above -1 up to kLargestSpreadingExponent

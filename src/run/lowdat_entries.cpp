@@ -63,62 +63,52 @@ std::int32_t model_word(const VesselBlock& v, CoefficientTable table) {
   return table == CoefficientTable::Wind ? v.LWBARG : v.LCBARG;
 }
 
-// The vessel whose half of the record the first block's models read: the
-// barge's, unless the run holds the tug there.
-std::int32_t first_half_owner() { return tug_rides_alone(tpcm) ? kRoleTug : kRoleBarge; }
-
-// The first half of the record in memory is the owner's half of the file.
-std::int32_t file_word(const float* element) {
-  const std::int32_t w = word_number(lowcof, element);
-  return first_half_owner() == kRoleTug ? w + kLowcofVesselWords : w;
-}
-
-std::optional<TableReading> reading_of(CoefficientTable table, const StepPlan& plan) {
+std::optional<TableReading> reading_of(const RidingVessel& v, CoefficientTable table, const StepPlan& plan) {
+  if (!evaluates_model(v, table, plan)) return std::nullopt;
   const TableLayout& l = layout_of(table);
-  TableReading r{table, first_half_owner(), false, 0, false, {false, false, false}};
+  TableReading r{table, v.role, 0, false, {false, false, false}};
   bool read = false;
-  for (const RidingVessel& v : riding_vessels()) {
-    if (!evaluates_model(v, table, plan)) continue;
-    for (std::int32_t c = kCx; c <= kCz; ++c) {
-      if (NIBVAL(model_word(*v.block, table), c, tpcm.EDUNIT) != l.user_table) continue;
-      r.components[static_cast<std::size_t>(c - 1)] = true;
-      read = true;
-      if (v.role == r.owner) r.read_by_owner = true;
-    }
+  for (std::int32_t c = kCx; c <= kCz; ++c) {
+    if (NIBVAL(model_word(*v.block, table), c, tpcm.EDUNIT) != l.user_table) continue;
+    r.components[static_cast<std::size_t>(c - 1)] = true;
+    read = true;
   }
   if (!read) return std::nullopt;
-  r.entries = std::clamp(lowcof.v1.*l.count, 0, kLowcofTableEntries);
+  r.entries = std::clamp(lowcof_tables_of(v.role).*l.count, 0, kLowcofTableEntries);
   r.angles = r.entries >= 2;
   return r;
 }
 
-// An entry that is not a number as the refusal names it: "NaN", "+Inf" or
-// "-Inf".
-std::string non_number_text(float x) {
-  if (std::isnan(x)) return "NaN";
-  return x > 0.0f ? "+Inf" : "-Inf";
+// What an entry may hold: an attack angle is an angle, a coefficient within
+// its own range.
+Range range_of(bool angle) { return angle ? Range::Angle : Range::TableCoefficient; }
+
+// What an entry refused is: "is NaN", "is +Inf", "is -Inf", or beyond its
+// range ", 3E+38, is not a number from -100 to 100".
+std::string refused_value_text(float x, bool angle) {
+  if (std::isnan(x)) return " is NaN";
+  if (std::isinf(x)) return x > 0.0f ? " is +Inf" : " is -Inf";
+  return ", " + value_text(x, ValueDigits::Exact) + ", " + outside_text(range_of(angle), tpcm.NUNTS);
 }
 
-std::string refusal(const TableReading& r, std::int32_t entry, std::string_view what, float x) {
+std::string refusal(const TableReading& r, std::int32_t entry, std::string_view what, float x, bool angle) {
   const TableLayout& l = layout_of(r.table);
-  const std::string load(l.name);
-  const std::string owner(tow_vessel_name(r.owner));
-  const std::string reader(tow_vessel_name(r.owner == kRoleTug ? kRoleBarge : kRoleTug));
-  std::string line = " ++> The " + owner + "'s " + load + " coefficient table in \"LOWDAT\" (" +
-                     page_item(page_number(VesselPage::LoadModels, r.owner), l.item) + ")";
-  if (!r.read_by_owner) {
-    line += ", which the " + reader + "'s " + load + " model " + std::to_string(l.user_table) + " reads,";
-  }
-  return line + " holds no number at entry " + std::to_string(entry) + ": its " + std::string(what) + " is " +
-         non_number_text(x) + ".";
+  const std::string why = std::isfinite(x) ? " is out of range at entry " : " holds no number at entry ";
+  return " ++> The " + std::string(tow_vessel_name(r.owner)) + "'s " + std::string(l.name) +
+         " coefficient table in \"LOWDAT\" (" + page_item(page_number(VesselPage::LoadModels, r.owner), l.item) +
+         ")" + why + std::to_string(entry) + ": its " + std::string(what) + refused_value_text(x, angle) + ".";
 }
+
+bool accepted(float x, bool angle) { return accepts(range_of(angle), tpcm.NUNTS, x); }
 
 }  // namespace
 
 std::vector<TableReading> lowdat_tables_read(const StepPlan& plan) {
   std::vector<TableReading> tables;
-  for (CoefficientTable table : {CoefficientTable::Wind, CoefficientTable::Current}) {
-    if (std::optional<TableReading> r = reading_of(table, plan)) tables.push_back(*r);
+  for (const RidingVessel& v : riding_vessels()) {
+    for (CoefficientTable table : {CoefficientTable::Wind, CoefficientTable::Current}) {
+      if (std::optional<TableReading> r = reading_of(v, table, plan)) tables.push_back(*r);
+    }
   }
   return tables;
 }
@@ -127,10 +117,11 @@ std::vector<std::int32_t> lowdat_words_read(const StepPlan& plan) {
   std::vector<std::int32_t> words;
   for (const TableReading& r : lowdat_tables_read(plan)) {
     const TableLayout& l = layout_of(r.table);
+    const LowcofVessel& half = lowcof_tables_of(r.owner);
     for (std::int32_t k = 1; k <= r.entries; ++k) {
-      if (r.angles) words.push_back(file_word(&(lowcof.v1.*l.angles)(k)));
+      if (r.angles) words.push_back(word_number(lowcof, &(half.*l.angles)(k)));
       for (std::size_t c = 0; c < 3; ++c) {
-        if (r.components[c]) words.push_back(file_word(&(lowcof.v1.*l.columns[c])(k)));
+        if (r.components[c]) words.push_back(word_number(lowcof, &(half.*l.columns[c])(k)));
       }
     }
   }
@@ -138,20 +129,23 @@ std::vector<std::int32_t> lowdat_words_read(const StepPlan& plan) {
   return words;
 }
 
-std::optional<std::string> lowdat_entry_without_number(const StepPlan& plan) {
+std::optional<std::string> lowdat_entry_outside_range(const StepPlan& plan) {
   for (const TableReading& r : lowdat_tables_read(plan)) {
     const TableLayout& l = layout_of(r.table);
+    const LowcofVessel& half = lowcof_tables_of(r.owner);
     for (std::int32_t k = 1; k <= r.entries; ++k) {
       // The angle first: a coefficient's entry is then named by its angle.
       std::string at;
       if (r.angles) {
-        const float a = (lowcof.v1.*l.angles)(k);
-        if (!std::isfinite(a)) return refusal(r, k, "attack angle", a);
+        const float a = (half.*l.angles)(k);
+        if (!accepted(a, true)) return refusal(r, k, "attack angle", a, true);
         at = " at " + value_text(a) + " degrees";
       }
       for (std::size_t c = 0; c < 3; ++c) {
-        const float x = (lowcof.v1.*l.columns[c])(k);
-        if (r.components[c] && !std::isfinite(x)) return refusal(r, k, std::string(kComponentNames[c]) + at, x);
+        const float x = (half.*l.columns[c])(k);
+        if (r.components[c] && !accepted(x, false)) {
+          return refusal(r, k, std::string(kComponentNames[c]) + at, x, false);
+        }
       }
     }
   }

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/datafile.hpp"
-#include "records/lowcof.hpp"
 #include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -29,7 +29,6 @@
 #include "session/linwrn.hpp"
 #include "session/veswrn.hpp"
 #include "session/warnings.hpp"
-#include "util/arraymove.hpp"
 #include "util/bits.hpp"
 #include "util/dialogue.hpp"
 #include "util/files.hpp"
@@ -200,16 +199,29 @@ void check_case(const RunOptions& options, std::int32_t unit) {
 
 // ---- Run globals.
 
+// The yaw-moment table lies in the words of the block after the vessel
+// proper, which the exchange of the vessels leaves in place; the yaw moment
+// reads the table of the first block.
+void exchange_yaw_tables() {
+  VesselBlock& a = tpcm.v1;
+  VesselBlock& b = tpcm.v2;
+  std::swap(a.YAWTBL, b.YAWTBL);
+  std::swap(a.YAWINC, b.YAWINC);
+  std::swap(a.EQLYAW, b.EQLYAW);
+  std::swap(a.AUXTRQ, b.AUXTRQ);
+}
+
 // A barge treated as an anchor moors the tug alone on the towline: the
-// tug's particulars, areas, force models and coefficient tables, its
-// towpoint and its heading are those of the vessel every stage works on,
-// the first block. The two vessel blocks, and the two vessels' halves of the
-// coefficient tables, change places in memory for the whole run, as the
-// editor's exchange of the vessels does on the case; the case files are
-// never written.
+// tug's particulars, areas, force models, its yaw-moment table, its towpoint
+// and its heading are those of the vessel every stage works on, the first
+// block. The two vessel blocks change places in memory for the whole run, as
+// the editor's exchange of the vessels does on the case, and the yaw tables
+// with them; the case files are never written. The coefficient tables of
+// "LOWDAT" stay in place: each vessel's models read its own half of them by
+// its role (lowcof_tables_of).
 void put_riding_tug_first() {
   exchange_vessel_blocks();
-  SWPCOM(kLowcofVesselWords, &lowcof.v2.NUWNPT, &lowcof.v1.NUWNPT);
+  exchange_yaw_tables();
 }
 
 // ISPM names the role of the vessel in the first block.
@@ -317,7 +329,7 @@ void prepare_case(const RunOptions& options, std::int32_t unit) {
   if (const std::optional<std::string> line = unrunnable_switch(tpcm, plan_steps(tpcm, options))) refuse(unit, *line);
   refuse_incomplete_current_models(options, unit);
   if (const std::optional<std::string> line = unrunnable_value(tpcm, options)) refuse(unit, *line);
-  if (const std::optional<std::string> line = lowdat_entry_without_number(plan_steps(tpcm, options))) {
+  if (const std::optional<std::string> line = lowdat_entry_outside_range(plan_steps(tpcm, options))) {
     refuse(unit, *line);
   }
   refuse_missing_coefficient_files(unit);

@@ -155,6 +155,15 @@ inline constexpr float kLargestLineWeight = 10.0f;
 // powers of the tension, and measured, 1e20 still runs clean while 3e38
 // gives no numbers. 1e15 is far beyond any line in any unit.
 inline constexpr float kLargestSublineValue = 1.0e15f;
+// The largest magnitude of a coefficient (Cx, Cy, Cz) of a table of
+// "LOWDAT"; its attack angles are angles like any other (kLargestAngle). The
+// table page prints the coefficients in F9.3, whose widest negative value is
+// -9,999.999, but a coefficient scales its load as a load factor does
+// (kLargestFactor): a Cy of 1,000 in the tables of the tug moored alone
+// printed its fairlead tension as "*******", and 3e38 made the load
+// infinite. Measured coefficients of hulls and superstructures lie within a
+// few units.
+inline constexpr float kLargestTableCoefficient = 100.0f;
 // The largest JONSWAP shape parameter (gamma, sigma a, sigma b): the
 // spectra take the area of the peak enhancement by integration (JONSVAL) and
 // its logarithm; a gamma of 20 is already an extreme swell.

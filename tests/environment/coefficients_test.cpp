@@ -129,6 +129,25 @@ TEST_F(Coefficients, AnUnfilledEditorTableGivesItsFirstRow) {
   }
 }
 
+// Each vessel's editor tables are its own half of "LOWDAT": the tug's role
+// reads the second vessel's, every other role the first vessel's, for the
+// wind and the current alike.
+TEST_F(Coefficients, EditorTablesByRole) {
+  struct Row {
+    std::int32_t role;
+    float expected;  // the Cx of the half read
+  };
+  lowcof.v1.NUWNPT = lowcof.v1.NUCRPT = lowcof.v2.NUWNPT = lowcof.v2.NUCRPT = 1;
+  lowcof.v1.UWNCX(1) = lowcof.v1.UCRCX(1) = 0.6f;
+  lowcof.v2.UWNCX(1) = lowcof.v2.UCRCX(1) = -1.4f;
+  const Row rows[] = {{kRoleBarge, 0.6f}, {kRoleTug, -1.4f}, {kRoleNone, 0.6f}, {kRoleSpreadMoored, 0.6f}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.role);
+    EXPECT_EQ(wind(1, kWindModelEditorTable, 0.4f, 32, 0, 1, kCreatorHarlox, r.role), r.expected);
+    EXPECT_EQ(current(1, kCurrentModelEditorTable, 0.4f, kCreatorHarlox, r.role), r.expected);
+  }
+}
+
 TEST_F(Coefficients, UserFilesByCreatorAndRole) {
   ConsoleSession::write_file(s_.dir() / "BARGWIND.txt", "2\n0 1 0 0\n360 1 0 0\n");
   ConsoleSession::write_file(s_.dir() / "CRNTCOFS.txt", "2\n0 0 2 0\n360 0 2 0\n");

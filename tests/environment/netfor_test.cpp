@@ -3,7 +3,7 @@
 // vessel axes, the exclusion of wave drag, the set-down draft of the current
 // constant, the yaw table and pendular arm, the moments by source adding up
 // to the total, the stop when the relative-heading update is not there, and
-// the stop that names the vessel and the load that is not a number.
+// the stop that names the vessel and the load that is not a finite number.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +21,7 @@
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/forcemodel.hpp"
+#include "records/lowcof.hpp"
 #include "records/pascom.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
@@ -480,11 +481,11 @@ TEST_F(YawMoment, DebugLinesOfTheTotal) {
 
 // ---- Loads that are not numbers ----
 
-// A source's load that is not a number stops the run (status 1) after its
-// line and the pause, naming the vessel in the first block and the load; the
-// line is the stop's cause, without its mark. Each row spoils one input of
-// one source, so that one load is the first that is not a number.
-TEST_F(YawMoment, ALoadThatIsNotANumberStopsNamingTheVesselAndTheLoad) {
+// A source's load that is not a finite number stops the run (status 1) after
+// its line and the pause, naming the vessel in the first block and the load;
+// the line is the stop's cause, without its mark. Each row spoils one input
+// of one source, so that one load is the first that is not a finite number.
+TEST_F(YawMoment, ALoadThatIsNotFiniteStopsNamingTheVesselAndTheLoad) {
   struct Case {
     const char* name;
     void (*spoil)(TPCM&);
@@ -492,6 +493,7 @@ TEST_F(YawMoment, ALoadThatIsNotANumberStopsNamingTheVesselAndTheLoad) {
     const char* cause;  // the stop's cause
   };
   constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float inf = std::numeric_limits<float>::infinity();
   const Case cases[] = {
       {"head-on wind area", [](TPCM& t) { t.LWIND = 1; t.v1.XWNDAR = nan; }, false,
        "The barge's wind force (surge) is not a number."},
@@ -530,6 +532,34 @@ TEST_F(YawMoment, ALoadThatIsNotANumberStopsNamingTheVesselAndTheLoad) {
        "The barge's applied forces (sway) is not a number."},
       {"the positioning spring", [](TPCM& t) { t.v1.DPRFLG = 1; t.v1.DPXSPR = nan; }, false,
        "The barge's dynamic positioning force (surge) is not a number."},
+      // Infinities, given or from finite inputs whose product overflows.
+      // The wind comes from 2.8 degrees off the bow (cylinder Cx -0.9988),
+      // the current from 77.2 degrees to starboard (Cy 0.9755, a sway arm
+      // of 6 turns it into a negative moment).
+      {"head-on wind area +inf", [](TPCM& t) { t.LWIND = 1; t.v1.XWNDAR = inf; }, false,
+       "The barge's wind force (surge) is infinite (-Inf)."},
+      {"beam-on current area +inf", [](TPCM& t) { t.LCURNT = 1; t.v1.YCURAR = inf; }, false,
+       "The barge's current force (sway) is infinite (+Inf)."},
+      {"beam-on current area +inf, yaw", [](TPCM& t) { t.LCURNT = 1; t.v1.YCURAR = inf; }, true,
+       "The barge's current moment (yaw) is infinite (-Inf)."},
+      {"the barge's current table, Cx 3e38",
+       [](TPCM& t) {
+         t.LCURNT = 1;
+         t.v1.LCBARG = 0x111;
+         lowcof.v1.NUCRPT = 1;
+         lowcof.v1.UCRCX(1) = 3e38f;
+       },
+       false, "The barge's current force (surge) is infinite (+Inf)."},
+      {"the tug's own current table, Cx -3e38",
+       [](TPCM& t) {
+         t.ISPM = kRoleTug;
+         t.LCURNT = 1;
+         t.v1.LCBARG = 0x111;
+         lowcof.v1.NUCRPT = lowcof.v2.NUCRPT = 1;
+         lowcof.v1.UCRCX(1) = 0.5f;
+         lowcof.v2.UCRCX(1) = -3e38f;
+       },
+       false, "The tug's current force (surge) is infinite (-Inf)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,13 +1,15 @@
 // The entries of the coefficient tables of "LOWDAT" that a run judges: an
-// entry a planned stage reads that holds no number (NaN, +Inf, -Inf) is
-// refused before any stage with one line naming the vessel whose table it
-// is, the table, the page and item that open it, the entry and the value;
-// an entry no stage reads is not judged, and the run then completes with
-// every report clean. Each case is the whole-run tow
-// (tests/support/full_run_case.hpp: a sea and a swell, no wind, no current;
-// the barge's wind and current models the tables, the tug's not; tables of
-// two entries, all zero) with one change, prepared as "harlox -s" prepares
-// it.
+// entry a planned stage reads that holds no number (NaN, +Inf, -Inf) or a
+// number beyond its range (an angle beyond 720 degrees, a coefficient beyond
+// 100, either way) is refused
+// before any stage with one line naming the vessel whose table it is, the
+// table, the page and item that open it, the entry and the value; an entry
+// no stage reads is not judged, and the run then completes with every report
+// clean. Each vessel's models read its own tables. Each case is the
+// whole-run tow (tests/support/full_run_case.hpp: a sea and a swell, no wind,
+// no current; the barge's wind and current models the tables, the tug's not;
+// tables of two entries, all zero) with one change, prepared as "harlox -s"
+// prepares it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +28,6 @@
 #include "records/forcemodel.hpp"
 #include "records/lowcof.hpp"
 #include "records/record_words.hpp"
-#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "run/harlox.hpp"
 #include "run/lowdat_entries.hpp"
@@ -70,14 +71,7 @@ void four_entry_current_table(LowcofVessel& v) {
 // The wind on, the tug's wind a projected-area model (a new case's tug reads
 // a wind file this folder lacks); the barge keeps its table.
 void wind_on(TPCM& t) {
-  t.LWIND = 1;
-  t.WNDSPD = 40.0f;
-  t.WNDHDG = 15.0f;
-  for (VesselBlock* v : {&t.v1, &t.v2}) {
-    v->XWNDAR = 2000.0f;
-    v->YWNDAR = 6000.0f;
-    v->WNDFAC = 1.0f;
-  }
+  testing::wind_toward_15(t);
   t.v2.LWBARG = all_three(kWindBarge);
 }
 
@@ -201,21 +195,68 @@ const Row kRows[] = {
      },
      "The barge's wind coefficient table in \"LOWDAT\" (page 5, item 5) holds no number at entry 2: its Cz (yaw "
      "moment) at 0 degrees is +Inf."},
-    // A tow's tug with a table model reads the barge's tables, never its own.
+    // Entries beyond their ranges; the bounds themselves are accepted.
+    {"CurrentCxBeyondTheRange", [](TPCM&) { lowcof.v1.UCRCX(1) = 3e38f; },
+     "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 1: its Cx "
+     "(head-on force) at 0 degrees, 3E+38, is not a number from -100 to 100."},
+    // The current on, 2 knots toward 135 degrees: the load it gave was
+    // infinite, and the equilibrium search failed naming neither.
+    {"CurrentOnCxBeyondTheRange",
+     [](TPCM& t) {
+       t.LCURNT = 1;
+       t.CURSPD = 2.0f;
+       t.CURHDG = 135.0f;
+       lowcof.v1.UCRCX(2) = -3e38f;
+     },
+     "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 2: its Cx "
+     "(head-on force) at 0 degrees, -3E+38, is not a number from -100 to 100."},
+    {"CurrentAngleBeyondTheRange",
+     [](TPCM&) {
+       four_entry_current_table(lowcof.v1);
+       lowcof.v1.UCRANG(2) = -1e30f;
+     },
+     "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 2: its attack "
+     "angle, -1E+30, is not a number from -720 to 720 degrees."},
+    {"CurrentAngleJustBeyondTheRange",
+     [](TPCM&) {
+       four_entry_current_table(lowcof.v1);
+       lowcof.v1.UCRANG(4) = 720.0001f;
+     },
+     "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 4: its attack "
+     "angle, 720.0001, is not a number from -720 to 720 degrees."},
+    {"CurrentCyJustBeyondTheRange", [](TPCM&) { lowcof.v1.UCRCY(2) = -100.00001f; },
+     "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 2: its Cy "
+     "(beam-on force) at 0 degrees, -100.00001, is not a number from -100 to 100."},
+    {"CurrentEntriesAtTheirBounds",
+     [](TPCM&) {
+       lowcof.v1.UCRANG(1) = -720.0f;
+       lowcof.v1.UCRANG(2) = 720.0f;
+       lowcof.v1.UCRCY(1) = 100.0f;
+       lowcof.v1.UCRCZ(2) = -100.0f;
+     },
+     ""},
+    // A tow's tug with a table model reads its own tables, never the barge's.
     {"TugsOwnTableInATow",
      [](TPCM& t) {
        t.v2.LCBARG = all_three(kCurrentUserTable);
        lowcof.v2.UCRCX(1) = kNaN;
      },
-     ""},
-    {"TugReadsTheBargesTable",
+     "The tug's current coefficient table in \"LOWDAT\" (page 14, item 15) holds no number at entry 1: its Cx "
+     "(head-on force) at 0 degrees is NaN."},
+    {"TugsOwnTableBeyondTheRange",
+     [](TPCM& t) {
+       t.v2.LCBARG = all_three(kCurrentUserTable);
+       lowcof.v2.UCRCZ(2) = 1e30f;
+     },
+     "The tug's current coefficient table in \"LOWDAT\" (page 14, item 15) is out of range at entry 2: its Cz "
+     "(yaw moment) at 0 degrees, 1E+30, is not a number from -100 to 100."},
+    {"TugDoesNotReadTheBargesTable",
      [](TPCM& t) {
        t.v1.LCBARG = all_three(kCurrentBarge);
        t.v2.LCBARG = all_three(kCurrentUserTable);
        lowcof.v1.UCRCY(1) = kNaN;
      },
-     "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15), which the tug's current model 1 reads, "
-     "holds no number at entry 1: its Cy (beam-on force) at 0 degrees is NaN."},
+     ""},
     {"NeitherVesselReadsTheBargesTable",
      [](TPCM& t) {
        t.v1.LCBARG = all_three(kCurrentBarge);
@@ -316,13 +357,13 @@ const Tow kTows[] = {
     // The tug's models are projected-area ones: no table is read.
     {"BargeAsAnchor", testing::tug_moored_in_wind_and_current, {}},
     {"AnchoredTugWithItsTable", anchored_tug_with_current_table, two_entries(kTugCurrentAngles)},
-    // Cx of another model; the tug reads the barge's table too.
+    // The barge's Cx of another model; the tug reads its own table.
     {"TowOfTwoTableReaders",
      [](TPCM& t) {
        t.v1.LCBARG = kCurrentBarge + 16 * kCurrentUserTable + 256 * kCurrentUserTable;
        t.v2.LCBARG = all_three(kCurrentUserTable);
      },
-     two_entries(kBargeCurrentAngles)},
+     joined({89, 90, 131, 132, 152, 153}, two_entries(kTugCurrentAngles))},
     {"TowWithTheBargesCxAlone",
      [](TPCM& t) { t.v1.LCBARG = kCurrentUserTable + 16 * kCurrentBarge + 256 * kCurrentBarge; },
      {89, 90, 110, 111}},
@@ -330,17 +371,11 @@ const Tow kTows[] = {
 
 class LowdatWordsRead : public ::testing::TestWithParam<Tow> {};
 
-// The memory word of file word W: the run holds the tug's half first when
-// the barge is an anchor.
-std::int32_t memory_word(std::int32_t w) {
-  if (!tug_rides_alone(tpcm)) return w;
-  return w > kLowcofVesselWords ? w - kLowcofVesselWords : w + kLowcofVesselWords;
-}
-
 bool count_word(std::int32_t w) { return (w - 1) % kLowcofVesselWords < 4; }
 
-// The words listed are exactly those the run judges: each of them at NaN or
-// either infinity is refused, every other real word is not.
+// The words listed are exactly those the run judges: each of them at NaN,
+// either infinity or beyond the range is refused, every other real word is
+// not. The run holds "LOWDAT" as the file is, whichever vessel rides first.
 TEST_P(LowdatWordsRead, AreExactlyTheJudgedWords) {
   const Tow& tow = GetParam();
   const testing::SavedCaseFiles& calm = testing::calm_tow_files();
@@ -358,16 +393,15 @@ TEST_P(LowdatWordsRead, AreExactlyTheJudgedWords) {
   for (std::int32_t w = 1; w <= kLowcofWords; ++w) {
     if (count_word(w)) continue;
     const bool listed = std::find(words.begin(), words.end(), w) != words.end();
-    const std::int32_t m = memory_word(w);
-    const std::int32_t kept = record_word(lowcof, m);
-    for (float x : {kNaN, kInf, -kInf}) {
+    const std::int32_t kept = record_word(lowcof, w);
+    for (float x : {kNaN, kInf, -kInf, 1e30f}) {
       std::int32_t bits = 0;
       std::memcpy(&bits, &x, sizeof bits);
-      set_record_word(lowcof, m, bits);
-      const std::optional<std::string> line = lowdat_entry_without_number(plan);
+      set_record_word(lowcof, w, bits);
+      const std::optional<std::string> line = lowdat_entry_outside_range(plan);
       EXPECT_EQ(line.has_value(), listed) << "word " << w << " = " << x << ": " << line.value_or("");
     }
-    set_record_word(lowcof, m, kept);
+    set_record_word(lowcof, w, kept);
   }
   platform::units().close_all();
 }

@@ -239,8 +239,10 @@ TEST(ReportUnit, KeptOrSentToFiles) {
 // settings write them afresh. The run's gravity, water density and vessel
 // role are set; a silent run asks no debug questions. A barge treated as an
 // anchor puts the tug, the vessel that rides, in the first block, with its
-// coefficient tables; the towline still ends on the tug's towpoint and its
-// anchor height is the barge's towpoint.
+// yaw-moment table; the coefficient tables of "LOWDAT" stay where the file
+// has them, each vessel's models reading its own half by its role; the
+// towline still ends on the tug's towpoint and its anchor height is the
+// barge's towpoint.
 TEST(Prepare, DerivesFieldsAfresh) {
   struct Row {
     const char* name;
@@ -283,6 +285,11 @@ TEST(Prepare, DerivesFieldsAfresh) {
     lowcof.v1.NUWNPT = 3;
     lowcof.v2.NUWNPT = 5;
     lowcof.v2.UWNCX(2) = 0.75f;
+    tpcm.v2.YAWTBL = 1;
+    tpcm.v1.YAWINC = 1.0f;
+    tpcm.v2.YAWINC = 2.0f;
+    tpcm.v2.EQLYAW = -4.0f;
+    tpcm.v2.AUXTRQ(3) = 40.0f;
     testing::write_case_files();
     const auto saved = std::make_unique<TPCM>(tpcm);
     const LOWCOF saved_tables = lowcof;
@@ -298,12 +305,15 @@ TEST(Prepare, DerivesFieldsAfresh) {
       EXPECT_EQ(block->LWL, of->LWL);
       EXPECT_EQ(block->DRAFT, of->DRAFT);
       EXPECT_EQ(block->LCBARG, of->LCBARG);
+      EXPECT_EQ(block->YAWTBL, of->YAWTBL);
+      EXPECT_EQ(block->YAWINC, of->YAWINC);
+      EXPECT_EQ(block->EQLYAW, of->EQLYAW);
+      EXPECT_EQ(block->AUXTRQ(3), of->AUXTRQ(3));
     }
     // The case words after the vessel proper stay where the case has them.
     EXPECT_EQ(t.v1.IANC, saved->v1.IANC);
     EXPECT_EQ(t.v1.LQUAS, saved->v1.LQUAS);
-    const LowcofVessel& tug_tables = r.tug_first ? lowcof.v1 : lowcof.v2;
-    EXPECT_EQ(std::memcmp(&tug_tables, &saved_tables.v2, sizeof(LowcofVessel)), 0);
+    EXPECT_EQ(std::memcmp(&lowcof, &saved_tables, sizeof lowcof), 0);
     EXPECT_EQ(t.RFLD(1, 1), tug.RACC(1, 1));
     EXPECT_EQ(t.RFLD(2, 1), 0.0f);
     EXPECT_EQ(t.RFLD(3, 1), tug.RACC(3, 1));

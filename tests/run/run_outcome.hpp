@@ -51,15 +51,21 @@ inline RunOutcome edit_then_run(ConsoleSession& session, std::vector<std::string
   return run_harlox(session, std::move(args));
 }
 
-// The whole-run tow (support/full_run_case.hpp): the editor makes it in the
-// session (whose keyboard holds whole_run_keys()), CHANGE is applied to the
-// saved case, then harlox -s runs it as a process of its own would, with
-// the keyboard closed.
-inline RunOutcome run_whole_run_tow(ConsoleSession& session, void (*change)(TPCM&)) {
+// The whole-run tow (support/full_run_case.hpp) as the whole-run tests save
+// it, CHANGE applied: the editor makes it from the session's keyboard (the
+// keys of whole_run_keys()), then the case is given its sea, swell and
+// outputs and CHANGE, and saved again in the session's folder.
+inline void save_whole_run_tow(ConsoleSession& session, void (*change)(TPCM&)) {
   EXPECT_EQ(stop_status(TOWED), 0) << session.screen();
   reset_linked_state();
   rewrite_saved_case(change);
   reset_linked_state();
+}
+
+// The whole-run tow saved as save_whole_run_tow saves it, then run by
+// harlox -s as a process of its own would, with the keyboard closed.
+inline RunOutcome run_whole_run_tow(ConsoleSession& session, void (*change)(TPCM&)) {
+  save_whole_run_tow(session, change);
   session.keyboard({});
   return run_harlox(session, {"-s"});
 }

@@ -193,13 +193,7 @@ double equal_energy_excursion(const TowlineTable& table, double reqlib, double o
 // The runs: the whole-run case in both variants, read while the records
 // still hold the run.
 
-// The whole-run tow as the whole-run tests save it, CHANGE applied.
-void save_whole_run_tow(testing::ConsoleSession& session, void (*change)(TPCM&)) {
-  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-  testing::reset_linked_state();
-  testing::rewrite_saved_case(change);
-  testing::reset_linked_state();
-}
+using testing::save_whole_run_tow;
 
 // The example tow as the editor saves it, CHANGE applied.
 void save_example(testing::ConsoleSession& session, void (*change)(TPCM&)) {
@@ -478,18 +472,7 @@ SteppedRun stepped_run(testing::ConsoleSession& session, bool legacy = false) {
   return r;
 }
 
-// The whole-run tow in a 2-knot current toward 120 degrees, on both
-// vessels' projected areas.
-void current_toward_120(TPCM& t) {
-  t.LCURNT = 1;
-  t.CURSPD = 2.0f;
-  t.CURHDG = 120.0f;
-  for (VesselBlock* v : {&t.v1, &t.v2}) {
-    v->XCURAR = 400.0f;
-    v->YCURAR = 2000.0f;
-    v->LCBARG = all_three(kCurrentBarge);
-  }
-}
+using testing::current_toward_120;
 
 // The global extremes of the region the barge sweeps on its swing about
 // the tug (the global origin) between the surge extremes ALONG (away from

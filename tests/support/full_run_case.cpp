@@ -82,6 +82,28 @@ void add_sea_swell_and_outputs(TPCM& t) {
   t.SLPHT = t.SWHT(1) / std::sqrt(2.0f);
 }
 
+void current_toward_120(TPCM& t) {
+  t.LCURNT = 1;
+  t.CURSPD = 2.0f;
+  t.CURHDG = 120.0f;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->XCURAR = 400.0f;
+    v->YCURAR = 2000.0f;
+    v->LCBARG = all_three(kCurrentBarge);
+  }
+}
+
+void wind_toward_15(TPCM& t) {
+  t.LWIND = 1;
+  t.WNDSPD = 40.0f;
+  t.WNDHDG = 15.0f;
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->XWNDAR = 2000.0f;
+    v->YWNDAR = 6000.0f;
+    v->WNDFAC = 1.0f;
+  }
+}
+
 void tug_moored_in_wind_and_current(TPCM& t) {
   t.v1.IANC = 1;
   t.LWIND = 1;

@@ -46,6 +46,14 @@ bool load_saved_case();
 //    square root of 2 (the check of the two heights is then content).
 void add_sea_swell_and_outputs(TPCM& t);
 
+// A current of 2 knots toward 120 degrees on both vessels' projected areas
+// (400 and 2,000 ft^2, each vessel's current model 3).
+void current_toward_120(TPCM& t);
+
+// A wind of 40 knots toward 15 degrees on both vessels' areas (2,000 and
+// 6,000 ft^2, force factor 1), their wind models as the case has them.
+void wind_toward_15(TPCM& t);
+
 // The barge treated as an anchor: the tug moored alone on the towline, in a
 // wind (40 kn toward 15 degrees) and a current (2 kn toward 345 degrees,
 // uniform with depth) of its own, with projected-area load models on the

@@ -10,8 +10,9 @@
 // to an infinity (plus in one of the first two tows and minus in the other,
 // chosen by its word number). IntegerWordSweep: each integer word (switch,
 // count, code) to -1 and to 2,147,483,647. CoefficientWordSweep: each word of
-// "LOWDAT" that a planned stage reads, a coefficient or angle to no number, a
-// count to -1 and 2,147,483,647. Each run is refused before any stage with
+// "LOWDAT" that a planned stage reads, a coefficient or angle to no number,
+// beyond any quantity and to the edges of its range (as JudgedWordBounds
+// below), a count to -1 and 2,147,483,647. Each run is refused before any stage with
 // one standard-error line naming where the value is, fatal warnings of the
 // editor's checks included (for a real word the page and item that edit it,
 // or the word where no page shows it; for a switch, count or code also the
@@ -927,6 +928,15 @@ TEST_P(CoefficientWordSweep, RefusedNamedStoppedWithItsCauseOrWhole) {
     const SweptWord& w = words[i];
     if (w.kind == Kind::Real) {
       settings.push_back(real_setting(w, kNaN));
+      settings.push_back(real_setting(w, huge_value(w.word)));
+      // The edges of its range: an attack angle's, a coefficient's.
+      const bool angle = w.name.find(" angle ") != std::string::npos;
+      const Limits l = limits_of(angle ? Range::Angle : Range::TableCoefficient, 0);
+      for (float x : {l.low, l.high}) {
+        Setting b = real_setting(w, x);
+        b.swept = nullptr;
+        settings.push_back(b);
+      }
     } else {
       for (std::int32_t n : kIntegers) settings.push_back(integer_setting(w, n));
     }
