@@ -133,7 +133,22 @@ void top_range(std::int32_t ILIN, std::int32_t W, const PartLevels& p, const Off
   }
   TMAX = mean + up;
   TMINV = mean + down;
-  if (tpcm.SIMTYP() != kCreatorTlp) TMINV = std::fmax(TMINV, o.TMIN0(ILIN, W));
+  // The line table's top minimum, whose friction the nodes take.
+  if (tpcm.SIMTYP() != kCreatorTlp) TMINV = raised_to_floor(TMINV, o.TMIN0(ILIN, W), mean);
+}
+
+// The lowest load node j of NODES keeps under the end acceleration at level
+// W. The ends take the floors the line table takes (the report case's,
+// RANLIN's TMIN0 and BMIN0, formed from the same accelerations), so that both
+// tables give one minimum; a node between takes the fairlead's acceleration
+// along its own slope in the offset case's state (Q0) with that state's
+// horizontal load.
+float node_floor(std::int32_t ILIN, std::int32_t j, std::int32_t nodes, std::int32_t W, std::int32_t LFINDEX,
+                 const EndAccelerations& TUGACC, const float* q0) {
+  const OUTCOM& o = outcom;
+  if (j == 1) return o.TMIN0(ILIN, W);
+  if (j == nodes) return o.BMIN0(ILIN, W);
+  return o.H_MEAN(ILIN, LFINDEX, 1) * FMIN_QZ(TUGACC(ILIN, LFINDEX, W), q0[j - 1]);
 }
 
 // The layer the statistics stage left for its last line; the middle layer
@@ -187,7 +202,7 @@ float slope_estimate(float TOPANG) {
 
 void evaluate_line(std::int32_t ILIN, std::int32_t W, std::int32_t SIGSEL, std::int32_t ALGFLG,
                    std::int32_t LFINDEX, const OffsetValues& TQSVAR, const EndAccelerations& TUGACC,
-                   const EndAccelerations& BRGACC, NodeRows& rows) {
+                   const EndAccelerations& /*BRGACC*/, NodeRows& rows) {
   const TPCM& t = tpcm;
   const OUTCOM& o = outcom;
   LINCOM& c = lincom;
@@ -233,13 +248,15 @@ void evaluate_line(std::int32_t ILIN, std::int32_t W, std::int32_t SIGSEL, std::
       Nmax = mean + std::sqrt(dHP * dHP + dLP * dLP);
       Nmin = mean - std::sqrt(dHM * dHM + dLM * dLM);
     }
+    const float printed_mean = mean - FRICTNQ_MEN[j - 1];
+    float minimum = Nmin - FRICTNQ_MIN[j - 1];
     if (t.SIMTYP() != kCreatorTlp) {
-      const float a = j <= nelem ? TUGACC(ILIN, LFINDEX, W) : BRGACC(ILIN, LFINDEX, W);
-      Nmin = std::fmax(Nmin, o.H_MEAN(ILIN, LFINDEX, 1) * FMIN_QZ(a, q0[j - 1]));
+      const float floor = node_floor(ILIN, j, rows.nodes, W, LFINDEX, TUGACC, q0);
+      minimum = raised_to_floor(minimum, floor - FRICTNQ_MIN[j - 1], printed_mean);
     }
-    rows.mean[j - 1] = positive_or_zero(mean - FRICTNQ_MEN[j - 1]);
+    rows.mean[j - 1] = positive_or_zero(printed_mean);
     rows.maximum[j - 1] = positive_or_zero(Nmax - FRICTNQ_MAX[j - 1]);
-    rows.minimum[j - 1] = positive_or_zero(Nmin - FRICTNQ_MIN[j - 1]);
+    rows.minimum[j - 1] = positive_or_zero(minimum);
     rows.low[j - 1] = dLP;
     rows.wave[j - 1] = dHP;
   }

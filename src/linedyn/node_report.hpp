@@ -24,7 +24,8 @@ using EndAccelerations = FArray<float, kMaxLines, kOffsetCases, 6>;
 //   ALGFLG   peak-load algorithm code (the case's LBOUND)
 //   TQSVAR   top tension at the two low-frequency extremes per line, level and
 //            side (side 1 the higher)
-//   TUGACC, BRGACC  fairlead-end and anchor-end accelerations (g)
+//   TUGACC, BRGACC  fairlead-end and anchor-end accelerations (g); the
+//            anchor node's floor is BMIN0, which RANLIN formed from BRGACC
 //   RANCPT, LOWOFF, TLWSNP, BLWSNP, VESLOC, BQSVAR: shared with the
 //            line-level tables' argument list; not read here.
 // Each printed line is re-solved at its mean state, its offset-case state and
@@ -55,7 +56,11 @@ struct NodeRows {
 // The algorithm label of ALGFLG ("One" or "Two" forms by ONETWO).
 std::string_view algorithm_label(std::int32_t ALGFLG, std::int32_t ONETWO);
 
-// The node rows of line ILIN at level W (1..3) for offset case LFINDEX.
+// The node rows of line ILIN at level W (1..3) for offset case LFINDEX. The
+// minima are raised to the floor of the end acceleration (at the fairlead
+// and the anchor node the line table's, OUTCOM TMIN0 and BMIN0; BRGACC
+// reaches them through BMIN0 and is not read), but never above the node's
+// mean.
 void evaluate_line(std::int32_t ILIN, std::int32_t W, std::int32_t SIGSEL, std::int32_t ALGFLG,
                    std::int32_t LFINDEX, const OffsetValues& TQSVAR, const EndAccelerations& TUGACC,
                    const EndAccelerations& BRGACC, NodeRows& rows);

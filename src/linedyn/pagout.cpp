@@ -144,10 +144,10 @@ LineRow line_row(std::int32_t ILIN, const PageLevels& p, const OffsetValues& TQS
   r.FLMAX = TMEAN + Tp;
   r.ANCMAX = std::max(0.0f, BMEAN + Bp - friction_at(l.ITYP, r.FLMAX, false));
   r.FLMIN = TMEAN + Tm;
-  if (!tlp) r.FLMIN = std::max(r.FLMIN, o.TMIN0(ILIN, p.w));
+  if (!tlp) r.FLMIN = raised_to_floor(r.FLMIN, o.TMIN0(ILIN, p.w), TMEAN);
   r.ANCMIN = BMEAN + Bm - friction_at(l.ITYP, r.FLMIN, true);
-  if (!tlp) r.ANCMIN = std::max(r.ANCMIN, o.BMIN0(ILIN, p.w));
   r.BMEANP = std::max(0.0f, BMEAN - friction_at(l.ITYP, TMEAN, true));
+  if (!tlp) r.ANCMIN = raised_to_floor(r.ANCMIN, o.BMIN0(ILIN, p.w), r.BMEANP);
   return r;
 }
 
@@ -311,6 +311,8 @@ void PAGOUT(std::int32_t IOUNIT, std::string_view LOWOFF, logical LSNAP, std::in
     if (tpcm.XTRMFL == kEnsembleScatter && write) write_ensemble_scatter(IOUNIT, LOWOFF, TQSVAR);
   } while (tpcm.LBACK <= kPageBack);
 }
+
+float raised_to_floor(float minimum, float floor, float mean) { return std::fmax(minimum, std::fmin(floor, mean)); }
 
 float table_friction(std::int32_t ITYP, std::int32_t layer, float T, bool first_row_below) {
   const LINCOM& l = lincom;

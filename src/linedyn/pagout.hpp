@@ -37,4 +37,11 @@ void PAGOUT(std::int32_t IOUNIT, std::string_view LOWOFF, logical LSNAP, std::in
 // line with no table, or a layer outside the tables, has none.
 float table_friction(std::int32_t ITYP, std::int32_t layer, float T, bool first_row_below);
 
+// A minimum load raised to FLOOR, the lowest load that the end's acceleration
+// allows, but by that raising never above MEAN, the mean load of the same
+// row: the floor is taken at the report case's offset, whose tension can lie
+// above the mean, and a minimum above its mean is no minimum. The line and
+// the node tables raise their minima so.
+float raised_to_floor(float minimum, float floor, float mean);
+
 }  // namespace harlox

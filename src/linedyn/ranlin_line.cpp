@@ -55,6 +55,12 @@ bool towline_of_two_vessels(std::int32_t ILIN) {
 // held to them.
 std::int32_t nodes_of_line() { return std::clamp(tpcm.NELEM(lincom.ITYP), 0, kMaxElements) + 1; }
 
+// End slopes of the case's state (tangents of the line angles), from the
+// table rows of its horizontal load: mean_state leaves the top angle and the
+// bottom angle's tangent.
+float state_top_slope(const RanlinWork& w) { return std::tan(w.TANG); }
+float state_bottom_slope(const RanlinWork& w) { return w.BANG; }
+
 // Section X of the line at level 3 when the case asks for it.
 bool section_x_wanted(const RanlinWork& w, std::int32_t L) {
   return L == kStormExtremeLevel && tpcm.RANPAG == kSectionXPages && !w.SKIPIT && w.LRANPT;
@@ -258,9 +264,15 @@ void store_level(RanlinWork& w, std::int32_t L) {
   const float omega2 = w.WFREQ * w.WFREQ;
   w.TUGACC(ILIN, LF, L) = std::abs(catcom.CAFLD) * omega2 / wavcom.G;
   w.BRGACC(ILIN, LF, L) = std::abs(catcom.CABOT) * omega2 / wavcom.G;
-  const LINCOM& l = lincom;
-  w.TMPT = l.HMEAN * FMIN_QZ(w.TUGACC(ILIN, LF, L), l.QF);
-  w.TMPB = l.HMEAN * FMIN_QZ(w.BRGACC(ILIN, LF, L), l.QB);
+  // The floors take the end slopes of the offset case's own state, from the
+  // table rows of its horizontal load. The solver leaves the slopes of the
+  // mean state, and a slope of one state with the horizontal load of another
+  // is a tension the line never has: a line hanging nearly vertical at the
+  // mean and pulled out at an offset would get a floor of several times its
+  // tension.
+  const float HMEAN = lincom.HMEAN;
+  w.TMPT = HMEAN * FMIN_QZ(w.TUGACC(ILIN, LF, L), state_top_slope(w));
+  w.TMPB = HMEAN * FMIN_QZ(w.BRGACC(ILIN, LF, L), state_bottom_slope(w));
   OUTCOM& o = outcom;
   o.TMIN0(ILIN, L) = w.TMPT;
   o.BMIN0(ILIN, L) = w.TMPB;

@@ -18,11 +18,16 @@ float PKVAL(const float& SIGHF, const float& SIGLF, const float& DURATN, const f
 }
 
 float FMIN_QZ(const float& ENDACC, const float& QF) {
+  // A line leaning the other way is the same line seen from the other side:
+  // the far end of a towline falls away from the barge with a negative
+  // slope, and a signed slope would turn the acceleration's relief into a
+  // surcharge.
+  const float Q = std::fabs(QF);
   const float a2 = ENDACC * ENDACC;
   float QC2 = a2 < 1.0f ? a2 / (1.0f - a2) : -1.0f;
-  if (QC2 < 0.0f || QC2 > QF * QF) QC2 = QF * QF;
+  if (QC2 < 0.0f || QC2 > Q * Q) QC2 = Q * Q;
   const float QC = std::sqrt(QC2);
-  return std::sqrt(1.0f + QF * QF) - std::sqrt(1.0f + QC2) - ENDACC * (QF - QC);
+  return std::sqrt(1.0f + Q * Q) - std::sqrt(1.0f + QC2) - ENDACC * (Q - QC);
 }
 
 }  // namespace harlox

@@ -21,10 +21,11 @@ inline constexpr float kCyclesPerHourPerRad = 573.0f;
 float PKVAL(const float& SIGHF, const float& SIGLF, const float& DURATN, const float& WFREQ,
             const float& SIGFAC);
 
-// sec(QF) - sec(q) - ENDACC (QF - q) at its stationary slope q, clamped to the
-// slope QF (sec(q) = sqrt(1 + q^2)); ENDACC is a vertical acceleration in units
-// of gravity. At |ENDACC| >= 1 the stationary slope lies beyond every QF: the
-// clamp holds, as for values just below 1.
+// sec(Q) - sec(q) - ENDACC (Q - q) at its stationary slope q, clamped to the
+// slope Q = |QF| (sec(q) = sqrt(1 + q^2)); ENDACC is a vertical acceleration in
+// units of gravity. The slope counts by its size alone: the factor is the same
+// whichever way the line leans from the end. At |ENDACC| >= 1 the stationary
+// slope lies beyond every Q: the clamp holds, as for values just below 1.
 float FMIN_QZ(const float& ENDACC, const float& QF);
 
 }  // namespace harlox

@@ -13,6 +13,7 @@
 
 #include "linedyn/node_report.hpp"
 #include "lines/line_case.hpp"
+#include "lines/peak.hpp"
 #include "platform/units.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
@@ -189,21 +190,75 @@ TEST(Nodeout, LabelsAndOneSigmaHeading) {
 }
 
 // The minimum tension of a node never falls below what the end acceleration
-// allows, H (sqrt(1 + q^2) - 1) at rest (15.27 at the fairlead) - except on
-// the tension-leg platform, whose minimum may reach 0.
-TEST(Nodeout, MinimumFloorFromTheEndAcceleration) {
-  for (std::int32_t creator : {kCreatorHarlox, kCreatorTlp}) {
+// allows: at the fairlead and the anchor the floors of the line table (the
+// report case's TMIN0 and BMIN0, here the fairlead's H (sqrt(1 + q^2) - 1) at
+// rest, 15.27, and 7 at the anchor), so that both tables give one minimum; a
+// floor above the node's mean lifts the minimum only to the mean. On the
+// tension-leg platform no floor: the minimum may reach 0. The line lies
+// free of friction, so the printed minimum is the floor itself.
+TEST(Nodeout, MinimumFloorsOfTheEnds) {
+  struct Case {
+    std::int32_t creator;
+    float TMIN0, BMIN0;           // the line table's floors at level 3
+    float fairlead, anchor;       // the printed minima
+  };
+  const float anchor_mean = 100.0f * std::sqrt(1.0f + 0.0733050f * 0.0733050f);
+  for (const Case& c : {Case{kCreatorHarlox, 15.2683f, 7.0f, 15.2683f, 7.0f},
+                        Case{kCreatorHarlox, 500.0f, 500.0f, kTop, anchor_mean},
+                        Case{kCreatorTlp, 15.2683f, 7.0f, 0.0f, 0.0f}}) {
+    SCOPED_TRACE(::testing::Message() << "creator " << c.creator << " floors " << c.TMIN0 << ", " << c.BMIN0);
     NodeCase k;
-    tpcm.CREATR = creator;
-    for (int lv = 1; lv <= 6; ++lv) outcom.THDELMI(1, 1, lv) = 200.0f;
+    tpcm.CREATR = c.creator;
+    for (int r = 1; r <= 3; ++r) lincom.FFRICT(r, 1, 1) = 0.0f;
+    for (int lv = 1; lv <= 6; ++lv) outcom.THDELMI(1, 1, lv) = outcom.THDELMI(2, 1, lv) = 200.0f;
+    outcom.TMIN0(1, 3) = c.TMIN0;
+    outcom.BMIN0(1, 3) = c.BMIN0;
+    // Accelerations that would give other floors than the stored ones.
+    k.tugacc(1, 2, 3) = 0.3f;
+    k.brgacc(1, 2, 3) = 0.02f;
     nodeout_steps::NodeRows rows;
     nodeout_steps::evaluate_line(1, 3, 2, 2, 2, k.tqsvar, k.tugacc, k.brgacc, rows);
     EXPECT_EQ(rows.nodes, 2);
-    EXPECT_NEAR(rows.minimum[0], creator == kCreatorTlp ? 0.0f : 15.2683f, 2e-3f) << creator;
+    EXPECT_NEAR(rows.minimum[0], c.fairlead, 2e-3f);
+    EXPECT_NEAR(rows.minimum[1], c.anchor, 2e-3f);
     EXPECT_NEAR(rows.mean[0], kTop, 2e-3f);
+    EXPECT_NEAR(rows.mean[1], anchor_mean, 2e-3f);
   }
   EXPECT_FLOAT_EQ(nodeout_steps::slope_estimate(0.0f), 0.01f);
   EXPECT_FLOAT_EQ(nodeout_steps::slope_estimate(std::atan(0.5f)), 0.5f);
+}
+
+// A node between the ends keeps H FMIN_QZ(a, q): the fairlead's acceleration
+// a along the node's own slope q in the offset case's state, with that
+// state's horizontal load (node 13 of 25: slope 0.5733 - 0.24); never above
+// its mean.
+TEST(Nodeout, MinimumFloorOfANodeBetween) {
+  for (const float H_offset : {100.0f, 10000.0f}) {
+    NodeCase k(25);
+    for (int r = 1; r <= 3; ++r) lincom.FFRICT(r, 1, 1) = 0.0f;
+    for (int lv = 1; lv <= 6; ++lv)
+      for (int j = 1; j <= 26; ++j) outcom.THDELMI(j, 1, lv) = 200.0f;
+    // Offset case 1: the floor takes its state's horizontal load (side 1);
+    // the node tensions stand at the mean state and the low-frequency states
+    // of level 2, which keep the fixture's catenary.
+    k.tugacc(1, 1, 3) = 0.1f;
+    outcom.H_MEAN(1, 1, 1) = H_offset;
+    nodeout_steps::NodeRows rows;
+    nodeout_steps::evaluate_line(1, 3, 2, 2, 1, k.tqsvar, k.tugacc, k.brgacc, rows);
+    ASSERT_EQ(rows.nodes, 26);
+    SCOPED_TRACE(H_offset);
+    // At H 100 the state is the fixture's catenary; at H 10000 a nearly
+    // straight line (slope about 0.31) whose floor, about 220, lies above
+    // the node's mean.
+    if (H_offset == 100.0f) {
+      const float q = kTopSlope - 0.24f;
+      EXPECT_NEAR(rows.minimum[12], 100.0f * FMIN_QZ(0.1f, q), 2e-3f);
+      EXPECT_GT(rows.minimum[12], 1.0f);
+    } else {
+      EXPECT_NEAR(rows.minimum[12], rows.mean[12], 2e-3f);  // the floor lies above the mean
+    }
+    EXPECT_LE(rows.minimum[12], rows.mean[12]);
+  }
 }
 
 // A line of 25 elements prints 26 rows, the fairlead and anchor named; the

@@ -225,6 +225,20 @@ TEST(LineLoadPages, TensionLegPlatformMinimaAreNotRaised) {
   EXPECT_EQ(testing::count_of(two, "   1/a       150.00    125.00       250.00    262.50       100.00     70.00"), 1u);
 }
 
+// A floor above the mean (taken at an offset whose tension lies above the
+// mean) lifts a minimum only to the mean of its end: the top to TMEAN 150,
+// the bottom to the printed bottom mean 140 - F(150) = 125.
+TEST(LineLoadPages, FloorsLiftMinimaNoHigherThanTheMean) {
+  testing::ConsoleSession session;
+  const auto q = four_lines();
+  tpcm.ONETWO = 1;
+  outcom.TMIN0(1, 1) = 1000.0f;
+  outcom.BMIN0(1, 1) = 1000.0f;
+  const std::string one = report(0, *q);
+  EXPECT_EQ(testing::count_of(one, "   1/a       150.00    125.00       200.00    195.00       150.00    125.00"), 1u)
+      << one;
+}
+
 // A table whose top tensions do not rise (a flat segment) gives the
 // segment's first friction rather than dividing by zero: line 4 on a table
 // of one tension throughout.

@@ -105,6 +105,15 @@ void stand_in_solver(const std::int32_t&, double&, logical& CATSKP, const float&
   CATSKP = 1;
 }
 
+// The end slopes of the offset case's state in the fixture's table (every
+// row of its layer): the tangents of its top and bottom angles.
+void state_slopes(float top, float bottom) {
+  for (std::int32_t row = 1; row <= 90; ++row) {
+    lincom.TOPANG(row, 1, kTable) = std::atan(top);
+    lincom.BOTANG(row, 1, kTable) = std::atan(bottom);
+  }
+}
+
 // Peak factors of a storm of N cycles: levels 3, 5, 6.
 float storm_factor(float N, float offset) { return std::sqrt(2.0f * std::log(N) + offset); }
 
@@ -334,15 +343,21 @@ TEST(MinimumTensionFactor, ClosedForms) {
 
 // Accelerations |CA| w^2 / g, minimum tensions HMEAN FMIN_QZ, and the
 // extremes: top minima raised to TMPT, top maxima never; bottom values less
-// friction and raised to TMPB.
+// friction and raised to TMPB. The minimum tensions take the end slopes of
+// the offset case's state, whose horizontal load they scale (top 1, bottom
+// -0.5: a towline falling away from the barge), not the slopes the solver
+// leaves (those of the mean state; here 3 and -2), and a slope by its size.
 TEST_F(RanlinLine, AccelerationsMinimumTensionsAndExtremes) {
+  state_slopes(1.0f, -0.5f);
+  stand_in_QF = 3.0f;
+  stand_in_QB = -2.0f;
   ranlin_line(*w_);
   const RanlinWork& w = *w_;
   const OUTCOM& o = outcom;
   const ENDCOM& e = endcom;
   const float w2 = 0.36f;
   const float TPTEN0 = 125.0f;
-  const float BTTEN0 = kHmean / std::cos(0.0625f);
+  const float BTTEN0 = kHmean * std::sqrt(1.25f);
   const float FRICTN = 12.5f;
   const float factors[] = {1.0f, 2.0f, 3.7252f, 0.0f, 3.8771f, 4.2167f};
   const float TMPB = kHmean * (std::sqrt(1.25f) - 1.0f);  // the bottom does not move: FMIN_QZ(0, 0.5)
@@ -391,6 +406,7 @@ TEST_F(RanlinLine, AccelerationsMinimumTensionsAndExtremes) {
 }
 
 TEST_F(RanlinLine, WithoutTheReportSwitchTheSummaryCopiesAreLeftAlone) {
+  state_slopes(1.0f, 0.5f);
   w_->LRANPT = 0;
   outcom.TMIN0_XCLDAT(kLine, 3) = -9.0f;
   outcom.BMIN0_XCLDAT(kLine, 3) = -8.0f;

@@ -74,6 +74,12 @@ TEST(Helpers, PeakFactorAndSlopeHelper) {
   EXPECT_EQ(FMIN_QZ(1.0f, 2.0f), 0.0f);
   EXPECT_EQ(FMIN_QZ(0.9999f, 2.0f), 0.0f);
   EXPECT_EQ(FMIN_QZ(1.5f, 2.0f), 0.0f);
+  // A line leaning the other way from its end (a towline's barge end) gives
+  // the factor of its mirror image, also where the clamp holds: a signed
+  // slope would give 2 ENDACC |QF| there, far above the end's tension.
+  for (const float a : {0.0f, 0.2f, 0.6f, 1.0f, 1.5f}) {
+    for (const float q : {0.5f, 2.0f, 60.0f}) EXPECT_EQ(FMIN_QZ(a, -q), FMIN_QZ(a, q)) << a << " " << q;
+  }
 }
 
 TEST(Varupd, PoseOfAStateVector) {

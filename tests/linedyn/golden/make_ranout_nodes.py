@@ -14,8 +14,11 @@ the node tables and closed forms, without the program:
   sigma) or 15 (two sigma) and the low-frequency deviation 110 - 100;
 * no friction (the tables hold none); the low-frequency states equal the
   mean one, so the low-frequency contribution is 0;
-* the minimum never falls below H FMIN_QZ(a, q), a = |CAFLD| WFREQ^2 / g at
-  the fairlead-side nodes and 0 at the anchor.
+* the minimum of a node between the ends never falls below H FMIN_QZ(a, q),
+  a = |CAFLD| WFREQ^2 / g; the fairlead and the anchor take the line
+  table's floors, which the statistics stage forms from the state of its
+  tables: the lines pull horizontally there (slope 0), so those floors are
+  0; no floor lifts a minimum above its mean.
 
 Usage: make_ranout_nodes.py  (writes ranout_nodes_lbound{0,2,4}_{one,two}.ktxt
 beside itself)
@@ -142,8 +145,8 @@ def table(lbound, onetwo, w):
                 mean = f32(H * math.sqrt(1 + q * q))
                 high = f32(mean + wave)
                 low = f32(mean - wave)
-                a = accel if j <= ELEMENTS else 0.0
-                low = max(low, f32(H * fmin_qz(a, q)))
+                floor = 0.0 if j in (1, ELEMENTS + 1) else f32(H * fmin_qz(accel, q))
+                low = max(low, min(floor, mean))
                 values = [v if v > 0 else 0.0 for v in (mean, high, low)] + [0.0, f32(wave)]
             out.append(f" {j:2d}{end}" + "".join(fw(v) for v in values))
     return out
