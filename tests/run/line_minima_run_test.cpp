@@ -1,0 +1,261 @@
+// The extreme line loads of whole runs, in both variants of the excursion
+// stage (the current one and the legacy one of --legacy-lf): in sections XI
+// and XII of "RANOUT.ktxt", the line table and the node table, and in every
+// line row of the summary "XCLDAT.ktxt", each minimum lies at or below its
+// mean and each maximum at or above it; the node table gives the line
+// table's minima at the fairlead and the anchor. The tows:
+//  - the whole-run tow itself: the end floors are the minima of section XII
+//    (0.54 kips at the tug and 1.00 at the barge), and the two tables print
+//    the same values;
+//  - the tug moored alone on a long slack line hanging nearly vertical
+//    (mean tension 7.92 kips, horizontal load 0.13 at the mean and 0.25 at
+//    the storm offset). A floor formed with the mean state's slope (61.6)
+//    and the offset's horizontal load put the minima at 12 to 15 kips,
+//    above the mean and the maximum;
+//  - the whole-run tow with a towline of 1,500 ft of 2-in wire at the tug
+//    and 300 ft of 3-in chain at the barge, made on the editor's pages. The
+//    chain falls away from the barge with a slope of -2.7; taken signed, the
+//    acceleration raised the barge end's floor instead of lowering it, to
+//    36.5 kips against a mean of 27.6.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/tpcm.hpp"
+#include "run/run_outcome.hpp"
+#include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
+#include "support/run_file_scan.hpp"
+#include "support/stat_rows.hpp"
+#include "support/text_checks.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::ConsoleSession;
+using testing::split_lines;
+
+// Half a unit of the last printed place, and a little float round-off.
+constexpr double kPrinted = 0.0051;
+
+// ---------------------------------------------------------------------------
+// The tows.
+
+// The tug moored alone on a long line hanging nearly vertical: a sea of
+// 6.44 ft, 6.53 s toward 94.3 degrees for 5.58 hours, a swell of 4.36 ft,
+// 14.38 s toward 299.8 degrees, a wind of 14.4 knots toward 290.3 and a
+// current of 0.36 knots toward 111.8; a smaller tug, and 2,512.8 ft of line.
+void slack_vertical_line(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  t.SWHT(1) = 6.44f;
+  t.SIGPD(1) = 6.53f;
+  t.SLPHT = 4.554f;
+  t.DURATN = 5.58f;
+  t.SWELHT = 4.36f;
+  t.SWELPD = 14.38f;
+  t.SWLHDG = 299.8f;
+  t.WNDHDG = 290.3f;
+  t.WNDSPD = 14.4f;
+  t.CURHDG = 111.8f;
+  t.CURSPD = 0.36f;
+  t.SEAHDG(1) = 94.3f;
+  t.v2.XCURAR = 358.8f;
+  t.v2.YCURAR = 1196.2f;
+  t.v2.DISPL = 1495.2f;
+  t.v2.VKB = 4.984f;
+  t.v2.DRAFT = 9.968f;
+  t.v2.VKMT = 21.838f;
+  t.v2.VKML = 170.714f;
+  t.SLEN(1, 1) = 2512.8f;
+}
+
+// The editor's keys that make the whole-run tow's towline 1,500 ft of 2-in
+// wire at the tug and 300 ft of 3-in chain at the barge: page 4 item 300
+// (the towline), page 17 item 1 (two sublines), page 20 for each subline its
+// composition, length, diameter, weight in air and in water, breaking
+// strength, stretch per unit load and the two spares; then the session ends
+// and saves.
+const std::vector<std::string> kWireAndChainKeys = {
+    "M",     "4",       "300",  "J17", "1",   "2",    "J20", "3",   "WIRE", "4",    "1500",     "5",  "2.0",
+    "6",     "6.3",     "7",    "7.3", "8",   "300.0", "12", "5.6E-06", "13", "0",  "14",       "0",  "",
+    "3",     "CHAIN",   "4",    "300", "5",   "3.0",  "6",   "78.0", "7",   "90.0", "8",        "700.0", "12",
+    "1.0E-06", "13",    "0",    "14",  "0",   "",     "L",   "1"};
+
+struct Tow {
+  const char* name;
+  void (*change)(TPCM&);                  // on top of the whole-run case
+  const std::vector<std::string>* edits;  // editor keys after that, or none
+  bool legacy_lf;                         // harlox --legacy-lf
+  double storm_top = NAN;                 // section XII's minimum at the tug end, when checked
+  double storm_bottom = NAN;              // and at the barge end (the anchor of the tug moored alone)
+};
+void PrintTo(const Tow& t, std::ostream* os) { *os << t.name; }
+
+struct RunReports {
+  int status = -1;
+  std::string error, ranout, xcldat;
+  std::vector<std::string> faults;  // non-numbers and asterisk fields in any file
+};
+
+RunReports run_tow(const Tow& tow) {
+  ConsoleSession session(testing::whole_run_keys());
+  testing::save_whole_run_tow(session, tow.change);
+  std::vector<std::string_view> args = {"-s"};
+  if (tow.legacy_lf) args.push_back("--legacy-lf");
+  testing::RunOutcome out{};
+  if (tow.edits != nullptr) {
+    session.keyboard(*tow.edits);
+    out = testing::edit_then_run(session, args);
+  } else {
+    session.keyboard({});
+    out = testing::run_harlox(session, args);
+  }
+  RunReports r;
+  r.status = out.status;
+  r.error = out.error;
+  r.ranout = ConsoleSession::read_file(session.dir() / "RANOUT.ktxt");
+  r.xcldat = ConsoleSession::read_file(session.dir() / "XCLDAT.ktxt");
+  r.faults = testing::faults_in_run_files(session.dir());
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Reading sections XI and XII.
+
+// The numbers of a line, left to right (".54" and "-1.5" are numbers).
+std::vector<double> numbers_in(std::string_view line) {
+  std::vector<double> v;
+  std::istringstream words{std::string(line)};
+  for (std::string w; words >> w;) {
+    char* end = nullptr;
+    const double x = std::strtod(w.c_str(), &end);
+    if (end != w.c_str() && *end == '\0') v.push_back(x);
+  }
+  return v;
+}
+
+// One end of a line in a table: mean, maximum, minimum.
+struct EndLoads {
+  double mean = NAN, maximum = NAN, minimum = NAN;
+};
+
+// A section's two tables for line 1: the line table's tug (fairlead) and
+// barge (anchor) ends, and the node table's rows from the fairlead down.
+struct Section {
+  EndLoads top, bottom;          // the line table
+  std::vector<EndLoads> nodes;   // the node table
+};
+
+// Sections XI (characteristic) and XII (storm extreme) as printed: each
+// heading comes twice, first over the line table, then over the node table.
+std::map<std::string, Section> sections(const std::string& ranout) {
+  std::map<std::string, Section> s;
+  const std::vector<std::string> lines = split_lines(ranout);
+  std::string name;
+  int heading = 0;  // 1: under the line table's heading, 2: the node table's
+  std::map<std::string, int> seen;
+  for (const std::string& l : lines) {
+    const bool xi = l.find("XI. Estimated Characteristic Line Loads") != std::string::npos;
+    const bool xii = l.find("XII. Estimated Storm Extreme Line Loads") != std::string::npos;
+    if (xi || xii) {
+      name = xi ? "XI" : "XII";
+      heading = ++seen[name];
+      continue;
+    }
+    if (name.empty()) continue;
+    Section& sec = s[name];
+    if (heading == 1 && l.starts_with("   1/") && std::isnan(sec.top.mean)) {
+      const std::vector<double> n = numbers_in(l.substr(6));
+      if (n.size() != 6u) continue;
+      sec.top = {n[0], n[2], n[4]};
+      sec.bottom = {n[1], n[3], n[5]};
+    }
+    if (heading == 2 && l.size() > 11 && l[0] == ' ' && std::isdigit(static_cast<unsigned char>(l[2]))) {
+      const std::vector<double> n = numbers_in(l.substr(11));
+      if (n.size() == 5u) sec.nodes.push_back({n[0], n[1], n[2]});
+    }
+  }
+  return s;
+}
+
+void expect_ordered(const EndLoads& e, const std::string& where) {
+  EXPECT_LE(e.minimum, e.mean) << where;
+  EXPECT_LE(e.mean, e.maximum) << where;
+}
+
+// ---------------------------------------------------------------------------
+// The checks.
+
+void check_reports(const RunReports& r, const Tow& tow) {
+  ASSERT_EQ(r.status, 0) << r.error;
+  EXPECT_EQ(r.faults, std::vector<std::string>{});
+  const std::map<std::string, Section> s = sections(r.ranout);
+  for (const char* name : {"XI", "XII"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(s.contains(name)) << r.ranout;
+    const Section& sec = s.at(name);
+    ASSERT_FALSE(std::isnan(sec.top.mean)) << r.ranout;
+    ASSERT_GE(sec.nodes.size(), 2u) << r.ranout;
+    expect_ordered(sec.top, "line table, tug end");
+    expect_ordered(sec.bottom, "line table, barge end");
+    for (std::size_t j = 0; j < sec.nodes.size(); ++j) expect_ordered(sec.nodes[j], "node " + std::to_string(j + 1));
+    // One minimum at each end in both tables (each table combines its own
+    // low-frequency states, so a minimum that no floor sets may differ in
+    // the last place).
+    EXPECT_NEAR(sec.nodes.front().minimum, sec.top.minimum, 2 * kPrinted);
+    EXPECT_NEAR(sec.nodes.back().minimum, sec.bottom.minimum, 2 * kPrinted);
+  }
+  int rows = 0;
+  for (const testing::ReadRow& row : testing::statistics_rows(r.xcldat)) {
+    if (row.label != "F'lead" && row.label != "Anchor" && !row.label.starts_with("Fairlead")) continue;
+    ++rows;
+    SCOPED_TRACE("XCLDAT " + row.label + " row " + std::to_string(rows));
+    const testing::RowValues& v = row.v;
+    EXPECT_LE(v[testing::kNetMin], v[testing::kMean]);
+    EXPECT_LE(v[testing::kLfMin], v[testing::kMean]);
+    EXPECT_LE(v[testing::kMean], v[testing::kNetMax]);
+    EXPECT_LE(v[testing::kMean], v[testing::kLfMax]);
+  }
+  EXPECT_GT(rows, 0) << r.xcldat;
+  if (std::isnan(tow.storm_top)) return;
+  const Section& xii = s.at("XII");
+  EXPECT_NEAR(xii.top.minimum, tow.storm_top, kPrinted);
+  EXPECT_NEAR(xii.bottom.minimum, tow.storm_bottom, kPrinted);
+}
+
+// Section XII's minima of the current variant. The whole-run tow: both ends
+// at the floors of their accelerations (0.232 g and 0.121 g along slopes of
+// 0.617 and -0.622 at 9.18 kips horizontal), printed alike in both tables.
+// The slack line: at the tug the mean 7.92 less the wave-frequency fall,
+// 2.49; at the anchor, which does not accelerate, the floor
+// H (sqrt(1 + q^2) - 1) = T - H, the tension less the storm offset's
+// horizontal load of 0.25 kips. The wire and chain: at the barge the mean
+// 27.60 less its wave-frequency fall of about 13 kips, above the floor of its
+// acceleration (0.215 g along the slope 2.74 at 9.65 kips horizontal: 13.05
+// kips); the signed slope had made that floor 36.50.
+const Tow kTows[] = {
+    {"WholeRunTow", [](TPCM&) {}, nullptr, false, 0.54, 1.00},
+    {"WholeRunTowLegacy", [](TPCM&) {}, nullptr, true},
+    {"SlackVerticalLine", slack_vertical_line, nullptr, false, 5.42, 7.67},
+    {"SlackVerticalLineLegacy", slack_vertical_line, nullptr, true},
+    {"WireAndChain", [](TPCM&) {}, &kWireAndChainKeys, false, 0.93, 14.62},
+    {"WireAndChainLegacy", [](TPCM&) {}, &kWireAndChainKeys, true},
+};
+
+class LineMinima : public ::testing::TestWithParam<Tow> {};
+
+TEST_P(LineMinima, EveryMinimumAtOrBelowItsMeanAndOneMinimumInBothTables) {
+  check_reports(run_tow(GetParam()), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tows, LineMinima, ::testing::ValuesIn(kTows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace harlox
