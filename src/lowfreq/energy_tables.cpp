@@ -18,6 +18,7 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "statics/plane.hpp"
+#include "statics/spmeqb.hpp"
 #include "statics/towline_end.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
@@ -328,10 +329,33 @@ float synchronization_width(const FArray<float, kEnergyPoints>& off, std::int32_
   return std::fabs(off(IZERO - 1) - off(IZERO + 1));
 }
 
-// The synchronization test of one offset table; stops as the run requires.
-void single_point_synchronization(float error, float width, std::string_view body) {
-  if (!(std::fabs(error) > width)) return;
-  const std::int32_t percent = saturate(100.0f * (std::fabs(error / width) - 1.0f));
+// How far the static offset may lie, along the table, from the balance the
+// table finds: as far as the single-point solver settles its pose, its last
+// step plus its force bound over the spring along the offset. A taut towline
+// settles to a step bound of many table steps (its table is as fine as its
+// small excursions), and a stiff positioning spring to a force bound that
+// the mooring alone, against which the table balances the spring's mean
+// force, turns into a long way. The buoy of a buoy-and-tanker system and
+// six-degree-of-freedom runs, which that solver does not settle, get none.
+float settling_along(const SinglePointWalk& s) {
+  const MooredBody& b = s.body;
+  if (b.buoy || tpcm.SIMTYP() == kCreatorSpar) return 0.0f;
+  const PlanarLoad p = mooring_load(b.RXVES, b.RYVES, b.ANGTMP, b.VESAN0, b.centre, 1, b.maxln, b.spm);
+  const SpmSettling m = spm_settling(b.RXVES, b.RYVES, p.FX, p.FY);
+  const float c = std::fabs(s.CSLM), sn = std::fabs(s.SSLM);
+  float along = m.step_x * c + m.step_y * sn;
+  const float spring = ergcom.SPRNGX;
+  if (spring > 0.0f) along += (m.force_x * c + m.force_y * sn) / spring;
+  return along;
+}
+
+// The synchronization test of one offset table: the error beyond the width
+// of two table steps and the static solver's settling; stops as the run
+// requires.
+void single_point_synchronization(float error, float width, float settling, std::string_view body) {
+  const float allowed = width + settling;
+  if (!(std::fabs(error) > allowed)) return;
+  const std::int32_t percent = saturate(100.0f * (std::fabs(error / allowed) - 1.0f));
   if (percent <= 0) return;
   synchronization_message(body, percent);
   ask_abort();
@@ -470,11 +494,11 @@ void single_point_tables(QdynamWork& w) {
   g.EQBSWY = g.SWYERG(IZERO);
   const float VOFERR = e.OFFSET(IZERO) - g.REQLIB;
   g.VOFERR() = VOFERR;
-  single_point_synchronization(VOFERR, synchronization_width(e.OFFSET, IZERO, NUMTAB), "system");
+  single_point_synchronization(VOFERR, synchronization_width(e.OFFSET, IZERO, NUMTAB), settling_along(s), "system");
   float BOFERR = 0.0f;
   if (body.buoy) {
     BOFERR = e.BUYOFF(IZERO) - e.BEQRAT * g.REQLIB;
-    single_point_synchronization(BOFERR, synchronization_width(e.BUYOFF, IZERO, NUMTAB), "buoy");
+    single_point_synchronization(BOFERR, synchronization_width(e.BUYOFF, IZERO, NUMTAB), 0.0f, "buoy");
   }
   for (std::int32_t i = 1; i <= NUMTAB; ++i) {
     g.SRGERG(i) -= g.EQBSRG;

@@ -1,5 +1,6 @@
 #include "statics/spmeqb.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -536,6 +537,17 @@ Attempt newton_attempt(OffsetSolve& s) {
 }
 
 }  // namespace
+
+SpmSettling spm_settling(float x, float y, float FXMOR, float FYMOR) {
+  const VesselBlock& v = tpcm.v1;
+  const bool springs = BITVAL(v.DPRFLG, kPositionControlBit) != 0;
+  const float kx = springs ? v.DPXSPR : 0.0f, ky = springs ? v.DPYSPR : 0.0f;
+  const auto step = [](float at) { return std::max(kStepRatio * std::fabs(at), kSmallStep); };
+  const auto force = [](float mooring, float k) {
+    return std::max(kForceRatio * std::fabs(mooring), kSmallForce + kSmallStep * std::fabs(k));
+  };
+  return {step(x), step(y), force(FXMOR, kx), force(FYMOR, ky)};
+}
 
 void SPMEQB(const logical& ENVRON, const float& OFFMAX) {
   TPCM& t = tpcm;

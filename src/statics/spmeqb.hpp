@@ -34,4 +34,18 @@ void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float
 // for a turret) of EQUILB; the candidate table stays in EQUILB.
 void SPMEQB(const logical& ENVRON, const float& OFFMAX);
 
+// How closely SPMEQB settles the pose of the full environment, per global
+// axis. It stops when its net force is within a force bound and its last
+// Newton step within a step bound; that last step is taken after the force
+// test, so the pose it returns may lie one such step from the one tested.
+struct SpmSettling {
+  float step_x, step_y;    // bound on the last step along global x and y, length
+  float force_x, force_y;  // bound on the net force along global x and y, force
+};
+// The bounds at the pose (x, y) with the mooring force (FXMOR, FYMOR) there
+// (global axes), the first vessel's positioning springs included when its
+// position control is on. A coordinate of exactly zero has no relative step
+// test; its bound is the small step.
+SpmSettling spm_settling(float x, float y, float FXMOR, float FYMOR);
+
 }  // namespace harlox

@@ -5,6 +5,7 @@
 // message of an energy minimum off the equilibrium.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -151,6 +152,48 @@ TEST(SinglePointTables, EnergyRangeErrorStops) {
     EXPECT_EQ(shown.find(" ++> The single-point energy table cannot be placed; the run stops.") != std::string::npos,
               continued)
         << shown;
+  }
+}
+
+// A fine table (a surge deviation of 0.1: steps of some 0.03) about a static
+// offset that lies off the table's balance by less than the single-point
+// solver settles to: its last step (1e-4 of the 200 offset, 0.02) plus its
+// force bound (0.5, a thousandth of the 500 pull) over the towline's 1.5:
+// 0.353 in all. Such an offset is accepted without a message and the table
+// is moved onto it; one beyond is reported, by how far it passes two steps
+// and that settling together.
+TEST(SinglePointTables, StaticOffsetWithinTheSolversSettlingIsAccepted) {
+  constexpr float kSettling = 0.02f + 0.5f / kTowK;
+  struct Case {
+    float miss;  // REQLIB less the balance of the table, ft
+    bool reported;
+  };
+  for (const Case c : {Case{0.0f, false}, Case{0.3f, false}, Case{-0.3f, false}, Case{1.0f, true}}) {
+    SCOPED_TRACE(c.miss);
+    testing::ConsoleSession session({""});
+    QdynamWork w;
+    towline_tables_case(w);
+    equilb.VARTOT() = 0.01f;
+    ergcom.REQLIB = kBargeOffset + c.miss;
+    single_point_tables(w);
+    const float width = 2.0f * ergcom.DXSRG;
+    ASSERT_LT(width, 0.1f);
+    const std::string& screen = session.screen();
+    if (c.reported) {
+      const int percent = static_cast<int>(100.0f * (c.miss / (width + kSettling) - 1.0f));
+      EXPECT_NE(screen.find(" ++> Possible system energy-offset synchronization error:\n     Relative error =" +
+                            std::string(5 - std::to_string(percent).size(), ' ') + std::to_string(percent) +
+                            " percent\n"),
+                std::string::npos)
+          << screen;
+    } else {
+      EXPECT_EQ(testing::count_of(screen, "++>"), 0u) << screen;
+    }
+    // The table's minimum now stands at the static offset.
+    const float* least = std::min_element(ergcom.SRGERG.begin(), ergcom.SRGERG.begin() + 90);
+    const int IZERO = static_cast<int>(least - ergcom.SRGERG.begin()) + 1;
+    EXPECT_EQ(*least, 0.0f);
+    EXPECT_NEAR(equilb.OFFSET(IZERO), ergcom.REQLIB, 1e-4f);
   }
 }
 
