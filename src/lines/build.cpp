@@ -283,7 +283,7 @@ void build_table(LineStage& stage, std::int32_t k, std::int32_t t) {
   float lower = kBracketLow * stage.load_ratio;
   float upper = kBracketHigh * stage.load_ratio;
   const std::int32_t L1 = tpcm.LINTYP(1, t);
-  L.WTRLEV = tpcm.RFLD(3, L1) - v1.TDRAFT();
+  L.WTRLEV = tpcm.RFLD(3, L1) - upper_end_draft(t);
   if (tpcm.NBUG == 1) {
     const float weight = L.TOTWT(t) > 0.0f ? 0.01f * L.TOTWT(t) : v1.TLOAD / 10000.0f;
     write_fmt(tpcm.EDUNIT, "(' WTSCL(ITYP),HMIN,TLOAD,TMPRAT,EXPC,DELTAZ'/1P,6E12.4)", weight, v1.HMIN, v1.TLOAD,
@@ -328,14 +328,15 @@ void taut_to_limp_check() {
 
 }  // namespace
 
+float upper_end_draft(std::int32_t t) {
+  if (towing_case()) return t == tpcm.HAWSTP ? tug_block(tpcm).DRAFT : tpcm.BDRAFT();
+  return tpcm.v1.TDRAFT();
+}
+
 float table_span(const LineStage& stage, std::int32_t t) {
-  const auto& v1 = tpcm.v1;
   const float zf = stage.fairlead(3, tpcm.LINTYP(1, t));
-  if (towing_case()) {
-    if (t == tpcm.HAWSTP) return towline_height_span(tpcm, zf);
-    return zf - tpcm.BDRAFT() + tpcm.ANCHGT(t);
-  }
-  return zf - v1.TDRAFT() + tpcm.ANCHGT(t);
+  if (towing_case() && t == tpcm.HAWSTP) return towline_height_span(tpcm, zf);
+  return zf - upper_end_draft(t) + tpcm.ANCHGT(t);
 }
 
 void build_line_tables(LineStage& stage) {
