@@ -15,6 +15,7 @@
 #include "lines/vrtlin.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
 #include "records/tow_vessels.hpp"
@@ -25,6 +26,7 @@
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
+#include "util/unit_factors.hpp"
 
 namespace harlox {
 
@@ -35,9 +37,9 @@ constexpr float kVerticalSlope = 1.0e15f;
 // Row 1 of a free-hanging line: pi/2 at the top, just short of -pi/2 below.
 constexpr float kTopVertical = 1.570796f;
 constexpr float kNearlyOne = 1.0e-6f;
-// Smallest horizontal load when none is given: tendons, other lines.
-constexpr float kDefaultMinTendon = 0.1f;
-constexpr float kDefaultMinLoad = 0.05f;
+// Smallest horizontal load when none is given, kips: tendons, other lines.
+constexpr float kDefaultMinTendonKips = 0.1f;
+constexpr float kDefaultMinLoadKips = 0.05f;
 // Bracket of the upper-end slope before row 2, as factors of the load ratio.
 constexpr float kBracketLow = 0.01f;
 constexpr float kBracketHigh = 100.0f;
@@ -73,13 +75,23 @@ void progress_message(std::int32_t k, std::int32_t t) {
   }
 }
 
+// The smallest horizontal load when the case gives none: one force in both
+// unit systems, so that a case and its metric conversion build the same rows.
+// (A bare 0.05 taken in metric tons would be 2.2 times the English load; it
+// would shift the doubling rows and with them the table's slope at the mean
+// load.)
+float default_min_load() {
+  const float kips = tpcm.TENDON_FLG == 1 ? kDefaultMinTendonKips : kDefaultMinLoadKips;
+  return tpcm.NUNTS == kUnitsMetric ? kips * kTonnesPerKip : kips;
+}
+
 // The loads of the rows, from the first table built on: doubling from HMIN
 // up to the crossover row and a linear step after it, or geometric from HMIN
 // to TLOAD.
 void row_scheme(LineStage& stage) {
   auto& v1 = tpcm.v1;
   stage.hmin_given = v1.HMIN > 0.0f;
-  if (!stage.hmin_given) v1.HMIN = tpcm.TENDON_FLG == 1 ? kDefaultMinTendon : kDefaultMinLoad;
+  if (!stage.hmin_given) v1.HMIN = default_min_load();
   lincom.HLOD(1) = 0.0f;
   const std::int32_t lodtyp = tpcm.LODTYP;
   const float h1 = tpcm.HTENS(1);
@@ -271,7 +283,7 @@ void build_table(LineStage& stage, std::int32_t k, std::int32_t t) {
   float lower = kBracketLow * stage.load_ratio;
   float upper = kBracketHigh * stage.load_ratio;
   const std::int32_t L1 = tpcm.LINTYP(1, t);
-  L.WTRLEV = tpcm.RFLD(3, L1) - v1.TDRAFT();
+  L.WTRLEV = tpcm.RFLD(3, L1) - upper_end_draft(t);
   if (tpcm.NBUG == 1) {
     const float weight = L.TOTWT(t) > 0.0f ? 0.01f * L.TOTWT(t) : v1.TLOAD / 10000.0f;
     write_fmt(tpcm.EDUNIT, "(' WTSCL(ITYP),HMIN,TLOAD,TMPRAT,EXPC,DELTAZ'/1P,6E12.4)", weight, v1.HMIN, v1.TLOAD,
@@ -316,14 +328,15 @@ void taut_to_limp_check() {
 
 }  // namespace
 
+float upper_end_draft(std::int32_t t) {
+  if (towing_case()) return t == tpcm.HAWSTP ? tug_block(tpcm).DRAFT : tpcm.BDRAFT();
+  return tpcm.v1.TDRAFT();
+}
+
 float table_span(const LineStage& stage, std::int32_t t) {
-  const auto& v1 = tpcm.v1;
   const float zf = stage.fairlead(3, tpcm.LINTYP(1, t));
-  if (towing_case()) {
-    if (t == tpcm.HAWSTP) return towline_height_span(tpcm, zf);
-    return zf - tpcm.BDRAFT() + tpcm.ANCHGT(t);
-  }
-  return zf - v1.TDRAFT() + tpcm.ANCHGT(t);
+  if (towing_case() && t == tpcm.HAWSTP) return towline_height_span(tpcm, zf);
+  return zf - upper_end_draft(t) + tpcm.ANCHGT(t);
 }
 
 void build_line_tables(LineStage& stage) {

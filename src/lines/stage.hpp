@@ -46,5 +46,10 @@ void mean_states(std::int32_t t);
 // The vertical span of table t: its first line's working fairlead above the
 // lower end (the barge towpoint for the towline).
 float table_span(const LineStage& stage, std::int32_t t);
+// The draft of the vessel that carries the upper ends of table t's lines,
+// ft or m: the tug's for a towline (in the first block when the barge is
+// treated as an anchor, else in the second), whose towpoint height the
+// fairlead holds. A fairlead height less it is the height above the water.
+float upper_end_draft(std::int32_t t);
 
 }  // namespace harlox

@@ -27,6 +27,7 @@
 #include "util/logical.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
+#include "util/unit_factors.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -35,14 +36,15 @@ namespace {
 
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
-// Finite-difference steps: translation (length) and rotation (radians).
-constexpr float kStep = 0.1f;
+// Finite-difference steps: translation (0.1 ft) and rotation (0.01 rad).
+constexpr float kStepFeet = 0.1f;
 constexpr float kTurnStep = 0.01f;
-// A decrement over a step of 0.1 along a unit direction of length 0.1:
-// spring = decrement . step / 0.1^2.
-constexpr float kPerStepSquared = 100.0f;
-// A decrement over a step of 0.1: spring = decrement / 0.1.
-constexpr float kPerStep = 10.0f;
+// Their factors in feet, 1 / 0.1 and 1 / 0.1^2, as the round numbers (the
+// float quotients of 0.1f differ from them in the last bits).
+constexpr float kPerStepFeet = 10.0f;
+constexpr float kPerStepSquaredFeet = 100.0f;
+// A yaw decrement over the turn step: spring = decrement / 0.01^2.
+constexpr float kPerTurnSquared = 100.0f;
 // The pose words copied onto XCGVAR, YCGVAR, VESANG, ZCGVAR.
 constexpr std::int32_t kPoseWords = 4;
 // Added mass along an axis, and added inertia about one (SGSWMS).
@@ -80,8 +82,24 @@ float spar_spring(const Arrangement& a, int k) {
   return a.legacy ? equilb.SPARSPRING(k) : equilb.GSPARSPRING(k);
 }
 
-// 0.1 with the sign of x (positive for zero).
-float signed_step(float x) { return x >= 0.0f ? kStep : -kStep; }
+// The translation step in the case's length unit and the factors that turn
+// a load decrement over it into a spring. The step is one length in both
+// unit systems, so that a case and its metric conversion difference the same
+// curve over the same offset (0.1 m would be a step 3.3 times as long).
+struct TranslationStep {
+  float step;              // ft or m
+  float per_step;          // a decrement over the step: spring = decrement / step
+  float per_step_squared;  // a decrement along a direction of length step: spring = decrement . step / step^2
+};
+
+TranslationStep translation_step() {
+  if (tpcm.NUNTS != kUnitsMetric) return {kStepFeet, kPerStepFeet, kPerStepSquaredFeet};
+  const float step = kStepFeet * kMetresPerFoot;
+  return {step, 1.0f / step, 1.0f / (step * step)};
+}
+
+// The step with the sign of x (positive for zero).
+float signed_step(float step, float x) { return x >= 0.0f ? step : -step; }
 
 // The mass of the vessel in the first block, displacement over gravity.
 float vessel_mass() { return tpcm.v1.TDISPL() / wavcom.G; }
@@ -304,19 +322,20 @@ void mooring_springs(QdynamWork& w) {
   float rvesp[2] = {0.0f, 0.0f};
 
   // Step of the translational springs.
+  const TranslationStep s = translation_step();
   if (a.spm || !a.legacy) {
-    rvesp[0] = kStep * std::cos(e.VOFANG);
-    rvesp[1] = kStep * std::sin(e.VOFANG);
+    rvesp[0] = s.step * std::cos(e.VOFANG);
+    rvesp[1] = s.step * std::sin(e.VOFANG);
     if (a.hawser) {
       const float span = std::sqrt(e.RXTNK * e.RXTNK + e.RYTNK * e.RYTNK);
-      w.BTSPRX = (hawser_load(span + kStep) - hawser_load(span)) * kPerStep;
+      w.BTSPRX = (hawser_load(span + s.step) - hawser_load(span)) * s.per_step;
       maxln = tpcm.NLIN - 1;
-      rvesp[0] = kStep * std::cos(w.BVFANG);
-      rvesp[1] = kStep * std::sin(w.BVFANG);
+      rvesp[0] = s.step * std::cos(w.BVFANG);
+      rvesp[1] = s.step * std::sin(w.BVFANG);
       put_buoy_first();
     }
   } else {
-    rvesp[0] = signed_step(std::cos(e.VOFANG));
+    rvesp[0] = signed_step(s.step, std::cos(e.VOFANG));
   }
 
   // Surge, then sway. The cases in order: along the step (single point or
@@ -330,19 +349,19 @@ void mooring_springs(QdynamWork& w) {
   };
   Decrement d = spring_decrement(rvesp[0], rvesp[1], 0.0f, minln, maxln);
   if (along_step || (!a.spar_like && !a.legacy)) {
-    g.SPRNGX = kPerStepSquared * (rvesp[0] * d.fx + rvesp[1] * d.fy);
+    g.SPRNGX = s.per_step_squared * (rvesp[0] * d.fx + rvesp[1] * d.fy);
     if (along_step) w.SPRBUY = g.SPRNGX;
     turn_step();
   } else {
-    g.SPRNGX = a.spar_like ? spar_spring(a, kSpringX) : std::fabs(kPerStep * d.fx);
+    g.SPRNGX = a.spar_like ? spar_spring(a, kSpringX) : std::fabs(s.per_step * d.fx);
     rvesp[0] = 0.0f;
-    rvesp[1] = signed_step(std::sin(e.VOFANG));
+    rvesp[1] = signed_step(s.step, std::sin(e.VOFANG));
   }
   d = spring_decrement(rvesp[0], rvesp[1], 0.0f, minln, maxln);
   if (along_step || (!a.spar_like && !a.legacy)) {
-    g.SPRNGY = kPerStepSquared * (rvesp[0] * d.fx + rvesp[1] * d.fy);
+    g.SPRNGY = s.per_step_squared * (rvesp[0] * d.fx + rvesp[1] * d.fy);
   } else {
-    g.SPRNGY = a.spar_like ? spar_spring(a, kSpringY) : std::fabs(kPerStep * d.fy);
+    g.SPRNGY = a.spar_like ? spar_spring(a, kSpringY) : std::fabs(s.per_step * d.fy);
   }
 
   // Yaw, and roll, pitch and heave of spar and tension-leg runs.
@@ -355,7 +374,7 @@ void mooring_springs(QdynamWork& w) {
     e.WPTCH() = himem.WP;
   } else {
     d = spring_decrement(0.0f, 0.0f, kTurnStep, minln, maxln);
-    g.SPRNGZ = kPerStepSquared * d.tz;
+    g.SPRNGZ = kPerTurnSquared * d.tz;
   }
 
   // The hawser and the buoy's mooring in series; the tanker back in place.

@@ -23,6 +23,7 @@
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/quadrature.hpp"
+#include "util/unit_factors.hpp"
 
 namespace harlox {
 
@@ -33,8 +34,15 @@ using cfloat = std::complex<float>;
 constexpr float kPiF = 3.14159265f;
 constexpr std::int32_t kLateralStations = 5;
 constexpr float kDragDivisor = 15.0f;           // divides the Simpson sums of the lateral stations
-constexpr float kUpperPointHeight = 100.0f;     // acceleration point 2 above point 1, length
+constexpr float kUpperPointHeightFeet = 100.0f;  // acceleration point 2 above point 1, ft
 constexpr float kDeepWater = 10.0f;             // k x depth beyond which the depth factor is exp(-k draft)
+
+// Height of acceleration point 2 above point 1 in the case's length unit:
+// one point of the hull in both unit systems, so that a case and its metric
+// conversion report the same accelerations there.
+float upper_point_height() {
+  return tpcm.NUNTS == kUnitsMetric ? kUpperPointHeightFeet * kMetresPerFoot : kUpperPointHeightFeet;
+}
 
 // The spectra one wave system gives, one entry per grid frequency.
 enum Spectrum : int {
@@ -176,8 +184,9 @@ void fill_spectra(Spectra& sp, std::int32_t IW, const Motion& m, float w, float 
   put(kAx1, AX1);
   put(kAy1, AY1);
   put(kAz1, AZ1);
-  put(kAx2, AX1 + kUpperPointHeight * w2 * m.xi[4]);
-  put(kAy2, AY1 - kUpperPointHeight * w2 * m.xi[3]);
+  const float h = upper_point_height();
+  put(kAx2, AX1 + h * w2 * m.xi[4]);
+  put(kAy2, AY1 - h * w2 * m.xi[3]);
   put(kAz2, AZ1);
   put(kRel1, Zb - Eb);
   sp[kRel1X][IW - 1] = S * (Zb * std::conj(Eb)).real();

@@ -11,6 +11,7 @@
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
+#include "util/unit_factors.hpp"
 
 namespace harlox {
 
@@ -42,13 +43,13 @@ struct Factors {
 std::optional<Factors> factors_into(std::int32_t nunts) {
   Factors f{};
   if (nunts == kUnitsMetric) {
-    f.LENCV = 0.3048f;
-    f.LENCVS = 25.40005f;
-    f.FRCCV = 0.45359248f;
+    f.LENCV = kMetresPerFoot;
+    f.LENCVS = kMillimetresPerInch;
+    f.FRCCV = kTonnesPerKip;
   } else if (nunts == kUnitsEnglish) {
-    f.LENCV = 3.28084f;
-    f.LENCVS = 0.03937f;
-    f.FRCCV = 2.204622f;
+    f.LENCV = kFeetPerMetre;
+    f.LENCVS = kInchesPerMillimetre;
+    f.FRCCV = kKipsPerTonne;
   } else {
     return std::nullopt;
   }

@@ -1,6 +1,6 @@
 // The acceleration rows of a summary block: the vessel's wave-frequency
 // accelerations along its three axes at keel level under the mooring centre
-// and 100 length units above. They have no mean and no low-frequency part,
+// and 100 ft (30.48 m) above. They have no mean and no low-frequency part,
 // so every block carries the same rows.
 #include <cstdint>
 #include <string_view>

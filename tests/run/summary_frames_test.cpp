@@ -21,7 +21,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +33,7 @@
 #include "support/full_run_case.hpp"
 #include "support/stat_rows.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -128,17 +128,6 @@ const TowRun& run_of(const Tow& tow, bool legacy) {
 // ---------------------------------------------------------------------------
 // Reading the reports.
 
-std::vector<double> numbers_in(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<double> v;
-  for (std::string word; in >> word;) {
-    char* end = nullptr;
-    const double d = std::strtod(word.c_str(), &end);
-    if (end != word.c_str() && *end == '\0') v.push_back(d);
-  }
-  return v;
-}
-
 // Half a unit of the last digit of a value printed with four significant
 // digits (E12.3), or with two decimals when PLACES says so.
 double half_unit_e(double v) {
@@ -168,7 +157,7 @@ std::vector<LoadRow> vessel_table(const std::vector<std::string>& lowout) {
       if (!rows.empty()) break;
       continue;
     }
-    const std::vector<double> v = numbers_in(line.substr(colon + 1));
+    const std::vector<double> v = testing::number_words(line.substr(colon + 1));
     if (v.size() != 6u) break;
     LoadRow r;
     r.label = line.substr(1, colon);
@@ -186,7 +175,7 @@ std::vector<double> note_headings(const std::vector<std::string>& lowout, std::s
     if (line.find(piece) == std::string::npos || !line.ends_with(')')) continue;
     std::string pose = line.substr(line.rfind('('));
     std::replace_if(pose.begin(), pose.end(), [](char c) { return c == '(' || c == ')' || c == ','; }, ' ');
-    const std::vector<double> v = numbers_in(pose);
+    const std::vector<double> v = testing::number_words(pose);
     if (!v.empty()) yaws.push_back(v.back());
   }
   return yaws;
@@ -201,7 +190,7 @@ std::vector<double> meanout_row(const std::vector<std::string>& meanout, std::st
     if (!in_section) continue;
     const std::size_t at = line.find(label);
     if (at == std::string::npos || line.find_first_not_of(' ') != at) continue;
-    return numbers_in(line.substr(line.find(')', at) + 1));
+    return testing::number_words(line.substr(line.find(')', at) + 1));
   }
   ADD_FAILURE() << "no \"" << label << "\" in section IIb";
   return {};

@@ -1,7 +1,8 @@
 // Reading the texts the tests check: a reviewed file kept beside the test
 // (golden), a file of a session's folder (file_text), the lines of a text
-// and back (split_lines, join_lines), pieces of a screen or a report (has,
-// count_of, missing_in_order), and the last showing of a page on a screen.
+// and back (split_lines, join_lines), the numbers among a line's words
+// (number_words), pieces of a screen or a report (has, count_of,
+// missing_in_order), and the last showing of a page on a screen.
 // A golden that cannot be read and a page that was never shown fail the
 // calling test, so that no comparison with their empty text passes.
 #pragma once
@@ -10,9 +11,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <source_location>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +69,19 @@ inline std::string join_lines(const std::vector<std::string>& lines) {
   std::string s;
   for (const std::string& l : lines) s += l + "\n";
   return s;
+}
+
+// The words of a text (between blanks) that are numbers whole, as ".50",
+// "-1.5" or "0.560E-05", in order; every other word is passed over.
+inline std::vector<double> number_words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<double> v;
+  for (std::string word; in >> word;) {
+    char* end = nullptr;
+    const double d = std::strtod(word.c_str(), &end);
+    if (end != word.c_str() && *end == '\0') v.push_back(d);
+  }
+  return v;
 }
 
 // True when `piece` stands in `text`.

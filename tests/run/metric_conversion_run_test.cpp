@@ -1,0 +1,260 @@
+// One tow, one answer: the whole-run tow, run as the editor saves it in
+// English units and again after the editor has converted it to metric units
+// (page 1, item 3, "Convert ALL data values", then End of Session and save),
+// gives the same low-frequency periods, damping and storm extremes, the same
+// storm extreme line loads and the same summary rows once the English values
+// are converted here (ft to m, kips to metric tons, ft-kips to t-m). The
+// barge towed and the tug moored alone, each in both variants of the
+// excursion stage.
+//
+// Tolerance: every printed value carries half a unit of its last place, and
+// on top of that 5e-4 of the value. The metric run starts from inputs
+// converted and rounded to float, and its solvers stop on tolerances in the
+// case's own units; that moves results by up to about 3e-4 of the value (the
+// storm extreme line loads). The faults this guards against are larger:
+// line tables from a smallest load of 0.05 t instead of 0.05 kips move the
+// tow's surge period by 4.5 %, an upper acceleration point 100 m instead of
+// 100 ft above the keel the upper accelerations by 20 % and more, and
+// springs differenced over 0.1 m instead of 0.1 ft the anchored tug's sway
+// period by 6e-4.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/codes.hpp"
+#include "records/tpcm.hpp"
+#include "run/run_outcome.hpp"
+#include "session/towed.hpp"
+#include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
+#include "support/linked_state.hpp"
+#include "support/stat_rows.hpp"
+#include "support/stops.hpp"
+#include "support/text_checks.hpp"
+
+namespace harlox {
+namespace {
+
+using testing::ConsoleSession;
+using testing::split_lines;
+
+// The exact factors from English to metric units.
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kTonnesPerKip = 0.45359237;
+
+enum class Dimension { None, Length, Force, Moment };
+
+double factor(Dimension d) {
+  switch (d) {
+    case Dimension::Length:
+      return kMetresPerFoot;
+    case Dimension::Force:
+      return kTonnesPerKip;
+    case Dimension::Moment:
+      return kTonnesPerKip * kMetresPerFoot;
+    case Dimension::None:
+      break;
+  }
+  return 1.0;
+}
+
+constexpr double kRelative = 5e-4;
+
+// The metric value against the English one converted, each printed to
+// within half of `half_unit` both ways.
+void expect_converted(double english, double metric, Dimension d, double half_unit, const std::string& where) {
+  const double f = factor(d);
+  const double want = f * english;
+  EXPECT_NEAR(metric, want, half_unit + f * half_unit + kRelative * std::fabs(want))
+      << where << ": English " << english << ", metric " << metric;
+}
+
+// The last number of a line ("... storm     56.77 feet" gives 56.77).
+std::optional<double> last_number(const std::string& line) {
+  const std::vector<double> v = testing::number_words(line);
+  if (v.empty()) return std::nullopt;
+  return v.back();
+}
+
+struct Reports {
+  std::string lowout, ranout, xcldat;
+};
+
+// harlox on the case saved in the session's folder, keyboard closed.
+Reports run(ConsoleSession& session, bool legacy_lf) {
+  testing::reset_linked_state();
+  session.keyboard({});
+  std::vector<std::string_view> args = {"-s"};
+  if (legacy_lf) args.push_back("--legacy-lf");
+  const testing::RunOutcome out = testing::run_harlox(session, args);
+  EXPECT_EQ(out.status, 0) << testing::file_text(session, "Diagnostics.ktxt");
+  return {testing::file_text(session, "LOWOUT.ktxt"), testing::file_text(session, "RANOUT.ktxt"),
+          testing::file_text(session, "XCLDAT.ktxt")};
+}
+
+// The editor converts the saved case to metric units and saves it.
+void convert_to_metric(ConsoleSession& session) {
+  testing::reset_linked_state();
+  session.keyboard({"M", "3", "2", "", "L", "1"});
+  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+  EXPECT_EQ(session.keys_left(), 0u);
+  testing::reset_linked_state();
+  ASSERT_TRUE(testing::load_saved_case());
+  EXPECT_EQ(tpcm.NUNTS, kUnitsMetric);
+}
+
+// ---------------------------------------------------------------------------
+// The comparisons.
+
+// "LOWOUT.ktxt": each mode's undamped period and net damping, and every
+// storm extreme (feet or degrees; metres or degrees), line for line.
+void compare_low_frequency_modes(const std::string& english, const std::string& metric) {
+  const std::vector<std::string> e = split_lines(english), m = split_lines(metric);
+  ASSERT_EQ(e.size(), m.size());
+  enum { kPeriod, kDamping, kExtreme };
+  const std::string_view labels[] = {"Undamped period ", "Net equivalent linear damping ",
+                                     "Most probable extreme (MPE)"};
+  int found[3] = {0, 0, 0};
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    for (int k = kPeriod; k <= kExtreme; ++k) {
+      const std::string_view label = labels[k];
+      if (e[i].find(label) == std::string::npos) continue;
+      ASSERT_NE(m[i].find(label), std::string::npos) << m[i];
+      Dimension d = Dimension::None;
+      if (e[i].find(" feet") != std::string::npos) {
+        d = Dimension::Length;
+        EXPECT_NE(m[i].find(" meters"), std::string::npos) << m[i];
+      }
+      const auto a = last_number(e[i]), b = last_number(m[i]);
+      ASSERT_TRUE(a && b) << e[i] << "\n" << m[i];
+      expect_converted(*a, *b, d, 0.005, "LOWOUT line " + std::to_string(i + 1) + ": " + e[i]);
+      ++found[k];
+    }
+  }
+  // Surge, sway and yaw; a storm extreme on each side of each.
+  EXPECT_EQ(found[kPeriod], 3);
+  EXPECT_EQ(found[kDamping], 3);
+  EXPECT_GE(found[kExtreme], 6);
+}
+
+// "RANOUT.ktxt", section XII: the line table's ends (mean, maximum and
+// minimum at each end, then the parts of the maximum) and the node table's
+// fairlead and anchor rows; every value a load.
+void compare_storm_line_loads(const std::string& english, const std::string& metric) {
+  const std::vector<std::string> e = split_lines(english), m = split_lines(metric);
+  ASSERT_EQ(e.size(), m.size());
+  bool in_xii = false;
+  int rows = 0;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    if (e[i].find("XII. Estimated Storm Extreme Line Loads") != std::string::npos) in_xii = true;
+    if (!in_xii) continue;
+    std::string e_values, m_values;
+    if (e[i].starts_with("   1/")) {
+      e_values = e[i].substr(6);
+      m_values = m[i].substr(6);
+    } else if (e[i].find("(F'lead)") != std::string::npos || e[i].find("(Anchor)") != std::string::npos) {
+      e_values = e[i].substr(e[i].find(')') + 1);
+      m_values = m[i].substr(m[i].find(')') + 1);
+    } else {
+      continue;
+    }
+    const std::vector<double> a = testing::number_words(e_values), b = testing::number_words(m_values);
+    ASSERT_EQ(a.size(), b.size()) << e[i] << "\n" << m[i];
+    ASSERT_GE(a.size(), 5u) << e[i];
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      expect_converted(a[k], b[k], Dimension::Force, 0.005, "RANOUT line " + std::to_string(i + 1) + ": " + e[i]);
+    }
+    ++rows;
+  }
+  EXPECT_GE(rows, 4);
+}
+
+// The unit of a summary row by its label.
+std::optional<Dimension> row_dimension(const std::string& label) {
+  static const std::map<std::string, Dimension> kRows = {
+      {"Gx", Dimension::Length},           {"Gy", Dimension::Length},        {"Gxy", Dimension::Length},
+      {"Gz", Dimension::Length},           {"RelBow", Dimension::Length},    {"RelMoon", Dimension::Length},
+      {"RelMoorCentr", Dimension::Length}, {"Roll", Dimension::None},        {"Pitch", Dimension::None},
+      {"Yaw", Dimension::None},            {"VFx", Dimension::Force},        {"VFy", Dimension::Force},
+      {"VFxy", Dimension::Force},          {"VFz", Dimension::Force},        {"VFz+", Dimension::Force},
+      {"F'lead", Dimension::Force},        {"Anchor", Dimension::Force},     {"VMx", Dimension::Moment},
+      {"VMy", Dimension::Moment},          {"VMxy", Dimension::Moment},      {"Vx-Acc Lo", Dimension::Length},
+      {"Vy-Acc Lo", Dimension::Length},    {"Vz-Acc Lo", Dimension::Length}, {"Vx-Acc Hi", Dimension::Length},
+      {"Vy-Acc Hi", Dimension::Length},    {"Vz-Acc Hi", Dimension::Length},
+  };
+  const auto it = kRows.find(label);
+  if (it == kRows.end()) return std::nullopt;
+  return it->second;
+}
+
+// "XCLDAT.ktxt": every statistics row of every block, column by column; the
+// bandwidth and the two periods keep their units.
+void compare_summary(const std::string& english, const std::string& metric) {
+  using testing::ReadRow;
+  const std::vector<ReadRow> e = testing::statistics_rows(english), m = testing::statistics_rows(metric);
+  ASSERT_EQ(e.size(), m.size());
+  ASSERT_GT(e.size(), 20u);
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    ASSERT_EQ(e[i].label, m[i].label);
+    const auto d = row_dimension(e[i].label);
+    ASSERT_TRUE(d) << "a summary row of no known unit: " << e[i].label;
+    for (int c = 0; c < 12; ++c) {
+      const bool own_unit = c == testing::kBandwidth || c == testing::kSpecPeak || c == testing::kZeroUp;
+      const double half_unit = c == testing::kBandwidth ? 0.00005 : 0.005;
+      expect_converted(e[i].v[static_cast<std::size_t>(c)], m[i].v[static_cast<std::size_t>(c)],
+                       own_unit ? Dimension::None : *d, half_unit,
+                       "XCLDAT row " + std::to_string(i + 1) + " " + e[i].label + ", column " + std::to_string(c + 1));
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+struct Conversion {
+  const char* name;
+  void (*change)(TPCM&);  // on top of the whole-run tow
+  bool legacy_lf;         // harlox --legacy-lf
+};
+
+void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
+
+class MetricConversion : public ::testing::TestWithParam<Conversion> {};
+
+TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
+  const Conversion& c = GetParam();
+  ConsoleSession session(testing::whole_run_keys());
+  testing::save_whole_run_tow(session, c.change);
+  const Reports english = run(session, c.legacy_lf);
+  convert_to_metric(session);
+  const Reports metric = run(session, c.legacy_lf);
+  {
+    SCOPED_TRACE("LOWOUT");
+    compare_low_frequency_modes(english.lowout, metric.lowout);
+  }
+  {
+    SCOPED_TRACE("RANOUT");
+    compare_storm_line_loads(english.ranout, metric.ranout);
+  }
+  {
+    SCOPED_TRACE("XCLDAT");
+    compare_summary(english.xcldat, metric.xcldat);
+  }
+}
+
+const Conversion kConversions[] = {
+    {"tow", [](TPCM&) {}, false},
+    {"tow_legacy_lf", [](TPCM&) {}, true},
+    {"barge_anchor", testing::tug_moored_in_wind_and_current, false},
+    {"barge_anchor_legacy_lf", testing::tug_moored_in_wind_and_current, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tows, MetricConversion, ::testing::ValuesIn(kConversions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace harlox
