@@ -23,9 +23,10 @@
 
 namespace harlox {
 
-// A point of the plane in global axes, length.
+// A point of the plane in global axes.
 struct PlanPoint {
-  float x, y;
+  float x;  // global x, length
+  float y;  // global y, length
 };
 
 // A point of the swing of a single-point mooring about its mooring point at
@@ -42,9 +43,12 @@ struct PlanPoint {
 // of 0, there is no swing and the point is the straight step.
 PlanPoint swing_arc_point(float XC, float YC, float ALONG, float ACROSS, float ARM);
 
-// Global extremes of a region of the plane, length.
+// Global extremes of a region of the plane.
 struct PlanExtremes {
-  float xmax, xmin, ymax, ymin;
+  float xmax;  // largest global x, length
+  float xmin;  // smallest global x, length
+  float ymax;  // largest global y, length
+  float ymin;  // smallest global y, length
 };
 
 // The extremes of the region the swing sweeps between the radial extremes

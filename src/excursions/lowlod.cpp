@@ -324,14 +324,16 @@ PlanPoint mode_offset_point(const LowlodWork& w, float X, float Y) {
 // The two corners the turnarounds of a level are taken at: the plus corner
 // from the plus-side extremes, the minus corner from the minus-side ones.
 struct TurnaroundCorners {
-  PlanPoint plus, minus;
+  PlanPoint plus;   // corner of the plus-side extremes, global, length
+  PlanPoint minus;  // corner of the minus-side extremes, global, length
 };
 
 // A single-point mooring: the step (X, Y) from the mean position along the
 // normal-mode axes (surge, sway), split into its parts along the mean
 // offset, away from the mooring point, and across it, counter-clockwise.
 struct SwingStep {
-  float along, across;
+  float along;   // along the mean offset, away from the mooring point, length
+  float across;  // across it, counter-clockwise, length
 };
 
 SwingStep swing_step(const LowlodWork& w, float X, float Y) {

@@ -102,7 +102,7 @@ struct OUTCOM {
   float TXMEAN;                                                               // mean vessel moment x
   float TYMEAN;                                                               // mean vessel moment y
   float TZMEAN;                                                               // mean vessel moment z
-  float FZMEN0;                                                               // vertical mooring force at the still-water equilibrium, force
+  float FZMEN0;                                                               // vertical mooring force at the still-water start pose, along the deck's vertical (trim and heel), force
   FArray<float, 6, 13> LFVARR;                                                // per j6, j13: low-frequency vessel-load statistics (13 load components)
   FArray<float, 6, 3, 13> WFVARR;                                             // per j6, j3, j13: wave-frequency vessel-load statistics (13 load components)
   FArray<float, kMaxLines, 6, 6, kExcursionSides> HFLNLD;                     // per line, j6, j6, side: combined line loads (mean, low- and wave-frequency)

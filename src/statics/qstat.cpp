@@ -93,6 +93,7 @@ struct Work {
   float DZMIN = 0.0f;              // smallest profile layer thickness
   float OFFMAX = 0.0f;             // reach of the mooring of the pass
   float FXERR = 0, FYERR = 0, FZERR = 0, TXERR = 0, TYERR = 0, TZERR = 0;  // net mooring load at the start pose
+  float FZDECK = 0.0f;             // its force along the deck's vertical axis (trim and heel), force
   float FXTMP = 0, FYTMP = 0, FZTMP = 0, TXTMP = 0, TYTMP = 0, TZTMP = 0;  // net mooring load of the latest evaluation
   float DTZTMP = 0.0f;             // yaw restoring for a 0.1 rad heading increase
   float ANGERR = 0.0f;             // heading change from the start, radians
@@ -549,7 +550,7 @@ void write_summary(const LineGeometry& g, const Summary& s) {
 
 // The mean line state and one summary of the quiescent part of a pass.
 void report(const Work& w, const Summary& s) {
-  outcom.FZMEN0 = w.FZERR;
+  outcom.FZMEN0 = w.FZDECK;
   mean_line_state(reference_geometry());
   write_summary(reference_geometry(), s);
 }
@@ -577,6 +578,19 @@ void start_pose(Work& w) {
   w.IEQSET = kNoLineGeometry;
 }
 
+// The deck-vertical component of a mooring force in global axes on the
+// vessel at its current heading: the summary's vertical load rows measure
+// the loads from the still-water one in the vessel's deck axes, which tilt
+// with the trim and heel.
+float deck_vertical(float FX, float FY, float FZ) {
+  const TrimHeel tilt = trim_heel(V().TRIMDG, V().HEELDG);
+  if (!tilt.tilted) return FZ;
+  const float force[3] = {FX, FY, FZ};
+  float deck[3];
+  global_to_deck_axes(tilt.R.data(), equilb.VESANG, force, deck);
+  return deck[2];
+}
+
 void evaluate_start_pose(Work& w) {
   LINCOM& L = lincom;
   keep_latest(w, planar_lines(w, local2.MINLN, local2.MAXLN, L.ANGDPP.data(), L.RANCP.data()));
@@ -586,6 +600,7 @@ void evaluate_start_pose(Work& w) {
   w.TXERR = w.TXTMP;
   w.TYERR = w.TYTMP;
   w.TZERR = w.TZTMP;
+  w.FZDECK = deck_vertical(w.FXERR, w.FYERR, w.FZERR);
 }
 
 // The one summary of the transfer-function-only mode: the start pose.

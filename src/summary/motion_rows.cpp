@@ -24,6 +24,7 @@
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/report.hpp"
+#include "util/vectors.hpp"
 
 namespace harlox {
 
@@ -54,14 +55,30 @@ struct MotionStats {
   float net_min = 0;   // total minimum under the block's algorithm
 };
 
-MotionStats motion_statistics(const XclWork& w, std::int32_t II, float wf_sigma) {
+// The vessel's turnaround poses (x, y, heading, heave by level) and its
+// extreme headings by level, as GETMOTNDAT reads them.
+struct Turnarounds {
+  const PoseTable& GXMAXQ;    // pose of the largest global x
+  const PoseTable& GXMINQ;    // pose of the smallest global x
+  const PoseTable& GYMAXQ;    // pose of the largest global y
+  const PoseTable& GYMINQ;    // pose of the smallest global y
+  const LevelValues& YAWMAX;  // largest heading, radians
+  const LevelValues& YAWMIN;  // smallest heading, radians
+};
+
+MotionStats motion_statistics(const XclWork& w, std::int32_t II, float wf_sigma, const Turnarounds& q) {
   const OUTCOM& o = outcom;
   const logical LSPM = tpcm.v1.LSPM;
   MotionStats s;
-  GETMOTNDAT(II, w.LFPKID, w.LBNDQ, wavcom.GAUSFK, w.WFPKFC, o.GXMAXQ, o.GXMINQ, o.GYMAXQ, o.GYMINQ, o.GRMAX,
-             o.GRMIN, o.GPMAX, o.GPMIN, wf_sigma, o.YAWMAX, o.YAWMIN, o.BXMAX, o.BYMAX, o.BXMIN, o.BYMIN,
+  GETMOTNDAT(II, w.LFPKID, w.LBNDQ, wavcom.GAUSFK, w.WFPKFC, q.GXMAXQ, q.GXMINQ, q.GYMAXQ, q.GYMINQ, o.GRMAX,
+             o.GRMIN, o.GPMAX, o.GPMIN, wf_sigma, q.YAWMAX, q.YAWMIN, o.BXMAX, o.BYMAX, o.BXMIN, o.BYMIN,
              s.lf_sigma, s.wf_sigma, s.lf_max, s.lf_min, s.net_max, s.net_min, LSPM);
   return s;
+}
+
+MotionStats motion_statistics(const XclWork& w, std::int32_t II, float wf_sigma) {
+  const OUTCOM& o = outcom;
+  return motion_statistics(w, II, wf_sigma, {o.GXMAXQ, o.GXMINQ, o.GYMAXQ, o.GYMINQ, o.YAWMAX, o.YAWMIN});
 }
 
 // A row of a motion whose statistics come from GETMOTNDAT; every extreme and
@@ -270,10 +287,26 @@ XclRow rotation_row(const XclWork& w, const RotationInputs& in) {
   return r;
 }
 
+// The yaw statistics from the turnaround headings, each taken within half a
+// turn of the mean heading VESANG: the stages keep some headings in
+// (-pi, pi], so about a mean heading near half a turn the headings of one
+// swing fall on both ends of that range, a turn apart.
+MotionStats yaw_statistics(const XclWork& w, float VESANG, float wf_sigma) {
+  const OUTCOM& o = outcom;
+  PoseTable poses[4] = {o.GXMAXQ, o.GXMINQ, o.GYMAXQ, o.GYMINQ};
+  LevelValues high = o.YAWMAX, low = o.YAWMIN;
+  for (int level = 1; level <= kLevels; ++level) {
+    for (PoseTable& q : poses) q(kYaw, level) = near_angle(q(kYaw, level), VESANG);
+    high(level) = near_angle(high(level), VESANG);
+    low(level) = near_angle(low(level), VESANG);
+  }
+  return motion_statistics(w, kYaw, wf_sigma, {poses[0], poses[1], poses[2], poses[3], high, low});
+}
+
 XclRow yaw_row(XclWork& w) {
   const PASCOM& p = pascom;
   const float VESANG = equilb.VESANG;
-  MotionStats s = motion_statistics(w, kYaw, p.VES_MOT_RMS(kYawMotion));
+  MotionStats s = yaw_statistics(w, VESANG, p.VES_MOT_RMS(kYawMotion));
   w.GSIG_YAW_LF = s.lf_sigma;
   w.GMAX_YAW_LF = s.lf_max - VESANG;
   w.GMIN_YAW_LF = s.lf_min - VESANG;

@@ -4,13 +4,15 @@
 // heading, y to port of it, z straight up. Deck axes: the vessel's own, x to
 // the bow, y to port, z up through the deck, tilted with the hull. The case
 // stores the trim bow down positive and the heel starboard down positive, in
-// degrees; a trim t and a heel h tilt the hull by a turn t about its port
-// axis (bow down) and then a turn h about its bow axis (starboard down). The
-// statics place a trimmed vessel's fairleads and moment centre in
+// degrees. A trim t and a heel h tilt the hull by R = Rx(h) Ry(t): a turn t
+// about the earth-vertical frame's port axis (bow down), then a turn h about
+// that frame's bow axis (starboard down); the same as the heel first, about
+// the hull's bow axis, and then the trim about the heeled hull's own port
+// axis. The statics place a trimmed vessel's fairleads and moment centre in
 // earth-vertical axes by this turn, so every mooring force and moment they
-// and the later stages evaluate is in earth-vertical axes at the heading (the
-// force in global axes before the heading turn); the reports that speak of
-// the vessel's axes turn them back into deck axes here.
+// and the later stages evaluate is in earth-vertical axes at the heading
+// (the force in global axes before the heading turn); the reports that speak
+// of the vessel's axes turn them back into deck axes here.
 #pragma once
 
 #include <array>
@@ -25,9 +27,10 @@ struct TrimHeel {
   bool tilted;  // trim or heel non-zero
 };
 
-// The rotation of a trim TRIMDG and a heel HEELDG (degrees, bow down and
-// starboard down positive). Columns (cos t, sin t sin h, -sin t cos h),
-// (0, cos h, sin h), (sin t, -cos t sin h, cos t cos h).
+// The rotation Rx(h) Ry(t) of a trim t = TRIMDG and a heel h = HEELDG
+// (degrees, bow down and starboard down positive). Columns (cos t,
+// sin t sin h, -sin t cos h), (0, cos h, sin h), (sin t, -cos t sin h,
+// cos t cos h).
 TrimHeel trim_heel(float TRIMDG, float HEELDG);
 
 // Deck-axes components of a vector (force or moment) given in

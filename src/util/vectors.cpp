@@ -190,6 +190,12 @@ float ANGSYM(const float& ANGLE) {
   return r;
 }
 
+float near_angle(float ANGLE, float REFERENCE) {
+  const float d = ANGLE - REFERENCE;
+  if (!std::isfinite(d) || std::fabs(d) <= kPi) return ANGLE;
+  return ANGLE - kTwoPi * std::round(d / kTwoPi);
+}
+
 float REDRAD_SYM(const float& ANG) {
   float r = std::fmod(ANG, kTwoPi);
   if (std::fabs(r) > kPi) r = r - std::copysign(kTwoPi, r);

@@ -59,4 +59,10 @@ float REDRAD(const float& ANG);      // [0, 2 pi)
 float ANGSYM(const float& ANGLE);    // (-pi, pi]
 float REDRAD_SYM(const float& ANG);  // [-pi, pi]
 
+// ANGLE (radians) moved by whole turns to within half a turn of REFERENCE:
+// an angle kept in (-pi, pi] beside a reference near pi may sit a turn away
+// from it. Returned unchanged when already within half a turn (or when
+// either is not finite).
+float near_angle(float ANGLE, float REFERENCE);
+
 }  // namespace harlox

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "excursions/corners.hpp"
+#include "support/swing_region.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -42,51 +43,24 @@ RegionOut glob_xy(const Region& g) {
   return o;
 }
 
-struct Extremes {
-  double xmax = -1e300, ymax = -1e300, xmin = 1e300, ymin = 1e300;
-  void add(double x, double y) {
-    xmax = std::max(xmax, x);
-    ymax = std::max(ymax, y);
-    xmin = std::min(xmin, x);
-    ymin = std::min(ymin, y);
-  }
-};
+using testing::PlanBounds;
 
-// A point (u, v) of the region's frame on the swing about the origin: at
-// the mean separation R plus u from the origin, turned from the mean offset
-// by the arc v of radius R.
-std::pair<double, double> on_swing(double xc, double yc, double u, double v) {
-  const double R = std::hypot(xc, yc);
-  const double off = std::atan2(yc, xc) + v / R;
-  return {(R + u) * std::cos(off), (R + u) * std::sin(off)};
-}
-
-// The region as a set of (u, v) points in its frame, put on the swing.
-Extremes sampled(const Region& g, double u_lo, double u_hi, double half_v, bool ellipse) {
-  Extremes e;
-  auto put = [&](double u, double v) {
-    const auto [x, y] = on_swing(g.xc, g.yc, u, v);
+// The region as a set of (u, v) points in its frame (u along the mean
+// offset, v across it), put on the swing: the ellipse sampled densely, the
+// rectangle as the swung region of its extents.
+PlanBounds sampled(const Region& g, double u_lo, double u_hi, double half_v, bool ellipse) {
+  if (!ellipse) return testing::swung_region(g.xc, g.yc, {u_lo, u_hi}, {-half_v, half_v});
+  PlanBounds e;
+  const double uc = 0.5 * (u_lo + u_hi), a = 0.5 * std::fabs(u_hi - u_lo);
+  for (int k = 0; k < 200000; ++k) {
+    const double t = 2 * kPi * k / 200000;
+    const auto [x, y] = testing::on_swing(g.xc, g.yc, uc + a * std::cos(t), half_v * std::sin(t));
     e.add(x, y);
-  };
-  if (ellipse) {
-    const double uc = 0.5 * (u_lo + u_hi), a = 0.5 * std::fabs(u_hi - u_lo);
-    for (int k = 0; k < 200000; ++k) {
-      const double t = 2 * kPi * k / 200000;
-      put(uc + a * std::cos(t), half_v * std::sin(t));
-    }
-  } else {
-    // The rectangle's edges: two arcs about the origin and two radial
-    // segments.
-    for (int k = 0; k <= 20000; ++k) {
-      const double f = k / 20000.0;
-      for (double u : {u_lo, u_hi}) put(u, -half_v + 2 * half_v * f);
-      for (double v : {-half_v, half_v}) put(u_lo + (u_hi - u_lo) * f, v);
-    }
   }
   return e;
 }
 
-void expect_extremes(const RegionOut& o, const Extremes& e, double tol) {
+void expect_extremes(const RegionOut& o, const PlanBounds& e, double tol) {
   EXPECT_NEAR(o.xmax, e.xmax, tol);
   EXPECT_NEAR(o.ymax, e.ymax, tol);
   EXPECT_NEAR(o.xmin, e.xmin, tol);
@@ -113,7 +87,7 @@ TEST(BoundingRegion, RectangleAndEllipseMatchTheirGeometry) {
       g.loswyw = c.netout;
       g.hiswyw = 0.05f;
       const RegionOut o = glob_xy(g);
-      const Extremes e = sampled(g, -c.surgm, -c.surgp, c.netout, elipsm != 0);
+      const PlanBounds e = sampled(g, -c.surgm, -c.surgp, c.netout, elipsm != 0);
       expect_extremes(o, e, elipsm != 0 ? 2e-3 : 2e-4);
       EXPECT_FLOAT_EQ(o.yawmaxq, 0.45f);
       EXPECT_FLOAT_EQ(o.yawminq, 0.35f);
@@ -167,7 +141,7 @@ TEST(BoundingRegion, DegenerateEllipseTakesItsLimitPoints) {
   RegionOut o = glob_xy(g);
   EXPECT_FLOAT_EQ(o.xmax, 110.0f);
   EXPECT_FLOAT_EQ(o.xmin, 96.0f);
-  const Extremes swung = sampled(g, -4, 10, 3, true);
+  const PlanBounds swung = sampled(g, -4, 10, 3, true);
   EXPECT_NEAR(o.ymax, swung.ymax, 1e-4);
   EXPECT_NEAR(o.ymin, swung.ymin, 1e-4);
   EXPECT_GT(o.ymax, 3.05f);  // the swing bends the ellipse's ends outward, to 103 sin(0.03) and more
@@ -272,7 +246,7 @@ TEST(BoundingRegion, CornersLieOnTheSwing) {
         const double turn = std::remainder(std::atan2(q[1], q[0]) - bearing * kDegree, 2 * kPi);
         EXPECT_NEAR(std::fabs(turn), across / 1781, 2e-6);
       }
-      const Extremes e = sampled(g, -9, 8, across, false);
+      const PlanBounds e = sampled(g, -9, 8, across, false);
       expect_extremes(o, e, 2e-3);
     }
   }

@@ -27,6 +27,7 @@
 #include "records/wavcom.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
+#include "support/swing_region.hpp"
 #include "support/linear_line_tables.hpp"
 #include "util/creator_codes.hpp"
 #include "support/text_checks.hpp"
@@ -220,27 +221,30 @@ TEST_F(SinglePoint, StormLevelWorkedExample) {
   EXPECT_EQ(W.RNSMBM(3), e.VESANG);
   EXPECT_NEAR(W.RNSMBS(1), (100 + 10.625) * std::cos(phi), 1e-3);
 
-  // The bounding region of the level is GLOB_XY2's for the level's values.
-  float xmax, ymax, xmin, ymin, q1[4], q2[4], q3[4], q4[4], yawmax, yawmin;
-  const float loswyw = 1.0f * 3 / 100, lsysig = 1.0f / 100, hiswyw = 0.03f * 3.5f, hsysig = 0.03f;
-  GLOB_XY2(e.YAWARM, e.VESANG, e.XCGVAR, e.YCGVAR, 3, 3, 0, W.SRG, W.SRGMIN, 2.0f, loswyw, lsysig, hiswyw, hsysig,
-           2.0f, xmax, ymax, xmin, ymin, q1, q2, q3, q4, yawmax, yawmin, logical{1});
+  // The level's region on the swing about the mooring point (the origin),
+  // the mean position 100 out along x: the storm level combines the two
+  // sway-yaw modes linearly, the low mode's swing 0.03 rad over the
+  // separation and twice the high mode's sideways step at the yaw arm,
+  // 0.03 x 100 x cos 0.2: half-width 3 + 6 cos 0.2 across, surge extremes
+  // 9 and -8 along; the yaw excursion 2 x 0.03 + 0.03 = 0.09 rad about the
+  // mean heading. Every turnaround pose lies on the swing at the mean
+  // separation plus one of the surge extremes from the mooring point.
   const OUTCOM& o = outcom;
-  // The level's extreme headings, which the summary's yaw row reads.
-  EXPECT_EQ(o.YAWMAX(3), yawmax);
-  EXPECT_EQ(o.YAWMIN(3), yawmin);
-  EXPECT_GT(yawmax, e.VESANG);
-  EXPECT_LT(yawmin, e.VESANG);
-  EXPECT_EQ(o.BXMAX(3), xmax);
-  EXPECT_EQ(o.BYMAX(3), ymax);
-  EXPECT_EQ(o.BXMIN(3), xmin);
-  EXPECT_EQ(o.BYMIN(3), ymin);
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(o.GXMAXQ(k + 1, 3), q1[k]);
-    EXPECT_EQ(o.GYMAXQ(k + 1, 3), q2[k]);
-    EXPECT_EQ(o.GXMINQ(k + 1, 3), q3[k]);
-    EXPECT_EQ(o.GYMINQ(k + 1, 3), q4[k]);
+  const double across = 3.0 + 6.0 * std::cos(0.2), R = 100.0;
+  const double along[2] = {W.SRGMIN, W.SRG};
+  const testing::PlanBounds b = testing::swung_region(e.XCGVAR, e.YCGVAR, along, {-across, across});
+  EXPECT_NEAR(o.BXMAX(3), b.xmax, 1e-3);
+  EXPECT_NEAR(o.BXMIN(3), b.xmin, 1e-3);
+  EXPECT_NEAR(o.BYMAX(3), b.ymax, 1e-3);
+  EXPECT_NEAR(o.BYMIN(3), b.ymin, 1e-3);
+  for (const FArray<float, 4, 3>* q : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ}) {
+    const double r = std::hypot((*q)(1, 3), (*q)(2, 3));
+    const double extreme = std::fabs(r - (R + W.SRG)) < std::fabs(r - (R + W.SRGMIN)) ? W.SRG : W.SRGMIN;
+    EXPECT_NEAR(r, R + extreme, 1e-6 * (R + extreme));
+    EXPECT_LE(std::fabs(std::atan2((*q)(2, 3), (*q)(1, 3))), across / R + 1e-6);
   }
+  EXPECT_NEAR(o.YAWMAX(3), e.VESANG + 0.09, 1e-6);
+  EXPECT_NEAR(o.YAWMIN(3), e.VESANG - 0.09, 1e-6);
 }
 
 // The buoy configuration bounds the buoy: its excursions come from the
@@ -324,10 +328,11 @@ TEST_F(Spread, SignsFollowTheMeanOffsetsNegativeZeroIncluded) {
   EXPECT_FLOAT_EQ(W.RVESMN(2), -5.0f - 2.0f);
   EXPECT_FLOAT_EQ(W.RVESMX(3), -0.04f);
   EXPECT_FLOAT_EQ(W.RVESMN(3), 0.04f);
-  // The poses' headings are the level's extreme headings.
+  // The level's extreme headings, which the summary's yaw row reads: the
+  // mean heading 0 turned by the yaw extremes.
   const OUTCOM& o = outcom;
-  EXPECT_EQ(o.YAWMAX(2), W.RVESMX(3));
-  EXPECT_EQ(o.YAWMIN(2), W.RVESMN(3));
+  EXPECT_FLOAT_EQ(o.YAWMAX(2), -0.04f);
+  EXPECT_FLOAT_EQ(o.YAWMIN(2), 0.04f);
   // The smaller global coordinate goes into the "maximum" records.
   EXPECT_FLOAT_EQ(o.GXMAXQ(1, 2), 6.0f);
   EXPECT_FLOAT_EQ(o.GXMINQ(1, 2), 14.0f);

@@ -22,6 +22,7 @@
 #include "records/tpcm.hpp"
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
+#include "support/swing_region.hpp"
 #include "util/creator_codes.hpp"
 #include "support/text_checks.hpp"
 #include "util/report.hpp"
@@ -171,12 +172,10 @@ TEST(LowlodExtremes, SinglePointCornersLieOnTheSwing) {
         const double along[2] = {std::fabs(w.SRG), -std::fabs(w.SRGMIN)};
         // Across it, counter-clockwise: the sway mode's axis is clockwise.
         const double side[2] = {-w.SWY, -w.SWYMIN};
-        const double R = kTowSeparation, phi = bearing * kDegree;
-        auto on_swing = [&](double a, double s) {
-          return std::pair{(R + a) * std::cos(phi + s / R), (R + a) * std::sin(phi + s / R)};
-        };
-        const auto [px, py] = on_swing(along[0], side[0]);
-        const auto [mx, my] = on_swing(along[1], side[1]);
+        const EQUILB& e = equilb;
+        const double R = kTowSeparation;
+        const auto [px, py] = testing::on_swing(e.XCGVAR, e.YCGVAR, along[0], side[0]);
+        const auto [mx, my] = testing::on_swing(e.XCGVAR, e.YCGVAR, along[1], side[1]);
         const OUTCOM& o = outcom;
         constexpr double kTol = 2e-3;
         for (const FArray<float, 4, 3>* q : {&o.GXMAXQ, &o.GYMAXQ, &o.GXMINQ, &o.GYMINQ}) {
@@ -191,21 +190,11 @@ TEST(LowlodExtremes, SinglePointCornersLieOnTheSwing) {
         }
         EXPECT_LT(side[0] * side[1], 0.0);
 
-        double xmax = -1e30, xmin = 1e30, ymax = -1e30, ymin = 1e30;
-        const auto put = [&](double a, double s) {
-          const auto [x, y] = on_swing(a, s);
-          xmax = std::max(xmax, x), xmin = std::min(xmin, x), ymax = std::max(ymax, y), ymin = std::min(ymin, y);
-        };
-        for (int k = 0; k <= 20000; ++k) {
-          const double f = k / 20000.0;
-          for (const double a : along) put(a, side[0] + (side[1] - side[0]) * f);
-          for (const double s : side) put(along[0] + (along[1] - along[0]) * f, s);
-        }
-        EXPECT_NEAR(o.BXMAX(level), xmax, kTol);
-        EXPECT_NEAR(o.BXMIN(level), xmin, kTol);
-        EXPECT_NEAR(o.BYMAX(level), ymax, kTol);
-        EXPECT_NEAR(o.BYMIN(level), ymin, kTol);
-        const EQUILB& e = equilb;
+        const testing::PlanBounds b = testing::swung_region(e.XCGVAR, e.YCGVAR, along, side);
+        EXPECT_NEAR(o.BXMAX(level), b.xmax, kTol);
+        EXPECT_NEAR(o.BXMIN(level), b.xmin, kTol);
+        EXPECT_NEAR(o.BYMAX(level), b.ymax, kTol);
+        EXPECT_NEAR(o.BYMIN(level), b.ymin, kTol);
         EXPECT_LT(o.BXMIN(level), e.XCGVAR);
         EXPECT_GT(o.BXMAX(level), e.XCGVAR);
         EXPECT_LT(o.BYMIN(level), e.YCGVAR);

@@ -63,11 +63,14 @@ inline void save_whole_run_tow(ConsoleSession& session, void (*change)(TPCM&)) {
 }
 
 // The whole-run tow saved as save_whole_run_tow saves it, then run by
-// harlox -s as a process of its own would, with the keyboard closed.
-inline RunOutcome run_whole_run_tow(ConsoleSession& session, void (*change)(TPCM&)) {
+// harlox -s (with --legacy-lf when LEGACY) as a process of its own would,
+// with the keyboard closed.
+inline RunOutcome run_whole_run_tow(ConsoleSession& session, void (*change)(TPCM&), bool legacy = false) {
   save_whole_run_tow(session, change);
   session.keyboard({});
-  return run_harlox(session, {"-s"});
+  std::vector<std::string_view> args = {"-s"};
+  if (legacy) args.push_back("--legacy-lf");
+  return run_harlox(session, std::move(args));
 }
 
 // The names in the session's folder, sorted.

@@ -2,7 +2,8 @@
 // both variants of the excursion stage (the current one, and the legacy one
 // of --legacy-lf), on the whole-run tow and on tows beyond it: a current
 // across the tow, the tug moored alone in that current, the barge trimmed by
-// the bow and heeled, and a strong wind across the tow. The checks:
+// the bow and heeled, a strong wind across the tow, and the tug moored alone
+// heading 180 degrees. The checks:
 //  - the load rows VFx, VFy, VFz+, VFxy, VMx, VMy, VMxy are in the vessel's
 //    deck axes, those of section VIb's vessel table: their means are the
 //    table's mean row, their low-frequency extremes the extremes of its
@@ -13,6 +14,8 @@
 //  - the yaw row's low-frequency extremes are the headings of the storm
 //    turnarounds that section VIb lists; the legacy variant's low-frequency
 //    yaw deviation is a quarter of its two-sigma turnarounds' yaw spread;
+//    every yaw extreme lies within a few degrees of the mean heading, also
+//    where the headings pass half a turn;
 //  - every row of every block holds its mean between its low-frequency
 //    extremes and between its net extremes.
 #include <gtest/gtest.h>
@@ -25,7 +28,6 @@
 #include <string_view>
 #include <vector>
 
-#include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "run/run_outcome.hpp"
 #include "session/towed.hpp"
@@ -41,44 +43,20 @@ namespace {
 // ---------------------------------------------------------------------------
 // The tows.
 
-// A current of 2 knots toward 120 degrees, steady and uniform, on both
-// vessels' projected areas (400 ft² head-on, 2000 ft² beam-on).
-void current_toward_120(TPCM& t) {
-  t.LCURNT = 1;
-  t.CURTYP = 0;
-  t.CURSPD = 2.0f;
-  t.CURHDG = 120.0f;
-  for (VesselBlock* v : {&t.v1, &t.v2}) {
-    v->XCURAR = 400.0f;
-    v->YCURAR = 2000.0f;
-    v->LCBARG = all_three(kCurrentBarge);
-  }
-}
-
-// The tug moored alone (the barge as an anchor) in its wind, with the
-// current above instead of its own.
-void anchored_tug_in_current(TPCM& t) {
-  testing::tug_moored_in_wind_and_current(t);
-  current_toward_120(t);
-}
-
 // The barge trimmed 3 degrees by the bow and heeled 2 degrees to starboard.
 void trimmed_and_heeled(TPCM& t) {
   t.v1.TRIMDG = 3.0f;
   t.v1.HEELDG = 2.0f;
 }
 
-// A 30-knot wind toward 40 degrees on both vessels' projected areas
-// (2000 ft² head-on, 6000 ft² beam-on): the barge swings far to one side.
-void wind_30kn_toward_40(TPCM& t) {
-  t.LWIND = 1;
-  t.WNDHDG = 40.0f;
-  t.WNDSPD = 30.0f;
-  for (VesselBlock* v : {&t.v1, &t.v2}) {
-    v->XWNDAR = 2000.0f;
-    v->YWNDAR = 6000.0f;
-    v->LWBARG = all_three(kWindBarge);
-  }
+// The tug moored alone in its wind and current (tug_moored_in_wind_and_current),
+// tug, wind, current, sea and swell all turned by 183 degrees: the same
+// mooring, its mean heading 180 degrees, about which the tug yaws some 3.5
+// degrees to each side, through half a turn.
+void tug_moored_turned_to_180(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  const auto turned = [](float& degrees) { degrees = std::fmod(degrees + 183.0f, 360.0f); };
+  for (float* heading : {&t.v2.VESAN0, &t.WNDHDG, &t.CURHDG, &t.SWLHDG, &t.SEAHDG(1)}) turned(*heading);
 }
 
 struct Tow {
@@ -88,10 +66,11 @@ struct Tow {
 
 const Tow kTows[] = {
     {"base", [](TPCM&) {}},
-    {"current_toward_120", current_toward_120},
-    {"anchored_tug_in_current", anchored_tug_in_current},
+    {"current_toward_120", testing::current_toward_120},
+    {"anchored_tug_in_current", testing::tug_moored_in_current_toward_120},
     {"trimmed_and_heeled", trimmed_and_heeled},
-    {"wind_30kn_toward_40", wind_30kn_toward_40},
+    {"wind_30kn_toward_40", testing::wind_30kn_toward_40},
+    {"anchored_tug_heading_180", tug_moored_turned_to_180},
 };
 
 struct TowRun {
@@ -102,14 +81,7 @@ struct TowRun {
 TowRun run_tow(const Tow& tow, bool legacy) {
   testing::reset_linked_state();
   testing::ConsoleSession session(testing::whole_run_keys());
-  EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
-  testing::reset_linked_state();
-  testing::rewrite_saved_case(tow.change);
-  testing::reset_linked_state();
-  session.keyboard({});
-  std::vector<std::string_view> args = {"-s"};
-  if (legacy) args.push_back("--legacy-lf");
-  const testing::RunOutcome out = testing::run_harlox(session, args);
+  const testing::RunOutcome out = testing::run_whole_run_tow(session, tow.change, legacy);
   EXPECT_EQ(out.status, 0) << testing::file_text(session, "Diagnostics.ktxt");
   return {testing::split_lines(testing::file_text(session, "LOWOUT.ktxt")),
           testing::split_lines(testing::file_text(session, "MEANOUT.ktxt")),
@@ -273,24 +245,27 @@ TEST_P(SummaryFrames, LoadRowsAreTheVesselTable) {
 // pose), and its plan-view force is the resultant of the column's own x and
 // y.
 TEST_P(SummaryFrames, StaticVesselColumnIsTheVesselTablesMean) {
-  const TowRun& r = run_of(GetParam(), false);
-  const std::vector<LoadRow> table = vessel_table(r.lowout);
-  const auto mean = std::find_if(table.begin(), table.end(), [](const LoadRow& t) { return t.mean(); });
-  ASSERT_NE(mean, table.end());
-  const char* const rows[] = {"X Mooring Force (", "Y Mooring Force (", "Z Mooring Force (",
-                              "X Mooring Moment (", "Y Mooring Moment (", "Z Mooring Moment ("};
-  double column[6] = {};
-  for (int c = 0; c < 6; ++c) {
-    SCOPED_TRACE(rows[c]);
-    const std::vector<double> v = meanout_row(r.meanout, rows[c]);
-    ASSERT_EQ(v.size(), 3u);
-    column[c] = v[1];
-    const double tolerance = kHalfCent + (c < 3 ? kHalfCent : half_unit_e(mean->v[c])) + 1e-9;
-    EXPECT_NEAR(column[c], mean->v[c], tolerance);
+  for (const bool legacy : {false, true}) {
+    SCOPED_TRACE(legacy ? "legacy" : "current");
+    const TowRun& r = run_of(GetParam(), legacy);
+    const std::vector<LoadRow> table = vessel_table(r.lowout);
+    const auto mean = std::find_if(table.begin(), table.end(), [](const LoadRow& t) { return t.mean(); });
+    ASSERT_NE(mean, table.end());
+    const char* const rows[] = {"X Mooring Force (", "Y Mooring Force (", "Z Mooring Force (",
+                                "X Mooring Moment (", "Y Mooring Moment (", "Z Mooring Moment ("};
+    double column[6] = {};
+    for (int c = 0; c < 6; ++c) {
+      SCOPED_TRACE(rows[c]);
+      const std::vector<double> v = meanout_row(r.meanout, rows[c]);
+      ASSERT_EQ(v.size(), 3u);
+      column[c] = v[1];
+      const double tolerance = kHalfCent + (c < 3 ? kHalfCent : half_unit_e(mean->v[c])) + 1e-9;
+      EXPECT_NEAR(column[c], mean->v[c], tolerance);
+    }
+    const std::vector<double> plan = meanout_row(r.meanout, "Total Plan View Force (");
+    ASSERT_EQ(plan.size(), 3u);
+    EXPECT_NEAR(plan[1], std::hypot(column[0], column[1]), 2 * kHalfCent);
   }
-  const std::vector<double> plan = meanout_row(r.meanout, "Total Plan View Force (");
-  ASSERT_EQ(plan.size(), 3u);
-  EXPECT_NEAR(plan[1], std::hypot(column[0], column[1]), 2 * kHalfCent);
 }
 
 // The yaw row: its low-frequency extremes are the largest and smallest
@@ -309,9 +284,13 @@ TEST_P(SummaryFrames, YawRowFromTheTurnaroundHeadings) {
       ASSERT_EQ(yaw.size(), 1u) << label;
       storm.push_back(yaw[0]);
     }
-    const double high = *std::max_element(storm.begin(), storm.end());
-    const double low = *std::min_element(storm.begin(), storm.end());
     for (const testing::ReadRow& row : summary_rows(r.xcldat, "Yaw")) {
+      // The notes may print a heading a turn away from the row's (kept in
+      // (-180, 180]): each is taken about the row's mean.
+      const double mean = row.v[testing::kMean];
+      const auto about_mean = [mean](double h) { return mean + std::remainder(h - mean, 360.0); };
+      double high = -1e30, low = 1e30;
+      for (const double h : storm) high = std::max(high, about_mean(h)), low = std::min(low, about_mean(h));
       EXPECT_NEAR(row.v[testing::kLfMax], high, 0.01);
       EXPECT_NEAR(row.v[testing::kLfMin], low, 0.01);
       EXPECT_GT(row.v[testing::kLfMax], row.v[testing::kMean]);
@@ -321,7 +300,26 @@ TEST_P(SummaryFrames, YawRowFromTheTurnaroundHeadings) {
       const std::vector<double> minus = note_headings(r.lowout, "Sigma-\" offset");
       ASSERT_EQ(plus.size(), 1u);
       ASSERT_EQ(minus.size(), 1u);
-      EXPECT_NEAR(row.v[testing::kLfRms], std::fabs(plus[0] - minus[0]) / 4.0, 0.01);
+      EXPECT_NEAR(row.v[testing::kLfRms], std::fabs(about_mean(plus[0]) - about_mean(minus[0])) / 4.0, 0.01);
+    }
+  }
+}
+
+// The yaw row lies about its mean heading in every block, both variants:
+// with the mean heading near half a turn (the tug turned to 180 degrees),
+// some turnaround headings are kept near -180 degrees, a turn from the
+// others, and none of the row's extremes may be taken a turn away. The
+// wave-frequency yaw moves the net extremes off the mean to both sides.
+TEST_P(SummaryFrames, YawRowAboutItsMeanHeading) {
+  for (const bool legacy : {false, true}) {
+    SCOPED_TRACE(legacy ? "legacy" : "current");
+    const TowRun& r = run_of(GetParam(), legacy);
+    for (const testing::ReadRow& row : summary_rows(r.xcldat, "Yaw")) {
+      const double mean = row.v[testing::kMean];
+      for (const int c : {testing::kLfMax, testing::kLfMin, testing::kNetMax, testing::kNetMin})
+        EXPECT_LT(std::fabs(row.v[c] - mean), 30.0) << "column " << c;
+      EXPECT_GT(row.v[testing::kNetMax], mean);
+      EXPECT_LT(row.v[testing::kNetMin], mean);
     }
   }
 }

@@ -56,6 +56,7 @@
 #include "support/full_run_case.hpp"
 #include "support/stat_rows.hpp"
 #include "support/stops.hpp"
+#include "support/swing_region.hpp"
 #include "support/towline_reading.hpp"
 
 namespace harlox {
@@ -474,32 +475,6 @@ SteppedRun stepped_run(testing::ConsoleSession& session, bool legacy = false) {
 
 using testing::current_toward_120;
 
-// The global extremes of the region the barge sweeps on its swing about
-// the tug (the global origin) between the surge extremes ALONG (away from
-// the tug) and the sway extremes ACROSS (counter-clockwise), both pairs
-// about the mean position (X, Y): at the mean separation R plus a surge
-// from the tug, turned by a sway over R. Its edges, two arcs and two radial
-// segments, sampled every 1/20000 of their length.
-struct PlanBox {
-  double xmax = -1e300, xmin = 1e300, ymax = -1e300, ymin = 1e300;
-};
-
-PlanBox swung_region(double X, double Y, const double (&along)[2], const double (&across)[2]) {
-  const double R = std::hypot(X, Y), bearing = std::atan2(Y, X);
-  PlanBox b;
-  const auto put = [&](double a, double s) {
-    const double x = (R + a) * std::cos(bearing + s / R), y = (R + a) * std::sin(bearing + s / R);
-    b.xmax = std::max(b.xmax, x), b.xmin = std::min(b.xmin, x), b.ymax = std::max(b.ymax, y);
-    b.ymin = std::min(b.ymin, y);
-  };
-  for (int k = 0; k <= 20000; ++k) {
-    const double f = k / 20000.0;
-    for (const double a : along) put(a, across[0] + (across[1] - across[0]) * f);
-    for (const double s : across) put(along[0] + (along[1] - along[0]) * f, s);
-  }
-  return b;
-}
-
 // The Gx and Gy boundaries of section VIb against the region of the current
 // variant's swing: the surge's and the sway's most probable extremes of
 // section Vb on the swing about the tug, within the prints. The sway's two
@@ -517,8 +492,9 @@ void check_swung_boundaries(const std::vector<std::string>& lowout) {
   const auto gx = after(lowout, "Most Probable Gx Boundaries:");
   const auto gy = after(lowout, "Most Probable Gy Boundaries:");
   ASSERT_TRUE(x && y && gx && gy && gx->size() == 2u && gy->size() == 2u);
-  const PlanBox b = swung_region(x->at(0), y->at(0), {blocks[0].passes[1].extreme, blocks[0].passes[0].extreme},
-                                 {-sway, sway});
+  // The barge's swing about the tug (the global origin).
+  const testing::PlanBounds b = testing::swung_region(
+      x->at(0), y->at(0), {blocks[0].passes[1].extreme, blocks[0].passes[0].extreme}, {-sway, sway});
   EXPECT_NEAR(gx->at(0), b.xmax, 0.02);
   EXPECT_NEAR(gx->at(1), b.xmin, 0.02);
   EXPECT_NEAR(gy->at(0), b.ymax, 0.02);
@@ -627,44 +603,23 @@ INSTANTIATE_TEST_SUITE_P(Tows, TowSwing, ::testing::ValuesIn(kSwingCases),
 // and keeps it at the mean separation plus its surge from the tug; the
 // snapshots' poses must stay on that swing, in both variants.
 
-// The whole-run tow in a 1-knot current toward 45 degrees, otherwise as
-// current_toward_120.
-void current_toward_45(TPCM& t) {
+using testing::wind_30kn_toward_40;
+
+// The whole-run tow in the current of current_toward_120 or the wind of
+// wind_30kn_toward_40 at another speed (knots) and heading (degrees).
+void current_at(TPCM& t, float knots, float heading) {
   current_toward_120(t);
-  t.CURSPD = 1.0f;
-  t.CURHDG = 45.0f;
+  t.CURSPD = knots;
+  t.CURHDG = heading;
 }
-
-// The whole-run tow in a 3-knot current toward 135 degrees, otherwise as
-// current_toward_120.
-void current_3kn_toward_135(TPCM& t) {
-  current_toward_120(t);
-  t.CURSPD = 3.0f;
-  t.CURHDG = 135.0f;
-}
-
-// The whole-run tow in a 30-knot wind toward 40 degrees, on both vessels'
-// projected areas (2000 ft^2 head-on, 6000 ft^2 beam-on): the barge swings
-// some 356 ft (12 degrees) to each side of its mean offset of 1755 ft, twice
-// the towline's slack in what a straight sideways step adds to the
-// separation.
-void wind_30kn_toward_40(TPCM& t) {
-  t.LWIND = 1;
-  t.WNDSPD = 30.0f;
-  t.WNDHDG = 40.0f;
-  for (VesselBlock* v : {&t.v1, &t.v2}) {
-    v->LWBARG = all_three(kWindBarge);
-    v->XWNDAR = 2000.0f;
-    v->YWNDAR = 6000.0f;
-  }
-}
-
-// The same wind at 40 knots toward 70 degrees.
-void wind_40kn_toward_70(TPCM& t) {
+void wind_at(TPCM& t, float knots, float heading) {
   wind_30kn_toward_40(t);
-  t.WNDSPD = 40.0f;
-  t.WNDHDG = 70.0f;
+  t.WNDSPD = knots;
+  t.WNDHDG = heading;
 }
+void current_toward_45(TPCM& t) { current_at(t, 1.0f, 45.0f); }
+void current_3kn_toward_135(TPCM& t) { current_at(t, 3.0f, 135.0f); }
+void wind_40kn_toward_70(TPCM& t) { wind_at(t, 40.0f, 70.0f); }
 
 // The same wind with the legacy surge/sway processing of older cases
 // (LEGACY_ID 1), under which the current variant bounds the swing as the
@@ -674,15 +629,7 @@ void wind_30kn_toward_40_legacy_processing(TPCM& t) {
   t.LEGACY_ID = 1;
 }
 
-// The tug moored alone on the barge's towpoint (the barge as an anchor), in
-// its wind and in a steady current of 2 knots toward 120 degrees on both
-// vessels' projected areas: its mean offset lies 10 degrees off the global y
-// axis.
-void anchor_in_current_toward_120(TPCM& t) {
-  testing::tug_moored_in_wind_and_current(t);
-  current_toward_120(t);
-  t.CURTYP = 0;
-}
+using testing::tug_moored_in_current_toward_120;
 
 // The first statistics row of the summary labelled LABEL (both peak-load
 // treatments print the same motion and vessel-load rows).
@@ -720,7 +667,7 @@ const ObliqueTow kObliqueTows[] = {
     {"wind_30kn_toward_40", wind_30kn_toward_40, true, true, NAN, NAN},
     {"wind_40kn_toward_70", wind_40kn_toward_70, true, true, NAN, NAN},
     {"wind_30kn_toward_40_legacy_processing", wind_30kn_toward_40_legacy_processing, true, false, NAN, NAN},
-    {"barge_as_anchor_current_2kn_toward_120", anchor_in_current_toward_120, false, true, NAN, NAN},
+    {"barge_as_anchor_current_2kn_toward_120", tug_moored_in_current_toward_120, false, true, NAN, NAN},
 };
 
 class ObliqueTows : public ::testing::TestWithParam<ObliqueTow> {};

@@ -18,6 +18,7 @@
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
 #include "records/local2.hpp"
+#include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "support/linked_state.hpp"
@@ -218,6 +219,41 @@ TEST(Qstat, TransferFunctionOnlyWritesOneSummary) {
   EXPECT_EQ(session.screen().find("WARNING"), std::string::npos);
   EXPECT_EQ(lincom.RANC(1), testing::LinearTable{}.d0 + kExtraReach);
   EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), golden("meanout_start_pose.ktxt"));
+}
+
+// The still-water vertical load the summary measures the vertical load rows
+// from is along the deck's vertical, as the mean load beside it: a vessel
+// trimmed 3 degrees by the bow and heeled 2 degrees to starboard, heading
+// 30 degrees, whose start pose leaves a pull of 100 along global x (the
+// fairleads at the centre, no vertical load). The deck's z axis is
+// (sin 3, -cos 3 sin 2, cos 3 cos 2) in earth-vertical axes at the heading,
+// where the pull is (100 cos 30, -100 sin 30, 0): 100 (sin 3 cos 30 +
+// cos 3 sin 2 sin 30). Level, it is the earth-vertical load, 0.
+TEST(Qstat, StillWaterVerticalLoadAlongTheDeck) {
+  constexpr double kDeg = 3.14159265358979323846 / 180.0;
+  struct Case {
+    const char* name;
+    float trim, heel;
+    double vertical;
+  };
+  const Case cases[] = {
+      {"level", 0.0f, 0.0f, 0.0},
+      {"trimmed and heeled", 3.0f, 2.0f,
+       100.0 * (std::sin(3 * kDeg) * std::cos(30 * kDeg) + std::cos(3 * kDeg) * std::sin(2 * kDeg) * 0.5)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::reset_linked_state();
+    ConsoleSession session;
+    spread_case();
+    tpcm.v1.ISURGE() = 1;
+    tpcm.ONLYLD = 1;
+    tpcm.v1.VESAN0 = 30.0f;  // degrees in the case
+    tpcm.v1.TRIMDG = c.trim;
+    tpcm.v1.HEELDG = c.heel;
+    ASSERT_EQ(testing::stop_status([] { QSTAT(); }), testing::kNoStop) << session.screen();
+    EXPECT_NEAR(outcom.FZMEN0, c.vertical, 1e-4);
+  }
 }
 
 // ---- Stops of the set-up.

@@ -325,6 +325,53 @@ TEST(VesselMotionRows, TotalsFollowTheBlocksSelection) {
   }
 }
 
+// A vessel heading near half a turn (177.6 degrees, 3.10 rad) that yaws
+// 0.05 rad a level to each side: the turnaround poses keep their headings
+// in (-pi, pi], so those past half a turn read near -pi, and the stage's
+// extreme headings run on past pi. Every yaw extreme, under the block's
+// own level and under the best estimate (which reads the poses'
+// headings), lies a few degrees about the mean, none a turn away; the
+// deviation is the fixture's (0.5 x 0.10 + 0.25 x 0.20) / 2 = 0.05 rad.
+TEST(VesselMotionRows, YawAboutAHeadingNearHalfATurn) {
+  constexpr double kHeading = 3.10, kStep = 0.05, kTurn = 2 * 3.14159265358979;
+  for (const int code : {1, 6}) {
+    SCOPED_TRACE(::testing::Message() << "peak-load code " << code);
+    testing::reset_linked_state();
+    XclWork w = moored_fixture();
+    w.LBNDQ = code;
+    equilb.VESANG = static_cast<float>(kHeading);
+    OUTCOM& o = outcom;
+    for (int k = 1; k <= 3; ++k) {
+      const double high = kHeading + kStep * k, low = kHeading - kStep * k;
+      o.YAWMAX(k) = static_cast<float>(high);
+      o.YAWMIN(k) = static_cast<float>(low);
+      for (FArray<float, 4, 3>* q : {&o.GXMAXQ, &o.GYMAXQ}) (*q)(3, k) = static_cast<float>(high - kTurn);
+      for (FArray<float, 4, 3>* q : {&o.GXMINQ, &o.GYMINQ}) (*q)(3, k) = static_cast<float>(low);
+    }
+    const std::vector<std::string> lines = motion_rows(w);
+    ASSERT_EQ(lines.size(), 11u);
+    const testing::ReadRow yaw = read_row(lines[8]);
+    ASSERT_EQ(yaw.label, "Yaw");
+    const double mean = kHeading * kDeg, wf = 0.005 * kDeg, G = peak_factor();
+    EXPECT_NEAR(yaw.v[kMean], mean, 0.005);
+    EXPECT_NEAR(yaw.v[kLfRms], 0.05 * kDeg, 0.005);
+    EXPECT_NEAR(yaw.v[kLfMax], (kHeading + 3 * kStep) * kDeg, 0.005);
+    EXPECT_NEAR(yaw.v[kLfMin], (kHeading - 3 * kStep) * kDeg, 0.005);
+    // Upper bound: the storm extremes and the peak factor; best estimate:
+    // the larger of the storm pose and two deviations, and the two-sigma
+    // pose and the peak factor.
+    const double storm_up = (kHeading + 3 * kStep) * kDeg, two_sigma_up = (kHeading + 2 * kStep) * kDeg;
+    const double storm_down = (kHeading - 3 * kStep) * kDeg, two_sigma_down = (kHeading - 2 * kStep) * kDeg;
+    const double up = code == 1 ? storm_up + G * wf : std::max(storm_up + 2 * wf, two_sigma_up + G * wf);
+    const double down = code == 1 ? storm_down - G * wf : std::min(storm_down - 2 * wf, two_sigma_down - G * wf);
+    EXPECT_NEAR(yaw.v[kNetMax], up, 0.01);
+    EXPECT_NEAR(yaw.v[kNetMin], down, 0.01);
+    // What the hinge rows take: the extremes about the mean, radians.
+    EXPECT_NEAR(w.GMAX_YAW_LF, 3 * kStep, 1e-5);
+    EXPECT_NEAR(w.GMIN_YAW_LF, -3 * kStep, 1e-5);
+  }
+}
+
 // Hulls whose low-frequency analysis has all six freedoms (the spar, and
 // the tension-leg hull without its legacy switch) get low-frequency roll
 // and pitch from their peak factors and rise by the suction of current and

@@ -84,6 +84,7 @@ void add_sea_swell_and_outputs(TPCM& t) {
 
 void current_toward_120(TPCM& t) {
   t.LCURNT = 1;
+  t.CURTYP = 0;  // steady
   t.CURSPD = 2.0f;
   t.CURHDG = 120.0f;
   for (VesselBlock* v : {&t.v1, &t.v2}) {
@@ -104,6 +105,13 @@ void wind_toward_15(TPCM& t) {
   }
 }
 
+void wind_30kn_toward_40(TPCM& t) {
+  wind_toward_15(t);
+  t.WNDSPD = 30.0f;
+  t.WNDHDG = 40.0f;
+  for (VesselBlock* v : {&t.v1, &t.v2}) v->LWBARG = all_three(kWindBarge);
+}
+
 void tug_moored_in_wind_and_current(TPCM& t) {
   t.v1.IANC = 1;
   t.LWIND = 1;
@@ -122,6 +130,11 @@ void tug_moored_in_wind_and_current(TPCM& t) {
   tug.XCURAR = 504.0f;
   tug.YCURAR = 1680.0f;
   tug.CURFAC = 1.0f;
+}
+
+void tug_moored_in_current_toward_120(TPCM& t) {
+  tug_moored_in_wind_and_current(t);
+  current_toward_120(t);
 }
 
 void rewrite_saved_case(void (*change)(TPCM&)) {

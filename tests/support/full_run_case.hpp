@@ -46,9 +46,15 @@ bool load_saved_case();
 //    square root of 2 (the check of the two heights is then content).
 void add_sea_swell_and_outputs(TPCM& t);
 
-// A current of 2 knots toward 120 degrees on both vessels' projected areas
-// (400 and 2,000 ft^2, each vessel's current model 3).
+// A steady current of 2 knots toward 120 degrees on both vessels' projected
+// areas (400 and 2,000 ft^2, each vessel's current model 3).
 void current_toward_120(TPCM& t);
+
+// The wind of wind_toward_15 at 30 knots toward 40 degrees, each vessel's
+// wind model 3 (force factor 1, as the case has it): the barge swings some
+// 356 ft (12 degrees) to each side of its mean offset of 1755 ft, twice the
+// towline's slack in what a straight sideways step adds to the separation.
+void wind_30kn_toward_40(TPCM& t);
 
 // A wind of 40 knots toward 15 degrees on both vessels' areas (2,000 and
 // 6,000 ft^2, force factor 1), their wind models as the case has them.
@@ -59,6 +65,10 @@ void wind_toward_15(TPCM& t);
 // uniform with depth) of its own, with projected-area load models on the
 // tug's pages; the barge keeps models the run must not use.
 void tug_moored_in_wind_and_current(TPCM& t);
+
+// The tug moored alone as above, in the current of current_toward_120
+// instead of its own: its mean offset lies 10 degrees off the global y axis.
+void tug_moored_in_current_toward_120(TPCM& t);
 
 // The saved case of the current folder loaded, add_sea_swell_and_outputs and
 // then CHANGE applied, and saved again over "HARDAT" and "LOWDAT". Throws
