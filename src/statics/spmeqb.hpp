@@ -34,4 +34,11 @@ void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float
 // for a turret) of EQUILB; the candidate table stays in EQUILB.
 void SPMEQB(const logical& ENVRON, const float& OFFMAX);
 
+// Whether the net force NET on one global axis is what the offset search
+// calls balanced: below a thousandth of the mooring's force MOORING on that
+// axis, or below 0.1 plus what a positioning spring SPRING (force per
+// length; 0 without position control) makes over the smallest step the
+// search counts. The statics' position check accepts the same balance.
+bool offset_force_balanced(float net, float mooring, float spring);
+
 }  // namespace harlox
