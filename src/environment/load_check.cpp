@@ -8,7 +8,6 @@
 #include "platform/units.hpp"
 #include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
-#include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/stop_cause.hpp"
@@ -16,12 +15,6 @@
 namespace harlox {
 
 namespace {
-
-// The name the run's messages give the vessel in the first block.
-std::string_view first_block_vessel() {
-  const TPCM& t = tpcm;
-  return t.SIMTYP() == kCreatorHarlox ? tow_vessel_name(t.ISPM) : "vessel";
-}
 
 // What the load is instead of a finite number: "is not a number", "is
 // infinite (+Inf)".
@@ -41,7 +34,7 @@ void require_numbers(std::span<const MeanLoad> loads) {
   for (const MeanLoad& l : loads) {
     if (std::isfinite(l.value)) continue;
     const std::int32_t unit = tpcm.EDUNIT;
-    const std::string line = not_finite_line(first_block_vessel(), l);
+    const std::string line = not_finite_line(first_block_vessel_name(tpcm), l);
     write_fmt(unit, "(/,A)", line);
     std::int32_t LBACK = 0;
     PRSRET(unit, platform::kKeyboardUnit, LBACK);

@@ -57,16 +57,6 @@ Plane user_forces(const VesselBlock& v, float T) {
   return sum;
 }
 
-// The dynamic-positioning force: the spring toward the set point acts in
-// global axes and is turned into vessel axes; the mean force is added as given.
-Plane positioning_force(const VesselBlock& v, float T) {
-  if (BITVAL(v.DPRFLG, kPositionControlBit) == 0) return {};
-  const EQUILB& e = equilb;
-  const Plane spring =
-      to_vessel_axes((v.DPXPNT - e.XCGVAR) * v.DPXSPR, (v.DPYPNT - e.YCGVAR) * v.DPYSPR, T);
-  return {spring.x + v.DPXFRC, spring.y + v.DPYFRC};
-}
-
 // Mean drift and, unless excluded, mean drag of one wave system.
 void wave_system(float angle, const float* psd, std::int32_t system, Plane& drift, Plane& drag) {
   const TPCM& t = tpcm;
@@ -83,6 +73,14 @@ void wave_system(float angle, const float* psd, std::int32_t system, Plane& drif
 }
 
 }  // namespace
+
+PositioningForce positioning_force(const VesselBlock& v, float T) {
+  if (BITVAL(v.DPRFLG, kPositionControlBit) == 0) return {};
+  const EQUILB& e = equilb;
+  const Plane spring =
+      to_vessel_axes((v.DPXPNT - e.XCGVAR) * v.DPXSPR, (v.DPYPNT - e.YCGVAR) * v.DPYSPR, T);
+  return {spring.x + v.DPXFRC, spring.y + v.DPYFRC};
+}
 
 float attack_angle(float HDG, float TNKANG) { return HDG / kDegPerRad - TNKANG + 3.1415927f; }
 
@@ -113,7 +111,7 @@ void NETFOR(float& FXWIND, float& FYWIND, float& FXWAVE, float& FYWAVE, float& F
   relative_heading_update(reldeg, TNKANG, kEachOwnHeading, no_statistics, FORCE_NEW_RAO);
 
   const Plane user = user_forces(v, TNKANG);
-  const Plane dp = positioning_force(v, TNKANG);
+  const PositioningForce dp = positioning_force(v, TNKANG);
 
   if (t.LWIND != 0) {
     const float a = attack_angle(t.WNDHDG, TNKANG);
@@ -162,8 +160,8 @@ void NETFOR(float& FXWIND, float& FYWIND, float& FXWAVE, float& FYWAVE, float& F
                             {"wave drag force of the swell", "sway", swell_drag.y},
                             {"wave drag force of the second swell", "surge", swell2_drag.x},
                             {"wave drag force of the second swell", "sway", swell2_drag.y},
-                            {"applied forces", "surge", user.x},
-                            {"applied forces", "sway", user.y},
+                            {"applied force", "surge", user.x},
+                            {"applied force", "sway", user.y},
                             {"dynamic positioning force", "surge", dp.x},
                             {"dynamic positioning force", "sway", dp.y}};
   require_numbers(loads);

@@ -29,7 +29,6 @@ constexpr std::int32_t kHeadingControlBit = 1;
 constexpr std::int32_t kEachOwnHeading = 1;
 constexpr std::int32_t kPendularArm = 3;
 constexpr std::int32_t kFixedEquilibriumYaw = 4;
-constexpr std::int32_t kTableRows = 90;
 
 // The moment of every source at one heading.
 struct YawParts {
@@ -84,7 +83,7 @@ Deviation deviation(float TNKANG) {
 // number, on which the check of the moments stops.
 float table_term(float DELANG, float running) {
   const VesselBlock& v = tpcm.v1;
-  const std::int32_t n = std::clamp(v.NTAB, 0, kTableRows);
+  const std::int32_t n = std::clamp(v.NTAB, 0, kYawTableRows);
   if (n < 2 || !(v.YAWINC > 0.0f)) return 0.0f;
   const float RATIO = std::fabs(DELANG * kDegPerRad / v.YAWINC);
   const float whole = std::trunc(RATIO);
@@ -111,7 +110,7 @@ float table_term(float DELANG, float running) {
 float pendular_term(float DELANG, float FTMP, float running) {
   const VesselBlock& v = tpcm.v1;
   const EQUILB& e = equilb;
-  const std::int32_t n = std::clamp(v.NTAB, 0, kTableRows);
+  const std::int32_t n = std::clamp(v.NTAB, 0, kYawTableRows);
   if (n < 2) return 0.0f;
   std::int32_t IER = 0;
   std::int32_t m = 0;

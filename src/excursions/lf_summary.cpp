@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "environment/netfor.hpp"
 #include "environment/torque.hpp"
 #include "excursions/level_extremes.hpp"
 #include "excursions/lowmode.hpp"
@@ -488,9 +489,12 @@ void write_environmental_forces() {
     }
     write_fmt(u, "(3X,A,'(x,y) forces:',T44,'(',F9.1,',',F9.1,')',A)", kUser[k], x, y, force);
   }
+  // The positioning force at the mean pose, as the net counts it: the
+  // springs toward the set point and the case's mean force.
   if (BITVAL(v.DPRFLG, kDpBit) != 0) {
-    write_fmt(u, "(3X,A,'(x,y) forces:',T44,'(',F9.1,',',F9.1,')',A)", std::string_view("D-P mean "), v.DPXFRC,
-              v.DPYFRC, force);
+    const PositioningForce dp = positioning_force(v, e.VESANG);
+    write_fmt(u, "(3X,A,'(x,y) forces:',T44,'(',F9.1,',',F9.1,')',A)", std::string_view("D-P mean "), dp.x, dp.y,
+              force);
   }
   write_fmt(u, "(/,3X,'Net mean (x,y) environmental forces:   ',' (',F9.1,',',F9.1,')',A12)", e.FXENV, e.FYENV, force);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "environment/netfor.hpp"
 #include "excursions/level_extremes.hpp"
 #include "excursions/lf_summary.hpp"
 #include "excursions/lowlod2.hpp"
@@ -301,9 +302,12 @@ void legacy_section_iv() {
     in_vessel_axes(f.x, f.y, f.frame, vx, vy);
     write_fmt(u, "(3X,A,'(x,y) force components:',T47,'(',F9.1,',',F9.1,')',A)", kUserLabel[n - 1], vx, vy, force);
   }
-  if (BITVAL(v.DPRFLG, kDpBit) != 0)
+  // The positioning force at the mean pose, as the net counts it.
+  if (BITVAL(v.DPRFLG, kDpBit) != 0) {
+    const PositioningForce dp = positioning_force(v, e.VESANG);
     write_fmt(u, "(3X,A,'(x,y) force components:',T47,'(',F9.1,',',F9.1,')',A)", std::string_view("D-P mean "),
-              v.DPXFRC, v.DPYFRC, force);
+              dp.x, dp.y, force);
+  }
   write_fmt(u, "(/,3X,'Net mean (x,y) environmental forces: ',5X,' (',F9.1,',',F9.1,')',A12)", e.FXENV, e.FYENV,
             force);
 }

@@ -21,6 +21,12 @@ namespace harlox {
 // tug's role, "barge" for the barge's.
 inline constexpr std::string_view tow_vessel_name(std::int32_t role) { return role == kRoleTug ? "tug" : "barge"; }
 
+// The name the run's messages give the vessel in the first block: the tow's
+// vessel of the run's role (ISPM), "vessel" for a case of another product.
+inline std::string_view first_block_vessel_name(const TPCM& t) {
+  return t.SIMTYP() == kCreatorHarlox ? tow_vessel_name(t.ISPM) : "vessel";
+}
+
 // Whether the tug stands in the first block: a barge treated as an anchor,
 // in the run's tug role.
 inline bool tug_rides_alone(const TPCM& t) {

@@ -27,6 +27,10 @@
 
 namespace harlox {
 
+// Rows of a vessel's yaw-moment table AUXTRQ: the most the line tables'
+// count NTAB may put in use.
+inline constexpr std::int32_t kYawTableRows = 90;
+
 struct VesselBlock {
   std::int32_t NACC;                          // 754 | 1988  number of motion-report points in RACC, 0-149 (End of Session sets 2); also IVESL; second: BNACC, BVESL, IBUOY
   std::int32_t EMTY1;                         // 755 | 1989  spare; not used; second: BEMTY1
@@ -294,7 +298,7 @@ struct VesselBlock {
   float AR19;                                 // 1684 | 2918  spare; not used; second: BAR19
   float AR20;                                 // 1685 | 2919  spare; not used; second: BAR20
   FArray<float, 90> AUXFOR;                   // 1686-1775 | 2920-3009  auxiliary force table, 90 values, kips or metric tons; not read; second: BAXFOR
-  FArray<float, 90> AUXTRQ;                   // 1776-1865 | 3010-3099  yaw moments at yaw deviations (i-1) x YAWINC, ft-kips or t-m, NUMTAB in use (environmental loads); second: BAXTRQ
+  FArray<float, kYawTableRows> AUXTRQ;        // 1776-1865 | 3010-3099  yaw moments at yaw deviations (i-1) x YAWINC, ft-kips or t-m, NUMTAB in use (environmental loads); second: BAXTRQ
   std::int32_t IL0;                           // 1866 | 3100  spare; not used; also ITPCM7; second: BILP(1-40)
   std::int32_t WriteAuxDatFiles;              // 1867 | 3101  1 writes the support files of the time-domain program (End of Session page)
   std::int32_t SupressSemiDragSpec;           // 1868 | 3102  1 suppresses the semisubmersible drag spectrum (time-domain export)

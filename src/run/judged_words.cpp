@@ -84,6 +84,8 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
       return metric ? " t/m" : " kips/ft";
     case Range::WaterDensity:
       return metric ? " kgw/m^3" : " lbs/ft^3";
+    case Range::ForceSpectralDensity:
+      return metric ? " t^2 s" : " kips^2 s";
     default:
       return "";
   }
@@ -273,13 +275,21 @@ bool user_force_3(const Reading&, const VesselBlock& v) { return v.AXFC3 != 0; }
 bool dp_heading(const Reading&, const VesselBlock& v) { return BITVAL(v.DPAFLG, 1) != 0; }
 bool dp_position(const Reading&, const VesselBlock& v) { return BITVAL(v.DPRFLG, 1) != 0; }
 
+// A yaw-table word no page shows is named by its member and the switch that
+// turns the table on: "YAWINC; YAWTBL turns the table on".
+#define HARLOX_YAW_TABLE_WORD(member) member "; YAWTBL turns the table on"
+
 // ---- The optional terms of a vessel's yaw moment.
 
 constexpr std::int32_t kDpEstimateBit = 2;  // DPAFLG: the equilibrium estimates the yaw spring
-constexpr std::int32_t kYawTableRows = 90;  // AUXTRQ's capacity
 
-// A planned stage evaluates the loads of the vessel in block V.
-bool loads_read(const Reading& r, const VesselBlock& v) { return loads_evaluated({&v, kRoleBarge}, r.plan); }
+// Whether a planned stage evaluates the loads (and so every optional term
+// of them) of the vessel in block V: the low-frequency stage each riding
+// vessel's, the statics the first block's. The role is the vessel's as the
+// run places it.
+bool loads_read(const Reading& r, const VesselBlock& v) {
+  return loads_evaluated({&v, first_block(r, v) ? r.t.ISPM : kRoleTug}, r.plan);
+}
 // The yaw table's words are the first block's, whichever vessel's moment
 // is evaluated.
 bool yaw_table(const Reading& r, const VesselBlock& v) {
@@ -401,11 +411,12 @@ constexpr VesselWord kVesselWords[] = {
     {"constant force's point x", VP::ExternalForce, 6, "XVLOC", Range::HullDimension, &VB::XVLOC, user_force_1},
     {"constant force's point y", VP::ExternalForce, 7, "YVLOC", Range::HullDimension, &VB::YVLOC, user_force_1},
     {"constant force's point height", VP::None, 0, "ZVLOC", Range::HullDimension, &VB::ZVLOC, user_force_1},
-    {"constant force's spectral density", VP::None, 0, "SPECF1", Range::NonNegativeValue, &VB::SPECF1, user_force_1},
+    {"constant force's spectral density", VP::None, 0, "SPECF1", Range::ForceSpectralDensity, &VB::SPECF1,
+     user_force_1},
     {"constant moment's spectral density", VP::None, 0, "SPECM1", Range::NonNegativeValue, &VB::SPECM1,
      user_force_1},
     {"constant force's damping", VP::None, 0, "FEXDP1", Range::ForceDamping, &VB::FEXDP1, user_force_1},
-    {"constant moment's damping", VP::None, 0, "MEXDP1", Range::Value, &VB::MEXDP1, user_force_1},
+    {"constant moment's damping", VP::None, 0, "MEXDP1", Range::NonNegativeValue, &VB::MEXDP1, user_force_1},
     {"constant force's peak factor", VP::None, 0, "PKFCM1", Range::UserPeakFactor, &VB::PKFCM1, user_force_1},
     {"second force x", VP::None, 0, "XVFRC2", Range::AppliedForce, &VB::XVFRC2, user_force_2},
     {"second force y", VP::None, 0, "YVFRC2", Range::AppliedForce, &VB::YVFRC2, user_force_2},
@@ -413,10 +424,11 @@ constexpr VesselWord kVesselWords[] = {
     {"second force's point x", VP::None, 0, "XVLOC2", Range::HullDimension, &VB::XVLOC2, user_force_2},
     {"second force's point y", VP::None, 0, "YVLOC2", Range::HullDimension, &VB::YVLOC2, user_force_2},
     {"second force's point height", VP::None, 0, "ZVLOC2", Range::HullDimension, &VB::ZVLOC2, user_force_2},
-    {"second force's spectral density", VP::None, 0, "SPECF2", Range::NonNegativeValue, &VB::SPECF2, user_force_2},
+    {"second force's spectral density", VP::None, 0, "SPECF2", Range::ForceSpectralDensity, &VB::SPECF2,
+     user_force_2},
     {"second moment's spectral density", VP::None, 0, "SPECM2", Range::NonNegativeValue, &VB::SPECM2, user_force_2},
     {"second force's damping", VP::None, 0, "FEXDP2", Range::ForceDamping, &VB::FEXDP2, user_force_2},
-    {"second moment's damping", VP::None, 0, "MEXDP2", Range::Value, &VB::MEXDP2, user_force_2},
+    {"second moment's damping", VP::None, 0, "MEXDP2", Range::NonNegativeValue, &VB::MEXDP2, user_force_2},
     {"second force's peak factor", VP::None, 0, "PKFCM2", Range::UserPeakFactor, &VB::PKFCM2, user_force_2},
     {"third force x", VP::None, 0, "XVFRC3", Range::AppliedForce, &VB::XVFRC3, user_force_3},
     {"third force y", VP::None, 0, "YVFRC3", Range::AppliedForce, &VB::YVFRC3, user_force_3},
@@ -424,21 +436,29 @@ constexpr VesselWord kVesselWords[] = {
     {"third force's point x", VP::None, 0, "XVLOC3", Range::HullDimension, &VB::XVLOC3, user_force_3},
     {"third force's point y", VP::None, 0, "YVLOC3", Range::HullDimension, &VB::YVLOC3, user_force_3},
     {"third force's point height", VP::None, 0, "ZVLOC3", Range::HullDimension, &VB::ZVLOC3, user_force_3},
-    {"third force's spectral density", VP::None, 0, "SPECF3", Range::NonNegativeValue, &VB::SPECF3, user_force_3},
+    {"third force's spectral density", VP::None, 0, "SPECF3", Range::ForceSpectralDensity, &VB::SPECF3,
+     user_force_3},
     {"third moment's spectral density", VP::None, 0, "SPECM3", Range::NonNegativeValue, &VB::SPECM3, user_force_3},
     {"third force's damping", VP::None, 0, "FEXDP3", Range::ForceDamping, &VB::FEXDP3, user_force_3},
-    {"third moment's damping", VP::None, 0, "MEXDP3", Range::Value, &VB::MEXDP3, user_force_3},
+    {"third moment's damping", VP::None, 0, "MEXDP3", Range::NonNegativeValue, &VB::MEXDP3, user_force_3},
     {"third force's peak factor", VP::None, 0, "PKFCM3", Range::UserPeakFactor, &VB::PKFCM3, user_force_3},
-    // Dynamic positioning.
+    // Dynamic positioning. Its springs pull the vessel toward its target:
+    // one of 0 holds nothing (the heading control doubles its yaw spring
+    // after each miss, which leaves 0 as it was), a negative one pushes the
+    // vessel away. A spring's refusal names the switch that brings it in,
+    // since a case without the control may leave it 0.
     {"positioning target heading", VP::None, 0, "DPANG", Range::Angle, &VB::DPANG, dp_heading},
     {"positioning yaw damping", VP::None, 0, "DPADMP", Range::NonNegativeValue, &VB::DPADMP, dp_heading},
     {"positioning set point x", VP::None, 0, "DPXPNT", Range::Length, &VB::DPXPNT, dp_position},
     {"positioning set point y", VP::None, 0, "DPYPNT", Range::Length, &VB::DPYPNT, dp_position},
     {"positioning surge damping", VP::None, 0, "DPXDMP", Range::NonNegativeValue, &VB::DPXDMP, dp_position},
     {"positioning sway damping", VP::None, 0, "DPYDMP", Range::NonNegativeValue, &VB::DPYDMP, dp_position},
-    {"positioning x spring", VP::None, 0, "DPXSPR", Range::Value, &VB::DPXSPR, dp_position},
-    {"positioning y spring", VP::None, 0, "DPYSPR", Range::Value, &VB::DPYSPR, dp_position},
-    {"positioning yaw spring", VP::None, 0, "DPASPR", Range::NonNegativeValue, &VB::DPASPR, dp_case_spring},
+    {"positioning x spring", VP::None, 0, "DPXSPR; DPRFLG turns the position control on", Range::PositiveValue,
+     &VB::DPXSPR, dp_position},
+    {"positioning y spring", VP::None, 0, "DPYSPR; DPRFLG turns the position control on", Range::PositiveValue,
+     &VB::DPYSPR, dp_position},
+    {"positioning yaw spring", VP::None, 0, "DPASPR; DPAFLG turns the heading control on", Range::PositiveValue,
+     &VB::DPASPR, dp_case_spring},
     {"positioning yaw moment", VP::None, 0, "DPMOM", Range::Value, &VB::DPMOM, dp_heading_kept},
     {"positioning force's point x", VP::None, 0, "DPXLOC", Range::HullDimension, &VB::DPXLOC, dp_heading_kept},
     {"positioning force's point y", VP::None, 0, "DPYLOC", Range::HullDimension, &VB::DPYLOC, dp_heading_kept},
@@ -446,9 +466,9 @@ constexpr VesselWord kVesselWords[] = {
     {"positioning force y", VP::None, 0, "DPYFRC", Range::AppliedForce, &VB::DPYFRC, dp_force_kept},
     // The yaw table (the run sets every vessel's arrangement IARCO to 1: no
     // pendular arm, the deviation from the net force's direction).
-    {"yaw table step", VP::None, 0, "YAWINC; YAWTBL turns the table on", Range::PositiveAngle, &VB::YAWINC,
+    {"yaw table step", VP::None, 0, HARLOX_YAW_TABLE_WORD("YAWINC"), Range::PositiveAngle, &VB::YAWINC,
      yaw_table},
-    {"yaw table's equilibrium yaw", VP::None, 0, "EQLYAW; YAWTBL turns the table on", Range::Angle, &VB::EQLYAW,
+    {"yaw table's equilibrium yaw", VP::None, 0, HARLOX_YAW_TABLE_WORD("EQLYAW"), Range::Angle, &VB::EQLYAW,
      yaw_table},
 };
 
@@ -494,10 +514,12 @@ std::optional<std::string> yaw_table_moments(const Reading& r) {
   for (std::int32_t i = 1; i <= n; ++i) {
     if (accepts(Range::Value, r.t.NUNTS, v.AUXTRQ(i))) continue;
     return refusal(owner_of(r.t.ISPM), "yaw table moment", i, n,
-                   "AUXTRQ(" + std::to_string(i) + "); YAWTBL turns the table on", Range::Value, r.t.NUNTS);
+                   "AUXTRQ(" + std::to_string(i) + HARLOX_YAW_TABLE_WORD(")"), Range::Value, r.t.NUNTS);
   }
   return std::nullopt;
 }
+
+#undef HARLOX_YAW_TABLE_WORD
 
 }  // namespace
 
@@ -545,7 +567,9 @@ Limits limits_of(Range range, std::int32_t NUNTS) {
       if (metric) return {kLightestWaterMetric, kDensestWaterMetric, false};
       return {kLightestWaterEnglish, kDensestWaterEnglish, false};
     case Range::AppliedForce: return {-kLargestAppliedForce, kLargestAppliedForce, false};
-    case Range::ForceDamping: return {-kLargestForceDamping, kLargestForceDamping, false};
+    case Range::ForceDamping: return {0.0f, kLargestForceDamping, false};
+    case Range::ForceSpectralDensity:
+      return {0.0f, metric ? kLargestForceSpectralDensityMetric : kLargestForceSpectralDensityEnglish, false};
     case Range::UserPeakFactor: return {-kLargestValue, kLargestPeakFactor, false};
   }
   return {0.0f, 0.0f, true};

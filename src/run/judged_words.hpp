@@ -56,7 +56,8 @@ enum class Range : std::int32_t {
   SpreadingExponent,         // above -1 up to kLargestSpreadingExponent
   WaterDensity,              // lbs/ft^3 or kgw/m^3, from the lightest to the densest water accepted
   AppliedForce,              // kips or t, within kLargestAppliedForce either way
-  ForceDamping,              // force per speed, within kLargestForceDamping either way
+  ForceDamping,              // force per speed, 0 up to kLargestForceDamping
+  ForceSpectralDensity,      // force squared times time, 0 up to kLargestForceSpectralDensity{English,Metric}
   UserPeakFactor,            // -kLargestValue (none) up to kLargestPeakFactor
 };
 

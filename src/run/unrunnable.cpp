@@ -37,7 +37,6 @@ constexpr std::int32_t kSeaStateCapacity = 6;
 constexpr std::int32_t kPointCapacity = 149;
 constexpr std::int32_t kTypeCapacity = 150;
 constexpr std::int32_t kSublineCapacity = 25;
-constexpr std::int32_t kYawTableRows = 90;
 
 using Finding = std::optional<std::string>;
 
@@ -280,7 +279,7 @@ Finding yaw_table_rows(const TPCM& t, const StepPlan& plan) {
   return finding(judged("the number of points in the line tables, which also counts the rows of the " +
                             std::string(tow_vessel_name(t.ISPM)) + "'s yaw table",
                         page_item(kTowlinePage, kTablePointsItem), value_text(v.NTAB),
-                        "2 to 90 while that table (YAWTBL, AUXTRQ) is on"));
+                        "2 to " + std::to_string(kYawTableRows) + " while that table (YAWTBL, AUXTRQ) is on"));
 }
 
 // The lines chosen for the line dynamics must be lines of the case; no page

@@ -134,6 +134,18 @@ inline constexpr float kLargestAppliedForce = 1000.0f;
 // tug moored alone; 10,000 is many times critical for any vessel's slow
 // drift.
 inline constexpr float kLargestForceDamping = 10000.0f;
+// The largest spectral density of a user force's slow-drift excitation
+// (SPECF1-SPECF3; kips^2 s, or t^2 s, which the unit conversion scales as a
+// force squared). It drives the slow sway of a tow, whose towline holds
+// sideways by a few pounds a foot: on the whole-run tow with the applied
+// forces of the word sweep (a force's point 20 ft forward of the centre of
+// gravity, peak factor 3) a density of 500 gives a mooring moment VMx of
+// some 200 ft-kips, 1,000 of some 100,000 ft-kips and 1,500 an excursion
+// range no field prints ("IEXTRM = ***"); at 999,999 the summary's VMx row
+// and the line-load snapshots printed asterisks. Half of the last that
+// printed, in each unit system.
+inline constexpr float kLargestForceSpectralDensityEnglish = 500.0f;  // kips^2 s
+inline constexpr float kLargestForceSpectralDensityMetric = 100.0f;   // t^2 s: 500 kips^2 s is 102.9
 // The largest user peak factor of a force's low-frequency statistics (0 or
 // less: none): the extremes grow with it, and a factor of 999,999 printed
 // "**********" for the storm's most probable extreme; Gaussian factors of

@@ -832,10 +832,11 @@ void hold_dp_heading(Work& w) {
 // set point, or where its spring balances the other loads. A spring holds
 // the vessel off the set point by the net of the lines and the environment
 // over the spring (a soft spring far, a stiff one within 0.1); the pose is
-// within 0.1 of that balance when the net force there, the spring's
-// included, is within 0.1 times the spring.
-bool position_held(float miss, float net, float spring) {
-  return std::fabs(miss) <= kPositionReached || (spring > 0.0f && std::fabs(net) <= kPositionReached * spring);
+// that balance when the net force there, the spring's included, is what the
+// offset search calls balanced against the mooring's force MOORING: the
+// check accepts every pose the search converges on.
+bool position_held(float miss, float net, float mooring, float spring) {
+  return std::fabs(miss) <= kPositionReached || (spring > 0.0f && offset_force_balanced(net, mooring, spring));
 }
 
 // A point as the positioning's stops name it, to the hundredth as the
@@ -848,11 +849,6 @@ std::string point_text(float x, float y) {
   return "(" + hundredths(x) + ", " + hundredths(y) + (tpcm.NUNTS == kUnitsMetric ? ") m" : ") ft");
 }
 
-// The vessel in the first block as the run's messages name it.
-std::string_view first_vessel_name() {
-  return tpcm.SIMTYP() == kCreatorHarlox ? tow_vessel_name(tpcm.ISPM) : "vessel";
-}
-
 // A set point beyond the reach of the mooring from the origin of the pass
 // (the largest span of the line tables of a single line, the widest of
 // several) has the springs stretch the lines beyond their tables, with loads
@@ -862,7 +858,7 @@ void check_dp_set_point(const Work& w) {
   const float distance = std::hypot(v.DPXPNT, v.DPYPNT);
   if (!(distance > w.OFFMAX)) return;
   const std::string unit = tpcm.NUNTS == kUnitsMetric ? " m" : " ft";
-  const std::string cause = "The " + std::string(first_vessel_name()) +
+  const std::string cause = "The " + std::string(first_block_vessel_name(tpcm)) +
                             "'s dynamic positioning set point (DPXPNT, DPYPNT) " + point_text(v.DPXPNT, v.DPYPNT) +
                             " lies " + value_text(distance) + unit +
                             " from the origin of its mooring, beyond the mooring's reach of " + value_text(w.OFFMAX) +
@@ -871,15 +867,19 @@ void check_dp_set_point(const Work& w) {
   pause_and_stop(cause);
 }
 
-// The position check, with the net force (global axes) of the lines and the
-// environment, the positioning springs included, at the final pose.
-void check_dp_position(float FXNET, float FYNET) {
+// The position check at the final pose, with the mooring force of the
+// lines and the environmental force (the positioning springs included),
+// each in global axes.
+void check_dp_position(float FXMOR, float FYMOR, float FXENV, float FYENV) {
   const EQUILB& E = equilb;
   const VesselBlock& v = V();
   const float dx = E.XCGVAR - v.DPXPNT, dy = E.YCGVAR - v.DPYPNT;
-  if (position_held(dx, FXNET, v.DPXSPR) && position_held(dy, FYNET, v.DPYSPR)) return;
-  const std::string cause = "DPRPNT not equal to RVES in DP routine: the " + std::string(first_vessel_name()) +
-                            "'s equilibrium " + point_text(E.XCGVAR, E.YCGVAR) + " misses its set point " +
+  if (position_held(dx, FXMOR + FXENV, FXMOR, v.DPXSPR) && position_held(dy, FYMOR + FYENV, FYMOR, v.DPYSPR)) {
+    return;
+  }
+  const std::string vessel(first_block_vessel_name(tpcm));
+  const std::string cause = "DPRPNT not equal to RVES in DP routine: the " + vessel + "'s equilibrium " +
+                            point_text(E.XCGVAR, E.YCGVAR) + " misses its set point " +
                             point_text(v.DPXPNT, v.DPYPNT) + " by " + point_text(dx, dy) +
                             ", beyond 0.1 and beyond where its positioning springs (DPXSPR, DPYSPR) balance the "
                             "other loads; contact Kelvane";
@@ -982,7 +982,7 @@ void full_environment(Work& w, bool first_pass) {
   if (dp_heading_control()) hold_dp_heading(w);
   final_line_geometry(w);
   environment_at_pose(w);
-  if (dp_position_control()) check_dp_position(w.FXTMP + w.FXENVG, w.FYTMP + w.FYENVG);
+  if (dp_position_control()) check_dp_position(w.FXTMP, w.FYTMP, w.FXENVG, w.FYENVG);
   record_tanker_and_buoy(first_pass);
   report_full_environment(w);
 }

@@ -265,10 +265,10 @@ struct OffsetSolve {
   float EPSPX = 0.0f, EPSPY = 0.0f;  // difference steps, length
   bool turret = false;        // the case is a single-point (turret) mooring
   bool point_turret = false;  // all fairleads of the range at one point
-  std::int32_t NEWTRY = 0;
+  std::int32_t NEWTRY = 0;              // restarts after a singular Jacobian
   float FXENV0 = 0.0f, FYENV0 = 0.0f;  // environmental force at the heading, global axes
   float FXMOR0 = 0.0f, FYMOR0 = 0.0f;  // mooring force at the pose, global axes
-  float DXEST = 0.0f, DYEST = 0.0f;
+  float DXEST = 0.0f, DYEST = 0.0f;    // the latest Newton step, global axes, length
 };
 
 bool single_line() { return local2.MINLN == local2.MAXLN; }
@@ -381,7 +381,8 @@ float ratio(float a, float b) { return b != 0.0f ? std::fabs(a) / std::fabs(b) :
 // The positioning springs toward the set point, global x and y (force per
 // length): none without the environment or the position control.
 struct Springs {
-  float x = 0.0f, y = 0.0f;
+  float x = 0.0f;  // along global x (DPXSPR), force per length: kips/ft or t/m
+  float y = 0.0f;  // along global y (DPYSPR), force per length
 };
 Springs positioning_springs(const OffsetSolve& s) {
   const VesselBlock& v = tpcm.v1;
@@ -400,11 +401,8 @@ bool converged(const OffsetSolve& s) {
   const Springs k = positioning_springs(s);
   const bool x_still = ratio(s.DXEST, e.XCGVAR) < kStepRatio || std::fabs(s.DXEST) < kSmallStep;
   const bool y_still = ratio(s.DYEST, e.YCGVAR) < kStepRatio || std::fabs(s.DYEST) < kSmallStep;
-  const bool x_held = ratio(w.FXNET0, s.FXMOR0) < kForceRatio ||
-                      std::fabs(w.FXNET0) < kSmallForce + kSmallStep * std::fabs(k.x);
-  const bool y_held = ratio(w.FYNET0, s.FYMOR0) < kForceRatio ||
-                      std::fabs(w.FYNET0) < kSmallForce + kSmallStep * std::fabs(k.y);
-  return x_still && y_still && x_held && y_held;
+  return x_still && y_still && offset_force_balanced(w.FXNET0, s.FXMOR0, k.x) &&
+         offset_force_balanced(w.FYNET0, s.FYMOR0, k.y);
 }
 
 // The positioning springs pull the vessel toward the set point in global
@@ -547,6 +545,10 @@ SpmSettling spm_settling(float x, float y, float FXMOR, float FYMOR) {
     return std::max(kForceRatio * std::fabs(mooring), kSmallForce + kSmallStep * std::fabs(k));
   };
   return {step(x), step(y), force(FXMOR, kx), force(FYMOR, ky)};
+}
+
+bool offset_force_balanced(float net, float mooring, float spring) {
+  return ratio(net, mooring) < kForceRatio || std::fabs(net) < kSmallForce + kSmallStep * std::fabs(spring);
 }
 
 void SPMEQB(const logical& ENVRON, const float& OFFMAX) {

@@ -48,4 +48,11 @@ struct SpmSettling {
 // test; its bound is the small step.
 SpmSettling spm_settling(float x, float y, float FXMOR, float FYMOR);
 
+// Whether the net force NET on one global axis is what the offset search
+// calls balanced: below a thousandth of the mooring's force MOORING on that
+// axis, or below 0.1 plus what a positioning spring SPRING (force per
+// length; 0 without position control) makes over the smallest step the
+// search counts. The statics' position check accepts the same balance.
+bool offset_force_balanced(float net, float mooring, float spring);
+
 }  // namespace harlox

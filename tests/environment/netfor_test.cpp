@@ -529,7 +529,7 @@ TEST_F(YawMoment, ALoadThatIsNotFiniteStopsNamingTheVesselAndTheLoad) {
       {"the positioning yaw spring", [](TPCM& t) { t.v1.DPAFLG = 1; t.v1.DPASPR = nan; }, true,
        "The barge's dynamic positioning moment (yaw) is not a number."},
       {"an applied force", [](TPCM& t) { t.v1.AUXFRC = 1; t.v1.CRDSYS = 1; t.v1.YVFRC = nan; }, false,
-       "The barge's applied forces (sway) is not a number."},
+       "The barge's applied force (sway) is not a number."},
       {"the positioning spring", [](TPCM& t) { t.v1.DPRFLG = 1; t.v1.DPXSPR = nan; }, false,
        "The barge's dynamic positioning force (surge) is not a number."},
       // Infinities, given or from finite inputs whose product overflows.

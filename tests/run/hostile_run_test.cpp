@@ -456,7 +456,8 @@ const Hostile kRows[] = {
        t.v1.DPASPR = kNaN;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The barge's positioning yaw spring (DPASPR) is not a number from 0 to 999,999."},
+     "harlox: The barge's positioning yaw spring (DPASPR; DPAFLG turns the heading control on)"
+     " is not a positive number up to 999,999."},
     // An estimated spring replaces the case's before any solve: a negative
     // one no longer turned the first solve away from the target ("DPERG > 0").
     {"DpEstimatedYawSpringNegative",

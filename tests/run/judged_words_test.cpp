@@ -64,12 +64,14 @@ void wind(TPCM& t) {
   }
 }
 
-// The barge's yaw table, 5 ft-kips a step of 5 degrees.
-void yaw_table(TPCM& t) {
-  t.v1.YAWTBL = 1;
-  t.v1.YAWINC = 5.0f;
-  for (int i = 1; i <= 90; ++i) t.v1.AUXTRQ(i) = 5.0f * static_cast<float>(i - 1);
+// A vessel's yaw table, 5 ft-kips a step of 5 degrees; the barge's by
+// default.
+void yaw_table(VesselBlock& v) {
+  v.YAWTBL = 1;
+  v.YAWINC = 5.0f;
+  for (int i = 1; i <= 90; ++i) v.AUXTRQ(i) = 5.0f * static_cast<float>(i - 1);
 }
+void yaw_table(TPCM& t) { yaw_table(t.v1); }
 
 const Judged kRows[] = {
     // The sea's peak period, where the spectrum takes one.
@@ -351,6 +353,31 @@ const Judged kRows[] = {
      },
      "The number of points in the line tables, which also counts the rows of the barge's yaw table (page 17, item "
      "4) is 1; it must be 2 to 90 while that table (YAWTBL, AUXTRQ) is on."},
+    // The tug moored alone reads its own yaw table (its words 2905, 2906,
+    // 3010-3099, 3143), never the barge's.
+    {"AnchoredTugsYawTableStepZero",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       yaw_table(t.v2);
+       t.v2.YAWINC = 0.0f;
+     },
+     "The tug's yaw table step (YAWINC; YAWTBL turns the table on) is not a positive number up to 720 degrees."},
+    {"AnchoredTugsYawTableMomentNoNumber",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       yaw_table(t.v2);
+       t.v2.AUXTRQ(3) = kNaN;
+     },
+     "The tug's yaw table moment 3 (AUXTRQ(3); YAWTBL turns the table on) is not a number from -999,999 to "
+     "999,999."},
+    {"AnchoredTugLeavesTheBargesYawTable",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       yaw_table(t.v1);
+       t.v1.YAWINC = kNaN;
+       t.v1.AUXTRQ(3) = kNaN;
+     },
+     ""},
     // Dynamic positioning: the case's yaw spring where no estimate replaces
     // it; the statics clears the first block's force and moment, not the
     // tug's.
@@ -359,7 +386,21 @@ const Judged kRows[] = {
        t.v1.DPAFLG = 1;
        t.v1.DPASPR = -1.0f;
      },
-     "The barge's positioning yaw spring (DPASPR) is not a number from 0 to 999,999."},
+     "The barge's positioning yaw spring (DPASPR; DPAFLG turns the heading control on)"
+     " is not a positive number up to 999,999."},
+    {"DpCaseYawSpringZero",
+     [](TPCM& t) {
+       t.v1.DPAFLG = 1;
+       t.v1.DPASPR = 0.0f;
+     },
+     "The barge's positioning yaw spring (DPASPR; DPAFLG turns the heading control on)"
+     " is not a positive number up to 999,999."},
+    {"DpEstimatedYawSpringZero",
+     [](TPCM& t) {
+       t.v1.DPAFLG = 3;
+       t.v1.DPASPR = 0.0f;
+     },
+     ""},
     {"DpEstimatedYawSpringNoNumber",
      [](TPCM& t) {
        t.v1.DPAFLG = 3;
@@ -371,25 +412,58 @@ const Judged kRows[] = {
        t.v2.DPAFLG = 3;
        t.v2.DPASPR = kNaN;
      },
-     "The tug's positioning yaw spring (DPASPR) is not a number from 0 to 999,999."},
+     "The tug's positioning yaw spring (DPASPR; DPAFLG turns the heading control on)"
+     " is not a positive number up to 999,999."},
     {"BargesDpMomentCleared",
      [](TPCM& t) {
        t.v1.DPAFLG = 1;
+       t.v1.DPASPR = 1000.0f;
        t.v1.DPMOM = kNaN;
      },
      ""},
     {"TugsDpMomentKept",
      [](TPCM& t) {
        t.v2.DPAFLG = 1;
+       t.v2.DPASPR = 1000.0f;
        t.v2.DPMOM = kNaN;
      },
      "The tug's positioning yaw moment (DPMOM) is not a number from -999,999 to 999,999."},
     {"TugsDpForceKept",
      [](TPCM& t) {
        t.v2.DPRFLG = 1;
+       t.v2.DPXSPR = t.v2.DPYSPR = 1.0f;
        t.v2.DPYFRC = 1500.0f;
      },
      "The tug's positioning force y (DPYFRC) is not a number from -1,000 to 1,000 kips."},
+    // The position control's springs, each while the control is on.
+    {"DpPositionSpringZero",
+     [](TPCM& t) {
+       t.v1.DPRFLG = 1;
+       t.v1.DPXSPR = 0.0f;
+       t.v1.DPYSPR = 1.0f;
+     },
+     "The barge's positioning x spring (DPXSPR; DPRFLG turns the position control on)"
+     " is not a positive number up to 999,999."},
+    {"TugsDpPositionSpringNegative",
+     [](TPCM& t) {
+       t.v2.DPRFLG = 1;
+       t.v2.DPXSPR = 1.0f;
+       t.v2.DPYSPR = -0.01f;
+     },
+     "The tug's positioning y spring (DPYSPR; DPRFLG turns the position control on)"
+     " is not a positive number up to 999,999."},
+    {"DpPositionStiffestSprings",
+     [](TPCM& t) {
+       t.v1.DPRFLG = 1;
+       t.v1.DPXSPR = t.v1.DPYSPR = 999999.0f;
+     },
+     ""},
+    {"DpPositionOffSpringsZero",
+     [](TPCM& t) {
+       t.v1.DPRFLG = 2;
+       t.v1.DPXSPR = t.v1.DPYSPR = 0.0f;
+     },
+     ""},
     // The applied forces: each force's words while its own switch is on.
     {"AppliedForceBeyondItsBound",
      [](TPCM& t) {
@@ -408,7 +482,51 @@ const Judged kRows[] = {
        t.v1.AUXFRC = t.v1.AXFC2 = t.v1.AXFC3 = 1;
        t.v1.FEXDP3 = 20000.0f;
      },
-     "The barge's third force's damping (FEXDP3) is not a number from -10,000 to 10,000."},
+     "The barge's third force's damping (FEXDP3) is not a number from 0 to 10,000."},
+    // Damping takes energy out of the slow motions, never puts it in.
+    {"ConstantForcesDampingNegative",
+     [](TPCM& t) {
+       t.v1.AUXFRC = 1;
+       t.v1.FEXDP1 = -1.0f;
+     },
+     "The barge's constant force's damping (FEXDP1) is not a number from 0 to 10,000."},
+    {"TugsSecondMomentsDampingNegative",
+     [](TPCM& t) {
+       t.v2.AXFC2 = 1;
+       t.v2.MEXDP2 = -0.5f;
+     },
+     "The tug's second moment's damping (MEXDP2) is not a number from 0 to 999,999."},
+    // A force's spectral density drives the tow's slow sway: 500 kips^2 s
+    // (100 t^2 s) at most.
+    {"ForcesSpectralDensityAtItsBound",
+     [](TPCM& t) {
+       t.v1.AUXFRC = 1;
+       t.v1.XVFRC = 10.0f;  // a density needs the force's direction
+       t.v1.SPECF1 = 500.0f;
+     },
+     ""},
+    {"ForcesSpectralDensityBeyondItsBound",
+     [](TPCM& t) {
+       t.v1.AUXFRC = t.v1.AXFC2 = 1;
+       t.v1.XVFRC2 = 10.0f;
+       t.v1.SPECF2 = 501.0f;
+     },
+     "The barge's second force's spectral density (SPECF2) is not a number from 0 to 500 kips^2 s."},
+    {"MetricForcesSpectralDensityBeyondItsBound",
+     [](TPCM& t) {
+       t.NUNTS = kUnitsMetric;
+       t.DWATR = 1025.0f;
+       t.v1.AUXFRC = 1;
+       t.v1.XVFRC = 10.0f;
+       t.v1.SPECF1 = 101.0f;
+     },
+     "The barge's constant force's spectral density (SPECF1) is not a number from 0 to 100 t^2 s."},
+    {"MomentsSpectralDensityLarge",
+     [](TPCM& t) {
+       t.v1.AUXFRC = 1;
+       t.v1.SPECM1 = 999999.0f;
+     },
+     ""},
     {"PeakFactorOfAHundred",
      [](TPCM& t) {
        t.v1.AUXFRC = 1;

@@ -16,7 +16,7 @@
 //    anchor): in the tug's words it turns the tug (from -3.04 to -57.43
 //    degrees of mean yaw); in the barge's words it changes no file; in both
 //    alike the files are those of the tug's words alone, the run the
-//    barge's words gave before.
+//    barge's words gave before; in a tow the tug's table changes no file.
 // Every file the run writes is compared, the support files of the export
 // included.
 #include <gtest/gtest.h>
@@ -251,6 +251,25 @@ TEST(OwnYawTable, TheAnchoredTugReadsItsOwn) {
     yaw_table(t.v2);
   });
   expect_same_files(both, own);
+}
+
+// In a tow the tug keeps the heading the case gives it: no stage solves
+// its yaw, and its yaw table (its own words) changes no file, in an
+// oblique wind on both vessels' areas (the barge model on each).
+void tow_in_wind(TPCM& t) {
+  testing::wind_toward_15(t);
+  t.WNDHDG = 150.0f;  // from the tug's bow quarter: the barge trails
+  t.v1.LWBARG = t.v2.LWBARG = all_three(kWindBarge);
+}
+
+TEST(OwnYawTable, TheTowLeavesTheTugsUnread) {
+  const RunFiles without = run_tow(tow_in_wind);
+  ASSERT_EQ(without.status, 0) << without.error;
+  const RunFiles tugs = run_tow([](TPCM& t) {
+    tow_in_wind(t);
+    yaw_table(t.v2);
+  });
+  expect_same_files(tugs, without);
 }
 
 }  // namespace

@@ -316,37 +316,48 @@ TEST(DpTow, PositionControlConvergesForAnySpring) {
   }
 }
 
-// Without springs nothing holds the barge at its set point: the position
-// check stops the silent run, naming the vessel, the set point, the
-// equilibrium and the miss; one beyond the towline's reach is refused
-// before the solve.
+// Springs of 0 hold nothing: they are refused before any stage. The
+// position check itself (springs cleared after the checks, as nothing but a
+// search that did not converge would leave the pose) stops the silent run,
+// naming the vessel, the set point, the equilibrium and the miss; a set
+// point beyond the towline's reach is refused before the solve.
+struct MissRow {
+  const char* name;
+  float set_x;
+  float spring;          // DPXSPR = DPYSPR as the case has them
+  bool cleared;          // the springs set to 0 after the case's checks
+  std::int32_t status;
+  const char* cause;
+};
+const MissRow* miss_row = nullptr;
+
 TEST(DpTow, PositionCheckNamesTheMiss) {
-  struct Row {
-    const char* name;
-    float set_x;
-    const char* cause;
-  };
-  const Row rows[] = {
-      {"no springs", -100.0f,
+  const MissRow rows[] = {
+      {"no springs", -100.0f, 0.0f, false, kExitCaseNotRun,
+       "The barge's positioning x spring (DPXSPR; DPRFLG turns the position control on)"
+       " is not a positive number up to 999,999."},
+      {"springs cleared", -100.0f, 1.0f, true, platform::kExitError,
        "DPRPNT not equal to RVES in DP routine: the barge's equilibrium (-1761.19, 0) ft misses its set point (-100, "
        "0) ft by (-1661.19, 0) ft, beyond 0.1 and beyond where its positioning springs (DPXSPR, DPYSPR) balance the "
        "other loads; contact Kelvane"},
-      {"beyond the reach", -5000.0f,
+      {"beyond the reach", -5000.0f, 1.0f, false, platform::kExitError,
        "The barge's dynamic positioning set point (DPXPNT, DPYPNT) (-5000, 0) ft lies 5000 ft from the origin of its "
        "mooring, beyond the mooring's reach of 1799.86 ft; its lines cannot hold it there."},
   };
-  for (const Row& r : rows) {
+  for (const MissRow& r : rows) {
     SCOPED_TRACE(r.name);
+    miss_row = &r;
     testing::reset_linked_state();
     testing::ConsoleSession session;
-    write_dp_position_tow({r.set_x, 0.0f, 0.0f});
+    write_dp_position_tow({r.set_x, 0.0f, r.spring});
     const auto stop = testing::stop_of([] {
       prepare_case(RunOptions{true, false});
+      if (miss_row->cleared) tpcm.v1.DPXSPR = tpcm.v1.DPYSPR = 0.0f;
       MRSTAT();
       QSTAT();
     });
     ASSERT_TRUE(stop.has_value());
-    EXPECT_EQ(stop->status, platform::kExitError);
+    EXPECT_EQ(stop->status, r.status);
     EXPECT_EQ(stop->cause, r.cause);
     EXPECT_NE(file_text(session, "Diagnostics.ktxt").find(r.cause), std::string::npos)
         << file_text(session, "Diagnostics.ktxt");

@@ -1,6 +1,7 @@
 // Whole runs of the tow under wind, current and sea from every side, and
 // with three barge hulls: each run completes, or stops after statics when the
-// environment carries the barge past the tug. Every stage that follows
+// barge's loads carry it past the tug, naming those that are on (the
+// environment's, or an applied force toward the tug). Every stage that follows
 // statics must evaluate the barge with the towline fastened to the barge's
 // own towpoint; the checks hold them to the towline itself, computed here
 // from the span between the two towpoints and the towline's table:
@@ -65,7 +66,9 @@ struct Row {
   Hull hull = Hull::Ship;
   bool legacy = false;       // harlox --legacy-lf
   bool export_maps = false;  // the squall support files, in calm water
-  bool refused = false;      // the environment carries the barge past the tug
+  float force_x = 0.0f;       // an applied force on the barge along global x, toward the tug, kips
+  bool refused = false;      // the barge's loads carry it past the tug
+  std::string carried_by;    // the refusal's start: " ++> The current and waves carry"
 };
 
 std::string degrees(float a) { return std::to_string(static_cast<int>(a)); }
@@ -81,6 +84,7 @@ std::vector<Row> rows() {
       c.current_kn = kn;
       c.current_to = to;
       c.refused = (kn == 2.0f && to == 0.0f) || (kn == 5.0f && to <= 60.0f);
+      c.carried_by = " ++> The current and waves carry";
       r.push_back(c);
     }
   }
@@ -116,6 +120,14 @@ std::vector<Row> rows() {
     l.legacy = true;
     r.push_back(l);
   }
+  // An applied force toward the tug in the sea from ahead: the stop names
+  // it beside the waves, not the wind and current the tow lacks.
+  Row f;
+  f.name = "applied_force_toward_the_tug";
+  f.force_x = 150.0f;
+  f.refused = true;
+  f.carried_by = " ++> The waves and applied forces carry";
+  r.push_back(f);
   // The export's maps of an oblique tow (calm water keeps them quick).
   Row e;
   e.name = "export_current_2kn_to_150";
@@ -187,6 +199,12 @@ void row_case(TPCM& t) {
   t.v1.TLOAD = 200.0f;
   t.SEAHDG(1) = r.sea_to;
   current_and_wind(t, r);
+  if (r.force_x != 0.0f) {
+    t.v1.AUXFRC = 1;
+    t.v1.CRDSYS = 0;  // global axes
+    t.v1.LVMR1 = 0;   // on the barge
+    t.v1.XVFRC = r.force_x;
+  }
   if (r.hull == Hull::Tanker) tanker_hull(t.v1);
   if (r.hull == Hull::Disc) disc_hull(t.v1);
   if (r.export_maps) {
@@ -411,8 +429,7 @@ TEST_P(TowHeadings, RunOrStopAfterStatics) {
   EXPECT_EQ(console.find("Energy range"), std::string::npos) << console;
   if (r.refused) {
     EXPECT_EQ(out.status, 1) << console;
-    EXPECT_NE(console.find(" ++> The wind, current and waves carry the barge past the tug"), std::string::npos)
-        << console;
+    EXPECT_NE(console.find(r.carried_by + " the barge past the tug"), std::string::npos) << console;
     EXPECT_TRUE(std::filesystem::exists(session.dir() / "MEANOUT.ktxt"));
     EXPECT_FALSE(std::filesystem::exists(session.dir() / "TUGSUM.ktxt"));
     return;

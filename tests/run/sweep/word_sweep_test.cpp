@@ -31,7 +31,9 @@
 // loads off. Eight more tows each switch one on, on the whole-run tow's
 // barge or on the tug moored alone: the yaw table, the heading control and
 // the position control of dynamic positioning, the three applied forces.
-// The unchanged tow completes; each real word the term brings in is set to
+// On the tug moored alone only the tug's words are set, the yaw table's
+// too, which lie beyond the vessel proper: the run reads the tug's own. The
+// unchanged tow completes; each real word the term brings in is set to
 // no number, to both infinities and to the edges of its range where the run
 // judges it, each switch or count it brings in to -1 and 2,147,483,647, with
 // the outcomes above.
@@ -245,7 +247,6 @@ struct Setting {
   std::int32_t word;      // its word, from 1
   std::uint32_t bits;     // the value's 32 bits
   const SweptWord* swept;  // the word swept, for the naming of its refusal; nullptr at a bound
-  std::int32_t twin = 0;   // a second word given the same value; 0: none
 };
 
 std::string label_of(const SweptWord& w, std::string_view value) {
@@ -498,11 +499,6 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
   const std::size_t offset = 4 * static_cast<std::size_t>(s.word - 1);
   ASSERT_LE(offset + sizeof s.bits, image.size());
   std::memcpy(image.data() + offset, &s.bits, sizeof s.bits);
-  if (s.twin != 0) {
-    const std::size_t twin = 4 * static_cast<std::size_t>(s.twin - 1);
-    ASSERT_LE(twin + sizeof s.bits, image.size());
-    std::memcpy(image.data() + twin, &s.bits, sizeof s.bits);
-  }
   ConsoleSession::write_file(session.dir() / "HARDAT", hardat);
   ConsoleSession::write_file(session.dir() / "LOWDAT", lowdat);
   if (!c.td_aux.empty()) fs::copy(c.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
@@ -606,11 +602,13 @@ INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordBounds, ::testing::ValuesIn(slices(bo
 // ---------------------------------------------------------------------------
 // The optional terms of a vessel's loads, which the tows above leave off.
 
-// A term of a vessel's loads switched on, and the words it brings in.
+// A term of a vessel's loads switched on, and the words it brings in: the
+// vessel's own (the tug's when it is moored alone, which the run reads as
+// the tug's wherever they lie in the block), and the case's words of the
+// first block whichever vessel rides ("v1.NTAB").
 struct OptionalTerm {
   const char* name;
   void (*on)(VesselBlock&, bool tug);  // on, with values a run completes with (TUG: the tug moored alone)
-  bool case_words;                     // its words lie beyond the vessel proper: the first block's are read
   std::vector<std::string> reals;      // members; "AUXTRQ(90)" an element of an array
   std::vector<std::string> integers;   // switches and counts
 };
@@ -668,22 +666,19 @@ std::vector<std::string> applied_force_words() {
 }
 
 const OptionalTerm kTerms[] = {
-    {"YawTable", yaw_table_on, true, {"YAWINC", "EQLYAW", "AUXTRQ(1)", "AUXTRQ(2)", "AUXTRQ(90)"}, {"YAWTBL", "NTAB"}},
-    {"DpHeading", dp_heading_on, false, {"DPANG", "DPASPR", "DPADMP"}, {"DPAFLG"}},
-    {"DpPosition", dp_position_on, false, {"DPXPNT", "DPYPNT", "DPXSPR", "DPYSPR", "DPXDMP", "DPYDMP"}, {"DPRFLG"}},
-    {"AppliedForces", applied_forces_on, false, applied_force_words(),
+    {"YawTable", yaw_table_on, {"YAWINC", "EQLYAW", "AUXTRQ(1)", "AUXTRQ(2)", "AUXTRQ(90)"}, {"YAWTBL", "v1.NTAB"}},
+    {"DpHeading", dp_heading_on, {"DPANG", "DPASPR", "DPADMP"}, {"DPAFLG"}},
+    {"DpPosition", dp_position_on, {"DPXPNT", "DPYPNT", "DPXSPR", "DPYSPR", "DPXDMP", "DPYDMP"}, {"DPRFLG"}},
+    {"AppliedForces", applied_forces_on, applied_force_words(),
      {"AUXFRC", "AXFC2", "AXFC3", "CRDSYS", "CRDS2", "CRDS3", "LVMR1", "LVMR2", "LVMR3"}},
 };
 
 // The tow of term TERM: on the whole-run tow's barge, or on the tug moored
-// alone (and, for words beyond the vessel proper, on both blocks' words,
-// whichever the run takes for the tug's).
+// alone, in the tug's words only (the barge's stay off).
 template <std::size_t kTerm, bool kTug>
 void optional_tow(TPCM& t) {
-  const OptionalTerm& o = kTerms[kTerm];
   if (kTug) testing::tug_moored_in_wind_and_current(t);
-  o.on(kTug ? t.v2 : t.v1, kTug);
-  if (kTug && o.case_words) o.on(t.v1, kTug);
+  kTerms[kTerm].on(kTug ? t.v2 : t.v1, kTug);
 }
 
 struct OptionalTow {
@@ -726,33 +721,28 @@ std::optional<Range> judged_range(const std::string& member) {
 std::vector<Setting> optional_settings(const OptionalTow& t) {
   static std::vector<std::unique_ptr<SweptWord>> kept;  // the words the settings point to
   const OptionalTerm& o = kTerms[t.term];
-  const std::string block = t.tug && !o.case_words ? "v2." : "v1.";
-  const bool twins = t.tug && o.case_words;
+  const std::string block = t.tug ? "v2." : "v1.";
   std::vector<Setting> s;
   const auto add = [&](const std::string& member, Kind kind) {
     const std::size_t paren = member.find('(');
     const std::string name = member.substr(0, paren);
     const std::int32_t element = paren == std::string::npos ? 1 : std::stoi(member.substr(paren + 1));
-    kept.push_back(std::make_unique<SweptWord>(named_word(block + name, kind)));
+    const bool case_word = name.starts_with("v1.");
+    kept.push_back(std::make_unique<SweptWord>(named_word(case_word ? name : block + name, kind)));
     SweptWord& w = *kept.back();
     w.word += element - 1;
-    const std::int32_t twin = twins ? named_word("v2." + name, kind).word + element - 1 : 0;
-    const auto with_twin = [twin](Setting x) {
-      x.twin = twin;
-      return x;
-    };
     if (kind == Kind::Integer) {
       for (std::int32_t n : {-1, std::numeric_limits<std::int32_t>::max()}) {
-        s.push_back(with_twin({label_of(w, std::to_string(n)), w.file, w.word, static_cast<std::uint32_t>(n), &w}));
+        s.push_back({label_of(w, std::to_string(n)), w.file, w.word, static_cast<std::uint32_t>(n), &w});
       }
       return;
     }
-    for (float x : {kNaN, kInf, -kInf}) s.push_back(with_twin(real_setting(w, x)));
+    for (float x : {kNaN, kInf, -kInf}) s.push_back(real_setting(w, x));
     if (const std::optional<Range> range = judged_range(name)) {
       const Limits l = limits_of(*range, 0);
       for (float x : {l.high, l.low}) {
         if (x == l.low && l.open) continue;
-        Setting b = with_twin(real_setting(w, x));
+        Setting b = real_setting(w, x);
         b.swept = nullptr;
         s.push_back(b);
       }
