@@ -49,17 +49,21 @@ function(harlox_linked out)
   set(${out} ${ordered} PARENT_SCOPE)
 endfunction()
 
-# harlox_tests(folder [TIMEOUT seconds] libs...) builds every
-# tests/<folder>/*_test.cpp into one test program, <folder>_tests (a "/" in
-# the folder becomes "_"), linked with the libraries it tests (theirs come
-# along) and the shared test support library (which brings main), and built
-# with the precompiled header of the support library. Its reset before each
-# test, testing::reset_linked_state(), is written here: it calls
+# harlox_tests(folder [TIMEOUT seconds] [SHARDS n | EACH] libs...) builds
+# every tests/<folder>/*_test.cpp into one test program, <folder>_tests (a
+# "/" in the folder becomes "_"), linked with the libraries it tests (theirs
+# come along) and the shared test support library (which brings main), and
+# built with the precompiled header of the support library. Its reset before
+# each test, testing::reset_linked_state(), is written here: it calls
 # reset_<library>() of every library the program links, lowest layer first.
-# ctest still lists and runs every test by its own name, each with the time
-# limit TIMEOUT (300 s unless given).
+# ctest runs the program in n parts ("<program>[k/n]", GoogleTest's own
+# sharding; one part unless SHARDS is given): starting a process per test
+# cost more than most tests, above all under the sanitizers. EACH lists and
+# runs every test by its own name instead, for programs whose tests are long
+# enough to want a limit of their own. Every ctest test has the time limit
+# TIMEOUT (300 s unless given).
 function(harlox_tests folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TIMEOUT" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH" "TIMEOUT;SHARDS" "")
   string(REPLACE "/" "_" stem ${folder})
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 300)
@@ -99,5 +103,19 @@ ${calls}}
   # libraries after it.
   target_link_libraries(${exe} PRIVATE harlox_test_support ${libs})
   target_precompile_headers(${exe} REUSE_FROM harlox_test_support)
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  if(arg_EACH)
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    return()
+  endif()
+  if(NOT arg_SHARDS)
+    set(arg_SHARDS 1)
+  endif()
+  math(EXPR last "${arg_SHARDS} - 1")
+  foreach(k RANGE ${last})
+    math(EXPR part "${k} + 1")
+    set(name "${exe}[${part}/${arg_SHARDS}]")
+    add_test(NAME ${name} COMMAND ${exe})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${k}")
+  endforeach()
 endfunction()

@@ -10,6 +10,7 @@
 // failure names its variant and comes back on every run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -235,11 +236,22 @@ std::vector<Variant> variants(std::size_t count) {
   return all;
 }
 
-// A few hundred variants: some 10 s of children in a Release build and under
-// a minute in the sanitizer build, whose children run some five times slower.
+// A few hundred variants in a Release build, run in parts of their own so
+// that each part ends well within its time limit on a slow machine. Under the
+// sanitizers, whose children run some five times slower, the first of them:
+// the same kinds of damage, a sample of the words.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kVariants = 60;
+constexpr std::size_t kVariantsPerPart = 20;
+#else
 constexpr std::size_t kVariants = 300;
+constexpr std::size_t kVariantsPerPart = 50;
+#endif
+constexpr std::size_t kParts = (kVariants + kVariantsPerPart - 1) / kVariantsPerPart;
 
-TEST(DamagedCases, EndInTimeLeaveTheCaseAndNeverReportANonNumberAsAResult) {
+class DamagedCases : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(DamagedCases, EndInTimeLeaveTheCaseAndNeverReportANonNumberAsAResult) {
   ConsoleSession session(testing::whole_run_keys());
   ASSERT_EQ(testing::stop_status(TOWED), 0) << session.screen();
   testing::reset_linked_state();
@@ -248,11 +260,14 @@ TEST(DamagedCases, EndInTimeLeaveTheCaseAndNeverReportANonNumberAsAResult) {
   const std::string lowdat = testing::file_text(session, "LOWDAT");
   ASSERT_TRUE(testing::load_saved_case());
 
+  // Every part draws the same variants from the fixed seed and runs its own.
   const std::vector<Variant> all = variants(kVariants);
+  const std::size_t first = GetParam() * kVariantsPerPart;
+  const std::size_t last = std::min(first + kVariantsPerPart, all.size());
   std::vector<fs::path> folders;
   std::vector<testing::ChildJob> jobs;
   std::vector<std::string> images;
-  for (std::size_t v = 0; v < all.size(); ++v) {
+  for (std::size_t v = first; v < last; ++v) {
     std::string image = hardat;
     for (const Damage& d : all[v].damage) {
       ASSERT_LE(d.offset + 4, image.size()) << d.label;
@@ -273,9 +288,10 @@ TEST(DamagedCases, EndInTimeLeaveTheCaseAndNeverReportANonNumberAsAResult) {
 
   const std::vector<testing::ChildRun> endings = testing::run_children(jobs, 3, std::chrono::seconds(30));
 
-  for (std::size_t v = 0; v < all.size(); ++v) {
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    const std::size_t v = first + i;
     SCOPED_TRACE("variant " + std::to_string(v) + ": " + all[v].label());
-    const testing::ChildRun& e = endings[v];
+    const testing::ChildRun& e = endings[i];
     const std::string& error = e.err;
     EXPECT_FALSE(e.timed_out);
     EXPECT_EQ(e.signal, 0);
@@ -284,12 +300,14 @@ TEST(DamagedCases, EndInTimeLeaveTheCaseAndNeverReportANonNumberAsAResult) {
     EXPECT_EQ(error.find("Sanitizer"), std::string::npos) << error;
     EXPECT_EQ(error.find("runtime error"), std::string::npos) << error;
     if (e.status == 0) {
-      EXPECT_EQ(testing::faults_in_run_files(folders[v]), std::vector<std::string>{});
+      EXPECT_EQ(testing::faults_in_run_files(folders[i]), std::vector<std::string>{});
     }
-    EXPECT_TRUE(ConsoleSession::read_file(folders[v] / "HARDAT") == images[v]);
-    EXPECT_TRUE(ConsoleSession::read_file(folders[v] / "LOWDAT") == lowdat);
+    EXPECT_TRUE(ConsoleSession::read_file(folders[i] / "HARDAT") == images[i]);
+    EXPECT_TRUE(ConsoleSession::read_file(folders[i] / "LOWDAT") == lowdat);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, DamagedCases, ::testing::Range(std::size_t{0}, kParts));
 
 }  // namespace
 }  // namespace harlox

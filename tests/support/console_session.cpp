@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -41,10 +42,22 @@ void ConsoleSession::keyboard(std::vector<std::string> keys, bool echo) {
 }
 
 std::string ConsoleSession::read_file(const fs::path& p) {
+  // A regular file in one read into a string of its size: the sweep reads
+  // every report of every run, and a stream copy of them cost more than the
+  // runs' checks. Anything else (a folder, a missing file) as a stream reads
+  // it: empty when it cannot be read.
+  std::error_code ec;
+  const std::uintmax_t size = fs::is_regular_file(p, ec) ? fs::file_size(p, ec) : 0;
   std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  if (ec || size == 0) {
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return bytes;
 }
 
 void ConsoleSession::write_file(const fs::path& p, const std::string& bytes) {

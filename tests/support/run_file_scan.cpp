@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
-#include <sstream>
+#include <string_view>
 
 #include "support/console_session.hpp"
 
@@ -51,10 +51,12 @@ constexpr std::string_view kConsole = "Diagnostics.ktxt";
 
 // The first line of TEXT with a non-number or (with ASTERISKS) a field of
 // asterisks; empty when none.
-std::string first_fault(const std::string& text, bool asterisks) {
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (has_non_number(line) || (asterisks && has_asterisk_field(line))) return line;
+std::string first_fault(std::string_view text, bool asterisks) {
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    if (has_non_number(line) || (asterisks && has_asterisk_field(line))) return std::string(line);
+    text.remove_prefix(std::min(end + 1, text.size()));
   }
   return {};
 }

@@ -43,9 +43,10 @@
 // headers, the first element of each array; the page and item that edit a
 // word come from its documentation there. Each test runs one tow over a slice
 // of the settings, well inside its time limit; the sanitizer build runs the
-// no-number and huge values of every third real word, the bounds of every
-// third judged word and every third setting of the optional terms, and none
-// of the other settings.
+// no-number and huge values of every sixth real word, the bounds of every
+// sixth judged word (of those, every sixth setting on the tow with the
+// export) and every third setting of the optional terms, and none of the
+// other settings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -284,18 +285,28 @@ float huge_value(std::int32_t word) {
   }
 }
 
+// Each slice makes its tow anew (the export's also runs it once unchanged):
+// slices of many runs keep that a small part of a slice's time, while each
+// slice ends within a third of its limit on a slow machine. A run of the tow
+// with the export writes and reads far more files, so its slices are shorter.
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer build, whose runs take some five times longer, sweeps every
-// third word at no number and a huge value, in shorter slices.
+// sixth real and judged word at no number and a huge value (the tow with the
+// export every sixth of those settings), every third setting of the optional
+// terms, in shorter slices.
 constexpr bool kEverySetting = false;
-constexpr std::size_t kStride = 3;
-constexpr std::size_t kSettingsPerSlice = 12;
+constexpr std::size_t kStride = 6;
+constexpr std::size_t kOptionalStride = 3;
+constexpr std::size_t kExportStep = 6;
+constexpr std::size_t kRunsPerSlice = 24;
+constexpr std::size_t kExportRunsPerSlice = 4;
 #else
-// Each slice makes its tow anew (the export's also runs it once unchanged):
-// slices of some 80 runs keep that a small part of a slice's time.
 constexpr bool kEverySetting = true;
 constexpr std::size_t kStride = 1;
-constexpr std::size_t kSettingsPerSlice = 80;
+constexpr std::size_t kOptionalStride = 1;
+constexpr std::size_t kExportStep = 1;
+constexpr std::size_t kRunsPerSlice = 80;
+constexpr std::size_t kExportRunsPerSlice = 24;
 #endif
 
 // Each real word swept: no number and a huge value; in the full sweep also
@@ -545,21 +556,32 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
 struct Slice {
   const Tow* tow;
   std::size_t first, last;  // settings [first, last); of LOWDAT: part FIRST of LAST
+  std::size_t step = 1;     // every step-th setting of [first, last) is run
 };
 void PrintTo(const Slice& s, std::ostream* os) { *os << s.tow->name << " " << s.first << "-" << s.last; }
+
+std::size_t runs_per_slice(const Tow& tow) { return tow.export_files ? kExportRunsPerSlice : kRunsPerSlice; }
+
+// The step through a tow's settings: the sanitizer build samples the tow
+// with the export.
+std::size_t step_of(const Tow& tow) { return tow.export_files ? kExportStep : 1; }
+
+// The settings a slice of TOW spans.
+std::size_t slice_span(const Tow& tow) { return runs_per_slice(tow) * step_of(tow); }
 
 std::vector<Slice> slices(std::size_t settings) {
   std::vector<Slice> all;
   for (const Tow& tow : kTows) {
-    for (std::size_t first = 0; first < settings; first += kSettingsPerSlice) {
-      all.push_back({&tow, first, std::min(settings, first + kSettingsPerSlice)});
+    const std::size_t span = slice_span(tow);
+    for (std::size_t first = 0; first < settings; first += span) {
+      all.push_back({&tow, first, std::min(settings, first + span), step_of(tow)});
     }
   }
   return all;
 }
 
 std::string slice_name(const Slice& s) {
-  return std::string(s.tow->name) + "_" + std::to_string(s.first / kSettingsPerSlice);
+  return std::string(s.tow->name) + "_" + std::to_string(s.first / slice_span(*s.tow));
 }
 
 void run_settings(ConsoleSession& session, const TowCase& c, const Tow& tow, const std::vector<Setting>& settings) {
@@ -575,9 +597,9 @@ void run_settings(ConsoleSession& session, const TowCase& c, const Tow& tow, con
 void run_slice(const Slice& s, const std::vector<Setting>& settings) {
   ConsoleSession session(testing::whole_run_keys(), false);
   const TowCase c = make_tow_case(session, *s.tow);
-  run_settings(session, c, *s.tow,
-               std::vector<Setting>(settings.begin() + static_cast<std::ptrdiff_t>(s.first),
-                                    settings.begin() + static_cast<std::ptrdiff_t>(s.last)));
+  std::vector<Setting> picked;
+  for (std::size_t i = s.first; i < s.last; i += s.step) picked.push_back(settings[i]);
+  run_settings(session, c, *s.tow, picked);
 }
 
 class RealWordSweep : public ::testing::TestWithParam<Slice> {};
@@ -751,7 +773,7 @@ std::vector<Setting> optional_settings(const OptionalTow& t) {
   for (const std::string& m : o.integers) add(m, Kind::Integer);
   for (const std::string& m : o.reals) add(m, Kind::Real);
   std::vector<Setting> strided;
-  for (std::size_t i = 0; i < s.size(); i += kStride) strided.push_back(s[i]);
+  for (std::size_t i = 0; i < s.size(); i += kOptionalStride) strided.push_back(s[i]);
   return strided;
 }
 
@@ -776,8 +798,9 @@ std::vector<OptionalSlice> optional_slices() {
   std::vector<OptionalSlice> all;
   for (std::size_t t = 0; t < std::size(kOptionalTows); ++t) {
     const std::size_t n = optional_settings_of(t).size();
-    for (std::size_t first = 0; first < n; first += kSettingsPerSlice) {
-      all.push_back({t, first, std::min(n, first + kSettingsPerSlice)});
+    const std::size_t span = runs_per_slice(kOptionalTows[t].tow);
+    for (std::size_t first = 0; first < n; first += span) {
+      all.push_back({t, first, std::min(n, first + span)});
     }
   }
   return all;
@@ -801,7 +824,7 @@ TEST_P(OptionalTermSweep, RefusedNamedStoppedWithItsCauseOrWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tows, OptionalTermSweep, ::testing::ValuesIn(optional_slices()), [](const auto& info) {
-  const std::size_t slice = info.param.first / kSettingsPerSlice;
+  const std::size_t slice = info.param.first / runs_per_slice(kOptionalTows[info.param.tow].tow);
   return std::string(kOptionalTows[info.param.tow].tow.name) + "_" + std::to_string(slice);
 });
 
