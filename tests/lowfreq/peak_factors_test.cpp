@@ -350,7 +350,8 @@ TEST_F(PeakFactors, EachWaveSystemOnItsOwnSide) {
 
 // The group correction starts at a mean force of 0.1 kips and a spectral
 // density of 0.1 kips^2 s (0.1 ft-kips and 0.1 (ft-kips)^2 s for a mode that
-// turns) in both unit systems: 0.045359 t, 0.020574 t^2 s, 0.013826 t-m. A
+// turns) in both unit systems: 0.045359 t, 0.020574 t^2 s, 0.013826 t-m and
+// 0.0019116 (t-m)^2 s. A
 // sea past the threshold takes group factors, which move the larger factor
 // off the Gaussian 3.060 by far more than rounding; one short of it keeps the
 // Gaussian factor.
@@ -374,7 +375,8 @@ TEST_F(PeakFactors, GroupCorrectionStartsAtOneForceInBothUnitSystems) {
       {"metric, 0.015 t^2 s = 0.073 kips^2 s", kUnitsMetric, 1, 20.0f, 0.015f, false},
       {"metric pitch, 0.02 t-m = 0.145 ft-kips", kUnitsMetric, 5, 0.02f, 40.0f, true},
       {"metric pitch, 0.01 t-m = 0.072 ft-kips", kUnitsMetric, 5, 0.01f, 40.0f, false},
-      {"metric pitch, 0.01 (t-m)^2 s = 0.052 (ft-kips)^2 s", kUnitsMetric, 5, 20.0f, 0.01f, false},
+      {"metric pitch, 0.003 (t-m)^2 s = 0.157 (ft-kips)^2 s", kUnitsMetric, 5, 20.0f, 0.003f, true},
+      {"metric pitch, 0.001 (t-m)^2 s = 0.052 (ft-kips)^2 s", kUnitsMetric, 5, 20.0f, 0.001f, false},
   };
   tpcm.LRANDM = 1;
   for (const Case& c : cases) {

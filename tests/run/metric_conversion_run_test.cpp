@@ -68,8 +68,9 @@ double factor(Dimension d) {
 constexpr double kRelative = 5e-4;
 // The anchored tug in a sea of its own hangs on a slack towline, whose
 // restoring changes steeply with the offset: the 32-bit rounding of the
-// converted inputs and of the solvers' steps in metres moves its extremes
-// and line loads by up to about 1.2e-3 of the value.
+// converted inputs and of the solvers' steps in metres moves its surge
+// period by 1.1e-3 of the value (724.58 s against 723.77 s), its extremes
+// and line loads by less.
 constexpr double kSlackLineRelative = 1.5e-3;
 
 // The metric value against the English one converted, each printed to
