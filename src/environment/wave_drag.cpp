@@ -12,6 +12,7 @@
 #include "environment/series.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/pascom.hpp"
@@ -43,6 +44,10 @@ constexpr std::int32_t kMemberNodes = 27;
 constexpr std::int32_t kMemberDepths = 11;
 constexpr float kPi = 3.1415927f;
 constexpr float kTwoPi = 6.2831855f;
+// The warnings of the member drag: an effective rotation centre farther than
+// this from the origin (ft), and a wave system higher than this (ft).
+constexpr float kFarRotationCentreFeet = 1.0f;
+constexpr float kLeastWarnedHeightFeet = 1.0f;
 
 [[noreturn]] void invalid_wave_system(std::string_view text) {
   TPCM& t = tpcm;
@@ -194,7 +199,7 @@ void warn_rotation_centres() {
 void check_rotation_centres(float EFF_ROT_CTR) {
   const PASCOM& p = pascom;
   const bool apart = p.VTCRRS != 0.0f ? std::fabs(1.0f - p.VTCRPS / p.VTCRRS) > 0.5f : p.VTCRPS != 0.0f;
-  if (std::fabs(EFF_ROT_CTR) > 1.0f && apart && dragf_semi_flags.rotation_warned == 0) {
+  if (std::fabs(EFF_ROT_CTR) > case_length(kFarRotationCentreFeet) && apart && dragf_semi_flags.rotation_warned == 0) {
     dragf_semi_flags.rotation_warned = 1;
     warn_rotation_centres();
   }
@@ -216,7 +221,7 @@ void check_underflow(std::int32_t LCOMP, std::int32_t IWAVID, float VS_COR) {
   logical& pending = dragf_semi_flags.underflow_pending[IWAVID - 1];
   if (!(VS_COR < 0.5f) || pending == 0) return;
   pending = 0;
-  if (!(significant_height(IWAVID) > 1.0f)) return;
+  if (!(significant_height(IWAVID) > case_length(kLeastWarnedHeightFeet))) return;
   TPCM& t = tpcm;
   write_fmt(t.EDUNIT, "(/,A,I1,A,/,A,/)", std::string_view(" +=> Possible correlation underflow in DRAGF: Mode "), LCOMP,
             std::string_view("..."), std::string_view("     please forward this datafile to Kelvane for analysis."));

@@ -4,6 +4,7 @@
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/equilb.hpp"
 #include "records/temp_get_ang.hpp"
 #include "records/tpcm.hpp"
@@ -26,10 +27,10 @@ constexpr float kRootTolerance = 1.0e-5f;
 constexpr float kNoFunctionTolerance = 0.0f;
 constexpr std::int32_t kRootIterations = 100;
 constexpr std::int32_t kNoSignChange = 2;
-// A failed search is passed over when the extents are this small (length)...
-constexpr float kNegligibleExtent = 0.01f;
-// ...and not reported when the net variance is this small (length squared).
-constexpr float kNegligibleNetVariance = 0.001f;
+// A failed search is passed over when the extents are this small (ft)...
+constexpr float kNegligibleExtentFeet = 0.01f;
+// ...and not reported when the net variance is this small (ft^2).
+constexpr float kNegligibleNetVarianceFeet2 = 0.001f;
 
 // One box corner as ENVELOPE_SORT1 ranks it.
 struct Corner {
@@ -196,10 +197,10 @@ float principal_direction(const GlobalExtents& ext) {
   RTMI1(theta, f, FIRST_DERIV, left, right, kRootTolerance, kNoFunctionTolerance, kRootIterations, ier);
   if (ier != 0) {
     const float net_variance = temp_get_ang.VARTOT_I(1);
-    if (ier == kNoSignChange && net_variance > 0.0f &&
-        (ext.GX_MOT > kNegligibleExtent || ext.GY_MOT > kNegligibleExtent)) {
+    const float negligible = case_length(kNegligibleExtentFeet);
+    if (ier == kNoSignChange && net_variance > 0.0f && (ext.GX_MOT > negligible || ext.GY_MOT > negligible)) {
       theta = std::atan2(ext.GY_MOT, ext.GX_MOT);
-    } else if (net_variance > kNegligibleNetVariance) {
+    } else if (net_variance > case_quantity(kNegligibleNetVarianceFeet2, 0, 2)) {
       report_failed_search(ier);
     }
   }

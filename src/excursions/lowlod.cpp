@@ -16,6 +16,7 @@
 #include "lines/fmoor2.hpp"
 #include "lines/tnswrn.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
@@ -80,6 +81,9 @@ constexpr logical kMinusCorner = 0;
 constexpr float kUnscaled = 1.0f;
 // The corners of the offset box that GET_CORNERS turns about.
 constexpr std::int32_t kBoxCorners = 4;
+// Margin above the shorter of the first two anchor distances of a raised
+// distance, ft.
+constexpr float kLowerBoundMarginFeet = 0.1f;
 
 float sign_of(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
 
@@ -191,7 +195,7 @@ void exchange_when_against(float COS_THETA, float& EXC1, float& EXC2) {
 
 float bounded_distance(float DIST, float SEP1, float SEP2) {
   const float low = std::fmin(SEP1, SEP2);
-  return DIST < low ? low + 0.1f : DIST;
+  return DIST < low ? low + case_length(kLowerBoundMarginFeet) : DIST;
 }
 
 void print_line_loads_banner() {

@@ -12,6 +12,7 @@
 #include "lines/fmoor.hpp"
 #include "lines/fmoor2.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
@@ -39,8 +40,8 @@ constexpr float kPi = 3.1415927f;
 constexpr std::int32_t kHawserFromBuoy = 1;
 // With the reports in the report file, the buoy tables go to unit 21.
 constexpr std::int32_t kBuoyTableUnit = 21;
-// Margin above the anchor-distance table's second row of a raised distance.
-constexpr float kLowerBoundMargin = 0.1f;
+// Margin above the anchor-distance table's second row of a raised distance, ft.
+constexpr float kLowerBoundMarginFeet = 0.1f;
 constexpr std::int32_t kLowerBoundRow = 2;
 
 bool buoy_configuration() { return tpcm.CREATR == kCreatorCalmBuoy && tpcm.v1.IARCO == kHawserFromBuoy; }
@@ -570,7 +571,7 @@ LineExcursions spread_excursions(const Lowlod2Work& W, std::int32_t I, bool expe
 float above_second_row(float distance, std::int32_t ITYP) {
   const LINCOM& L = lincom;
   const float A2 = L.ANCDST(kLowerBoundRow, L.MIDLYR, ITYP);
-  return distance < A2 ? A2 + kLowerBoundMargin : distance;
+  return distance < A2 ? A2 + case_length(kLowerBoundMarginFeet) : distance;
 }
 
 }  // namespace

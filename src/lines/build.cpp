@@ -15,6 +15,7 @@
 #include "lines/vrtlin.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/outcom.hpp"
@@ -26,7 +27,6 @@
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
-#include "util/unit_factors.hpp"
 
 namespace harlox {
 
@@ -81,8 +81,7 @@ void progress_message(std::int32_t k, std::int32_t t) {
 // would shift the doubling rows and with them the table's slope at the mean
 // load.)
 float default_min_load() {
-  const float kips = tpcm.TENDON_FLG == 1 ? kDefaultMinTendonKips : kDefaultMinLoadKips;
-  return tpcm.NUNTS == kUnitsMetric ? kips * kTonnesPerKip : kips;
+  return case_force(tpcm.TENDON_FLG == 1 ? kDefaultMinTendonKips : kDefaultMinLoadKips);
 }
 
 // The loads of the rows, from the first table built on: doubling from HMIN

@@ -4,6 +4,7 @@
 
 #include "lines/fmoor2.hpp"
 #include "lines/table_reach.hpp"
+#include "records/case_units.hpp"
 #include "util/degrees.hpp"
 #include "util/tables.hpp"
 
@@ -11,8 +12,9 @@ namespace harlox {
 
 namespace {
 
-// A distance shorter than the zero-load row is evaluated this far beyond it.
-constexpr float kBeyondFirstRow = 0.1f;
+// A distance shorter than the zero-load row is evaluated this far beyond
+// it, ft.
+constexpr float kBeyondFirstRowFeet = 0.1f;
 // Below this cosine of the top angle (lines steeper than 60 degrees) the
 // vertical force comes from the tension and the horizontal load.
 constexpr float kShallowRatio = 0.5f;
@@ -90,7 +92,7 @@ void planar_loads(const PlanarArgs& a, float& FX, float& FY, float& FZ, float& T
     std::int32_t min = 1;
     BSRCH_MOOR(X, R, ier, min, a.NTAB);
     note_table_reach(ier, type);
-    if (ier == 1) R = X[0] + kBeyondFirstRow;
+    if (ier == 1) R = X[0] + case_length(kBeyondFirstRowFeet);
     float H = 0.0f, T = 0.0f, A = 0.0f;
     INTERP(X, a.HLOD, R, H, min);
     INTERP(X, a.TOPTEN->at(1, a.MIDLYR, type), R, T, min);

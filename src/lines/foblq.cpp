@@ -8,6 +8,7 @@
 #include "lines/vrtlin.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -22,9 +23,9 @@ void reset_table_spans() { table_spans = TableSpans{}; }
 
 namespace {
 
-// The probe: its first extension, the share of the mean tension its linear
-// change must exceed, and the doublings allowed.
-constexpr float kFirstProbe = 0.01f;
+// The probe: its first extension (ft), the share of the mean tension its
+// linear change must exceed, and the doublings allowed.
+constexpr float kFirstProbeFeet = 0.01f;
 constexpr float kProbeShare = 0.01f;
 constexpr int kProbeTests = 100;
 constexpr int kProbeRounds = 3;
@@ -157,12 +158,12 @@ void singular_sigcq_warning(std::int32_t ILINE, std::int32_t IOSCRN, std::int32_
   foblq_flags.SGFRST = answer_or_silence(IOSCRN, KBD) == kSilence ? 0 : 1;
 }
 
-// The probe extension: the first of 0.01, 0.02, 0.04, ... whose linear
+// The probe extension: the first of 0.01, 0.02, 0.04, ... ft whose linear
 // series-spring tension change exceeds 1 % of the mean tension, in rounds of
 // 100 doublings with the abort question between them. False when the third
 // round fails too.
 bool size_probe(float KEFF, float FTMPQ0, std::int32_t IOSCRN, std::int32_t KBD, float& EXTN) {
-  EXTN = kFirstProbe;
+  EXTN = case_length(kFirstProbeFeet);
   for (int round = 1; round <= kProbeRounds; ++round) {
     for (int test = 1; test <= kProbeTests; ++test) {
       if (std::isfinite(EXTN) && KEFF * EXTN / FTMPQ0 > kProbeShare) return true;

@@ -8,6 +8,7 @@
 #include "lines/table_reach.hpp"
 #include "lines/vrtlin.hpp"
 #include "platform/process.hpp"
+#include "records/case_units.hpp"
 #include "util/degrees.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
@@ -18,8 +19,8 @@ namespace harlox {
 
 namespace {
 
-// Below this horizontal load (force units) the line is taken as vertical.
-constexpr float kSmallLoad = 0.001f;
+// Below this horizontal load, kips, the line is taken as vertical.
+constexpr float kSmallLoadKips = 0.001f;
 // Largest difference of end distance and grounded length of a vertical line.
 constexpr float kVerticalMismatch = 1.0e-5f;
 
@@ -91,7 +92,7 @@ void LOADUP(const float& RANCHR, const float& DZFLDG, const float& ZFLDV, const 
   RFORCE = line_through(dist, load, MIN, RANCHR);
   DELZ = ZFLDV - DRAFT + ANCHGT[ITYP - 1] + DZFLDG;
 
-  if (RFORCE < kSmallLoad) {
+  if (RFORCE < case_force(kSmallLoadKips)) {
     RFORCE = 0.0f;
     vertical_state(DELZ, ITYP, TOTWT, TTTMP, FGZTMP, TOPANQ, BTANGQ, BTLENQ, IOSCRN, KBD);
     return;

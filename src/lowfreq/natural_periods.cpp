@@ -11,6 +11,7 @@
 #include "lowfreq/qdynam_work.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
@@ -27,7 +28,6 @@
 #include "util/logical.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
-#include "util/unit_factors.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -94,7 +94,7 @@ struct TranslationStep {
 
 TranslationStep translation_step() {
   if (tpcm.NUNTS != kUnitsMetric) return {kStepFeet, kPerStepFeet, kPerStepSquaredFeet};
-  const float step = kStepFeet * kMetresPerFoot;
+  const float step = case_length(kStepFeet);
   return {step, 1.0f / step, 1.0f / (step * step)};
 }
 

@@ -7,6 +7,7 @@
 
 #include "environment/drift.hpp"
 #include "lines/peak.hpp"
+#include "records/case_units.hpp"
 #include "records/equilb.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -25,8 +26,13 @@ constexpr float kLeastSquaredFactor = 4.4f;
 constexpr float kMedianShift = 0.733f;
 constexpr float kMeanShift = 1.1544f;
 constexpr float kMeanPlusSigmaShift = 3.9032f;
-// Smallest spectral density and mean force that take a group correction.
-constexpr float kLeastCorrected = 0.1f;
+// Smallest mean force (kips, or ft-kips for a mode that turns) and spectral
+// density at the natural frequency (kips^2 s, or (ft-kips)^2 s) that take a
+// group correction.
+constexpr float kLeastCorrectedKips = 0.1f;
+// The first mode that turns (high sway-yaw, then roll and pitch): its mean
+// forces and densities are moments.
+constexpr std::int32_t kFirstTurningMode = 3;
 // Drift (reflection) and drag impulse constants of the group pulse.
 constexpr float kDriftBandwidth = 2.0f;
 constexpr float kDragBandwidth = 4.5f;
@@ -46,8 +52,21 @@ constexpr std::int32_t kSwayComponent = 2;
 constexpr std::int32_t kRollForce = 5;
 constexpr std::int32_t kOn = 1;
 
-bool corrected(float density, float mean_force) {
-  return density >= kLeastCorrected && std::fabs(mean_force) >= kLeastCorrected;
+// The least mean force and spectral density of mode IMOTN that take a group
+// correction, in the case's units: one quantity in both unit systems, so
+// that a case and its metric conversion correct the same seas.
+struct LeastCorrected {
+  float mean_force;  // force (moment for a turning mode)
+  float density;     // force^2 s (moment^2 s)
+};
+
+LeastCorrected least_corrected(std::int32_t IMOTN) {
+  const int arm = IMOTN >= kFirstTurningMode ? 1 : 0;
+  return {case_quantity(kLeastCorrectedKips, 1, arm), case_quantity(kLeastCorrectedKips, 2, 2 * arm)};
+}
+
+bool corrected(const LeastCorrected& least, float density, float mean_force) {
+  return density >= least.density && std::fabs(mean_force) >= least.mean_force;
 }
 
 // Impulse of the drift or drag groups and their duration in radians of mode
@@ -198,10 +217,11 @@ void PKCALC2(const std::int32_t& IMOTN, const std::int32_t& IFORC, const float& 
   // applies, as for a storm shorter than a few periods.
   float OSCYLS = TVAL != 0.0f ? kSecondsPerHour * tpcm.DURATN / TVAL : 0.0f;
   if (OSCYLS < kFewestCycles) OSCYLS = kFewestCycles;
-  const logical GOTWAVREF = corrected(sea.WVSPCR, sea.FWVRF);
-  const logical GOTWAVDRG = corrected(sea.WVSPCD, sea.FWVDG);
-  const logical GOTSWLREF = corrected(swell.WVSPCR, swell.FWVRF);
-  const logical GOTSWLDRG = corrected(swell.WVSPCD, swell.FWVDG);
+  const LeastCorrected least = least_corrected(IMOTN);
+  const logical GOTWAVREF = corrected(least, sea.WVSPCR, sea.FWVRF);
+  const logical GOTWAVDRG = corrected(least, sea.WVSPCD, sea.FWVDG);
+  const logical GOTSWLREF = corrected(least, swell.WVSPCR, swell.FWVRF);
+  const logical GOTSWLDRG = corrected(least, swell.WVSPCD, swell.FWVDG);
 
   const float PKFACG = 2.0f * std::log(OSCYLS);
   float VRGAUS = VARMOD;

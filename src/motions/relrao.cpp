@@ -7,6 +7,7 @@
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
 #include "records/himem.hpp"
@@ -23,7 +24,6 @@
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/quadrature.hpp"
-#include "util/unit_factors.hpp"
 
 namespace harlox {
 
@@ -41,7 +41,7 @@ constexpr float kDeepWater = 10.0f;             // k x depth beyond which the de
 // one point of the hull in both unit systems, so that a case and its metric
 // conversion report the same accelerations there.
 float upper_point_height() {
-  return tpcm.NUNTS == kUnitsMetric ? kUpperPointHeightFeet * kMetresPerFoot : kUpperPointHeightFeet;
+  return case_length(kUpperPointHeightFeet);
 }
 
 // The spectra one wave system gives, one entry per grid frequency.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "environment/torque.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/outcom.hpp"
@@ -22,8 +23,10 @@ namespace harlox {
 
 namespace {
 
-// Trial offset of the translation slopes (length) and yaw step (radians).
-constexpr float kOffsetStep = 0.1f;
+// Trial offset of the translation slopes, ft, with the factor 1 / 0.1 as the
+// round number, and the yaw step, radians.
+constexpr float kOffsetStepFeet = 0.1f;
+constexpr float kPerOffsetStepFeet = 10.0f;
 constexpr float kYawStep = 0.05f;
 constexpr float kPi = 3.14159265f;
 // Indices of the unit captions of length and moment, added to NUNTS.
@@ -74,6 +77,21 @@ struct Summary {
   std::string F5, L2, M5;  // unit captions: force, length, moment
 };
 
+// The trial offset in the case's length unit and the factor from a force
+// change over it to a slope. The offset is one length in both unit systems,
+// so that a case and its metric conversion difference the same curve (0.1 m
+// would be an offset 3.3 times as long).
+struct OffsetStep {
+  float step;      // ft or m
+  float per_step;  // slope = force change x per_step
+};
+
+OffsetStep offset_step() {
+  if (tpcm.NUNTS != kUnitsMetric) return {kOffsetStepFeet, kPerOffsetStepFeet};
+  const float step = case_length(kOffsetStepFeet);
+  return {step, 1.0f / step};
+}
+
 // The force-offset slopes from the spring routine at trial poses about the
 // current one.
 void slopes(Summary& s, std::int32_t MINLN, std::int32_t MAXLN) {
@@ -82,10 +100,11 @@ void slopes(Summary& s, std::int32_t MINLN, std::int32_t MAXLN) {
   const logical no_env = 0;
   float dFx = 0, dFy = 0, dMz = 0;
   const float zero = 0.0f;
-  SPRING(kOffsetStep, zero, zero, dFx, dFy, dMz, MINLN, MAXLN, env, spm);
-  s.KX.v = 10.0f * dFx;
-  SPRING(zero, kOffsetStep, zero, dFx, dFy, dMz, MINLN, MAXLN, env, spm);
-  s.KY.v = 10.0f * dFy;
+  const OffsetStep d = offset_step();
+  SPRING(d.step, zero, zero, dFx, dFy, dMz, MINLN, MAXLN, env, spm);
+  s.KX.v = d.per_step * dFx;
+  SPRING(zero, d.step, zero, dFx, dFy, dMz, MINLN, MAXLN, env, spm);
+  s.KY.v = d.per_step * dFy;
   SPRING(zero, zero, kYawStep, dFx, dFy, dMz, MINLN, MAXLN, no_env, spm);
   s.KZ_MOOR = 20.0f * dMz / kDegPerRad;
   s.KZ_ENV = 0.0f;
@@ -97,14 +116,14 @@ void slopes(Summary& s, std::int32_t MINLN, std::int32_t MAXLN) {
     equilb.VESANG = heading;
     s.KZ_ENV = (base - trial) * 20.0f / kDegPerRad;
   }
-  // Offsets of 0.1 along the x and y axes of a system at angle a from the
+  // Offsets of one step along the x and y axes of a system at angle a from the
   // vessel's heading psi, given in vessel axes.
   auto along = [&](float a, float& kx, float& ky) {
-    const float c = kOffsetStep * std::cos(a), sn = kOffsetStep * std::sin(a);
+    const float c = d.step * std::cos(a), sn = d.step * std::sin(a);
     SPRING(c, -sn, zero, dFx, dFy, dMz, MINLN, MAXLN, env, spm);
-    kx = 10.0f * std::sqrt(dFx * dFx + dFy * dFy);
+    kx = d.per_step * std::sqrt(dFx * dFx + dFy * dFy);
     SPRING(sn, c, zero, dFx, dFy, dMz, MINLN, MAXLN, env, spm);
-    ky = 10.0f * std::sqrt(dFx * dFx + dFy * dFy);
+    ky = d.per_step * std::sqrt(dFx * dFx + dFy * dFy);
   };
   const float psi = equilb.VESANG;
   along(psi, s.KX.g, s.KY.g);

@@ -9,6 +9,7 @@
 #include "lines/solve.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/curprof.hpp"
 #include "records/lincom.hpp"
@@ -34,8 +35,8 @@ constexpr float kSpeedSquaredMetric = 0.2644f;
 constexpr float kSpeedSquaredEnglish = 2.846f;
 // A line whose plan span is below this share of the depth is straight.
 constexpr float kStraightSpanShare = 0.01f;
-// A line type lighter than this in total is straight.
-constexpr float kNegligibleWeight = 0.001f;
+// A line type lighter than this in total is straight, kips.
+constexpr float kNegligibleWeightKips = 0.001f;
 // A horizontal load at or below this has no catenary: the line is straight.
 constexpr float kNoHorizontalLoad = 1.0e-4f;
 // Current profile code (LCSTCR) of the file "CRNTPROF.txt", the one source
@@ -395,7 +396,7 @@ void LINDRG(const std::int32_t& MINLN, const std::int32_t& MAXLN, const float* R
     w.ITYP = ITYP;
     // A line without horizontal load has no catenary to solve: it hangs
     // straight whatever the number of lines.
-    const bool straight = RANCQ[ILIN - 1] < c.TST_VRT || std::fabs(L.TOTWT(ITYP)) < kNegligibleWeight ||
+    const bool straight = RANCQ[ILIN - 1] < c.TST_VRT || std::fabs(L.TOTWT(ITYP)) < case_force(kNegligibleWeightKips) ||
                           s.HMEAN <= kNoHorizontalLoad;
     w.LVRTLIN = straight ? 1 : 0;
     w.VRTANG = 0.0f;

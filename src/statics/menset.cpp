@@ -10,6 +10,7 @@
 #include "lines/tnswrn.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/tpcm.hpp"
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
@@ -25,8 +26,8 @@ void reset_mean_line_flags() { mean_line_flags = MeanLineFlags{}; }
 
 namespace {
 
-// A line at most this far from its anchor in plan hangs vertically.
-constexpr float kVerticalLineDistance = 0.05f;
+// A line at most this far from its anchor in plan hangs vertically, ft.
+constexpr float kVerticalLineFeet = 0.05f;
 // RNGCHK codes from this one up: the table is not monotonic.
 constexpr std::int32_t kRangeNotMonotonic = 3;
 // Line type t is named by the letter of code kFirstTypeLetter + t - 1.
@@ -92,7 +93,7 @@ void table_state(const MeanLineTables& t, std::int32_t ILIN, MeanLineState& s) {
 void check_anchor_distance(const MeanLineTables& t, std::int32_t ILIN, std::int32_t ITYP, std::int32_t& MRWRNS,
                            const DistanceCheck& check) {
   const float R = t.RANC[ILIN - 1];
-  if (!(R > kVerticalLineDistance) || tpcm.TENDON_FLG != 0) return;
+  if (!(R > case_length(kVerticalLineFeet)) || tpcm.TENDON_FLG != 0) return;
   std::int32_t flag = 0;
   RNGCHK(column(t.ANCDST, t.MIDLYR, ITYP), 2, tpcm.v1.NUMTAB(), R, flag);
   if (flag >= kRangeNotMonotonic) {
@@ -107,7 +108,7 @@ MeanLineState mean_line_state(const MeanLineTables& t, std::int32_t ILIN, std::i
   MeanLineState s;
   s.ITYP = ITYP;
   s.DZTOT = DZTOT;
-  if (t.RANC[ILIN - 1] > kVerticalLineDistance) {
+  if (t.RANC[ILIN - 1] > case_length(kVerticalLineFeet)) {
     if (six_dof_case()) {
       layered_state(t, ILIN, s);
     } else {

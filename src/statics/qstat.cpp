@@ -18,6 +18,7 @@
 #include "platform/console.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/curprof.hpp"
 #include "records/equilb.hpp"
@@ -75,10 +76,10 @@ constexpr std::int32_t kDpEstimateBit = 2;   // DPAFLG: estimate the yaw spring 
 constexpr std::int32_t kDpDoublings = 50;    // spring doublings between two questions
 
 constexpr float kTwoPi = 6.28318548f;
-constexpr float kForceTolerance = 0.5f;      // start pose: largest residual force component
+constexpr float kForceToleranceKips = 0.5f;  // start pose: largest residual force component, kips
 constexpr float kYawStep = 0.1f;             // heading increase of the yaw restoring, radians
 constexpr float kHeadingReached = 0.01f;     // DP target heading tolerance, radians
-constexpr float kPositionReached = 0.1f;     // DP target position tolerance, length
+constexpr float kPositionReachedFeet = 0.1f; // DP target position tolerance, ft
 constexpr float kMaxProfileRatio = 1000.0f;  // DEPTH / DZMIN above which the line drag gets slow
 constexpr float kDpEnergyBound = 100.0f;     // QATR error bound of the yaw energy
 constexpr std::int32_t kDpEnergyLevels = 80; // QATR halvings of the yaw energy
@@ -623,11 +624,15 @@ void start_yaw_restoring(Work& w) {
   SPRING(0.0f, 0.0f, kYawStep, dFx, dFy, w.DTZTMP, local2.MINLN, local2.MAXLN, off, off);
 }
 
+// The start pose is out of equilibrium when a residual force component
+// exceeds the tolerance or the yaw moment that force makes at the length of
+// the waterline (or, without one, the draft).
 bool start_pose_out_of_equilibrium(const Work& w) {
-  float TQSCALE = 0.5f * V().LWL;
-  if (!(TQSCALE > 0.0f)) TQSCALE = 0.5f * V().DRAFT;
-  return std::fabs(w.FXERR) > kForceTolerance || std::fabs(w.FYERR) > kForceTolerance ||
-         std::fabs(w.TZERR) > TQSCALE || w.DTZTMP < 0.0f;
+  const float force = case_force(kForceToleranceKips);
+  float TQSCALE = force * V().LWL;
+  if (!(TQSCALE > 0.0f)) TQSCALE = force * V().DRAFT;
+  return std::fabs(w.FXERR) > force || std::fabs(w.FYERR) > force || std::fabs(w.TZERR) > TQSCALE ||
+         w.DTZTMP < 0.0f;
 }
 
 void warn_start_pose(const Work& w) {
@@ -828,15 +833,16 @@ void hold_dp_heading(Work& w) {
   }
 }
 
-// Whether the positioning holds the vessel on one axis: within 0.1 of the
+// Whether the positioning holds the vessel on one axis: within 0.1 ft of the
 // set point, or where its spring balances the other loads. A spring holds
 // the vessel off the set point by the net of the lines and the environment
-// over the spring (a soft spring far, a stiff one within 0.1); the pose is
+// over the spring (a soft spring far, a stiff one within 0.1 ft); the pose is
 // that balance when the net force there, the spring's included, is what the
 // offset search calls balanced against the mooring's force MOORING: the
 // check accepts every pose the search converges on.
 bool position_held(float miss, float net, float mooring, float spring) {
-  return std::fabs(miss) <= kPositionReached || (spring > 0.0f && offset_force_balanced(net, mooring, spring));
+  return std::fabs(miss) <= case_length(kPositionReachedFeet) ||
+         (spring > 0.0f && offset_force_balanced(net, mooring, spring));
 }
 
 // A point as the positioning's stops name it, to the hundredth as the

@@ -348,6 +348,54 @@ TEST_F(PeakFactors, EachWaveSystemOnItsOwnSide) {
   }
 }
 
+// The group correction starts at a mean force of 0.1 kips and a spectral
+// density of 0.1 kips^2 s (0.1 ft-kips and 0.1 (ft-kips)^2 s for a mode that
+// turns) in both unit systems: 0.045359 t, 0.020574 t^2 s, 0.013826 t-m and
+// 0.0019116 (t-m)^2 s. A
+// sea past the threshold takes group factors, which move the larger factor
+// off the Gaussian 3.060 by far more than rounding; one short of it keeps the
+// Gaussian factor.
+TEST_F(PeakFactors, GroupCorrectionStartsAtOneForceInBothUnitSystems) {
+  struct Case {
+    const char* what;
+    std::int32_t units;
+    std::int32_t mode;
+    float mean_force;  // drift, the drag none
+    float density;     // of the drift
+    bool corrected;
+  };
+  constexpr std::int32_t kEnglish = 0;
+  const Case cases[] = {
+      {"English, 0.15 kips", kEnglish, 1, 0.15f, 40.0f, true},
+      {"English, 0.09 kips", kEnglish, 1, 0.09f, 40.0f, false},
+      {"English, 0.09 kips^2 s", kEnglish, 1, 20.0f, 0.09f, false},
+      {"metric, 0.06 t = 0.132 kips", kUnitsMetric, 1, 0.06f, 40.0f, true},
+      {"metric, 0.04 t = 0.088 kips", kUnitsMetric, 1, 0.04f, 40.0f, false},
+      {"metric, 0.03 t^2 s = 0.146 kips^2 s", kUnitsMetric, 1, 20.0f, 0.03f, true},
+      {"metric, 0.015 t^2 s = 0.073 kips^2 s", kUnitsMetric, 1, 20.0f, 0.015f, false},
+      {"metric pitch, 0.02 t-m = 0.145 ft-kips", kUnitsMetric, 5, 0.02f, 40.0f, true},
+      {"metric pitch, 0.01 t-m = 0.072 ft-kips", kUnitsMetric, 5, 0.01f, 40.0f, false},
+      {"metric pitch, 0.003 (t-m)^2 s = 0.157 (ft-kips)^2 s", kUnitsMetric, 5, 20.0f, 0.003f, true},
+      {"metric pitch, 0.001 (t-m)^2 s = 0.052 (ft-kips)^2 s", kUnitsMetric, 5, 20.0f, 0.001f, false},
+  };
+  tpcm.LRANDM = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tpcm.NUNTS = c.units;
+    WaveSystemForces sea = corrected_sea();
+    sea.FWVRF = c.mean_force;
+    sea.WVSPCR = c.density;
+    sea.FWVDG = 0.0f;
+    sea.WVSPCD = 0.0f;
+    run(c.mode, 1, 0.4f, 10.0f, sea);
+    if (c.corrected) {
+      EXPECT_GT(std::fabs(P.FAC - 3.06011f), 0.05f) << P.FAC;
+    } else {
+      expect_gaussian_108(P);
+    }
+  }
+}
+
 // Over-critical damping takes the group factors away from both sides alike:
 // the Gaussian part alone remains, 2 ln 108 x 6 / 10, and there is no side.
 TEST_F(PeakFactors, OverCriticalModeHasNoSide) {

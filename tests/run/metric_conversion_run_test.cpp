@@ -14,9 +14,11 @@
 // storm extreme line loads). The faults this guards against are larger:
 // line tables from a smallest load of 0.05 t instead of 0.05 kips move the
 // tow's surge period by 4.5 %, an upper acceleration point 100 m instead of
-// 100 ft above the keel the upper accelerations by 20 % and more, and
-// springs differenced over 0.1 m instead of 0.1 ft the anchored tug's sway
-// period by 6e-4.
+// 100 ft above the keel the upper accelerations by 20 % and more, springs
+// differenced over 0.1 m instead of 0.1 ft the anchored tug's sway period
+// by 6e-4, and a wave-group correction that starts at a mean force of 0.1 t
+// instead of 0.1 kips the anchored tug's surge extreme in a 3.8-ft sea by
+// 13 % (kSlackLineRelative for that tug).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -64,13 +66,21 @@ double factor(Dimension d) {
 }
 
 constexpr double kRelative = 5e-4;
+// The anchored tug in a sea of its own hangs on a slack towline, whose
+// restoring changes steeply with the offset: the 32-bit rounding of the
+// converted inputs and of the solvers' steps in metres moves its surge
+// period by 1.1e-3 of the value (724.58 s against 723.77 s), its extremes
+// and line loads by less.
+constexpr double kSlackLineRelative = 1.5e-3;
 
 // The metric value against the English one converted, each printed to
-// within half of `half_unit` both ways.
-void expect_converted(double english, double metric, Dimension d, double half_unit, const std::string& where) {
+// within half of `half_unit` both ways, and to within `relative` of the
+// value.
+void expect_converted(double english, double metric, Dimension d, double half_unit, double relative,
+                      const std::string& where) {
   const double f = factor(d);
   const double want = f * english;
-  EXPECT_NEAR(metric, want, half_unit + f * half_unit + kRelative * std::fabs(want))
+  EXPECT_NEAR(metric, want, half_unit + f * half_unit + relative * std::fabs(want))
       << where << ": English " << english << ", metric " << metric;
 }
 
@@ -113,7 +123,7 @@ void convert_to_metric(ConsoleSession& session) {
 
 // "LOWOUT.ktxt": each mode's undamped period and net damping, and every
 // storm extreme (feet or degrees; metres or degrees), line for line.
-void compare_low_frequency_modes(const std::string& english, const std::string& metric) {
+void compare_low_frequency_modes(const std::string& english, const std::string& metric, double relative) {
   const std::vector<std::string> e = split_lines(english), m = split_lines(metric);
   ASSERT_EQ(e.size(), m.size());
   enum { kPeriod, kDamping, kExtreme };
@@ -132,7 +142,7 @@ void compare_low_frequency_modes(const std::string& english, const std::string& 
       }
       const auto a = last_number(e[i]), b = last_number(m[i]);
       ASSERT_TRUE(a && b) << e[i] << "\n" << m[i];
-      expect_converted(*a, *b, d, 0.005, "LOWOUT line " + std::to_string(i + 1) + ": " + e[i]);
+      expect_converted(*a, *b, d, 0.005, relative, "LOWOUT line " + std::to_string(i + 1) + ": " + e[i]);
       ++found[k];
     }
   }
@@ -145,7 +155,7 @@ void compare_low_frequency_modes(const std::string& english, const std::string& 
 // "RANOUT.ktxt", section XII: the line table's ends (mean, maximum and
 // minimum at each end, then the parts of the maximum) and the node table's
 // fairlead and anchor rows; every value a load.
-void compare_storm_line_loads(const std::string& english, const std::string& metric) {
+void compare_storm_line_loads(const std::string& english, const std::string& metric, double relative) {
   const std::vector<std::string> e = split_lines(english), m = split_lines(metric);
   ASSERT_EQ(e.size(), m.size());
   bool in_xii = false;
@@ -167,7 +177,8 @@ void compare_storm_line_loads(const std::string& english, const std::string& met
     ASSERT_EQ(a.size(), b.size()) << e[i] << "\n" << m[i];
     ASSERT_GE(a.size(), 5u) << e[i];
     for (std::size_t k = 0; k < a.size(); ++k) {
-      expect_converted(a[k], b[k], Dimension::Force, 0.005, "RANOUT line " + std::to_string(i + 1) + ": " + e[i]);
+      expect_converted(a[k], b[k], Dimension::Force, 0.005, relative,
+                       "RANOUT line " + std::to_string(i + 1) + ": " + e[i]);
     }
     ++rows;
   }
@@ -194,7 +205,7 @@ std::optional<Dimension> row_dimension(const std::string& label) {
 
 // "XCLDAT.ktxt": every statistics row of every block, column by column; the
 // bandwidth and the two periods keep their units.
-void compare_summary(const std::string& english, const std::string& metric) {
+void compare_summary(const std::string& english, const std::string& metric, double relative) {
   using testing::ReadRow;
   const std::vector<ReadRow> e = testing::statistics_rows(english), m = testing::statistics_rows(metric);
   ASSERT_EQ(e.size(), m.size());
@@ -207,7 +218,7 @@ void compare_summary(const std::string& english, const std::string& metric) {
       const bool own_unit = c == testing::kBandwidth || c == testing::kSpecPeak || c == testing::kZeroUp;
       const double half_unit = c == testing::kBandwidth ? 0.00005 : 0.005;
       expect_converted(e[i].v[static_cast<std::size_t>(c)], m[i].v[static_cast<std::size_t>(c)],
-                       own_unit ? Dimension::None : *d, half_unit,
+                       own_unit ? Dimension::None : *d, half_unit, relative,
                        "XCLDAT row " + std::to_string(i + 1) + " " + e[i].label + ", column " + std::to_string(c + 1));
     }
   }
@@ -217,8 +228,9 @@ void compare_summary(const std::string& english, const std::string& metric) {
 
 struct Conversion {
   const char* name;
-  void (*change)(TPCM&);  // on top of the whole-run tow
-  bool legacy_lf;         // harlox --legacy-lf
+  void (*change)(TPCM&);         // on top of the whole-run tow
+  bool legacy_lf;                // harlox --legacy-lf
+  double relative = kRelative;  // share of each value the two may differ by beyond the printed digits
 };
 
 void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
@@ -234,16 +246,52 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
   const Reports metric = run(session, c.legacy_lf);
   {
     SCOPED_TRACE("LOWOUT");
-    compare_low_frequency_modes(english.lowout, metric.lowout);
+    compare_low_frequency_modes(english.lowout, metric.lowout, c.relative);
   }
   {
     SCOPED_TRACE("RANOUT");
-    compare_storm_line_loads(english.ranout, metric.ranout);
+    compare_storm_line_loads(english.ranout, metric.ranout, c.relative);
   }
   {
     SCOPED_TRACE("XCLDAT");
-    compare_summary(english.xcldat, metric.xcldat);
+    compare_summary(english.xcldat, metric.xcldat, c.relative);
   }
+}
+
+// The anchored tug as a lighter tug on a shorter towline in a sea of
+// HUNDREDTHS / 100 ft (sea, swell and wind of its own, the current off, its
+// drift and drag by projected areas): the mean wave drag on it in seas from
+// about 3.5 to 5 ft lies between 0.1 kips and 0.1 t, the least mean force
+// that takes the wave-group correction of the storm extremes.
+template <int HUNDREDTHS>
+void anchored_tug_in_sea(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  t.LWIND = 1;
+  t.WNDSPD = 22.6f;
+  t.WNDHDG = 238.2f;
+  t.LCURNT = 0;
+  t.LRANDM = 1;
+  t.WAVTYP = 2;
+  t.SWHT(1) = static_cast<float>(HUNDREDTHS) / 100.0f;
+  t.SIGPD(1) = 5.5f;
+  t.SEAHDG(1) = 239.1f;
+  t.SLPHT = t.SWHT(1) / std::sqrt(2.0f);
+  t.LSWELL = 1;
+  t.SWELHT = 7.11f;
+  t.SWELPD = 16.96f;
+  t.SWLHDG = 258.4f;
+  t.SLEN(1, 1) = 1843.2f;
+  t.DURATN = 4.0f;
+  VesselBlock& tug = t.v2;
+  tug.DISPL = 1881.6f;
+  tug.DRAFT = 12.544f;
+  tug.VKB = 6.272f;
+  tug.VKMT = 19.665f;
+  tug.VKML = 137.968f;
+  tug.LCBARG = 0x333;
+  tug.LWBARG = 0x333;
+  tug.XCURAR = 451.6f;
+  tug.YCURAR = 1505.3f;
 }
 
 const Conversion kConversions[] = {
@@ -251,6 +299,10 @@ const Conversion kConversions[] = {
     {"tow_legacy_lf", [](TPCM&) {}, true},
     {"barge_anchor", testing::tug_moored_in_wind_and_current, false},
     {"barge_anchor_legacy_lf", testing::tug_moored_in_wind_and_current, true},
+    {"tug_in_3_8ft_sea", anchored_tug_in_sea<380>, false, kSlackLineRelative},
+    {"tug_in_3_8ft_sea_legacy_lf", anchored_tug_in_sea<380>, true, kSlackLineRelative},
+    {"tug_in_4_56ft_sea", anchored_tug_in_sea<456>, false, kSlackLineRelative},
+    {"tug_in_4_56ft_sea_legacy_lf", anchored_tug_in_sea<456>, true, kSlackLineRelative},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tows, MetricConversion, ::testing::ValuesIn(kConversions),
