@@ -14,4 +14,4 @@ namespace harlox {
 // the same state on a side.
 void order_excursion_sides();
 
-} // namespace harlox
+}  // namespace harlox
