@@ -336,13 +336,14 @@ void check_reports(const RunReports& r, const Tow& tow) {
 // horizontal load of 0.25 kips. The wire and chain: at the barge the mean
 // 27.60 less its wave-frequency fall of about 13 kips, above the floor of its
 // acceleration (0.215 g along the slope 2.74 at 9.65 kips horizontal: 13.05
-// kips); the signed slope had made that floor 36.50.
+// kips), with the low-frequency fall of the line's element solution at the
+// offsets; the signed slope had made that floor 36.50.
 const Tow kTows[] = {
     {"WholeRunTow", [](TPCM&) {}, nullptr, false, 0.54, 1.00},
     {"WholeRunTowLegacy", [](TPCM&) {}, nullptr, true},
     {"SlackVerticalLine", slack_vertical_line, nullptr, false, 5.42, 7.67},
     {"SlackVerticalLineLegacy", slack_vertical_line, nullptr, true},
-    {"WireAndChain", [](TPCM&) {}, &kWireAndChainKeys, false, 0.93, 14.62},
+    {"WireAndChain", [](TPCM&) {}, &kWireAndChainKeys, false, 0.93, 14.61},
     {"WireAndChainLegacy", [](TPCM&) {}, &kWireAndChainKeys, true},
     {"TugInAShortSea", tug_in_a_short_sea, nullptr, false},
     {"TugInAShortSeaLegacy", tug_in_a_short_sea, nullptr, true},
