@@ -7,6 +7,7 @@
 
 #include "excursions/corners.hpp"
 #include "excursions/envelope.hpp"
+#include "excursions/excursion_sides.hpp"
 #include "excursions/force_components.hpp"
 #include "excursions/level_extremes.hpp"
 #include "excursions/lf_summary.hpp"
@@ -845,14 +846,16 @@ float table_bounded(std::int32_t L, std::int32_t ITYP, float dist) {
   return bounded_distance(dist, c.ANCDST(1, c.MIDLYR, ITYP), c.ANCDST(2, c.MIDLYR, ITYP));
 }
 
-// Node tables of one line state into (level, side).
-void store_nodes(MeanLineState s, std::int32_t L, std::int32_t LEVEL, std::int32_t SIDE, float lateral) {
+// The element solution of line L at the offset state s, into the node
+// tables of (LEVEL, SIDE) with the lateral fairlead offset: where the line has
+// a horizontal load, its top angle and tensions replace the tables' in s, as
+// in the mean state, so that the line table, the node table (which solves
+// the elements again at the stored horizontal load) and the summary give one
+// answer.
+void take_element_solution(MeanLineState& s, std::int32_t L, std::int32_t LEVEL, std::int32_t SIDE, float lateral) {
   if (tpcm.GETNODE == 0) return;
   OUTCOM& o = outcom;
-  float fgz = s.FGZ;
-  NODE_EVAL2(s.ITYP, L, s.DZTOT, s.HMEAN, s.TANG, s.layer, s.TTEN, s.BTEN, fgz, s.BANG, lateral,
-             o.NODE_T.at(1, L, LEVEL, SIDE), o.TMEANI.at(1, L, LEVEL, SIDE), o.NODE_X.at(1, L, LEVEL, SIDE),
-             o.NODE_Y.at(1, L, LEVEL, SIDE), o.NODE_Z.at(1, L, LEVEL, SIDE));
+  solved_line_nodes(s, L, LEVEL, SIDE, lateral, o.TMEANI, o.NODE_T, o.NODE_X, o.NODE_Y, o.NODE_Z);
 }
 
 float printed_bottom(const MeanLineState& s) { return std::fmax(s.BTEN - s.LOSS, 0.0f); }
@@ -940,7 +943,8 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
     const float* pass1_a = at_snapshot ? snap_a : c.ANGDPP.data();
     for (std::int32_t L = 1; L <= n; ++L) {
       const std::int32_t ITYP = line_table(c.LINEID(L));
-      const MeanLineState s = line_state_at(L, ITYP, pass1_r, pass1_z);
+      MeanLineState s = line_state_at(L, ITYP, pass1_r, pass1_z);
+      take_element_solution(s, L, LEVEL, side, lateral[L - 1]);
       o.TOP_HINGAY_LO(L, LEVEL, side) = o.TOP_HINGAY_MEAN(L) - s.TANG;
       o.TQSRAN(L, LEVEL, side) = s.TTEN;
       o.BQSRAN(L, LEVEL, side) = s.BTEN;
@@ -948,13 +952,13 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
       o.DZTOTL(L, LEVEL, side) = s.DZTOT;
       o.H_MEAN(L, LEVEL, side) = s.HMEAN;
       o.TOPANG_MEAN(L, LEVEL, side) = s.TANG;
-      store_nodes(s, L, LEVEL, side, lateral[L - 1]);
       if (storm && side == 1) {
         const std::int32_t lv[2] = {kEnsembleMeanLevel, kEnsembleSpreadLevel};
         const float* dd[2] = {dist_mean, dist_spread};
         const float* lat[2] = {lateral_mean, lateral_ens};
         for (int j = 0; j < 2; ++j) {
-          const MeanLineState m = line_state_at(L, ITYP, dd[j], c.ZANCP.data());
+          MeanLineState m = line_state_at(L, ITYP, dd[j], c.ZANCP.data());
+          take_element_solution(m, L, lv[j], 1, lat[j][L - 1]);
           for (std::int32_t sd = 1; sd <= 2; ++sd) {
             o.TQSRAN(L, lv[j], sd) = m.TTEN;
             o.RLOVAR(L, lv[j], sd) = dd[j][L - 1];
@@ -962,7 +966,6 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
             o.H_MEAN(L, lv[j], sd) = m.HMEAN;
             o.TOPANG_MEAN(L, lv[j], sd) = m.TANG;
           }
-          store_nodes(m, L, lv[j], 1, lat[j][L - 1]);
         }
       }
       if (PRINTED != 0)
@@ -993,11 +996,7 @@ void order_sides_and_copy_mean() {
   OUTCOM& o = outcom;
   LINCOM& c = lincom;
   const std::int32_t n = tpcm.NLIN;
-  for (std::int32_t level = 1; level <= kOffsetCases; ++level)
-    for (std::int32_t L = 1; L <= n; ++L) {
-      if (o.TQSRAN(L, level, 1) < o.TQSRAN(L, level, 2)) SWPVAL(o.TQSRAN(L, level, 1), o.TQSRAN(L, level, 2));
-      if (o.BQSRAN(L, level, 1) < o.BQSRAN(L, level, 2)) SWPVAL(o.BQSRAN(L, level, 1), o.BQSRAN(L, level, 2));
-    }
+  order_excursion_sides();
   for (std::int32_t side = 1; side <= 2; ++side) {
     MOVREL(n, c.RANCP.data(), c.REXTRM.at(1, kOffsetCaseMean, side));
     MOVREL(n, c.ZANCP.data(), c.ZEXTRM.at(1, kOffsetCaseMean, side));

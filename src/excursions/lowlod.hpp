@@ -111,8 +111,9 @@ void print_line_loads_columns();
 void print_line_load_row(std::int32_t L, std::int32_t ITYPE, logical EXCLUDED, float TOP, float BOTTOM_NET,
                          float HORIZONTAL, float SEPARATION, float BOTTOM_LENGTH, float PLAN_DEG, float PROFILE_DEG);
 
-// After the levels: side 1 holds the larger TQSRAN and BQSRAN at levels 1-6;
-// level 4 holds the mean line state.
+// After the levels: side 1 holds the offset state of the larger top tension
+// at levels 1-3, 5 and 6, each side's state whole (order_excursion_sides); level 4
+// holds the mean line state.
 void order_sides_and_copy_mean();
 
 // Section VIb with the mean snapshot (stored whatever LOWMOT).

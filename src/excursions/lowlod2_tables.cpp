@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <string_view>
-#include <utility>
 
+#include "excursions/excursion_sides.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
@@ -289,16 +289,6 @@ bool lowlod2_side_tables(Lowlod2Work& W) {
   return false;
 }
 
-void lowlod2_order_sides() {
-  OUTCOM& o = outcom;
-  for (std::int32_t Lv = 1; Lv <= kOffsetCases; ++Lv) {
-    for (std::int32_t I = 1; I <= tpcm.NLIN; ++I) {
-      if (o.TQSRAN(I, Lv, 2) > o.TQSRAN(I, Lv, 1)) std::swap(o.TQSRAN(I, Lv, 1), o.TQSRAN(I, Lv, 2));
-      if (o.BQSRAN(I, Lv, 2) > o.BQSRAN(I, Lv, 1)) std::swap(o.BQSRAN(I, Lv, 1), o.BQSRAN(I, Lv, 2));
-    }
-  }
-}
-
 void lowlod2_mean_case() {
   OUTCOM& o = outcom;
   LINCOM& L = lincom;
@@ -564,7 +554,7 @@ void lowlod2_mean_vessel_axes(const Lowlod2Work& W) {
 void lowlod2_closing(Lowlod2Work& W) {
   TPCM& t = tpcm;
   for (;;) {
-    lowlod2_order_sides();
+    order_excursion_sides();
     lowlod2_mean_case();
     if (t.LOWMOT == 0) {
       // The summary reads the mean load in every run: stored as the page

@@ -66,10 +66,8 @@ void lowlod2_line_row(const Lowlod2Work& W, std::int32_t I, const Lowlod2LineSta
 // each printed table on the screen. Returns true when the user went back.
 bool lowlod2_side_tables(Lowlod2Work& W);
 
-// After the level loop: side 1 >= side 2 in every case of TQSRAN and BQSRAN
-// (each array ordered on its own), then the mean state copied into case 4
-// of REXTRM, ZEXTRM, TQSRAN and BQSRAN.
-void lowlod2_order_sides();
+// After the level loop: the mean state copied into case 4 of REXTRM, ZEXTRM,
+// TQSRAN and BQSRAN (the sides ordered first by order_excursion_sides).
 void lowlod2_mean_case();
 
 // The net mooring load at the mean position, with the current on the lines

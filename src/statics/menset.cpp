@@ -129,13 +129,20 @@ MeanLineState mean_line_state(const MeanLineTables& t, std::int32_t ILIN, std::i
   return s;
 }
 
+void solved_line_nodes(MeanLineState& s, std::int32_t ILIN, std::int32_t CASE, std::int32_t SIDE, float Y_FAIRLEAD,
+                       NodeCaseSide& TMEANI, NodeCaseSide& NODE_T, NodeCaseSide& NODE_X, NodeCaseSide& NODE_Y,
+                       NodeCaseSide& NODE_Z) {
+  if (!(s.HMEAN > 0.0f)) return;
+  NODE_EVAL2(s.ITYP, ILIN, s.DZTOT, s.HMEAN, s.TANG, s.layer, s.TTEN, s.BTEN, s.FGZ, s.BANG, Y_FAIRLEAD,
+             NODE_T.at(1, ILIN, CASE, SIDE), TMEANI.at(1, ILIN, CASE, SIDE), NODE_X.at(1, ILIN, CASE, SIDE),
+             NODE_Y.at(1, ILIN, CASE, SIDE), NODE_Z.at(1, ILIN, CASE, SIDE));
+}
+
 void mean_line_nodes(MeanLineState& s, std::int32_t ILIN, NodeCaseSide& TMEANI, NodeCaseSide& NODE_T,
                      NodeCaseSide& NODE_X, NodeCaseSide& NODE_Y, NodeCaseSide& NODE_Z) {
+  // The mean line lies in its own vertical plane.
   constexpr float kInPlane = 0.0f;
-  const int c = kMeanOffsetCase;
-  NODE_EVAL2(s.ITYP, ILIN, s.DZTOT, s.HMEAN, s.TANG, s.layer, s.TTEN, s.BTEN, s.FGZ, s.BANG, kInPlane,
-             NODE_T.at(1, ILIN, c, 1), TMEANI.at(1, ILIN, c, 1), NODE_X.at(1, ILIN, c, 1), NODE_Y.at(1, ILIN, c, 1),
-             NODE_Z.at(1, ILIN, c, 1));
+  solved_line_nodes(s, ILIN, kMeanOffsetCase, 1, kInPlane, TMEANI, NODE_T, NODE_X, NODE_Y, NODE_Z);
 }
 
 void MENSET(LineValues& BMEAN, LineValues& TMEAN, LineValues& TOP_HINGAY_MEAN, LineCaseSide& H_MEAN,

@@ -156,6 +156,17 @@ void check_anchor_distance(const MeanLineTables& t, std::int32_t ILIN, std::int3
 // the vertical-line row, with the vertical span DZTOT.
 MeanLineState mean_line_state(const MeanLineTables& t, std::int32_t ILIN, std::int32_t ITYP, float DZTOT);
 
+// The element solution of line ILIN at the horizontal load and vertical span
+// of the state s, as the mean state keeps it: the node table into (CASE,
+// SIDE) of the given arrays, and the solved top angle, top and bottom
+// tension, vertical top force and bottom angle in place of those of s (which
+// the tables interpolate). The node positions grow across the line plane to
+// Y_FAIRLEAD at the fairlead. A line without a horizontal load has no
+// catenary to solve: s and the arrays stay as they are.
+void solved_line_nodes(MeanLineState& s, std::int32_t ILIN, std::int32_t CASE, std::int32_t SIDE, float Y_FAIRLEAD,
+                       NodeCaseSide& TMEANI, NodeCaseSide& NODE_T, NodeCaseSide& NODE_X, NodeCaseSide& NODE_Y,
+                       NodeCaseSide& NODE_Z);
+
 // The node table of line ILIN in case 4, side 1 of the given arrays, from the
 // catenary solved again at the state s; the solved top angle, tensions and
 // bottom angle replace those of s. Only for a positive horizontal load.

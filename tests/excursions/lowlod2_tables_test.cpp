@@ -245,26 +245,11 @@ TEST(SectionSixTables, TensionWarningsOncePerKind) {
   EXPECT_EQ(session.keys_left(), 0u);
 }
 
-// After the levels: each array ordered on its own so that side 1 holds the
-// larger value; case 4 the mean state on both sides.
-TEST(SectionSixTables, OrderingAndMeanCase) {
+// After the levels: case 4 the mean state on both sides.
+TEST(SectionSixTables, MeanCase) {
   TowFixture f;
   OUTCOM& o = outcom;
-  for (std::int32_t L = 1; L <= 6; ++L) {
-    o.TQSRAN(1, L, 1) = static_cast<float>(L);
-    o.TQSRAN(1, L, 2) = 10.0f + L;
-    o.BQSRAN(1, L, 1) = 20.0f + L;
-    o.BQSRAN(1, L, 2) = static_cast<float>(L);
-  }
-  lowlod2_order_sides();
   lowlod2_mean_case();
-  for (std::int32_t L = 1; L <= 6; ++L) {
-    if (L == kOffsetCaseMean) continue;
-    EXPECT_EQ(o.TQSRAN(1, L, 1), 10.0f + L);
-    EXPECT_EQ(o.TQSRAN(1, L, 2), static_cast<float>(L));
-    EXPECT_EQ(o.BQSRAN(1, L, 1), 20.0f + L);
-    EXPECT_EQ(o.BQSRAN(1, L, 2), static_cast<float>(L));
-  }
   for (std::int32_t side = 1; side <= 2; ++side) {
     EXPECT_EQ(o.TQSRAN(1, 4, side), 146.0f);
     EXPECT_EQ(o.BQSRAN(1, 4, side), 103.0f);

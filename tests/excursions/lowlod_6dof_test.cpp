@@ -196,14 +196,22 @@ TEST(Lowlod6Dof, TensionLegPlatformOnLegs) {
     EXPECT_NEAR(std::fabs(o.YAWMAX(lv) - o.YAWMIN(lv)), (o.BXMAX(lv) - o.BXMIN(lv)) * 1.0e-3f, 1e-6f) << lv;
     EXPECT_GT(o.BXMAX(lv) - o.BXMIN(lv), 1.0f);
   }
-  // The storm level's line loads stand at its snapshots.
+  // The storm level's line loads stand at its snapshots: side 1 the state
+  // of the larger tension, its distance with it (the lines that the minimum
+  // snapshot pulls harder move it whole to side 1).
+  int moved = 0;
   for (int L = 1; L <= 4; ++L) {
-    EXPECT_EQ(o.RLOVAR(L, 3, 1), c.RSNPMX(L)) << L;
-    EXPECT_EQ(o.RLOVAR(L, 3, 2), c.RSNPMN(L)) << L;
     const float t1 = law(c.RSNPMX(L)), t2 = law(c.RSNPMN(L));
+    const bool maximum_first = t1 >= t2;
+    moved += maximum_first ? 0 : 1;
+    EXPECT_EQ(o.RLOVAR(L, 3, 1), maximum_first ? c.RSNPMX(L) : c.RSNPMN(L)) << L;
+    EXPECT_EQ(o.RLOVAR(L, 3, 2), maximum_first ? c.RSNPMN(L) : c.RSNPMX(L)) << L;
     EXPECT_NEAR(o.TQSRAN(L, 3, 1), std::max(t1, t2), 1e-2f) << L;
     EXPECT_NEAR(o.TQSRAN(L, 3, 2), std::min(t1, t2), 1e-2f) << L;
+    for (std::int32_t side = 1; side <= 2; ++side)
+      EXPECT_NEAR(o.TQSRAN(L, 3, side), law(o.RLOVAR(L, 3, side)), 1e-2f) << L << " " << side;
   }
+  EXPECT_GT(moved, 0);
 }
 
 

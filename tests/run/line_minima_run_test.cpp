@@ -16,7 +16,15 @@
 //    and 300 ft of 3-in chain at the barge, made on the editor's pages. The
 //    chain falls away from the barge with a slope of -2.7; taken signed, the
 //    acceleration raised the barge end's floor instead of lowering it, to
-//    36.5 kips against a mean of 27.6.
+//    36.5 kips against a mean of 27.6;
+//  - the tug moored alone in a short sea, with a swell: the current stage
+//    once took its offset tensions from the line tables while the node table
+//    and the summary solved the line's elements at the offset's horizontal
+//    load (at the storm "+" offset, 3.47 kips, 6.769 against 6.757 kips), so
+//    the low-frequency part and the minima differed between the tables.
+// In each the two tables print one answer in every column; section VIa of
+// "LOWOUT.ktxt" prints at the storm offsets the low-frequency extremes of the
+// summary, and the summary's net extremes are those of the node table.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,6 +83,40 @@ void slack_vertical_line(TPCM& t) {
   t.SLEN(1, 1) = 2512.8f;
 }
 
+// The tug moored alone in a wind of 22.6 knots toward 238.2 degrees, no
+// current, a JONSWAP sea of 4.56 ft, 5.5 s toward 239.1 degrees (regular
+// waves of 3.224 ft) for 4 hours, a swell of 7.11 ft, 16.96 s toward 258.4
+// degrees; a smaller tug with area load models (code 3 for each component)
+// on 1,843.2 ft of line.
+void tug_in_a_short_sea(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  t.LWIND = 1;
+  t.WNDSPD = 22.6f;
+  t.WNDHDG = 238.2f;
+  t.LCURNT = 0;
+  t.LRANDM = 1;
+  t.WAVTYP = 2;
+  t.SWHT(1) = 4.56f;
+  t.SIGPD(1) = 5.5f;
+  t.SEAHDG(1) = 239.1f;
+  t.SLPHT = 3.224f;
+  t.DURATN = 4.0f;
+  t.LSWELL = 1;
+  t.SWELHT = 7.11f;
+  t.SWELPD = 16.96f;
+  t.SWLHDG = 258.4f;
+  t.SLEN(1, 1) = 1843.2f;
+  t.v2.DISPL = 1881.6f;
+  t.v2.VKB = 6.272f;
+  t.v2.DRAFT = 12.544f;
+  t.v2.VKMT = 19.665f;
+  t.v2.VKML = 137.968f;
+  t.v2.LCBARG = 0x333;
+  t.v2.LWBARG = 0x333;
+  t.v2.XCURAR = 451.6f;
+  t.v2.YCURAR = 1505.3f;
+}
+
 // The editor's keys that make the whole-run tow's towline 1,500 ft of 2-in
 // wire at the tug and 300 ft of 3-in chain at the barge: page 4 item 300
 // (the towline), page 17 item 1 (two sublines), page 20 for each subline its
@@ -99,7 +141,7 @@ void PrintTo(const Tow& t, std::ostream* os) { *os << t.name; }
 
 struct RunReports {
   int status = -1;
-  std::string error, ranout, xcldat;
+  std::string error, ranout, xcldat, lowout;
   std::vector<std::string> faults;  // non-numbers and asterisk fields in any file
 };
 
@@ -121,6 +163,7 @@ RunReports run_tow(const Tow& tow) {
   r.error = out.error;
   r.ranout = ConsoleSession::read_file(session.dir() / "RANOUT.ktxt");
   r.xcldat = ConsoleSession::read_file(session.dir() / "XCLDAT.ktxt");
+  r.lowout = ConsoleSession::read_file(session.dir() / "LOWOUT.ktxt");
   r.faults = testing::faults_in_run_files(session.dir());
   return r;
 }
@@ -140,13 +183,15 @@ std::vector<double> numbers_in(std::string_view line) {
   return v;
 }
 
-// One end of a line in a table: mean, maximum, minimum.
+// One end of a line in a table: mean, maximum, minimum, and the
+// low-frequency and wave-frequency contributions.
 struct EndLoads {
-  double mean = NAN, maximum = NAN, minimum = NAN;
+  double mean = NAN, maximum = NAN, minimum = NAN, low = NAN, wave = NAN;
 };
 
 // A section's two tables for line 1: the line table's tug (fairlead) and
-// barge (anchor) ends, and the node table's rows from the fairlead down.
+// barge (anchor) ends (its extremes, then its variations), and the node
+// table's rows from the fairlead down.
 struct Section {
   EndLoads top, bottom;          // the line table
   std::vector<EndLoads> nodes;   // the node table
@@ -170,18 +215,61 @@ std::map<std::string, Section> sections(const std::string& ranout) {
     }
     if (name.empty()) continue;
     Section& sec = s[name];
-    if (heading == 1 && l.starts_with("   1/") && std::isnan(sec.top.mean)) {
+    if (heading == 1 && l.starts_with("   1/")) {
       const std::vector<double> n = numbers_in(l.substr(6));
       if (n.size() != 6u) continue;
-      sec.top = {n[0], n[2], n[4]};
-      sec.bottom = {n[1], n[3], n[5]};
+      if (std::isnan(sec.top.mean)) {
+        sec.top = {n[0], n[2], n[4]};
+        sec.bottom = {n[1], n[3], n[5]};
+      } else if (std::isnan(sec.top.low)) {
+        sec.top.low = n[2];
+        sec.bottom.low = n[3];
+        sec.top.wave = n[4];
+        sec.bottom.wave = n[5];
+      }
     }
     if (heading == 2 && l.size() > 11 && l[0] == ' ' && std::isdigit(static_cast<unsigned char>(l[2]))) {
       const std::vector<double> n = numbers_in(l.substr(11));
-      if (n.size() == 5u) sec.nodes.push_back({n[0], n[1], n[2]});
+      if (n.size() == 5u) sec.nodes.push_back({n[0], n[1], n[2], n[3], n[4]});
     }
   }
   return s;
+}
+
+// Section VIa of "LOWOUT.ktxt": line 1's top and anchor-end tension at the
+// storm-extreme offsets, the first row under each side's heading (the
+// snapshot's row follows).
+struct StormOffsetLoads {
+  double top[2] = {NAN, NAN}, bottom[2] = {NAN, NAN};  // + side, - side
+};
+
+StormOffsetLoads storm_offset_loads(const std::string& lowout) {
+  StormOffsetLoads v;
+  int side = -1;
+  for (const std::string& l : split_lines(lowout)) {
+    if (l.find("Storm extreme <<") != std::string::npos && l.find("LOW-FREQUENCY line loads") != std::string::npos) {
+      side = l.find("<<+ side>>") != std::string::npos ? 0 : 1;
+      continue;
+    }
+    if (side < 0 || !l.starts_with("   1/")) continue;
+    const std::vector<double> n = numbers_in(l.substr(6));
+    if (n.size() == 7u) {
+      v.top[side] = n[0];
+      v.bottom[side] = n[1];
+    }
+    side = -1;
+  }
+  return v;
+}
+
+// The two tables print one answer in every column, to the printed place.
+void expect_one_answer(const EndLoads& table, const EndLoads& node, const std::string& where) {
+  SCOPED_TRACE(where);
+  EXPECT_NEAR(node.mean, table.mean, kPrinted);
+  EXPECT_NEAR(node.maximum, table.maximum, kPrinted);
+  EXPECT_NEAR(node.minimum, table.minimum, kPrinted);
+  EXPECT_NEAR(node.low, table.low, kPrinted);
+  EXPECT_NEAR(node.wave, table.wave, kPrinted);
 }
 
 void expect_ordered(const EndLoads& e, const std::string& where) {
@@ -205,12 +293,11 @@ void check_reports(const RunReports& r, const Tow& tow) {
     expect_ordered(sec.top, "line table, tug end");
     expect_ordered(sec.bottom, "line table, barge end");
     for (std::size_t j = 0; j < sec.nodes.size(); ++j) expect_ordered(sec.nodes[j], "node " + std::to_string(j + 1));
-    // One minimum at each end in both tables (each table combines its own
-    // low-frequency states, so a minimum that no floor sets may differ in
-    // the last place).
-    EXPECT_NEAR(sec.nodes.front().minimum, sec.top.minimum, 2 * kPrinted);
-    EXPECT_NEAR(sec.nodes.back().minimum, sec.bottom.minimum, 2 * kPrinted);
+    expect_one_answer(sec.top, sec.nodes.front(), "fairlead");
+    expect_one_answer(sec.bottom, sec.nodes.back(), "anchor end");
   }
+  const Section& xii = s.at("XII");
+  const StormOffsetLoads offsets = storm_offset_loads(r.lowout);
   int rows = 0;
   for (const testing::ReadRow& row : testing::statistics_rows(r.xcldat)) {
     if (row.label != "F'lead" && row.label != "Anchor" && !row.label.starts_with("Fairlead")) continue;
@@ -221,10 +308,21 @@ void check_reports(const RunReports& r, const Tow& tow) {
     EXPECT_LE(v[testing::kLfMin], v[testing::kMean]);
     EXPECT_LE(v[testing::kMean], v[testing::kNetMax]);
     EXPECT_LE(v[testing::kMean], v[testing::kLfMax]);
+    // The low-frequency extremes are the tensions at the storm offsets
+    // (side 1 the larger one), in every block; the first block's net
+    // extremes are the node table's.
+    const bool top = rows % 2 == 1;
+    const double* at_offsets = top ? offsets.top : offsets.bottom;
+    EXPECT_NEAR(v[testing::kLfMax], std::fmax(at_offsets[0], at_offsets[1]), kPrinted) << r.lowout;
+    EXPECT_NEAR(v[testing::kLfMin], std::fmin(at_offsets[0], at_offsets[1]), kPrinted) << r.lowout;
+    if (rows <= 2) {
+      const EndLoads& node = top ? xii.nodes.front() : xii.nodes.back();
+      EXPECT_NEAR(v[testing::kNetMax], node.maximum, kPrinted);
+      EXPECT_NEAR(v[testing::kNetMin], node.minimum, kPrinted);
+    }
   }
   EXPECT_GT(rows, 0) << r.xcldat;
   if (std::isnan(tow.storm_top)) return;
-  const Section& xii = s.at("XII");
   EXPECT_NEAR(xii.top.minimum, tow.storm_top, kPrinted);
   EXPECT_NEAR(xii.bottom.minimum, tow.storm_bottom, kPrinted);
 }
@@ -238,19 +336,22 @@ void check_reports(const RunReports& r, const Tow& tow) {
 // horizontal load of 0.25 kips. The wire and chain: at the barge the mean
 // 27.60 less its wave-frequency fall of about 13 kips, above the floor of its
 // acceleration (0.215 g along the slope 2.74 at 9.65 kips horizontal: 13.05
-// kips); the signed slope had made that floor 36.50.
+// kips), with the low-frequency fall of the line's element solution at the
+// offsets; the signed slope had made that floor 36.50.
 const Tow kTows[] = {
     {"WholeRunTow", [](TPCM&) {}, nullptr, false, 0.54, 1.00},
     {"WholeRunTowLegacy", [](TPCM&) {}, nullptr, true},
     {"SlackVerticalLine", slack_vertical_line, nullptr, false, 5.42, 7.67},
     {"SlackVerticalLineLegacy", slack_vertical_line, nullptr, true},
-    {"WireAndChain", [](TPCM&) {}, &kWireAndChainKeys, false, 0.93, 14.62},
+    {"WireAndChain", [](TPCM&) {}, &kWireAndChainKeys, false, 0.93, 14.61},
     {"WireAndChainLegacy", [](TPCM&) {}, &kWireAndChainKeys, true},
+    {"TugInAShortSea", tug_in_a_short_sea, nullptr, false},
+    {"TugInAShortSeaLegacy", tug_in_a_short_sea, nullptr, true},
 };
 
 class LineMinima : public ::testing::TestWithParam<Tow> {};
 
-TEST_P(LineMinima, EveryMinimumAtOrBelowItsMeanAndOneMinimumInBothTables) {
+TEST_P(LineMinima, EveryMinimumAtOrBelowItsMeanAndOneAnswerInEveryTable) {
   check_reports(run_tow(GetParam()), GetParam());
 }
 
