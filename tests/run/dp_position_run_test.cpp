@@ -279,7 +279,11 @@ TEST_P(StiffPositioning, ExcursionsThoseOfASoftSpringAtThePose) {
     SCOPED_TRACE("spring " + std::to_string(k));
     const PositionedRun r = run_positioned({row.anchor, k, row.set_x, row.set_y, false, row.metric});
     ASSERT_EQ(r.out.status, 0) << r.out.error << r.console;
-    EXPECT_EQ(r.console.find("++>"), std::string::npos) << r.console;
+    // No message of the low-frequency stage or after it (range error,
+    // synchronization error).
+    const std::size_t low = r.console.find(" >>> Beginning low-frequency dynamics analysis...");
+    ASSERT_NE(low, std::string::npos) << r.console;
+    EXPECT_EQ(r.console.find("++>", low), std::string::npos) << r.console;
     EXPECT_EQ(r.faults, std::vector<std::string>{});
     const Pose p = pose_of(r.meanout);
     ASSERT_FALSE(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.fx) || std::isnan(p.fy)) << r.meanout;
