@@ -15,7 +15,9 @@
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
+#include "records/codes.hpp"
 #include "records/lincom.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "statics/plane.hpp"
 #include "statics/spmeqb.hpp"
@@ -23,9 +25,11 @@
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/logical.hpp"
+#include "util/bits.hpp"
 #include "util/output.hpp"
 #include "util/stop_cause.hpp"
 #include "util/tables.hpp"
+#include "util/value_text.hpp"
 #include "util/vectors.hpp"
 
 namespace harlox {
@@ -64,6 +68,8 @@ constexpr std::int32_t kSilentTries = 20;
 constexpr std::int32_t kSilentSyncPercent = 10;
 // FMOOR without its debug trace.
 constexpr std::int32_t kNoTrace = 0;
+// DPRFLG bit of the position control: springs toward the set point.
+constexpr std::int32_t kPositionControlBit = 1;
 
 // Real to integer, saturating (a table of nearly equal offsets gives huge ratios).
 std::int32_t saturate(float x) {
@@ -507,6 +513,54 @@ void single_point_tables(QdynamWork& w) {
     if (body.buoy) e.BUYOFF(i) -= BOFERR;
   }
   g.EQBSRG = 0.0f;
+}
+
+namespace {
+
+// A pair as the positioning stop names it: "(-1400, 0.5) ft".
+std::string pair_text(float x, float y, std::string_view unit) {
+  return "(" + value_text(x) + ", " + value_text(y) + ") " + std::string(unit);
+}
+
+// The stop of springs that leave more net force at the static pose than the
+// single-point solver settles to: no table balances about that pose.
+[[noreturn]] void springs_do_not_balance(const MooredBody& b, float net_x, float net_y, const SpmSettling& bound) {
+  const TPCM& t = tpcm;
+  const VesselBlock& v = t.v1;
+  const bool metric = t.NUNTS == kUnitsMetric;
+  const std::string_view length = metric ? "m" : "ft", force = metric ? "t" : "kips";
+  const std::string cause = "The " + std::string(first_block_vessel_name(t)) +
+                            "'s positioning springs (DPXSPR, DPYSPR) toward its set point (DPXPNT, DPYPNT) " +
+                            pair_text(v.DPXPNT, v.DPYPNT, length) + " leave a net force of " +
+                            pair_text(net_x, net_y, force) + " at its static pose " +
+                            pair_text(b.RXVES, b.RYVES, length) + ", beyond the " +
+                            pair_text(bound.force_x, bound.force_y, force) +
+                            " the static solution settles to; the single-point energy tables cannot be placed; the "
+                            "run stops.";
+  write_fmt(t.EDUNIT, "(/,A,/)", " ++> " + cause);
+  platform::stop_program(platform::kExitError, cause);
+}
+
+}  // namespace
+
+void balance_positioning_springs(QdynamWork& w) {
+  const TPCM& t = tpcm;
+  if (t.v1.LSPM == 0 || BITVAL(t.v1.DPRFLG, kPositionControlBit) == 0) return;
+  if (t.SIMTYP() == kCreatorCalmBuoy || t.SIMTYP() == kCreatorSpar) return;
+  // The tables' own mooring load at their own pose, the towline seen from
+  // the barge as they see it.
+  const BargeTowlineEnd barge_end;
+  const MooredBody b = moored_body();
+  const PlanarLoad p = mooring_load(b.RXVES, b.RYVES, b.ANGTMP, b.VESAN0, b.centre, 1, b.maxln, b.spm);
+  const float net_x = p.FX + w.GXENV, net_y = p.FY + w.GYENV;
+  const SpmSettling bound = spm_settling(b.RXVES, b.RYVES, p.FX, p.FY);
+  if (!(std::fabs(net_x) <= bound.force_x && std::fabs(net_y) <= bound.force_y)) {
+    springs_do_not_balance(b, net_x, net_y, bound);
+  }
+  w.GXENV = -p.FX;
+  w.GYENV = -p.FY;
+  w.GENV = std::sqrt(w.GXENV * w.GXENV + w.GYENV * w.GYENV);
+  equilb.FTOT(1) = w.GENV;
 }
 
 void energy_tables_stage(QdynamWork& w) {

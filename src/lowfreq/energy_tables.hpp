@@ -37,4 +37,19 @@ void ENFUNC(FArray<float, kEnergyPoints>& ERGFUN, const std::int32_t& IMOTN, con
 // GBYENV, GBENV.
 void single_point_tables(QdynamWork& w);
 
+// The steady load of the single-point tables of a vessel held by positioning
+// springs (DPRFLG bit 1). The tables take the springs only as their mean
+// force at the static pose, and a stiff spring makes that force out of the
+// pose's 32-bit rounding: a few kips against lines far softer, enough for
+// one side's energy to fall along the whole table. Where the net force of
+// the mooring, the environment and the springs at the pose lies within the
+// bound the single-point solver settles to (spm_settling, per global axis),
+// the springs' force is taken as the one that balances the rest there: the
+// work values GXENV, GYENV, GENV become the mooring force's opposite and
+// EQUILB FTOT(1), the sway pendulum's pull, its magnitude. A net force
+// beyond that bound stops the run, naming the springs and their set point.
+// Without position control, for the buoy of a buoy-and-tanker system and
+// for six-degree-of-freedom runs, nothing changes. Call after FTOT(1) is set.
+void balance_positioning_springs(QdynamWork& w);
+
 }  // namespace harlox

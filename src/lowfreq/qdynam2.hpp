@@ -42,7 +42,9 @@ void check_low_frequency_inputs();
 // The set-up: debug level, unit factors and water density, the spectral
 // work values zeroed, the progress line, the role by creator code, the
 // offset and mode-axis angles, in the buoy case the buoy's environment, the
-// vessel's mean environment at equilibrium and the first heading root.
+// vessel's mean environment at equilibrium and the first heading root, the
+// positioning springs' share of it balanced against the mooring at the pose
+// (balance_positioning_springs).
 void set_up_stage(QdynamWork& w);
 
 // Two bodies on the line (creator 10 or 13 with IANC 0): the first body

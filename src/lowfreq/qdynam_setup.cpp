@@ -6,6 +6,7 @@
 #include "environment/cfprep.hpp"
 #include "environment/netfor.hpp"
 #include "environment/torque.hpp"
+#include "lowfreq/energy_tables.hpp"
 #include "lowfreq/motion_pass.hpp"
 #include "lowfreq/qdynam2.hpp"
 #include "lowfreq/qdynam_work.hpp"
@@ -262,6 +263,7 @@ void set_up_stage(QdynamWork& w) {
   if (buoy_case()) buoy_environment(w);
   vessel_environment(w);
   first_heading_root(w);
+  balance_positioning_springs(w);
 }
 
 void set_up_passes(QdynamWork& w) {

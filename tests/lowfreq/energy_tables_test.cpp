@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,114 @@ TEST(SinglePointTables, StaticOffsetWithinTheSolversSettlingIsAccepted) {
     const int IZERO = static_cast<int>(least - ergcom.SRGERG.begin()) + 1;
     EXPECT_EQ(*least, 0.0f);
     EXPECT_NEAR(equilb.OFFSET(IZERO), ergcom.REQLIB, 1e-4f);
+  }
+}
+
+// ---- Positioning springs.
+
+// The towline case with the barge held by positioning springs of stiffness K
+// (kips/ft) toward a set point at its static offset, and a mean load that
+// misses the towline's pull by (MISS_X, MISS_Y) kips: the springs' force
+// made from a pose rounded to 32 bits.
+void positioned_towline_case(QdynamWork& w, float K, float MISS_X, float MISS_Y) {
+  towline_tables_case(w);
+  VesselBlock& v = tpcm.v1;
+  v.DPRFLG = 1;
+  v.DPXPNT = -kBargeOffset;
+  v.DPYPNT = 0.0f;
+  v.DPXSPR = K;
+  v.DPYSPR = K;
+  w.GXENV = -kTowLoad + MISS_X;
+  w.GYENV = MISS_Y;
+  w.GENV = std::hypot(w.GXENV, w.GYENV);
+  equilb.FTOT(1) = w.GENV;
+}
+
+// A miss within the single-point solver's force bound at the pose (the
+// larger of a thousandth of the towline's 500-kip pull, 0.5, and 0.1 plus a
+// thousandth of the spring) is what the springs' force makes out of the
+// pose's rounding: the tables then take the springs' force that balances the
+// towline at the pose, and their energies are the linear towline's about
+// the static offset. Taken as it stood, a miss of 2.4 kips moves the
+// table's balance 1.6 ft off the pose, and the energies by some k d x 1.6.
+// Without position control the load stays as it is.
+TEST(SinglePointTables, PositioningSpringsBalanceTheMooringAtThePose) {
+  struct Case {
+    float K, miss_x, miss_y;
+    bool control;  // DPRFLG bit 1
+  };
+  const Case cases[] = {{20000.0f, 2.4f, 0.0f, true},   {20000.0f, -20.0f, 19.0f, true},
+                        {100000.0f, 12.0f, -60.0f, true}, {100.0f, 0.45f, -0.15f, true},
+                        {20000.0f, 2.4f, 0.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.K << " " << c.miss_x << " " << c.miss_y << " " << c.control);
+    testing::ConsoleSession session;
+    QdynamWork w;
+    positioned_towline_case(w, c.K, c.miss_x, c.miss_y);
+    if (!c.control) tpcm.v1.DPRFLG = 0;
+    balance_positioning_springs(w);
+    if (!c.control) {
+      EXPECT_EQ(w.GXENV, -kTowLoad + c.miss_x);
+      EXPECT_EQ(equilb.FTOT(1), w.GENV);
+      continue;
+    }
+    // The towline pulls 500 kips along +x at the pose.
+    EXPECT_NEAR(w.GXENV, -kTowLoad, 1e-3f);
+    EXPECT_NEAR(w.GYENV, 0.0f, 1e-3f);
+    EXPECT_NEAR(w.GENV, kTowLoad, 1e-3f);
+    EXPECT_NEAR(equilb.FTOT(1), kTowLoad, 1e-3f);
+    single_point_tables(w);
+    for (int i = 1; i <= 90; ++i) {
+      const float d = equilb.OFFSET(i) - kBargeOffset;
+      const float expected = 0.5f * kTowK * d * d;
+      EXPECT_NEAR(ergcom.SRGERG(i), expected, 0.02f + 2e-4f * expected) << i;
+      EXPECT_NEAR(ergcom.SWYERG(i), expected, 0.02f + 2e-4f * expected) << i;
+    }
+    EXPECT_EQ(testing::count_of(session.screen(), "++>"), 0u) << session.screen();
+  }
+}
+
+// A miss beyond that bound is no rounding (a pose the solver did not settle,
+// kept after an iteration failure): no table balances about that pose, and
+// the stage stops, naming the springs, their set point, the force left and
+// the bound, in the case's units, in a silent run and on the screen alike.
+TEST(SinglePointTables, PositioningSpringsThatDoNotBalanceStop) {
+  struct Case {
+    float K, miss_x, miss_y;
+    bool metric;
+    const char* text;  // the cause
+  };
+  const Case cases[] = {
+      {20000.0f, 20.2f, 0.0f, false,
+       "The barge's positioning springs (DPXSPR, DPYSPR) toward its set point (DPXPNT, DPYPNT) (-200, 0) ft leave a "
+       "net force of (20.2, 0) kips at its static pose (-200, 0) ft, beyond the (20.1, 20.1) kips the static "
+       "solution settles to; the single-point energy tables cannot be placed; the run stops."},
+      {100.0f, 0.0f, -0.6f, false,
+       "The barge's positioning springs (DPXSPR, DPYSPR) toward its set point (DPXPNT, DPYPNT) (-200, 0) ft leave a "
+       "net force of (0, -0.6) kips at its static pose (-200, 0) ft, beyond the (0.5, 0.2) kips the static "
+       "solution settles to; the single-point energy tables cannot be placed; the run stops."},
+      {20000.0f, 0.0f, 25.0f, true,
+       "The barge's positioning springs (DPXSPR, DPYSPR) toward its set point (DPXPNT, DPYPNT) (-200, 0) m leave a "
+       "net force of (0, 25) t at its static pose (-200, 0) m, beyond the (20.1, 20.1) t the static "
+       "solution settles to; the single-point energy tables cannot be placed; the run stops."},
+  };
+  for (const Case& c : cases) {
+    for (const bool silent : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << c.K << " " << c.miss_x << " " << c.miss_y << " silent " << silent);
+      testing::ConsoleSession session;
+      QdynamWork w;
+      positioned_towline_case(w, c.K, c.miss_x, c.miss_y);
+      if (c.metric) tpcm.NUNTS = kUnitsMetric;
+      tpcm.EDUNIT = silent ? platform::kDiagnosticsUnit : platform::kScreenUnit;
+      std::unique_ptr<testing::CapturedUnit> diagnostics;
+      if (silent) diagnostics = std::make_unique<testing::CapturedUnit>(platform::kDiagnosticsUnit);
+      const std::optional<platform::ProgramStop> stop = testing::stop_of([&] { balance_positioning_springs(w); });
+      ASSERT_TRUE(stop.has_value());
+      EXPECT_EQ(stop->status, 1);
+      EXPECT_EQ(stop->cause, c.text);
+      const std::string shown = silent ? diagnostics->text() : session.screen();
+      EXPECT_NE(shown.find("\n ++> " + std::string(c.text) + "\n"), std::string::npos) << shown;
+    }
   }
 }
 

@@ -227,6 +227,93 @@ TEST_P(BeamWindPositioning, CompletesWhereTheSearchConverged) {
 INSTANTIATE_TEST_SUITE_P(Rows, BeamWindPositioning, ::testing::ValuesIn(kBeamWindRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Stiff springs.
+
+// The storm extremes of LOWOUT, in order: surge, sway and yaw, each side
+// ("Most probable extreme (MPE) ... 56.77 feet").
+std::vector<double> storm_extremes(const std::string& lowout) {
+  std::vector<double> v;
+  for (const std::string& line : testing::split_lines(lowout)) {
+    if (line.find("Most probable extreme (MPE)") == std::string::npos) continue;
+    const std::vector<double> n = testing::number_words(line);
+    if (!n.empty()) v.push_back(n.back());
+  }
+  return v;
+}
+
+// Springs of 1,000 to 100,000 kips/ft hold the vessel at its set point to
+// the 32-bit rounding of its pose (a ten-thousandth of a foot at 1,400 ft,
+// kips of spring force), within the single-point solver's own force bound;
+// the low-frequency stage sees the springs only as their mean force at the
+// pose. Every such spring gives the excursions of a soft spring (1 kip/ft)
+// whose set point puts the vessel at the same pose (the set point off by
+// the stiff springs' force over the soft one): one set of storm extremes,
+// to the print's hundredth. The stiff springs stopped "Energy range error in
+// ERGTST" at some set points and elsewhere gave excursions that swung with
+// the rounding (half the soft spring's at 100,000 kips/ft). The base tow,
+// the tug moored alone, and the base tow converted to metric.
+struct StiffRow {
+  const char* name;
+  bool anchor;                // the tug moored alone
+  float set_x, set_y;         // DPXPNT, DPYPNT, ft
+  bool metric;                // the case converted to metric
+  std::vector<float> springs;  // DPXSPR = DPYSPR, kips/ft
+};
+const StiffRow kStiffRows[] = {
+    {"BaseTow", false, -1400.0f, 0.0f, false, {1000.0f, 10000.0f, 20000.0f, 50000.0f, 100000.0f}},
+    {"TugAlone", true, 950.0f, -40.0f, false, {20000.0f, 100000.0f}},
+    {"Metric", false, -1400.0f, 0.0f, true, {20000.0f, 100000.0f}},
+};
+constexpr float kSoftSpring = 1.0f;  // kips/ft
+
+class StiffPositioning : public ::testing::TestWithParam<StiffRow> {};
+
+TEST_P(StiffPositioning, ExcursionsThoseOfASoftSpringAtThePose) {
+  const StiffRow& row = GetParam();
+  const double length = row.metric ? kMetre : 1.0, force = row.metric ? kTonne : 1.0;
+  const PositionedRun free_run = run_positioned({row.anchor, 0.0f, 0.0f, 0.0f, false, row.metric});
+  ASSERT_EQ(free_run.out.status, 0) << free_run.console;
+  const Pose f = pose_of(free_run.meanout);
+  std::optional<std::vector<double>> soft;
+  for (float k : row.springs) {
+    SCOPED_TRACE("spring " + std::to_string(k));
+    const PositionedRun r = run_positioned({row.anchor, k, row.set_x, row.set_y, false, row.metric});
+    ASSERT_EQ(r.out.status, 0) << r.out.error << r.console;
+    // No message of the low-frequency stage or after it (range error,
+    // synchronization error).
+    const std::size_t low = r.console.find(" >>> Beginning low-frequency dynamics analysis...");
+    ASSERT_NE(low, std::string::npos) << r.console;
+    EXPECT_EQ(r.console.find("++>", low), std::string::npos) << r.console;
+    EXPECT_EQ(r.faults, std::vector<std::string>{});
+    const Pose p = pose_of(r.meanout);
+    ASSERT_FALSE(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.fx) || std::isnan(p.fy)) << r.meanout;
+    // Held at the set point, to the print's hundredth.
+    EXPECT_NEAR(p.x, row.set_x * length, 0.011) << r.meanout;
+    EXPECT_NEAR(p.y, row.set_y * length, 0.011) << r.meanout;
+    const std::vector<double> stiff = storm_extremes(r.lowout);
+    ASSERT_EQ(stiff.size(), 6u) << r.lowout;
+    if (!soft) {
+      // The soft spring's set point: the pose plus the springs' force there
+      // (the towline's force without positioning less the towline's force
+      // at the pose, the environment acting at the same heading) over it.
+      const double k_soft = kSoftSpring * force / length;
+      const double soft_x = p.x + (f.fx - p.fx) / k_soft, soft_y = p.y + (f.fy - p.fy) / k_soft;
+      const PositionedRun s = run_positioned({row.anchor, kSoftSpring, static_cast<float>(soft_x / length),
+                                              static_cast<float>(soft_y / length), false, row.metric});
+      ASSERT_EQ(s.out.status, 0) << s.out.error << s.console;
+      const Pose q = pose_of(s.meanout);
+      EXPECT_NEAR(q.x, p.x, 0.03 * length) << s.meanout;
+      EXPECT_NEAR(q.y, p.y, 0.03 * length) << s.meanout;
+      soft = storm_extremes(s.lowout);
+      ASSERT_EQ(soft->size(), 6u) << s.lowout;
+    }
+    for (std::size_t i = 0; i < stiff.size(); ++i) EXPECT_NEAR(stiff[i], (*soft)[i], 0.015) << i << "\n" << r.lowout;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tows, StiffPositioning, ::testing::ValuesIn(kStiffRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- The low-frequency report's force list.
 
 // The pair "( 1234.5, -12.3)" of a line, if it holds one.
