@@ -11,10 +11,13 @@
 #include <optional>
 #include <string>
 
+#include "lines/mrstat.hpp"
+#include "pages/unitconvert.hpp"
 #include "platform/process.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
 #include "run/options.hpp"
 #include "run/prepare.hpp"
 #include "support/case_files.hpp"
@@ -571,6 +574,175 @@ TEST_P(JudgedWords, RefusedWhereReadAndOutOfRange) {
 
 INSTANTIATE_TEST_SUITE_P(Table, JudgedWords, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The refusal of the valid tow changed by CHANGE, as "harlox -s" prepares
+// it; "" when it is not refused.
+std::string refusal_of(void (*change)(TPCM&)) {
+  testing::new_case();
+  testing::valid_tow();
+  change(tpcm);
+  testing::write_case_files();
+  const std::optional<platform::ProgramStop> stop =
+      testing::stop_of([] { prepare_case(RunOptions{true, false}); });
+  if (!stop) return "";
+  EXPECT_EQ(stop->status, kExitCaseNotRun);
+  return stop->cause;
+}
+
+// A refusal names the value it refuses, as a switch's does: no number, an
+// infinity and a value beyond the range each read differently.
+TEST(JudgedWordRefusal, NamesTheValue) {
+  struct Row {
+    float value;
+    const char* is;
+  };
+  const Row rows[] = {
+      {kNaN, "is NaN"},
+      {kInf, "is +Inf"},
+      {-kInf, "is -Inf"},
+      {1e6f, "is 1000000"},
+      {720.0001f, "is 720.0001"},  // beside the bound, not rounded onto it
+  };
+  for (const Row& r : rows) {
+    testing::ConsoleSession session;
+    static float value;
+    value = r.value;
+    EXPECT_EQ(refusal_of([](TPCM& t) {
+                yaw_table(t);
+                t.v1.EQLYAW = value;
+              }),
+              std::string("The barge's yaw table's equilibrium yaw (EQLYAW; YAWTBL turns the table on) ") + r.is +
+                  "; it must be a number from -720 to 720 degrees.")
+        << r.value;
+  }
+}
+
+// A bound of a force, moment, length or a product of them is one quantity
+// in both unit systems: a word at its English bound, converted to metric by
+// the editor, is accepted, and one a step beyond the converted value is
+// refused with the metric bound, which is the English one times the
+// conversion factors (1 kip = 0.45359237 t, 1 ft = 0.3048 m).
+TEST(JudgedWordRefusal, ForceBounds) {
+  struct Row {
+    const char* name;
+    void (*on)(TPCM&);         // brings the word in
+    float* (*word)(TPCM&);     // the word
+    float english;             // its English bound
+    const char* metric_must;   // what the metric refusal says it must be
+  };
+  const Row rows[] = {
+      {"applied force", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.XVFRC; }, 1000.0f,
+       "a number from -453.59 to 453.59 t"},  // 1000 x 0.45359237
+      {"force's spectral density",
+       [](TPCM& t) {
+         t.v1.AUXFRC = 1;
+         t.v1.XVFRC = 10.0f;
+       },
+       [](TPCM& t) { return &t.v1.SPECF1; }, 500.0f, "a number from 0 to 102.87 t^2 s"},  // 500 x 0.45359237^2
+      {"applied moment", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.VESMOM; }, 999999.0f,
+       "a number from -138,254.78 to 138,254.78 t-m"},  // 999,999 x 0.45359237 x 0.3048
+      {"moment's spectral density", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.SPECM1; },
+       999999.0f, "a number from 0 to 19,114.38 (t-m)^2 s"},  // 999,999 x 0.138254954^2
+      {"table load", [](TPCM&) {}, [](TPCM& t) { return &t.v1.TLOAD; }, 999999.0f,
+       "a positive number up to 453,592.03 t"},
+      {"breaking strength", [](TPCM&) {}, [](TPCM& t) { return &t.TBRK(1, 1); }, 999999.0f,
+       "a number from -453,592.03 to 453,592.03 t"},
+      {"water depth", [](TPCM&) {}, [](TPCM& t) { return &t.DEPTH; }, 9999.9f, "a positive number up to 3,047.97 m"},
+      {"swell height", [](TPCM& t) { testing::swell_toward_150(t); }, [](TPCM& t) { return &t.SWELHT; }, 100.0f,
+       "a number from -30.48 to 30.48 m that is not too small to divide by"},
+      {"line weight", [](TPCM&) {}, [](TPCM& t) { return &t.DRYWT(1, 1); }, 10.0f,
+       "a number from -14.88 to 14.88 t/m"},  // 10 x 0.45359237 / 0.3048
+      {"water density", [](TPCM&) {}, [](TPCM& t) { return &t.DWATR; }, 124.9f,
+       "a number from 499.78 to 2,000.71 kgw/m^3"},  // 31.2 and 124.9 x 16.018463
+      {"wind area",
+       [](TPCM& t) {
+         t.LWIND = 1;
+         t.WNDSPD = 40.0f;
+         t.WNDTYP = 3;
+         t.v1.LWBARG = all_three(kWindBarge);
+       },
+       [](TPCM& t) { return &t.v1.XWNDAR; }, 99999.9f, "a number from 0 to 9,290.29 m^2"},  // x 0.09290304
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::ConsoleSession session;
+    testing::new_case();
+    testing::valid_tow();
+    r.on(tpcm);
+    *r.word(tpcm) = r.english;
+    testing::write_case_files();
+    EXPECT_FALSE(testing::stop_of([] { prepare_case(RunOptions{true, false}); }).has_value());
+    ASSERT_TRUE(convert_case_units());
+    ASSERT_EQ(tpcm.NUNTS, kUnitsMetric);
+    const float metric = *r.word(tpcm);
+    testing::write_case_files();
+    EXPECT_FALSE(testing::stop_of([] { prepare_case(RunOptions{true, false}); }).has_value()) << metric;
+    *r.word(tpcm) = std::nextafter(metric, 2.0f * metric);
+    testing::write_case_files();
+    const std::optional<platform::ProgramStop> stop =
+        testing::stop_of([] { prepare_case(RunOptions{true, false}); });
+    ASSERT_TRUE(stop.has_value()) << metric;
+    EXPECT_TRUE(stop->cause.ends_with(std::string("; it must be ") + r.metric_must + ".")) << stop->cause;
+  }
+}
+
+// The line tables' number of points is judged in the range the line table
+// stage builds them in, for the stages the case runs, and the stage's own
+// stop names the same range: three rows for the statics alone (the zero
+// load and two catenary rows), four with the low-frequency stage's energy
+// tables, and where the rows double from the default smallest load of 0.05
+// kips up to a tenth of the table load of 100 kips (0.05 x 2^8 > 10: eight
+// doubling rows) two more than those.
+TEST(JudgedWordRefusal, LineTablePoints) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    std::int32_t fewest;
+    const char* what;  // the refusal's name of the count
+  };
+  const char* const kPoints = "The number of points in the line tables";
+  const Row rows[] = {
+      {"StaticsAlone",
+       [](TPCM& t) {
+         t.v1.LQUAS = 0;
+         t.v1.HMIN = 1.0f;
+       },
+       3, kPoints},
+      {"LowFrequencyStage", [](TPCM& t) { t.v1.HMIN = 1.0f; }, 4, kPoints},
+      {"DoublingRows", [](TPCM&) {}, 10, kPoints},
+      {"DoublingRowsWithTheYawTable",
+       [](TPCM& t) { yaw_table(t); }, 10, "The number of points in the line tables, which also counts the rows of the barge's yaw table"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::ConsoleSession session;
+    static const Row* row;
+    row = &r;
+    EXPECT_EQ(refusal_of([](TPCM& t) {
+                row->change(t);
+                t.v1.NTAB = row->fewest;
+              }),
+              "");
+    const std::string range = std::to_string(r.fewest) + " to 90";
+    EXPECT_EQ(refusal_of([](TPCM& t) {
+                row->change(t);
+                t.v1.NTAB = row->fewest - 1;
+              }),
+              std::string(r.what) + " (page 17, item 4) is " + std::to_string(r.fewest - 1) + "; it must be " +
+                  range + ".");
+    EXPECT_EQ(refusal_of([](TPCM& t) {
+                row->change(t);
+                t.v1.NTAB = 91;
+              }),
+              std::string(r.what) + " (page 17, item 4) is 91; it must be " + range + ".");
+    // The line table stage, on the same case, stops for the same range.
+    set_run_gravity();
+    tpcm.v1.NTAB = r.fewest - 1;
+    const std::optional<platform::ProgramStop> stop = testing::stop_of(MRSTAT);
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_NE(stop->cause.find("lies outside " + range + ";"), std::string::npos) << stop->cause;
+  }
+}
 
 }  // namespace
 }  // namespace harlox
