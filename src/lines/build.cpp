@@ -108,7 +108,7 @@ RowRise row_rise(const TPCM& t, float hmin) {
   // Saturated: a load ratio beyond the 32-bit range would need more rows
   // than any table has.
   const float doublings = std::log(0.1f * t.v1.TLOAD / hmin) / std::log(2.0f);
-  return {doubling, trunc_to_i32(std::trunc(static_cast<double>(doublings)) + 1.0)};
+  return {doubling, fmt::trunc_to_i32(std::trunc(static_cast<double>(doublings)) + 1.0)};
 }
 
 // The loads of the rows, from the first table built on: doubling from HMIN
