@@ -1,11 +1,14 @@
 // The layer loop of the line table stage: every table of every layer, row by
 // row, then the taut-to-limp check and the top-tension splines.
+#include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 
 #include "lines/catenary.hpp"
 #include "lines/compliance.hpp"
 #include "lines/foblq.hpp"
+#include "lines/mrstat.hpp"
 #include "lines/shared.hpp"
 #include "lines/solve.hpp"
 #include "lines/spline.hpp"
@@ -25,6 +28,7 @@
 #include "util/creator_codes.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
+#include "util/readers.hpp"
 #include "util/report.hpp"
 #include "util/tables.hpp"
 
@@ -80,8 +84,30 @@ void progress_message(std::int32_t k, std::int32_t t) {
 // (A bare 0.05 taken in metric tons would be 2.2 times the English load; it
 // would shift the doubling rows and with them the table's slope at the mean
 // load.)
-float default_min_load() {
-  return case_force(tpcm.TENDON_FLG == 1 ? kDefaultMinTendonKips : kDefaultMinLoadKips);
+float default_min_load(const TPCM& t = tpcm) {
+  return case_force(t.TENDON_FLG == 1 ? kDefaultMinTendonKips : kDefaultMinLoadKips, t.NUNTS);
+}
+
+// How the loads of the rows rise: by doubling or geometrically, and the
+// last doubling row.
+struct RowRise {
+  bool doubling;          // doubling from the smallest load up to the crossover, then a linear step
+  std::int32_t crossover; // the last doubling row
+};
+
+// The rise of case T's rows from its smallest load HMIN (as the stage takes
+// it: the case's, or the default when the case gives none).
+RowRise row_rise(const TPCM& t, float hmin) {
+  const bool hmin_given = t.v1.HMIN > 0.0f;
+  const std::int32_t lodtyp = t.LODTYP;
+  const float h1 = t.HTENS(1);
+  const bool doubling = t.CREATR == kCreatorTlp || (lodtyp == kPretensionTopAngle && h1 == kVerticalPretension) ||
+                        (lodtyp == kPretensionEndDistance && h1 == 0.0f) ||
+                        (lodtyp == kPretensionHorizontalLoad && h1 == 0.0f) || !hmin_given;
+  // Saturated: a load ratio beyond the 32-bit range would need more rows
+  // than any table has.
+  const float doublings = std::log(0.1f * t.v1.TLOAD / hmin) / std::log(2.0f);
+  return {doubling, fmt::trunc_to_i32(std::trunc(static_cast<double>(doublings)) + 1.0)};
 }
 
 // The loads of the rows, from the first table built on: doubling from HMIN
@@ -90,16 +116,12 @@ float default_min_load() {
 void row_scheme(LineStage& stage) {
   auto& v1 = tpcm.v1;
   stage.hmin_given = v1.HMIN > 0.0f;
+  const RowRise rise = row_rise(tpcm, stage.hmin_given ? v1.HMIN : default_min_load());
   if (!stage.hmin_given) v1.HMIN = default_min_load();
   lincom.HLOD(1) = 0.0f;
-  const std::int32_t lodtyp = tpcm.LODTYP;
-  const float h1 = tpcm.HTENS(1);
-  stage.doubling = tpcm.CREATR == kCreatorTlp || (lodtyp == kPretensionTopAngle && h1 == kVerticalPretension) ||
-                   (lodtyp == kPretensionEndDistance && h1 == 0.0f) ||
-                   (lodtyp == kPretensionHorizontalLoad && h1 == 0.0f) ||
-                   !stage.hmin_given;
+  stage.doubling = rise.doubling;
   stage.load_ratio = v1.TLOAD / v1.HMIN;
-  stage.crossover = static_cast<std::int32_t>(std::trunc(std::log(0.1f * v1.TLOAD / v1.HMIN) / std::log(2.0f))) + 1;
+  stage.crossover = rise.crossover;
   stage.geo_exponent = std::log(stage.load_ratio) / static_cast<float>(v1.NUMTAB() - 2);
   if (stage.doubling && (stage.crossover < 1 || stage.crossover > v1.NUMTAB() - 2)) {
     // The linear step divides by the rows left after the crossover.
@@ -108,6 +130,25 @@ void row_scheme(LineStage& stage) {
   stage.linear_step = 0.9f * v1.TLOAD / static_cast<float>(v1.NUMTAB() - stage.crossover - 1);
   stage.scheme_set = true;
 }
+
+}  // namespace
+
+std::int32_t fewest_table_rows(const TPCM& t) {
+  // The energy tables' balance row (the middle of an even count) needs
+  // rows on both sides.
+  constexpr std::int32_t kFewestEnergyTableRows = 4;
+  std::int32_t fewest = t.v1.LQUAS != 0 ? kFewestEnergyTableRows : kFewestTableRows;
+  const RowRise rise = row_rise(t, t.v1.HMIN > 0.0f ? t.v1.HMIN : default_min_load(t));
+  // The linear step divides by the rows after the crossover less one.
+  if (rise.doubling && rise.crossover >= 1) fewest = std::max(fewest, rise.crossover + 2);
+  return fewest;
+}
+
+std::string table_rows(const TPCM& t) {
+  return std::to_string(fewest_table_rows(t)) + " to " + std::to_string(kMaxTableRows);
+}
+
+namespace {
 
 // Row 1, the zero horizontal load.
 void first_row(const LineStage& stage, std::int32_t k, std::int32_t t) {

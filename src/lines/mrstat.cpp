@@ -41,8 +41,6 @@ constexpr std::int32_t kTypesWithClumps = 12;
 // Exclusion words of 30 lines each, for lines 1 to 120.
 constexpr std::int32_t kLinesPerWord = 30;
 constexpr std::int32_t kExcludableLines = 120;
-// Fewest table rows: the zero-load row and two catenary rows.
-constexpr std::int32_t kFewestRows = 3;
 
 // The product of a creator code: its names on files and on the title page.
 struct Product {
@@ -89,7 +87,8 @@ void check_count(std::string_view name, std::int32_t value, std::int32_t lo, std
 
 // Every count that sizes the tables, before anything is built.
 void check_counts() {
-  check_count("NUMTAB", tpcm.v1.NUMTAB(), kFewestRows, kMaxTableRows);
+  // The same range as the checks before a run judge the count by.
+  check_count("NUMTAB", tpcm.v1.NUMTAB(), fewest_table_rows(tpcm), kMaxTableRows);
   check_count("NLAYER", tpcm.NLAYER, 1, kMaxLayers);
   if (tpcm.TENDON_FLG == 1 && tpcm.NLAYER == 2) {
     // The tendon scheme puts the middle layer two below the top.

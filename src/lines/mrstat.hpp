@@ -10,8 +10,23 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "records/tpcm.hpp"
 
 namespace harlox {
+
+// The fewest rows (NUMTAB) the line tables of case T can have for the
+// stages the case runs: kFewestTableRows for the statics alone; with the
+// dynamic stages (LQUAS) also an energy table of the slow motions, which
+// spreads its rows to both sides of the balance and with three would hold
+// it at its first row; and where the rows double from the smallest load, the
+// rows up to the crossover and two after it, which the linear step divides
+// among (the whole-run tow, with no smallest load given, needs ten).
+std::int32_t fewest_table_rows(const TPCM& t);
+// The rows case T can have, as the refusals of another count name them:
+// "10 to 90".
+std::string table_rows(const TPCM& t);
 
 // The whole first stage.
 void MRSTAT();

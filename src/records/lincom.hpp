@@ -26,6 +26,7 @@ namespace harlox {
 
 // Limits of the line tables.
 inline constexpr int kMaxTableRows = 90;   // horizontal-load rows of a table column
+inline constexpr int kFewestTableRows = 3; // the zero-load row and two catenary rows, the fewest a table is built with
 inline constexpr int kMaxLayers = 29;      // fairlead-height layers
 inline constexpr int kMaxTables = 150;     // line tables (line types, or lines under trim or heel)
 inline constexpr int kMaxLines = 150;      // line numbers

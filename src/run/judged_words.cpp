@@ -12,6 +12,8 @@
 #include "statics/qstat.hpp"
 #include "util/bits.hpp"
 #include "util/format.hpp"
+#include "util/unit_factors.hpp"
+#include "util/value_text.hpp"
 
 namespace harlox {
 
@@ -21,12 +23,11 @@ namespace {
 
 // The water a vessel floats in, by weight density: every water lies between
 // fresh water near boiling (958 kg/m^3) and the densest brines (the Dead Sea,
-// about 1,240 kg/m^3); the bounds are half and twice fresh water, in each
-// unit system (62.43 lbs/ft^3 is 1,000 kg/m^3). A density of 1e8 made the
-// equivalent box of every hull so eccentric that the load preparation
-// warned 2,382 times and printed "*****".
-constexpr float kLightestWaterMetric = 500.0f, kDensestWaterMetric = 2000.0f;        // kgw/m^3
-constexpr float kLightestWaterEnglish = 31.2f, kDensestWaterEnglish = 124.9f;        // lbs/ft^3
+// about 1,240 kg/m^3); the bounds are half and twice fresh water (62.43
+// lbs/ft^3 is 1,000 kg/m^3; in a metric case 499.8 to 2,000.7 kgw/m^3). A
+// density of 1e8 made the equivalent box of every hull so eccentric that the
+// load preparation warned 2,382 times and printed "*****".
+constexpr float kLightestWater = 31.2f, kDensestWater = 124.9f;  // lbs/ft^3
 // A knot in ft/s and m/s, as the pages convert a vessel's speed.
 constexpr float kKnotEnglish = 1.687f, kKnotMetric = 0.514f;
 
@@ -73,8 +74,13 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
     case Range::Deadweight:
     case Range::Load:
     case Range::PositiveLoad:
+    case Range::Strength:
     case Range::AppliedForce:
       return metric ? " t" : " kips";
+    case Range::Moment:
+      return metric ? " t-m" : " ft-kips";
+    case Range::MomentSpectralDensity:
+      return metric ? " (t-m)^2 s" : " (ft-kips)^2 s";
     case Range::VesselSpeed:
       return metric ? " m/s" : " ft/s";
     case Range::WindSpeed:
@@ -153,7 +159,7 @@ constexpr CaseWord kCaseWords[] = {
      [](const Reading& r) { return sea(r) && jonswap_shape(r.t.WAVTYP); }},
     {"sea's JONSWAP sigma b", 26, 10, "JONPG", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPG), nullptr,
      [](const Reading& r) { return sea(r) && jonswap_shape(r.t.WAVTYP); }},
-    {"sea's spectral density", 26, 2, "USRPSD", Range::NonNegativeValue, HARLOX_CASE_WORD(t.USRPSD(1)),
+    {"sea's spectral density", 26, 2, "USRPSD", Range::SpectralDensity, HARLOX_CASE_WORD(t.USRPSD(1)),
      wave_periods, [](const Reading& r) { return sea(r) && r.t.WAVTYP == kSpectrumLegacyCustom; }},
     // Every vessel pass normalises the spreading function, spread or not;
     // a spread sea divides by the sector.
@@ -176,7 +182,7 @@ constexpr CaseWord kCaseWords[] = {
      [](const Reading& r) { return swell(r) && jonswap_shape(r.t.SWLTYP); }},
     {"swell's JONSWAP sigma b", 27, 10, "JONPG_SWL", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPG_SWL), nullptr,
      [](const Reading& r) { return swell(r) && jonswap_shape(r.t.SWLTYP); }},
-    {"swell's spectral density", 27, 2, "USRPSD", Range::NonNegativeValue, HARLOX_CASE_WORD(t.USRPSD(1)),
+    {"swell's spectral density", 27, 2, "USRPSD", Range::SpectralDensity, HARLOX_CASE_WORD(t.USRPSD(1)),
      wave_periods, [](const Reading& r) { return swell(r) && r.t.SWLTYP == kSpectrumLegacyCustom; }},
     {"second swell's heading", 0, 0, "SWLHDG2", Range::Angle, HARLOX_CASE_WORD(t.SWLHDG2), nullptr,
      [](const Reading& r) { return second_swell(r) || exported(r); }},
@@ -192,14 +198,14 @@ constexpr CaseWord kCaseWords[] = {
      nullptr, [](const Reading& r) { return second_swell(r) && jonswap_shape(r.t.SWLTYP2); }},
     {"second swell's JONSWAP sigma b", 0, 0, "JONPG_SWL2", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPG_SWL2),
      nullptr, [](const Reading& r) { return second_swell(r) && jonswap_shape(r.t.SWLTYP2); }},
-    {"second swell's spectral density", 0, 0, "USRPSD", Range::NonNegativeValue, HARLOX_CASE_WORD(t.USRPSD(1)),
+    {"second swell's spectral density", 0, 0, "USRPSD", Range::SpectralDensity, HARLOX_CASE_WORD(t.USRPSD(1)),
      wave_periods, [](const Reading& r) { return second_swell(r) && r.t.SWLTYP2 == kSpectrumLegacyCustom; }},
     // The wind.
     {"wind speed", 22, 1, "WNDSPD", Range::WindSpeed, HARLOX_CASE_WORD(t.WNDSPD), nullptr,
      [](const Reading& r) { return wind(r) || exported(r); }},
     {"wind heading", 22, 2, "WNDHDG", Range::Angle, HARLOX_CASE_WORD(t.WNDHDG), nullptr,
      [](const Reading& r) { return wind(r) || exported(r); }},
-    {"wind spectral density", 22, 4, "WNDDEN", Range::NonNegativeValue, HARLOX_CASE_WORD(t.WNDDEN), nullptr,
+    {"wind spectral density", 22, 4, "WNDDEN", Range::SpectralDensity, HARLOX_CASE_WORD(t.WNDDEN), nullptr,
      [](const Reading& r) { return wind(r) && r.t.WNDTYP == kWindSpectrumPoint; }},
     {"wind spectral density", 22, 4, "WNDDEN", Range::Value, HARLOX_CASE_WORD(t.WNDDEN), nullptr, exported},
     {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::Value, HARLOX_CASE_WORD(t.APIPRM), nullptr,
@@ -215,7 +221,7 @@ constexpr CaseWord kCaseWords[] = {
      [](const Reading& r) { return current(r) && r.t.LCSTCR == kProfileTable; }},
     {"current profile speed", 23, 5, "VELI", Range::CurrentSpeed, HARLOX_CASE_WORD(t.VELI(1)), profile_rows,
      [](const Reading& r) { return current(r) && r.t.LCSTCR == kProfileTable; }},
-    {"current spectral density", 23, 6, "CURDEN", Range::NonNegativeValue, HARLOX_CASE_WORD(t.CURDEN), nullptr,
+    {"current spectral density", 23, 6, "CURDEN", Range::SpectralDensity, HARLOX_CASE_WORD(t.CURDEN), nullptr,
      [](const Reading& r) { return current(r) && current_density(r.t.CURTYP); }},
     {"current spectral density", 23, 6, "CURDEN", Range::Value, HARLOX_CASE_WORD(t.CURDEN), nullptr, exported},
     // The towline and its tables.
@@ -407,38 +413,38 @@ constexpr VesselWord kVesselWords[] = {
     // The user forces.
     {"constant force x", VP::ExternalForce, 2, "XVFRC", Range::AppliedForce, &VB::XVFRC, user_force_1},
     {"constant force y", VP::ExternalForce, 3, "YVFRC", Range::AppliedForce, &VB::YVFRC, user_force_1},
-    {"constant yaw moment", VP::ExternalForce, 4, "VESMOM", Range::Value, &VB::VESMOM, user_force_1},
+    {"constant yaw moment", VP::ExternalForce, 4, "VESMOM", Range::Moment, &VB::VESMOM, user_force_1},
     {"constant force's point x", VP::ExternalForce, 6, "XVLOC", Range::HullDimension, &VB::XVLOC, user_force_1},
     {"constant force's point y", VP::ExternalForce, 7, "YVLOC", Range::HullDimension, &VB::YVLOC, user_force_1},
     {"constant force's point height", VP::None, 0, "ZVLOC", Range::HullDimension, &VB::ZVLOC, user_force_1},
     {"constant force's spectral density", VP::None, 0, "SPECF1", Range::ForceSpectralDensity, &VB::SPECF1,
      user_force_1},
-    {"constant moment's spectral density", VP::None, 0, "SPECM1", Range::NonNegativeValue, &VB::SPECM1,
+    {"constant moment's spectral density", VP::None, 0, "SPECM1", Range::MomentSpectralDensity, &VB::SPECM1,
      user_force_1},
     {"constant force's damping", VP::None, 0, "FEXDP1", Range::ForceDamping, &VB::FEXDP1, user_force_1},
     {"constant moment's damping", VP::None, 0, "MEXDP1", Range::NonNegativeValue, &VB::MEXDP1, user_force_1},
     {"constant force's peak factor", VP::None, 0, "PKFCM1", Range::UserPeakFactor, &VB::PKFCM1, user_force_1},
     {"second force x", VP::None, 0, "XVFRC2", Range::AppliedForce, &VB::XVFRC2, user_force_2},
     {"second force y", VP::None, 0, "YVFRC2", Range::AppliedForce, &VB::YVFRC2, user_force_2},
-    {"second force's yaw moment", VP::None, 0, "VESMO2", Range::Value, &VB::VESMO2, user_force_2},
+    {"second force's yaw moment", VP::None, 0, "VESMO2", Range::Moment, &VB::VESMO2, user_force_2},
     {"second force's point x", VP::None, 0, "XVLOC2", Range::HullDimension, &VB::XVLOC2, user_force_2},
     {"second force's point y", VP::None, 0, "YVLOC2", Range::HullDimension, &VB::YVLOC2, user_force_2},
     {"second force's point height", VP::None, 0, "ZVLOC2", Range::HullDimension, &VB::ZVLOC2, user_force_2},
     {"second force's spectral density", VP::None, 0, "SPECF2", Range::ForceSpectralDensity, &VB::SPECF2,
      user_force_2},
-    {"second moment's spectral density", VP::None, 0, "SPECM2", Range::NonNegativeValue, &VB::SPECM2, user_force_2},
+    {"second moment's spectral density", VP::None, 0, "SPECM2", Range::MomentSpectralDensity, &VB::SPECM2, user_force_2},
     {"second force's damping", VP::None, 0, "FEXDP2", Range::ForceDamping, &VB::FEXDP2, user_force_2},
     {"second moment's damping", VP::None, 0, "MEXDP2", Range::NonNegativeValue, &VB::MEXDP2, user_force_2},
     {"second force's peak factor", VP::None, 0, "PKFCM2", Range::UserPeakFactor, &VB::PKFCM2, user_force_2},
     {"third force x", VP::None, 0, "XVFRC3", Range::AppliedForce, &VB::XVFRC3, user_force_3},
     {"third force y", VP::None, 0, "YVFRC3", Range::AppliedForce, &VB::YVFRC3, user_force_3},
-    {"third force's yaw moment", VP::None, 0, "VESMO3", Range::Value, &VB::VESMO3, user_force_3},
+    {"third force's yaw moment", VP::None, 0, "VESMO3", Range::Moment, &VB::VESMO3, user_force_3},
     {"third force's point x", VP::None, 0, "XVLOC3", Range::HullDimension, &VB::XVLOC3, user_force_3},
     {"third force's point y", VP::None, 0, "YVLOC3", Range::HullDimension, &VB::YVLOC3, user_force_3},
     {"third force's point height", VP::None, 0, "ZVLOC3", Range::HullDimension, &VB::ZVLOC3, user_force_3},
     {"third force's spectral density", VP::None, 0, "SPECF3", Range::ForceSpectralDensity, &VB::SPECF3,
      user_force_3},
-    {"third moment's spectral density", VP::None, 0, "SPECM3", Range::NonNegativeValue, &VB::SPECM3, user_force_3},
+    {"third moment's spectral density", VP::None, 0, "SPECM3", Range::MomentSpectralDensity, &VB::SPECM3, user_force_3},
     {"third force's damping", VP::None, 0, "FEXDP3", Range::ForceDamping, &VB::FEXDP3, user_force_3},
     {"third moment's damping", VP::None, 0, "MEXDP3", Range::NonNegativeValue, &VB::MEXDP3, user_force_3},
     {"third force's peak factor", VP::None, 0, "PKFCM3", Range::UserPeakFactor, &VB::PKFCM3, user_force_3},
@@ -459,7 +465,7 @@ constexpr VesselWord kVesselWords[] = {
      &VB::DPYSPR, dp_position},
     {"positioning yaw spring", VP::None, 0, "DPASPR; DPAFLG turns the heading control on", Range::PositiveValue,
      &VB::DPASPR, dp_case_spring},
-    {"positioning yaw moment", VP::None, 0, "DPMOM", Range::Value, &VB::DPMOM, dp_heading_kept},
+    {"positioning yaw moment", VP::None, 0, "DPMOM", Range::Moment, &VB::DPMOM, dp_heading_kept},
     {"positioning force's point x", VP::None, 0, "DPXLOC", Range::HullDimension, &VB::DPXLOC, dp_heading_kept},
     {"positioning force's point y", VP::None, 0, "DPYLOC", Range::HullDimension, &VB::DPYLOC, dp_heading_kept},
     {"positioning force x", VP::None, 0, "DPXFRC", Range::AppliedForce, &VB::DPXFRC, dp_force_kept},
@@ -486,11 +492,14 @@ std::string where(std::int32_t page, std::int32_t item, std::string_view member)
   return page_item(page, item);
 }
 
+// "The barge's yaw table step (YAWINC; ...) is 0; it must be a positive
+// number up to 720 degrees.": the word, where it is, its value X and what
+// it must be.
 std::string refusal(std::string_view owner, std::string_view label, std::int32_t index, std::int32_t count,
-                    const std::string& place, Range range, std::int32_t NUNTS) {
+                    const std::string& place, Range range, std::int32_t NUNTS, float x) {
   std::string name = std::string(owner) + std::string(label);
   if (count > 1) name += " " + std::to_string(index);
-  return " ++> The " + name + " (" + place + ") " + outside_text(range, NUNTS) + ".";
+  return " ++> The " + name + " (" + place + ") " + outside_text(range, NUNTS, x) + ".";
 }
 
 std::string_view owner_of(std::int32_t role) { return role == kRoleTug ? "tug's " : "barge's "; }
@@ -500,7 +509,7 @@ std::optional<std::string> vessel_finding(std::span<const VesselWord> words, con
   for (const VesselWord& w : words) {
     if (!w.read(r, v) || accepts(w.range, r.t.NUNTS, v.*w.word)) continue;
     return refusal(owner_of(role), w.label, 1, 1, where(page_number(w.page, role), w.item, w.member), w.range,
-                   r.t.NUNTS);
+                   r.t.NUNTS, v.*w.word);
   }
   return std::nullopt;
 }
@@ -512,9 +521,10 @@ std::optional<std::string> yaw_table_moments(const Reading& r) {
   if (!yaw_table(r, v)) return std::nullopt;
   const std::int32_t n = std::clamp(v.NTAB, 0, kYawTableRows);
   for (std::int32_t i = 1; i <= n; ++i) {
-    if (accepts(Range::Value, r.t.NUNTS, v.AUXTRQ(i))) continue;
+    if (accepts(Range::Moment, r.t.NUNTS, v.AUXTRQ(i))) continue;
     return refusal(owner_of(r.t.ISPM), "yaw table moment", i, n,
-                   "AUXTRQ(" + std::to_string(i) + HARLOX_YAW_TABLE_WORD(")"), Range::Value, r.t.NUNTS);
+                   "AUXTRQ(" + std::to_string(i) + HARLOX_YAW_TABLE_WORD(")"), Range::Moment, r.t.NUNTS,
+                   v.AUXTRQ(i));
   }
   return std::nullopt;
 }
@@ -523,13 +533,15 @@ std::optional<std::string> yaw_table_moments(const Reading& r) {
 
 }  // namespace
 
-Limits limits_of(Range range, std::int32_t NUNTS) {
-  const bool metric = NUNTS == kUnitsMetric;
+namespace {
+
+// The bounds of RANGE in English units (the diameter's in millimetres).
+Limits english_limits(Range range) {
   switch (range) {
     case Range::Angle: return {-kLargestAngle, kLargestAngle, false};
     case Range::PositiveAngle: return {0.0f, kLargestAngle, true};
     case Range::Length: return {-kLargestLength, kLargestLength, false};
-    case Range::Diameter: return {0.0f, kLargestLength, false};
+    case Range::Diameter: return {0.0f, kLargestDiameterMetric, false};
     case Range::NonNegativeLength: return {0.0f, kLargestLength, false};
     case Range::Depth: return {0.0f, kLargestDepth, true};
     case Range::HullDimension: return {-kLargestHullDimension, kLargestHullDimension, false};
@@ -538,24 +550,22 @@ Limits limits_of(Range range, std::int32_t NUNTS) {
     case Range::Area: return {0.0f, kLargestArea, false};
     case Range::PositiveArea: return {0.0f, kLargestArea, true};
     case Range::Period: return {0.0f, kLargestPeriod, true};
-    case Range::WaveHeight: {
-      const float h = metric ? kHighestWaveMetric : kHighestWaveEnglish;
-      return {-h, h, false};
-    }
-    case Range::VesselSpeed: {
-      const float v = kFastestVessel * (metric ? kKnotMetric : kKnotEnglish);
-      return {-v, v, false};
-    }
+    case Range::WaveHeight: return {-kHighestWave, kHighestWave, false};
+    case Range::VesselSpeed: return {-kFastestVessel, kFastestVessel, false};
     case Range::WindSpeed: return {-kStrongestWind, kStrongestWind, false};
     case Range::CurrentSpeed: return {-kStrongestCurrent, kStrongestCurrent, false};
     case Range::Factor: return {0.0f, kLargestFactor, false};
     case Range::PositiveFactor: return {0.0f, kLargestFactor, true};
     case Range::Displacement: return {0.0f, kLargestDisplacement, true};
     case Range::Deadweight: return {0.0f, kLargestDisplacement, false};
-    case Range::Value: return {-kLargestValue, kLargestValue, false};
-    case Range::NonNegativeValue: return {0.0f, kLargestValue, false};
-    case Range::Load: return {0.0f, kLargestValue, false};
-    case Range::PositiveLoad: return {0.0f, kLargestValue, true};
+    case Range::Value:
+    case Range::Strength:
+    case Range::Moment: return {-kLargestValue, kLargestValue, false};
+    case Range::NonNegativeValue:
+    case Range::Load:
+    case Range::SpectralDensity:
+    case Range::MomentSpectralDensity: return {0.0f, kLargestValue, false};
+    case Range::PositiveLoad:
     case Range::PositiveValue: return {0.0f, kLargestValue, true};
     case Range::LineWeight: return {-kLargestLineWeight, kLargestLineWeight, false};
     case Range::Compliance: return {-kLargestSublineValue, kLargestSublineValue, false};
@@ -563,16 +573,70 @@ Limits limits_of(Range range, std::int32_t NUNTS) {
     case Range::ShapeParameter: return {0.0f, kLargestShapeParameter, true};
     case Range::OchiLambda: return {0.0f, kLargestOchiLambda, true};
     case Range::SpreadingExponent: return {-1.0f, kLargestSpreadingExponent, true};
-    case Range::WaterDensity:
-      if (metric) return {kLightestWaterMetric, kDensestWaterMetric, false};
-      return {kLightestWaterEnglish, kDensestWaterEnglish, false};
+    case Range::WaterDensity: return {kLightestWater, kDensestWater, false};
     case Range::AppliedForce: return {-kLargestAppliedForce, kLargestAppliedForce, false};
     case Range::ForceDamping: return {0.0f, kLargestForceDamping, false};
-    case Range::ForceSpectralDensity:
-      return {0.0f, metric ? kLargestForceSpectralDensityMetric : kLargestForceSpectralDensityEnglish, false};
+    case Range::ForceSpectralDensity: return {0.0f, kLargestForceSpectralDensity, false};
     case Range::UserPeakFactor: return {-kLargestValue, kLargestPeakFactor, false};
   }
   return {0.0f, 0.0f, true};
+}
+
+// A bound X of RANGE in English units (the diameter's in millimetres) in
+// the unit system NUNTS, multiplied as the editor converts a case's word
+// of that quantity, so that a word at its English bound is at its metric
+// one after the conversion. The angles, periods, speeds in knots, factors,
+// dampings, springs and compliances keep their bounds.
+float bound_in(Range range, std::int32_t NUNTS, float x) {
+  const bool metric = NUNTS == kUnitsMetric;
+  constexpr float L = kMetresPerFoot, F = kTonnesPerKip;
+  switch (range) {
+    case Range::Length:
+    case Range::NonNegativeLength:
+    case Range::Depth:
+    case Range::HullDimension:
+    case Range::NonNegativeHullDimension:
+    case Range::PositiveHullDimension:
+    case Range::WaveHeight:
+      return metric ? x * L : x;
+    case Range::Diameter:
+      return metric ? x : x * kInchesPerMillimetre;
+    case Range::Area:
+    case Range::PositiveArea:
+    case Range::SpectralDensity:
+      return metric ? x * (L * L) : x;
+    case Range::Displacement:
+    case Range::Deadweight:
+    case Range::Load:
+    case Range::PositiveLoad:
+    case Range::Strength:
+    case Range::AppliedForce:
+      return metric ? x * F : x;
+    case Range::Moment:
+      return metric ? x * (F * L) : x;
+    case Range::LineWeight:
+      return metric ? x * F / L : x;
+    case Range::WaterDensity:
+      return metric ? x * ((F / L) / (L * L)) : x;
+    case Range::ForceSpectralDensity:
+      return metric ? x * F * F : x;
+    case Range::MomentSpectralDensity:
+      return metric ? x * (F * L) * (F * L) : x;
+    default:
+      return x;
+  }
+}
+
+}  // namespace
+
+Limits limits_of(Range range, std::int32_t NUNTS) {
+  const Limits l = english_limits(range);
+  if (range == Range::VesselSpeed) {
+    // Knots in the case's speed unit, as the pages convert them.
+    const float knot = NUNTS == kUnitsMetric ? kKnotMetric : kKnotEnglish;
+    return {l.low * knot, l.high * knot, l.open};
+  }
+  return {bound_in(range, NUNTS, l.low), bound_in(range, NUNTS, l.high), l.open};
 }
 
 bool accepts(Range range, std::int32_t NUNTS, float x) {
@@ -582,19 +646,27 @@ bool accepts(Range range, std::int32_t NUNTS, float x) {
   return range != Range::WaveHeight || std::fpclassify(x) != FP_SUBNORMAL;
 }
 
-std::string outside_text(Range range, std::int32_t NUNTS) {
+std::string within_text(Range range, std::int32_t NUNTS) {
   const Limits l = limits_of(range, NUNTS);
   const std::string unit = unit_of(range, NUNTS);
-  if (range == Range::WaveHeight) {
-    return "is no number, too small to divide by or beyond " + number_text(l.high) + unit;
-  }
   // The page shows a vessel's speed in knots.
   if (range == Range::VesselSpeed) {
-    return "is not a number from -" + number_text(kFastestVessel) + " to " + number_text(kFastestVessel) + " knots";
+    return "a number from -" + number_text(kFastestVessel) + " to " + number_text(kFastestVessel) + " knots";
   }
-  if (l.open && l.low == 0.0f) return "is not a positive number up to " + number_text(l.high) + unit;
-  if (l.open) return "is not a number above " + number_text(l.low) + " up to " + number_text(l.high) + unit;
-  return "is not a number from " + number_text(l.low) + " to " + number_text(l.high) + unit;
+  if (range == Range::WaveHeight) {
+    return "a number from " + number_text(l.low) + " to " + number_text(l.high) + unit +
+           " that is not too small to divide by";
+  }
+  if (l.open && l.low == 0.0f) return "a positive number up to " + number_text(l.high) + unit;
+  if (l.open) return "a number above " + number_text(l.low) + " up to " + number_text(l.high) + unit;
+  return "a number from " + number_text(l.low) + " to " + number_text(l.high) + unit;
+}
+
+std::string outside_text(Range range, std::int32_t NUNTS, float x) {
+  std::string value = value_text(x, ValueDigits::Exact);
+  // A speed is stored per second and shown in knots; the value keeps its unit.
+  if (range == Range::VesselSpeed && std::isfinite(x)) value += unit_of(range, NUNTS);
+  return "is " + value + "; it must be " + within_text(range, NUNTS);
 }
 
 std::span<const CaseWord> judged_case_words() { return kCaseWords; }
@@ -624,7 +696,7 @@ std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPl
     const std::int32_t n = w.count ? w.count(t) : 1;
     for (std::int32_t i = 0; i < n; ++i) {
       if (accepts(w.range, t.NUNTS, x[i])) continue;
-      return refusal("", w.label, i + 1, n, where(w.page, w.item, w.member), w.range, t.NUNTS);
+      return refusal("", w.label, i + 1, n, where(w.page, w.item, w.member), w.range, t.NUNTS, x[i]);
     }
   }
   for (const RidingVessel& v : riding_vessels()) {

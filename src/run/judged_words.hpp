@@ -21,7 +21,11 @@
 
 namespace harlox {
 
-// What a judged word may hold.
+// What a judged word may hold. The bounds are given in English units; a
+// metric case takes each bound of a quantity with a unit (a length, area,
+// force, moment or a product of them) converted as the editor converts the
+// case's words, so that a case and its conversion are judged alike. The
+// subline diameter is the one bound given in metric units (millimetres).
 enum class Range : std::int32_t {
   Angle,                     // degrees, within kLargestAngle either way
   PositiveAngle,             // degrees, above 0 up to kLargestAngle (a sector)
@@ -31,11 +35,11 @@ enum class Range : std::int32_t {
   HullDimension,             // ft or m, within kLargestHullDimension either way
   NonNegativeHullDimension,  // ft or m, 0 up to kLargestHullDimension
   PositiveHullDimension,     // ft or m, above 0 up to kLargestHullDimension
-  Diameter,                  // in or mm, 0 up to kLargestLength
+  Diameter,                  // in or mm, 0 up to kLargestDiameterMetric millimetres
   Area,                      // ft^2 or m^2, 0 up to kLargestArea
   PositiveArea,              // ft^2 or m^2, above 0 up to kLargestArea
   Period,                    // s, above 0 up to kLargestPeriod
-  WaveHeight,                // ft or m, within kLargestWaveHeight either way, at full 32-bit precision
+  WaveHeight,                // ft or m, within kHighestWave either way, at full 32-bit precision
   VesselSpeed,               // ft/s or m/s, within kFastestVessel knots either way
   WindSpeed,                 // knots, within kStrongestWind either way
   CurrentSpeed,              // knots, within kStrongestCurrent either way
@@ -46,8 +50,11 @@ enum class Range : std::int32_t {
   Value,                     // within kLargestValue either way
   NonNegativeValue,          // 0 up to kLargestValue
   PositiveValue,             // above 0 up to kLargestValue
-  Load,                      // kips or t, 0 up to kLargestValue
-  PositiveLoad,              // kips or t, above 0 up to kLargestValue
+  Load,                      // kips or t, 0 up to kLargestValue kips
+  PositiveLoad,              // kips or t, above 0 up to kLargestValue kips
+  Strength,                  // kips or t, within kLargestValue kips either way (a breaking strength)
+  Moment,                    // ft-kips or t-m, within kLargestValue ft-kips either way
+  SpectralDensity,           // a sea's or a speed's spectral density, 0 up to kLargestValue ft^2 s or ft^2/s
   LineWeight,                // kips/ft or t/m, within kLargestLineWeight either way
   Compliance,                // per load unit to a power, within kLargestSublineValue either way
   TableCoefficient,          // a coefficient of a table of "LOWDAT", within kLargestTableCoefficient either way
@@ -57,7 +64,8 @@ enum class Range : std::int32_t {
   WaterDensity,              // lbs/ft^3 or kgw/m^3, from the lightest to the densest water accepted
   AppliedForce,              // kips or t, within kLargestAppliedForce either way
   ForceDamping,              // force per speed, 0 up to kLargestForceDamping
-  ForceSpectralDensity,      // force squared times time, 0 up to kLargestForceSpectralDensity{English,Metric}
+  ForceSpectralDensity,      // kips^2 s or t^2 s, 0 up to kLargestForceSpectralDensity
+  MomentSpectralDensity,     // (ft-kips)^2 s or (t-m)^2 s, 0 up to kLargestValue (ft-kips)^2 s
   UserPeakFactor,            // -kLargestValue (none) up to kLargestPeakFactor
 };
 
@@ -70,9 +78,14 @@ struct Limits {
 Limits limits_of(Range range, std::int32_t NUNTS);
 bool accepts(Range range, std::int32_t NUNTS, float x);
 
-// A refusal's words for a value outside the range: "is not a number from
-// -999.99 to 999.99 degrees", in the case's units.
-std::string outside_text(Range range, std::int32_t NUNTS);
+// What a value in the range is, as a refusal ends: "a number from -720 to
+// 720 degrees", "a positive number up to 9,999.9 ft", in the case's units.
+std::string within_text(Range range, std::int32_t NUNTS);
+// A refusal's words for the value X outside the range: "is 1000000; it
+// must be a number from -720 to 720 degrees", "is NaN; it must be ...".
+// The value has the fewest digits that read back as it, so that one just
+// beyond a bound does not read as the bound.
+std::string outside_text(Range range, std::int32_t NUNTS, float x);
 
 // What the stages of this run read besides the case: the plan.
 struct Reading {

@@ -84,11 +84,10 @@ std::optional<TableReading> reading_of(const RidingVessel& v, CoefficientTable t
 Range range_of(bool angle) { return angle ? Range::Angle : Range::TableCoefficient; }
 
 // What an entry refused is: "is NaN", "is +Inf", "is -Inf", or beyond its
-// range ", 3E+38, is not a number from -100 to 100".
+// range "is 3E+38; it must be a number from -100 to 100".
 std::string refused_value_text(float x, bool angle) {
-  if (std::isnan(x)) return " is NaN";
-  if (std::isinf(x)) return x > 0.0f ? " is +Inf" : " is -Inf";
-  return ", " + value_text(x, ValueDigits::Exact) + ", " + outside_text(range_of(angle), tpcm.NUNTS);
+  if (!std::isfinite(x)) return " is " + value_text(x);
+  return " " + outside_text(range_of(angle), tpcm.NUNTS, x);
 }
 
 std::string refusal(const TableReading& r, std::int32_t entry, std::string_view what, float x, bool angle) {

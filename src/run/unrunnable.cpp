@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "lines/mrstat.hpp"
 #include "records/codes.hpp"
+#include "records/lincom.hpp"
 #include "records/tow_vessels.hpp"
 #include "run/judged_words.hpp"
 #include "run/plan.hpp"
@@ -125,7 +127,7 @@ Finding points(const VesselBlock& v, const VesselPages& p, std::int32_t n) {
       const std::string point = k == 1 ? "towline attachment point (" + page_item(kTowlinePage, p.towpoint_item) + ")"
                                        : "motion-report point " + std::to_string(k) + " (RACC)";
       return finding("The " + std::string(p.name) + "'s " + point + " " +
-                     outside_text(Range::HullDimension, tpcm.NUNTS) + ".");
+                     outside_text(Range::HullDimension, tpcm.NUNTS, x) + ".");
     }
   }
   return std::nullopt;
@@ -212,7 +214,7 @@ Finding regular_waves(const TPCM& t, const StepPlan& plan) {
   const Range range = t.LSLPHT == 0 ? Range::WaveHeight : Range::Angle;
   if (accepts(range, t.NUNTS, t.SLPHT)) return std::nullopt;
   return finding(std::string("The regular wave ") + (t.LSLPHT == 0 ? "height" : "slope") + " (" +
-                 page_item(kRegularWavePage, 4) + ") " + outside_text(range, t.NUNTS) + ".");
+                 page_item(kRegularWavePage, 4) + ") " + outside_text(range, t.NUNTS, t.SLPHT) + ".");
 }
 
 Finding storm_duration(const TPCM& t, const StepPlan& plan) {
@@ -245,7 +247,7 @@ Finding subline_values(const TPCM& t) {
       {"diameter", &t.DIAM, 5, Range::Diameter},
       {"immersed weight", &t.WETWT, 6, Range::LineWeight},
       {"dry weight", &t.DRYWT, 7, Range::LineWeight},
-      {"breaking strength", &t.TBRK, 8, Range::Value},
+      {"breaking strength", &t.TBRK, 8, Range::Strength},
       {"added-mass coefficient", &t.COFMST, 9, Range::NonNegativeValue},
       {"drag coefficient", &t.COFDMT, 10, Range::NonNegativeValue},
   };
@@ -255,31 +257,36 @@ Finding subline_values(const TPCM& t) {
     for (std::int32_t k = 1; k <= sublines; ++k) {
       const std::string subline = "subline " + std::to_string(k) + " of line type " + std::to_string(j);
       for (const Value& v : values) {
-        if (accepts(v.range, t.NUNTS, (*v.values)(k, j))) continue;
+        const float x = (*v.values)(k, j);
+        if (accepts(v.range, t.NUNTS, x)) continue;
         return finding("The " + std::string(v.label) + " of " + subline + " (" + page_item(kSublinePage, v.item) +
-                       ") " + outside_text(v.range, t.NUNTS) + ".");
+                       ") " + outside_text(v.range, t.NUNTS, x) + ".");
       }
       for (std::int32_t i = 1; i <= 3; ++i) {
-        if (accepts(Range::Compliance, t.NUNTS, t.ALPHA(i, k, j))) continue;
+        const float x = t.ALPHA(i, k, j);
+        if (accepts(Range::Compliance, t.NUNTS, x)) continue;
         return finding("The compliance coefficient alpha " + std::to_string(i) + " of " + subline + " (" +
-                       page_item(kSublinePage, 11 + i) + ") " + outside_text(Range::Compliance, t.NUNTS) + ".");
+                       page_item(kSublinePage, 11 + i) + ") " + outside_text(Range::Compliance, t.NUNTS, x) + ".");
       }
     }
   }
   return std::nullopt;
 }
 
-// The yaw table's rows are counted by the line tables' count: the table
-// needs one interval at least and holds 90 rows; with fewer than two the
-// moment dropped the table without a word.
-Finding yaw_table_rows(const TPCM& t, const StepPlan& plan) {
+// The line tables' number of points: the range the line table stage builds
+// them in for the stages this case runs (its smallest and largest loads
+// judged first), which is the one its own stop names. The yaw table's rows
+// are counted by it too (one interval at least, 90 rows at most, inside that
+// range); the refusal says so while the table is read.
+static_assert(kYawTableRows >= kMaxTableRows, "the yaw table holds a row for every row of the line tables");
+Finding table_points(const TPCM& t, const StepPlan& plan) {
   const VesselBlock& v = t.v1;
-  if (v.YAWTBL == 0 || !loads_evaluated({&v, t.ISPM}, plan)) return std::nullopt;
-  if (v.NTAB >= 2 && v.NTAB <= kYawTableRows) return std::nullopt;
-  return finding(judged("the number of points in the line tables, which also counts the rows of the " +
-                            std::string(tow_vessel_name(t.ISPM)) + "'s yaw table",
-                        page_item(kTowlinePage, kTablePointsItem), value_text(v.NTAB),
-                        "2 to " + std::to_string(kYawTableRows) + " while that table (YAWTBL, AUXTRQ) is on"));
+  if (v.NTAB >= fewest_table_rows(t) && v.NTAB <= kMaxTableRows) return std::nullopt;
+  std::string what = "the number of points in the line tables";
+  if (v.YAWTBL != 0 && loads_evaluated({&v, t.ISPM}, plan)) {
+    what += ", which also counts the rows of the " + std::string(tow_vessel_name(t.ISPM)) + "'s yaw table";
+  }
+  return finding(judged(what, page_item(kTowlinePage, kTablePointsItem), value_text(v.NTAB), table_rows(t)));
 }
 
 // The lines chosen for the line dynamics must be lines of the case; no page
@@ -324,8 +331,8 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
     if (Finding f = vessel_value(v)) return f;
   }
   if (Finding f = anchor_point(t)) return f;
-  if (Finding f = yaw_table_rows(t, plan)) return f;
   if (Finding f = judged_word_outside_range(t, plan)) return f;
+  if (Finding f = table_points(t, plan)) return f;
   if (Finding f = subline_values(t)) return f;
   if (Finding f = periods_on_the_grid(t)) return f;
   if (Finding f = regular_waves(t, plan)) return f;

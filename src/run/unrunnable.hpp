@@ -43,7 +43,10 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t);
 // the value, or one that prints a result growing with it first overflows, in
 // either unit system; where results grow with a value, the bound also keeps
 // every real value of it well inside (the sweep of tests/run/sweep runs the
-// whole-run tows with each judged word at its bounds).
+// whole-run tows with each judged word at its bounds). A bound of a quantity
+// with a unit is given in English units and taken into a metric case as the
+// editor converts the case (3,047.97 m for 9,999.9 ft), which the fields
+// hold too: a case and its conversion are judged alike.
 //
 // The largest magnitude of a global coordinate or a length off the vessels
 // (the set points of dynamic positioning, the subline lengths, the export's
@@ -52,6 +55,11 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t);
 // times displacements (inertias, waterplane moments); at 1e5 they stay far
 // inside the 32-bit range.
 inline constexpr float kLargestLength = 99999.9f;
+// The largest subline diameter, mm: the line tables' report prints it in
+// the same widest field; in inches (3,937) it is the same diameter, as the
+// editor converts it. A diameter of 99,999.9 in would be 2.5 million mm,
+// which no field prints.
+inline constexpr float kLargestDiameterMetric = 99999.9f;
 // The deepest water, ft or m. The vessel-response reports print the depth in
 // F6.1 ("WATER DEPTH" of the motion characteristics), whose widest value is
 // 9,999.9; the line-dynamics report's F7.1 would hold ten times more. In
@@ -90,8 +98,7 @@ inline constexpr float kLargestPeriod = 999.99f;
 // tow printed a fairlead tension of "*******" for a swell of 400 ft. The
 // highest seas measured have significant heights near 20 m (66 ft) and
 // single waves near 30 m (100 ft).
-inline constexpr float kHighestWaveEnglish = 100.0f;
-inline constexpr float kHighestWaveMetric = 30.0f;
+inline constexpr float kHighestWave = 100.0f;
 // The fastest vessel, knots (the pages show a vessel's speed in knots). The
 // line-dynamics report prints the speed in F7.1, and the vessel passes'
 // loads grow with it: a tug of 999,999 ft/s printed "****************" for
@@ -143,9 +150,8 @@ inline constexpr float kLargestForceDamping = 10000.0f;
 // some 200 ft-kips, 1,000 of some 100,000 ft-kips and 1,500 an excursion
 // range no field prints ("IEXTRM = ***"); at 999,999 the summary's VMx row
 // and the line-load snapshots printed asterisks. Half of the last that
-// printed, in each unit system.
-inline constexpr float kLargestForceSpectralDensityEnglish = 500.0f;  // kips^2 s
-inline constexpr float kLargestForceSpectralDensityMetric = 100.0f;   // t^2 s: 500 kips^2 s is 102.9
+// printed (102.87 t^2 s).
+inline constexpr float kLargestForceSpectralDensity = 500.0f;  // kips^2 s
 // The largest user peak factor of a force's low-frequency statistics (0 or
 // less: none): the extremes grow with it, and a factor of 999,999 printed
 // "**********" for the storm's most probable extreme; Gaussian factors of

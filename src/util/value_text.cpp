@@ -52,8 +52,8 @@ Scientific scientific(float x, ValueDigits digits) {
 }  // namespace
 
 std::string value_text(float x, ValueDigits digits) {
-  if (std::isnan(x)) return "no number";
-  if (std::isinf(x)) return x < 0.0f ? "-infinity" : "+infinity";
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0.0f ? "-Inf" : "+Inf";
   if (x == 0.0f) return "0";
   const Scientific v = scientific(x, digits);
   std::string s;

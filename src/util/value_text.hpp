@@ -16,8 +16,8 @@ enum class ValueDigits {
 };
 
 // A real without trailing zeros, with a decimal exponent only beyond 10^-5
-// to 10^7 ("-1", "0.025", "1234.5", "1.5E+30"), "no number" for a NaN,
-// "+infinity" or "-infinity".
+// to 10^7 ("-1", "0.025", "1234.5", "1.5E+30"), "NaN" for a NaN, "+Inf" or
+// "-Inf" for an infinity (the words of the coefficient tables' refusals).
 std::string value_text(float x, ValueDigits digits = ValueDigits::Six);
 // An integer whole, whatever its size.
 std::string value_text(std::int32_t n);

@@ -74,11 +74,20 @@ INSTANTIATE_TEST_SUITE_P(
                 " ++> NELEM =   0 lies outside 1 to 25; correct data file and re-try."},
         Refusal{"LineBeyondTheArrays", [] { tpcm.LINTYP(2, 1) = 151; },
                 " ++> LINTYP = 151 lies outside 1 to 150; correct data file and re-try."},
-        Refusal{"CrossoverRow",
+        // Rows doubling from 0.05 up to a tenth of 100 (crossover 8), then
+        // the linear step over the rows after the crossover less one.
+        Refusal{"RowsShortOfTheLinearStep",
                 [] {
-                  tpcm.v1.HMIN = 0.0f;  // doubling rows from 0.05 up to 100: crossover 8
+                  tpcm.v1.HMIN = 0.0f;
                   tpcm.v1.TLOAD = 100.0f;
                   tpcm.v1.NTAB = 9;
+                },
+                " ++> NUMTAB =   9 lies outside 10 to 90; correct data file and re-try."},
+        // A tenth of the table load below twice the default smallest load.
+        Refusal{"CrossoverRow",
+                [] {
+                  tpcm.v1.HMIN = 0.0f;
+                  tpcm.v1.TLOAD = 0.2f;
                 },
                 " ++> Crossover row lies outside 1 to NUMTAB-2; correct data file and re-try."},
         Refusal{"NoTableLoad", [] { tpcm.v1.TLOAD = 0.0f; },

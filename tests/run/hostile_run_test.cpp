@@ -112,9 +112,13 @@ void yaw_table_equilibrium(TPCM& t) {
   yaw_table(t);
   t.v1.EQLYAW = kEqlyaw;
 }
-constexpr const char* kEquilibriumYaw =
-    "harlox: The barge's yaw table's equilibrium yaw (EQLYAW; YAWTBL turns the table on) is not a number from -720 "
-    "to 720 degrees.";
+#define HARLOX_EQUILIBRIUM_YAW(value)                                                                        \
+  "harlox: The barge's yaw table's equilibrium yaw (EQLYAW; YAWTBL turns the table on) is " value "; it must be a " \
+  "number from -720 to 720 degrees."
+constexpr const char* kEquilibriumYawInfinite = HARLOX_EQUILIBRIUM_YAW("+Inf");
+constexpr const char* kEquilibriumYawNotANumber = HARLOX_EQUILIBRIUM_YAW("NaN");
+constexpr const char* kEquilibriumYawMinusInfinite = HARLOX_EQUILIBRIUM_YAW("-Inf");
+#undef HARLOX_EQUILIBRIUM_YAW
 
 // The barge's three applied forces, each on the vessel in global axes.
 void applied_forces(TPCM& t) {
@@ -182,25 +186,29 @@ const Hostile kRows[] = {
     // A depth that is not a number would reach the wave-number search, whose
     // failure pauses whatever the screen unit is; the checks refuse it first.
     {"DepthNotANumber", [](TPCM& t) { t.DEPTH = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The water depth (page 1, item 4) is not a positive number up to 9,999.9 ft."},
+     "harlox: The water depth (page 1, item 4) is NaN; it must be a positive number up to 9,999.9 ft."},
 
     // ---- Values no stage can run are refused before any stage: reals that
     // are no number, beyond the stages' range, or hull particulars nothing
     // can divide by (which made the added-mass integral loop for ever).
     {"MomentPointNotANumber", [](TPCM& t) { t.RMCTR(1) = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The moment evaluation point (page 17, item 9) is not a number from -9,999.9 to 9,999.9 ft."},
+     "harlox: The moment evaluation point (page 17, item 9) is NaN; it must be a number from -9,999.9 to 9,999.9 ft."},
     {"MomentPointFarAway", [](TPCM& t) { t.RMCTR(1) = -3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The moment evaluation point (page 17, item 9) is not a number from -9,999.9 to 9,999.9 ft."},
+     "harlox: The moment evaluation point (page 17, item 9) is -3E+38; it must be a number from -9,999.9 to 9,999.9 "
+     "ft."},
     {"BargeVkbNotANumber", [](TPCM& t) { t.v1.VKB = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's VKB (page 2, item 4) is not a number from -9,999.9 to 9,999.9 ft."},
+     "harlox: The barge's VKB (page 2, item 4) is NaN; it must be a number from -9,999.9 to 9,999.9 ft."},
     {"SwellHeightNotANumber", [](TPCM& t) { t.SWELHT = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell height (page 27, item 6) is no number, too small to divide by or beyond 100 ft."},
+     "harlox: The swell height (page 27, item 6) is NaN; it must be a number from -100 to 100 ft that is not too small "
+     "to divide by."},
     {"SwellHeightHuge", [](TPCM& t) { t.SWELHT = 3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell height (page 27, item 6) is no number, too small to divide by or beyond 100 ft."},
+     "harlox: The swell height (page 27, item 6) is 3E+38; it must be a number from -100 to 100 ft that is not too "
+     "small to divide by."},
     {"SwellHeadingHuge", [](TPCM& t) { t.SWLHDG = 3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell heading (page 27, item 4) is not a number from -720 to 720 degrees."},
+     "harlox: The swell heading (page 27, item 4) is 3E+38; it must be a number from -720 to 720 degrees."},
     {"RegularWaveHeightHuge", [](TPCM& t) { t.SLPHT = 1e30f; }, nullptr, kExitCaseNotRun,
-     "harlox: The regular wave height (page 25, item 4) is no number, too small to divide by or beyond 100 ft."},
+     "harlox: The regular wave height (page 25, item 4) is 1E+30; it must be a number from -100 to 100 ft that is not "
+     "too small to divide by."},
     // Every period of the line dynamics would be skipped: flat line loads.
     {"RegularWaveHeightNegative", [](TPCM& t) { t.SLPHT = -4.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The regular wave height (page 25, item 4) is negative or no number."},
@@ -324,14 +332,14 @@ const Hostile kRows[] = {
        t.SIGPD(1) = kNaN;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The sea's peak period (page 26, item 7) is not a positive number up to 999.99 s."},
+     "harlox: The sea's peak period (page 26, item 7) is NaN; it must be a positive number up to 999.99 s."},
     {"SeaPeakPeriodHuge",
      [](TPCM& t) {
        t.WAVTYP = kSpectrumMeanJonswap;
        t.SIGPD(1) = 1e30f;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The sea's peak period (page 26, item 7) is not a positive number up to 999.99 s."},
+     "harlox: The sea's peak period (page 26, item 7) is 1E+30; it must be a positive number up to 999.99 s."},
     {"OchiHubbleHeightNotANumber",
      [](TPCM& t) {
        t.WAVTYP = kSpectrumOchiHubble;
@@ -342,12 +350,12 @@ const Hostile kRows[] = {
        t.OCHI_LAMBDA(2) = 1.0f;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The significant wave height 2 (page 26, item 6) is no number, too small to divide by or beyond 100 "
-     "ft."},
+     "harlox: The significant wave height 2 (page 26, item 6) is NaN; it must be a number from -100 to 100 ft that is "
+     "not too small to divide by."},
     {"SwellPeakPeriodNotANumber", [](TPCM& t) { t.SWELPD = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell period (page 27, item 7) is not a positive number up to 999.99 s."},
+     "harlox: The swell period (page 27, item 7) is NaN; it must be a positive number up to 999.99 s."},
     {"SwellPeakPeriodHuge", [](TPCM& t) { t.SWELPD = 1e30f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell period (page 27, item 7) is not a positive number up to 999.99 s."},
+     "harlox: The swell period (page 27, item 7) is 1E+30; it must be a positive number up to 999.99 s."},
     // The export prints the wind spectrum's height and tables the barge's
     // wind loads with the wind off.
     {"WindSpectrumHeightNotANumberForTheExport",
@@ -357,7 +365,8 @@ const Hostile kRows[] = {
        t.WSPEC_HGT = kNaN;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The wind spectrum evaluation height (page 22, item 4) is not a number from -9,999.9 to 9,999.9 ft."},
+     "harlox: The wind spectrum evaluation height (page 22, item 4) is NaN; it must be a number from -9,999.9 to "
+     "9,999.9 ft."},
     {"BargeWindFactorNotANumberForTheExport",
      [](TPCM& t) {
        t.v1.WriteAuxDatFiles = 1;
@@ -365,27 +374,29 @@ const Hostile kRows[] = {
        t.v1.WNDFAC = kNaN;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The barge's wind force enhancement factor (page 8, item 8) is not a number from 0 to 100."},
+     "harlox: The barge's wind force enhancement factor (page 8, item 8) is NaN; it must be a number from 0 to 100."},
     {"DepthHundredThousand", [](TPCM& t) { t.DEPTH = 1e5f; }, nullptr, kExitCaseNotRun,
-     "harlox: The water depth (page 1, item 4) is not a positive number up to 9,999.9 ft."},
+     "harlox: The water depth (page 1, item 4) is 100000; it must be a positive number up to 9,999.9 ft."},
     // The tug moored alone in a wind and a current of its own.
     {"WindHeadingHuge",
      [](TPCM& t) {
        testing::tug_moored_in_wind_and_current(t);
        t.WNDHDG = 1e30f;
      },
-     nullptr, kExitCaseNotRun, "harlox: The wind heading (page 22, item 2) is not a number from -720 to 720 degrees."},
+     nullptr, kExitCaseNotRun,
+     "harlox: The wind heading (page 22, item 2) is 1E+30; it must be a number from -720 to 720 degrees."},
     {"CurrentHeadingNotANumber",
      [](TPCM& t) {
        testing::tug_moored_in_wind_and_current(t);
        t.CURHDG = kNaN;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The current heading (page 23, item 2) is not a number from -720 to 720 degrees."},
+     "harlox: The current heading (page 23, item 2) is NaN; it must be a number from -720 to 720 degrees."},
     {"TowpointFarAway", [](TPCM& t) { t.v1.RACC(1, 1) = 999999.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's towline attachment point (page 17, item 7) is not a number from -9,999.9 to 9,999.9 ft."},
+     "harlox: The barge's towline attachment point (page 17, item 7) is 999999; it must be a number from -9,999.9 to "
+     "9,999.9 ft."},
     {"SwellHeadingMinusAMillion", [](TPCM& t) { t.SWLHDG = -1e6f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell heading (page 27, item 4) is not a number from -720 to 720 degrees."},
+     "harlox: The swell heading (page 27, item 4) is -1000000; it must be a number from -720 to 720 degrees."},
     {"StormDurationHundredHours", [](TPCM& t) { t.DURATN = 100.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that "
      "holds at most 99.9."},
@@ -400,15 +411,15 @@ const Hostile kRows[] = {
      "to a tenth of an hour and a shorter storm would read 0.0."},
     {"StormDurationThreeMinutes", [](TPCM& t) { t.DURATN = 0.05f; }, nullptr, platform::kExitOk, ""},
     {"WaterDensityOfNoWater", [](TPCM& t) { t.DWATR = 1e8f; }, nullptr, kExitCaseNotRun,
-     "harlox: The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
+     "harlox: The water density (page 1, item 5) is 1E+08; it must be a number from 31.2 to 124.9 lbs/ft^3."},
     {"WaterDensityHuge", [](TPCM& t) { t.DWATR = 2e12f; }, nullptr, kExitCaseNotRun,
-     "harlox: The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
+     "harlox: The water density (page 1, item 5) is 2E+12; it must be a number from 31.2 to 124.9 lbs/ft^3."},
     {"TowlineTableLoadNotANumber", [](TPCM& t) { t.v1.TLOAD = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to "
-     "999,999 kips."},
+     "harlox: The largest horizontal load of the line tables (page 17, item 2) is NaN; it must be a positive number up "
+     "to 999,999 kips."},
     {"TowlineTableLoadHuge", [](TPCM& t) { t.v1.TLOAD = 3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to "
-     "999,999 kips."},
+     "harlox: The largest horizontal load of the line tables (page 17, item 2) is 3E+38; it must be a positive number "
+     "up to 999,999 kips."},
     {"SummarySwitchMinusOne", [](TPCM& t) { t.NEGSUM = -1; }, nullptr, kExitCaseNotRun,
      "harlox: The vessel motions summary switch (page 29, item 8) is -1, neither 0 nor 1."},
 
@@ -431,15 +442,17 @@ const Hostile kRows[] = {
     // judged before any stage. The barge's yaw table (5 degrees a step):
     // an equilibrium yaw that is no number made the table's row an integer
     // conversion of no number (signal 11), in both excursion stages.
-    {"YawTableEquilibriumYawInfinite", yaw_table_equilibrium<kInf>, nullptr, kExitCaseNotRun, kEquilibriumYaw},
-    {"YawTableEquilibriumYawNotANumber", yaw_table_equilibrium<kNaN>, nullptr, kExitCaseNotRun, kEquilibriumYaw},
-    {"YawTableEquilibriumYawMinusInfinite", yaw_table_equilibrium<-kInf>, nullptr, kExitCaseNotRun, kEquilibriumYaw},
-    {"LegacyYawTableEquilibriumYawInfinite", yaw_table_equilibrium<kInf>, nullptr, kExitCaseNotRun, kEquilibriumYaw,
-     false, 0, true},
+    {"YawTableEquilibriumYawInfinite", yaw_table_equilibrium<kInf>, nullptr, kExitCaseNotRun, kEquilibriumYawInfinite},
+    {"YawTableEquilibriumYawNotANumber", yaw_table_equilibrium<kNaN>, nullptr, kExitCaseNotRun,
+     kEquilibriumYawNotANumber},
+    {"YawTableEquilibriumYawMinusInfinite", yaw_table_equilibrium<-kInf>, nullptr, kExitCaseNotRun,
+     kEquilibriumYawMinusInfinite},
+    {"LegacyYawTableEquilibriumYawInfinite", yaw_table_equilibrium<kInf>, nullptr, kExitCaseNotRun,
+     kEquilibriumYawInfinite, false, 0, true},
     {"LegacyYawTableEquilibriumYawNotANumber", yaw_table_equilibrium<kNaN>, nullptr, kExitCaseNotRun,
-     kEquilibriumYaw, false, 0, true},
+     kEquilibriumYawNotANumber, false, 0, true},
     {"LegacyYawTableEquilibriumYawMinusInfinite", yaw_table_equilibrium<-kInf>, nullptr, kExitCaseNotRun,
-     kEquilibriumYaw, false, 0, true},
+     kEquilibriumYawMinusInfinite, false, 0, true},
     // Its first moment no number completed on another equilibrium.
     {"YawTableFirstMomentNotANumber",
      [](TPCM& t) {
@@ -447,8 +460,8 @@ const Hostile kRows[] = {
        t.v1.AUXTRQ(1) = kNaN;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The barge's yaw table moment 1 (AUXTRQ(1); YAWTBL turns the table on) is not a number from -999,999 "
-     "to 999,999."},
+     "harlox: The barge's yaw table moment 1 (AUXTRQ(1); YAWTBL turns the table on) is NaN; it must be a number from "
+     "-999,999 to 999,999 ft-kips."},
     // The case's yaw spring of the heading control.
     {"DpYawSpringNotANumber",
      [](TPCM& t) {
@@ -456,8 +469,8 @@ const Hostile kRows[] = {
        t.v1.DPASPR = kNaN;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The barge's positioning yaw spring (DPASPR; DPAFLG turns the heading control on)"
-     " is not a positive number up to 999,999."},
+     "harlox: The barge's positioning yaw spring (DPASPR; DPAFLG turns the heading control on) is NaN; it must be a "
+     "positive number up to 999,999."},
     // An estimated spring replaces the case's before any solve: a negative
     // one no longer turned the first solve away from the target ("DPERG > 0").
     {"DpEstimatedYawSpringNegative",

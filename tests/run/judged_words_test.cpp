@@ -11,10 +11,14 @@
 #include <optional>
 #include <string>
 
+#include "lines/mrstat.hpp"
+#include "pages/unitconvert.hpp"
 #include "platform/process.hpp"
+#include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
+#include "records/wavcom.hpp"
 #include "run/options.hpp"
 #include "run/prepare.hpp"
 #include "support/case_files.hpp"
@@ -73,6 +77,9 @@ void yaw_table(VesselBlock& v) {
 }
 void yaw_table(TPCM& t) { yaw_table(t.v1); }
 
+// The case in metric units, as the editor converts it.
+void metric_tow(TPCM&) { ASSERT_TRUE(convert_case_units()); }
+
 const Judged kRows[] = {
     // The sea's peak period, where the spectrum takes one.
     {"BretschneiderPeakPeriodNoNumber",
@@ -80,13 +87,13 @@ const Judged kRows[] = {
        sea_of_type(t, kSpectrumBretschneider);
        t.SIGPD(1) = kNaN;
      },
-     "The sea's peak period (page 26, item 7) is not a positive number up to 999.99 s."},
+     "The sea's peak period (page 26, item 7) is NaN; it must be a positive number up to 999.99 s."},
     {"JonswapPeakPeriodHuge",
      [](TPCM& t) {
        sea_of_type(t, kSpectrumMeanJonswap);
        t.SIGPD(1) = 1e30f;
      },
-     "The sea's peak period (page 26, item 7) is not a positive number up to 999.99 s."},
+     "The sea's peak period (page 26, item 7) is 1E+30; it must be a positive number up to 999.99 s."},
     {"PeakPeriodAtItsBound",
      [](TPCM& t) {
        sea_of_type(t, kSpectrumBretschneider);
@@ -98,7 +105,7 @@ const Judged kRows[] = {
        sea_of_type(t, kSpectrumBretschneider);
        t.SIGPD(1) = 1000.0f;
      },
-     "The sea's peak period (page 26, item 7) is not a positive number up to 999.99 s."},
+     "The sea's peak period (page 26, item 7) is 1000; it must be a positive number up to 999.99 s."},
     // A Pierson-Moskowitz sea has its period from its height.
     {"PiersonMoskowitzTakesNoPeriod",
      [](TPCM& t) {
@@ -111,26 +118,27 @@ const Judged kRows[] = {
        ochi_hubble_sea(t);
        t.SIGPD(2) = kNaN;
      },
-     "The sea's peak period 2 (page 26, item 7) is not a positive number up to 999.99 s."},
+     "The sea's peak period 2 (page 26, item 7) is NaN; it must be a positive number up to 999.99 s."},
     {"OchiHubbleComponentHeight",
      [](TPCM& t) {
        ochi_hubble_sea(t);
        t.SWHT(2) = kInf;
      },
-     "The significant wave height 2 (page 26, item 6) is no number, too small to divide by or beyond 100 ft."},
+     "The significant wave height 2 (page 26, item 6) is +Inf; it must be a number from -100 to 100 ft that is not too "
+     "small to divide by."},
     {"OchiHubbleLambda",
      [](TPCM& t) {
        ochi_hubble_sea(t);
        t.OCHI_LAMBDA(1) = 1e30f;
      },
-     "The Ochi-Hubble lambda 1 (page 26, item 8) is not a positive number up to 30."},
+     "The Ochi-Hubble lambda 1 (page 26, item 8) is 1E+30; it must be a positive number up to 30."},
     // A swell's period chooses a point of the wave period grid.
     {"SwellPeriodNoNumber",
      [](TPCM& t) {
        testing::swell_toward_150(t);
        t.SWELPD = kNaN;
      },
-     "The swell period (page 27, item 7) is not a positive number up to 999.99 s."},
+     "The swell period (page 27, item 7) is NaN; it must be a positive number up to 999.99 s."},
     {"SwellPeriodOffTheGrid",
      [](TPCM& t) {
        testing::swell_toward_150(t);
@@ -146,7 +154,7 @@ const Judged kRows[] = {
        t.SWELHT2 = 2.0f;
        t.SWELPD2 = kNaN;
      },
-     "The second swell's period (SWELPD2) is not a positive number up to 999.99 s."},
+     "The second swell's period (SWELPD2) is NaN; it must be a positive number up to 999.99 s."},
     {"SecondSwellPeriodOffTheGrid",
      [](TPCM& t) {
        testing::swell_toward_150(t);
@@ -167,18 +175,19 @@ const Judged kRows[] = {
        testing::swell_toward_150(t);
        t.SWELHT = 101.0f;
      },
-     "The swell height (page 27, item 6) is no number, too small to divide by or beyond 100 ft."},
+     "The swell height (page 27, item 6) is 101; it must be a number from -100 to 100 ft that is not too small to "
+     "divide by."},
     {"MetricSwellOfThirtyOneMetres",
      [](TPCM& t) {
        testing::swell_toward_150(t);
-       t.NUNTS = kUnitsMetric;
-       t.DWATR = 1025.0f;
+       metric_tow(t);
        t.SWELHT = 31.0f;
      },
-     "The swell height (page 27, item 6) is no number, too small to divide by or beyond 30 m."},
+     "The swell height (page 27, item 6) is 31; it must be a number from -30.48 to 30.48 m that is not too small to "
+     "divide by."},
     // A vessel's speed, which its page shows in knots.
     {"TugSpeedOfTwoHundredKnots", [](TPCM& t) { t.v2.VFWD = 200.0f * 1.687f; },
-     "The tug's speed (page 10, item 9) is not a number from -100 to 100 knots."},
+     "The tug's speed (page 10, item 9) is 337.4 ft/s; it must be a number from -100 to 100 knots."},
     // A load factor: the checks refuse negative ones.
     {"CurrentFactorOfAThousand",
      [](TPCM& t) {
@@ -186,20 +195,20 @@ const Judged kRows[] = {
        t.CURSPD = 2.0f;
        t.v2.CURFAC = 1000.0f;
      },
-     "The tug's current force enhancement factor (page 16, item 18) is not a number from 0 to 100."},
+     "The tug's current force enhancement factor (page 16, item 18) is 1000; it must be a number from 0 to 100."},
     // The export prints and tabulates words the other stages leave alone.
     {"WindSpectrumHeightWithTheExport",
      [](TPCM& t) {
        export_without_wind(t);
        t.WSPEC_HGT = kNaN;
      },
-     "The wind spectrum evaluation height (page 22, item 4) is not a number from -9,999.9 to 9,999.9 ft."},
+     "The wind spectrum evaluation height (page 22, item 4) is NaN; it must be a number from -9,999.9 to 9,999.9 ft."},
     {"BargeWindFactorWithTheExport",
      [](TPCM& t) {
        export_without_wind(t);
        t.v1.WNDFAC = kNaN;
      },
-     "The barge's wind force enhancement factor (page 8, item 8) is not a number from 0 to 100."},
+     "The barge's wind force enhancement factor (page 8, item 8) is NaN; it must be a number from 0 to 100."},
     {"WindSpectrumHeightWithoutTheExport", [](TPCM& t) { t.WSPEC_HGT = kNaN; }, ""},
     // A second swell switched off is printed by the export as it stands.
     {"SecondSwellOffWithTheExport",
@@ -210,9 +219,9 @@ const Judged kRows[] = {
      ""},
     // Depth: the vessel-response reports print it in F6.1.
     {"DepthOfAHundredThousandFeet", [](TPCM& t) { t.DEPTH = 100000.0f; },
-     "The water depth (page 1, item 4) is not a positive number up to 9,999.9 ft."},
+     "The water depth (page 1, item 4) is 100000; it must be a positive number up to 9,999.9 ft."},
     {"DepthOfTenThousandFeet", [](TPCM& t) { t.DEPTH = 10000.0f; },
-     "The water depth (page 1, item 4) is not a positive number up to 9,999.9 ft."},
+     "The water depth (page 1, item 4) is 10000; it must be a positive number up to 9,999.9 ft."},
     {"DepthAtItsBound", [](TPCM& t) { t.DEPTH = 9999.9f; }, ""},
     // Headings, where their load is on.
     {"WindHeadingHuge",
@@ -220,7 +229,7 @@ const Judged kRows[] = {
        wind(t);
        t.WNDHDG = 1e30f;
      },
-     "The wind heading (page 22, item 2) is not a number from -720 to 720 degrees."},
+     "The wind heading (page 22, item 2) is 1E+30; it must be a number from -720 to 720 degrees."},
     {"WindHeadingWithTheWindOff", [](TPCM& t) { t.WNDHDG = kNaN; }, ""},
     {"CurrentHeadingNoNumber",
      [](TPCM& t) {
@@ -228,13 +237,13 @@ const Judged kRows[] = {
        t.CURSPD = 2.0f;
        t.CURHDG = kNaN;
      },
-     "The current heading (page 23, item 2) is not a number from -720 to 720 degrees."},
+     "The current heading (page 23, item 2) is NaN; it must be a number from -720 to 720 degrees."},
     {"SwellHeadingMinusAMillion",
      [](TPCM& t) {
        testing::swell_toward_150(t);
        t.SWLHDG = -1e6f;
      },
-     "The swell heading (page 27, item 4) is not a number from -720 to 720 degrees."},
+     "The swell heading (page 27, item 4) is -1000000; it must be a number from -720 to 720 degrees."},
     {"HeadingAtItsBound",
      [](TPCM& t) {
        testing::swell_toward_150(t);
@@ -243,7 +252,8 @@ const Judged kRows[] = {
      ""},
     // Towpoints: on the vessel, within a hull's dimensions.
     {"TowpointNineHundredThousandFeetForward", [](TPCM& t) { t.v1.RACC(1, 1) = 999999.0f; },
-     "The barge's towline attachment point (page 17, item 7) is not a number from -9,999.9 to 9,999.9 ft."},
+     "The barge's towline attachment point (page 17, item 7) is 999999; it must be a number from -9,999.9 to 9,999.9 "
+     "ft."},
     // The storm duration: the reports print it in F4.1.
     {"StormOfAHundredHours", [](TPCM& t) { t.DURATN = 100.0f; },
      "The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that holds at "
@@ -263,29 +273,32 @@ const Judged kRows[] = {
     // The towline table's top load is the first block's; the second block's
     // word is read by nothing.
     {"TowlineTableLoadNoNumber", [](TPCM& t) { t.v1.TLOAD = kNaN; },
-     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999 kips."},
+     "The largest horizontal load of the line tables (page 17, item 2) is NaN; it must be a positive number up to "
+     "999,999 kips."},
     {"TowlineTableLoadInfinite", [](TPCM& t) { t.v1.TLOAD = kInf; },
-     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999 kips."},
+     "The largest horizontal load of the line tables (page 17, item 2) is +Inf; it must be a positive number up to "
+     "999,999 kips."},
     {"TowlineTableLoadHuge", [](TPCM& t) { t.v1.TLOAD = 3e38f; },
-     "The largest horizontal load of the line tables (page 17, item 2) is not a positive number up to 999,999 kips."},
+     "The largest horizontal load of the line tables (page 17, item 2) is 3E+38; it must be a positive number up to "
+     "999,999 kips."},
     {"SecondBlocksTableLoad", [](TPCM& t) { t.v2.TLOAD = kNaN; }, ""},
     // The stages divide by the bow and stern shape factors.
     {"SternShapeFactorZero", [](TPCM& t) { t.v1.STRNFC = 0.0f; },
-     "The barge's stern shape factor (page 8, item 22) is not a positive number up to 100."},
+     "The barge's stern shape factor (page 8, item 22) is 0; it must be a positive number up to 100."},
     // Water densities that no water has.
     {"WaterDensityOfAHundredMillion", [](TPCM& t) { t.DWATR = 1e8f; },
-     "The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
+     "The water density (page 1, item 5) is 1E+08; it must be a number from 31.2 to 124.9 lbs/ft^3."},
     {"WaterDensityOfAir", [](TPCM& t) { t.DWATR = 0.08f; },
-     "The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
+     "The water density (page 1, item 5) is 0.08; it must be a number from 31.2 to 124.9 lbs/ft^3."},
     {"FreshWater", [](TPCM& t) { t.DWATR = 62.4f; }, ""},
     {"MetricSeawater",
      [](TPCM& t) {
-       t.NUNTS = kUnitsMetric;
+       metric_tow(t);
        t.DWATR = 1025.0f;
      },
      ""},
     {"MetricDensityInEnglishUnits", [](TPCM& t) { t.DWATR = 1025.0f; },
-     "The water density (page 1, item 5) is not a number from 31.2 to 124.9 lbs/ft^3."},
+     "The water density (page 1, item 5) is 1025; it must be a number from 31.2 to 124.9 lbs/ft^3."},
     // A barge treated as an anchor: its particulars the line tables' report
     // prints beside the tug's are read; the tug rides.
     {"AnchorBargeDisplacement",
@@ -293,20 +306,20 @@ const Judged kRows[] = {
        t.v1.IANC = 1;
        t.v1.DISPL = kNaN;
      },
-     "The barge's displacement (page 2, item 1) is not a positive number up to 9,999,999 kips."},
+     "The barge's displacement (page 2, item 1) is NaN; it must be a positive number up to 9,999,999 kips."},
     {"AnchorBargeTowpointHeight",
      [](TPCM& t) {
        t.v1.IANC = 1;
        t.v1.RACC(3, 1) = kNaN;
      },
-     "The barge's towline attachment point (page 17, item 7) is not a number from -9,999.9 to 9,999.9 ft."},
+     "The barge's towline attachment point (page 17, item 7) is NaN; it must be a number from -9,999.9 to 9,999.9 ft."},
     {"AnchoredTugsWindFactorWithTheExport",
      [](TPCM& t) {
        t.v1.IANC = 1;
        export_without_wind(t);
        t.v2.WNDFAC = kNaN;
      },
-     "The tug's wind force enhancement factor (page 16, item 8) is not a number from 0 to 100."},
+     "The tug's wind force enhancement factor (page 16, item 8) is NaN; it must be a number from 0 to 100."},
     {"AnchorBargeWindFactorWithTheExport",
      [](TPCM& t) {
        t.v1.IANC = 1;
@@ -322,7 +335,7 @@ const Judged kRows[] = {
        yaw_table(t);
        t.v1.YAWINC = 0.0f;
      },
-     "The barge's yaw table step (YAWINC; YAWTBL turns the table on) is not a positive number up to 720 "
+     "The barge's yaw table step (YAWINC; YAWTBL turns the table on) is 0; it must be a positive number up to 720 "
      "degrees."},
     {"YawTableOffStepNoNumber", [](TPCM& t) { t.v1.YAWINC = kNaN; }, ""},
     {"YawTableEquilibriumYawHuge",
@@ -330,15 +343,15 @@ const Judged kRows[] = {
        yaw_table(t);
        t.v1.EQLYAW = 3e38f;
      },
-     "The barge's yaw table's equilibrium yaw (EQLYAW; YAWTBL turns the table on) is not a number from -720 to "
-     "720 degrees."},
+     "The barge's yaw table's equilibrium yaw (EQLYAW; YAWTBL turns the table on) is 3E+38; it must be a number from "
+     "-720 to 720 degrees."},
     {"YawTableLastMomentInfinite",
      [](TPCM& t) {
        yaw_table(t);
        t.v1.AUXTRQ(90) = -kInf;
      },
-     "The barge's yaw table moment 90 (AUXTRQ(90); YAWTBL turns the table on) is not a number from -999,999 to "
-     "999,999."},
+     "The barge's yaw table moment 90 (AUXTRQ(90); YAWTBL turns the table on) is -Inf; it must be a number from "
+     "-999,999 to 999,999 ft-kips."},
     {"YawTableMomentBeyondItsRows",
      [](TPCM& t) {
        yaw_table(t);
@@ -351,8 +364,8 @@ const Judged kRows[] = {
        yaw_table(t);
        t.v1.NTAB = 1;
      },
-     "The number of points in the line tables, which also counts the rows of the barge's yaw table (page 17, item "
-     "4) is 1; it must be 2 to 90 while that table (YAWTBL, AUXTRQ) is on."},
+     "The number of points in the line tables, which also counts the rows of the barge's yaw table (page 17, item 4) "
+     "is 1; it must be 10 to 90."},
     // The tug moored alone reads its own yaw table (its words 2905, 2906,
     // 3010-3099, 3143), never the barge's.
     {"AnchoredTugsYawTableStepZero",
@@ -361,15 +374,16 @@ const Judged kRows[] = {
        yaw_table(t.v2);
        t.v2.YAWINC = 0.0f;
      },
-     "The tug's yaw table step (YAWINC; YAWTBL turns the table on) is not a positive number up to 720 degrees."},
+     "The tug's yaw table step (YAWINC; YAWTBL turns the table on) is 0; it must be a positive number up to 720 "
+     "degrees."},
     {"AnchoredTugsYawTableMomentNoNumber",
      [](TPCM& t) {
        t.v1.IANC = 1;
        yaw_table(t.v2);
        t.v2.AUXTRQ(3) = kNaN;
      },
-     "The tug's yaw table moment 3 (AUXTRQ(3); YAWTBL turns the table on) is not a number from -999,999 to "
-     "999,999."},
+     "The tug's yaw table moment 3 (AUXTRQ(3); YAWTBL turns the table on) is NaN; it must be a number from -999,999 to "
+     "999,999 ft-kips."},
     {"AnchoredTugLeavesTheBargesYawTable",
      [](TPCM& t) {
        t.v1.IANC = 1;
@@ -386,15 +400,15 @@ const Judged kRows[] = {
        t.v1.DPAFLG = 1;
        t.v1.DPASPR = -1.0f;
      },
-     "The barge's positioning yaw spring (DPASPR; DPAFLG turns the heading control on)"
-     " is not a positive number up to 999,999."},
+     "The barge's positioning yaw spring (DPASPR; DPAFLG turns the heading control on) is -1; it must be a positive "
+     "number up to 999,999."},
     {"DpCaseYawSpringZero",
      [](TPCM& t) {
        t.v1.DPAFLG = 1;
        t.v1.DPASPR = 0.0f;
      },
-     "The barge's positioning yaw spring (DPASPR; DPAFLG turns the heading control on)"
-     " is not a positive number up to 999,999."},
+     "The barge's positioning yaw spring (DPASPR; DPAFLG turns the heading control on) is 0; it must be a positive "
+     "number up to 999,999."},
     {"DpEstimatedYawSpringZero",
      [](TPCM& t) {
        t.v1.DPAFLG = 3;
@@ -412,8 +426,8 @@ const Judged kRows[] = {
        t.v2.DPAFLG = 3;
        t.v2.DPASPR = kNaN;
      },
-     "The tug's positioning yaw spring (DPASPR; DPAFLG turns the heading control on)"
-     " is not a positive number up to 999,999."},
+     "The tug's positioning yaw spring (DPASPR; DPAFLG turns the heading control on) is NaN; it must be a positive "
+     "number up to 999,999."},
     {"BargesDpMomentCleared",
      [](TPCM& t) {
        t.v1.DPAFLG = 1;
@@ -427,14 +441,14 @@ const Judged kRows[] = {
        t.v2.DPASPR = 1000.0f;
        t.v2.DPMOM = kNaN;
      },
-     "The tug's positioning yaw moment (DPMOM) is not a number from -999,999 to 999,999."},
+     "The tug's positioning yaw moment (DPMOM) is NaN; it must be a number from -999,999 to 999,999 ft-kips."},
     {"TugsDpForceKept",
      [](TPCM& t) {
        t.v2.DPRFLG = 1;
        t.v2.DPXSPR = t.v2.DPYSPR = 1.0f;
        t.v2.DPYFRC = 1500.0f;
      },
-     "The tug's positioning force y (DPYFRC) is not a number from -1,000 to 1,000 kips."},
+     "The tug's positioning force y (DPYFRC) is 1500; it must be a number from -1,000 to 1,000 kips."},
     // The position control's springs, each while the control is on.
     {"DpPositionSpringZero",
      [](TPCM& t) {
@@ -442,16 +456,16 @@ const Judged kRows[] = {
        t.v1.DPXSPR = 0.0f;
        t.v1.DPYSPR = 1.0f;
      },
-     "The barge's positioning x spring (DPXSPR; DPRFLG turns the position control on)"
-     " is not a positive number up to 999,999."},
+     "The barge's positioning x spring (DPXSPR; DPRFLG turns the position control on) is 0; it must be a positive "
+     "number up to 999,999."},
     {"TugsDpPositionSpringNegative",
      [](TPCM& t) {
        t.v2.DPRFLG = 1;
        t.v2.DPXSPR = 1.0f;
        t.v2.DPYSPR = -0.01f;
      },
-     "The tug's positioning y spring (DPYSPR; DPRFLG turns the position control on)"
-     " is not a positive number up to 999,999."},
+     "The tug's positioning y spring (DPYSPR; DPRFLG turns the position control on) is -0.01; it must be a positive "
+     "number up to 999,999."},
     {"DpPositionStiffestSprings",
      [](TPCM& t) {
        t.v1.DPRFLG = 1;
@@ -470,32 +484,32 @@ const Judged kRows[] = {
        t.v1.AUXFRC = 1;
        t.v1.XVFRC = 1000.5f;
      },
-     "The barge's constant force x (page 7, item 2) is not a number from -1,000 to 1,000 kips."},
+     "The barge's constant force x (page 7, item 2) is 1000.5; it must be a number from -1,000 to 1,000 kips."},
     {"TugsSecondForceWithoutTheFirst",
      [](TPCM& t) {
        t.v2.AXFC2 = 1;
        t.v2.YVFRC2 = kNaN;
      },
-     "The tug's second force y (YVFRC2) is not a number from -1,000 to 1,000 kips."},
+     "The tug's second force y (YVFRC2) is NaN; it must be a number from -1,000 to 1,000 kips."},
     {"ThirdForcesDamping",
      [](TPCM& t) {
        t.v1.AUXFRC = t.v1.AXFC2 = t.v1.AXFC3 = 1;
        t.v1.FEXDP3 = 20000.0f;
      },
-     "The barge's third force's damping (FEXDP3) is not a number from 0 to 10,000."},
+     "The barge's third force's damping (FEXDP3) is 20000; it must be a number from 0 to 10,000."},
     // Damping takes energy out of the slow motions, never puts it in.
     {"ConstantForcesDampingNegative",
      [](TPCM& t) {
        t.v1.AUXFRC = 1;
        t.v1.FEXDP1 = -1.0f;
      },
-     "The barge's constant force's damping (FEXDP1) is not a number from 0 to 10,000."},
+     "The barge's constant force's damping (FEXDP1) is -1; it must be a number from 0 to 10,000."},
     {"TugsSecondMomentsDampingNegative",
      [](TPCM& t) {
        t.v2.AXFC2 = 1;
        t.v2.MEXDP2 = -0.5f;
      },
-     "The tug's second moment's damping (MEXDP2) is not a number from 0 to 999,999."},
+     "The tug's second moment's damping (MEXDP2) is -0.5; it must be a number from 0 to 999,999."},
     // A force's spectral density drives the tow's slow sway: 500 kips^2 s
     // (100 t^2 s) at most.
     {"ForcesSpectralDensityAtItsBound",
@@ -511,16 +525,15 @@ const Judged kRows[] = {
        t.v1.XVFRC2 = 10.0f;
        t.v1.SPECF2 = 501.0f;
      },
-     "The barge's second force's spectral density (SPECF2) is not a number from 0 to 500 kips^2 s."},
+     "The barge's second force's spectral density (SPECF2) is 501; it must be a number from 0 to 500 kips^2 s."},
     {"MetricForcesSpectralDensityBeyondItsBound",
      [](TPCM& t) {
-       t.NUNTS = kUnitsMetric;
-       t.DWATR = 1025.0f;
+       metric_tow(t);
        t.v1.AUXFRC = 1;
        t.v1.XVFRC = 10.0f;
-       t.v1.SPECF1 = 101.0f;
+       t.v1.SPECF1 = 103.0f;
      },
-     "The barge's constant force's spectral density (SPECF1) is not a number from 0 to 100 t^2 s."},
+     "The barge's constant force's spectral density (SPECF1) is 103; it must be a number from 0 to 102.87 t^2 s."},
     {"MomentsSpectralDensityLarge",
      [](TPCM& t) {
        t.v1.AUXFRC = 1;
@@ -538,15 +551,16 @@ const Judged kRows[] = {
        t.v1.AUXFRC = 1;
        t.v1.PKFCM1 = 101.0f;
      },
-     "The barge's constant force's peak factor (PKFCM1) is not a number from -999,999 to 100."},
+     "The barge's constant force's peak factor (PKFCM1) is 101; it must be a number from -999,999 to 100."},
     // Words no page shows are named.
     {"QuiescentHeading", [](TPCM& t) { t.v2.VESAN0 = kNaN; },
-     "The tug's heading in quiescent conditions (VESAN0) is not a number from -720 to 720 degrees."},
+     "The tug's heading in quiescent conditions (VESAN0) is NaN; it must be a number from -720 to 720 degrees."},
     {"SublineLength", [](TPCM& t) { t.SLEN(1, 1) = 1e6f; },
-     "The length of subline 1 of line type 1 (page 20, item 4) is not a number from -99,999.9 to 99,999.9 ft."},
+     "The length of subline 1 of line type 1 (page 20, item 4) is 1000000; it must be a number from -99,999.9 to "
+     "99,999.9 ft."},
     {"SublineCompliance", [](TPCM& t) { t.ALPHA(2, 1, 1) = -3e38f; },
-     "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) is not a number from -1E+15 "
-     "to 1E+15."},
+     "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) is -3E+38; it must be a number "
+     "from -1E+15 to 1E+15."},
 };
 
 class JudgedWords : public ::testing::TestWithParam<Judged> {};
@@ -571,6 +585,185 @@ TEST_P(JudgedWords, RefusedWhereReadAndOutOfRange) {
 
 INSTANTIATE_TEST_SUITE_P(Table, JudgedWords, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The refusal of the valid tow changed by CHANGE, as "harlox -s" prepares
+// it; "" when it is not refused.
+std::string refusal_of(void (*change)(TPCM&)) {
+  testing::new_case();
+  testing::valid_tow();
+  change(tpcm);
+  testing::write_case_files();
+  const std::optional<platform::ProgramStop> stop =
+      testing::stop_of([] { prepare_case(RunOptions{true, false}); });
+  if (!stop) return "";
+  EXPECT_EQ(stop->status, kExitCaseNotRun);
+  return stop->cause;
+}
+
+// A refusal names the value it refuses, as a switch's does: no number, an
+// infinity and a value beyond the range each read differently.
+TEST(JudgedWordRefusal, NamesTheValue) {
+  struct Row {
+    float value;
+    const char* is;
+  };
+  const Row rows[] = {
+      {kNaN, "is NaN"},
+      {kInf, "is +Inf"},
+      {-kInf, "is -Inf"},
+      {1e6f, "is 1000000"},
+      {720.0001f, "is 720.0001"},  // beside the bound, not rounded onto it
+  };
+  for (const Row& r : rows) {
+    testing::ConsoleSession session;
+    static float value;
+    value = r.value;
+    EXPECT_EQ(refusal_of([](TPCM& t) {
+                yaw_table(t);
+                t.v1.EQLYAW = value;
+              }),
+              std::string("The barge's yaw table's equilibrium yaw (EQLYAW; YAWTBL turns the table on) ") + r.is +
+                  "; it must be a number from -720 to 720 degrees.")
+        << r.value;
+  }
+}
+
+// A bound of a force, moment, length or a product of them is one quantity
+// in both unit systems: a word at its English bound, converted to metric by
+// the editor, is accepted, and one a step beyond the converted value is
+// refused with the metric bound, which is the English one times the
+// conversion factors (1 kip = 0.45359237 t, 1 ft = 0.3048 m) as the
+// editor's 32-bit factors give it.
+TEST(JudgedWordRefusal, ForceBounds) {
+  struct Row {
+    const char* name;
+    void (*on)(TPCM&);         // brings the word in
+    float* (*word)(TPCM&);     // the word
+    float english;             // its English bound
+    const char* metric_must;   // what the metric refusal says it must be
+  };
+  const Row rows[] = {
+      {"applied force", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.XVFRC; }, 1000.0f,
+       "a number from -453.59 to 453.59 t"},  // 1000 x 0.45359237
+      {"force's spectral density",
+       [](TPCM& t) {
+         t.v1.AUXFRC = 1;
+         t.v1.XVFRC = 10.0f;
+       },
+       [](TPCM& t) { return &t.v1.SPECF1; }, 500.0f, "a number from 0 to 102.87 t^2 s"},  // 500 x 0.45359237^2
+      {"applied moment", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.VESMOM; }, 999999.0f,
+       "a number from -138,254.84 to 138,254.84 t-m"},  // 999,999 ft-kips is 138,255 t-m
+      {"moment's spectral density", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.SPECM1; }, 999999.0f,
+       "a number from 0 to 19,114.42 (t-m)^2 s"},  // 999,999 x 0.1382550^2
+      {"table load", [](TPCM&) {}, [](TPCM& t) { return &t.v1.TLOAD; }, 999999.0f,
+       "a positive number up to 453,592.03 t"},  // 999,999 x 0.45359237 is 453,591.9
+      {"breaking strength", [](TPCM&) {}, [](TPCM& t) { return &t.TBRK(1, 1); }, 999999.0f,
+       "a number from -453,592.03 to 453,592.03 t"},
+      {"water depth", [](TPCM&) {}, [](TPCM& t) { return &t.DEPTH; }, 9999.9f, "a positive number up to 3,047.97 m"},
+      {"swell height", [](TPCM& t) { testing::swell_toward_150(t); }, [](TPCM& t) { return &t.SWELHT; }, 100.0f,
+       "a number from -30.48 to 30.48 m that is not too small to divide by"},
+      {"line weight", [](TPCM&) {}, [](TPCM& t) { return &t.DRYWT(1, 1); }, 10.0f,
+       "a number from -14.88 to 14.88 t/m"},  // 10 x 0.45359237 / 0.3048
+      {"water density", [](TPCM&) {}, [](TPCM& t) { return &t.DWATR; }, 124.9f,
+       "a number from 499.78 to 2,000.71 kgw/m^3"},  // 31.2 and 124.9 x 16.018463
+      {"wind area", wind, [](TPCM& t) { return &t.v1.XWNDAR; }, 99999.9f,
+       "a number from 0 to 9,290.29 m^2"},  // x 0.09290304
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::ConsoleSession session;
+    testing::new_case();
+    testing::valid_tow();
+    r.on(tpcm);
+    *r.word(tpcm) = r.english;
+    testing::write_case_files();
+    EXPECT_EQ(testing::stop_of([] {
+                prepare_case(RunOptions{true, false});
+              })
+                  .value_or(platform::ProgramStop{})
+                  .cause,
+              "");
+    ASSERT_TRUE(convert_case_units());
+    ASSERT_EQ(tpcm.NUNTS, kUnitsMetric);
+    const float metric = *r.word(tpcm);
+    testing::write_case_files();
+    EXPECT_EQ(testing::stop_of([] {
+                prepare_case(RunOptions{true, false});
+              })
+                  .value_or(platform::ProgramStop{})
+                  .cause,
+              "")
+        << metric;
+    *r.word(tpcm) = std::nextafter(metric, 2.0f * metric);
+    testing::write_case_files();
+    const std::optional<platform::ProgramStop> stop =
+        testing::stop_of([] { prepare_case(RunOptions{true, false}); });
+    ASSERT_TRUE(stop.has_value()) << metric;
+    EXPECT_TRUE(stop->cause.ends_with(std::string("; it must be ") + r.metric_must + ".")) << stop->cause;
+  }
+}
+
+// The line tables' number of points is judged in the range the line table
+// stage builds them in, for the stages the case runs, and the stage's own
+// stop names the same range. The rows of a tow's line double from the
+// smallest load up to a tenth of the table load of 100 kips, and the linear
+// step after them needs two rows more: a smallest load of 10 kips has one
+// doubling row, of 1 kips four (2^3 < 10 <= 2^4), and the default of 0.05
+// kips eight (2^7 < 200 <= 2^8). Otherwise three rows for the statics alone
+// (the zero load and two catenary rows), four with the low-frequency
+// stage's energy tables.
+TEST(JudgedWordRefusal, LineTablePoints) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    std::int32_t fewest;
+    const char* what;  // the refusal's name of the count
+  };
+  const char* const kPoints = "The number of points in the line tables";
+  const Row rows[] = {
+      {"StaticsAlone",
+       [](TPCM& t) {
+         t.v1.LQUAS = 0;
+         t.v1.HMIN = 10.0f;
+       },
+       3, kPoints},
+      {"LowFrequencyStage", [](TPCM& t) { t.v1.HMIN = 10.0f; }, 4, kPoints},
+      {"FourDoublingRows", [](TPCM& t) { t.v1.HMIN = 1.0f; }, 6, kPoints},
+      {"DoublingFromTheDefaultLoad", [](TPCM&) {}, 10, kPoints},
+      {"DoublingWithTheYawTable", [](TPCM& t) { yaw_table(t); }, 10,
+       "The number of points in the line tables, which also counts the rows of the barge's yaw table"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::ConsoleSession session({""});  // the line table stage's pause, where it asks for one
+    static const Row* row;
+    row = &r;
+    EXPECT_EQ(refusal_of([](TPCM& t) {
+                row->change(t);
+                t.v1.NTAB = row->fewest;
+              }),
+              "");
+    const std::string range = std::to_string(r.fewest) + " to 90";
+    EXPECT_EQ(refusal_of([](TPCM& t) {
+                row->change(t);
+                t.v1.NTAB = row->fewest - 1;
+              }),
+              std::string(r.what) + " (page 17, item 4) is " + std::to_string(r.fewest - 1) + "; it must be " +
+                  range + ".");
+    EXPECT_EQ(refusal_of([](TPCM& t) {
+                row->change(t);
+                t.v1.NTAB = 91;
+              }),
+              std::string(r.what) + " (page 17, item 4) is 91; it must be " + range + ".");
+    // The line table stage, on the same case, stops for the same range.
+    tpcm.EDUNIT = platform::kScreenUnit;
+    set_run_gravity();
+    tpcm.v1.NTAB = r.fewest - 1;
+    const std::optional<platform::ProgramStop> stop = testing::stop_of(MRSTAT);
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_NE(stop->cause.find("lies outside " + range + ";"), std::string::npos) << stop->cause;
+  }
+}
 
 }  // namespace
 }  // namespace harlox

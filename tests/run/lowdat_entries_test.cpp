@@ -198,7 +198,7 @@ const Row kRows[] = {
     // Entries beyond their ranges; the bounds themselves are accepted.
     {"CurrentCxBeyondTheRange", [](TPCM&) { lowcof.v1.UCRCX(1) = 3e38f; },
      "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 1: its Cx "
-     "(head-on force) at 0 degrees, 3E+38, is not a number from -100 to 100."},
+     "(head-on force) at 0 degrees is 3E+38; it must be a number from -100 to 100."},
     // The current on, 2 knots toward 135 degrees: the load it gave was
     // infinite, and the equilibrium search failed naming neither.
     {"CurrentOnCxBeyondTheRange",
@@ -209,24 +209,24 @@ const Row kRows[] = {
        lowcof.v1.UCRCX(2) = -3e38f;
      },
      "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 2: its Cx "
-     "(head-on force) at 0 degrees, -3E+38, is not a number from -100 to 100."},
+     "(head-on force) at 0 degrees is -3E+38; it must be a number from -100 to 100."},
     {"CurrentAngleBeyondTheRange",
      [](TPCM&) {
        four_entry_current_table(lowcof.v1);
        lowcof.v1.UCRANG(2) = -1e30f;
      },
      "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 2: its attack "
-     "angle, -1E+30, is not a number from -720 to 720 degrees."},
+     "angle is -1E+30; it must be a number from -720 to 720 degrees."},
     {"CurrentAngleJustBeyondTheRange",
      [](TPCM&) {
        four_entry_current_table(lowcof.v1);
        lowcof.v1.UCRANG(4) = 720.0001f;
      },
      "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 4: its attack "
-     "angle, 720.0001, is not a number from -720 to 720 degrees."},
+     "angle is 720.0001; it must be a number from -720 to 720 degrees."},
     {"CurrentCyJustBeyondTheRange", [](TPCM&) { lowcof.v1.UCRCY(2) = -100.00001f; },
      "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 2: its Cy "
-     "(beam-on force) at 0 degrees, -100.00001, is not a number from -100 to 100."},
+     "(beam-on force) at 0 degrees is -100.00001; it must be a number from -100 to 100."},
     {"CurrentEntriesAtTheirBounds",
      [](TPCM&) {
        lowcof.v1.UCRANG(1) = -720.0f;
@@ -249,7 +249,7 @@ const Row kRows[] = {
        lowcof.v2.UCRCZ(2) = 1e30f;
      },
      "The tug's current coefficient table in \"LOWDAT\" (page 14, item 15) is out of range at entry 2: its Cz "
-     "(yaw moment) at 0 degrees, 1E+30, is not a number from -100 to 100."},
+     "(yaw moment) at 0 degrees is 1E+30; it must be a number from -100 to 100."},
     {"TugDoesNotReadTheBargesTable",
      [](TPCM& t) {
        t.v1.LCBARG = all_three(kCurrentBarge);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/unitconvert.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -253,12 +254,7 @@ TEST(Prepare, DerivesFieldsAfresh) {
   };
   const Row rows[] = {
       {"English tow", [](TPCM&) {}, 32.152f, kRoleBarge, false},
-      {"metric tow",
-       [](TPCM& t) {
-         t.NUNTS = kUnitsMetric;
-         t.DWATR = 1025.0f;
-       },
-       9.8f, kRoleBarge, false},
+      {"metric tow", [](TPCM&) { ASSERT_TRUE(convert_case_units()); }, 9.8f, kRoleBarge, false},
       {"barge as anchor", [](TPCM& t) { t.v1.IANC = 1; }, 32.152f, kRoleTug, true},
   };
   for (const Row& r : rows) {

@@ -752,7 +752,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         testing::FirstFatalCase{
             "subline_length_no_number", [] { tpcm.SLEN(1, 1) = std::numeric_limits<float>::quiet_NaN(); },
-            "The length of subline 1 of line type 1 (page 20, item 4) is no number; it must be positive."},
+            "The length of subline 1 of line type 1 (page 20, item 4) is NaN; it must be positive."},
         // Types from 100 up do not fit the two columns of the message's field.
         testing::FirstFatalCase{"type_120_without_length",
                                 [] {

@@ -544,7 +544,7 @@ INSTANTIATE_TEST_SUITE_P(
                          member(1, std::numeric_limits<float>::quiet_NaN(), 1.0f, 2.0f);
                        },
                        "Hull member 1 (page 13) is in error, as its fatal warning says: its dimensions (item 4) are "
-                       "(1, 1, 2), its base (item 10) (10, 0, no number) and its top (item 12) (10, 0, 1)."}),
+                       "(1, 1, 2), its base (item 10) (10, 0, NaN) and its top (item 12) (10, 0, 1)."}),
     CaseName());
 
 TEST(Veswrn, AddsToTheCountsAndChangesNothingFurtherOnARepeat) {

@@ -38,9 +38,9 @@ TEST(ValueText, SixSignificantDigitsWithoutTrailingZeros) {
       {9999999.0f, "1E+07"},
       {-3e38f, "-3E+38"},
       {1e-40f, "9.99995E-41"},  // below full precision, as the float holds it
-      {std::numeric_limits<float>::quiet_NaN(), "no number"},
-      {kInf, "+infinity"},
-      {-kInf, "-infinity"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {kInf, "+Inf"},
+      {-kInf, "-Inf"},
   };
   for (const Case& c : cases) EXPECT_EQ(value_text(c.x), c.text) << c.x;
   EXPECT_EQ(value_text(std::numeric_limits<std::int32_t>::min()), "-2147483648");
@@ -64,8 +64,8 @@ TEST(ValueText, ExactDigitsReadBackAsTheSameValue) {
       {std::numeric_limits<float>::max(), "3.4028235E+38"},
       {1e-30f, "1E-30"},
       {1e-40f, "1E-40"},
-      {std::numeric_limits<float>::quiet_NaN(), "no number"},
-      {-kInf, "-infinity"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {-kInf, "-Inf"},
   };
   for (const Case& c : cases) EXPECT_EQ(value_text(c.x, ValueDigits::Exact), c.text) << c.x;
 }
