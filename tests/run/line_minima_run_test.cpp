@@ -1,9 +1,13 @@
 // The extreme line loads of whole runs, in both variants of the excursion
 // stage (the current one and the legacy one of --legacy-lf): in sections XI
-// and XII of "RANOUT.ktxt", the line table and the node table, and in every
-// line row of the summary "XCLDAT.ktxt", each minimum lies at or below its
-// mean and each maximum at or above it; the node table gives the line
-// table's minima at the fairlead and the anchor. The tows:
+// and XII of "RANOUT.ktxt", the line table and the node table, each minimum
+// lies at or below its mean and each maximum at or above it; the node table
+// gives the line table's minima at the fairlead and the anchor. The line
+// rows of the summary "XCLDAT.ktxt" are the reports' own numbers: in every
+// block the mean of the line table, the low-frequency extremes the tensions
+// of the storm-extreme states of the low-frequency report (section VIa),
+// and in the first block, the case's own peak-load algorithm, the net
+// extremes the line table's storm extremes. The tows:
 //  - the whole-run tow itself: the end floors are the minima of section XII
 //    (0.54 kips at the tug and 1.00 at the barge), and the two tables print
 //    the same values;
@@ -34,6 +38,7 @@
 #include "support/run_file_scan.hpp"
 #include "support/stat_rows.hpp"
 #include "support/text_checks.hpp"
+#include "support/towline_reading.hpp"
 
 namespace harlox {
 namespace {
@@ -99,7 +104,7 @@ void PrintTo(const Tow& t, std::ostream* os) { *os << t.name; }
 
 struct RunReports {
   int status = -1;
-  std::string error, ranout, xcldat;
+  std::string error, ranout, xcldat, lowout;
   std::vector<std::string> faults;  // non-numbers and asterisk fields in any file
 };
 
@@ -121,6 +126,7 @@ RunReports run_tow(const Tow& tow) {
   r.error = out.error;
   r.ranout = ConsoleSession::read_file(session.dir() / "RANOUT.ktxt");
   r.xcldat = ConsoleSession::read_file(session.dir() / "XCLDAT.ktxt");
+  r.lowout = ConsoleSession::read_file(session.dir() / "LOWOUT.ktxt");
   r.faults = testing::faults_in_run_files(session.dir());
   return r;
 }
@@ -190,6 +196,58 @@ void expect_ordered(const EndLoads& e, const std::string& where) {
 }
 
 // ---------------------------------------------------------------------------
+// The summary's line rows.
+
+// The storm-extreme states of the low-frequency report (section VIa): the
+// side that increases the mean offset and the side that reduces it.
+struct StormStates {
+  testing::TowlineState plus, minus;
+};
+
+StormStates storm_states(const std::string& lowout) {
+  const std::vector<std::string> lines = split_lines(lowout);
+  const auto state_after = [&lines](std::string_view title) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(title) != std::string::npos) return testing::towline_state(lines, i);
+    return testing::TowlineState{};
+  };
+  return {state_after("Storm extreme <<+ side>> LOW-FREQUENCY line loads"),
+          state_after("Storm extreme <<- side>> LOW-FREQUENCY line loads")};
+}
+
+// Every block's fairlead and anchor rows of line 1 against the reports: the
+// mean and the low-frequency extremes in each block, the net extremes in the
+// first (the case's own algorithm, the one of section XII). Each pair of
+// printed values may differ by half a unit of each's last place. At the
+// anchor the line table and section VIa take the seabed friction off a line
+// that lies on the bottom, the summary does not: the anchor is compared only
+// where the storm states have no line on the bottom.
+void check_summary_line_rows(const RunReports& r, const Section& xii) {
+  const StormStates lf = storm_states(r.lowout);
+  ASSERT_FALSE(std::isnan(lf.plus.top) || std::isnan(lf.minus.top)) << r.lowout;
+  const bool anchor_free = lf.plus.bottom == 0.0 && lf.minus.bottom == 0.0;
+  int block = 0, rows = 0;
+  for (const testing::ReadRow& row : testing::statistics_rows(r.xcldat)) {
+    const bool fairlead = row.label == "F'lead" || row.label.starts_with("Fairlead");
+    if (!fairlead && row.label != "Anchor") continue;
+    if (fairlead) ++block;
+    ++rows;
+    SCOPED_TRACE("XCLDAT " + row.label + " of block " + std::to_string(block));
+    if (!fairlead && !anchor_free) continue;
+    const testing::RowValues& v = row.v;
+    const EndLoads& table = fairlead ? xii.top : xii.bottom;
+    EXPECT_NEAR(v[testing::kMean], table.mean, 2 * kPrinted);
+    EXPECT_NEAR(v[testing::kLfMax], fairlead ? lf.plus.top : lf.plus.anchor, 2 * kPrinted);
+    EXPECT_NEAR(v[testing::kLfMin], fairlead ? lf.minus.top : lf.minus.anchor, 2 * kPrinted);
+    if (block != 1) continue;
+    EXPECT_NEAR(v[testing::kNetMax], table.maximum, 2 * kPrinted);
+    EXPECT_NEAR(v[testing::kNetMin], table.minimum, 2 * kPrinted);
+  }
+  EXPECT_GT(block, 0) << r.xcldat;
+  EXPECT_EQ(rows, 2 * block) << r.xcldat;
+}
+
+// ---------------------------------------------------------------------------
 // The checks.
 
 void check_reports(const RunReports& r, const Tow& tow) {
@@ -211,20 +269,9 @@ void check_reports(const RunReports& r, const Tow& tow) {
     EXPECT_NEAR(sec.nodes.front().minimum, sec.top.minimum, 2 * kPrinted);
     EXPECT_NEAR(sec.nodes.back().minimum, sec.bottom.minimum, 2 * kPrinted);
   }
-  int rows = 0;
-  for (const testing::ReadRow& row : testing::statistics_rows(r.xcldat)) {
-    if (row.label != "F'lead" && row.label != "Anchor" && !row.label.starts_with("Fairlead")) continue;
-    ++rows;
-    SCOPED_TRACE("XCLDAT " + row.label + " row " + std::to_string(rows));
-    const testing::RowValues& v = row.v;
-    EXPECT_LE(v[testing::kNetMin], v[testing::kMean]);
-    EXPECT_LE(v[testing::kLfMin], v[testing::kMean]);
-    EXPECT_LE(v[testing::kMean], v[testing::kNetMax]);
-    EXPECT_LE(v[testing::kMean], v[testing::kLfMax]);
-  }
-  EXPECT_GT(rows, 0) << r.xcldat;
-  if (std::isnan(tow.storm_top)) return;
   const Section& xii = s.at("XII");
+  check_summary_line_rows(r, xii);
+  if (std::isnan(tow.storm_top)) return;
   EXPECT_NEAR(xii.top.minimum, tow.storm_top, kPrinted);
   EXPECT_NEAR(xii.bottom.minimum, tow.storm_bottom, kPrinted);
 }
