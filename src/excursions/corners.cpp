@@ -230,9 +230,16 @@ PlanExtremes swing_region_extremes(float XC, float YC, float ALONG_MIN, float AL
   const double OFFRAD = std::atan2(static_cast<double>(YC), static_cast<double>(XC));
   const double first = OFFRAD + std::fmin(ACROSS_MIN, ACROSS_MAX) / static_cast<double>(ARM);
   const double last = OFFRAD + std::fmax(ACROSS_MIN, ACROSS_MAX) / static_cast<double>(ARM);
+  // The first axis at or after the first sideways extreme, in quarter turns
+  // from +x; the count of axes reached is an integer, since far out (a tiny
+  // arm) a double count stops advancing near 2^53.
   const double k0 = std::ceil(first / kQuarter);
-  for (double k = k0; k * kQuarter <= last && k < k0 + 4.0; k += 1.0) {
-    const int axis = static_cast<int>(k - 4.0 * std::floor(k / 4.0));
+  if (!std::isfinite(k0)) return e;
+  const int axis0 = static_cast<int>(k0 - 4.0 * std::floor(k0 / 4.0));
+  const bool whole_turn = last - first >= 4.0 * kQuarter;
+  for (int i = 0; i < 4; ++i) {
+    if (!whole_turn && !((k0 + i) * kQuarter <= last)) break;
+    const int axis = (axis0 + i) % 4;
     for (const float a : along) add((R + a) * kAxis[axis][0], (R + a) * kAxis[axis][1]);
   }
   return e;

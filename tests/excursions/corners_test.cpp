@@ -252,6 +252,32 @@ TEST(BoundingRegion, CornersLieOnTheSwing) {
   }
 }
 
+// A swing through a whole turn or more reaches every global axis: each of
+// the region's extremes is its outer radius R + ALONG_MAX on that axis,
+// whatever the corners. Also far out, where the sideways extremes over a
+// tiny arm lie some 1e17 radians from the mean offset and a count of the
+// axes in doubles no longer advances.
+TEST(BoundingRegion, SwingThroughAWholeTurnReachesEveryAxis) {
+  struct Case {
+    const char* name;
+    float xc, yc, across_min, across_max, arm;
+  };
+  const Case cases[] = {
+      {"eight radians at 30 degrees", 866.0254f, 500.0f, -4000.0f, 4000.0f, 1000.0f},
+      {"far out to both sides", 1000.0f, 0.0f, -1.0e8f, 1.0e8f, 1.0e-9f},
+      {"far out to one side", 0.0f, 1000.0f, 3.0e8f, 5.0e8f, 1.0e-9f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlanExtremes e = swing_region_extremes(c.xc, c.yc, -20.0f, 50.0f, c.across_min, c.across_max, c.arm);
+    const double outer = std::hypot(c.xc, c.yc) + 50.0;
+    EXPECT_NEAR(e.xmax, outer, 1e-3);
+    EXPECT_NEAR(e.ymax, outer, 1e-3);
+    EXPECT_NEAR(e.xmin, -outer, 1e-3);
+    EXPECT_NEAR(e.ymin, -outer, 1e-3);
+  }
+}
+
 // The four snapshot poses against a brute-force search: at every point both
 // headings VESANG -/+ NETYAW, the components of the vector toward the origin
 // in vessel axes.

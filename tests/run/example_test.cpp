@@ -2,7 +2,7 @@
 // file scripts/example.keys, makes a tow in a sea from a new case and saves
 // it, and a silent run with the keyboard closed takes it through every stage
 // the editor can ask for. The script's result lines must be the numbers of
-// that run's reports, and a silent run that stops or is refused must show,
+// that run's reports and the lines the README shows, and a silent run that stops or is refused must show,
 // after its status, what harlox wrote on standard error. Also here: the keys
 // of the whole-run tests make the calm valid tow of the run tests.
 #include <gtest/gtest.h>
@@ -279,7 +279,21 @@ std::vector<ExpectedResult> results_in_reports(const fs::path& dir) {
   return expected;
 }
 
-TEST(Example, ScriptResultLinesAreTheReportsOwnNumbers) {
+// The README's example block: its lines from the heading of the key
+// results to the status line, without the block's indent of four blanks.
+std::vector<std::string> readme_result_lines() {
+  const std::string readme = ConsoleSession::read_file(testing::tests_source_dir() / "../README.md");
+  const std::vector<std::string> all = testing::split_lines(readme);
+  const std::string indent = "    ";
+  std::vector<std::string> block;
+  for (std::size_t i = find_line(all, indent + "Key results, as the reports print them"); i < all.size(); ++i) {
+    if (all[i].starts_with(indent + "harlox ended with status") || !all[i].starts_with(indent)) break;
+    block.push_back(all[i].substr(indent.size()));
+  }
+  return block;
+}
+
+TEST(Example, ScriptResultLinesAreTheReportsOwnNumbersAndTheReadmes) {
   ConsoleSession session(testing::example_keys());
   const ExampleRun r = run_example(session);
   ASSERT_EQ(r.out.status, platform::kExitOk);
@@ -297,6 +311,9 @@ TEST(Example, ScriptResultLinesAreTheReportsOwnNumbers) {
     ASSERT_TRUE(line.starts_with(head)) << line;
     EXPECT_EQ(numbers_of(line.substr(head.size())), e.numbers) << line;
   }
+  // The README shows the same lines, so that a changed number cannot leave
+  // it behind.
+  EXPECT_EQ(readme_result_lines(), lines);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,9 +1,13 @@
 // The extreme line loads of whole runs, in both variants of the excursion
 // stage (the current one and the legacy one of --legacy-lf): in sections XI
-// and XII of "RANOUT.ktxt", the line table and the node table, and in every
-// line row of the summary "XCLDAT.ktxt", each minimum lies at or below its
-// mean and each maximum at or above it; the node table gives the line
-// table's minima at the fairlead and the anchor. The tows:
+// and XII of "RANOUT.ktxt", the line table and the node table, each minimum
+// lies at or below its mean and each maximum at or above it; the node table
+// gives the line table's minima at the fairlead and the anchor. The line
+// rows of the summary "XCLDAT.ktxt" are the reports' own numbers: in every
+// block the mean of the line table, the low-frequency extremes the tensions
+// of the storm-extreme states of the low-frequency report (section VIa),
+// and in the first block, the case's own peak-load algorithm, the net
+// extremes the line table's storm extremes. The tows:
 //  - the whole-run tow itself: the end floors are the minima of section XII
 //    (0.54 kips at the tug and 1.00 at the barge), and the two tables print
 //    the same values;
@@ -42,6 +46,7 @@
 #include "support/run_file_scan.hpp"
 #include "support/stat_rows.hpp"
 #include "support/text_checks.hpp"
+#include "support/towline_reading.hpp"
 
 namespace harlox {
 namespace {
@@ -236,32 +241,6 @@ std::map<std::string, Section> sections(const std::string& ranout) {
   return s;
 }
 
-// Section VIa of "LOWOUT.ktxt": line 1's top and anchor-end tension at the
-// storm-extreme offsets, the first row under each side's heading (the
-// snapshot's row follows).
-struct StormOffsetLoads {
-  double top[2] = {NAN, NAN}, bottom[2] = {NAN, NAN};  // + side, - side
-};
-
-StormOffsetLoads storm_offset_loads(const std::string& lowout) {
-  StormOffsetLoads v;
-  int side = -1;
-  for (const std::string& l : split_lines(lowout)) {
-    if (l.find("Storm extreme <<") != std::string::npos && l.find("LOW-FREQUENCY line loads") != std::string::npos) {
-      side = l.find("<<+ side>>") != std::string::npos ? 0 : 1;
-      continue;
-    }
-    if (side < 0 || !l.starts_with("   1/")) continue;
-    const std::vector<double> n = numbers_in(l.substr(6));
-    if (n.size() == 7u) {
-      v.top[side] = n[0];
-      v.bottom[side] = n[1];
-    }
-    side = -1;
-  }
-  return v;
-}
-
 // The two tables print one answer in every column, to the printed place.
 void expect_one_answer(const EndLoads& table, const EndLoads& node, const std::string& where) {
   SCOPED_TRACE(where);
@@ -275,6 +254,62 @@ void expect_one_answer(const EndLoads& table, const EndLoads& node, const std::s
 void expect_ordered(const EndLoads& e, const std::string& where) {
   EXPECT_LE(e.minimum, e.mean) << where;
   EXPECT_LE(e.mean, e.maximum) << where;
+}
+
+// ---------------------------------------------------------------------------
+// The summary's line rows.
+
+// The storm-extreme states of the low-frequency report (section VIa): the
+// side that increases the mean offset and the side that reduces it.
+struct StormStates {
+  testing::TowlineState plus, minus;
+};
+
+StormStates storm_states(const std::string& lowout) {
+  const std::vector<std::string> lines = split_lines(lowout);
+  const auto state_after = [&lines](std::string_view title) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(title) != std::string::npos) return testing::towline_state(lines, i);
+    return testing::TowlineState{};
+  };
+  return {state_after("Storm extreme <<+ side>> LOW-FREQUENCY line loads"),
+          state_after("Storm extreme <<- side>> LOW-FREQUENCY line loads")};
+}
+
+// Every block's fairlead and anchor rows of line 1 against the reports: the
+// mean and the low-frequency extremes in each block, the net extremes in the
+// first (the case's own algorithm, the one of section XII). Each pair of
+// printed values may differ by half a unit of each's last place. At the
+// anchor the line table and section VIa take the seabed friction off a line
+// that lies on the bottom, the summary does not: the anchor is compared only
+// where the storm states have no line on the bottom.
+void check_summary_line_rows(const RunReports& r, const Section& xii) {
+  const StormStates lf = storm_states(r.lowout);
+  ASSERT_FALSE(std::isnan(lf.plus.top) || std::isnan(lf.minus.top)) << r.lowout;
+  const bool anchor_free = lf.plus.bottom == 0.0 && lf.minus.bottom == 0.0;
+  int block = 0, rows = 0;
+  for (const testing::ReadRow& row : testing::statistics_rows(r.xcldat)) {
+    const bool fairlead = row.label == "F'lead" || row.label.starts_with("Fairlead");
+    if (!fairlead && row.label != "Anchor") continue;
+    if (fairlead) ++block;
+    ++rows;
+    SCOPED_TRACE("XCLDAT " + row.label + " of block " + std::to_string(block));
+    if (!fairlead && !anchor_free) continue;
+    const testing::RowValues& v = row.v;
+    const EndLoads& table = fairlead ? xii.top : xii.bottom;
+    EXPECT_NEAR(v[testing::kMean], table.mean, 2 * kPrinted);
+    // The low-frequency extremes are the tensions at the storm offsets, the
+    // larger of the two sides and the smaller.
+    const double plus = fairlead ? lf.plus.top : lf.plus.anchor;
+    const double minus = fairlead ? lf.minus.top : lf.minus.anchor;
+    EXPECT_NEAR(v[testing::kLfMax], std::fmax(plus, minus), 2 * kPrinted);
+    EXPECT_NEAR(v[testing::kLfMin], std::fmin(plus, minus), 2 * kPrinted);
+    if (block != 1) continue;
+    EXPECT_NEAR(v[testing::kNetMax], table.maximum, 2 * kPrinted);
+    EXPECT_NEAR(v[testing::kNetMin], table.minimum, 2 * kPrinted);
+  }
+  EXPECT_GT(block, 0) << r.xcldat;
+  EXPECT_EQ(rows, 2 * block) << r.xcldat;
 }
 
 // ---------------------------------------------------------------------------
@@ -297,31 +332,7 @@ void check_reports(const RunReports& r, const Tow& tow) {
     expect_one_answer(sec.bottom, sec.nodes.back(), "anchor end");
   }
   const Section& xii = s.at("XII");
-  const StormOffsetLoads offsets = storm_offset_loads(r.lowout);
-  int rows = 0;
-  for (const testing::ReadRow& row : testing::statistics_rows(r.xcldat)) {
-    if (row.label != "F'lead" && row.label != "Anchor" && !row.label.starts_with("Fairlead")) continue;
-    ++rows;
-    SCOPED_TRACE("XCLDAT " + row.label + " row " + std::to_string(rows));
-    const testing::RowValues& v = row.v;
-    EXPECT_LE(v[testing::kNetMin], v[testing::kMean]);
-    EXPECT_LE(v[testing::kLfMin], v[testing::kMean]);
-    EXPECT_LE(v[testing::kMean], v[testing::kNetMax]);
-    EXPECT_LE(v[testing::kMean], v[testing::kLfMax]);
-    // The low-frequency extremes are the tensions at the storm offsets
-    // (side 1 the larger one), in every block; the first block's net
-    // extremes are the node table's.
-    const bool top = rows % 2 == 1;
-    const double* at_offsets = top ? offsets.top : offsets.bottom;
-    EXPECT_NEAR(v[testing::kLfMax], std::fmax(at_offsets[0], at_offsets[1]), kPrinted) << r.lowout;
-    EXPECT_NEAR(v[testing::kLfMin], std::fmin(at_offsets[0], at_offsets[1]), kPrinted) << r.lowout;
-    if (rows <= 2) {
-      const EndLoads& node = top ? xii.nodes.front() : xii.nodes.back();
-      EXPECT_NEAR(v[testing::kNetMax], node.maximum, kPrinted);
-      EXPECT_NEAR(v[testing::kNetMin], node.minimum, kPrinted);
-    }
-  }
-  EXPECT_GT(rows, 0) << r.xcldat;
+  check_summary_line_rows(r, xii);
   if (std::isnan(tow.storm_top)) return;
   EXPECT_NEAR(xii.top.minimum, tow.storm_top, kPrinted);
   EXPECT_NEAR(xii.bottom.minimum, tow.storm_bottom, kPrinted);

@@ -16,14 +16,17 @@
 //    yaw deviation is a quarter of its two-sigma turnarounds' yaw spread;
 //    every yaw extreme lies within a few degrees of the mean heading, also
 //    where the headings pass half a turn;
-//  - every row of every block holds its mean between its low-frequency
-//    extremes and between its net extremes.
+//  - the plan-offset rows' means and low-frequency extremes are the
+//    excursion stage's own: the mean offset and the most probable
+//    boundaries of section VIb, and along the mean offset those of
+//    section Vb.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +39,7 @@
 #include "support/stat_rows.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
+#include "support/towline_reading.hpp"
 
 namespace harlox {
 namespace {
@@ -166,6 +170,30 @@ std::vector<double> meanout_row(const std::vector<std::string>& meanout, std::st
   }
   ADD_FAILURE() << "no \"" << label << "\" in section IIb";
   return {};
+}
+
+// Section Vb's motions along the mean offset: the mean offset and the most
+// probable extremes that increase and that reduce it.
+struct AlongOffset {
+  double offset = NAN, increase = NAN, reduce = NAN;
+};
+
+AlongOffset along_offset(const std::vector<std::string>& lowout) {
+  AlongOffset a;
+  const auto last_number = [](const std::string& line) {
+    const std::vector<double> v = testing::number_words(line);
+    return v.empty() ? NAN : v.back();
+  };
+  for (const std::string& line : lowout) {
+    if (line.find("Offset associated with mean environment") != std::string::npos) {
+      if (!std::isnan(a.offset)) break;  // the next block: across the offset
+      a.offset = last_number(line.substr(0, line.rfind(' ', line.find_last_not_of(' '))));
+    } else if (!std::isnan(a.offset) && line.find("Most probable extreme (MPE)") != std::string::npos) {
+      const double mpe = last_number(line.substr(0, line.rfind(' ', line.find_last_not_of(' '))));
+      (std::isnan(a.increase) ? a.increase : a.reduce) = mpe;
+    }
+  }
+  return a;
 }
 
 std::vector<testing::ReadRow> summary_rows(const std::string& xcldat, std::string_view label) {
@@ -324,22 +352,43 @@ TEST_P(SummaryFrames, YawRowAboutItsMeanHeading) {
   }
 }
 
-// Every statistics row of every block, both variants: the motion or load
-// passes through its mean state, so the mean lies between the low-frequency
-// extremes and between the net extremes.
-TEST_P(SummaryFrames, EveryRowHoldsItsMean) {
+// The plan-offset rows against the excursion stage's own report, every
+// block, both variants: "Gx" and "Gy" have the mean vessel offset of
+// section VIb's notes as their mean and its most probable boundaries as
+// their low-frequency extremes. In the current variant, whose region is
+// swung about the mooring point, "Gxy" is the mean offset along the mean
+// offset of section Vb and its most probable extremes along it, each side.
+// Each value read twice in print may differ by half a unit of each's last
+// place, a sum of printed values by one more.
+TEST_P(SummaryFrames, LowFrequencyExtremesAreTheExcursionStagesOwn) {
   for (const bool legacy : {false, true}) {
     SCOPED_TRACE(legacy ? "legacy" : "current");
     const TowRun& r = run_of(GetParam(), legacy);
-    const std::vector<testing::ReadRow> rows = testing::statistics_rows(r.xcldat);
-    ASSERT_GT(rows.size(), 20u);
-    for (const testing::ReadRow& row : rows) {
-      SCOPED_TRACE(row.label);
-      const double mean = row.v[testing::kMean];
-      EXPECT_LE(row.v[testing::kLfMin], mean);
-      EXPECT_GE(row.v[testing::kLfMax], mean);
-      EXPECT_LE(row.v[testing::kNetMin], mean);
-      EXPECT_GE(row.v[testing::kNetMax], mean);
+    const std::optional<std::vector<double>> mean = testing::after(r.lowout, "The mean vessel offset:");
+    ASSERT_TRUE(mean && mean->size() == 3u);
+    const struct {
+      const char* label;
+      const char* boundaries;
+      double mean;
+    } offsets[] = {{"Gx", "Most Probable Gx Boundaries:", (*mean)[0]},
+                   {"Gy", "Most Probable Gy Boundaries:", (*mean)[1]}};
+    for (const auto& o : offsets) {
+      SCOPED_TRACE(o.label);
+      const std::optional<std::vector<double>> box = testing::after(r.lowout, o.boundaries);
+      ASSERT_TRUE(box && box->size() == 2u);
+      for (const testing::ReadRow& row : summary_rows(r.xcldat, o.label)) {
+        EXPECT_NEAR(row.v[testing::kMean], o.mean, 2 * kHalfCent + 1e-9);
+        EXPECT_NEAR(row.v[testing::kLfMax], (*box)[0], 2 * kHalfCent + 1e-9);
+        EXPECT_NEAR(row.v[testing::kLfMin], (*box)[1], 2 * kHalfCent + 1e-9);
+      }
+    }
+    if (legacy) continue;
+    const AlongOffset along = along_offset(r.lowout);
+    ASSERT_FALSE(std::isnan(along.offset) || std::isnan(along.increase) || std::isnan(along.reduce));
+    for (const testing::ReadRow& row : summary_rows(r.xcldat, "Gxy")) {
+      EXPECT_NEAR(row.v[testing::kMean], along.offset, 2 * kHalfCent + 1e-9);
+      EXPECT_NEAR(row.v[testing::kLfMax], along.offset + along.increase, 3 * kHalfCent + 1e-9);
+      EXPECT_NEAR(row.v[testing::kLfMin], along.offset + along.reduce, 3 * kHalfCent + 1e-9);
     }
   }
 }

@@ -124,10 +124,10 @@ struct LineRow {
 };
 
 LineRow towline_row(const std::vector<std::string>& lines, std::size_t from) {
-  const auto row = after(lines, "   1/a ", from);
-  EXPECT_TRUE(row && row->size() == 7u) << "line " << from + 1;
-  if (!row || row->size() != 7u) return {};
-  return {(*row)[0], (*row)[2], (*row)[3], (*row)[5]};
+  const testing::TowlineState s = testing::towline_state(lines, from);
+  EXPECT_FALSE(std::isnan(s.top)) << "line " << from + 1;
+  if (std::isnan(s.top)) return {};
+  return {s.top, s.horizontal, s.separation, s.plan};
 }
 
 // The table after the first line from FROM that holds HEADING.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <sstream>
@@ -77,6 +78,25 @@ inline std::optional<std::vector<double>> after(const std::vector<std::string>& 
     return numbers(rest);
   }
   return std::nullopt;
+}
+
+// The towline's row ("1/a") of a table of the low-frequency report's line
+// loads, the first after line FROM; every member NaN when there is none.
+struct TowlineState {
+  double top = NAN;         // total tension at the tug end, force
+  double anchor = NAN;      // total tension at the barge end (the anchor), force
+  double horizontal = NAN;  // horizontal tension, force
+  double separation = NAN;  // endpoint separation, length
+  double bottom = NAN;      // length on the seabed, length
+  double plan = NAN;        // plan angle, degrees
+  double profile = NAN;     // profile angle, degrees
+};
+
+inline TowlineState towline_state(const std::vector<std::string>& lines, std::size_t from) {
+  const auto row = after(lines, "   1/a ", from);
+  if (!row || row->size() != 7u) return {};
+  const std::vector<double>& v = *row;
+  return {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
 }
 
 }  // namespace harlox::testing
