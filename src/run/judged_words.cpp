@@ -49,12 +49,30 @@ std::string number_text(float x) {
   return x < 0.0f ? "-" + s : s;
 }
 
-std::string unit_of(Range range, std::int32_t NUNTS) {
-  const bool metric = NUNTS == kUnitsMetric;
+// What a range bounds, by its unit.
+enum class Quantity {
+  None,                   // a number of no unit: a factor, coefficient, damping, spring or compliance
+  Angle,                  // degrees
+  Length,                 // ft or m
+  Diameter,               // in or mm
+  Area,                   // ft^2 or m^2
+  SpectralDensity,        // a sea's or a speed's spectral density: scaled as an area, named without a unit
+  Period,                 // s
+  Force,                  // kips or t
+  Moment,                 // ft-kips or t-m
+  Speed,                  // ft/s or m/s, bounded in knots
+  Knots,                  // knots
+  LineWeight,             // kips/ft or t/m
+  WaterDensity,           // lbs/ft^3 or kgw/m^3
+  ForceSpectralDensity,   // kips^2 s or t^2 s
+  MomentSpectralDensity,  // (ft-kips)^2 s or (t-m)^2 s
+};
+
+Quantity quantity_of(Range range) {
   switch (range) {
     case Range::Angle:
     case Range::PositiveAngle:
-      return " degrees";
+      return Quantity::Angle;
     case Range::Length:
     case Range::NonNegativeLength:
     case Range::Depth:
@@ -62,39 +80,63 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
     case Range::NonNegativeHullDimension:
     case Range::PositiveHullDimension:
     case Range::WaveHeight:
-      return length_unit(NUNTS);
+      return Quantity::Length;
     case Range::Diameter:
-      return metric ? " mm" : " in";
+      return Quantity::Diameter;
     case Range::Area:
     case Range::PositiveArea:
-      return metric ? " m^2" : " ft^2";
+      return Quantity::Area;
+    case Range::SpectralDensity:
+      return Quantity::SpectralDensity;
     case Range::Period:
-      return " s";
+      return Quantity::Period;
     case Range::Displacement:
     case Range::Deadweight:
     case Range::Load:
     case Range::PositiveLoad:
     case Range::Strength:
     case Range::AppliedForce:
-      return metric ? " t" : " kips";
+      return Quantity::Force;
     case Range::Moment:
-      return metric ? " t-m" : " ft-kips";
-    case Range::MomentSpectralDensity:
-      return metric ? " (t-m)^2 s" : " (ft-kips)^2 s";
+      return Quantity::Moment;
     case Range::VesselSpeed:
-      return metric ? " m/s" : " ft/s";
+      return Quantity::Speed;
     case Range::WindSpeed:
     case Range::CurrentSpeed:
-      return " knots";
+      return Quantity::Knots;
     case Range::LineWeight:
-      return metric ? " t/m" : " kips/ft";
+      return Quantity::LineWeight;
     case Range::WaterDensity:
-      return metric ? " kgw/m^3" : " lbs/ft^3";
+      return Quantity::WaterDensity;
     case Range::ForceSpectralDensity:
-      return metric ? " t^2 s" : " kips^2 s";
+      return Quantity::ForceSpectralDensity;
+    case Range::MomentSpectralDensity:
+      return Quantity::MomentSpectralDensity;
     default:
-      return "";
+      return Quantity::None;
   }
+}
+
+std::string unit_of(Range range, std::int32_t NUNTS) {
+  const bool metric = NUNTS == kUnitsMetric;
+  switch (quantity_of(range)) {
+    case Quantity::Angle: return " degrees";
+    case Quantity::Length: return length_unit(NUNTS);
+    case Quantity::Diameter: return metric ? " mm" : " in";
+    case Quantity::Area: return metric ? " m^2" : " ft^2";
+    case Quantity::Period: return " s";
+    case Quantity::Force: return metric ? " t" : " kips";
+    case Quantity::Moment: return metric ? " t-m" : " ft-kips";
+    case Quantity::Speed: return metric ? " m/s" : " ft/s";
+    case Quantity::Knots: return " knots";
+    case Quantity::LineWeight: return metric ? " t/m" : " kips/ft";
+    case Quantity::WaterDensity: return metric ? " kgw/m^3" : " lbs/ft^3";
+    case Quantity::ForceSpectralDensity: return metric ? " t^2 s" : " kips^2 s";
+    case Quantity::MomentSpectralDensity: return metric ? " (t-m)^2 s" : " (ft-kips)^2 s";
+    case Quantity::SpectralDensity:
+    case Quantity::None: return "";
+  }
+  return "";
 }
 
 // ---- When the stages read a word.
@@ -432,7 +474,8 @@ constexpr VesselWord kVesselWords[] = {
     {"second force's point height", VP::None, 0, "ZVLOC2", Range::HullDimension, &VB::ZVLOC2, user_force_2},
     {"second force's spectral density", VP::None, 0, "SPECF2", Range::ForceSpectralDensity, &VB::SPECF2,
      user_force_2},
-    {"second moment's spectral density", VP::None, 0, "SPECM2", Range::MomentSpectralDensity, &VB::SPECM2, user_force_2},
+    {"second moment's spectral density", VP::None, 0, "SPECM2", Range::MomentSpectralDensity, &VB::SPECM2,
+     user_force_2},
     {"second force's damping", VP::None, 0, "FEXDP2", Range::ForceDamping, &VB::FEXDP2, user_force_2},
     {"second moment's damping", VP::None, 0, "MEXDP2", Range::NonNegativeValue, &VB::MEXDP2, user_force_2},
     {"second force's peak factor", VP::None, 0, "PKFCM2", Range::UserPeakFactor, &VB::PKFCM2, user_force_2},
@@ -444,7 +487,8 @@ constexpr VesselWord kVesselWords[] = {
     {"third force's point height", VP::None, 0, "ZVLOC3", Range::HullDimension, &VB::ZVLOC3, user_force_3},
     {"third force's spectral density", VP::None, 0, "SPECF3", Range::ForceSpectralDensity, &VB::SPECF3,
      user_force_3},
-    {"third moment's spectral density", VP::None, 0, "SPECM3", Range::MomentSpectralDensity, &VB::SPECM3, user_force_3},
+    {"third moment's spectral density", VP::None, 0, "SPECM3", Range::MomentSpectralDensity, &VB::SPECM3,
+     user_force_3},
     {"third force's damping", VP::None, 0, "FEXDP3", Range::ForceDamping, &VB::FEXDP3, user_force_3},
     {"third moment's damping", VP::None, 0, "MEXDP3", Range::NonNegativeValue, &VB::MEXDP3, user_force_3},
     {"third force's peak factor", VP::None, 0, "PKFCM3", Range::UserPeakFactor, &VB::PKFCM3, user_force_3},
@@ -588,42 +632,19 @@ Limits english_limits(Range range) {
 // one after the conversion. The angles, periods, speeds in knots, factors,
 // dampings, springs and compliances keep their bounds.
 float bound_in(Range range, std::int32_t NUNTS, float x) {
-  const bool metric = NUNTS == kUnitsMetric;
+  if (NUNTS != kUnitsMetric) return quantity_of(range) == Quantity::Diameter ? x * kInchesPerMillimetre : x;
   constexpr float L = kMetresPerFoot, F = kTonnesPerKip;
-  switch (range) {
-    case Range::Length:
-    case Range::NonNegativeLength:
-    case Range::Depth:
-    case Range::HullDimension:
-    case Range::NonNegativeHullDimension:
-    case Range::PositiveHullDimension:
-    case Range::WaveHeight:
-      return metric ? x * L : x;
-    case Range::Diameter:
-      return metric ? x : x * kInchesPerMillimetre;
-    case Range::Area:
-    case Range::PositiveArea:
-    case Range::SpectralDensity:
-      return metric ? x * (L * L) : x;
-    case Range::Displacement:
-    case Range::Deadweight:
-    case Range::Load:
-    case Range::PositiveLoad:
-    case Range::Strength:
-    case Range::AppliedForce:
-      return metric ? x * F : x;
-    case Range::Moment:
-      return metric ? x * (F * L) : x;
-    case Range::LineWeight:
-      return metric ? x * F / L : x;
-    case Range::WaterDensity:
-      return metric ? x * ((F / L) / (L * L)) : x;
-    case Range::ForceSpectralDensity:
-      return metric ? x * F * F : x;
-    case Range::MomentSpectralDensity:
-      return metric ? x * (F * L) * (F * L) : x;
-    default:
-      return x;
+  switch (quantity_of(range)) {
+    case Quantity::Length: return x * L;
+    case Quantity::Area:
+    case Quantity::SpectralDensity: return x * (L * L);
+    case Quantity::Force: return x * F;
+    case Quantity::Moment: return x * (F * L);
+    case Quantity::LineWeight: return x * F / L;
+    case Quantity::WaterDensity: return x * ((F / L) / (L * L));
+    case Quantity::ForceSpectralDensity: return x * F * F;
+    case Quantity::MomentSpectralDensity: return x * (F * L) * (F * L);
+    default: return x;
   }
 }
 

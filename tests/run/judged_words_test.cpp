@@ -21,6 +21,7 @@
 #include "records/wavcom.hpp"
 #include "run/options.hpp"
 #include "run/prepare.hpp"
+#include "run/run_outcome.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
@@ -762,6 +763,60 @@ TEST(JudgedWordRefusal, LineTablePoints) {
     const std::optional<platform::ProgramStop> stop = testing::stop_of(MRSTAT);
     ASSERT_TRUE(stop.has_value());
     EXPECT_NE(stop->cause.find("lies outside " + range + ";"), std::string::npos) << stop->cause;
+  }
+}
+
+// The whole-run tow with the barge's yaw table on: at the fewest points
+// the checks accept (its rows double from the default smallest load) the
+// run completes, in both variants; one fewer is refused before any stage
+// with the range the line table stage would stop for. With a smallest load
+// of 10 kips the rows do not double, and four points run whole.
+TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    bool legacy;
+    int status;
+    const char* error;  // standard error; "" when the run completes
+  };
+  const Row rows[] = {
+      {"TenPoints",
+       [](TPCM& t) {
+         yaw_table(t);
+         t.v1.NTAB = 10;
+       },
+       false, 0, ""},
+      {"TenPointsLegacy",
+       [](TPCM& t) {
+         yaw_table(t);
+         t.v1.NTAB = 10;
+       },
+       true, 0, ""},
+      {"TwoPoints",
+       [](TPCM& t) {
+         yaw_table(t);
+         t.v1.NTAB = 2;
+       },
+       false, kExitCaseNotRun,
+       "harlox: The number of points in the line tables, which also counts the rows of the barge's yaw table (page "
+       "17, item 4) is 2; it must be 10 to 90.\n"},
+      {"FourPointsWithoutDoubling",
+       [](TPCM& t) {
+         yaw_table(t);
+         t.v1.HMIN = 10.0f;
+         t.v1.NTAB = 4;
+       },
+       false, 0, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change, r.legacy);
+    EXPECT_EQ(out.status, r.status) << out.error;
+    EXPECT_EQ(out.error, r.error);
+    // A run that completes has been through the low-frequency stage.
+    if (r.status == 0) EXPECT_NE(testing::file_text(session, "LOWOUT.ktxt"), "");
   }
 }
 

@@ -106,17 +106,34 @@ const std::string kTugLength =
 const std::string kBargeProportions =
     " ++> The barge's waterline length and beam (page 2, items 8 and 9) are too eccentric for its added mass to be "
     "computed.";
-const std::string kBargeVkb = " ++> The barge's VKB (page 2, item 4) is not a number from -9,999.9 to 9,999.9 ft.";
-const std::string kDepth = " ++> The water depth (page 1, item 4) is not a positive number up to 9,999.9 ft.";
-const std::string kMomentPoint =
-    " ++> The moment evaluation point (page 17, item 9) is not a number from -9,999.9 to 9,999.9 ft.";
-const std::string kSwellHeight =
-    " ++> The swell height (page 27, item 6) is no number, too small to divide by or beyond 100 ft.";
-const std::string kSeaHeight =
-    " ++> The significant wave height (page 26, item 6) is no number, too small to divide by or beyond 100 ft.";
-const std::string kSwellHeading =
-    " ++> The swell heading (page 27, item 4) is not a number from -720 to 720 degrees.";
-const std::string kRegularHeight = " ++> The regular wave height (page 25, item 4) is no number, too small to divide by or beyond 100 ft.";
+// A judged word's refusal: the word, where it is, its value VALUE and what
+// it must be.
+std::string judged_refusal(std::string_view word, std::string_view value, std::string_view must) {
+  return " ++> The " + std::string(word) + " is " + std::string(value) + "; it must be " + std::string(must) + ".";
+}
+constexpr std::string_view kHullDimension = "a number from -9,999.9 to 9,999.9 ft";
+constexpr std::string_view kWaveHeight = "a number from -100 to 100 ft that is not too small to divide by";
+std::string barge_vkb(std::string_view value) {
+  return judged_refusal("barge's VKB (page 2, item 4)", value, kHullDimension);
+}
+std::string depth(std::string_view value) {
+  return judged_refusal("water depth (page 1, item 4)", value, "a positive number up to 9,999.9 ft");
+}
+std::string moment_point(std::string_view value) {
+  return judged_refusal("moment evaluation point (page 17, item 9)", value, kHullDimension);
+}
+std::string swell_height(std::string_view value) {
+  return judged_refusal("swell height (page 27, item 6)", value, kWaveHeight);
+}
+std::string sea_height(std::string_view value) {
+  return judged_refusal("significant wave height (page 26, item 6)", value, kWaveHeight);
+}
+std::string swell_heading(std::string_view value) {
+  return judged_refusal("swell heading (page 27, item 4)", value, "a number from -720 to 720 degrees");
+}
+std::string regular_height(std::string_view value) {
+  return judged_refusal("regular wave height (page 25, item 4)", value, kWaveHeight);
+}
 const std::string kNegativeRegularHeight = " ++> The regular wave height (page 25, item 4) is negative or no number.";
 const std::string kStormDuration =
     " ++> Nonpositive storm duration detected: the storm duration (page 28, item 51) must be a positive number of "
@@ -139,13 +156,17 @@ const std::string kDynamicLine =
     " ++> Entry 1 of the lines for dynamic evaluation (IDYNEV(1), which no page shows) is -5; it must be a line of "
     "the case, 1 to 1 (NLIN).";
 const std::string kPeriods = " ++> The number of wave periods (page 25, item 1) is more than the 100 a case holds.";
-const std::string kSublineDiameter =
-    " ++> The diameter of subline 1 of line type 1 (page 20, item 5) is not a number from 0 to 99,999.9 in.";
-const std::string kSublineDryWeight =
-    " ++> The dry weight of subline 1 of line type 1 (page 20, item 7) is not a number from -10 to 10 kips/ft.";
+std::string subline_diameter(std::string_view value) {
+  return judged_refusal("diameter of subline 1 of line type 1 (page 20, item 5)", value, "a number from 0 to 3,937 in");
+}
+std::string subline_dry_weight(std::string_view value) {
+  return judged_refusal("dry weight of subline 1 of line type 1 (page 20, item 7)", value,
+                        "a number from -10 to 10 kips/ft");
+}
 const std::string kHeightOrSlope =
     " ++> The regular wave's height or slope switch (page 25, item 3) is neither 0 nor 1.";
-const std::string kPeriodNoNumber = " ++> The wave period 1 (page 25, item 2) is not a positive number up to 999.99 s.";
+const std::string kPeriodNoNumber =
+    judged_refusal("wave period 1 (page 25, item 2)", "NaN", "a positive number up to 999.99 s");
 // The plain warnings the editor's checks give such cases first.
 const std::string kHeightsDiffer =
     "\n ++> Warning: discrepancy between regular and irregular wave heights.\n"
@@ -153,47 +174,99 @@ const std::string kHeightsDiffer =
 const std::string kNonpositiveParticular =
     "\n ++> Warning: A vessel beam, length, draft,\n     or displacement is nonpositive.\n";
 const std::string kTugTowpoint =
-    " ++> The tug's towline attachment point (page 17, item 8) is not a number from -9,999.9 to 9,999.9 ft.";
+    judged_refusal("tug's towline attachment point (page 17, item 8)", "NaN", kHullDimension);
 
 const Refusal kRefusals[] = {
     {"NoDataFile", [] {}, {"-s"}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
     // The screen of an interactive run has no line after the refusal's.
     {"NoDataFileInteractive", [] {}, {}, kExitCaseNotRun, "\n" + kNoData + "\n", error_of(kNoData)},
-    {"DataFileIsAFolder", [] { std::filesystem::create_directory("HARDAT"); }, {"-s"}, kExitCaseNotRun,
+    {"DataFileIsAFolder",
+     [] { std::filesystem::create_directory("HARDAT"); },
+     {"-s"},
+     kExitCaseNotRun,
      "\n ++> File not found or file access error in HARLOX      \n     File name: HARDAT      \n" +
          testing::stop_line(kExitCaseNotRun, "File not found or file access error: HARDAT"),
      "harlox: File not found or file access error: HARDAT\n"},
-    {"OtherProduct", tow([](TPCM& t) { t.CREATR = kCreatorCalmBuoy; }), {"-s"}, kExitCaseNotRun, refused(kOtherProduct),
+    {"OtherProduct",
+     tow([](TPCM& t) { t.CREATR = kCreatorCalmBuoy; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kOtherProduct),
      error_of(kOtherProduct)},
-    {"OlderVersion", tow([](TPCM& t) { t.VERNO = 5.0f; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+    {"OlderVersion",
+     tow([](TPCM& t) { t.VERNO = 5.0f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
      error_of(kConvert)},
-    {"NewerVersion", tow([](TPCM& t) { t.VERNO = 7.0f; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+    {"NewerVersion",
+     tow([](TPCM& t) { t.VERNO = 7.0f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
      error_of(kConvert)},
-    {"OtherByteOrder", tow([](TPCM& t) { t.CMPUTR = 1; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+    {"OtherByteOrder",
+     tow([](TPCM& t) { t.CMPUTR = 1; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
      error_of(kConvert)},
-    {"DoublePrecision", tow([](TPCM& t) { t.DP_FLAG = 1; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+    {"DoublePrecision",
+     tow([](TPCM& t) { t.DP_FLAG = 1; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
      error_of(kConvert)},
-    {"VersionIncrement", tow([](TPCM& t) { t.IVERS_SUFX = 2; }), {"-s"}, kExitCaseNotRun, refused(kConvert),
+    {"VersionIncrement",
+     tow([](TPCM& t) { t.IVERS_SUFX = 2; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
      error_of(kConvert)},
     {"ShorterFile",
      [] {
        tow(nothing)();
        std::filesystem::resize_file("HARDAT", 4u * 70000u);
      },
-     {"-s"}, kExitCaseNotRun, refused(kConvert), error_of(kConvert)},
-    {"WordCountTooLarge", tow([](TPCM& t) { t.NTOGO = 80000; }), {"-s"}, kExitCaseNotRun, refused(kDamaged),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kConvert),
+     error_of(kConvert)},
+    {"WordCountTooLarge",
+     tow([](TPCM& t) { t.NTOGO = 80000; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kDamaged),
      error_of(kDamaged)},
-    {"CreatorOutsideTheTable", tow([](TPCM& t) { t.CREATR = 99; }), {"-s"}, kExitCaseNotRun,
-     refused(no_product("99")), error_of(no_product("99"))},
-    {"CreatorMinusOne", tow([](TPCM& t) { t.CREATR = -1; }), {"-s"}, kExitCaseNotRun, refused(no_product("-1")),
+    {"CreatorOutsideTheTable",
+     tow([](TPCM& t) { t.CREATR = 99; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(no_product("99")),
+     error_of(no_product("99"))},
+    {"CreatorMinusOne",
+     tow([](TPCM& t) { t.CREATR = -1; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(no_product("-1")),
      error_of(no_product("-1"))},
-    {"CreatorOfShorterFiles", tow([](TPCM& t) { t.CREATR = kCreatorViza; }), {"-s"}, kExitCaseNotRun,
-     refused(kVizaCreator), error_of(kVizaCreator)},
-    {"VersionIsNoNumber", tow([](TPCM& t) { t.VERNO = std::numeric_limits<float>::quiet_NaN(); }), {"-s"},
-     kExitCaseNotRun, refused(kNoVersion), error_of(kNoVersion)},
-    {"CoefficientFileMissing", tow(nothing, false), {"-s"}, kExitCaseNotRun, refused(kNoLowdat),
-     error_of(kNoLowdat)},
-    {"ZeroDepth", tow([](TPCM& t) { t.DEPTH = 0.0f; }), {"-s"}, kExitCaseNotRun,
+    {"CreatorOfShorterFiles",
+     tow([](TPCM& t) { t.CREATR = kCreatorViza; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kVizaCreator),
+     error_of(kVizaCreator)},
+    {"VersionIsNoNumber",
+     tow([](TPCM& t) { t.VERNO = std::numeric_limits<float>::quiet_NaN(); }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kNoVersion),
+     error_of(kNoVersion)},
+    {"CoefficientFileMissing", tow(nothing, false), {"-s"}, kExitCaseNotRun, refused(kNoLowdat), error_of(kNoLowdat)},
+    {"ZeroDepth",
+     tow([](TPCM& t) { t.DEPTH = 0.0f; }),
+     {"-s"},
+     kExitCaseNotRun,
      "\n ++> Fatal Warning: The water depth is nonpositive.\n"
      "     The water depth (page 1, item 4) is 0; it must be positive.\n"
      "\n ++> Fatal Warning: A vessel draft exceeds water depth.\n"
@@ -201,51 +274,69 @@ const Refusal kRefusals[] = {
      "     water depth (page 1, item 4), 0.\n" +
          refused(kFatalDepth),
      error_of(kFatalDepth)},
-    {"TugCurrentModelFour", tow([](TPCM& t) {
+    {"TugCurrentModelFour",
+     tow([](TPCM& t) {
        t.LCURNT = 1;
        t.BLCBRG() = all_three(kCurrentNsmbTanker);
-     }), {"-s"},
-     kExitCaseNotRun, refused(current_model("tug", "4", "page 14, item 12")),
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(current_model("tug", "4", "page 14, item 12")),
      error_of(current_model("tug", "4", "page 14, item 12"))},
     // A barge treated as an anchor moors the tug: the tug's models count.
-    {"AnchoredTugCurrentModelFour", tow([](TPCM& t) {
+    {"AnchoredTugCurrentModelFour",
+     tow([](TPCM& t) {
        t.v1.IANC = 1;
        t.LCURNT = 1;
        t.v1.LCBARG = all_three(kCurrentBarge);
        t.BLCBRG() = all_three(kCurrentNsmbTanker);
-     }), {"-s"},
-     kExitCaseNotRun, refused(current_model("tug", "4", "page 14, item 12")),
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(current_model("tug", "4", "page 14, item 12")),
      error_of(current_model("tug", "4", "page 14, item 12"))},
     {"BargeCurrentModelFifteenInCx",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentNsmbMeanCx + 16 * kCurrentBarge + 256 * kCurrentBarge;
-     }), {"-s"},
-     kExitCaseNotRun, refused(current_model("barge", "15", "page 5, item 12")),
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(current_model("barge", "15", "page 5, item 12")),
      error_of(current_model("barge", "15", "page 5, item 12"))},
     {"BargeCurrentModelSixInCz",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentBarge + 16 * kCurrentBarge + 256 * kCurrentOcimfTanker;
-     }), {"-s"},
-     kExitCaseNotRun, refused(current_model("barge", "6", "page 5, item 14")),
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(current_model("barge", "6", "page 5, item 14")),
      error_of(current_model("barge", "6", "page 5, item 14"))},
     // The tug's wind model of a new case reads a user file.
-    {"TugWindFileMissing", tow(wind_on), {"-s"}, kExitCaseNotRun,
-     refused(coefficient_file("tug", "wind", "TUGWIND.txt")), error_of(coefficient_file("tug", "wind", "TUGWIND.txt"))},
+    {"TugWindFileMissing",
+     tow(wind_on),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(coefficient_file("tug", "wind", "TUGWIND.txt")),
+     error_of(coefficient_file("tug", "wind", "TUGWIND.txt"))},
     {"AnchoredTugWindFileMissing",
      tow([](TPCM& t) {
        wind_on(t);
        t.v1.IANC = 1;
      }),
-     {"-s"}, kExitCaseNotRun, refused(coefficient_file("tug", "wind", "TUGWIND.txt")),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(coefficient_file("tug", "wind", "TUGWIND.txt")),
      error_of(coefficient_file("tug", "wind", "TUGWIND.txt"))},
     {"BargeCurrentFileMissing",
      tow([](TPCM& t) {
        t.LCURNT = 1;
        t.v1.LCBARG = kCurrentBarge + 16 * kCurrentUserFile + 256 * kCurrentBarge;
-     }), {"-s"},
-     kExitCaseNotRun, refused(coefficient_file("barge", "current", "BARGCRNT.txt")),
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(coefficient_file("barge", "current", "BARGCRNT.txt")),
      error_of(coefficient_file("barge", "current", "BARGCRNT.txt"))},
     {"TugCurrentFileIsAFolder",
      [] {
@@ -255,72 +346,181 @@ const Refusal kRefusals[] = {
        })();
        std::filesystem::create_directory("TUGCRNT.txt");
      },
-     {"-s"}, kExitCaseNotRun, refused(coefficient_file("tug", "current", "TUGCRNT.txt")),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(coefficient_file("tug", "current", "TUGCRNT.txt")),
      error_of(coefficient_file("tug", "current", "TUGCRNT.txt"))},
-    {"MomentPointNoNumber", unrunnable([](TPCM& t) { t.RMCTR(1) = kNaN; }), {"-s"}, kExitCaseNotRun,
-     refused(kMomentPoint), error_of(kMomentPoint)},
-    {"MomentPointFarAway", unrunnable([](TPCM& t) { t.RMCTR(3) = -3e38f; }), {"-s"}, kExitCaseNotRun,
-     refused(kMomentPoint), error_of(kMomentPoint)},
-    {"BargeVkbNoNumber", unrunnable([](TPCM& t) { t.v1.VKB = kNaN; }), {"-s"}, kExitCaseNotRun, refused(kBargeVkb),
-     error_of(kBargeVkb)},
-    {"DepthNoNumber", unrunnable([](TPCM& t) { t.DEPTH = kNaN; }), {"-s"}, kExitCaseNotRun, refused(kDepth),
-     error_of(kDepth)},
-    {"SwellHeightNoNumber", unrunnable([](TPCM& t) {
+    {"MomentPointNoNumber",
+     unrunnable([](TPCM& t) { t.RMCTR(1) = kNaN; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(moment_point("NaN")),
+     error_of(moment_point("NaN"))},
+    {"MomentPointFarAway",
+     unrunnable([](TPCM& t) { t.RMCTR(3) = -3e38f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(moment_point("-3E+38")),
+     error_of(moment_point("-3E+38"))},
+    {"BargeVkbNoNumber",
+     unrunnable([](TPCM& t) { t.v1.VKB = kNaN; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(barge_vkb("NaN")),
+     error_of(barge_vkb("NaN"))},
+    {"DepthNoNumber",
+     unrunnable([](TPCM& t) { t.DEPTH = kNaN; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(depth("NaN")),
+     error_of(depth("NaN"))},
+    {"SwellHeightNoNumber",
+     unrunnable([](TPCM& t) {
        testing::swell_toward_150(t);
        t.SWELHT = kNaN;
-     }), {"-s"}, kExitCaseNotRun, refused(kSwellHeight), error_of(kSwellHeight)},
-    {"SwellHeightHuge", unrunnable([](TPCM& t) {
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(swell_height("NaN")),
+     error_of(swell_height("NaN"))},
+    {"SwellHeightHuge",
+     unrunnable([](TPCM& t) {
        testing::swell_toward_150(t);
        t.SWELHT = 3e38f;
-     }), {"-s"}, kExitCaseNotRun, kHeightsDiffer + refused(kSwellHeight), error_of(kSwellHeight)},
-    {"SeaHeightBelowFullPrecision", unrunnable([](TPCM& t) {
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     kHeightsDiffer + refused(swell_height("3E+38")),
+     error_of(swell_height("3E+38"))},
+    {"SeaHeightBelowFullPrecision",
+     unrunnable([](TPCM& t) {
        testing::sea_from_ahead(t);
        t.SLPHT = t.SWHT(1) / std::sqrt(2.0f);
        t.SWHT(1) = 1e-40f;
-     }), {"-s"}, kExitCaseNotRun, kHeightsDiffer + refused(kSeaHeight), error_of(kSeaHeight)},
-    {"SwellHeadingHuge", unrunnable([](TPCM& t) {
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     kHeightsDiffer + refused(sea_height("1E-40")),
+     error_of(sea_height("1E-40"))},
+    {"SwellHeadingHuge",
+     unrunnable([](TPCM& t) {
        testing::swell_toward_150(t);
        t.SWLHDG = 3e38f;
-     }), {"-s"}, kExitCaseNotRun, kHeightsDiffer + refused(kSwellHeading), error_of(kSwellHeading)},
-    {"RegularWaveHeightHuge", unrunnable([](TPCM& t) { t.SLPHT = 1e30f; }), {"-s"}, kExitCaseNotRun,
-     refused(kRegularHeight), error_of(kRegularHeight)},
-    {"RegularWaveHeightNegative", unrunnable([](TPCM& t) { t.SLPHT = -2.0f; }), {"-s"}, kExitCaseNotRun,
-     refused(kNegativeRegularHeight), error_of(kNegativeRegularHeight)},
-    {"StormDurationZero", unrunnable([](TPCM& t) { t.DURATN = 0.0f; }), {"-s"}, kExitCaseNotRun,
-     refused(kStormDuration), error_of(kStormDuration)},
-    {"StormDurationNoNumber", unrunnable([](TPCM& t) { t.DURATN = kInf; }), {"-s"}, kExitCaseNotRun,
-     refused(kStormDuration), error_of(kStormDuration)},
-    {"TugDisplacementBelowFullPrecision", unrunnable([](TPCM& t) { t.v2.DISPL = 1e-40f; }), {"-s"}, kExitCaseNotRun,
-     refused(kTugDisplacement), error_of(kTugDisplacement)},
-    {"TugLengthMinusInfinity", unrunnable([](TPCM& t) { t.v2.LWL = -kInf; }), {"-s"}, kExitCaseNotRun,
-     kNonpositiveParticular + refused(kTugLength), error_of(kTugLength)},
-    {"BargeBeamOfTenMillionKilometres", unrunnable([](TPCM& t) { t.v1.BWL = 1e10f; }), {"-s"}, kExitCaseNotRun,
-     refused(kBargeProportions), error_of(kBargeProportions)},
-    {"TugTowpointNoNumber", unrunnable([](TPCM& t) { t.v2.RACC(1, 1) = kNaN; }), {"-s"}, kExitCaseNotRun,
-     refused(kTugTowpoint), error_of(kTugTowpoint)},
-    {"DynamicLineNotInTheCase", unrunnable([](TPCM& t) { t.IDYNEV(1) = -5; }), {"-s"}, kExitCaseNotRun,
-     refused(kDynamicLine), error_of(kDynamicLine)},
-    {"MorePeriodsThanTheCaseHolds", unrunnable([](TPCM& t) { t.NWP = 101; }), {"-s"}, kExitCaseNotRun,
-     refused(kPeriods), error_of(kPeriods)},
-    {"SublineDiameterInfinite", unrunnable([](TPCM& t) { t.DIAM(1, 1) = kInf; }), {"-s"}, kExitCaseNotRun,
-     refused(kSublineDiameter), error_of(kSublineDiameter)},
-    {"SublineDryWeightHuge", unrunnable([](TPCM& t) { t.DRYWT(1, 1) = 3e38f; }), {"-s"}, kExitCaseNotRun,
-     refused(kSublineDryWeight), error_of(kSublineDryWeight)},
-    {"HeightOrSlopeSwitchDamaged", unrunnable([](TPCM& t) { t.LSLPHT = 2147483647; }), {"-s"}, kExitCaseNotRun,
-     refused(kHeightOrSlope), error_of(kHeightOrSlope)},
-    {"WavePeriodNoNumber", unrunnable([](TPCM& t) { t.T(1) = kNaN; }), {"-s"}, kExitCaseNotRun,
-     refused(kPeriodNoNumber), error_of(kPeriodNoNumber)},
-    {"SemisubmersibleWithoutMembers", unrunnable([](TPCM& t) { t.v1.VESTYP = kHullSemi; }), {"-s"}, kExitCaseNotRun,
-     refused(kSemiHull), error_of(kSemiHull)},
-    {"TugShipFlaggedSemisubmersible", unrunnable([](TPCM& t) { t.v2.SEMI_LIKE = 1; }), {"-s"}, kExitCaseNotRun,
-     refused(kTugShipFlaggedSemi), error_of(kTugShipFlaggedSemi)},
+     }),
+     {"-s"},
+     kExitCaseNotRun,
+     kHeightsDiffer + refused(swell_heading("3E+38")),
+     error_of(swell_heading("3E+38"))},
+    {"RegularWaveHeightHuge",
+     unrunnable([](TPCM& t) { t.SLPHT = 1e30f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(regular_height("1E+30")),
+     error_of(regular_height("1E+30"))},
+    {"RegularWaveHeightNegative",
+     unrunnable([](TPCM& t) { t.SLPHT = -2.0f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kNegativeRegularHeight),
+     error_of(kNegativeRegularHeight)},
+    {"StormDurationZero",
+     unrunnable([](TPCM& t) { t.DURATN = 0.0f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kStormDuration),
+     error_of(kStormDuration)},
+    {"StormDurationNoNumber",
+     unrunnable([](TPCM& t) { t.DURATN = kInf; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kStormDuration),
+     error_of(kStormDuration)},
+    {"TugDisplacementBelowFullPrecision",
+     unrunnable([](TPCM& t) { t.v2.DISPL = 1e-40f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kTugDisplacement),
+     error_of(kTugDisplacement)},
+    {"TugLengthMinusInfinity",
+     unrunnable([](TPCM& t) { t.v2.LWL = -kInf; }),
+     {"-s"},
+     kExitCaseNotRun,
+     kNonpositiveParticular + refused(kTugLength),
+     error_of(kTugLength)},
+    {"BargeBeamOfTenMillionKilometres",
+     unrunnable([](TPCM& t) { t.v1.BWL = 1e10f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kBargeProportions),
+     error_of(kBargeProportions)},
+    {"TugTowpointNoNumber",
+     unrunnable([](TPCM& t) { t.v2.RACC(1, 1) = kNaN; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kTugTowpoint),
+     error_of(kTugTowpoint)},
+    {"DynamicLineNotInTheCase",
+     unrunnable([](TPCM& t) { t.IDYNEV(1) = -5; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kDynamicLine),
+     error_of(kDynamicLine)},
+    {"MorePeriodsThanTheCaseHolds",
+     unrunnable([](TPCM& t) { t.NWP = 101; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kPeriods),
+     error_of(kPeriods)},
+    {"SublineDiameterInfinite",
+     unrunnable([](TPCM& t) { t.DIAM(1, 1) = kInf; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(subline_diameter("+Inf")),
+     error_of(subline_diameter("+Inf"))},
+    {"SublineDryWeightHuge",
+     unrunnable([](TPCM& t) { t.DRYWT(1, 1) = 3e38f; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(subline_dry_weight("3E+38")),
+     error_of(subline_dry_weight("3E+38"))},
+    {"HeightOrSlopeSwitchDamaged",
+     unrunnable([](TPCM& t) { t.LSLPHT = 2147483647; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kHeightOrSlope),
+     error_of(kHeightOrSlope)},
+    {"WavePeriodNoNumber",
+     unrunnable([](TPCM& t) { t.T(1) = kNaN; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kPeriodNoNumber),
+     error_of(kPeriodNoNumber)},
+    {"SemisubmersibleWithoutMembers",
+     unrunnable([](TPCM& t) { t.v1.VESTYP = kHullSemi; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kSemiHull),
+     error_of(kSemiHull)},
+    {"TugShipFlaggedSemisubmersible",
+     unrunnable([](TPCM& t) { t.v2.SEMI_LIKE = 1; }),
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kTugShipFlaggedSemi),
+     error_of(kTugShipFlaggedSemi)},
     {"AnchoredTugOfNoHullType",
      unrunnable([](TPCM& t) {
        t.v1.IANC = 1;
        t.v2.VESTYP = 0;
      }),
-     {"-s"}, kExitCaseNotRun, refused(kAnchoredTugHull), error_of(kAnchoredTugHull)},
-    {"UnknownOption", tow(nothing), {"-s", "--bogus"}, kExitCommandLine, "",
+     {"-s"},
+     kExitCaseNotRun,
+     refused(kAnchoredTugHull),
+     error_of(kAnchoredTugHull)},
+    {"UnknownOption",
+     tow(nothing),
+     {"-s", "--bogus"},
+     kExitCommandLine,
+     "",
      "usage: harlox [-s | --silent] [--legacy-lf]\n"},
 };
 

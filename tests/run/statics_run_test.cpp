@@ -334,8 +334,8 @@ const MissRow* miss_row = nullptr;
 TEST(DpTow, PositionCheckNamesTheMiss) {
   const MissRow rows[] = {
       {"no springs", -100.0f, 0.0f, false, kExitCaseNotRun,
-       "The barge's positioning x spring (DPXSPR; DPRFLG turns the position control on)"
-       " is not a positive number up to 999,999."},
+       "The barge's positioning x spring (DPXSPR; DPRFLG turns the position control on) is 0; it must be a positive "
+       "number up to 999,999."},
       {"springs cleared", -100.0f, 1.0f, true, platform::kExitError,
        "DPRPNT not equal to RVES in DP routine: the barge's equilibrium (-1761.19, 0) ft misses its set point (-100, "
        "0) ft by (-1661.19, 0) ft, beyond 0.1 and beyond where its positioning springs (DPXSPR, DPYSPR) balance the "
