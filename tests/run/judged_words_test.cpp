@@ -816,7 +816,9 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
     EXPECT_EQ(out.status, r.status) << out.error;
     EXPECT_EQ(out.error, r.error);
     // A run that completes has been through the low-frequency stage.
-    if (r.status == 0) EXPECT_NE(testing::file_text(session, "LOWOUT.ktxt"), "");
+    if (r.status == 0) {
+      EXPECT_NE(testing::file_text(session, "LOWOUT.ktxt"), "");
+    }
   }
 }
 

@@ -88,39 +88,8 @@ void slack_vertical_line(TPCM& t) {
   t.SLEN(1, 1) = 2512.8f;
 }
 
-// The tug moored alone in a wind of 22.6 knots toward 238.2 degrees, no
-// current, a JONSWAP sea of 4.56 ft, 5.5 s toward 239.1 degrees (regular
-// waves of 3.224 ft) for 4 hours, a swell of 7.11 ft, 16.96 s toward 258.4
-// degrees; a smaller tug with area load models (code 3 for each component)
-// on 1,843.2 ft of line.
-void tug_in_a_short_sea(TPCM& t) {
-  testing::tug_moored_in_wind_and_current(t);
-  t.LWIND = 1;
-  t.WNDSPD = 22.6f;
-  t.WNDHDG = 238.2f;
-  t.LCURNT = 0;
-  t.LRANDM = 1;
-  t.WAVTYP = 2;
-  t.SWHT(1) = 4.56f;
-  t.SIGPD(1) = 5.5f;
-  t.SEAHDG(1) = 239.1f;
-  t.SLPHT = 3.224f;
-  t.DURATN = 4.0f;
-  t.LSWELL = 1;
-  t.SWELHT = 7.11f;
-  t.SWELPD = 16.96f;
-  t.SWLHDG = 258.4f;
-  t.SLEN(1, 1) = 1843.2f;
-  t.v2.DISPL = 1881.6f;
-  t.v2.VKB = 6.272f;
-  t.v2.DRAFT = 12.544f;
-  t.v2.VKMT = 19.665f;
-  t.v2.VKML = 137.968f;
-  t.v2.LCBARG = 0x333;
-  t.v2.LWBARG = 0x333;
-  t.v2.XCURAR = 451.6f;
-  t.v2.YCURAR = 1505.3f;
-}
+// The tug moored alone in a short sea of 4.56 ft.
+void tug_in_a_short_sea(TPCM& t) { testing::anchored_tug_in_sea(t, 4.56f); }
 
 // The editor's keys that make the whole-run tow's towline 1,500 ft of 2-in
 // wire at the tug and 300 ft of 3-in chain at the barge: page 4 item 300

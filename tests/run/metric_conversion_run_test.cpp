@@ -258,40 +258,12 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
   }
 }
 
-// The anchored tug as a lighter tug on a shorter towline in a sea of
-// HUNDREDTHS / 100 ft (sea, swell and wind of its own, the current off, its
-// drift and drag by projected areas): the mean wave drag on it in seas from
-// about 3.5 to 5 ft lies between 0.1 kips and 0.1 t, the least mean force
-// that takes the wave-group correction of the storm extremes.
+// The anchored tug in a sea of HUNDREDTHS / 100 ft: its mean wave drag lies
+// between 0.1 kips and 0.1 t, the least mean force that takes the wave-group
+// correction of the storm extremes.
 template <int HUNDREDTHS>
 void anchored_tug_in_sea(TPCM& t) {
-  testing::tug_moored_in_wind_and_current(t);
-  t.LWIND = 1;
-  t.WNDSPD = 22.6f;
-  t.WNDHDG = 238.2f;
-  t.LCURNT = 0;
-  t.LRANDM = 1;
-  t.WAVTYP = 2;
-  t.SWHT(1) = static_cast<float>(HUNDREDTHS) / 100.0f;
-  t.SIGPD(1) = 5.5f;
-  t.SEAHDG(1) = 239.1f;
-  t.SLPHT = t.SWHT(1) / std::sqrt(2.0f);
-  t.LSWELL = 1;
-  t.SWELHT = 7.11f;
-  t.SWELPD = 16.96f;
-  t.SWLHDG = 258.4f;
-  t.SLEN(1, 1) = 1843.2f;
-  t.DURATN = 4.0f;
-  VesselBlock& tug = t.v2;
-  tug.DISPL = 1881.6f;
-  tug.DRAFT = 12.544f;
-  tug.VKB = 6.272f;
-  tug.VKMT = 19.665f;
-  tug.VKML = 137.968f;
-  tug.LCBARG = 0x333;
-  tug.LWBARG = 0x333;
-  tug.XCURAR = 451.6f;
-  tug.YCURAR = 1505.3f;
+  testing::anchored_tug_in_sea(t, static_cast<float>(HUNDREDTHS) / 100.0f);
 }
 
 const Conversion kConversions[] = {

@@ -137,6 +137,36 @@ void tug_moored_in_current_toward_120(TPCM& t) {
   current_toward_120(t);
 }
 
+void anchored_tug_in_sea(TPCM& t, float significant_height) {
+  tug_moored_in_wind_and_current(t);
+  t.LWIND = 1;
+  t.WNDSPD = 22.6f;
+  t.WNDHDG = 238.2f;
+  t.LCURNT = 0;
+  t.LRANDM = 1;
+  t.WAVTYP = 2;
+  t.SWHT(1) = significant_height;
+  t.SIGPD(1) = 5.5f;
+  t.SEAHDG(1) = 239.1f;
+  t.SLPHT = significant_height / std::sqrt(2.0f);
+  t.DURATN = 4.0f;
+  t.LSWELL = 1;
+  t.SWELHT = 7.11f;
+  t.SWELPD = 16.96f;
+  t.SWLHDG = 258.4f;
+  t.SLEN(1, 1) = 1843.2f;
+  VesselBlock& tug = t.v2;
+  tug.DISPL = 1881.6f;
+  tug.VKB = 6.272f;
+  tug.DRAFT = 12.544f;
+  tug.VKMT = 19.665f;
+  tug.VKML = 137.968f;
+  tug.LCBARG = 0x333;
+  tug.LWBARG = 0x333;
+  tug.XCURAR = 451.6f;
+  tug.YCURAR = 1505.3f;
+}
+
 void rewrite_saved_case(void (*change)(TPCM&)) {
   if (!load_saved_case()) throw std::runtime_error("the saved case cannot be read");
   add_sea_swell_and_outputs(tpcm);

@@ -70,6 +70,15 @@ void tug_moored_in_wind_and_current(TPCM& t);
 // instead of its own: its mean offset lies 10 degrees off the global y axis.
 void tug_moored_in_current_toward_120(TPCM& t);
 
+// The tug moored alone as a lighter tug (1,881.6 long tons) on 1,843.2 ft of
+// line, the current off: a wind of 22.6 knots toward 238.2 degrees, a
+// JONSWAP sea of SIGNIFICANT_HEIGHT ft, 5.5 s toward 239.1 degrees (regular
+// waves of that height / sqrt 2) for 4 hours, a swell of 7.11 ft, 16.96 s
+// toward 258.4 degrees; its drift and drag by projected areas (code 3 for
+// each component). In seas from about 3.5 to 5 ft its mean wave drag lies
+// between 0.1 kips and 0.1 t.
+void anchored_tug_in_sea(TPCM& t, float significant_height);
+
 // The saved case of the current folder loaded, add_sea_swell_and_outputs and
 // then CHANGE applied, and saved again over "HARDAT" and "LOWDAT". Throws
 // when the saved case cannot be read.
