@@ -138,10 +138,17 @@ std::int32_t fewest_table_rows(const TPCM& t) {
   // rows on both sides.
   constexpr std::int32_t kFewestEnergyTableRows = 4;
   std::int32_t fewest = t.v1.LQUAS != 0 ? kFewestEnergyTableRows : kFewestTableRows;
-  const RowRise rise = row_rise(t, t.v1.HMIN > 0.0f ? t.v1.HMIN : default_min_load(t));
+  const RowRise rise = row_rise(t, smallest_table_load(t));
   // The linear step divides by the rows after the crossover less one.
   if (rise.doubling && rise.crossover >= 1) fewest = std::max(fewest, rise.crossover + 2);
   return fewest;
+}
+
+float smallest_table_load(const TPCM& t) { return t.v1.HMIN > 0.0f ? t.v1.HMIN : default_min_load(t); }
+
+bool crossover_in_rows(const TPCM& t) {
+  const RowRise rise = row_rise(t, smallest_table_load(t));
+  return !rise.doubling || rise.crossover >= 1;
 }
 
 std::string table_rows(const TPCM& t) {

@@ -24,6 +24,14 @@ namespace harlox {
 // rows up to the crossover and two after it, which the linear step divides
 // among (the whole-run tow, with no smallest load given, needs ten).
 std::int32_t fewest_table_rows(const TPCM& t);
+// The smallest nonzero load of case T's line tables as the line table stage
+// takes it: HMIN, or its default when the case gives none.
+float smallest_table_load(const TPCM& t);
+// Whether the doubling part of case T's line tables ends at row 1 or later,
+// as the line table stage needs: it does where the rows rise geometrically,
+// and where they double from the smallest load while a tenth of the largest
+// load TLOAD is above half of it (TLOAD above five times the smallest load).
+bool crossover_in_rows(const TPCM& t);
 // The rows case T can have, as the refusals of another count name them:
 // "10 to 90".
 std::string table_rows(const TPCM& t);

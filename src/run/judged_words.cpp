@@ -56,7 +56,6 @@ enum class Quantity {
   Length,                 // ft or m
   Diameter,               // in or mm
   Area,                   // ft^2 or m^2
-  SpectralDensity,        // a sea's or a speed's spectral density: scaled as an area, named without a unit
   Period,                 // s
   Force,                  // kips or t
   Moment,                 // ft-kips or t-m
@@ -86,8 +85,6 @@ Quantity quantity_of(Range range) {
     case Range::Area:
     case Range::PositiveArea:
       return Quantity::Area;
-    case Range::SpectralDensity:
-      return Quantity::SpectralDensity;
     case Range::Period:
       return Quantity::Period;
     case Range::Displacement:
@@ -133,7 +130,6 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
     case Quantity::WaterDensity: return metric ? " kgw/m^3" : " lbs/ft^3";
     case Quantity::ForceSpectralDensity: return metric ? " t^2 s" : " kips^2 s";
     case Quantity::MomentSpectralDensity: return metric ? " (t-m)^2 s" : " (ft-kips)^2 s";
-    case Quantity::SpectralDensity:
     case Quantity::None: return "";
   }
   return "";
@@ -579,13 +575,14 @@ std::optional<std::string> yaw_table_moments(const Reading& r) {
 
 namespace {
 
-// The bounds of RANGE in English units (the diameter's in millimetres).
-Limits english_limits(Range range) {
+// The bounds of RANGE, in English units where they are converted
+// (converted_bound), in the case's own unit otherwise.
+Limits stated_limits(Range range) {
   switch (range) {
     case Range::Angle: return {-kLargestAngle, kLargestAngle, false};
     case Range::PositiveAngle: return {0.0f, kLargestAngle, true};
     case Range::Length: return {-kLargestLength, kLargestLength, false};
-    case Range::Diameter: return {0.0f, kLargestDiameterMetric, false};
+    case Range::Diameter: return {0.0f, kLargestLength, false};
     case Range::NonNegativeLength: return {0.0f, kLargestLength, false};
     case Range::Depth: return {0.0f, kLargestDepth, true};
     case Range::HullDimension: return {-kLargestHullDimension, kLargestHullDimension, false};
@@ -626,24 +623,40 @@ Limits english_limits(Range range) {
   return {0.0f, 0.0f, true};
 }
 
-// A bound X of RANGE in English units (the diameter's in millimetres) in
-// the unit system NUNTS, multiplied as the editor converts a case's word
-// of that quantity, so that a word at its English bound is at its metric
-// one after the conversion. The angles, periods, speeds in knots, factors,
-// dampings, springs and compliances keep their bounds.
+// Whether the bound of RANGE is set by the quantity itself, which the
+// stages and the lines carry the same in either unit system: the applied
+// and positioning forces, a user force's spectral density, a subline's
+// weight per length, the water's density and the highest wave. Such a
+// bound is given in English units and converted for a metric case. Every
+// other bound is the widest number a report field prints in the case's own
+// unit (a depth, a length, a hull dimension, an area, a diameter, a
+// displacement, the loads, moments and densities of kLargestValue), or has
+// no unit, and is the same number in either system: a metric tow in 4,000 m
+// of water runs.
+bool converted_bound(Range range) {
+  switch (range) {
+    case Range::AppliedForce:
+    case Range::ForceSpectralDensity:
+    case Range::LineWeight:
+    case Range::WaterDensity:
+    case Range::WaveHeight: return true;
+    default: return false;
+  }
+}
+
+// A bound X of RANGE in the unit system NUNTS: a converted bound multiplied
+// as the editor converts a case's word of that quantity, so that a word at
+// its English bound is at its metric one after the conversion; any other as
+// it is.
 float bound_in(Range range, std::int32_t NUNTS, float x) {
-  if (NUNTS != kUnitsMetric) return quantity_of(range) == Quantity::Diameter ? x * kInchesPerMillimetre : x;
+  if (NUNTS != kUnitsMetric || !converted_bound(range)) return x;
   constexpr float L = kMetresPerFoot, F = kTonnesPerKip;
   switch (quantity_of(range)) {
     case Quantity::Length: return x * L;
-    case Quantity::Area:
-    case Quantity::SpectralDensity: return x * (L * L);
     case Quantity::Force: return x * F;
-    case Quantity::Moment: return x * (F * L);
     case Quantity::LineWeight: return x * F / L;
     case Quantity::WaterDensity: return x * ((F / L) / (L * L));
     case Quantity::ForceSpectralDensity: return x * F * F;
-    case Quantity::MomentSpectralDensity: return x * (F * L) * (F * L);
     default: return x;
   }
 }
@@ -651,7 +664,7 @@ float bound_in(Range range, std::int32_t NUNTS, float x) {
 }  // namespace
 
 Limits limits_of(Range range, std::int32_t NUNTS) {
-  const Limits l = english_limits(range);
+  const Limits l = stated_limits(range);
   if (range == Range::VesselSpeed) {
     // Knots in the case's speed unit, as the pages convert them.
     const float knot = NUNTS == kUnitsMetric ? kKnotMetric : kKnotEnglish;

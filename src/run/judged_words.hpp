@@ -21,11 +21,13 @@
 
 namespace harlox {
 
-// What a judged word may hold. The bounds are given in English units; a
-// metric case takes each bound of a quantity with a unit (a length, area,
-// force, moment or a product of them) converted as the editor converts the
-// case's words, so that a case and its conversion are judged alike. The
-// subline diameter is the one bound given in metric units (millimetres).
+// What a judged word may hold. A bound set by the quantity itself (the
+// applied and positioning forces, a user force's spectral density, a
+// subline's weight per length, the water's density, the highest wave) is
+// given in English units, and a metric case takes it converted as the editor
+// converts the case's words, so that a case and its conversion are judged
+// alike. Every other bound is the widest number a report field prints in the
+// case's own unit, or has no unit: the same number in either system.
 enum class Range : std::int32_t {
   Angle,                     // degrees, within kLargestAngle either way
   PositiveAngle,             // degrees, above 0 up to kLargestAngle (a sector)
@@ -35,11 +37,11 @@ enum class Range : std::int32_t {
   HullDimension,             // ft or m, within kLargestHullDimension either way
   NonNegativeHullDimension,  // ft or m, 0 up to kLargestHullDimension
   PositiveHullDimension,     // ft or m, above 0 up to kLargestHullDimension
-  Diameter,                  // in or mm, 0 up to kLargestDiameterMetric millimetres
+  Diameter,                  // in or mm, 0 up to kLargestLength
   Area,                      // ft^2 or m^2, 0 up to kLargestArea
   PositiveArea,              // ft^2 or m^2, above 0 up to kLargestArea
   Period,                    // s, above 0 up to kLargestPeriod
-  WaveHeight,                // ft or m, within kHighestWave either way, at full 32-bit precision
+  WaveHeight,                // ft or m, within kHighestWave ft either way, at full 32-bit precision
   VesselSpeed,               // ft/s or m/s, within kFastestVessel knots either way
   WindSpeed,                 // knots, within kStrongestWind either way
   CurrentSpeed,              // knots, within kStrongestCurrent either way
@@ -50,22 +52,22 @@ enum class Range : std::int32_t {
   Value,                     // within kLargestValue either way
   NonNegativeValue,          // 0 up to kLargestValue
   PositiveValue,             // above 0 up to kLargestValue
-  Load,                      // kips or t, 0 up to kLargestValue kips
-  PositiveLoad,              // kips or t, above 0 up to kLargestValue kips
-  Strength,                  // kips or t, within kLargestValue kips either way (a breaking strength)
-  Moment,                    // ft-kips or t-m, within kLargestValue ft-kips either way
-  SpectralDensity,           // a sea's or a speed's spectral density, 0 up to kLargestValue ft^2 s or ft^2/s
-  LineWeight,                // kips/ft or t/m, within kLargestLineWeight either way
+  Load,                      // kips or t, 0 up to kLargestValue
+  PositiveLoad,              // kips or t, above 0 up to kLargestValue
+  Strength,                  // kips or t, within kLargestValue either way (a breaking strength)
+  Moment,                    // ft-kips or t-m, within kLargestValue either way
+  SpectralDensity,           // a sea's or a speed's spectral density, 0 up to kLargestValue
+  LineWeight,                // kips/ft or t/m, within kLargestLineWeight kips/ft either way
   Compliance,                // per load unit to a power, within kLargestSublineValue either way
   TableCoefficient,          // a coefficient of a table of "LOWDAT", within kLargestTableCoefficient either way
   ShapeParameter,            // above 0 up to kLargestShapeParameter
   OchiLambda,                // above 0 up to kLargestOchiLambda
   SpreadingExponent,         // above -1 up to kLargestSpreadingExponent
-  WaterDensity,              // lbs/ft^3 or kgw/m^3, from the lightest to the densest water accepted
-  AppliedForce,              // kips or t, within kLargestAppliedForce either way
+  WaterDensity,              // lbs/ft^3 or kgw/m^3, from the lightest to the densest water accepted (lbs/ft^3)
+  AppliedForce,              // kips or t, within kLargestAppliedForce kips either way
   ForceDamping,              // force per speed, 0 up to kLargestForceDamping
-  ForceSpectralDensity,      // kips^2 s or t^2 s, 0 up to kLargestForceSpectralDensity
-  MomentSpectralDensity,     // (ft-kips)^2 s or (t-m)^2 s, 0 up to kLargestValue (ft-kips)^2 s
+  ForceSpectralDensity,      // kips^2 s or t^2 s, 0 up to kLargestForceSpectralDensity kips^2 s
+  MomentSpectralDensity,     // (ft-kips)^2 s or (t-m)^2 s, 0 up to kLargestValue
   UserPeakFactor,            // -kLargestValue (none) up to kLargestPeakFactor
 };
 

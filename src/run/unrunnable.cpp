@@ -30,7 +30,9 @@ constexpr std::int32_t kSwellPage = 27;
 constexpr std::int32_t kOutputOptionsPage = 28;
 // The hydrostatics page's item of the hull type.
 constexpr std::int32_t kHullTypeItem = 11;
-// The towline page's item of the line tables' number of points.
+// The towline page's items of the line tables' largest load and number of
+// points.
+constexpr std::int32_t kTableLoadItem = 2;
 constexpr std::int32_t kTablePointsItem = 4;
 
 // Capacities of the record's tables.
@@ -277,10 +279,23 @@ Finding subline_values(const TPCM& t) {
 // them in for the stages this case runs (its smallest and largest loads
 // judged first), which is the one its own stop names. The yaw table's rows
 // are counted by it too (one interval at least, 90 rows at most, inside that
-// range); the refusal says so while the table is read.
+// range); the refusal says so while the table is read. Where the rows
+// double, the largest load is judged first: the stage stops where the
+// doubling would end before row 1.
 static_assert(kYawTableRows >= kMaxTableRows, "the yaw table holds a row for every row of the line tables");
 Finding table_points(const TPCM& t, const StepPlan& plan) {
   const VesselBlock& v = t.v1;
+  if (!crossover_in_rows(t)) {
+    // Rows doubling from the smallest load end where a tenth of the largest
+    // load is reached, which must be at row 1 or later.
+    const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+    const float hmin = smallest_table_load(t);
+    return finding(judged("the largest horizontal load of the line tables", page_item(kTowlinePage, kTableLoadItem),
+                          value_text(v.TLOAD, ValueDigits::Exact),
+                          "above " + value_text(5.0f * hmin) + kips_or_t +
+                              ", five times the smallest nonzero load the rows double from (HMIN, " +
+                              value_text(hmin) + kips_or_t + ")"));
+  }
   if (v.NTAB >= fewest_table_rows(t) && v.NTAB <= kMaxTableRows) return std::nullopt;
   std::string what = "the number of points in the line tables";
   if (v.YAWTBL != 0 && loads_evaluated({&v, t.ISPM}, plan)) {

@@ -43,23 +43,23 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t);
 // the value, or one that prints a result growing with it first overflows, in
 // either unit system; where results grow with a value, the bound also keeps
 // every real value of it well inside (the sweep of tests/run/sweep runs the
-// whole-run tows with each judged word at its bounds). A bound of a quantity
-// with a unit is given in English units and taken into a metric case as the
-// editor converts the case (3,047.97 m for 9,999.9 ft), which the fields
-// hold too: a case and its conversion are judged alike.
+// whole-run tows with each judged word at its bounds). A bound set by a
+// report field is the widest number that field prints in the case's own
+// unit, the same number in either unit system (9,999.9 ft or 9,999.9 m of
+// water). A bound set by the quantity itself (the applied forces, a user
+// force's spectral density, a subline's weight per length, the water's
+// density, the highest wave) is given in English units and taken into a
+// metric case as the editor converts the case, so that a case and its
+// conversion are judged alike.
 //
 // The largest magnitude of a global coordinate or a length off the vessels
 // (the set points of dynamic positioning, the subline lengths, the export's
-// excursion limit), ft or m: the reports print them in F7.1 and F8.2, whose
-// widest value is 99,999.9. The stages form up to fourth powers of lengths
+// excursion limit), ft or m, and of a subline's diameter, in or mm: the
+// reports print them in F7.1 and F8.2 (the line tables' report the
+// diameter in F8.2), whose widest value is 99,999.9. The stages form up to fourth powers of lengths
 // times displacements (inertias, waterplane moments); at 1e5 they stay far
 // inside the 32-bit range.
 inline constexpr float kLargestLength = 99999.9f;
-// The largest subline diameter, mm: the line tables' report prints it in
-// the same widest field; in inches (3,937) it is the same diameter, as the
-// editor converts it. A diameter of 99,999.9 in would be 2.5 million mm,
-// which no field prints.
-inline constexpr float kLargestDiameterMetric = 99999.9f;
 // The deepest water, ft or m. The vessel-response reports print the depth in
 // F6.1 ("WATER DEPTH" of the motion characteristics), whose widest value is
 // 9,999.9; the line-dynamics report's F7.1 would hold ten times more. In
@@ -93,11 +93,12 @@ inline constexpr float kLargestAngle = 720.0f;
 // in F7.2, which overflows from 2,228 s; 999.99 s keeps both in both unit
 // systems and is forty times the longest sea.
 inline constexpr float kLargestPeriod = 999.99f;
-// The highest wave (sea states, swells, the regular wave), ft and m. The
-// line-load statistics grow with the square of the height: the whole-run
-// tow printed a fairlead tension of "*******" for a swell of 400 ft. The
-// highest seas measured have significant heights near 20 m (66 ft) and
-// single waves near 30 m (100 ft).
+// The highest wave (sea states, swells, the regular wave), ft; a metric
+// case takes it converted (30.48 m), the same wave. The line-load
+// statistics grow with the square of the height: the whole-run tow printed
+// a fairlead tension of "*******" for a swell of 400 ft. The highest seas
+// measured have significant heights near 20 m (66 ft) and single waves near
+// 30 m (100 ft).
 inline constexpr float kHighestWave = 100.0f;
 // The fastest vessel, knots (the pages show a vessel's speed in knots). The
 // line-dynamics report prints the speed in F7.1, and the vessel passes'
@@ -120,15 +121,18 @@ inline constexpr float kLargestFactor = 100.0f;
 // a current area of 999,999 ft^2 on the tug printed a fairlead tension of
 // "*******".
 inline constexpr float kLargestArea = 99999.9f;
-// The largest magnitude of the other reals the reports print (displacements
-// and areas, speeds, load factors, user moments and damping, spectral
-// densities), in the case's units. The reports print them in F10.2
+// The largest magnitude of the other reals the reports print (the line
+// tables' loads, breaking strengths, user and positioning moments, dampings
+// and springs, the spectral densities of the seas, winds, currents and user
+// moments), the same number in the case's units in either unit system
+// (999,999 kips or 999,999 t). The reports print them in F10.2
 // ("Displacement", "Wind force enhancement factor", "Head-on effective drag
 // area"), whose widest negative value is -999,999.99; the stages' largest
 // products of them (displacement times a squared gyradius) stay below 1e16.
 inline constexpr float kLargestValue = 999999.0f;
-// The largest magnitude of an applied force's component, kips or t (the
-// user forces, the positioning force): the lines carry it, and the hinge
+// The largest magnitude of an applied force's component, kips (the user
+// forces, the positioning force); a metric case takes it converted (453.59
+// t), the same force: the lines carry it, and the hinge
 // and node motion files print a line's mean tension in F7.2, whose widest
 // value is 9,999.99; a force of 999,999 kips printed "*******" there and in
 // the line-load reports. Three forces at the bound and the environment stay
@@ -142,31 +146,33 @@ inline constexpr float kLargestAppliedForce = 1000.0f;
 // drift.
 inline constexpr float kLargestForceDamping = 10000.0f;
 // The largest spectral density of a user force's slow-drift excitation
-// (SPECF1-SPECF3; kips^2 s, or t^2 s, which the unit conversion scales as a
-// force squared). It drives the slow sway of a tow, whose towline holds
+// (SPECF1-SPECF3), kips^2 s; a metric case takes it converted as the unit
+// conversion scales a force squared (102.87 t^2 s). It drives the slow sway of a tow, whose towline holds
 // sideways by a few pounds a foot: on the whole-run tow with the applied
 // forces of the word sweep (a force's point 20 ft forward of the centre of
 // gravity, peak factor 3) a density of 500 gives a mooring moment VMx of
 // some 200 ft-kips, 1,000 of some 100,000 ft-kips and 1,500 an excursion
 // range no field prints ("IEXTRM = ***"); at 999,999 the summary's VMx row
 // and the line-load snapshots printed asterisks. Half of the last that
-// printed (102.87 t^2 s).
+// printed.
 inline constexpr float kLargestForceSpectralDensity = 500.0f;  // kips^2 s
 // The largest user peak factor of a force's low-frequency statistics (0 or
 // less: none): the extremes grow with it, and a factor of 999,999 printed
 // "**********" for the storm's most probable extreme; Gaussian factors of
 // any storm the reports can name lie near 4.
 inline constexpr float kLargestPeakFactor = 100.0f;
-// The largest displacement or deadweight, kips or t: the reports print them
+// The largest displacement or deadweight, kips or t, the same number in
+// either unit system: the reports print them
 // in F10.2 ("Displacement", "Tanker Deadweight"), whose widest positive
 // value is 9,999,999.99; the largest ships displace 650,000 t (1.4 million
 // kips).
 inline constexpr float kLargestDisplacement = 9999999.0f;
-// The largest magnitude of a subline's weight per length, kips/ft or t/m
-// (negative: buoyant): the line tables' report prints it times 1,000 (lbs/ft
-// or kgw/m) in F10.2, and the line loads grow with it; a towline of 1,000
-// kips/ft printed a fairlead tension of "*******". The heaviest chains weigh
-// about 1 kips/ft (1.5 t/m).
+// The largest magnitude of a subline's weight per length, kips/ft (negative:
+// buoyant); a metric case takes it converted (14.88 t/m), the same line. The
+// line tables' report prints it times 1,000 (lbs/ft or kgw/m) in F10.2, far
+// inside, but the line loads grow with it; a towline of 1,000 kips/ft
+// printed a fairlead tension of "*******". The heaviest chains weigh about 1
+// kips/ft (1.5 t/m).
 inline constexpr float kLargestLineWeight = 10.0f;
 // The largest magnitude of a subline's compliance coefficient: the line
 // tables' report prints them in E12.3; the line stages multiply them by

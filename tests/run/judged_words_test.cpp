@@ -629,12 +629,20 @@ TEST(JudgedWordRefusal, NamesTheValue) {
   }
 }
 
-// A bound of a force, moment, length or a product of them is one quantity
-// in both unit systems: a word at its English bound, converted to metric by
-// the editor, is accepted, and one a step beyond the converted value is
-// refused with the metric bound, which is the English one times the
-// conversion factors (1 kip = 0.45359237 t, 1 ft = 0.3048 m) as the
-// editor's 32-bit factors give it.
+// The cause "harlox -s" stops the case in tpcm for, as it is; "" when
+// the case is accepted.
+std::string cause_of_tpcm() {
+  testing::write_case_files();
+  return testing::stop_of([] { prepare_case(RunOptions{true, false}); }).value_or(platform::ProgramStop{}).cause;
+}
+
+// A bound set by the quantity itself (an applied or positioning force, a
+// force's spectral density, a line's weight, the water's density, the
+// highest wave) is one quantity in both unit systems: a word at its English
+// bound, converted to metric by the editor, is accepted, and one a step
+// beyond the converted value is refused with the metric bound, which is the
+// English one times the conversion factors (1 kip = 0.45359237 t, 1 ft =
+// 0.3048 m) as the editor's 32-bit factors give it.
 TEST(JudgedWordRefusal, ForceBounds) {
   struct Row {
     const char* name;
@@ -646,29 +654,24 @@ TEST(JudgedWordRefusal, ForceBounds) {
   const Row rows[] = {
       {"applied force", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.XVFRC; }, 1000.0f,
        "a number from -453.59 to 453.59 t"},  // 1000 x 0.45359237
+      {"positioning force",
+       [](TPCM& t) {
+         t.v2.DPRFLG = 1;
+         t.v2.DPXSPR = t.v2.DPYSPR = 1.0f;
+       },
+       [](TPCM& t) { return &t.v2.DPYFRC; }, 1000.0f, "a number from -453.59 to 453.59 t"},
       {"force's spectral density",
        [](TPCM& t) {
          t.v1.AUXFRC = 1;
          t.v1.XVFRC = 10.0f;
        },
        [](TPCM& t) { return &t.v1.SPECF1; }, 500.0f, "a number from 0 to 102.87 t^2 s"},  // 500 x 0.45359237^2
-      {"applied moment", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.VESMOM; }, 999999.0f,
-       "a number from -138,254.84 to 138,254.84 t-m"},  // 999,999 ft-kips is 138,255 t-m
-      {"moment's spectral density", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.SPECM1; }, 999999.0f,
-       "a number from 0 to 19,114.42 (t-m)^2 s"},  // 999,999 x 0.1382550^2
-      {"table load", [](TPCM&) {}, [](TPCM& t) { return &t.v1.TLOAD; }, 999999.0f,
-       "a positive number up to 453,592.03 t"},  // 999,999 x 0.45359237 is 453,591.9
-      {"breaking strength", [](TPCM&) {}, [](TPCM& t) { return &t.TBRK(1, 1); }, 999999.0f,
-       "a number from -453,592.03 to 453,592.03 t"},
-      {"water depth", [](TPCM&) {}, [](TPCM& t) { return &t.DEPTH; }, 9999.9f, "a positive number up to 3,047.97 m"},
       {"swell height", [](TPCM& t) { testing::swell_toward_150(t); }, [](TPCM& t) { return &t.SWELHT; }, 100.0f,
        "a number from -30.48 to 30.48 m that is not too small to divide by"},
       {"line weight", [](TPCM&) {}, [](TPCM& t) { return &t.DRYWT(1, 1); }, 10.0f,
        "a number from -14.88 to 14.88 t/m"},  // 10 x 0.45359237 / 0.3048
       {"water density", [](TPCM&) {}, [](TPCM& t) { return &t.DWATR; }, 124.9f,
        "a number from 499.78 to 2,000.71 kgw/m^3"},  // 31.2 and 124.9 x 16.018463
-      {"wind area", wind, [](TPCM& t) { return &t.v1.XWNDAR; }, 99999.9f,
-       "a number from 0 to 9,290.29 m^2"},  // x 0.09290304
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -677,30 +680,67 @@ TEST(JudgedWordRefusal, ForceBounds) {
     testing::valid_tow();
     r.on(tpcm);
     *r.word(tpcm) = r.english;
-    testing::write_case_files();
-    EXPECT_EQ(testing::stop_of([] {
-                prepare_case(RunOptions{true, false});
-              })
-                  .value_or(platform::ProgramStop{})
-                  .cause,
-              "");
+    EXPECT_EQ(cause_of_tpcm(), "");
     ASSERT_TRUE(convert_case_units());
     ASSERT_EQ(tpcm.NUNTS, kUnitsMetric);
     const float metric = *r.word(tpcm);
-    testing::write_case_files();
-    EXPECT_EQ(testing::stop_of([] {
-                prepare_case(RunOptions{true, false});
-              })
-                  .value_or(platform::ProgramStop{})
-                  .cause,
-              "")
-        << metric;
+    EXPECT_EQ(cause_of_tpcm(), "") << metric;
     *r.word(tpcm) = std::nextafter(metric, 2.0f * metric);
-    testing::write_case_files();
-    const std::optional<platform::ProgramStop> stop =
-        testing::stop_of([] { prepare_case(RunOptions{true, false}); });
-    ASSERT_TRUE(stop.has_value()) << metric;
-    EXPECT_TRUE(stop->cause.ends_with(std::string("; it must be ") + r.metric_must + ".")) << stop->cause;
+    const std::string cause = cause_of_tpcm();
+    EXPECT_TRUE(cause.ends_with(std::string("; it must be ") + r.metric_must + ".")) << metric << ": " << cause;
+  }
+}
+
+// A bound set by the widest number a report field prints in the case's own
+// unit is the same number in both unit systems: a metric tow in 4,000 m of
+// water, with a wind area of 20,000 m^2 or a table load of 500,000 t (each
+// beyond its English bound converted) runs, the bound itself runs, and the
+// next value is refused with the same number in the case's unit.
+TEST(JudgedWordRefusal, FieldBounds) {
+  struct Row {
+    const char* name;
+    void (*on)(TPCM&);          // brings the word in
+    float* (*word)(TPCM&);      // the word
+    float bound;                // its bound, in either unit system
+    float metric;               // a metric value beyond the English bound converted
+    const char* english_must;   // what the English refusal says it must be
+    const char* metric_must;    // and the metric one
+  };
+  const Row rows[] = {
+      {"water depth", [](TPCM&) {}, [](TPCM& t) { return &t.DEPTH; }, 9999.9f, 4000.0f,
+       "a positive number up to 9,999.9 ft", "a positive number up to 9,999.9 m"},
+      {"wind area", wind, [](TPCM& t) { return &t.v1.XWNDAR; }, 99999.9f, 20000.0f,
+       "a number from 0 to 99,999.9 ft^2", "a number from 0 to 99,999.9 m^2"},
+      {"table load", [](TPCM&) {}, [](TPCM& t) { return &t.v1.TLOAD; }, 999999.0f, 500000.0f,
+       "a positive number up to 999,999 kips", "a positive number up to 999,999 t"},
+      {"breaking strength", [](TPCM&) {}, [](TPCM& t) { return &t.TBRK(1, 1); }, 999999.0f, 500000.0f,
+       "a number from -999,999 to 999,999 kips", "a number from -999,999 to 999,999 t"},
+      {"applied moment", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.VESMOM; }, 999999.0f,
+       500000.0f, "a number from -999,999 to 999,999 ft-kips", "a number from -999,999 to 999,999 t-m"},
+      {"moment's spectral density", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.SPECM1; },
+       999999.0f, 500000.0f, "a number from 0 to 999,999 (ft-kips)^2 s", "a number from 0 to 999,999 (t-m)^2 s"},
+      {"subline diameter", [](TPCM&) {}, [](TPCM& t) { return &t.DIAM(1, 1); }, 99999.9f, 50000.0f,
+       "a number from 0 to 99,999.9 in", "a number from 0 to 99,999.9 mm"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::ConsoleSession session;
+    for (const bool metric : {false, true}) {
+      testing::new_case();
+      testing::valid_tow();
+      r.on(tpcm);
+      if (metric) {
+        ASSERT_TRUE(convert_case_units());
+        *r.word(tpcm) = r.metric;
+        EXPECT_EQ(cause_of_tpcm(), "") << r.metric;
+      }
+      *r.word(tpcm) = r.bound;
+      EXPECT_EQ(cause_of_tpcm(), "") << metric;
+      *r.word(tpcm) = std::nextafter(r.bound, 2.0f * r.bound);
+      const std::string cause = cause_of_tpcm();
+      const std::string must = metric ? r.metric_must : r.english_must;
+      EXPECT_TRUE(cause.ends_with("; it must be " + must + ".")) << metric << ": " << cause;
+    }
   }
 }
 
@@ -763,6 +803,53 @@ TEST(JudgedWordRefusal, LineTablePoints) {
     const std::optional<platform::ProgramStop> stop = testing::stop_of(MRSTAT);
     ASSERT_TRUE(stop.has_value());
     EXPECT_NE(stop->cause.find("lies outside " + range + ";"), std::string::npos) << stop->cause;
+  }
+}
+
+// Where the rows double from the smallest load, they double up to a tenth of
+// the largest load TLOAD, and the doubling must end at row 1 or later:
+// TLOAD above five times the smallest load. The check refuses exactly where
+// the line table stage would stop, naming TLOAD and its value; with no
+// smallest load given the rows double from 0.05 kips (0.0226796 t in a
+// metric case), so 0.25 kips or 0.113 t is the least table load.
+TEST(JudgedWordRefusal, DoublingRowsEndInTheTable) {
+  struct Row {
+    const char* name;
+    bool metric;
+    float hmin;           // the smallest load given (0: none)
+    float tload;          // the largest load
+    const char* refusal;  // "" when accepted
+  };
+  const Row rows[] = {
+      {"TenthOfTheDefault", false, 0.0f, 0.2f,
+       "The largest horizontal load of the line tables (page 17, item 2) is 0.2; it must be above 0.25 kips, five "
+       "times the smallest nonzero load the rows double from (HMIN, 0.05 kips)."},
+      {"FarBelowTheDefault", false, 0.0f, 0.001f,
+       "The largest horizontal load of the line tables (page 17, item 2) is 0.001; it must be above 0.25 kips, "
+       "five times the smallest nonzero load the rows double from (HMIN, 0.05 kips)."},
+      {"JustAboveFiveTimesTheDefault", false, 0.0f, 0.26f, ""},
+      // 0.11 t is 0.2425 kips; 0.12 t is 0.2646 kips.
+      {"MetricBelowFiveTimesTheDefault", true, 0.0f, 0.11f,
+       "The largest horizontal load of the line tables (page 17, item 2) is 0.11; it must be above 0.113398 t, "
+       "five times the smallest nonzero load the rows double from (HMIN, 0.0226796 t)."},
+      {"MetricAboveFiveTimesTheDefault", true, 0.0f, 0.12f, ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::ConsoleSession session({""});  // the line table stage's pause
+    testing::new_case();
+    testing::valid_tow();
+    if (r.metric) ASSERT_TRUE(convert_case_units());
+    tpcm.v1.HMIN = r.hmin;
+    tpcm.v1.TLOAD = r.tload;
+    EXPECT_EQ(cause_of_tpcm(), r.refusal);
+    // The line table stage on the same case stops for the crossover row
+    // exactly where the check refuses.
+    tpcm.EDUNIT = platform::kScreenUnit;
+    set_run_gravity();
+    const std::optional<platform::ProgramStop> stop = testing::stop_of(MRSTAT);
+    const bool crossover_stop = stop && stop->cause.find("Crossover row") != std::string::npos;
+    EXPECT_EQ(crossover_stop, std::string(r.refusal) != "") << (stop ? stop->cause : "no stop");
   }
 }
 

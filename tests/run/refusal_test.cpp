@@ -157,7 +157,7 @@ const std::string kDynamicLine =
     "the case, 1 to 1 (NLIN).";
 const std::string kPeriods = " ++> The number of wave periods (page 25, item 1) is more than the 100 a case holds.";
 std::string subline_diameter(std::string_view value) {
-  return judged_refusal("diameter of subline 1 of line type 1 (page 20, item 5)", value, "a number from 0 to 3,937 in");
+  return judged_refusal("diameter of subline 1 of line type 1 (page 20, item 5)", value, "a number from 0 to 99,999.9 in");
 }
 std::string subline_dry_weight(std::string_view value) {
   return judged_refusal("dry weight of subline 1 of line type 1 (page 20, item 7)", value,
