@@ -44,7 +44,7 @@
 // word come from its documentation there. Each test runs one tow over a slice
 // of the settings, well inside its time limit; the sanitizer build runs the
 // no-number and huge values of every sixth real word, the bounds of every
-// sixth judged word (of those, every sixth setting on the tow with the
+// sixth judged word (of those, every seventh setting on the tow with the
 // export) and every third setting of the optional terms, and none of the
 // other settings.
 #include <gtest/gtest.h>
@@ -306,12 +306,14 @@ float huge_value(std::int32_t word) {
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer build, whose runs take some five times longer, sweeps every
 // sixth real and judged word at no number and a huge value (the tow with the
-// export every sixth of those settings), every third setting of the optional
-// terms, in shorter slices.
+// export every seventh of those settings), every third setting of the
+// optional terms, in shorter slices. A word's settings come in pairs (no
+// number and a huge value, or a range's two edges): the export's step is
+// odd so that it runs both of a pair, not the first of each alone.
 constexpr bool kEverySetting = false;
 constexpr std::size_t kStride = 6;
 constexpr std::size_t kOptionalStride = 3;
-constexpr std::size_t kExportStep = 6;
+constexpr std::size_t kExportStep = 7;
 constexpr std::size_t kRunsPerSlice = 24;
 constexpr std::size_t kExportRunsPerSlice = 4;
 #else
