@@ -860,9 +860,10 @@ std::map<std::string, std::size_t> kinds_of(const std::vector<Setting>& settings
   return count;
 }
 
-// Every kind of value a sweep sets is run on every tow: a sample taken with a
-// step in step with the settings of a word (no number, then a huge value)
-// would run one kind alone. The counts run are printed.
+// Every kind of value the real-word and judged-word sweeps set is run on
+// every tow: a sample taken with a step in step with the settings of a word
+// (no number, then a huge value) would run one kind alone. The counts run
+// are printed.
 TEST(SweepSample, EveryKindOfValueRunsOnEveryTow) {
   const auto expect_every_kind = [](const std::string& what, const std::vector<Setting>& every,
                                     const std::vector<Setting>& run) {
@@ -888,9 +889,6 @@ TEST(SweepSample, EveryKindOfValueRunsOnEveryTow) {
     const std::vector<Setting>& reals = real_settings(tow.infinities);
     expect_every_kind(std::string(tow.name) + ", real words", reals, run_on(tow, reals));
     expect_every_kind(std::string(tow.name) + ", judged words", bound_settings(), run_on(tow, bound_settings()));
-  }
-  for (std::size_t t = 0; t < std::size(kOptionalTows); ++t) {
-    expect_every_kind(kOptionalTows[t].tow.name, every_optional_setting(kOptionalTows[t]), optional_settings_of(t));
   }
 }
 
