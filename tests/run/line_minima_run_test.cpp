@@ -6,8 +6,9 @@
 // rows of the summary "XCLDAT.ktxt" are the reports' own numbers: in every
 // block the mean of the line table, the low-frequency extremes the tensions
 // of the storm-extreme states of the low-frequency report (section VIa),
-// and in the first block, the case's own peak-load algorithm, the net
-// extremes the line table's storm extremes. The tows:
+// and of the line table, and in the first block, the case's own peak-load
+// algorithm, the wave-frequency and net extremes the line table's storm
+// extremes. The tows:
 //  - the whole-run tow itself: the end floors are the minima of section XII
 //    (0.54 kips at the tug and 1.00 at the barge), and the two tables print
 //    the same values;
@@ -34,7 +35,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,19 +43,18 @@
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
+#include "support/line_tables.hpp"
 #include "support/run_file_scan.hpp"
-#include "support/stat_rows.hpp"
 #include "support/text_checks.hpp"
-#include "support/towline_reading.hpp"
 
 namespace harlox {
 namespace {
 
 using testing::ConsoleSession;
+using testing::EndLoads;
+using testing::kPrinted;
+using testing::LineSection;
 using testing::split_lines;
-
-// Half a unit of the last printed place, and a little float round-off.
-constexpr double kPrinted = 0.0051;
 
 // ---------------------------------------------------------------------------
 // The tows.
@@ -142,74 +141,6 @@ RunReports run_tow(const Tow& tow) {
   return r;
 }
 
-// ---------------------------------------------------------------------------
-// Reading sections XI and XII.
-
-// The numbers of a line, left to right (".54" and "-1.5" are numbers).
-std::vector<double> numbers_in(std::string_view line) {
-  std::vector<double> v;
-  std::istringstream words{std::string(line)};
-  for (std::string w; words >> w;) {
-    char* end = nullptr;
-    const double x = std::strtod(w.c_str(), &end);
-    if (end != w.c_str() && *end == '\0') v.push_back(x);
-  }
-  return v;
-}
-
-// One end of a line in a table: mean, maximum, minimum, and the
-// low-frequency and wave-frequency contributions.
-struct EndLoads {
-  double mean = NAN, maximum = NAN, minimum = NAN, low = NAN, wave = NAN;
-};
-
-// A section's two tables for line 1: the line table's tug (fairlead) and
-// barge (anchor) ends (its extremes, then its variations), and the node
-// table's rows from the fairlead down.
-struct Section {
-  EndLoads top, bottom;          // the line table
-  std::vector<EndLoads> nodes;   // the node table
-};
-
-// Sections XI (characteristic) and XII (storm extreme) as printed: each
-// heading comes twice, first over the line table, then over the node table.
-std::map<std::string, Section> sections(const std::string& ranout) {
-  std::map<std::string, Section> s;
-  const std::vector<std::string> lines = split_lines(ranout);
-  std::string name;
-  int heading = 0;  // 1: under the line table's heading, 2: the node table's
-  std::map<std::string, int> seen;
-  for (const std::string& l : lines) {
-    const bool xi = l.find("XI. Estimated Characteristic Line Loads") != std::string::npos;
-    const bool xii = l.find("XII. Estimated Storm Extreme Line Loads") != std::string::npos;
-    if (xi || xii) {
-      name = xi ? "XI" : "XII";
-      heading = ++seen[name];
-      continue;
-    }
-    if (name.empty()) continue;
-    Section& sec = s[name];
-    if (heading == 1 && l.starts_with("   1/")) {
-      const std::vector<double> n = numbers_in(l.substr(6));
-      if (n.size() != 6u) continue;
-      if (std::isnan(sec.top.mean)) {
-        sec.top = {n[0], n[2], n[4]};
-        sec.bottom = {n[1], n[3], n[5]};
-      } else if (std::isnan(sec.top.low)) {
-        sec.top.low = n[2];
-        sec.bottom.low = n[3];
-        sec.top.wave = n[4];
-        sec.bottom.wave = n[5];
-      }
-    }
-    if (heading == 2 && l.size() > 11 && l[0] == ' ' && std::isdigit(static_cast<unsigned char>(l[2]))) {
-      const std::vector<double> n = numbers_in(l.substr(11));
-      if (n.size() == 5u) sec.nodes.push_back({n[0], n[1], n[2], n[3], n[4]});
-    }
-  }
-  return s;
-}
-
 // The two tables print one answer in every column, to the printed place.
 void expect_one_answer(const EndLoads& table, const EndLoads& node, const std::string& where) {
   SCOPED_TRACE(where);
@@ -226,72 +157,16 @@ void expect_ordered(const EndLoads& e, const std::string& where) {
 }
 
 // ---------------------------------------------------------------------------
-// The summary's line rows.
-
-// The storm-extreme states of the low-frequency report (section VIa): the
-// side that increases the mean offset and the side that reduces it.
-struct StormStates {
-  testing::TowlineState plus, minus;
-};
-
-StormStates storm_states(const std::string& lowout) {
-  const std::vector<std::string> lines = split_lines(lowout);
-  const auto state_after = [&lines](std::string_view title) {
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (lines[i].find(title) != std::string::npos) return testing::towline_state(lines, i);
-    return testing::TowlineState{};
-  };
-  return {state_after("Storm extreme <<+ side>> LOW-FREQUENCY line loads"),
-          state_after("Storm extreme <<- side>> LOW-FREQUENCY line loads")};
-}
-
-// Every block's fairlead and anchor rows of line 1 against the reports: the
-// mean and the low-frequency extremes in each block, the net extremes in the
-// first (the case's own algorithm, the one of section XII). Each pair of
-// printed values may differ by half a unit of each's last place. At the
-// anchor the line table and section VIa take the seabed friction off a line
-// that lies on the bottom, the summary does not: the anchor is compared only
-// where the storm states have no line on the bottom.
-void check_summary_line_rows(const RunReports& r, const Section& xii) {
-  const StormStates lf = storm_states(r.lowout);
-  ASSERT_FALSE(std::isnan(lf.plus.top) || std::isnan(lf.minus.top)) << r.lowout;
-  const bool anchor_free = lf.plus.bottom == 0.0 && lf.minus.bottom == 0.0;
-  int block = 0, rows = 0;
-  for (const testing::ReadRow& row : testing::statistics_rows(r.xcldat)) {
-    const bool fairlead = row.label == "F'lead" || row.label.starts_with("Fairlead");
-    if (!fairlead && row.label != "Anchor") continue;
-    if (fairlead) ++block;
-    ++rows;
-    SCOPED_TRACE("XCLDAT " + row.label + " of block " + std::to_string(block));
-    if (!fairlead && !anchor_free) continue;
-    const testing::RowValues& v = row.v;
-    const EndLoads& table = fairlead ? xii.top : xii.bottom;
-    EXPECT_NEAR(v[testing::kMean], table.mean, 2 * kPrinted);
-    // The low-frequency extremes are the tensions at the storm offsets, the
-    // larger of the two sides and the smaller.
-    const double plus = fairlead ? lf.plus.top : lf.plus.anchor;
-    const double minus = fairlead ? lf.minus.top : lf.minus.anchor;
-    EXPECT_NEAR(v[testing::kLfMax], std::fmax(plus, minus), 2 * kPrinted);
-    EXPECT_NEAR(v[testing::kLfMin], std::fmin(plus, minus), 2 * kPrinted);
-    if (block != 1) continue;
-    EXPECT_NEAR(v[testing::kNetMax], table.maximum, 2 * kPrinted);
-    EXPECT_NEAR(v[testing::kNetMin], table.minimum, 2 * kPrinted);
-  }
-  EXPECT_GT(block, 0) << r.xcldat;
-  EXPECT_EQ(rows, 2 * block) << r.xcldat;
-}
-
-// ---------------------------------------------------------------------------
 // The checks.
 
 void check_reports(const RunReports& r, const Tow& tow) {
   ASSERT_EQ(r.status, 0) << r.error;
   EXPECT_EQ(r.faults, std::vector<std::string>{});
-  const std::map<std::string, Section> s = sections(r.ranout);
+  const std::map<std::string, LineSection> s = testing::line_sections(r.ranout);
   for (const char* name : {"XI", "XII"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(s.contains(name)) << r.ranout;
-    const Section& sec = s.at(name);
+    const LineSection& sec = s.at(name);
     ASSERT_FALSE(std::isnan(sec.top.mean)) << r.ranout;
     ASSERT_GE(sec.nodes.size(), 2u) << r.ranout;
     expect_ordered(sec.top, "line table, tug end");
@@ -300,8 +175,8 @@ void check_reports(const RunReports& r, const Tow& tow) {
     expect_one_answer(sec.top, sec.nodes.front(), "fairlead");
     expect_one_answer(sec.bottom, sec.nodes.back(), "anchor end");
   }
-  const Section& xii = s.at("XII");
-  check_summary_line_rows(r, xii);
+  const LineSection& xii = s.at("XII");
+  testing::expect_line_rows_are_the_reports(r.xcldat, split_lines(r.lowout), xii);
   if (std::isnan(tow.storm_top)) return;
   EXPECT_NEAR(xii.top.minimum, tow.storm_top, kPrinted);
   EXPECT_NEAR(xii.bottom.minimum, tow.storm_bottom, kPrinted);

@@ -19,7 +19,10 @@
 //  - the plan-offset rows' means and low-frequency extremes are the
 //    excursion stage's own: the mean offset and the most probable
 //    boundaries of section VIb, and along the mean offset those of
-//    section Vb.
+//    section Vb;
+//  - the line rows are the line loads of the reports: the line table of
+//    section XII of the line-load report and the storm-extreme states of
+//    section VIa.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +39,7 @@
 #include "session/towed.hpp"
 #include "support/case_files.hpp"
 #include "support/full_run_case.hpp"
+#include "support/line_tables.hpp"
 #include "support/stat_rows.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
@@ -79,7 +83,7 @@ const Tow kTows[] = {
 
 struct TowRun {
   std::vector<std::string> lowout, meanout;
-  std::string xcldat;
+  std::string xcldat, ranout;
 };
 
 TowRun run_tow(const Tow& tow, bool legacy) {
@@ -89,7 +93,7 @@ TowRun run_tow(const Tow& tow, bool legacy) {
   EXPECT_EQ(out.status, 0) << testing::file_text(session, "Diagnostics.ktxt");
   return {testing::split_lines(testing::file_text(session, "LOWOUT.ktxt")),
           testing::split_lines(testing::file_text(session, "MEANOUT.ktxt")),
-          testing::file_text(session, "XCLDAT.ktxt")};
+          testing::file_text(session, "XCLDAT.ktxt"), testing::file_text(session, "RANOUT.ktxt")};
 }
 
 // Each run once per test program, made by the first test that asks.
@@ -390,6 +394,22 @@ TEST_P(SummaryFrames, LowFrequencyExtremesAreTheExcursionStagesOwn) {
       EXPECT_NEAR(row.v[testing::kLfMax], along.offset + along.increase, 3 * kHalfCent + 1e-9);
       EXPECT_NEAR(row.v[testing::kLfMin], along.offset + along.reduce, 3 * kHalfCent + 1e-9);
     }
+  }
+}
+
+// The line rows of every block against the line loads they summarise, both
+// variants: the mean, the low-frequency extremes, the wave-frequency extreme
+// and the net extremes of section XII's line table and of the storm states
+// of section VIa, each to its printed digits.
+TEST_P(SummaryFrames, LineRowsAreTheLineTable) {
+  for (const bool legacy : {false, true}) {
+    SCOPED_TRACE(legacy ? "legacy" : "current");
+    const TowRun& r = run_of(GetParam(), legacy);
+    const std::map<std::string, testing::LineSection> sections = testing::line_sections(r.ranout);
+    ASSERT_TRUE(sections.contains("XII")) << r.ranout;
+    const testing::LineSection& xii = sections.at("XII");
+    ASSERT_FALSE(std::isnan(xii.top.mean) || std::isnan(xii.top.low)) << r.ranout;
+    testing::expect_line_rows_are_the_reports(r.xcldat, r.lowout, xii);
   }
 }
 

@@ -44,7 +44,7 @@
 // word come from its documentation there. Each test runs one tow over a slice
 // of the settings, well inside its time limit; the sanitizer build runs the
 // no-number and huge values of every sixth real word, the bounds of every
-// sixth judged word (of those, every sixth setting on the tow with the
+// sixth judged word (of those, every seventh setting on the tow with the
 // export) and every third setting of the optional terms, and none of the
 // other settings.
 #include <gtest/gtest.h>
@@ -248,6 +248,7 @@ struct Setting {
   std::int32_t word;      // its word, from 1
   std::uint32_t bits;     // the value's 32 bits
   const SweptWord* swept;  // the word swept, for the naming of its refusal; nullptr at a bound
+  std::string kind;       // the kind of value: its text ("nan", "-3e+38", "-1"), or which edge of a range
 };
 
 std::string label_of(const SweptWord& w, std::string_view value) {
@@ -266,7 +267,20 @@ std::string text_of(float x) {
 Setting real_setting(const SweptWord& w, float x) {
   std::uint32_t bits = 0;
   std::memcpy(&bits, &x, sizeof bits);
-  return {label_of(w, text_of(x)), w.file, w.word, bits, &w};
+  return {label_of(w, text_of(x)), w.file, w.word, bits, &w, text_of(x)};
+}
+
+// Word W at an edge of the range the run judges it by: no refusal names it.
+enum class Edge { Upper, Lower };
+Setting bound_setting(const SweptWord& w, float x, Edge edge) {
+  Setting b = real_setting(w, x);
+  b.swept = nullptr;
+  b.kind = edge == Edge::Upper ? "upper edge" : "lower edge";
+  return b;
+}
+
+Setting integer_setting(const SweptWord& w, std::int32_t n) {
+  return {label_of(w, std::to_string(n)), w.file, w.word, static_cast<std::uint32_t>(n), &w, std::to_string(n)};
 }
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -292,12 +306,14 @@ float huge_value(std::int32_t word) {
 #ifdef __SANITIZE_ADDRESS__
 // The sanitizer build, whose runs take some five times longer, sweeps every
 // sixth real and judged word at no number and a huge value (the tow with the
-// export every sixth of those settings), every third setting of the optional
-// terms, in shorter slices.
+// export every seventh of those settings), every third setting of the
+// optional terms, in shorter slices. A word's settings come in pairs (no
+// number and a huge value, or a range's two edges): the export's step is
+// odd so that it runs both of a pair, not the first of each alone.
 constexpr bool kEverySetting = false;
 constexpr std::size_t kStride = 6;
 constexpr std::size_t kOptionalStride = 3;
-constexpr std::size_t kExportStep = 6;
+constexpr std::size_t kExportStep = 7;
 constexpr std::size_t kRunsPerSlice = 24;
 constexpr std::size_t kExportRunsPerSlice = 4;
 #else
@@ -364,11 +380,10 @@ const std::vector<Setting>& bound_settings() {
       if (i++ % kStride != 0) continue;
       const auto& [name, l] = edge;
       const SweptWord w{name, CaseFile::Hardat, word, Kind::Real, std::nullopt, ""};
-      for (float x : {l.high, l.low}) {
+      for (const Edge e : {Edge::Upper, Edge::Lower}) {
+        const float x = e == Edge::Upper ? l.high : l.low;
         if (x == l.low && l.open) continue;
-        Setting b = real_setting(w, x);
-        b.swept = nullptr;
-        s.push_back(b);
+        s.push_back(bound_setting(w, x, e));
       }
     }
     return s;
@@ -594,12 +609,17 @@ void run_settings(ConsoleSession& session, const TowCase& c, const Tow& tow, con
             << tally.complete << " complete, " << seconds << " s\n";
 }
 
+// The settings slice S runs: every step-th of its span.
+std::vector<Setting> picked(const Slice& s, const std::vector<Setting>& settings) {
+  std::vector<Setting> run;
+  for (std::size_t i = s.first; i < s.last; i += s.step) run.push_back(settings[i]);
+  return run;
+}
+
 void run_slice(const Slice& s, const std::vector<Setting>& settings) {
   ConsoleSession session(testing::whole_run_keys(), false);
   const TowCase c = make_tow_case(session, *s.tow);
-  std::vector<Setting> picked;
-  for (std::size_t i = s.first; i < s.last; i += s.step) picked.push_back(settings[i]);
-  run_settings(session, c, *s.tow, picked);
+  run_settings(session, c, *s.tow, picked(s, settings));
 }
 
 class RealWordSweep : public ::testing::TestWithParam<Slice> {};
@@ -740,7 +760,7 @@ std::optional<Range> judged_range(const std::string& member) {
 
 // Each real word of the term at no number, both infinities and the edges of
 // its judged range; each switch or count at -1 and the largest integer.
-std::vector<Setting> optional_settings(const OptionalTow& t) {
+std::vector<Setting> every_optional_setting(const OptionalTow& t) {
   static std::vector<std::unique_ptr<SweptWord>> kept;  // the words the settings point to
   const OptionalTerm& o = kTerms[t.term];
   const std::string block = t.tug ? "v2." : "v1.";
@@ -754,33 +774,35 @@ std::vector<Setting> optional_settings(const OptionalTow& t) {
     SweptWord& w = *kept.back();
     w.word += element - 1;
     if (kind == Kind::Integer) {
-      for (std::int32_t n : {-1, std::numeric_limits<std::int32_t>::max()}) {
-        s.push_back({label_of(w, std::to_string(n)), w.file, w.word, static_cast<std::uint32_t>(n), &w});
-      }
+      for (std::int32_t n : {-1, std::numeric_limits<std::int32_t>::max()}) s.push_back(integer_setting(w, n));
       return;
     }
     for (float x : {kNaN, kInf, -kInf}) s.push_back(real_setting(w, x));
     if (const std::optional<Range> range = judged_range(name)) {
       const Limits l = limits_of(*range, 0);
-      for (float x : {l.high, l.low}) {
+      for (const Edge e : {Edge::Upper, Edge::Lower}) {
+        const float x = e == Edge::Upper ? l.high : l.low;
         if (x == l.low && l.open) continue;
-        Setting b = real_setting(w, x);
-        b.swept = nullptr;
-        s.push_back(b);
+        s.push_back(bound_setting(w, x, e));
       }
     }
   };
   for (const std::string& m : o.integers) add(m, Kind::Integer);
   for (const std::string& m : o.reals) add(m, Kind::Real);
-  std::vector<Setting> strided;
-  for (std::size_t i = 0; i < s.size(); i += kOptionalStride) strided.push_back(s[i]);
-  return strided;
+  return s;
 }
 
+// The settings of an optional tow that are run: every one, or in the
+// sanitizer build a sample of them.
 const std::vector<Setting>& optional_settings_of(std::size_t tow) {
   static const std::vector<std::vector<Setting>> settings = [] {
     std::vector<std::vector<Setting>> all;
-    for (const OptionalTow& t : kOptionalTows) all.push_back(optional_settings(t));
+    for (const OptionalTow& t : kOptionalTows) {
+      const std::vector<Setting> every = every_optional_setting(t);
+      std::vector<Setting> strided;
+      for (std::size_t i = 0; i < every.size(); i += kOptionalStride) strided.push_back(every[i]);
+      all.push_back(strided);
+    }
     return all;
   }();
   return settings[tow];
@@ -828,16 +850,54 @@ INSTANTIATE_TEST_SUITE_P(Tows, OptionalTermSweep, ::testing::ValuesIn(optional_s
   return std::string(kOptionalTows[info.param.tow].tow.name) + "_" + std::to_string(slice);
 });
 
+// ---------------------------------------------------------------------------
+// The sample of the sanitizer build.
+
+// How many settings of each kind of value SETTINGS holds.
+std::map<std::string, std::size_t> kinds_of(const std::vector<Setting>& settings) {
+  std::map<std::string, std::size_t> count;
+  for (const Setting& s : settings) ++count[s.kind];
+  return count;
+}
+
+// Every kind of value the real-word and judged-word sweeps set is run on
+// every tow: a sample taken with a step in step with the settings of a word
+// (no number, then a huge value) would run one kind alone. The counts run
+// are printed.
+TEST(SweepSample, EveryKindOfValueRunsOnEveryTow) {
+  const auto expect_every_kind = [](const std::string& what, const std::vector<Setting>& every,
+                                    const std::vector<Setting>& run) {
+    SCOPED_TRACE(what);
+    const std::map<std::string, std::size_t> all = kinds_of(every), ran = kinds_of(run);
+    std::cout << what << ":";
+    for (const auto& [kind, n] : all) {
+      EXPECT_TRUE(ran.contains(kind)) << "no " << kind << " is run";
+      std::cout << " " << kind << " " << (ran.contains(kind) ? ran.at(kind) : 0) << "/" << n;
+    }
+    std::cout << "\n";
+  };
+  const auto run_on = [](const Tow& tow, const std::vector<Setting>& settings) {
+    std::vector<Setting> run;
+    for (const Slice& s : slices(settings.size())) {
+      if (s.tow != &tow) continue;
+      const std::vector<Setting> part = picked(s, settings);
+      run.insert(run.end(), part.begin(), part.end());
+    }
+    return run;
+  };
+  for (const Tow& tow : kTows) {
+    const std::vector<Setting>& reals = real_settings(tow.infinities);
+    expect_every_kind(std::string(tow.name) + ", real words", reals, run_on(tow, reals));
+    expect_every_kind(std::string(tow.name) + ", judged words", bound_settings(), run_on(tow, bound_settings()));
+  }
+}
+
 #ifndef __SANITIZE_ADDRESS__
 
 // The settings only the full sweep makes.
 
 // The integer values: below every count and code, and the largest word.
 constexpr std::int32_t kIntegers[] = {-1, std::numeric_limits<std::int32_t>::max()};
-
-Setting integer_setting(const SweptWord& w, std::int32_t n) {
-  return {label_of(w, std::to_string(n)), w.file, w.word, static_cast<std::uint32_t>(n), &w};
-}
 
 // Each integer word at -1 and the largest integer.
 const std::vector<Setting>& integer_settings() {
@@ -945,11 +1005,8 @@ TEST_P(CoefficientWordSweep, RefusedNamedStoppedWithItsCauseOrWhole) {
       // The edges of its range: an attack angle's, a coefficient's.
       const bool angle = w.name.find(" angle ") != std::string::npos;
       const Limits l = limits_of(angle ? Range::Angle : Range::TableCoefficient, 0);
-      for (float x : {l.low, l.high}) {
-        Setting b = real_setting(w, x);
-        b.swept = nullptr;
-        settings.push_back(b);
-      }
+      settings.push_back(bound_setting(w, l.low, Edge::Lower));
+      settings.push_back(bound_setting(w, l.high, Edge::Upper));
     } else {
       for (std::int32_t n : kIntegers) settings.push_back(integer_setting(w, n));
     }
