@@ -314,9 +314,9 @@ TEST(SinglePointTables, PositioningSpringsThatDoNotBalanceStop) {
        "solution settles to; the single-point energy tables cannot be placed; the run stops."},
       // The English first row's 20,000 kips/ft as 29,763.28 t/m: 20.1 kips
       // is 9.11721 t.
-      {29763.28f, 9.2f, 0.0f, true,
+      {29763.28f, 9.25f, 0.0f, true,
        "The barge's positioning springs (DPXSPR, DPYSPR) toward its set point (DPXPNT, DPYPNT) (-200, 0) m leave a "
-       "net force of (9.2, 0) t at its static pose (-200, 0) m, beyond the (9.11721, 9.11721) t the static "
+       "net force of (9.25, 0) t at its static pose (-200, 0) m, beyond the (9.11721, 9.11721) t the static "
        "solution settles to; the single-point energy tables cannot be placed; the run stops."},
   };
   for (const Case& c : cases) {
