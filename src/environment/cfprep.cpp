@@ -20,7 +20,6 @@ namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kPositionControlBit = 1;
 constexpr std::int32_t kAddedMass = 1;     // translational integral of the ellipsoid
 constexpr float kBluntShapeFactor = 2.77777f;
 

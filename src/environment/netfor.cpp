@@ -11,6 +11,7 @@
 #include "environment/series.hpp"
 #include "environment/wave_drag.hpp"
 #include "environment/windcf.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
@@ -23,7 +24,6 @@ namespace harlox {
 
 namespace {
 
-constexpr std::int32_t kPositionControlBit = 1;
 constexpr std::int32_t kEachOwnHeading = 1;
 
 struct Plane {

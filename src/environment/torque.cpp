@@ -10,6 +10,7 @@
 #include "environment/relative_heading.hpp"
 #include "environment/series.hpp"
 #include "environment/wave_drag.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
@@ -25,7 +26,6 @@ namespace harlox {
 namespace {
 
 constexpr float kPi = 3.1415927f;
-constexpr std::int32_t kHeadingControlBit = 1;
 constexpr std::int32_t kEachOwnHeading = 1;
 constexpr std::int32_t kPendularArm = 3;
 constexpr std::int32_t kFixedEquilibriumYaw = 4;

@@ -41,8 +41,6 @@ constexpr std::int32_t kDensityCaption = 11;
 constexpr std::int32_t kKnotsCaption = 13;
 constexpr std::int32_t kMomentCaption = 19;
 constexpr std::int32_t kEnglish = 0;
-// Bit of DPAFLG and DPRFLG that switches dynamic positioning on.
-constexpr std::int32_t kDpBit = 1;
 // Model codes that section III treats apart.
 constexpr std::int32_t kNsmbTanker = 4;         // current: NSMB tanker '91
 constexpr std::int32_t kNsmbMeanCurves = 15;    // current Cx: NSMB tanker with the mean 40% load curves
@@ -420,13 +418,13 @@ void write_fixed_forces(const Section4Units& un) {
     write_fmt(u, "(3X,A,'vertical moment:',T57,E10.3,1X,A)", std::string_view("User-specified "), f[k].moment,
               un.moment);
   }
-  if (BITVAL(v.DPAFLG, kDpBit) != 0) {
+  if (BITVAL(v.DPAFLG, kHeadingControlBit) != 0) {
     write_fmt(u, "(/,1X,A,A,/)", std::string_view("Dynamic Positioning "), std::string_view("<<Vessel>>"));
     write_fmt(u, "(3X,A,'vertical moment:',T57,E10.3,1X,A)", std::string_view("D-P mean "), v.DPMOM, un.moment);
     write_fmt(u, "(3X,A,T57,E10.3,1X,A,'/rad')", std::string_view("D-P torsional spring coefficient:"), v.DPASPR,
               un.moment);
   }
-  if (BITVAL(v.DPRFLG, kDpBit) != 0) {
+  if (BITVAL(v.DPRFLG, kPositionControlBit) != 0) {
     write_fmt(u, "(1X)");
     write_fmt(u, "(3X,A,'(x,y) forces:',T44,'(',F9.1,',',F9.1,')',A)", std::string_view("D-P mean "), v.DPXFRC,
               v.DPYFRC, UNITP(tpcm.NUNTS + kForceCaption));
@@ -491,7 +489,7 @@ void write_environmental_forces() {
   }
   // The positioning force at the mean pose, as the net counts it: the
   // springs toward the set point and the case's mean force.
-  if (BITVAL(v.DPRFLG, kDpBit) != 0) {
+  if (BITVAL(v.DPRFLG, kPositionControlBit) != 0) {
     const PositioningForce dp = positioning_force(v, e.VESANG);
     write_fmt(u, "(3X,A,'(x,y) forces:',T44,'(',F9.1,',',F9.1,')',A)", std::string_view("D-P mean "), dp.x, dp.y,
               force);
@@ -509,7 +507,7 @@ void write_environmental_forces() {
   for (std::size_t k = 0; k < f.size(); ++k) {
     if (f[k].on != 0) write_fmt(u, "(3X,A,'moment:',T39,F15.1,' ',A)", kUser[k], aux[k], moment);
   }
-  if (BITVAL(v.DPAFLG, kDpBit) != 0) {
+  if (BITVAL(v.DPAFLG, kHeadingControlBit) != 0) {
     write_fmt(u, "(3X,A,'moment:',T39,F15.1,' ',A)", std::string_view("D-P mean "), DPA_TQ, moment);
   }
   write_fmt(u, "(/,3X,'Net Mean z moment:',T39,F15.1,' ',A12)", TORQUE_VAL, moment);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "records/codes.hpp"
 #include "records/tpcm.hpp"
 #include "util/bits.hpp"
 #include "util/creator_codes.hpp"
@@ -23,8 +24,6 @@ constexpr int kPeriod = 1, kStillWater = 3, kWindDamping = 4, kCurrentDamping = 
               kUserForce2Damping = 29, kUserForce3Damping = 30, kSwell2Reflection = 42, kSwell2Drag = 43;
 
 constexpr std::int32_t kSurgeMode = 1, kSwayMode = 2, kYawMode = 3;
-// The option word bit that switches dynamic-positioning damping on.
-constexpr std::int32_t kDampingBit = 1;
 constexpr std::int32_t kSwitchedOn = 1;
 
 struct Block {
@@ -58,9 +57,9 @@ void damping_by_source(const Block& w) {
   if ((tpcm.LRANDM != 0 || tpcm.LSWELL != 0) && tpcm.CREATR != kCreatorViza)
     damping_source(w, "wave-frequency line motions . ", pct(kLineMotionDamping));
   constexpr std::string_view dp = "dynamic positioning thrusters ";
-  if (BITVAL(v.DPRFLG, kDampingBit) == 1 && w.IMOTN == kSurgeMode) damping_source(w, dp, v.DPXDMP);
-  if (BITVAL(v.DPRFLG, kDampingBit) == 1 && w.IMOTN == kSwayMode) damping_source(w, dp, v.DPYDMP);
-  if (BITVAL(v.DPAFLG, kDampingBit) == 1 && w.IMOTN == kYawMode) damping_source(w, dp, v.DPADMP);
+  if (BITVAL(v.DPRFLG, kPositionControlBit) == 1 && w.IMOTN == kSurgeMode) damping_source(w, dp, v.DPXDMP);
+  if (BITVAL(v.DPRFLG, kPositionControlBit) == 1 && w.IMOTN == kSwayMode) damping_source(w, dp, v.DPYDMP);
+  if (BITVAL(v.DPAFLG, kHeadingControlBit) == 1 && w.IMOTN == kYawMode) damping_source(w, dp, v.DPADMP);
   if (v.AUXFRC == kSwitchedOn) damping_source(w, "User Specified Force #1 ..... ", pct(kUserForce1Damping));
   if (v.AXFC2 == kSwitchedOn) damping_source(w, "User Specified Force #2 ..... ", pct(kUserForce2Damping));
   if (v.AXFC3 == kSwitchedOn) damping_source(w, "User Specified Force #3 ..... ", pct(kUserForce3Damping));

@@ -39,8 +39,6 @@ using namespace report_files;
 constexpr std::string_view kOffsetsCaller = "LOWLOD2";
 constexpr std::int32_t kVesselAxes = 1;
 constexpr std::int32_t kOnMoorings = 1;
-// Bit of DPAFLG and DPRFLG that switches dynamic positioning on.
-constexpr std::int32_t kDpBit = 1;
 // UNITP captions: force NUNTS, length NUNTS + 7, angle 2.
 constexpr std::int32_t kLengthCaption = 7;
 constexpr std::int32_t kAngleCaption = 2;
@@ -266,13 +264,13 @@ void legacy_section_iv() {
     write_fmt(u, "(3X,A,'vertical moment:',T57,E10.3,1X,A)", std::string_view("User-specified "), f.moment, MUNIT);
   }
   const VesselBlock& v = t.v1;
-  if (BITVAL(v.DPAFLG, kDpBit) != 0) {
+  if (BITVAL(v.DPAFLG, kHeadingControlBit) != 0) {
     write_fmt(u, "(/,1X,A,A,/)", std::string_view("Dynamic Positioning "), std::string_view("<<Vessel>>"));
     write_fmt(u, "(3X,A,'vertical moment:',T57,E10.3,1X,A)", std::string_view("D-P mean "), v.DPMOM, MUNIT);
     write_fmt(u, "(3X,A,T57,E10.3,1X,A,'/rad')", std::string_view("D-P torsional spring coefficient:"), v.DPASPR,
               MUNIT);
   }
-  if (BITVAL(v.DPRFLG, kDpBit) != 0) {
+  if (BITVAL(v.DPRFLG, kPositionControlBit) != 0) {
     write_fmt(u, "(1X)");
     write_fmt(u, "(3X,A,'(x,y) force components:',T47,'(',F9.1,',',F9.1,')',A)", std::string_view("D-P mean "),
               v.DPXFRC, v.DPYFRC, force);
@@ -303,7 +301,7 @@ void legacy_section_iv() {
     write_fmt(u, "(3X,A,'(x,y) force components:',T47,'(',F9.1,',',F9.1,')',A)", kUserLabel[n - 1], vx, vy, force);
   }
   // The positioning force at the mean pose, as the net counts it.
-  if (BITVAL(v.DPRFLG, kDpBit) != 0) {
+  if (BITVAL(v.DPRFLG, kPositionControlBit) != 0) {
     const PositioningForce dp = positioning_force(v, e.VESANG);
     write_fmt(u, "(3X,A,'(x,y) force components:',T47,'(',F9.1,',',F9.1,')',A)", std::string_view("D-P mean "),
               dp.x, dp.y, force);

@@ -6,6 +6,7 @@
 #include "hulls/common.hpp"
 #include "hulls/disc_fits.hpp"
 #include "hulls/trace.hpp"
+#include "records/case_units.hpp"
 #include "records/himem.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
@@ -24,7 +25,9 @@ namespace {
 constexpr float kClin = 0.1f;               // linear roll and pitch damping parameter
 constexpr float kCquad = 1.5f;              // square-law factor without a keel
 constexpr float kAddedMassDepth = 0.287f;   // depth of the added mass below the draft, over R
-constexpr float kKeelDraftShift = 2.7f;     // draft reduction of the keel's depth factor, length units
+// Draft reduction of the keel's depth factor, ft: one length in both unit
+// systems, so that a buoy and its metric conversion attenuate alike.
+constexpr float kKeelDraftShiftFeet = 2.7f;
 constexpr float kDeepWater = 60.0f;         // k x depth above this: deep-water factors
 constexpr float kSmallArgument = 0.1f;      // below this J2(x)/x^2 by its series
 constexpr float kTwoOverPi = 0.63661975f;
@@ -132,7 +135,7 @@ struct DepthFactors {
 };
 
 DepthFactors depth_factors(const HIMEM& h, const VesselBlock& v, const Setup& s, float X) {
-  const float X1 = X * h.SDEPTH, X2 = X * h.SDRAFT, X2P = X * (v.DRAFT - kKeelDraftShift) / h.R;
+  const float X1 = X * h.SDEPTH, X2 = X * h.SDRAFT, X2P = X * (v.DRAFT - case_length(kKeelDraftShiftFeet)) / h.R;
   const float X2_AM = X * s.SDEFF_AM;
   DepthFactors d{};
   if (X1 > kDeepWater) {

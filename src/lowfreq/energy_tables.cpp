@@ -68,8 +68,6 @@ constexpr std::int32_t kSilentTries = 20;
 constexpr std::int32_t kSilentSyncPercent = 10;
 // FMOOR without its debug trace.
 constexpr std::int32_t kNoTrace = 0;
-// DPRFLG bit of the position control: springs toward the set point.
-constexpr std::int32_t kPositionControlBit = 1;
 
 // Real to integer, saturating (a table of nearly equal offsets gives huge ratios).
 std::int32_t saturate(float x) {

@@ -48,8 +48,12 @@ void single_point_tables(QdynamWork& w);
 // work values GXENV, GYENV, GENV become the mooring force's opposite and
 // EQUILB FTOT(1), the sway pendulum's pull, its magnitude. A net force
 // beyond that bound stops the run, naming the springs and their set point.
-// Without position control, for the buoy of a buoy-and-tanker system and
-// for six-degree-of-freedom runs, nothing changes. Call after FTOT(1) is set.
+// Without position control, for the buoy of a buoy-and-tanker system and for
+// a spar, nothing changes: the synchronization test gives the same two no
+// settling either. A tension-leg platform, with LEGTLP 0 too, is balanced:
+// its single-point tables take the same planar mooring load at the pose,
+// and a single-point mooring's static pose is the single-point solver's.
+// Call after FTOT(1) is set.
 void balance_positioning_springs(QdynamWork& w);
 
 }  // namespace harlox

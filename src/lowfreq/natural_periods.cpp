@@ -39,10 +39,9 @@ constexpr float kTwoPi = 6.2831855f;
 // Finite-difference steps: translation (0.1 ft) and rotation (0.01 rad).
 constexpr float kStepFeet = 0.1f;
 constexpr float kTurnStep = 0.01f;
-// Their factors in feet, 1 / 0.1 and 1 / 0.1^2, as the round numbers (the
-// float quotients of 0.1f differ from them in the last bits).
+// Its factor in feet, 1 / 0.1, as the round number (its square, 100, is the
+// factor of a decrement along a direction).
 constexpr float kPerStepFeet = 10.0f;
-constexpr float kPerStepSquaredFeet = 100.0f;
 // A yaw decrement over the turn step: spring = decrement / 0.01^2.
 constexpr float kPerTurnSquared = 100.0f;
 // The pose words copied onto XCGVAR, YCGVAR, VESANG, ZCGVAR.
@@ -82,21 +81,8 @@ float spar_spring(const Arrangement& a, int k) {
   return a.legacy ? equilb.SPARSPRING(k) : equilb.GSPARSPRING(k);
 }
 
-// The translation step in the case's length unit and the factors that turn
-// a load decrement over it into a spring. The step is one length in both
-// unit systems, so that a case and its metric conversion difference the same
-// curve over the same offset (0.1 m would be a step 3.3 times as long).
-struct TranslationStep {
-  float step;              // ft or m
-  float per_step;          // a decrement over the step: spring = decrement / step
-  float per_step_squared;  // a decrement along a direction of length step: spring = decrement . step / step^2
-};
-
-TranslationStep translation_step() {
-  if (tpcm.NUNTS != kUnitsMetric) return {kStepFeet, kPerStepFeet, kPerStepSquaredFeet};
-  const float step = case_length(kStepFeet);
-  return {step, 1.0f / step, 1.0f / (step * step)};
-}
+// The translation step in the case's length unit and its factors.
+CaseLengthStep translation_step() { return case_length_step(kStepFeet, kPerStepFeet); }
 
 // The step with the sign of x (positive for zero).
 float signed_step(float step, float x) { return x >= 0.0f ? step : -step; }
@@ -322,7 +308,7 @@ void mooring_springs(QdynamWork& w) {
   float rvesp[2] = {0.0f, 0.0f};
 
   // Step of the translational springs.
-  const TranslationStep s = translation_step();
+  const CaseLengthStep s = translation_step();
   if (a.spm || !a.legacy) {
     rvesp[0] = s.step * std::cos(e.VOFANG);
     rvesp[1] = s.step * std::sin(e.VOFANG);

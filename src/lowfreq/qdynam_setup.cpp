@@ -35,7 +35,6 @@ constexpr float kPi = 3.1415927f;
 constexpr float kKnotEnglish = 1.687f;      // ft/s per knot
 constexpr float kKnotMetric = 0.5142f;      // m/s per knot
 constexpr float kWeightDensityScale = 0.001f;  // DWATR to RANCOF (kips or metric tons per unit volume)
-constexpr std::int32_t kDpPositionBit = 1;  // DPRFLG bit of position control
 constexpr std::int32_t kDebugOn = 1;
 
 bool on(std::int32_t word) { return word != 0; }
@@ -162,7 +161,7 @@ void buoy_environment(QdynamWork& w) {
   mean_environment(buoy_heading, E.FVXBUY, E.FVYBUY);
   E.TVZBUY = TORQUE(buoy_heading);
   const VesselBlock& v = t.v1;
-  if (BITVAL(v.DPRFLG, kDpPositionBit) != 0) {
+  if (BITVAL(v.DPRFLG, kPositionControlBit) != 0) {
     E.FVXBUY += v.DPXFRC + (v.DPXPNT - E.XCGVAR) * v.DPXSPR;
     E.FVYBUY += v.DPYFRC + (v.DPYPNT - E.YCGVAR) * v.DPYSPR;
   }

@@ -11,6 +11,7 @@
 #include "lowfreq/qdynam_work.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/ergcom.hpp"
 #include "records/tpcm.hpp"
@@ -133,11 +134,11 @@ void line_and_positioning_damping() {
   e.GMTOT2() += e.GMLIN2();
   e.GMTOT3() += e.GMLIN3();
   const VesselBlock& v = tpcm.v1;
-  if (BITVAL(v.DPRFLG, 1) == 1) {
+  if (BITVAL(v.DPRFLG, kPositionControlBit) == 1) {
     e.GAMTOT() += v.DPXDMP / kPercentToRatio;
     e.GMTOT2() += v.DPYDMP / kPercentToRatio;
   }
-  if (BITVAL(v.DPAFLG, 1) == 1) e.GMTOT3() += v.DPADMP / kPercentToRatio;
+  if (BITVAL(v.DPAFLG, kHeadingControlBit) == 1) e.GMTOT3() += v.DPADMP / kPercentToRatio;
 }
 
 // The user's override, the equivalent damping's start and the variances of

@@ -5,6 +5,7 @@
 
 #include "hulls/hull_table.hpp"
 #include "motions/relrao.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/himem.hpp"
 #include "records/pascom.hpp"
@@ -51,7 +52,7 @@ bool may_reuse(std::int32_t IWAVID, const float& TNKANG, bool forced) {
   if (forced || k.SAVED(IWAVID) == 0) return false;
   const float dA = REDRAD_SYM(k.LAST_VESANG(IWAVID) - TNKANG);
   const float dD = k.LAST_DELTA_DRAFT(IWAVID) - pascom.DELTA_DRAFT;
-  return std::fabs(dA) <= kReuseHeading && std::fabs(dD) <= kReuseDraft;
+  return std::fabs(dA) <= kReuseHeading && std::fabs(dD) <= case_length(kReuseDraftFeet);
 }
 
 // Characteristics, both force passes and the responses of the hull model, or

@@ -22,10 +22,10 @@ inline constexpr std::int32_t kWaveSwell2 = 3;
 // Modes of the kept responses, in the order surge, sway, heave, roll, pitch, yaw.
 inline constexpr std::int32_t kModes = 6;
 
-// Largest heading change (radians) and draft-offset change (length) at which
-// the kept responses are still taken.
+// Largest heading change (radians) and draft-offset change (ft, one length
+// in both unit systems) at which the kept responses are still taken.
 inline constexpr float kReuseHeading = 0.02f;
-inline constexpr float kReuseDraft = 0.2f;
+inline constexpr float kReuseDraftFeet = 0.2f;
 
 // Modes of ITYPFLG.
 inline constexpr std::int32_t kEachOwnHeading = 1;  // each wave system at its own heading

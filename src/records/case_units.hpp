@@ -40,4 +40,23 @@ inline float case_moment(float foot_kips, std::int32_t NUNTS = tpcm.NUNTS) {
   return case_quantity(foot_kips, 1, 1, NUNTS);
 }
 
+// A finite-difference step of a length and the factors that turn a change
+// over it into a slope or a spring. The step is one length in both unit
+// systems, so that a case and its metric conversion difference the same
+// curve over the same offset (0.1 m would be a step 3.3 times as long).
+struct CaseLengthStep {
+  float step;              // ft or m
+  float per_step;          // 1 / step: a change over the step times this is a slope
+  float per_step_squared;  // 1 / step^2: a change along a direction of length step, dotted with it, times this
+};
+
+// The step FEET (ft) in the case's length unit. In an English case the
+// factors are PER_FOOT_STEP and its square as given, the round numbers (the
+// float quotients of a step such as 0.1f differ from them in the last bits).
+inline CaseLengthStep case_length_step(float feet, float per_foot_step, std::int32_t NUNTS = tpcm.NUNTS) {
+  if (NUNTS != kUnitsMetric) return {feet, per_foot_step, per_foot_step * per_foot_step};
+  const float step = case_length(feet, NUNTS);
+  return {step, 1.0f / step, 1.0f / (step * step)};
+}
+
 }  // namespace harlox

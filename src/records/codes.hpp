@@ -1,13 +1,19 @@
 // Codes shared by the case record and every part of the program that reads
 // it: hull types, vessel roles, unit systems, the report unit, wave spectrum
-// types, peak line-load algorithms, and the gravity of a unit system. Creator codes stand beside their product table in
-// records/datafile.hpp; navigation codes beside the letters that give them in
-// util/dialogue.hpp.
+// types, peak line-load algorithms, the dynamic-positioning option bits, and
+// the gravity of a unit system. Creator codes stand beside their product
+// table in records/datafile.hpp; navigation codes beside the letters that
+// give them in util/dialogue.hpp.
 #pragma once
 
 #include <cstdint>
 
 namespace harlox {
+
+// Bits (BITVAL numbers) of the dynamic-positioning option words of a vessel.
+inline constexpr std::int32_t kPositionControlBit = 1;  // DPRFLG: springs and damping toward DPXPNT, DPYPNT
+inline constexpr std::int32_t kHeadingControlBit = 1;   // DPAFLG: yaw spring and damping toward DPANG
+inline constexpr std::int32_t kYawSpringEstimateBit = 2;  // DPAFLG: the equilibrium estimates the yaw spring DPASPR
 
 // Hull type of a vessel (VESTYP, BVSTYP).
 inline constexpr std::int32_t kHullShip = 1;        // ship, barge or tanker

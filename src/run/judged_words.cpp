@@ -316,8 +316,8 @@ bool disc_hull(const Reading&, const VesselBlock& v) { return v.VESTYP == kHullD
 bool user_force_1(const Reading&, const VesselBlock& v) { return v.AUXFRC != 0; }
 bool user_force_2(const Reading&, const VesselBlock& v) { return v.AXFC2 != 0; }
 bool user_force_3(const Reading&, const VesselBlock& v) { return v.AXFC3 != 0; }
-bool dp_heading(const Reading&, const VesselBlock& v) { return BITVAL(v.DPAFLG, 1) != 0; }
-bool dp_position(const Reading&, const VesselBlock& v) { return BITVAL(v.DPRFLG, 1) != 0; }
+bool dp_heading(const Reading&, const VesselBlock& v) { return BITVAL(v.DPAFLG, kHeadingControlBit) != 0; }
+bool dp_position(const Reading&, const VesselBlock& v) { return BITVAL(v.DPRFLG, kPositionControlBit) != 0; }
 
 // A yaw-table word no page shows is named by its member and the switch that
 // turns the table on: "YAWINC; YAWTBL turns the table on".
@@ -325,7 +325,6 @@ bool dp_position(const Reading&, const VesselBlock& v) { return BITVAL(v.DPRFLG,
 
 // ---- The optional terms of a vessel's yaw moment.
 
-constexpr std::int32_t kDpEstimateBit = 2;  // DPAFLG: the equilibrium estimates the yaw spring
 
 // Whether a planned stage evaluates the loads (and so every optional term
 // of them) of the vessel in block V: the low-frequency stage each riding
@@ -343,7 +342,7 @@ bool yaw_table(const Reading& r, const VesselBlock& v) {
 // solve of statics, which estimates only the first block's.
 bool dp_case_spring(const Reading& r, const VesselBlock& v) {
   if (!dp_heading(r, v) || !loads_read(r, v)) return false;
-  return BITVAL(v.DPAFLG, kDpEstimateBit) == 0 || !first_block(r, v) || !solves_environment(r.t);
+  return BITVAL(v.DPAFLG, kYawSpringEstimateBit) == 0 || !first_block(r, v) || !solves_environment(r.t);
 }
 // Statics clears the first block's positioning force and moment when it
 // starts; the tug of a tow keeps the case's.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/process.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
@@ -24,7 +25,6 @@ namespace {
 // barge held abeam may lie through the rounding of its pose.
 constexpr float kAbeam = 90.0f;
 constexpr float kAbeamTolerance = 1.0f;
-constexpr std::int32_t kPositionControlBit = 1;  // DPRFLG: hold the set point
 
 // A load on the barge that statics balances, as the stop names it.
 struct Cause {

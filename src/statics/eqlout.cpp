@@ -77,21 +77,6 @@ struct Summary {
   std::string F5, L2, M5;  // unit captions: force, length, moment
 };
 
-// The trial offset in the case's length unit and the factor from a force
-// change over it to a slope. The offset is one length in both unit systems,
-// so that a case and its metric conversion difference the same curve (0.1 m
-// would be an offset 3.3 times as long).
-struct OffsetStep {
-  float step;      // ft or m
-  float per_step;  // slope = force change x per_step
-};
-
-OffsetStep offset_step() {
-  if (tpcm.NUNTS != kUnitsMetric) return {kOffsetStepFeet, kPerOffsetStepFeet};
-  const float step = case_length(kOffsetStepFeet);
-  return {step, 1.0f / step};
-}
-
 // The force-offset slopes from the spring routine at trial poses about the
 // current one.
 void slopes(Summary& s, std::int32_t MINLN, std::int32_t MAXLN) {
@@ -100,7 +85,7 @@ void slopes(Summary& s, std::int32_t MINLN, std::int32_t MAXLN) {
   const logical no_env = 0;
   float dFx = 0, dFy = 0, dMz = 0;
   const float zero = 0.0f;
-  const OffsetStep d = offset_step();
+  const CaseLengthStep d = case_length_step(kOffsetStepFeet, kPerOffsetStepFeet);
   SPRING(d.step, zero, zero, dFx, dFy, dMz, MINLN, MAXLN, env, spm);
   s.KX.v = d.per_step * dFx;
   SPRING(zero, d.step, zero, dFx, dFy, dMz, MINLN, MAXLN, env, spm);

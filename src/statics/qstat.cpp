@@ -70,9 +70,6 @@ constexpr std::int32_t kReplace = 0;         // QZOPEN: create or replace
 constexpr std::int32_t kDebugOn = 1;
 constexpr std::int32_t kAnswerAbort = -1;    // LBACK after "A" (or -1 typed at a pause)
 constexpr std::int32_t kOptionOn = 1;
-// Dynamic-positioning option bits.
-constexpr std::int32_t kDpControlBit = 1;    // DPAFLG: hold DPANG; DPRFLG: hold (DPXPNT, DPYPNT)
-constexpr std::int32_t kDpEstimateBit = 2;   // DPAFLG: estimate the yaw spring here
 constexpr std::int32_t kDpDoublings = 50;    // spring doublings between two questions
 
 constexpr float kTwoPi = 6.28318548f;
@@ -748,9 +745,9 @@ void centre_on_quiescent() {
 
 // ---- The full environment.
 
-bool dp_heading_control(const VesselBlock& v = V()) { return BITVAL(v.DPAFLG, kDpControlBit) == 1; }
-bool dp_spring_estimated() { return BITVAL(V().DPAFLG, kDpEstimateBit) == 1; }
-bool dp_position_control(const VesselBlock& v = V()) { return BITVAL(v.DPRFLG, kDpControlBit) == 1; }
+bool dp_heading_control(const VesselBlock& v = V()) { return BITVAL(v.DPAFLG, kHeadingControlBit) == 1; }
+bool dp_spring_estimated() { return BITVAL(V().DPAFLG, kYawSpringEstimateBit) == 1; }
+bool dp_position_control(const VesselBlock& v = V()) { return BITVAL(v.DPRFLG, kPositionControlBit) == 1; }
 
 bool any_applied_force(const VesselBlock& v = V()) { return on(v.AUXFRC) || on(v.AXFC2) || on(v.AXFC3); }
 

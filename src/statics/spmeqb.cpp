@@ -14,6 +14,8 @@
 #include "lines/fmoor.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
 #include "records/local2.hpp"
@@ -248,15 +250,22 @@ constexpr std::int32_t kMaxRestarts = 50;
 constexpr std::int32_t kOrderTwo = 2;
 constexpr std::int32_t kAcceptEstimate = 99;
 constexpr std::int32_t kDebugOn = 1;
-// A singular Jacobian with a net force below this on both axes is a solution.
-constexpr float kBalancedForce = 0.05f;
-// Convergence: step and force ratios, or absolute steps and forces.
+// A singular Jacobian with a net force below this (kips) on both axes is a
+// solution.
+constexpr float kBalancedForceKips = 0.05f;
+// Convergence: step and force ratios, or absolute steps (ft) and forces
+// (kips).
 constexpr float kStepRatio = 1.0e-4f;
-constexpr float kSmallStep = 0.001f;
+constexpr float kSmallStepFeet = 0.001f;
 constexpr float kForceRatio = 0.001f;
-constexpr float kSmallForce = 0.1f;
+constexpr float kSmallForceKips = 0.1f;
 constexpr std::int32_t kFirstTestedStep = 2;  // tests start after the third step
-constexpr std::int32_t kPositionControlBit = 1;  // DPRFLG: hold the set point DPXPNT, DPYPNT
+
+// The absolute bounds in the case's units: each is one force or length in
+// both unit systems, so that a case and its metric conversion settle alike.
+float balanced_force() { return case_force(kBalancedForceKips); }
+float small_step() { return case_length(kSmallStepFeet); }
+float small_force() { return case_force(kSmallForceKips); }
 
 // Everything one call of the offset solver works with.
 struct OffsetSolve {
@@ -399,8 +408,8 @@ bool converged(const OffsetSolve& s) {
   const EQUILB& e = equilb;
   const LOCAL& w = local;
   const Springs k = positioning_springs(s);
-  const bool x_still = ratio(s.DXEST, e.XCGVAR) < kStepRatio || std::fabs(s.DXEST) < kSmallStep;
-  const bool y_still = ratio(s.DYEST, e.YCGVAR) < kStepRatio || std::fabs(s.DYEST) < kSmallStep;
+  const bool x_still = ratio(s.DXEST, e.XCGVAR) < kStepRatio || std::fabs(s.DXEST) < small_step();
+  const bool y_still = ratio(s.DYEST, e.YCGVAR) < kStepRatio || std::fabs(s.DYEST) < small_step();
   return x_still && y_still && offset_force_balanced(w.FXNET0, s.FXMOR0, k.x) &&
          offset_force_balanced(w.FYNET0, s.FYMOR0, k.y);
 }
@@ -446,7 +455,7 @@ enum class Singular { kSolved, kRestart };
 Singular singular_jacobian(OffsetSolve& s) {
   const LOCAL& w = local;
   TPCM& t = tpcm;
-  if (std::fabs(w.FXNET0) < kBalancedForce && std::fabs(w.FYNET0) < kBalancedForce) return Singular::kSolved;
+  if (std::fabs(w.FXNET0) < balanced_force() && std::fabs(w.FYNET0) < balanced_force()) return Singular::kSolved;
   if (!s.ENVRON) {
     write_fmt(t.EDUNIT, "(/,A,A,/)", std::string_view(" ++> Warning: Singular denominator in equilibrium"),
               std::string_view(" iteration loop."));
@@ -540,15 +549,15 @@ SpmSettling spm_settling(float x, float y, float FXMOR, float FYMOR) {
   const VesselBlock& v = tpcm.v1;
   const bool springs = BITVAL(v.DPRFLG, kPositionControlBit) != 0;
   const float kx = springs ? v.DPXSPR : 0.0f, ky = springs ? v.DPYSPR : 0.0f;
-  const auto step = [](float at) { return std::max(kStepRatio * std::fabs(at), kSmallStep); };
+  const auto step = [](float at) { return std::max(kStepRatio * std::fabs(at), small_step()); };
   const auto force = [](float mooring, float k) {
-    return std::max(kForceRatio * std::fabs(mooring), kSmallForce + kSmallStep * std::fabs(k));
+    return std::max(kForceRatio * std::fabs(mooring), small_force() + small_step() * std::fabs(k));
   };
   return {step(x), step(y), force(FXMOR, kx), force(FYMOR, ky)};
 }
 
 bool offset_force_balanced(float net, float mooring, float spring) {
-  return ratio(net, mooring) < kForceRatio || std::fabs(net) < kSmallForce + kSmallStep * std::fabs(spring);
+  return ratio(net, mooring) < kForceRatio || std::fabs(net) < small_force() + small_step() * std::fabs(spring);
 }
 
 void SPMEQB(const logical& ENVRON, const float& OFFMAX) {

@@ -50,9 +50,9 @@ SpmSettling spm_settling(float x, float y, float FXMOR, float FYMOR);
 
 // Whether the net force NET on one global axis is what the offset search
 // calls balanced: below a thousandth of the mooring's force MOORING on that
-// axis, or below 0.1 plus what a positioning spring SPRING (force per
+// axis, or below 0.1 kips plus what a positioning spring SPRING (force per
 // length; 0 without position control) makes over the smallest step the
-// search counts. The statics' position check accepts the same balance.
+// search counts (0.001 ft), each in the case's units. The statics' position check accepts the same balance.
 bool offset_force_balanced(float net, float mooring, float spring);
 
 }  // namespace harlox

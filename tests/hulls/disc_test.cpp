@@ -4,9 +4,11 @@
 // jack-up placeholders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <string>
+#include <vector>
 
 #include "hulls/common.hpp"
 #include "hulls/disc_fits.hpp"
@@ -135,6 +137,76 @@ TEST_F(DiscBuoy, ZeroEncounterFrequencyIsGuarded) {
   DSKRAO();
   for (auto which : {&HIMEM::LSG, &HIMEM::LSW, &HIMEM::LHV, &HIMEM::LRL, &HIMEM::LPT, &HIMEM::LYA})
     EXPECT_TRUE(std::isfinite(std::abs(slot(4, which))));
+}
+
+// The same buoy with a keel in English units and in metric units (lengths x
+// 0.3048, water 64 lb/ft^3 = 1025.18 kg/m^3, a 6-ft regular wave): the keel's
+// added mass is attenuated from 2.7 ft above the draft in both, so the
+// natural frequencies, the quasi-linear damping and the normalised forces of
+// every frequency agree. A shift of 2.7 m would place it 0.35 m below the
+// surface instead of 2.23 m and change the forces by tens of percent.
+struct KeelBuoy {
+  float WH, WP, WR, GAMHEV, GAMPIT, GAMROL;  // rad/s and ratios
+  std::vector<cf> forces;                    // heave, roll, pitch, surge, sway of each frequency
+};
+
+KeelBuoy keel_buoy(std::int32_t units) {
+  const bool metric = units == kUnitsMetric;
+  const float s = metric ? 0.3048f : 1.0f;
+  testing::set_periods(3.0f, 0.5f, 40);
+  testing::lay_out_grid(500.0f * s, units);
+  tpcm.EDUNIT = platform::kScreenUnit;
+  tpcm.DWATR = metric ? 1025.18f : 64.0f;
+  tpcm.SLPHT = 6.0f * s;
+  testing::disc_buoy(s);
+  VesselBlock& v = tpcm.v1;
+  v.LKEEL = 1;
+  v.RKEEL = 4.0f * s;
+  v.DKEEL = 8.0f * s;
+  wavcom.RHOWTR = tpcm.DWATR / wavcom.G;
+  wavcom.DURFAC = 1.86f;
+  himem.EPS = 1e-5f;
+  DSKCHR();
+  DSKFRC(kCharacteristicsPass);
+  KeelBuoy b{himem.WH, himem.WP, himem.WR, himem.GAMHEV, himem.GAMPIT, himem.GAMROL, {}};
+  himem.RAOANG(1) = 30.0f;
+  wavcom.IRAO = 1;
+  DSKFRC(kResponsePass);
+  for (std::int32_t iw = 1; iw <= tpcm.NWP; ++iw) {
+    himem.IW = iw;
+    INDXUP();
+    for (std::int32_t at : {himem.LHV, himem.LRL, himem.LPT, himem.LSG, himem.LSW}) b.forces.push_back(himem.CXDUM(at));
+  }
+  return b;
+}
+
+TEST(DiscBuoyKeel, EnglishAndMetricBuoysAreOneBuoy) {
+  testing::ConsoleSession session;
+  const KeelBuoy english = keel_buoy(kUnitsEnglish);
+  const KeelBuoy metric = keel_buoy(kUnitsMetric);
+  // The moored-period iteration stops within 1 % of its frequencies, so the
+  // two runs may stop a fraction of that apart; each mode's forces are
+  // compared with 1 % of their largest magnitude.
+  const auto near = [](float a, float b) { return std::abs(a - b) <= 0.01f * std::abs(b); };
+  EXPECT_PRED2(near, metric.WH, english.WH);
+  EXPECT_PRED2(near, metric.WP, english.WP);
+  EXPECT_PRED2(near, metric.WR, english.WR);
+  EXPECT_PRED2(near, metric.GAMHEV, english.GAMHEV);
+  EXPECT_PRED2(near, metric.GAMPIT, english.GAMPIT);
+  EXPECT_PRED2(near, metric.GAMROL, english.GAMROL);
+  ASSERT_EQ(metric.forces.size(), english.forces.size());
+  constexpr std::size_t kSlots = 5;
+  for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    float largest = 0.0f;
+    for (std::size_t i = slot; i < english.forces.size(); i += kSlots) {
+      largest = std::max(largest, std::abs(english.forces[i]));
+    }
+    for (std::size_t i = slot; i < english.forces.size(); i += kSlots) {
+      EXPECT_LE(std::abs(metric.forces[i] - english.forces[i]), 0.01f * largest)
+          << "frequency " << i / kSlots + 1 << " slot " << slot;
+    }
+  }
+  EXPECT_EQ(session.screen(), "");
 }
 
 // The prompt after the third attempt of the moored iteration: 99 keeps the

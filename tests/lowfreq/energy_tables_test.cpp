@@ -229,16 +229,20 @@ void positioned_towline_case(QdynamWork& w, float K, float MISS_X, float MISS_Y)
 TEST(SinglePointTables, PositioningSpringsBalanceTheMooringAtThePose) {
   struct Case {
     float K, miss_x, miss_y;
-    bool control;  // DPRFLG bit 1
+    bool control;         // DPRFLG bit 1
+    bool metric = false;  // the case in t and m
   };
+  // 29,763.28 t/m is 20,000 kips/ft: its bound is 20.1 kips, 9.117 t.
   const Case cases[] = {{20000.0f, 2.4f, 0.0f, true},   {20000.0f, -20.0f, 19.0f, true},
                         {100000.0f, 12.0f, -60.0f, true}, {100.0f, 0.45f, -0.15f, true},
-                        {20000.0f, 2.4f, 0.0f, false}};
+                        {20000.0f, 2.4f, 0.0f, false},    {29763.28f, 9.0f, -9.0f, true, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.K << " " << c.miss_x << " " << c.miss_y << " " << c.control);
+    SCOPED_TRACE(::testing::Message() << c.K << " " << c.miss_x << " " << c.miss_y << " " << c.control << " "
+                                      << c.metric);
     testing::ConsoleSession session;
     QdynamWork w;
     positioned_towline_case(w, c.K, c.miss_x, c.miss_y);
+    if (c.metric) tpcm.NUNTS = kUnitsMetric;
     if (!c.control) tpcm.v1.DPRFLG = 0;
     balance_positioning_springs(w);
     if (!c.control) {
@@ -262,6 +266,27 @@ TEST(SinglePointTables, PositioningSpringsBalanceTheMooringAtThePose) {
   }
 }
 
+// Which single-point runs are balanced: a tension-leg platform, with or
+// without its legacy treatment, as any vessel; a spar is left as it stood.
+TEST(SinglePointTables, PositioningSpringsBalancedByKindOfRun) {
+  struct Case {
+    std::int32_t creator, legtlp;
+    bool balanced;
+  } const cases[] = {{kCreatorTlp, 0, true}, {kCreatorTlp, 1, true}, {kCreatorSpar, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.creator << " " << c.legtlp);
+    testing::ConsoleSession session;
+    QdynamWork w;
+    positioned_towline_case(w, 20000.0f, 2.4f, -1.5f);
+    tpcm.CREATR = c.creator;
+    tpcm.LEGTLP = c.legtlp;
+    balance_positioning_springs(w);
+    EXPECT_NEAR(w.GXENV, c.balanced ? -kTowLoad : -kTowLoad + 2.4f, 1e-3f);
+    EXPECT_NEAR(w.GYENV, c.balanced ? 0.0f : -1.5f, 1e-3f);
+    EXPECT_NEAR(equilb.FTOT(1), w.GENV, 1e-3f);
+  }
+}
+
 // A miss beyond that bound is no rounding (a pose the solver did not settle,
 // kept after an iteration failure): no table balances about that pose, and
 // the stage stops, naming the springs, their set point, the force left and
@@ -281,9 +306,17 @@ TEST(SinglePointTables, PositioningSpringsThatDoNotBalanceStop) {
        "The barge's positioning springs (DPXSPR, DPYSPR) toward its set point (DPXPNT, DPYPNT) (-200, 0) ft leave a "
        "net force of (0, -0.6) kips at its static pose (-200, 0) ft, beyond the (0.5, 0.2) kips the static "
        "solution settles to; the single-point energy tables cannot be placed; the run stops."},
+      // The bound is 0.1 kips plus the spring over 0.001 ft in every unit
+      // system: 0.045359 t + 0.0003048 m x 20,000 t/m = 6.14136 t.
       {20000.0f, 0.0f, 25.0f, true,
        "The barge's positioning springs (DPXSPR, DPYSPR) toward its set point (DPXPNT, DPYPNT) (-200, 0) m leave a "
-       "net force of (0, 25) t at its static pose (-200, 0) m, beyond the (20.1, 20.1) t the static "
+       "net force of (0, 25) t at its static pose (-200, 0) m, beyond the (6.14136, 6.14136) t the static "
+       "solution settles to; the single-point energy tables cannot be placed; the run stops."},
+      // The English first row's 20,000 kips/ft as 29,763.28 t/m: 20.1 kips
+      // is 9.11721 t.
+      {29763.28f, 9.25f, 0.0f, true,
+       "The barge's positioning springs (DPXSPR, DPYSPR) toward its set point (DPXPNT, DPYPNT) (-200, 0) m leave a "
+       "net force of (9.25, 0) t at its static pose (-200, 0) m, beyond the (9.11721, 9.11721) t the static "
        "solution settles to; the single-point energy tables cannot be placed; the run stops."},
   };
   for (const Case& c : cases) {

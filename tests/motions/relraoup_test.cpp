@@ -97,17 +97,25 @@ TEST_F(Relraoup, UnforcedCallAfterAForcedOneRestoresAndGivesTheSameTransfers) {
   EXPECT_EQ(std::memcmp(&first, &pascom, sizeof(PASCOM)), 0);
 }
 
+// The draft-offset limit is 0.2 ft in both unit systems: 0.06096 m in a
+// metric case (0.2 m would be 0.66 ft).
 TEST_F(Relraoup, ReuseLimitsOfHeadingAndDraftOffset) {
   struct Case {
     float heading, draft;
     bool restores;
+    std::int32_t units = kUnitsEnglish;
   } const cases[] = {
       {0.02f, 0.0f, true},   {0.0201f, 0.0f, false}, {-0.02f, 0.0f, true},
       {0.0f, 0.2f, true},    {0.0f, 0.2001f, false}, {0.0f, -0.2f, true},
       {6.2831855f - 0.01f, 0.0f, true},                // 2 pi - 0.01 is 0.01 away
       {3.0f, 0.0f, false},
+      {0.0f, 0.0609f, true, kUnitsMetric},  {0.0f, -0.0609f, true, kUnitsMetric},
+      {0.0f, 0.0611f, false, kUnitsMetric}, {0.0f, 0.2f, false, kUnitsMetric},
+      {0.0201f, 0.0f, false, kUnitsMetric},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    tpcm.NUNTS = c.units;
     reset_relraoup_kept();
     pascom.DELTA_DRAFT = 0.0f;
     fill_store(1.0f);

@@ -69,5 +69,26 @@ TEST(CaseUnits, ForceLengthAndMomentFollowTheCase) {
   tpcm.NUNTS = saved;
 }
 
+// A finite-difference step: in English units the step and the round factors
+// given (not the float quotients of 0.1f, which differ in the last bits); in
+// metric units the same length and its exact reciprocals.
+TEST(CaseUnits, LengthStepIsOneLengthWithItsFactors) {
+  struct Case {
+    float feet, per_foot;
+  } const cases[] = {{0.1f, 10.0f}, {0.001f, 1000.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.feet);
+    const CaseLengthStep e = case_length_step(c.feet, c.per_foot, kEnglish);
+    EXPECT_EQ(e.step, c.feet);
+    EXPECT_EQ(e.per_step, c.per_foot);
+    EXPECT_EQ(e.per_step_squared, c.per_foot * c.per_foot);
+    const CaseLengthStep m = case_length_step(c.feet, c.per_foot, kUnitsMetric);
+    const double metres = c.feet * kExactMetresPerFoot;
+    EXPECT_NEAR(m.step, metres, 1e-6 * metres);
+    EXPECT_NEAR(m.per_step, 1.0 / metres, 1e-6 / metres);
+    EXPECT_NEAR(m.per_step_squared, 1.0 / (metres * metres), 2e-6 / (metres * metres));
+  }
+}
+
 }  // namespace
 }  // namespace harlox
