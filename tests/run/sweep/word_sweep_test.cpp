@@ -309,13 +309,14 @@ float huge_value(std::int32_t word) {
 // export every seventh of those settings), every third setting of the
 // optional terms, in shorter slices. A word's settings come in pairs (no
 // number and a huge value, or a range's two edges): the export's step is
-// odd so that it runs both of a pair, not the first of each alone.
+// odd so that it runs both of a pair, not the first of each alone. Three
+// runs of the export's tow a slice: four took 20 s of the 60 on two slow cores.
 constexpr bool kEverySetting = false;
 constexpr std::size_t kStride = 6;
 constexpr std::size_t kOptionalStride = 3;
 constexpr std::size_t kExportStep = 7;
 constexpr std::size_t kRunsPerSlice = 24;
-constexpr std::size_t kExportRunsPerSlice = 4;
+constexpr std::size_t kExportRunsPerSlice = 3;
 #else
 constexpr bool kEverySetting = true;
 constexpr std::size_t kStride = 1;
