@@ -14,6 +14,9 @@ function(harlox_library name)
     set_property(GLOBAL APPEND PROPERTY HARLOX_STATIC_LIBRARIES harlox_${name})
     target_include_directories(harlox_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(harlox_${name} PUBLIC ${deps})
+    if(HARLOX_UNITY_GROUPS)
+      set_target_properties(harlox_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    endif()
     # Above the library that builds the precompiled headers, its are reused.
     if(HARLOX_PRECOMPILED_HEADERS_OF)
       target_precompile_headers(harlox_${name} REUSE_FROM ${HARLOX_PRECOMPILED_HEADERS_OF})
@@ -103,6 +106,21 @@ ${calls}}
   # libraries after it.
   target_link_libraries(${exe} PRIVATE harlox_test_support ${libs})
   target_precompile_headers(${exe} REUSE_FROM harlox_test_support)
+  # The test sources are compiled a batch of them to one unit: most of their
+  # compile is the same GoogleTest and project headers and their templates,
+  # done once a batch instead of once a file. Each file keeps its own names
+  # in namespace HARLOX_UNIT_ID inside its anonymous namespace, which names
+  # the file in a batch (and is empty alone): helpers of one name in two
+  # files of a batch neither collide nor overload each other. A file without
+  # that namespace, or with compile definitions of its own, is compiled
+  # alone.
+  set_target_properties(${exe} PROPERTIES UNITY_BUILD ON UNITY_BUILD_UNIQUE_ID HARLOX_UNIT_ID)
+  foreach(t IN LISTS tests)
+    file(STRINGS ${t} unit_namespace REGEX "^namespace HARLOX_UNIT_ID {$" LIMIT_COUNT 1)
+    if(NOT unit_namespace)
+      set_source_files_properties(${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   if(arg_EACH)
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${arg_TIMEOUT})
     return()

@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -136,5 +137,6 @@ TEST_F(Prepare, ShapeFactorsMustBePositive) {
   EXPECT_EQ(stop_status([] { CFPREP(); }), platform::kExitError);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

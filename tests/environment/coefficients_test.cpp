@@ -24,6 +24,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -271,5 +272,6 @@ TEST(TankerCurrentBlending, NsmbDepthLoadBowAndTheMeanBallastSurge) {
   EXPECT_NEAR(at(true, 1, 40, 0, 3.7f / 0.4f), 5 * 0.5 * (mean_curve - 6), 1e-4);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

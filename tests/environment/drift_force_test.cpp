@@ -28,6 +28,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -337,5 +338,6 @@ TEST_F(Drift, GroupSpeedAtTheDriftPeak) {
   EXPECT_EQ(ipeak, 0);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -19,6 +19,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -362,5 +363,6 @@ TEST_F(UserDrift, FrequencyOutsideStopsASilentRunAndAnAbort) {
   EXPECT_EQ(stop_status([&] { DRFTCB(0.1f, 1, 0.0f, 41, 5, "DRFTCOFS.txt"); }), platform::kExitError);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

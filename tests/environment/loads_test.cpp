@@ -14,6 +14,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr double kPi = 3.14159265358979;
 
@@ -138,5 +139,6 @@ TEST(DepthAveragedCurrent, ClosedFormsOfTheProfiles) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -20,6 +20,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using cfloat = std::complex<float>;
@@ -273,5 +274,6 @@ TEST_F(MemberDrag, NarrowBandSubmergedDragFollowsTheCurrent) {
   EXPECT_NEAR(two / one, 4.0f, 1e-3f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

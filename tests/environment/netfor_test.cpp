@@ -38,6 +38,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -600,5 +601,6 @@ TEST(NetForceUpdate, TheVesselPassesUpdateIsTheDefault) {
   EXPECT_EQ(relative_heading_seam.update, &RELRAOUP);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

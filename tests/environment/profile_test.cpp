@@ -16,6 +16,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -154,5 +155,6 @@ INSTANTIATE_TEST_SUITE_P(
                    " ++> End of file or related file error in routine CURPROF_INIT\n     file name CRNTPROF.txt\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -8,6 +8,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 class Series : public ::testing::Test {
  protected:
@@ -71,5 +72,6 @@ TEST_F(Series, BlendsBetweenTablesAndNumbers) {
   EXPECT_FLOAT_EQ(INTRPB(0.5f, 0.0f, 1.0f, -2.0f, 2.0f), 0.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

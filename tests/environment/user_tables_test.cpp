@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -247,5 +248,6 @@ TEST_F(UserTables, SpectrumFilesRefused) {
       << s_.screen();
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -26,6 +26,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -271,5 +272,6 @@ TEST_F(MemberHullDrag, RotationCentresFarApartWarnOnceARun) {
       << s_.screen();
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

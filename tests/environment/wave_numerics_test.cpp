@@ -20,6 +20,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -222,5 +223,6 @@ TEST(CylinderDrift, ZeroRadiusStopsASilentRun) {
             std::string::npos);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -16,6 +16,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -361,5 +362,6 @@ TEST(SnapshotPoses, EdgeCases) {
   EXPECT_EQ(q[2][0], 10.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -20,6 +20,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -291,5 +292,6 @@ TEST(EnvelopeSort, RanksCornersAndKeepsTiesInOrder) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

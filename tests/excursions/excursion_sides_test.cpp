@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kLines = 2;
 
@@ -108,5 +109,6 @@ TEST(ExcursionSides, EqualTopTensionsStay) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

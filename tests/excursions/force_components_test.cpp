@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = 3.14159265f;
 
@@ -201,5 +202,6 @@ TEST_F(ForceComponents, TiltProjection) {
   EXPECT_NEAR(r[0] * r[0] + p[0] * p[0], a * a + b * b + 0.02 * 0.02, 1e-8);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

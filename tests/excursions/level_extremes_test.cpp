@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kRows = 12;
@@ -163,5 +164,6 @@ TEST(LevelExtremes, PeakLoadGeometryByLbound) {
   EXPECT_EQ(c.RANCK(1), 500.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,7 +22,10 @@
 
 namespace harlox::testing {
 
-inline void no_response_update(float& RELDEG, const float&, const std::int32_t&, const logical&, const logical&) {
+// The relative heading stand-in of this fixture: every sea meets the barge
+// head-on. Named apart from the do-nothing stand-ins of other fixtures, which
+// a test program may link beside it.
+inline void head_on_heading_update(float& RELDEG, const float&, const std::int32_t&, const logical&, const logical&) {
   RELDEG = 0.0f;
 }
 
@@ -173,7 +176,7 @@ inline void set_tow_fixture() {
     g.YAWERG(i) = 0.5f * g.SPRNGZ * (n * g.DZYAW) * (n * g.DZYAW);
   }
   lincom.FCURNT_LNS = 0.0f;
-  relative_heading_seam.update = no_response_update;
+  relative_heading_seam.update = head_on_heading_update;
 }
 
 }  // namespace harlox::testing

@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -299,5 +300,6 @@ TEST_F(XySigRot, NestedUserForceSwitches) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

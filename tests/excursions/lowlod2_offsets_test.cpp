@@ -35,6 +35,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr float kTableStep = 100.0f;
@@ -767,5 +768,6 @@ TEST_F(BuoyPass, TwoTableSetsAndEverythingRestored) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

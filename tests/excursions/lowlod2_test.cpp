@@ -26,6 +26,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
@@ -205,5 +206,6 @@ TEST(Lowlod2Stage, SilentRunNeverPauses) {
   EXPECT_EQ(text.find("Press <RETURN>"), std::string::npos);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

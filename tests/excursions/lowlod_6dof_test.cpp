@@ -30,6 +30,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using namespace lowlod_steps;
 using testing::CapturedUnit;
@@ -291,5 +292,6 @@ TEST(Lowlod6Dof, NotesCarryTheVerticalComponent) {
   EXPECT_EQ(lines[at + 16], " 2. Mooring moments are reported about the Vessel coordinate point");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

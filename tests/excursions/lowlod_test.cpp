@@ -29,6 +29,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using namespace lowlod_steps;
 using testing::CapturedUnit;
@@ -378,5 +379,6 @@ TEST(Lowlod, NoEnvelopeRecordsWithoutSupportFiles) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

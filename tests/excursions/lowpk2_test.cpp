@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::has;
@@ -427,5 +428,6 @@ TEST(NormalModeReport, FullBlock) {
   EXPECT_EQ(report.lines(), expected);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

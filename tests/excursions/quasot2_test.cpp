@@ -24,6 +24,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using namespace quasot2_steps;
 using testing::CapturedUnit;
@@ -294,5 +295,6 @@ TEST(Quasot2, PagingBackRootsNothingTwice) {
   EXPECT_EQ(count("Resolved in VESSEL Coordinates"), 1u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 
@@ -293,5 +294,6 @@ TEST(LowFrequencyReportStage, SilentReportNeverPauses) {
   EXPECT_EQ(diagnostics.find("Press <RETURN>"), std::string::npos);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -12,6 +12,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // Both matrices are rotations (orthogonal, determinant 1), each the other's
 // inverse, and the vessel-to-global one turns the vessel's x axis onto the
@@ -134,5 +135,6 @@ TEST(SnapshotChoice, ChoiceTable) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

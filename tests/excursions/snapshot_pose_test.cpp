@@ -20,6 +20,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 struct PoseOut {
   float zlevl = -1, rotdrq[3] = {-1, -1, -1}, rotvlq = -1, rotmdq = -1;
@@ -128,5 +129,6 @@ TEST(SnapshotPose, TensionLegEquilibriumHoldsTheOffset) {
   EXPECT_NEAR(at_mean[0], e.XCGVAR, 0.01f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

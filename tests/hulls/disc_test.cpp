@@ -31,6 +31,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 
@@ -254,5 +255,6 @@ TEST(JackupPlaceholders, FailTheRun) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

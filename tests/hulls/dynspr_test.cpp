@@ -29,6 +29,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 
@@ -111,11 +112,13 @@ TEST_F(MooringSprings, NoOffsetNoReaction) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // The disc buoy on the spread with its mooring fed back: the moor-modified
 // iteration settles, the surge frequency is that of the estimated spring,
@@ -162,5 +165,6 @@ TEST(MooredDiscBuoy, IterationSettlesOnTheSpread) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -34,6 +34,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::golden;
 
@@ -263,5 +264,6 @@ TEST(HullPagesOnScreen, PauseAndRedraw) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -32,6 +32,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 
@@ -557,5 +558,6 @@ TEST_F(SquareLawPrompt, SilentRunStops) {
   EXPECT_EQ(testing::stop_status([&] { check(counts); }), platform::kExitError);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

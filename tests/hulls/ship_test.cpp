@@ -27,6 +27,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 
@@ -280,5 +281,6 @@ TEST_F(ShipBox, SuspiciousBoxToldOnceAskedEveryTime) {
   EXPECT_EQ(session.keys_left(), 0u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -30,6 +30,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cfloat = std::complex<float>;
 using testing::CapturedUnit;
@@ -207,5 +208,6 @@ TEST(DynlinReportList, LinesOfTheListOnly) {
   EXPECT_FALSE(in_report_list(1, 0));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

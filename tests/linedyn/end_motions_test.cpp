@@ -27,6 +27,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
@@ -260,5 +261,6 @@ TEST_F(MotionFiles, AMissingFirstFileIsAnAccessError) {
   EXPECT_NE(diag.text().find("DYNLINE"), std::string::npos);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using C = std::complex<float>;
 using testing::ConsoleSession;
@@ -267,5 +268,6 @@ TEST(HingeStatistics, CrossCorrelationAnomalyInASilentRun) {
   EXPECT_EQ(session.screen(), "");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

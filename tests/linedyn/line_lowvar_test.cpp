@@ -8,6 +8,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(LineLowVariation, OneAndTwoSigmaFromTheSnapshots) {
   struct Case {
@@ -50,5 +51,6 @@ TEST(LineLowVariation, LineOutsideTheTableGivesZero) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

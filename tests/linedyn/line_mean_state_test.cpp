@@ -25,6 +25,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 
@@ -244,5 +245,6 @@ TEST_F(MeanLineLoad, TrimOrHeelTurnsForceAndMoment) {
   EXPECT_GT(std::fabs(turned_f[1] - plain_f[1]), 1.0f);  // heel moves force between y and z
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::EndStatistics;
 using testing::MotionFile;
@@ -287,5 +288,6 @@ TEST(MotionStatistics, ShortFileEndsTheRunNamingIt) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::CapturedUnit;
@@ -217,5 +218,6 @@ TEST(NetVesselLoadReport, ConsolePausesAfterEachPage) {
   EXPECT_EQ(testing::count_of(session.screen(), "IX.  Net Vessel Load RAOs"), 4u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

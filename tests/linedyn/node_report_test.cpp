@@ -25,6 +25,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 
@@ -316,5 +317,6 @@ TEST(Nodeout, GoingBackReprintsBothTables) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

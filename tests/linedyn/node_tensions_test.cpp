@@ -14,6 +14,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kType = 3;
 constexpr float kUntouched = -7.0f;
@@ -116,5 +117,6 @@ TEST(FrictUpd, FrictionPassedUpTheNodes) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -24,6 +24,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::golden;
 
@@ -305,5 +306,6 @@ TEST(LineLoadPages, PausesStartThePagesOver) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

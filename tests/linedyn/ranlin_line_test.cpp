@@ -44,6 +44,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 using testing::CapturedUnit;
@@ -719,5 +720,6 @@ TEST(RanlinLineRealSolver, TensionsGrowWithTheLevel) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -38,6 +38,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::MotionFile;
 using testing::count_of;
@@ -607,5 +608,6 @@ TEST(RanlinCase, NodeTablesMatchTheGoldens) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::golden;
 using testing::has;
@@ -212,5 +213,6 @@ TEST(WaveFrequencySummaryReport, ConsolePauseAndRepeat) {
   EXPECT_NE(first.find(body), std::string::npos);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::golden;
 using testing::has;
@@ -416,5 +417,6 @@ TEST(RegularWaveReport, ConsolePausesAndRepeats) {
   EXPECT_EQ(session.keys_left(), 0u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

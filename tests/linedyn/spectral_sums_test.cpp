@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 using testing::kTwoPi;
@@ -192,5 +193,6 @@ TEST(CrossSpectrum, CorrelationOfShiftedResponses) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

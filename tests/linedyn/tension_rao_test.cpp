@@ -31,6 +31,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 
@@ -396,5 +397,6 @@ TEST_F(TensionTransferFunctionsOfALine, QuasiStaticOverride) {
   EXPECT_EQ(endcom.CFTOPP(1), endcom.CFTOPP(3));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -27,6 +27,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 using testing::kTwoPi;
@@ -289,5 +290,6 @@ TEST_F(WaveFrequencyStatistics, EnergyCheckWithNothingSummed) {
   EXPECT_GT(pascom.SWLBANDW, 0.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 using testing::Element;
@@ -179,5 +180,6 @@ TEST_F(ElementMotion, OutOfPlaneTerm) {
   EXPECT_NEAR(KEOOP, exact, 2e-3 * exact);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

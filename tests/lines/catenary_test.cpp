@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::Element;
 
@@ -351,5 +352,6 @@ TEST(Iter8p, SweepReproducesEverySolutionBitForBit) {
   EXPECT_EQ(hash, 0x6d5f32d756be7c0cull) << std::hex << hash;
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 
@@ -179,5 +180,6 @@ TEST_F(Stretch, NonlinearRootOutsideTheBracketStops) {
             "\n ++> Error return (IER = 2; Line #  1; Period =   7.85) from RTMI in CATSTR... \n\n");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -25,6 +25,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 using testing::Element;
@@ -222,5 +223,6 @@ TEST_F(LineDynamics, ConstantTensionSurface) {
   EXPECT_TRUE(std::isfinite(r.CTOPFP.real()));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

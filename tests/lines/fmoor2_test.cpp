@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // Per-line results and the stored geometry of one evaluation.
 struct LineResults {
@@ -309,5 +310,6 @@ TEST_F(Spread, PlanarForcesAgreeWithFmoor) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // One line toward +x, 250 from its anchor, on a table of three rows.
 class Planar : public ::testing::Test {
@@ -135,5 +136,6 @@ TEST_F(Planar, HeadingAndTurret) {
   EXPECT_NEAR(turret.TY, unturned.TY * std::cos(delta) - unturned.TX * std::sin(delta), 1e-3);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 struct Result {
   float RFORCE = 0, FGZTMP = 0, KSTATN = 0, KCATO = 0, SIGCP = 0, SIGCM = 0, YCATP = 0, YCATM = 0;
@@ -199,5 +200,6 @@ TEST_F(TableStiffness, AbortAtTheProbeWarningEndsTheRun) {
   EXPECT_EQ(testing::stop_status([&] { probe(3, 2.0f, 0.0f, 33.3f); }), platform::kExitOk);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -20,6 +20,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 using cd = std::complex<double>;
@@ -286,11 +287,13 @@ TEST_F(Waves, ResonanceGivesFiniteForces) {
   EXPECT_TRUE(std::isfinite(top.real()) && std::isfinite(bottom.real()));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // Held at the outer end of element 1 and driven at node N + 1 instead: the
 // mirror image of the same line, end forces and nodes swapped.
@@ -311,5 +314,6 @@ TEST_F(Waves, ReversedLineIsTheMirrorImage) {
   for (int n = 0; n < 3; ++n) EXPECT_EQ(reversed[2 - n], forward[n]) << n;
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

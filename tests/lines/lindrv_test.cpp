@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::Element;
 
@@ -121,5 +122,6 @@ TEST(DerivativesOfAStraightLine, NoSpanChangeStops) {
   EXPECT_EQ(session.screen(), "\n ++> Line  1: no span change in LINDRV.\n\n \n Press <RETURN> to continue: \n");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 struct State {
   float DELZ = 0, DELLAY = 0, H = 0, T = 0, V = 0, top = 0, bottom = 0, grounded = 0;
@@ -139,5 +140,6 @@ TEST(Loadup, SingleLayerIgnoresTheOffset) {
   EXPECT_FLOAT_EQ(raised.DELZ, level.DELZ + 2.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

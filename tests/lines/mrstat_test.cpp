@@ -19,6 +19,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::Element;
 
@@ -108,5 +109,6 @@ TEST_F(SpreadMooring, LayersSpanTheFairleadHeights) {
   EXPECT_EQ(outcom.DZTOTL(1, 4, 1), 890.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -20,6 +20,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 struct LayerCase {
   std::int32_t nlayer, midlyr;
@@ -176,5 +177,6 @@ TEST(Tnswrn, EachKindOncePerWord) {
   EXPECT_EQ(testing::stop_status([&] { TNSWRN(6, 5, 'A', 1, 1, "The tension", 2, fresh); }), 0);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::golden;
 
@@ -111,5 +112,6 @@ TEST(ReportOnScreen, GoingBackFromPagesOfElements) {
   EXPECT_EQ(testing::count_of(s, kSummary), 1u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

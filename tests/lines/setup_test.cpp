@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::Element;
 
@@ -257,5 +258,6 @@ TEST(Setup, ExcludedLines) {
   EXPECT_EQ(lincom.INRT_EXCL(2), 0);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

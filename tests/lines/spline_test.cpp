@@ -16,6 +16,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // An independent cubic spline: the moments M solve the usual system
 // h(i-1) M(i-1) + 2 (h(i-1) + h(i)) M(i) + h(i) M(i+1) = 6 (d(i) - d(i-1)),
@@ -211,5 +212,6 @@ TEST(Spline, ZeroWidthIntervalOfASilentRunGoesToItsDiagnostics) {
   EXPECT_EQ(diagnostics.text(), "bad xa input in splint\n");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -20,6 +20,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::Element;
 
@@ -219,5 +220,6 @@ INSTANTIATE_TEST_SUITE_P(
                  "     for (ityp,ielem) = ( 1, 1), and possibly others.\n\n \n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -11,6 +11,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(TableReach, EachWarningWordWarnsOnce) {
   testing::ConsoleSession session;
@@ -48,5 +49,6 @@ TEST(TableReach, EachWarningWordWarnsOnce) {
   EXPECT_EQ(second, 1);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::Element;
 
@@ -130,5 +131,6 @@ TEST_F(Vertical, WeightlessTouchdownElement) {
   EXPECT_NEAR(r.grounded, 600.0f, 1e-3);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 
@@ -127,5 +128,6 @@ TEST_F(BuoyTables, NoCandidateLine) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -26,6 +26,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kKnot = 1.687f;
@@ -194,5 +195,6 @@ TEST_F(CurrentDamping, NoCurrentSpeedStillClosesTheTotals) {
   EXPECT_NEAR(e.GMTOT2(), 0.25f, 1e-6f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

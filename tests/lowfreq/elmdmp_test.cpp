@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using cf = std::complex<float>;
 
@@ -127,5 +128,6 @@ TEST(DragLinearisation, GammaFailureStops) {
             " ++> Gamma function error in DMPINT\n");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -33,6 +33,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -496,5 +497,6 @@ TEST(Enfunc, SixDegreeOfFreedomTablesMatchThePlainOnesWithoutRotation) {
   for (int i = 1; i <= 90; ++i) EXPECT_NEAR(six(i), plain(i), 0.02f + 1e-4f * plain(i)) << i;
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -23,6 +23,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::LineDampingCase;
 
@@ -278,5 +279,6 @@ TEST_F(FairleadLoads, UnusableMapUnitIsAFileError) {
   EXPECT_NE(diagnostics().find("     file name Fairlead_Load_Map.tdax\n"), std::string::npos);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

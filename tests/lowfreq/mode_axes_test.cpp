@@ -12,6 +12,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kHeading = 0.7f;
@@ -178,5 +179,6 @@ TEST_F(ModeAxes, UndoingUsesTheMatrixLeftByTheTurn) {
   EXPECT_NEAR(tpcm.RFLD(1, 1), 30.0f, 1e-4f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

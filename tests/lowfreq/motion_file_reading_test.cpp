@@ -23,6 +23,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -168,5 +169,6 @@ TEST_F(MotionFileReading, TowFilesGiveTheHawserTheFirstSeaHeading) {
   close_motion_files(f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

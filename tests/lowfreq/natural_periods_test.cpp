@@ -33,6 +33,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kG = 32.152f;
@@ -388,11 +389,13 @@ TEST(InfinitePeriods, CalmSinglePointReportsSway) {
   EXPECT_NEAR(equilb.WYAWHI(), 1.847759f, 2e-6f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // ---- The hawser arrangement and the spring arrays.
 
@@ -490,5 +493,6 @@ TEST(MooringSprings, SparSpringArraysAndRollPitchModes) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 // 3 h storm at a 100 s period: N = 108 cycles.
@@ -406,5 +407,6 @@ TEST_F(PeakFactors, OverCriticalModeHasNoSide) {
   EXPECT_NEAR(P.FAC, std::sqrt(0.6f * 2.0f * std::log(108.0f)), kTol);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

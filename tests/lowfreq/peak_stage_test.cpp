@@ -24,6 +24,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kTol = 2e-5f;
 constexpr float kLongPeriod = 1.0e6f;
@@ -245,5 +246,6 @@ TEST_F(PeakStage, SparRollAndPitchTakeTheForcesTimesTheirArms) {
   expect_set(4, kLarger, kGaussian108);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

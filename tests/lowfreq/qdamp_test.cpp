@@ -15,6 +15,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::LineDampingCase;
 
@@ -135,5 +136,6 @@ TEST_F(LineDrag, FairleadsOnTheCentreDoNotYaw) {
   EXPECT_EQ(yaw.SYS, 0.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -37,6 +37,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kTugWeight = 800.0f;     // kips
@@ -348,5 +349,6 @@ TEST(TwoPassLoop, SurgeWordsCombine) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kGamfac = 0.02f;
 constexpr float kGmfac2 = 0.03f;
@@ -149,5 +150,6 @@ TEST_F(SquareLawLines, ATowsYawDragActsAtTheBargesTowpoint) {
   EXPECT_EQ(t.RFLD(1, 1), kTugTowpoint);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

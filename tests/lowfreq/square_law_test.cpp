@@ -25,6 +25,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -330,5 +331,6 @@ TEST_F(SquareLawFailure, SilentRunStopsWithoutAsking) {
   EXPECT_EQ(ConsoleSession::read_file(s_.dir() / "Diagnostics.ktxt"), kFailureMessage);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

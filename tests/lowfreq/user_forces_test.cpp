@@ -16,6 +16,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -185,5 +186,6 @@ TEST_F(UserForces, BookkeepingAddsScalesAndClearsForcesThatAreOff) {
   EXPECT_EQ(e.GM3UF3(), 0.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -27,6 +27,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = 3.1415927f;
 constexpr int kN = 11;  // periods 5 .. 15 s
@@ -366,5 +367,6 @@ TEST_F(WaveDamping, SparRollAndPitchTakeTheirArms) {
   EXPECT_FLOAT_EQ(e.GMTOT4(), 1.0f + e.GMWV4() + e.GMWDG4());
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

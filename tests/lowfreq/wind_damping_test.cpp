@@ -28,6 +28,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kKnot = 1.687f;  // ft/s
@@ -262,5 +263,6 @@ TEST_F(WindDamping, TowForcesAtThePassPoseHoldThePositioningForceOnce) {
   EXPECT_NEAR(e.FYENV, e.SYWND, 1e-4f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -23,6 +23,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 struct PerLine {
   std::array<float, kMaxLines> TOPTH{}, TOPTZ{}, TOPTT{}, TOPAN{}, BOTLIN{}, BOTAN{}, BOTTZ{}, BOTTH{}, LINERG{};
@@ -232,5 +233,6 @@ TEST(Vectors, DifferenceAndMean) {
   EXPECT_EQ(a[2], 2.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -16,6 +16,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // Energy at n points x = (i - i0) dx, i = 1..n.
 std::vector<float> table(int n, int i0, float dx, const std::function<double(double)>& energy) {
@@ -142,5 +143,6 @@ TEST(EnergyCorrection, BeyondTheTableStops) {
             " ++> Nonzero IER =  2 in NLNCOR\n     Press <RETURN> to continue\n");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -24,6 +24,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using Matrix = std::array<float, 36>;
 using Archive = std::array<float, 150 * 4>;
@@ -251,11 +252,13 @@ TEST(Widening, NothingForNoCount) {
   EXPECT_EQ(y[1], 2.5);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // FMRDP2 against FMOOR2 on the same pose: the same loads without a reference
 // heading; with one, FMOOR2 turns a plan rotation axis by it and FMRDP2 does
@@ -298,5 +301,6 @@ TEST_F(Stiffness, DoubleSweepTakesTheAxisAsPassed) {
   EXPECT_GT(std::fabs(turned[0]) + std::fabs(turned[1]), 0.05 * turned[2]);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

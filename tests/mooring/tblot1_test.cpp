@@ -28,6 +28,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::golden;
 
@@ -224,5 +225,6 @@ TEST(TableWarnings, FailedRowList) {
   EXPECT_EQ(list.view(), expect);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -64,5 +65,6 @@ TEST_F(Accout, EncounterFrequencyOfZero) {
   EXPECT_NE(s_.screen().find("\n ******"), std::string::npos) << s_.screen();
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

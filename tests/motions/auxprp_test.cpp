@@ -33,6 +33,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::Element;
@@ -304,5 +305,6 @@ TEST_F(StageRun, RolesTheStageCannotRunAreRefused) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

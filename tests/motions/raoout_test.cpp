@@ -25,6 +25,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using cf = std::complex<float>;
@@ -179,5 +180,6 @@ TEST_F(Raoout, ScreenPageRepeatsOnABackAnswerFileOnce) {
   EXPECT_EQ(testing::count_of(report(), "+++  QUASI-LINEAR RESPONSE RAOS (S.A./S.A.)  +++"), 1u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -24,6 +24,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -275,5 +276,6 @@ TEST_F(Relraoup, InvalidWaveSystemStopsBeforeStoringAnything) {
   EXPECT_EQ(pascom.HOR_WAV_RAO(1, 1), cf(0.0f, 0.0f));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

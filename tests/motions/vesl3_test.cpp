@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -133,5 +134,6 @@ TEST_F(Vesl3, LocalMotionTableOfTwoFairleads) {
   EXPECT_FLOAT_EQ(pascom.FLD_RAT(2), 3.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 using testing::items_of;
@@ -262,5 +263,6 @@ TEST(Setfgs, OnlyTheExactDefaultsCountAsClosed) {
   EXPECT_EQ(flag, 1);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

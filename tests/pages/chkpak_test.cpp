@@ -23,6 +23,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::CaseName;
@@ -653,5 +654,6 @@ TEST_F(MemberTest, CheckComputesCoefficientsOfDryMembersToo) {
   EXPECT_NEAR(tpcm.CYLCM(1, 1), 0.5f, 2e-4f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

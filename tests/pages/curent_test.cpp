@@ -20,6 +20,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 using testing::items_of;
@@ -363,5 +364,6 @@ TEST_F(ProfileTable, HelpAndUnknownCommands) {
   EXPECT_EQ(count_of(screen, " ++> Enter Current Speed Profile Specification"), 4u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
@@ -502,5 +503,6 @@ TEST(Shosel, EndTypeMenu) {
                             " 1) Free, Submerged\n 2) Water-piercing\n 3) Wall-terminated\n\n");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

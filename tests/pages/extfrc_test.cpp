@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
@@ -176,5 +177,6 @@ TEST_F(ExternalForce, ListingReturnsWithoutReading) {
   EXPECT_EQ(s.screen(), "");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

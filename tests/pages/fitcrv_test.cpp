@@ -19,6 +19,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -288,5 +289,6 @@ TEST(Fitcrv, ASilentRunFitsWithoutAskingForTheWeighting) {
   EXPECT_EQ(count_of(diagnostics.text(), "Curve fit will be unweighted"), 1u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

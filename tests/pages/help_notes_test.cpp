@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -183,5 +184,6 @@ TEST(HelpNotes, Extfhp) {
               {8, 1, {" ++> Item Number   8\n" + kSorryLine}}});
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -423,5 +424,6 @@ TEST(MaterialNotes, HeadingsScreensAndFallbacks) {
   EXPECT_EQ(line, 12);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

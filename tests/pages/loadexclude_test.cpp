@@ -14,6 +14,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -122,5 +123,6 @@ TEST(LoadExclude, ASilentRunIsNeitherWarnedNorKeptWaiting) {
   EXPECT_EQ(s.screen(), "");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -23,6 +23,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 using testing::items_of;
@@ -437,5 +438,6 @@ TEST(LoadModelNotes, AllNotesOneScreenEach) {
   EXPECT_NE(s.screen().find(" ++> Item Number  3\n"), std::string::npos);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

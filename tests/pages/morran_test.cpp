@@ -23,6 +23,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 using testing::items_of;
@@ -372,5 +373,6 @@ TEST(RandomWaveNotes, SpectrumTypes) {
               [](std::int32_t& line) { RANHP2(platform::kScreenUnit, platform::kKeyboardUnit, line); });
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -19,6 +19,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 using testing::items_of;
@@ -164,5 +165,6 @@ TEST_F(RegularWaves, HelpNotes) {
                       "                  ****  Regular Wave Definition Notes  ****\n");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

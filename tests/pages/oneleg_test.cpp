@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -584,5 +585,6 @@ TEST(Linhlp, FromThePage) {
   EXPECT_EQ(count_of(s.screen(), kTitleA), 2u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

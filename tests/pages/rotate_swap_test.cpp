@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -176,5 +177,6 @@ TEST(VesselSwap, ExchangesTheTwoVesselsProperAndNothingElse) {
   EXPECT_EQ(words_of_tpcm(), before);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
@@ -163,5 +164,6 @@ TEST(SemiOptions, HelpNotes) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
@@ -391,5 +392,6 @@ TEST_F(SitePage, ConversionHelp) {
   EXPECT_EQ(tpcm.NUNTS, kUnitsEnglish);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

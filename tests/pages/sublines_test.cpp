@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -502,5 +503,6 @@ TEST(SublineCounts, CountsFromAFileAreClamped) {
   EXPECT_EQ(type_designator(33), 'a');
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -19,6 +19,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 using testing::items_of;
@@ -272,5 +273,6 @@ TEST_F(Swell, TwoSwellListing) {
   EXPECT_EQ(t.LCOPY, 4);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -266,5 +267,6 @@ TEST(Entest, ClassifiesTheReply) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

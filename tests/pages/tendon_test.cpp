@@ -24,6 +24,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -321,5 +322,6 @@ TEST(Tendndp, ASilentRunWaitsForNobody) {
   EXPECT_EQ(count_of(diagnostics.text(), kBounds), 1u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

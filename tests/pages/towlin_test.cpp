@@ -20,6 +20,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -321,5 +322,6 @@ TEST(Tlnhlp, FromThePageWithTheNumberTyped) {
   EXPECT_EQ(tpcm.IPAG, 4);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

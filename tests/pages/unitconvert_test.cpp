@@ -23,6 +23,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -400,5 +401,6 @@ TEST_F(Values, AUnitSystemOfNeitherCodeConvertsNothing) {
   EXPECT_EQ(s.screen(), "  >>> Invalid argument in Toggle\n");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
@@ -291,5 +292,6 @@ TEST_F(Hydrostatics, Listing) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

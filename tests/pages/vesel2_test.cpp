@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
@@ -229,5 +230,6 @@ TEST_F(Gyradii, ListingReturnsWithoutReading) {
   EXPECT_EQ(text.find("Enter number"), std::string::npos);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

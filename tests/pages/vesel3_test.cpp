@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
@@ -200,5 +201,6 @@ TEST_F(PeriodDamping, ListingWritesShownItemsOnce) {
   EXPECT_NE(text.find("\f"), std::string::npos);  // the fifth listed page begins a printed page
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 using testing::last_page;
@@ -154,5 +155,6 @@ TEST_F(Wind, Listing) {
   EXPECT_EQ(count_of(listing, "Wind Conditions"), 1u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -11,6 +11,7 @@
 
 namespace harlox::platform {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(RunMain, EndsWithTheStatusOfTheStopOrOfAnEscapedException) {
   EXPECT_EQ(run_main([] {}), kExitOk);
@@ -55,11 +56,13 @@ TEST(RunCommand, AChildThatCannotBeWaitedForEndsTheWait) {
   EXPECT_EQ(run_command({"true"}), -1);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox::platform
 
 namespace harlox::platform {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // A reader's note about a file reaches the next stop that names the same file
 // (blanks at the end of either name aside), once; a stop about another file
@@ -105,5 +108,6 @@ TEST(InternalError, NamesTheProgramWhenItHasAName) {
   set_error_line_name(before);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox::platform

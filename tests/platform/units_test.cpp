@@ -18,6 +18,9 @@
 #include "support/console_session.hpp"
 #include "support/file_size_limit.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox::platform;
 using harlox::testing::ConsoleSession;
 
@@ -709,3 +712,6 @@ TEST(Units, TransfersAreCounted) {
   units().close(21);
   EXPECT_EQ(io_transfers(), before);
 }
+
+}  // namespace HARLOX_UNIT_ID
+}  // namespace

@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr double kExactTonnesPerKip = 0.45359237;
 constexpr double kExactMetresPerFoot = 0.3048;
@@ -90,5 +91,6 @@ TEST(CaseUnits, LengthStepIsOneLengthWithItsFactors) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -11,6 +11,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(CreatorCodes, NamesAndExpectedCounts) {
   for (const auto& c : kCreatorCodes) EXPECT_EQ(c.name.size(), 7u);
@@ -132,5 +133,6 @@ TEST(HeaderCodes, ProductsPlatformsAndPrecision) {
   EXPECT_FALSE(big_endian_computer(kComputerMacOsX));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

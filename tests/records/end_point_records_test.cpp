@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(EndPointRecords, WaveAmplitudeShowsThroughBothNames) {
   ENDCOM& E = endcom;
@@ -78,5 +79,6 @@ TEST(EndPointRecords, ResetClearsBothRecords) {
   EXPECT_EQ(motcom.RTAN2(150), 0.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -12,6 +12,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(EquilibriumRecord, PoseViewsShareTheirMembers) {
   equilb.XCGVAR = 1.5f;
@@ -123,5 +124,6 @@ TEST(WorkRecord, JacobianColumnsAndVectors) {
   EXPECT_EQ(local.GYNET, 5.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

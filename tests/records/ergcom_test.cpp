@@ -7,6 +7,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(EnergyRecord, StartsZeroAndResetsToZero) {
   reset_records();
@@ -44,5 +45,6 @@ TEST(EnergyRecord, OtherNamesReachTheSameWords) {
   EXPECT_EQ(c.ENGVAR(90, 3), 290.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -8,6 +8,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t word(std::int32_t cx, std::int32_t cy, std::int32_t cz) { return cx + 16 * cy + 256 * cz; }
 
@@ -124,5 +125,6 @@ TEST(ForceModels, ReplaceACode) {
   EXPECT_EQ(w, word(6, 2, 6) + (5 << 12));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -80,5 +81,6 @@ TEST(LowcofFile, CoefficientRecordRoundTrips) {
   EXPECT_EQ(std::memcmp(&back, &out, sizeof out), 0);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

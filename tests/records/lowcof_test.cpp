@@ -10,6 +10,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 template <class T>
 std::int32_t bits(const T& x) {
@@ -103,5 +104,6 @@ TEST(LowcofGlobal, ResetZeroesEveryWord) {
   EXPECT_EQ(std::memcmp(&lowcof, zero.data(), zero.size()), 0);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(ResponseStore, LayoutStoresEveryLimitAndLocation) {
   lay_out_response_store();
@@ -86,5 +87,6 @@ TEST(ResponseStore, ResetsClearEveryWord) {
   EXPECT_FALSE(response_store_laid_out());
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -14,6 +14,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // The word (as an integer) that a member of any type starts with.
 template <class T>
@@ -602,5 +603,6 @@ TEST(TpcmGlobal, ResetZeroesEveryWord) {
   EXPECT_EQ(std::memcmp(&tpcm, zero.data(), zero.size()), 0);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -32,6 +32,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -114,5 +115,6 @@ const BuoyTow kBuoyTows[] = {
 INSTANTIATE_TEST_SUITE_P(Tows, BuoyHeldAtTheWaterLine, ::testing::ValuesIn(kBuoyTows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

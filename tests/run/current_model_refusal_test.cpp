@@ -29,6 +29,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -171,5 +172,6 @@ TEST_P(CurrentModels, AreRefusedExactlyWhereAStageWouldReadThem) {
 INSTANTIATE_TEST_SUITE_P(Table, CurrentModels, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -38,6 +38,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -309,5 +310,6 @@ TEST_P(DamagedCases, EndInTimeLeaveTheCaseAndNeverReportANonNumberAsAResult) {
 
 INSTANTIATE_TEST_SUITE_P(Parts, DamagedCases, ::testing::Range(std::size_t{0}, kParts));
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -32,6 +32,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -395,5 +396,6 @@ TEST_P(PositioningForceList, RowsAddToTheNet) {
 INSTANTIATE_TEST_SUITE_P(Rows, PositioningForceList, ::testing::ValuesIn(kForceListRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -39,6 +39,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::file_text;
 using testing::split_lines;
@@ -232,5 +233,6 @@ TEST(LoadNotANumber, TheLowFrequencyStageNamesTheTugAndTheLoad) {
                     "The tug's wave drift force of the sea (sway) is not a number.");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

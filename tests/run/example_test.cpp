@@ -34,6 +34,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -368,5 +369,6 @@ const StoppedRun kStoppedRuns[] = {
 INSTANTIATE_TEST_SUITE_P(Runs, SilentRunScript, ::testing::ValuesIn(kStoppedRuns),
                          [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

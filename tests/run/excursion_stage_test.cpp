@@ -38,6 +38,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -437,5 +438,6 @@ TEST(ExcursionStageDriver, TheExportWritesIntoTheFolderItMade) {
       << session.screen();
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

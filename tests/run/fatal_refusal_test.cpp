@@ -26,6 +26,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -100,5 +101,6 @@ TEST(FatalWarningRefusals, OneLineNoAsterisksWhereTheValueIs) {
   EXPECT_GT(fatal, 40);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -38,6 +38,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -707,5 +708,6 @@ TEST(LineTablesReadBeyondTheirLastRow, EachStageWarnsOnce) {
   EXPECT_EQ(count(" ++> Warning: An estimated tension for line number  1, and possibly\n"), 1u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -49,6 +49,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ChildInput;
@@ -676,5 +677,6 @@ TEST(HostileFileSystem, AFullFileSystemStopsNamingNoSpaceLeft) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

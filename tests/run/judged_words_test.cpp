@@ -28,6 +28,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
@@ -839,7 +840,9 @@ TEST(JudgedWordRefusal, DoublingRowsEndInTheTable) {
     testing::ConsoleSession session({""});  // the line table stage's pause
     testing::new_case();
     testing::valid_tow();
-    if (r.metric) ASSERT_TRUE(convert_case_units());
+    if (r.metric) {
+      ASSERT_TRUE(convert_case_units());
+    }
     tpcm.v1.HMIN = r.hmin;
     tpcm.v1.TLOAD = r.tload;
     EXPECT_EQ(cause_of_tpcm(), r.refusal);
@@ -909,5 +912,6 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

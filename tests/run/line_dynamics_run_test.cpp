@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 using testing::file_text;
@@ -219,5 +220,6 @@ TEST(LineDynamicsRun, TransferFunctionOnlyTowHasNoLoadOnItsTowline) {
   EXPECT_FALSE(std::filesystem::exists(session.dir() / "RANOUT.ktxt"));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -49,6 +49,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::EndLoads;
@@ -213,5 +214,6 @@ TEST_P(LineMinima, EveryMinimumAtOrBelowItsMeanAndOneAnswerInEveryTable) {
 INSTANTIATE_TEST_SUITE_P(Tows, LineMinima, ::testing::ValuesIn(kTows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -42,6 +42,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -409,5 +410,6 @@ TEST_P(LowdatWordsRead, AreExactlyTheJudgedWords) {
 INSTANTIATE_TEST_SUITE_P(Tows, LowdatWordsRead, ::testing::ValuesIn(kTows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

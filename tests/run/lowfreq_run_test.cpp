@@ -40,6 +40,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::count_of;
 using testing::file_text;
@@ -370,5 +371,6 @@ TEST(LowFrequencyRun, LinearTowlineOfTheTowedPair) {
   EXPECT_EQ(wrong, 0);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

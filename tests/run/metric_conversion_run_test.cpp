@@ -41,6 +41,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::split_lines;
@@ -280,5 +281,6 @@ const Conversion kConversions[] = {
 INSTANTIATE_TEST_SUITE_P(Tows, MetricConversion, ::testing::ValuesIn(kConversions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

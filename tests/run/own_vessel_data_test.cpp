@@ -39,6 +39,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 
@@ -272,5 +273,6 @@ TEST(OwnYawTable, TheTowLeavesTheTugsUnread) {
   expect_same_files(tugs, without);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -16,6 +16,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using S = Stage;
 
@@ -153,5 +154,6 @@ TEST(OffsetCases, TakeTheirDistancesAndLabels) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

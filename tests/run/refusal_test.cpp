@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::file_text;
 using testing::files_in;
@@ -752,5 +753,6 @@ TEST(CommandLine, HelpGoesToStandardOutput) {
   EXPECT_TRUE(files_in(session).empty());
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -36,6 +36,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::file_text;
 using testing::files_in;
@@ -366,5 +367,6 @@ TEST(DefaultCase, IsRefusedAfterItsWarnings) {
   EXPECT_EQ(files_in(session), (std::vector<std::string>{"Diagnostics.ktxt", "HARDAT", "LOWDAT"}));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -30,6 +30,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -141,5 +142,6 @@ const Row kRows[] = {
 INSTANTIATE_TEST_SUITE_P(Rows, SettledOffset, ::testing::ValuesIn(kRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

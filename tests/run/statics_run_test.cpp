@@ -32,6 +32,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::file_text;
 using testing::files_in;
@@ -383,5 +384,6 @@ TEST(LowFrequencyTow, LineDragCountsInTheEnvironmentAndTheSummary) {
   EXPECT_NEAR(full_environment_force_x(file_text(session, "MEANOUT.ktxt")), drag, 0.011);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

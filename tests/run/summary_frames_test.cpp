@@ -47,6 +47,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // ---------------------------------------------------------------------------
 // The tows.
@@ -416,5 +417,6 @@ TEST_P(SummaryFrames, LineRowsAreTheLineTable) {
 INSTANTIATE_TEST_SUITE_P(Tows, SummaryFrames, ::testing::ValuesIn(kTows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -41,6 +41,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::count_of;
@@ -203,11 +204,13 @@ TEST(TimeDomainExportRun, TheLaterStagesSeeTheSameState) {
   for (const auto& [name, bytes] : without.files) EXPECT_EQ(bytes, with.files[name]) << name;
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // The damping map's vessel passes at the tow's mean pose write the
 // "LINEANG" of the low-frequency solver's barge pass: the towline seen
@@ -291,5 +294,6 @@ TEST(TimeDomainExportRun, TheBargesViewKeepsTheTowlinesHeight) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -61,6 +61,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::after;
 using testing::numbers;
@@ -804,5 +805,6 @@ TEST(OpposedDrift, TheLargerExtremeGoesWhereTheWaveDriftPushes) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -44,6 +44,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::after;
 using testing::file_text;
@@ -447,5 +448,6 @@ TEST_P(TowHeadings, RunOrStopAfterStatics) {
 INSTANTIATE_TEST_SUITE_P(Rows, TowHeadings, ::testing::ValuesIn(rows()),
                          [](const auto& info) { return info.param.name; });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

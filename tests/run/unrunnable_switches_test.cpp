@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 struct Row {
   const char* name;
@@ -194,5 +195,6 @@ TEST(UnrunnableSwitches, AreTheReadOnesOutsideZeroAndOne) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

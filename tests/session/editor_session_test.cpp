@@ -37,6 +37,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -1737,5 +1738,6 @@ std::string row_name(const ::testing::TestParamInfo<Scenario>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Table, EditorSession, ::testing::ValuesIn(scenarios()), row_name);
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -30,6 +30,7 @@ using harlox::testing::count_of;
 namespace fs = std::filesystem;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 class EndOfSession : public ::testing::Test {
  protected:
@@ -594,4 +595,5 @@ TEST_F(EndOfSession, SilentRunWithPlainWarningsGoesOnToTheListing) {
             std::string::npos);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

@@ -26,6 +26,7 @@ using harlox::testing::has;
 namespace fs = std::filesystem;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kCaseWords = 78635;
 
@@ -302,4 +303,5 @@ TEST_F(Import, FileIsOnlyRead) {
   EXPECT_EQ(ConsoleSession::read_file("ND"), bytes);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

@@ -32,6 +32,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::has;
@@ -915,5 +916,6 @@ TEST_F(Loader, ListingPassOnlyWritesTheTitle) {
   EXPECT_EQ(s.screen(), "");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

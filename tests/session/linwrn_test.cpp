@@ -23,6 +23,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CaseName;
 using testing::CheckCase;
@@ -945,5 +946,6 @@ TEST(PreRunChecks, DefaultNewTowingCase) {
   EXPECT_EQ(warnem, 6);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

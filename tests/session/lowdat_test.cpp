@@ -14,6 +14,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -177,5 +178,6 @@ TEST(CoefficientFile, NewCaseCounts) {
   EXPECT_EQ(lowcof.v2.NUQQPT, 0);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

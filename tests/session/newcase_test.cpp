@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kImage = 78635;
 constexpr std::int32_t kBlanks = 0x20202020;
@@ -250,5 +251,6 @@ TEST(Mrinit, OtherProducts) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -24,6 +24,7 @@ using harlox::testing::ConsoleSession;
 namespace fs = std::filesystem;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kCaseWords = 78635;
 constexpr std::int32_t kCoefWords = 680;
@@ -444,4 +445,5 @@ TEST(Finish, ChainingAfterChangesWarnsAndRunsTheProgramOnReturn) {
   EXPECT_FALSE(fs::exists("HARBAK"));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

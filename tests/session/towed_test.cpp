@@ -24,6 +24,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -221,5 +222,6 @@ TEST(Towed, ForwardAndBackThroughTheWholeChain) {
   EXPECT_EQ(r.pages, forward + " " + back);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

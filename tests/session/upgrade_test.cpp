@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -552,5 +553,6 @@ TEST_F(OtherCreators, ImportStepsAroundTheCrossCompatibilityNote) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

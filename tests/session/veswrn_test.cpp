@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::CaseName;
@@ -663,5 +664,6 @@ TEST(Veswrn, ProductsBelowTenSkipTheLoadModelTests) {
   EXPECT_EQ(s.screen(), "<<CLS>>\n" + shown({kWindArea, spar_semi, kMismatch}));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -12,6 +12,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(Judged, NamesTheValueWhereItIsAndWhatItMustBe) {
   EXPECT_EQ(judged("the barge's bow shape factor", page_item(8, 21), value_text(-1.0f), "0 or more"),
@@ -33,5 +34,6 @@ TEST(DetailLines, WrapAtWordsWithinTheScreen) {
   EXPECT_EQ(detail_lines(""), std::vector<std::string>{});
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

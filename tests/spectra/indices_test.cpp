@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -197,5 +198,6 @@ TEST(Gridpt, ZeroFrequencyLandsOnTheLongestPeriod) {
   EXPECT_EQ(jj, 3);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::lay_out_grid;
 using testing::set_periods;
@@ -215,5 +216,6 @@ TEST_F(ResponseSpectrum, FollowingSeasTurningBackStayFinite) {
   EXPECT_GT(m0, 0.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::lay_out_grid;
 using testing::set_periods;
@@ -116,5 +117,6 @@ TEST_F(Spcproces, NegativeDensitiesCountByMagnitude) {
   EXPECT_EQ(rms_, 0.0f);  // a negative variance has no root
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

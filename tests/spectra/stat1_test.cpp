@@ -25,6 +25,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::lay_out_grid;
@@ -222,5 +223,6 @@ TEST_F(Stat1, PointFamilyFromSquaredModuli) {
   EXPECT_FLOAT_EQ(himem.RLDUM(kLcnacc + 2 * (8 * kNhtnhd)), 3.0f * s0);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

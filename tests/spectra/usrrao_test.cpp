@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::lay_out_grid;
@@ -217,5 +218,6 @@ TEST(Cintrp4, BilinearAcrossTheCell) {
   EXPECT_EQ(out, std::complex<float>(7.0f, 6.0f));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

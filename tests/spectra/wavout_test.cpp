@@ -19,6 +19,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -277,5 +278,6 @@ TEST_F(Wavout, AFileThatCannotBeOpenedIsReported) {
       << s_.screen();
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

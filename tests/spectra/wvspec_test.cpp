@@ -22,6 +22,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::lay_out_grid;
@@ -356,5 +357,6 @@ INSTANTIATE_TEST_SUITE_P(
                 {" ++>  Non-monotonic frequencies in WAVSPEC.txt   at table row   3:\n"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -20,6 +20,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // The built libraries of the program, one path a line (written by the build).
 std::vector<std::string> program_libraries_built() {
@@ -166,5 +167,6 @@ TEST(ResetBeforeEachTest, B_StartsFromAClearedCaseRecord) {
   EXPECT_EQ(tpcm.DEPTH, 0.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

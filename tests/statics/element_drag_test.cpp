@@ -11,6 +11,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::midpoint;
 
@@ -406,5 +407,6 @@ TEST_F(CatenaryFixSums, ElementAboveTheWaterHasNoSums) {
   EXPECT_EQ(o.yd, 0.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -30,6 +30,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::count_of;
@@ -348,5 +349,6 @@ TEST_F(PlanarSolver, TurretWithoutARootStops) {
   EXPECT_EQ(session.keys_left(), 0u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

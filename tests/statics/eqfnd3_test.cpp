@@ -29,6 +29,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using Vec6 = std::array<float, 6>;
 
@@ -395,5 +396,6 @@ TEST_F(SixDof, NoWaterUnderTheKeel) {
   for (float x : r.X) EXPECT_TRUE(std::isfinite(x));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

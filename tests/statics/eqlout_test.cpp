@@ -28,6 +28,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::has_in_line;
 
@@ -418,5 +419,6 @@ TEST_F(Summary, TurretAndRotationRows) {
   EXPECT_TRUE(has_in_line(summary(in), "Turret Rotation (deg)"));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -21,6 +21,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::midpoint;
@@ -286,5 +287,6 @@ TEST_F(CatenarySpread, SixDegreeOfFreedomLookupAgreesAtNoOffset) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

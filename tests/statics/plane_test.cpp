@@ -8,6 +8,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(PullDown, LawInTheRadialOffset) {
   struct Case {
@@ -63,5 +64,6 @@ TEST(PlaneRotation, TurnsCounterClockwise) {
   EXPECT_EQ(y, -1.25f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -25,6 +25,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::stop_status;
@@ -242,5 +243,6 @@ TEST_F(HeadingSearch, TooManyHeadingsStops) {
   EXPECT_NE(r.TANGLE(30), 0.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

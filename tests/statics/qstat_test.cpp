@@ -32,6 +32,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::file_text;
@@ -300,5 +301,6 @@ TEST(Qstat, SwellOutsideThePeriodGridStops) {
   EXPECT_EQ(file_text(session, "MEANOUT.ktxt"), "");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

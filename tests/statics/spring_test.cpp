@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kH0 = 100.0f;
 constexpr float kSlope = 2.0f;
@@ -217,5 +218,6 @@ TEST_F(LinearSpread, MooringLoadBalancesTheClosedFormOffset) {
   EXPECT_NEAR(FZ, 0.0f, 1e-6f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

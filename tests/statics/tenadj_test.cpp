@@ -10,6 +10,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
@@ -137,5 +138,6 @@ TEST(TensionForLineDrag, DegenerateLinesGiveNoNaN) {
   EXPECT_EQ(adjust(5.0f, 0.0f, 0.0f, 0.0f).P, 0.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -16,6 +16,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // The towline as statics leaves it: fairlead on the tug's stern towpoint,
 // plan angle from the tug back to the barge; the barge's bow towpoint in
@@ -134,5 +135,6 @@ TEST(BargeTowlineEnd, OtherCasesKeepTheirLines) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

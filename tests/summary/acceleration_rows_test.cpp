@@ -15,6 +15,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using namespace testing;  // the row readers and column names
 
@@ -79,5 +80,6 @@ TEST(AccelerationRows, SixRowsInTwoGroupsAlikeInEveryBlock) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -9,6 +9,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 struct Poses {
   PoseTable gxmax{}, gxmin{}, gymax{}, gymin{};
@@ -155,11 +156,13 @@ TEST(LineExtremesByAlgorithm, BlocksAndCodesSelectTheirCaseAndLevel) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 struct VesselTables {
   PoseTable gxmax{}, gxmin{}, gymax{}, gymin{}, unused{};
@@ -253,11 +256,13 @@ TEST(VesselMotionStatistics, YawFromItsOwnTablesAndHeaveWithoutSinglePointExtrem
   EXPECT_FLOAT_EQ(r.maxt, 0.8f + 1.5f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // The worked example: extreme snapshots 620, 540, 380, 450; one-sigma
 // 520, 470, 530, 480; two-sigma 545, 440, 555, 450; mean snapshot 500.
@@ -349,5 +354,6 @@ TEST(VesselLoadStatistics, WaveFrequencySigmaAndTheBestEstimateWithoutAmplitudes
   EXPECT_FLOAT_EQ(best.min, 380.0f);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -19,6 +19,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr int kHingeUnit = 124;
 constexpr int kLine = 5, kType = 2;
@@ -355,5 +356,6 @@ TEST(HingeSection, BestEstimateBlockFiltersTheCatenaryYExtremes) {
   EXPECT_NEAR(std::strtod(row[12].c_str(), nullptr), kDeg * -0.07, 0.006);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

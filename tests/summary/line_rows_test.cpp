@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::expect_row;
 using testing::RowEnd;
@@ -300,5 +301,6 @@ TEST(FairleadRows, NodeResultsReplaceFairleadRows) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

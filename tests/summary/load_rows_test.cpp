@@ -15,6 +15,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::expect_row;
 using testing::RowValues;
@@ -317,5 +318,6 @@ TEST(VesselLoadRows, NetSigmaIsTheRootSumOfSquaresOnEveryRow) {
   EXPECT_EQ(testing::tab_fields(lines[6])[3], "        3.00");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -27,6 +27,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using namespace testing;  // the row readers and column names
 
@@ -555,5 +556,6 @@ TEST(VesselMotionRows, TurningCurrentProfileWarnsAndAsks) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -13,6 +13,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr int kUnit = 123;
 constexpr int kLine = 7, kType = 3;
@@ -104,11 +105,13 @@ TEST(LineMeanGeometryBlock, NodeLabelsOfLongLinesAndEqualTableRows) {
   EXPECT_EQ(lines.back().substr(0, 13), "   Anchor_T  ");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr int kTableLine = 4, kTableType = 2;
 
@@ -216,5 +219,6 @@ TEST(NodeTables, LineAxesAndAnExcludedLine) {
   EXPECT_EQ(lines[13], row("  Anchor_Z  ", zeros, true));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

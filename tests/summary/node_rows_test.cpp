@@ -17,6 +17,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr int kSummaryUnit = 21, kNodeUnit = 123;
 constexpr int kLine = 7, kType = 3;
@@ -286,5 +287,6 @@ TEST(NodeLoadRows, NodeMotionSectionsFollowEachLine) {
   EXPECT_EQ(shared.lines(), expected);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -14,6 +14,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(NodeLowFrequencyVariation, LargerSideOfEachLevelAtTheNodeAsked) {
   struct Case {
@@ -152,11 +153,13 @@ TEST(NodeMotionAxes, EarthAndLineAxesForBothKindsOfInput) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // Node 3 of line 9 with values that name their own case and level:
 // amplitude along the tangent 10c + s at offset case c, level s; X position
@@ -248,5 +251,6 @@ TEST(NodeMotionStatistics, LineAxesProjectTheExcursionOnTheTangent) {
   EXPECT_NEAR(hfmax, 33.0f * c30, 1e-4);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

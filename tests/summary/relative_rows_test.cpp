@@ -18,6 +18,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using namespace testing;  // the row readers and column names
 
@@ -233,5 +234,6 @@ TEST(RelativeMotionRows, ZeroRateGivesNoCrossingPeriod) {
   for (int i = 2; i < 5; ++i) EXPECT_EQ(read_row(lines[i]).v[kZeroUp], 0.0);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

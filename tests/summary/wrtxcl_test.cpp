@@ -26,6 +26,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::golden;
 using testing::count_of;
@@ -364,11 +365,13 @@ TEST(WrtxclFrame, TreatmentNamesAreSeventyFiveCharacters) {
   EXPECT_EQ(xcl_treatment_name(6, 1), xcl_treatment_name(6, 2));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // A moored vessel with results in every record the rows read: offset
 // tables, vessel loads, line loads of line 1 and an excluded line 2 of
@@ -583,5 +586,6 @@ TEST(WrtxclWhole, BasinUnitsScaleLoadsOnly) {
   EXPECT_EQ(scaled, 3u * (8 + 2));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -10,6 +10,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr int kUnit = 21;
 
@@ -134,5 +135,6 @@ TEST(XclRow, LabelKeepsItsOwnLengthBlanksIncluded) {
   EXPECT_EQ(lines[0].size(), 9u + 12u * 13u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -16,6 +16,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ChildInput;
@@ -98,5 +99,6 @@ TEST(ChildRuns, SideBySideEachOutcomeIsThatOfItsJob) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -15,6 +15,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -103,5 +104,6 @@ TEST(RunFileScan, ReadsEveryReportOfTheFolderButTheCaseScratchAndSkippedCopies) 
                                       "td_aux/map.txt: 1.0 Infinity"}));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -10,6 +10,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // The comparison of a report's start with its golden (as the report stages
 // that write more after the reviewed part make it) passes on an empty
@@ -32,5 +33,6 @@ TEST(LastPage, ATitleNeverShownFailsTheTestNamingIt) {
                           "never shows the page titled \"Page 7: Towline\"");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -28,6 +28,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::CapturedUnit;
 using testing::ConsoleSession;
@@ -228,5 +229,6 @@ TEST_F(ForceTables, CalmCaseWritesTheWindAndCurrentTablesOnly) {
   EXPECT_NE(s_.screen().find("\n >>> End Bristalon support enviromental mapping...\n\n"), std::string::npos);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

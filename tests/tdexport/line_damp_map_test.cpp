@@ -26,6 +26,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::map_rows;
 using testing::MapRow;
@@ -255,5 +256,6 @@ TEST_F(DampMap, TurretHeadingPutBack) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -27,6 +27,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -321,5 +322,6 @@ TEST_F(MoorExport, AMissingFolderIsTheFileOpenReport) {
       << s_.screen();
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

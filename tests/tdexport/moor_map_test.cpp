@@ -23,6 +23,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 using testing::split_lines;
@@ -340,5 +341,6 @@ TEST_F(Turret, FreeTurretMapStopsOnAnUnstableTurret) {
   EXPECT_EQ(ConsoleSession::read_file("map.tdax").substr(0, 18), "   33  33  33  100");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

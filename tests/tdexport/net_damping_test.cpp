@@ -23,6 +23,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::DampingCase;
 using testing::map_rows;
@@ -181,5 +182,6 @@ TEST_F(WaveFrequencyLineDamping, CaseWordsPutBack) {
   EXPECT_FALSE(std::filesystem::exists(session.dir() / "SHIPSUM.ktxt"));  // no summary for the map
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

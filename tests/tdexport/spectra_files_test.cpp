@@ -27,6 +27,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -267,5 +268,6 @@ TEST_F(ExportSpectra, SpectrumFiles) {
             ConsoleSession::read_file("td_aux/Var_WvRfl_Fspec.tdax"));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -14,6 +14,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
 
@@ -284,5 +285,6 @@ TEST(SquallOptions, OptionsByNameShareTheGroups) {
   EXPECT_EQ(squalcom.IntVarArray(8), 4);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

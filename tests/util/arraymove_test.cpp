@@ -17,6 +17,7 @@
 using namespace harlox;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // A buffer of distinct words: word k (0-based) holds 1000 + k.
 std::vector<std::int32_t> numbered(std::size_t n) {
@@ -282,4 +283,5 @@ TEST(Clear, EmptyRangesChangeNothing) {
   EXPECT_EQ(v, before);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

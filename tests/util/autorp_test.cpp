@@ -13,6 +13,7 @@
 using namespace harlox;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
@@ -265,4 +266,5 @@ TEST(Autorp, EndOfKeyboardInputStops) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

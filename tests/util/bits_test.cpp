@@ -13,6 +13,7 @@ using namespace harlox;
 using harlox::testing::ConsoleSession;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kMin = INT32_MIN;
 constexpr std::int32_t kMax = INT32_MAX;
@@ -239,4 +240,5 @@ TEST(BadArguments, TheWordIsLeftAsItWas) {
   EXPECT_EQ(w, 0x1234);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

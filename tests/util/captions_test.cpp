@@ -10,6 +10,7 @@
 using namespace harlox;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // Expected result: the text followed by blanks up to the result length.
 std::string padded(std::string_view text, std::size_t n) {
@@ -109,4 +110,5 @@ TEST(Captions, LongestWaveNamesFillTheSelectionColumn) {
   for (std::int32_t code = 0; code <= 10; ++code) EXPECT_LE(WAVPRT(code).trimmed().size(), 23u) << code;
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

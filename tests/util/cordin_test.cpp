@@ -14,6 +14,7 @@
 using namespace harlox;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using Row = std::array<float, 3>;
 using Table = std::vector<Row>;
@@ -552,4 +553,5 @@ TEST(Cordin, EndOfKeyboardInputStops) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

@@ -20,6 +20,9 @@ using harlox::testing::ConsoleSession;
 
 using harlox::testing::stop_status;
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 TEST(Readi, NavigationLettersNumbersAndOddLines) {
   struct Case {
     const char* typed;
@@ -522,3 +525,6 @@ TEST(Acerr, OfASilentRunWithoutDiagnosticsGivesItsReportAsTheCause) {
   EXPECT_EQ(session.screen(), "");
   EXPECT_EQ(session.keys_left(), 1u);
 }
+
+}  // namespace HARLOX_UNIT_ID
+}  // namespace

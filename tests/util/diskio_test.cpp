@@ -20,6 +20,7 @@ using namespace harlox;
 using harlox::testing::ConsoleSession;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kCaseWords = 78635;  // words of a case data file
 constexpr std::int32_t kSentinel = -559038737;  // 0xDEADBEEF: image words that must stay
@@ -502,4 +503,5 @@ TEST(Vrcvrt, ReadsTheVersionWordAsAReal) {
   EXPECT_EQ(std::bit_cast<std::uint32_t>(v), 0xffc00001u);  // no conversion, even of a NaN
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

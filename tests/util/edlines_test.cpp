@@ -14,6 +14,7 @@ using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 std::string dots(std::size_t n) { return std::string(n, '.'); }
@@ -174,4 +175,5 @@ TEST(Wrninc, NoPauseWithOneKindOnlyOrInSilentRuns) {
   EXPECT_EQ(diag.text(), "");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

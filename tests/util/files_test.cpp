@@ -22,6 +22,9 @@ using harlox::testing::ConsoleSession;
 
 using harlox::testing::stop_status;
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 TEST(Qzopen, ReplaceEmptiesOrCreatesAndFormsAreChosen) {
   ConsoleSession s;
   ConsoleSession::write_file("REPORT.ktxt", "old content\n");
@@ -132,7 +135,6 @@ TEST(DateTime, ClockReadings) {
   CHEWIT(12345);  // busy work on values outside [-1, 1] raises nothing
 }
 
-namespace {
 // Moves on one second at every second reading, so a time reading and the
 // date reading after it always see the same moment.
 class PairClock final : public platform::Clock {
@@ -149,7 +151,6 @@ class PairClock final : public platform::Clock {
   platform::LocalTime held_;
   int n_ = 0;
 };
-}  // namespace
 
 TEST(DateTime, QzdelayLimitsAndMidnight) {
   ConsoleSession s;
@@ -173,3 +174,6 @@ TEST(DateTime, QzdelayLimitsAndMidnight) {
   QZDELAY(d, n);
   EXPECT_EQ(d, 86400);
 }
+
+}  // namespace HARLOX_UNIT_ID
+}  // namespace

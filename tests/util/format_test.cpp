@@ -15,6 +15,7 @@
 
 namespace harlox::fmt {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 struct IntCase {
   const char* field;
@@ -374,5 +375,6 @@ TEST(FormatReused, SameRecordsAsThePlainWrites) {
   EXPECT_EQ(free_form_reused_v("y"), " y");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox::fmt

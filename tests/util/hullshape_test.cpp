@@ -15,6 +15,7 @@ using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kScreen = 6;
 constexpr std::int32_t kSilent = 41;
@@ -279,4 +280,5 @@ TEST(SlowMode, StillWaterDamping) {
   EXPECT_NEAR(GAMSTL(0.3f, 1.5f, 0.8f), 0.03002175, 2e-8);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

@@ -15,6 +15,7 @@ using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // A line built from texts placed at given columns (counted from 1, rising).
 class Row {
@@ -196,4 +197,5 @@ TEST(Ibig, LargestOfFour) {
   EXPECT_EQ(IBIG(9, 2, 3, 4), 9);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

@@ -16,6 +16,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using std::int32_t;
 using cf = std::complex<float>;
@@ -403,5 +404,6 @@ TEST(SmallProducts, MoreThanSixDimensionsStopsAfterTheMessage) {
   EXPECT_EQ(v, std::vector<float>(7, 2.0f));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -9,6 +9,7 @@
 using namespace harlox;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // Integrand wrapper that records where it was evaluated.
 struct Recorder {
@@ -200,4 +201,5 @@ TEST(SimpsonWeights, SeiveAndSmpfac) {
   EXPECT_NEAR(sum * 0.25 / 3.0, 0.2005208333, 1e-10);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

@@ -11,6 +11,7 @@
 
 namespace harlox::fmt {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -275,5 +276,6 @@ TEST(ListReading, ContinuesOntoNextRecords) {
   EXPECT_EQ(none.feed("1 2"), Status::Done);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox::fmt

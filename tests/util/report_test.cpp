@@ -15,6 +15,7 @@ using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
@@ -163,4 +164,5 @@ TEST(Twopg, PairsListedScreensOnPrintedPages) {
   EXPECT_EQ(s.screen(), "");  // the listing never clears the screen
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

@@ -9,6 +9,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 double cubic(double x) { return x * x * x - 2.0 * x - 5.0; }
 double cos_minus_x(double x) { return std::cos(x) - x; }
@@ -133,5 +134,6 @@ TEST(Rtmidp, TheFunctionGetsACopyAndTheResultMayAliasItsData) {
   EXPECT_NEAR(X, 2.09455148154232659, 1e-12);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

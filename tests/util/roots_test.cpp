@@ -10,6 +10,7 @@
 using namespace harlox;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 float cubic(float x) { return x * x * x - 2.0f * x - 5.0f; }
 float cos_minus_x(float x) { return std::cos(x) - x; }
@@ -334,4 +335,5 @@ TEST(Brackt, FindsTheFirstBracketingPair) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

@@ -9,6 +9,7 @@
 using namespace harlox;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 // Reference values below are J_n, Y_n, I_n, K_n, Gamma and the upper
 // incomplete gamma at the float value of the argument, to ten digits
@@ -407,4 +408,5 @@ TEST(Gmaprx, FollowsTheTruncatedAsymptoticSeries) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

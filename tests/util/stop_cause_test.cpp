@@ -7,6 +7,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(StopCause, IsTheMessageInOneLineWithoutItsMark) {
   const struct {
@@ -40,5 +41,6 @@ TEST(StopCause, OfAFileThatCannotBeOpened) {
             "User-supplied force coefficients \"TUGWIND.txt\" not a regular file");
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

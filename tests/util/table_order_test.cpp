@@ -8,6 +8,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(TableOrder, FirstEntryThatBreaksStrictMonotony) {
   const float nan = std::nanf("");
@@ -37,5 +38,6 @@ TEST(TableOrder, FirstEntryThatBreaksStrictMonotony) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -11,6 +11,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using std::int32_t;
 
@@ -437,5 +438,6 @@ TEST(MaxMin, ExtremesDirectionAndMonotony) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -18,6 +18,7 @@ using harlox::testing::ConsoleSession;
 using harlox::testing::join_lines;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
@@ -216,4 +217,5 @@ TEST(Titlpg, GoesToTheScreenWithoutPausing) {
             join_lines(title_page("10", "  Subline Capacity:  25 items ", "     Executed at 13:45 on 7/4/99")));
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

@@ -9,6 +9,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
@@ -127,5 +128,6 @@ TEST(TrimHeel, DeckAxesUndoThePlacement) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(back[i], p[static_cast<std::size_t>(i)], 1e-4);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

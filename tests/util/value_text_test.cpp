@@ -10,6 +10,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -70,5 +71,6 @@ TEST(ValueText, ExactDigitsReadBackAsTheSameValue) {
   for (const Case& c : cases) EXPECT_EQ(value_text(c.x, ValueDigits::Exact), c.text) << c.x;
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

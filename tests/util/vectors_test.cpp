@@ -16,6 +16,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 using std::int32_t;
 using cf = std::complex<float>;
@@ -417,5 +418,6 @@ TEST(Angles, ReductionsStayInRangeAndKeepTheAngle) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -10,6 +10,7 @@
 
 namespace harlox {
 namespace {
+namespace HARLOX_UNIT_ID {
 
 TEST(Dtkltn, AddsTheWeightsOfTheElementsFromKDownToN) {
   const double slen[] = {10.0, 20.0, 30.0, 40.0};
@@ -107,5 +108,6 @@ TEST(Sfcdp2, IsOnePlusTheStrain) {
   }
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

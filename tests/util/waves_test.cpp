@@ -20,6 +20,7 @@ using harlox::testing::ConsoleSession;
 using harlox::testing::stop_status;
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kScreen = 6;
 constexpr std::int32_t kSilent = 41;
@@ -455,4 +456,5 @@ TEST(Spreading, InvalidExponentStopsAfterAPause) {
   EXPECT_EQ(s.keys_left(), 1u);
 }
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace

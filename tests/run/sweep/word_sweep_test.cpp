@@ -90,6 +90,7 @@
 namespace harlox {
 
 namespace {
+namespace HARLOX_UNIT_ID {
 
 namespace fs = std::filesystem;
 using testing::ConsoleSession;
@@ -1022,5 +1023,6 @@ INSTANTIATE_TEST_SUITE_P(Parts, CoefficientWordSweep, ::testing::ValuesIn(lowdat
 
 #endif
 
+}  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
