@@ -68,12 +68,12 @@ def names_of(path, everywhere=False):
             names.add(m.group(2))
             if not m.group(1):
                 # unscoped: its enumerators are names of the namespace too
-                body = s
                 j = i
+                body = re.sub(r'//.*', '', s)
                 while '}' not in body and j < len(lines):
-                    body += ' ' + lines[j]; j += 1
+                    # a comment ends at its line: strip it before joining
+                    body += ' ' + re.sub(r'//.*', '', lines[j]); j += 1
                 inner = body[body.find('{') + 1: body.find('}')] if '{' in body else ''
-                inner = re.sub(r'//[^\n]*', '', inner)
                 for part in inner.split(','):
                     mm = re.match(r'\s*(' + ID + ')', part)
                     if mm: names.add(mm.group(1))
@@ -119,6 +119,13 @@ def included_headers(path, root, seen=None):
                 break
     return seen
 
+def local_names(path):
+    """The names a file declares in its anonymous namespaces, but for those a
+    using-declaration brings in (the header's own entity)."""
+    names = names_of(path)[0] - {'<macro>', '<using namespace>'}
+    text = open(path, encoding='utf-8').read()
+    return {n for n in names if not re.search(r'^using\s+[\w:]*::' + re.escape(n) + r'\s*;', text, re.M)}
+
 HEADER_NAMES = {}
 
 def header_names(h):
@@ -130,12 +137,15 @@ def batches(sources, size, root):
     """Sources of one folder, in order, into batches where no source's own
     names meet another's, nor a name a header of another declares: in one
     unit that header's function of the name would join the source's own in
-    every call."""
+    every call. A file-local name must not meet any name another member's
+    headers declare, whether or not its own file sees that header too: in one
+    unit it would hide that name, or join its overloads, in the other's code."""
     open_batches = []
     for path in sources:
         own, _ = names_of(path, everywhere=True)
         if '<macro>' in own or '<using namespace>' in own:
             continue
+        local = local_names(path)
         headers = included_headers(path, root)
         seen = set().union(*(header_names(h) for h in headers)) if headers else set()
         for b in open_batches:
@@ -144,15 +154,18 @@ def batches(sources, size, root):
             # names a member sees only through the other's headers
             if own & (b['seen'] - seen):
                 continue
-            if any(o & (seen - s) for o, s in b['each']):
+            if any(o & (seen - s) for o, s, _ in b['each']):
+                continue
+            # file-local names meeting a header name the other member sees
+            if local & b['seen'] or any(l & seen for _, _, l in b['each']):
                 continue
             b['paths'].append(path)
             b['own'] |= own
             b['seen'] |= seen
-            b['each'].append((own, seen))
+            b['each'].append((own, seen, local))
             break
         else:
-            open_batches.append({'paths': [path], 'own': set(own), 'seen': set(seen), 'each': [(own, seen)]})
+            open_batches.append({'paths': [path], 'own': set(own), 'seen': set(seen), 'each': [(own, seen, local)]})
     return [b['paths'] for b in open_batches if len(b['paths']) > 1]
 
 if __name__ == '__main__':

@@ -23,14 +23,14 @@
 #include "util/output.hpp"
 #include "util/report.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::testing::CaseName;
 using harlox::testing::ConsoleSession;
 using harlox::testing::count_of;
 namespace fs = std::filesystem;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 class EndOfSession : public ::testing::Test {
  protected:

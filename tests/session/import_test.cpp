@@ -20,13 +20,13 @@
 #include "support/text_checks.hpp"
 #include "util/creator_codes.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::testing::ConsoleSession;
 using harlox::testing::has;
 namespace fs = std::filesystem;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kCaseWords = 78635;
 

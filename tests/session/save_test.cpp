@@ -19,12 +19,12 @@
 #include "support/console_session.hpp"
 #include "support/file_size_limit.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::testing::ConsoleSession;
 namespace fs = std::filesystem;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kCaseWords = 78635;
 constexpr std::int32_t kCoefWords = 680;

@@ -14,10 +14,10 @@
 #include "util/farray.hpp"
 #include "util/ftext.hpp"
 
-using namespace harlox;
-
 namespace {
 namespace HARLOX_UNIT_ID {
+
+using namespace harlox;
 
 // A buffer of distinct words: word k (0-based) holds 1000 + k.
 std::vector<std::int32_t> numbered(std::size_t n) {

@@ -10,10 +10,10 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 
-using namespace harlox;
-
 namespace {
 namespace HARLOX_UNIT_ID {
+
+using namespace harlox;
 
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;

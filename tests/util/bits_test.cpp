@@ -9,11 +9,11 @@
 #include "support/console_session.hpp"
 #include "util/bits.hpp"
 
-using namespace harlox;
-using harlox::testing::ConsoleSession;
-
 namespace {
 namespace HARLOX_UNIT_ID {
+
+using namespace harlox;
+using harlox::testing::ConsoleSession;
 
 constexpr std::int32_t kMin = INT32_MIN;
 constexpr std::int32_t kMax = INT32_MAX;

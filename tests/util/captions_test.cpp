@@ -7,10 +7,10 @@
 
 #include "util/captions.hpp"
 
-using namespace harlox;
-
 namespace {
 namespace HARLOX_UNIT_ID {
+
+using namespace harlox;
 
 // Expected result: the text followed by blanks up to the result length.
 std::string padded(std::string_view text, std::size_t n) {

@@ -11,10 +11,10 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 
-using namespace harlox;
-
 namespace {
 namespace HARLOX_UNIT_ID {
+
+using namespace harlox;
 
 using Row = std::array<float, 3>;
 using Table = std::vector<Row>;

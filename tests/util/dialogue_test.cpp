@@ -14,14 +14,13 @@
 #include "support/console_session.hpp"
 #include "support/stops.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::platform::ProgramStop;
 using harlox::testing::ConsoleSession;
-
 using harlox::testing::stop_status;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 TEST(Readi, NavigationLettersNumbersAndOddLines) {
   struct Case {

@@ -16,11 +16,11 @@
 #include "support/file_size_limit.hpp"
 #include "util/diskio.hpp"
 
-using namespace harlox;
-using harlox::testing::ConsoleSession;
-
 namespace {
 namespace HARLOX_UNIT_ID {
+
+using namespace harlox;
+using harlox::testing::ConsoleSession;
 
 constexpr std::int32_t kCaseWords = 78635;  // words of a case data file
 constexpr std::int32_t kSentinel = -559038737;  // 0xDEADBEEF: image words that must stay

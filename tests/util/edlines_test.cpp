@@ -9,12 +9,12 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 std::string dots(std::size_t n) { return std::string(n, '.'); }

@@ -16,14 +16,13 @@
 #include "support/file_size_limit.hpp"
 #include "support/stops.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::platform::ProgramStop;
 using harlox::testing::ConsoleSession;
-
 using harlox::testing::stop_status;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 TEST(Qzopen, ReplaceEmptiesOrCreatesAndFormsAreChosen) {
   ConsoleSession s;

@@ -10,12 +10,12 @@
 #include "support/console_session.hpp"
 #include "util/hullshape.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kScreen = 6;
 constexpr std::int32_t kSilent = 41;

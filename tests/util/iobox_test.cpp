@@ -10,12 +10,12 @@
 #include "support/capture_unit.hpp"
 #include "support/console_session.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 // A line built from texts placed at given columns (counted from 1, rising).
 class Row {

@@ -6,10 +6,10 @@
 
 #include "util/quadrature.hpp"
 
-using namespace harlox;
-
 namespace {
 namespace HARLOX_UNIT_ID {
+
+using namespace harlox;
 
 // Integrand wrapper that records where it was evaluated.
 struct Recorder {

@@ -10,12 +10,12 @@
 #include "util/captions.hpp"
 #include "util/output.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 

@@ -7,10 +7,10 @@
 
 #include "util/roots.hpp"
 
-using namespace harlox;
-
 namespace {
 namespace HARLOX_UNIT_ID {
+
+using namespace harlox;
 
 float cubic(float x) { return x * x * x - 2.0f * x - 5.0f; }
 float cos_minus_x(float x) { return std::cos(x) - x; }

@@ -6,10 +6,10 @@
 
 #include "util/special.hpp"
 
-using namespace harlox;
-
 namespace {
 namespace HARLOX_UNIT_ID {
+
+using namespace harlox;
 
 // Reference values below are J_n, Y_n, I_n, K_n, Gamma and the upper
 // incomplete gamma at the float value of the argument, to ten digits

@@ -12,13 +12,13 @@
 #include "support/console_session.hpp"
 #include "util/report.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
 using harlox::testing::join_lines;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 

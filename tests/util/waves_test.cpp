@@ -14,13 +14,13 @@
 #include "util/localcs.hpp"
 #include "util/waves.hpp"
 
+namespace {
+namespace HARLOX_UNIT_ID {
+
 using namespace harlox;
 using harlox::testing::CapturedUnit;
 using harlox::testing::ConsoleSession;
 using harlox::testing::stop_status;
-
-namespace {
-namespace HARLOX_UNIT_ID {
 
 constexpr std::int32_t kScreen = 6;
 constexpr std::int32_t kSilent = 41;
