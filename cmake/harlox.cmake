@@ -52,7 +52,7 @@ function(harlox_linked out)
   set(${out} ${ordered} PARENT_SCOPE)
 endfunction()
 
-# harlox_tests(folder [TIMEOUT seconds] [SHARDS n | EACH] libs...) builds
+# harlox_tests(folder [TIMEOUT seconds] [SHARDS n | EACH [SETUP suite]] libs...) builds
 # every tests/<folder>/*_test.cpp into one test program, <folder>_tests (a
 # "/" in the folder becomes "_"), linked with the libraries it tests (theirs
 # come along) and the shared test support library (which brings main), and
@@ -63,10 +63,11 @@ endfunction()
 # sharding; one part unless SHARDS is given): starting a process per test
 # cost more than most tests, above all under the sanitizers. EACH lists and
 # runs every test by its own name instead, for programs whose tests are long
-# enough to want a limit of their own. Every ctest test has the time limit
-# TIMEOUT (300 s unless given).
+# enough to want a limit of their own (with SETUP suite: that suite's tests
+# run first and once, and make what the others share). Every ctest test has
+# the time limit TIMEOUT (300 s unless given).
 function(harlox_tests folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH" "TIMEOUT;SHARDS" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH" "TIMEOUT;SHARDS;SETUP" "")
   string(REPLACE "/" "_" stem ${folder})
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 300)
@@ -122,7 +123,20 @@ ${calls}}
     endif()
   endforeach()
   if(arg_EACH)
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    if(arg_SETUP)
+      # The SETUP suite runs once, as a test of its own, before the others
+      # (a ctest fixture), and leaves what it made in the folder that
+      # HARLOX_SHARED_RESULTS names, where the others take it.
+      set(shared ${CMAKE_CURRENT_BINARY_DIR}/${exe}_shared)
+      add_test(NAME ${exe}.${arg_SETUP} COMMAND ${exe} --gtest_filter=${arg_SETUP}.*)
+      set_tests_properties(${exe}.${arg_SETUP} PROPERTIES TIMEOUT ${arg_TIMEOUT} FIXTURES_SETUP ${exe}_shared
+                           ENVIRONMENT HARLOX_SHARED_RESULTS=${shared})
+      gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST TEST_FILTER -${arg_SETUP}.*
+                           PROPERTIES TIMEOUT ${arg_TIMEOUT} FIXTURES_REQUIRED ${exe}_shared
+                           ENVIRONMENT HARLOX_SHARED_RESULTS=${shared})
+    else()
+      gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
     return()
   endif()
   if(NOT arg_SHARDS)

@@ -54,6 +54,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -496,7 +497,34 @@ Outcome run_in_process(ConsoleSession& session) {
   return {status, ::testing::internal::GetCapturedStderr()};
 }
 
-TowCase make_tow_case(ConsoleSession& session, const Tow& tow) {
+// The folder where ctest's first test of this program (SharedExportBase)
+// leaves the unchanged run of the tow with the export, with the case it ran;
+// empty when the program runs on its own.
+fs::path shared_results() {
+  const char* folder = std::getenv("HARLOX_SHARED_RESULTS");
+  return folder == nullptr ? fs::path() : fs::path(folder);
+}
+
+// The unchanged run's "td_aux" taken from the shared folder into the case's
+// base folder; false (and nothing taken) unless the folder holds a run of
+// this very case.
+bool take_shared_base(const TowCase& c) {
+  const fs::path shared = shared_results();
+  if (shared.empty() || !fs::is_directory(shared / "td_aux")) return false;
+  if (ConsoleSession::read_file(shared / "HARDAT") != c.hardat ||
+      ConsoleSession::read_file(shared / "LOWDAT") != c.lowdat) {
+    return false;
+  }
+  fs::copy(shared / "td_aux", c.td_aux, fs::copy_options::recursive);
+  return true;
+}
+
+enum class Base { Shared, Own };
+
+// The tow's case; with the export, the unchanged run's "td_aux" too, taken
+// from the shared folder when it holds this case's (Base::Shared) or run
+// here.
+TowCase make_tow_case(ConsoleSession& session, const Tow& tow, Base base = Base::Shared) {
   TowCase c;
   EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
   testing::reset_linked_state();
@@ -504,13 +532,36 @@ TowCase make_tow_case(ConsoleSession& session, const Tow& tow) {
   c.hardat = ConsoleSession::read_file(session.dir() / "HARDAT");
   c.lowdat = ConsoleSession::read_file(session.dir() / "LOWDAT");
   if (tow.export_files) {
-    const Outcome base = run_in_process(session);
-    EXPECT_EQ(base.status, 0) << base.error;
     c.td_aux = session.dir() / kBaseFolder;
+    if (base == Base::Shared && take_shared_base(c)) return c;
+    const Outcome unchanged = run_in_process(session);
+    EXPECT_EQ(unchanged.status, 0) << unchanged.error;
     fs::rename(session.dir() / "td_aux", c.td_aux);
     clear_run_files(session.dir());
   }
   return c;
+}
+
+// The unchanged run of the tow with the export runs whole; ctest runs this
+// first and once, and its "td_aux" (with the case it ran) goes to the shared
+// folder for every slice of that tow: the run makes the export's support
+// files, which is most of a slice's time under the sanitizers.
+TEST(SharedExportBase, UnchangedTowWithTheExportRunsWhole) {
+  const fs::path shared = shared_results();
+  if (!shared.empty()) fs::remove_all(shared);  // never a base of another build
+  ConsoleSession session(testing::whole_run_keys(), false);
+  const Tow* tow = std::find_if(std::begin(kTows), std::end(kTows), [](const Tow& t) { return t.export_files; });
+  ASSERT_NE(tow, std::end(kTows));
+  const TowCase c = make_tow_case(session, *tow, Base::Own);
+  if (shared.empty() || ::testing::Test::HasFailure()) return;
+  // Made aside and renamed into place: a slice never meets half a folder.
+  const fs::path made = shared.string() + ".made";
+  fs::remove_all(made);
+  fs::create_directories(made);
+  ConsoleSession::write_file(made / "HARDAT", c.hardat);
+  ConsoleSession::write_file(made / "LOWDAT", c.lowdat);
+  fs::copy(c.td_aux, made / "td_aux", fs::copy_options::recursive);
+  fs::rename(made, shared);
 }
 
 struct Tally {
