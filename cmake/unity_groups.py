@@ -16,6 +16,10 @@ alone.
 """
 import os, re, sys
 
+def read(path):
+    with open(path, encoding='utf-8') as f:
+        return f.read()
+
 ID = r'[A-Za-z_][A-Za-z_0-9]*'
 def names_of(path, everywhere=False):
     """The names a file declares at the top of its anonymous namespaces and
@@ -23,7 +27,7 @@ def names_of(path, everywhere=False):
     declares at namespace scope. Declarations start at the line's first
     column, as the code is formatted. Odd lines are returned apart."""
     names, odd = set(), []
-    lines = open(path, encoding='utf-8').read().split('\n')
+    lines = read(path).split('\n')
     anon = False
     i = 0
     while i < len(lines):
@@ -109,7 +113,7 @@ INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 def included_headers(path, root, seen=None):
     """The project headers a source includes, those they include too."""
     seen = set() if seen is None else seen
-    for name in INCLUDE.findall(open(path, encoding='utf-8').read()):
+    for name in INCLUDE.findall(read(path)):
         for base in (root, os.path.dirname(path)):
             h = os.path.normpath(os.path.join(base, name))
             if os.path.isfile(h):
@@ -123,7 +127,7 @@ def local_names(path):
     """The names a file declares in its anonymous namespaces, but for those a
     using-declaration brings in (the header's own entity)."""
     names = names_of(path)[0] - {'<macro>', '<using namespace>'}
-    text = open(path, encoding='utf-8').read()
+    text = read(path)
     return {n for n in names if not re.search(r'^using\s+[\w:]*::' + re.escape(n) + r'\s*;', text, re.M)}
 
 HEADER_NAMES = {}
@@ -181,5 +185,6 @@ if __name__ == '__main__':
                         ' PROPERTIES UNITY_GROUP %s_%d)' % (folder, n))
     new = '\n'.join(text) + '\n'
     # Rewritten only when it changes, so a configure does not rebuild.
-    if not os.path.exists(out) or open(out).read() != new:
-        open(out, 'w').write(new)
+    if not os.path.exists(out) or read(out) != new:
+        with open(out, 'w') as f:
+            f.write(new)
