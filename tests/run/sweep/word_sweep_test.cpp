@@ -505,13 +505,26 @@ fs::path shared_results() {
   return folder == nullptr ? fs::path() : fs::path(folder);
 }
 
+// This test program as built: its size and time of writing. A shared run
+// made by another build of the program is not taken.
+std::string this_build() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const auto size = fs::file_size(self, ec);
+  const auto written = fs::last_write_time(self, ec).time_since_epoch().count();
+  return ec ? std::string() : std::to_string(size) + " " + std::to_string(written);
+}
+
 // The unchanged run's "td_aux" taken from the shared folder into the case's
 // base folder; false (and nothing taken) unless the folder holds a run of
-// this very case.
+// this very case by this very build.
 bool take_shared_base(const TowCase& c) {
   const fs::path shared = shared_results();
   if (shared.empty() || !fs::is_directory(shared / "td_aux")) return false;
-  if (ConsoleSession::read_file(shared / "HARDAT") != c.hardat ||
+  const std::string build = this_build();
+  if (build.empty() || ConsoleSession::read_file(shared / "BUILD") != build ||
+      ConsoleSession::read_file(shared / "HARDAT") != c.hardat ||
       ConsoleSession::read_file(shared / "LOWDAT") != c.lowdat) {
     return false;
   }
@@ -560,6 +573,7 @@ TEST(SharedExportBase, UnchangedTowWithTheExportRunsWhole) {
   fs::create_directories(made);
   ConsoleSession::write_file(made / "HARDAT", c.hardat);
   ConsoleSession::write_file(made / "LOWDAT", c.lowdat);
+  ConsoleSession::write_file(made / "BUILD", this_build());
   fs::copy(c.td_aux, made / "td_aux", fs::copy_options::recursive);
   fs::rename(made, shared);
 }
