@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Groups the sources of each program library into batches compiled as one
-unit, such that no two sources of a batch declare a name of the same
-spelling at the top of their anonymous namespaces (or by a using-declaration
-at namespace scope). In one unit such names would collide or, worse, two
-helpers of one name would silently become overloads of each other. Sources
-that define macros or open a namespace with a using-directive at namespace
-scope stay out of every batch: in a batch they would reach the sources
-after them.
+unit. No two sources of a batch declare a namespace-scope name of the same
+spelling, and no source's file-local name is one that a header another
+source of the batch includes declares: in one unit such names would collide
+or, worse, one would hide the other or two functions of one name would
+silently become overloads. Sources that define macros or have a
+using-directive at namespace scope stay out of every batch: in a batch they
+would reach the sources after them.
 
   unity_groups.py OUT.cmake BATCH_SIZE SOURCE...
 
@@ -25,8 +25,8 @@ def names_of(path, everywhere=False):
     """The names a file declares at the top of its anonymous namespaces and
     by using-declarations at namespace scope; with everywhere, every name it
     declares at namespace scope. Declarations start at the line's first
-    column, as the code is formatted. Odd lines are returned apart."""
-    names, odd = set(), []
+    column, as the code is formatted."""
+    names = set()
     lines = read(path).split('\n')
     anon = False
     i = 0
@@ -53,8 +53,11 @@ def names_of(path, everywhere=False):
         if s.startswith('template'):
             # the declaration is on this line after the template head, or on the next
             m = re.match(r'template\s*<.*?>\s*(.*)$', s)
-            s = m.group(1) if m and m.group(1) else lines[i]; 
-            if not (m and m.group(1)): i += 1
+            if m and m.group(1):
+                s = m.group(1)
+            elif i < len(lines):
+                s = lines[i]
+                i += 1
         s = re.sub(r'^\[\[[^\]]*\]\]\s*', '', s)
         m = re.match(r'using\s+(' + ID + r')\s*=', s)
         if m: names.add(m.group(1)); continue
@@ -89,7 +92,6 @@ def names_of(path, everywhere=False):
         m = re.search(r'(?:operator\s*\S+?|(' + ID + r'))\s*(?:\(|=|\{|\[|;|$)', t)
         if m and m.group(1):
             names.add(m.group(1))
-            # more declarators on the line: ", kName =" at depth 0
             if ln.rstrip().endswith(','):
                 # declarators continued on the lines below
                 j = i
@@ -99,14 +101,13 @@ def names_of(path, everywhere=False):
                     if lines[j].rstrip().endswith(';'):
                         break
                     j += 1
+            # more declarators on the line: ", kName =" before any parenthesis
             head = t.split('(')[0]
             for mm in re.finditer(r',\s*(' + ID + r')\s*(?:=|\{|\[)', head):
                 names.add(mm.group(1))
         elif m:
             names.add('operator')
-        else:
-            odd.append(ln)
-    return names, odd
+    return names
 
 INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 
@@ -126,7 +127,7 @@ def included_headers(path, root, seen=None):
 def local_names(path):
     """The names a file declares in its anonymous namespaces, but for those a
     using-declaration brings in (the header's own entity)."""
-    names = names_of(path)[0] - {'<macro>', '<using namespace>'}
+    names = names_of(path) - {'<macro>', '<using namespace>'}
     text = read(path)
     return {n for n in names if not re.search(r'^using\s+[\w:]*::' + re.escape(n) + r'\s*;', text, re.M)}
 
@@ -134,7 +135,7 @@ HEADER_NAMES = {}
 
 def header_names(h):
     if h not in HEADER_NAMES:
-        HEADER_NAMES[h] = names_of(h, everywhere=True)[0]
+        HEADER_NAMES[h] = names_of(h, everywhere=True)
     return HEADER_NAMES[h]
 
 def batches(sources, size, root):
@@ -146,7 +147,7 @@ def batches(sources, size, root):
     unit it would hide that name, or join its overloads, in the other's code."""
     open_batches = []
     for path in sources:
-        own, _ = names_of(path, everywhere=True)
+        own = names_of(path, everywhere=True)
         if '<macro>' in own or '<using namespace>' in own:
             continue
         local = local_names(path)
