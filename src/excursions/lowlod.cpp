@@ -11,6 +11,7 @@
 #include "excursions/force_components.hpp"
 #include "excursions/level_extremes.hpp"
 #include "excursions/lf_summary.hpp"
+#include "excursions/snapshot_elements.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
@@ -980,7 +981,8 @@ bool extreme_line_loads(LowlodWork& w, std::int32_t LEVEL, logical PRINTED) {
     }
     for (std::int32_t L = 1; L <= n; ++L) {
       const std::int32_t ITYP = line_table(c.LINEID(L));
-      const MeanLineState s = line_state_at(L, ITYP, snap_r, snap_z);
+      MeanLineState s = line_state_at(L, ITYP, snap_r, snap_z);
+      snapshot_element_solution(s.ITYP, L, s.DZTOT, s.HMEAN, s.layer, s.TANG, s.TTEN, s.BTEN, s.FGZ, s.BANG);
       o.TQSSNP(L, LEVEL) = s.TTEN;
       o.BQSSNP(L, LEVEL) = s.BTEN;
       if (PRINTED != 0 && storm)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "excursions/excursion_sides.hpp"
+#include "excursions/snapshot_elements.hpp"
 #include "excursions/snapshot_load.hpp"
 #include "excursions/snapshot_pose.hpp"
 #include "lines/fmoor.hpp"
@@ -208,7 +209,11 @@ void lowlod2_line_state(Lowlod2Work& W, std::int32_t I, std::int32_t ISNAP, Lowl
     S.DZTOT = outcom.DZTOTL(I, kOffsetCaseMean, 1);
   }
   S.BTEN = S.HMEAN / std::cos(S.BANG);
-  if (tpcm.GETNODE != 0 && ISNAP == 1) line_nodes(I, ITYP, W.LFINDEX, W.PLSMIN, S);
+  if (ISNAP == 1) {
+    if (tpcm.GETNODE != 0) line_nodes(I, ITYP, W.LFINDEX, W.PLSMIN, S);
+  } else {
+    snapshot_element_solution(ITYP, I, S.DZTOT, S.HMEAN, S.ILAYER, S.TANG, S.TTEN, S.BTEN, S.FZTOP, S.BANG);
+  }
   tension_warnings(W, I, ITYP, S);
 }
 

@@ -46,7 +46,8 @@ void lowlod2_snapshot_note(const Lowlod2Work& W);
 // The state of line I at snapshot ISNAP (1 the level's extreme, 2 the chosen
 // turnaround) of the current level and side: anchor configuration, table or
 // catenary evaluation, bottom tension, node arrays (ISNAP 1 with node output;
-// the lateral fairlead offset is 0), and the two tension warnings.
+// the lateral fairlead offset is 0; at ISNAP 2 the same element solution,
+// its nodes not kept), and the two tension warnings.
 void lowlod2_line_state(Lowlod2Work& W, std::int32_t I, std::int32_t ISNAP, Lowlod2LineState& S);
 
 // Levels 5 and 6 of line I (storm level, plus side, first snapshot): the

@@ -26,10 +26,20 @@
 //    once took its offset tensions from the line tables while the node table
 //    and the summary solved the line's elements at the offset's horizontal
 //    load (at the storm "+" offset, 3.47 kips, 6.769 against 6.757 kips), so
-//    the low-frequency part and the minima differed between the tables.
+//    the low-frequency part and the minima differed between the tables;
+//  - the tug moored alone in a light steady current from ahead (0.1 knots
+//    toward 180 degrees, no wind), its line steep at the storm offsets.
 // In each the two tables print one answer in every column; section VIa of
 // "LOWOUT.ktxt" prints at the storm offsets the low-frequency extremes of the
 // summary, and the summary's net extremes are those of the node table.
+// Section VIa's rows each print one line state: the top tension is the
+// horizontal load over the cosine of the profile angle, and a line-load
+// snapshot row at its storm row's separation and load prints the storm row's
+// tensions and angle. The snapshot rows once took the line table's state
+// while the storm rows solved the line's elements: on the whole-run tow
+// 10.78/10.81 kips at 31.67 degrees under 10.77/10.80 at 31.60, and on the
+// tug in the light current 6.20/6.27 at 67.15 degrees under 6.15/6.18 at
+// 66.81, where 2.42 kips over cos 67.15 degrees is 6.23.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,6 +101,17 @@ void slack_vertical_line(TPCM& t) {
 // The tug moored alone in a short sea of 4.56 ft.
 void tug_in_a_short_sea(TPCM& t) { testing::anchored_tug_in_sea(t, 4.56f); }
 
+// The tug moored alone in a steady current of 0.1 knots toward 180 degrees,
+// without wind.
+void tug_in_a_light_current(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  t.LWIND = 0;
+  t.LCURNT = 1;
+  t.CURTYP = 0;
+  t.CURSPD = 0.1f;
+  t.CURHDG = 180.0f;
+}
+
 // The editor's keys that make the whole-run tow's towline 1,500 ft of 2-in
 // wire at the tug and 300 ft of 3-in chain at the barge: page 4 item 300
 // (the towline), page 17 item 1 (two sublines), page 20 for each subline its
@@ -110,6 +131,7 @@ struct Tow {
   bool legacy_lf;                         // harlox --legacy-lf
   double storm_top = NAN;                 // section XII's minimum at the tug end, when checked
   double storm_bottom = NAN;              // and at the barge end (the anchor of the tug moored alone)
+  bool snapshot_at_storm_pose = false;    // each side's VIa snapshot lies at its storm row's separation and load
 };
 void PrintTo(const Tow& t, std::ostream* os) { *os << t.name; }
 
@@ -160,6 +182,53 @@ void expect_ordered(const EndLoads& e, const std::string& where) {
 // ---------------------------------------------------------------------------
 // The checks.
 
+// A printed top tension is the printed horizontal load over the cosine of the
+// printed profile angle: within the range that the three values' rounding
+// (half a unit of each last place, 0.005 degrees on the angle) allows.
+void expect_top_from_its_angle(const testing::TowlineState& row, const std::string& where) {
+  constexpr double kHalfPlace = 0.005;
+  const double radians = 3.14159265358979 / 180.0;
+  const double small = std::fmax(std::fabs(row.profile) - kHalfPlace, 0.0) * radians;
+  const double large = (std::fabs(row.profile) + kHalfPlace) * radians;
+  const double low = (row.horizontal - kHalfPlace) / std::cos(small) - kPrinted;
+  const double high = (row.horizontal + kHalfPlace) / std::cos(large) + kPrinted;
+  EXPECT_GE(row.top, low) << where << ": " << row.horizontal << " at " << row.profile << " degrees";
+  EXPECT_LE(row.top, high) << where << ": " << row.horizontal << " at " << row.profile << " degrees";
+}
+
+// Section VIa of the storm level, each side: the storm row and the snapshot
+// row of the towline each agree with themselves, and a snapshot row that
+// prints its storm row's separation and horizontal load prints its
+// tensions and profile angle too. PAIRED: both sides' snapshots lie there.
+void expect_one_line_state_per_pose(const std::vector<std::string>& lowout, bool paired) {
+  int same_pose = 0;
+  for (const char* side : {"+", "-"}) {
+    const std::string heading = std::string("Storm extreme <<") + side + " side>> LOW-FREQUENCY line loads";
+    SCOPED_TRACE(heading);
+    std::size_t storm_at = lowout.size();
+    for (std::size_t i = 0; i < lowout.size() && storm_at == lowout.size(); ++i)
+      if (lowout[i].find(heading) != std::string::npos) storm_at = i;
+    std::size_t snapshot_at = lowout.size();
+    for (std::size_t i = storm_at; i < lowout.size() && snapshot_at == lowout.size(); ++i)
+      if (lowout[i].starts_with(" >>> Line load snapshot taken at")) snapshot_at = i;
+    ASSERT_LT(snapshot_at, lowout.size()) << testing::join_lines(lowout);
+    const testing::TowlineState storm = testing::towline_state(lowout, storm_at);
+    const testing::TowlineState snapshot = testing::towline_state(lowout, snapshot_at);
+    ASSERT_FALSE(std::isnan(storm.top) || std::isnan(snapshot.top)) << testing::join_lines(lowout);
+    expect_top_from_its_angle(storm, "storm row");
+    expect_top_from_its_angle(snapshot, "snapshot row");
+    if (std::fabs(snapshot.separation - storm.separation) > kPrinted ||
+        std::fabs(snapshot.horizontal - storm.horizontal) > kPrinted)
+      continue;
+    ++same_pose;
+    EXPECT_NEAR(snapshot.top, storm.top, kPrinted);
+    EXPECT_NEAR(snapshot.anchor, storm.anchor, kPrinted);
+    EXPECT_NEAR(snapshot.bottom, storm.bottom, kPrinted);
+    EXPECT_NEAR(snapshot.profile, storm.profile, kPrinted);
+  }
+  if (paired) EXPECT_EQ(same_pose, 2) << testing::join_lines(lowout);
+}
+
 void check_reports(const RunReports& r, const Tow& tow) {
   ASSERT_EQ(r.status, 0) << r.error;
   EXPECT_EQ(r.faults, std::vector<std::string>{});
@@ -178,6 +247,7 @@ void check_reports(const RunReports& r, const Tow& tow) {
   }
   const LineSection& xii = s.at("XII");
   testing::expect_line_rows_are_the_reports(r.xcldat, split_lines(r.lowout), xii);
+  expect_one_line_state_per_pose(split_lines(r.lowout), tow.snapshot_at_storm_pose);
   if (std::isnan(tow.storm_top)) return;
   EXPECT_NEAR(xii.top.minimum, tow.storm_top, kPrinted);
   EXPECT_NEAR(xii.bottom.minimum, tow.storm_bottom, kPrinted);
@@ -195,14 +265,16 @@ void check_reports(const RunReports& r, const Tow& tow) {
 // kips), with the low-frequency fall of the line's element solution at the
 // offsets; the signed slope had made that floor 36.50.
 const Tow kTows[] = {
-    {"WholeRunTow", [](TPCM&) {}, nullptr, false, 0.54, 1.00},
-    {"WholeRunTowLegacy", [](TPCM&) {}, nullptr, true},
+    {"WholeRunTow", [](TPCM&) {}, nullptr, false, 0.54, 1.00, true},
+    {"WholeRunTowLegacy", [](TPCM&) {}, nullptr, true, NAN, NAN, true},
     {"SlackVerticalLine", slack_vertical_line, nullptr, false, 5.42, 7.67},
     {"SlackVerticalLineLegacy", slack_vertical_line, nullptr, true},
     {"WireAndChain", [](TPCM&) {}, &kWireAndChainKeys, false, 0.93, 14.61},
     {"WireAndChainLegacy", [](TPCM&) {}, &kWireAndChainKeys, true},
     {"TugInAShortSea", tug_in_a_short_sea, nullptr, false},
     {"TugInAShortSeaLegacy", tug_in_a_short_sea, nullptr, true},
+    {"TugInALightCurrent", tug_in_a_light_current, nullptr, false, NAN, NAN, true},
+    {"TugInALightCurrentLegacy", tug_in_a_light_current, nullptr, true, NAN, NAN, true},
 };
 
 class LineMinima : public ::testing::TestWithParam<Tow> {};
