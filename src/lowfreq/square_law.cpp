@@ -214,8 +214,11 @@ SquareLawTerms square_law_terms(const QdynamWork& w, int mode) {
     case kLowSwayYaw: {
       if (hawser) D = D * equilb.BEQRAT;
       if (v.LSPM != 0) {
+        // A swing of one radian about the mooring point moves the hull and
+        // the fairleads by the arm, and drag dissipates as the cube of the
+        // motion: both terms take the arm cubed.
         const float arm = w.SPMARM;
-        return {kLineDrag * D * arm * arm, hull_term(v.YCURAR) * arm * arm * arm};
+        return {kLineDrag * D * arm * arm * arm, hull_term(v.YCURAR) * arm * arm * arm};
       }
       const float EFFYAR = legacy ? v.YCURAR : APERP(v.XCURAR, v.YCURAR, w.RELANG + 0.5f * kPi);
       return {kLineDrag * D, hull_term(EFFYAR)};
@@ -251,7 +254,9 @@ void mode_square_law(const QdynamWork& w, int mode) {
   }
   const float E = T + Q;
   slot(mode, kEquivalentSlot) = E;
-  slot(mode, kLineShareSlot) = share(Q * terms.line, e.CYQTP * M * T);
+  // The lines' share Q line / (hull + line): a fraction of Q that rounds to
+  // no more than 1, so the hull's part Q - share is never below 0.
+  slot(mode, kLineShareSlot) = Q * share(terms.line, terms.hull + terms.line);
   const float VARRAT = share(T, E);
   for (int s : kSourceVarianceSlots) slot(mode, s) = slot(mode, s) * VARRAT;
   slot(mode, kTotalVarianceSlot) = e.VARYTP * VARRAT;

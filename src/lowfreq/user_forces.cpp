@@ -105,10 +105,12 @@ void AUXFUP(float& GM1UF, float& GM2UF, float& GM3UF, float& GM4UF, float& GM5UF
   // A force without a mean direction gives only its yaw terms.
   if (FRCT == 0.0f) return;
 
-  GM1UF = share_or_zero(FEXDP, WSURG * EMSURG);
-  GM2UF = share_or_zero(FEXDP, WSWAY * EMASSW);
+  // On a single-point mooring mode 2 swings about the mooring point: the
+  // force and its damping act on the arm from there, squared.
   const float arm = XVLOC - SPMARM;
   const float SPMFAC = LSPM != 0 ? arm * arm : 1.0f;
+  GM1UF = share_or_zero(FEXDP, WSURG * EMSURG);
+  GM2UF = share_or_zero(FEXDP * SPMFAC, WSWAY * EMASSW);
   const float cx = FACX / FRCT;
   const float cy = FACY / FRCT;
   VR1UF = SPECF * cx * cx;

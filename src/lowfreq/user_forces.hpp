@@ -22,7 +22,9 @@ namespace harlox {
 // Arguments, in order; lengths ft or m, forces kips or t, masses force per
 // ft/s^2 or m/s^2, inertias mass times length^2 by the case's units:
 //   GM1UF .. GM5UF  out: damping ratios of modes 1 to 5 (surge, low sway-yaw,
-//                   yaw, roll, pitch), dimensionless
+//                   yaw, roll, pitch), dimensionless; on a single-point
+//                   mooring mode 2's damping and force spectrum both take
+//                   the squared arm (XVLOC - SPMARM)^2 of the swing
 //   VR1UF .. VR5UF  out: variance terms of modes 1 to 5, force^2 or moment^2 s/rad
 //   EMSURG, EMASSW  surge and sway mode masses
 //   EMI, EMI4, EMI5 yaw, roll and pitch mode inertias

@@ -355,7 +355,9 @@ void drag_excitation(QdynamWork& w, const WaveSystem& s) {
   }
   const int dv = s.drag_variance_slot;
   slot(1, dv) = variance_term(std::fabs(*DG[0] + *MX[0]), w.SRGCST);
-  slot(2, dv) = variance_term(std::fabs(*DG[1] + *MX[1]), w.SWYCST);
+  // On a single-point mooring mode 2 swings about the mooring point: the
+  // force acts on the arm, as the drift's does (SPMARM2 is 1 otherwise).
+  slot(2, dv) = w.SPMARM2 * variance_term(std::fabs(*DG[1] + *MX[1]), w.SWYCST);
   slot(3, dv) = variance_term(std::fabs(*DG[2] + *MX[2]), w.YAWCST);
   if (spar()) {
     const float r2 = roll_arm() * roll_arm();

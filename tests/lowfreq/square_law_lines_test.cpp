@@ -112,6 +112,40 @@ TEST_F(SquareLawLines, WithoutHullAreaTheSquareLawDampingIsAllLine) {
   EXPECT_NEAR(e.GMLNSG(), e.GAMQSG() * line / (hull + line), 1e-5f * e.GAMQSG());
 }
 
+// On a single-point mooring mode 2 is a swing about the mooring point: one
+// radian moves the fairleads by the arm, and the lines' drag dissipates as
+// the cube of the motion, as the hull's does. Both terms take the arm cubed,
+// so the coefficient per radian is 0.451 D arm^3 / (I T); with the arm
+// squared the line term kept a length and changed with the unit system.
+TEST_F(SquareLawLines, ASinglePointSwingTakesTheArmCubedOnTheLinesAsOnTheHull) {
+  tpcm.LRANDM = 0;
+  tpcm.v1.LSPM = 1;
+  tpcm.v1.YCURAR = 0.0f;  // no hull term: the square law is all line
+  EQUILB& e = equilb;
+  float D = 0;
+  QDAMP2(2, D);
+  ASSERT_GT(D, 0.0f);
+  for (const float arm : {1.0f, 40.0f, 250.0f}) {
+    for (const float inertia : {1.0e3f, 4.6e6f, 3.3e8f}) {
+      for (const float T : {0.1f, 0.37f, 1.3f, 2.9f}) {
+        SCOPED_TRACE(::testing::Message() << "arm " << arm << ", inertia " << inertia << ", damping " << T);
+        w.SPMARM = arm;
+        w.SPMARM2 = arm * arm;
+        e.EMILO() = inertia;
+        e.GMTOT2() = T;
+        e.VRWND2() = T * 2.0f;  // V = 2 after division by T
+        square_law_stage(w);
+        const double want = 0.451 * D * static_cast<double>(arm) * arm * arm / (static_cast<double>(inertia) * T);
+        EXPECT_NEAR(e.CYQTP, want, 1e-5 * want);
+        // All of the square-law damping is the lines', none of it the
+        // hull's: the share never exceeds the whole (a negative hull part).
+        EXPECT_LE(e.GMLNLO(), e.GAMQLO());
+        EXPECT_NEAR(e.GMLNLO(), e.GAMQLO(), 1e-6f * e.GAMQLO());
+      }
+    }
+  }
+}
+
 // The yaw of a towed barge moves the towline's end on the barge, its own
 // towpoint, even though statics hands the towline on described from the
 // tug's end (fairlead RFLD on the tug's towpoint). A yaw psi moves a

@@ -69,6 +69,32 @@ TEST_F(UserForces, ForceAlongTheOffsetIsALinearOscillatorUnderWhiteNoise) {
   EXPECT_EQ(e.VR3UF1(), 0.0f);
 }
 
+TEST_F(UserForces, SinglePointSwayIsAPendulumUnderWhiteNoise) {
+  // Mode 2 of a single-point mooring is a swing about the mooring point
+  // (inertia I 200, frequency 0.5 rad/s). A force across the offset at a
+  // distance a from that point drives it with the moment density S a^2 and
+  // damps it with c a^2, so its damping ratio is c a^2 / (I w) and the
+  // swing's variance under that damping alone pi S a^2 / (2 I w^2 c a^2) =
+  // pi S / (2 I w^2 c): an angle's, the same whatever the unit of length.
+  const float S = 400.0f;
+  const float c = 2.5f;
+  const float a = 5.0f - 3.0f;
+  VesselBlock& v = tpcm.v1;
+  v.LSPM = 1;
+  w.SPMARM = 3.0f;
+  v.AUXFRC = 1;
+  v.CRDSYS = 1;
+  v.YVFRC = 50.0f;  // across the offset
+  v.XVLOC = 5.0f;
+  v.SPECF1 = S;
+  v.FEXDP1 = c;
+  user_forces_stage(w);
+  const EQUILB& e = equilb;
+  EXPECT_NEAR(e.GM2UF1(), c * a * a / (0.5f * 200.0f), 1e-7f);
+  EXPECT_NEAR(e.GMTOT2(), e.GM2UF1(), 1e-7f);
+  EXPECT_NEAR(e.VR2UF1() / e.GM2UF1(), kPi * S / (2.0f * 200.0f * 0.25f * c), 1e-5f);
+}
+
 // One call of AUXFUP with the ten outputs in a block.
 struct Out {
   float GM[5];
@@ -105,13 +131,13 @@ TEST(Auxfup, FramesLeversAndMissingDirection) {
       // A global x force on a vessel heading +y acts along vessel -y: all sway.
       {"global force turned", 0, 4, 0, 0, 0, 0, 0, kPi / 2, 0, kCreatorHarlox,
        {{gm1, gm2, gm3, 0, 0}, {0, 9, 7, 0, 0}}},
-      // Single point with the force at the lever arm: no sway excitation;
-      // a force across the offset at x = 3 adds S (3)^2 to yaw.
+      // Single point with the force at the lever arm: no sway excitation nor
+      // sway damping; a force across the offset at x = 3 adds S (3)^2 to yaw.
       {"single point at the arm", 1, 0, 2, 3, 0, 1, 1, 0, 3, kCreatorHarlox,
-       {{gm1, gm2, gm3, 0, 0}, {0, 0, 7 + 9 * 9, 0, 0}}},
-      // Two forward of the arm: the sway share grows by 2^2.
+       {{gm1, 0, gm3, 0, 0}, {0, 0, 7 + 9 * 9, 0, 0}}},
+      // Two forward of the arm: the sway damping and share grow by 2^2.
       {"single point off the arm", 1, 0, 2, 5, 0, 1, 1, 0, 3, kCreatorHarlox,
-       {{gm1, gm2, gm3, 0, 0}, {0, 9 * 4, 7 + 9 * 25, 0, 0}}},
+       {{gm1, gm2 * 4, gm3, 0, 0}, {0, 9 * 4, 7 + 9 * 25, 0, 0}}},
       // Legacy spread mooring, force along vessel x: the attack angle is pi,
       // so the yaw lever sees no sway force.
       {"legacy vessel axes", 1, 4, 0, 3, 0, 0, 1, 0, 0, kCreatorHarlox, {{gm1, gm2, gm3, 0, 0}, {9, 0, 7, 0, 0}}},

@@ -212,6 +212,47 @@ TEST_F(WaveDamping, OffsetFrameSharesTheDriftSpectrumBetweenSurgeAndSway) {
   EXPECT_EQ(w.SWVRF4, 0.0f);
 }
 
+// On a single-point mooring mode 2 is a swing about the mooring point: a
+// force density S across the offset drives the angle with S SPMARM2, so every
+// wave source's mode-2 term is SPMARM2 pi S / (2 SWYCST), an angle's
+// (rad^2) whatever the unit of length. S is the drift's density, or the
+// drag's with its drift-drag cross term.
+TEST_F(WaveDamping, SinglePointSwayTermsOfEveryWaveSourceTakeTheSquaredArm) {
+  constexpr float kArm = 50.0f;
+  struct Source {
+    const char* what;
+    bool swell;
+    int slot;
+    float QdynamWork::*density;
+    float QdynamWork::*cross;  // nullptr for a drift source
+  };
+  const Source sources[] = {
+      {"sea drift", false, 17, &QdynamWork::SWVRFY, nullptr},
+      {"sea drag", false, 19, &QdynamWork::SWVDGY, &QdynamWork::SWVMXY},
+      {"swell drift", true, 18, &QdynamWork::SSWRFY, nullptr},
+      {"swell drag", true, 20, &QdynamWork::SSWDGY, &QdynamWork::SSWMXY},
+  };
+  for (const Source& src : sources) {
+    SCOPED_TRACE(src.what);
+    fresh();
+    tpcm.v1.LSPM = 1;
+    w.SPMARM = kArm;
+    w.SPMARM2 = kArm * kArm;
+    if (src.swell) {
+      tpcm.LSWELL = 1;
+      swell_forces(-30.0f, -10.0f, -8.0f, -2.0f);
+    } else {
+      tpcm.LRANDM = 1;
+      sea_forces(-30.0f, -10.0f, -8.0f, -2.0f);
+    }
+    wave_damping_stage(w);
+    const float S = std::fabs(w.*src.density + (src.cross != nullptr ? w.*src.cross : 0.0f));
+    ASSERT_GT(S, 0.0f);
+    const float want = kArm * kArm * kPi * S / (2.0f * kConst);
+    EXPECT_LT(relative(equilb.mode_record(2)(src.slot), want), 1e-6f);
+  }
+}
+
 TEST_F(WaveDamping, LegacySpreadMooringWorksInVesselAxes) {
   tpcm.LRANDM = 1;
   tpcm.LEGACY_ID = 1;

@@ -2,16 +2,19 @@
 // the static equilibrium and the vessel passes: the wave-frequency side of
 // each of its two passes (the line-angle file of tug and barge, the case
 // words put back, the vessel reports untouched, the barge's added mass);
-// whole runs of a tow in a sea to the excursion stage; and the stage on a
+// whole runs of a tow in a sea to the excursion stage; the anchored tug's
+// damping force against the damping of its swing; and the stage on a
 // linear towline against the closed forms of the towed pair.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -32,6 +35,7 @@
 #include "run/run_outcome.hpp"
 #include "run/vessel_passes.hpp"
 #include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
 #include "support/linear_line_tables.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
@@ -299,6 +303,68 @@ TEST(LowFrequencyRun, BargeAsAnchorRunsOnePass) {
   for (const char* name : {"BARGEBOW", "RELMOT", "BARGSUM.ktxt"}) {
     EXPECT_FALSE(std::filesystem::exists(session.dir() / name)) << name;
   }
+}
+
+// The tug moored alone (the barge its anchor) with user force 1: 10 kips
+// along global y at its centre of gravity, with a damping coefficient of
+// 2 kips per ft/s.
+void tug_with_a_damping_force(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  VesselBlock& tug = t.v2;
+  tug.AUXFRC = 1;
+  tug.CRDSYS = 0;
+  tug.YVFRC = 10.0f;
+  tug.XVLOC = 0.0f;
+  tug.FEXDP1 = 2.0f;
+}
+
+// The last number of the first line of `lines` from `from` on that holds
+// `label`.
+double number_after(const std::vector<std::string>& lines, std::size_t from, const std::string& label) {
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    if (lines[i].find(label) == std::string::npos) continue;
+    const std::vector<double> v = testing::number_words(lines[i]);
+    if (!v.empty()) return v.back();
+  }
+  ADD_FAILURE() << "no line " << label;
+  return 0.0;
+}
+
+// Mode 2 of the anchored tug swings about the anchor: a damping force c at
+// x from the centre of gravity resists it with c (x - a)^2 per unit of turn
+// rate, a the arm from the anchor to the tug's towpoint, and its damping
+// ratio is that over the swing's inertia I and frequency w, 50 c (x - a)^2 /
+// (I w) percent. Without the squared arm it was a per-area figure that
+// printed 0.00 in either unit system. The arm comes from the printed pose:
+// the centre of gravity at distance R in direction beta, heading psi, the
+// towpoint at Vx along the tug's axis (a^2 = Vx^2 + R^2 - 2 R |Vx|
+// cos(psi - beta)); the frequency from the printed sway period.
+TEST(LowFrequencyRun, AnchoredTugsDampingForceDampsItsSwing) {
+  testing::ConsoleSession session(testing::whole_run_keys());
+  const testing::RunOutcome out = testing::run_whole_run_tow(session, tug_with_a_damping_force);
+  ASSERT_EQ(out.status, 0) << file_text(session, "Diagnostics.ktxt");
+  const std::vector<std::string> lines = testing::split_lines(file_text(session, "LOWOUT.ktxt"));
+  const double psi = number_after(lines, 0, "Vessel heading ....") / kDegPerRad;
+  const double X = number_after(lines, 0, "Global X displacement");
+  const double Y = number_after(lines, 0, "Global Y displacement");
+  const double beta = number_after(lines, 0, "Global offset direction") / kDegPerRad;
+  double Vx = 0.0;
+  for (const std::string& l : lines) {
+    const std::size_t at = l.find("mooring centroid: Vx =");
+    if (at != std::string::npos) Vx = std::strtod(l.c_str() + at + 22, nullptr);
+  }
+  ASSERT_NE(Vx, 0.0);
+  std::size_t mode2 = 0;
+  while (mode2 < lines.size() && lines[mode2].find(">>> Mode #2") == std::string::npos) ++mode2;
+  ASSERT_LT(mode2, lines.size());
+  const double period = number_after(lines, mode2, "Undamped period");
+  const double printed = number_after(lines, mode2, "Damping due to User Specified Force #1");
+  const double R = std::hypot(X, Y);
+  const double arm2 = Vx * Vx + R * R - 2.0 * R * std::fabs(Vx) * std::cos(psi - beta);
+  const double omega = 2.0 * std::numbers::pi / period;
+  const double want = 50.0 * 2.0 * arm2 / (omega * equilb.EMASSW());
+  EXPECT_GT(printed, 10.0);
+  EXPECT_NEAR(printed, want, 0.005 + 2e-4 * want) << "arm " << std::sqrt(arm2) << " ft, w " << omega;
 }
 
 // A run of case words.

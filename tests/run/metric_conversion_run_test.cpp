@@ -153,6 +153,57 @@ void compare_low_frequency_modes(const std::string& english, const std::string& 
   EXPECT_GE(found[kExtreme], 6);
 }
 
+// The lines of LOWOUT's sway block (mode 2: the orthogonal block of the
+// present layout, the low sway-yaw block of the legacy one).
+std::vector<std::string> sway_block(const std::string& lowout) {
+  std::vector<std::string> block;
+  bool in = false;
+  for (const std::string& line : split_lines(lowout)) {
+    if (line.find("MOORING CENTROID MOTIONS ORTHOGONAL TO MEAN OFFSET") != std::string::npos ||
+        line.find("Low Sway-Yaw normal mode:") != std::string::npos) {
+      in = true;
+      continue;
+    }
+    if (in && (line.find(">>> YAW") != std::string::npos || line.find("*******") != std::string::npos)) break;
+    if (in) block.push_back(line);
+  }
+  return block;
+}
+
+// The sway block, row by row: each source's variation on each side, the
+// totals and the storm extremes (feet against meters, or degrees both). A
+// source whose variance had no unit of its own (the arm times a bare
+// number) prints the same figure in both and fails here. The count of
+// each kind of row found.
+struct SwayRows {
+  int sources = 0, wave_drag = 0, extremes = 0;
+};
+SwayRows compare_sway_block(const std::string& english, const std::string& metric, double relative) {
+  const std::vector<std::string> e = sway_block(english), m = sway_block(metric);
+  SwayRows found;
+  EXPECT_EQ(e.size(), m.size());
+  if (e.size() != m.size()) return found;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    const bool source = e[i].find(" sigma variation; ") != std::string::npos;
+    const bool total = e[i].find("Total ") != std::string::npos;
+    const bool extreme = e[i].find("Most probable extreme (MPE)") != std::string::npos;
+    if (!source && !total && !extreme) continue;
+    Dimension d = Dimension::None;
+    if (e[i].find(" feet") != std::string::npos) {
+      d = Dimension::Length;
+      EXPECT_NE(m[i].find(" meters"), std::string::npos) << m[i];
+    }
+    const auto a = last_number(e[i]), b = last_number(m[i]);
+    EXPECT_TRUE(a && b) << e[i] << "\n" << m[i];
+    if (!a || !b) continue;
+    expect_converted(*a, *b, d, 0.005, relative, "LOWOUT sway block: " + e[i] + "\n against " + m[i]);
+    found.sources += source ? 1 : 0;
+    found.wave_drag += source && e[i].find("wave drag") != std::string::npos ? 1 : 0;
+    found.extremes += extreme ? 1 : 0;
+  }
+  return found;
+}
+
 // "RANOUT.ktxt", section XII: the line table's ends (mean, maximum and
 // minimum at each end, then the parts of the maximum) and the node table's
 // fairlead and anchor rows; every value a load.
@@ -248,6 +299,8 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
   {
     SCOPED_TRACE("LOWOUT");
     compare_low_frequency_modes(english.lowout, metric.lowout, c.relative);
+    const SwayRows sway = compare_sway_block(english.lowout, metric.lowout, c.relative);
+    EXPECT_GE(sway.extremes, 2);
   }
   {
     SCOPED_TRACE("RANOUT");
@@ -280,6 +333,29 @@ const Conversion kConversions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tows, MetricConversion, ::testing::ValuesIn(kConversions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The barge of the tow in a 15-ft sea lies with the sea near its beam: its
+// sway (a swing about the tug) takes a large wave drag, which is an angle's
+// variance like every other source's and so the same length in either unit
+// system. The rest of these reports is left to the comparison above.
+class MetricSwayBlock : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MetricSwayBlock, TowInA15ftSeaGivesTheEnglishSwayInMetricUnits) {
+  const bool legacy_lf = GetParam();
+  ConsoleSession session(testing::whole_run_keys());
+  testing::save_whole_run_tow(session, testing::tow_in_15ft_sea);
+  const Reports english = run(session, legacy_lf);
+  convert_to_metric(session);
+  const Reports metric = run(session, legacy_lf);
+  const SwayRows sway = compare_sway_block(english.lowout, metric.lowout, kRelative);
+  // Wind, wave reflection and wave drag on each side, and the two extremes.
+  EXPECT_EQ(sway.sources, 6);
+  EXPECT_EQ(sway.wave_drag, 2);
+  EXPECT_EQ(sway.extremes, legacy_lf ? 4 : 2);  // the legacy block adds each extreme in degrees
+}
+
+INSTANTIATE_TEST_SUITE_P(Tows, MetricSwayBlock, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "legacy_lf" : "present"); });
 
 }  // namespace HARLOX_UNIT_ID
 }  // namespace

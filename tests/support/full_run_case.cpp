@@ -167,6 +167,41 @@ void anchored_tug_in_sea(TPCM& t, float significant_height) {
   tug.YCURAR = 1505.3f;
 }
 
+void tow_in_15ft_sea(TPCM& t) {
+  t.WAVTYP = kSpectrumBretschneider;
+  t.SWHT(1) = 15.16f;
+  t.SIGPD(1) = 8.29f;
+  t.SEAHDG(1) = 318.8f;
+  t.SLPHT = 10.72f;
+  t.DURATN = 5.47f;
+  t.LSWELL = 0;
+  t.LWIND = 1;
+  t.WNDSPD = 25.5f;
+  t.WNDHDG = 342.3f;
+  t.LCURNT = 1;
+  t.CURSPD = 2.1f;
+  t.CURHDG = 157.4f;
+  t.SLEN(1, 1) = 1918.8f;
+  VesselBlock& barge = t.v1;
+  barge.LCBARG = all_three(kCurrentBarge);
+  barge.LWBARG = all_three(kWindBarge);
+  barge.XWNDAR = 1041.8f;
+  barge.YWNDAR = 3472.5f;
+  barge.XCURAR = 1208.2f;
+  barge.YCURAR = 4027.5f;
+  barge.DISPL = 20585.0f;
+  barge.VKB = 6.891f;
+  barge.DRAFT = 13.425f;
+  barge.VKMT = 54.154f;
+  barge.VKML = 523.428f;
+  VesselBlock& tug = t.v2;
+  tug.LWBARG = all_three(kWindBarge);
+  tug.XWNDAR = 900.0f;
+  tug.YWNDAR = 2400.0f;
+  tug.XCURAR = 504.0f;
+  tug.YCURAR = 1680.0f;
+}
+
 void rewrite_saved_case(void (*change)(TPCM&)) {
   if (!load_saved_case()) throw std::runtime_error("the saved case cannot be read");
   add_sea_swell_and_outputs(tpcm);

@@ -79,6 +79,16 @@ void tug_moored_in_current_toward_120(TPCM& t);
 // between 0.1 kips and 0.1 t.
 void anchored_tug_in_sea(TPCM& t, float significant_height);
 
+// The whole-run tow as a plausible barge in a 15.16-ft Bretschneider sea
+// (8.29 s, toward 318.8 degrees, for 5.47 hours, regular waves of 10.72 ft),
+// no swell, a wind of 25.5 knots toward 342.3 degrees and a current of 2.1
+// knots toward 157.4 degrees: a 20,585-long-ton barge (draft 13.425 ft) and
+// the tug with projected-area wind and current models (code 3; the barge's
+// areas 1,041.8 / 3,472.5 ft^2 of wind and 1,208.2 / 4,027.5 ft^2 of current,
+// the tug's 900 / 2,400 and 504 / 1,680), on 1,918.8 ft of towline. The
+// barge lies with the sea near its beam, so its sway takes a large wave drag.
+void tow_in_15ft_sea(TPCM& t);
+
 // The saved case of the current folder loaded, add_sea_swell_and_outputs and
 // then CHANGE applied, and saved again over "HARDAT" and "LOWDAT". Throws
 // when the saved case cannot be read.
