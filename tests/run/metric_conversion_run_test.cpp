@@ -21,9 +21,11 @@
 // 13 % (kSlackLineRelative for that tug).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +52,7 @@ using testing::split_lines;
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kTonnesPerKip = 0.45359237;
 
-enum class Dimension { None, Length, Force, Moment };
+enum class Dimension { None, Length, Force, Moment, Stiffness };
 
 double factor(Dimension d) {
   switch (d) {
@@ -60,6 +62,8 @@ double factor(Dimension d) {
       return kTonnesPerKip;
     case Dimension::Moment:
       return kTonnesPerKip * kMetresPerFoot;
+    case Dimension::Stiffness:
+      return kTonnesPerKip / kMetresPerFoot;
     case Dimension::None:
       break;
   }
@@ -67,6 +71,17 @@ double factor(Dimension d) {
 }
 
 constexpr double kRelative = 5e-4;
+// A vessel swinging on a towline 1,800 ft or more long: its springs are
+// differences of the mooring load over a step of 0.1 ft (0.03048 m) at that
+// distance, which 32-bit positions and loads resolve to about 2e-3 across
+// the towline (a pull of 1e-3 kips in 20 kips) and 7e-4 along it, in either
+// unit system. In English units alone, as the towline moves by 0.01 to
+// 0.03 ft, the tug moored alone swings in sway at 725.34 s or 726.85 s and
+// surges at 104.83 s or 104.90 s (net damping 165.91 or 166.03 %), the tow
+// in the 15-ft sea swings at 1,826.28 s or 1,824.27 s. Its low-frequency
+// periods, dampings and extremes are held to this share; the mean
+// equilibrium, line loads and summary rows to kRelative.
+constexpr double kSwingRelative = 2.5e-3;
 // The anchored tug in a sea of its own hangs on a slack towline, whose
 // restoring changes steeply with the offset: the 32-bit rounding of the
 // converted inputs and of the solvers' steps in metres moves its surge
@@ -93,7 +108,7 @@ std::optional<double> last_number(const std::string& line) {
 }
 
 struct Reports {
-  std::string lowout, ranout, xcldat;
+  std::string meanout, lowout, ranout, xcldat;
 };
 
 // harlox on the case saved in the session's folder, keyboard closed.
@@ -104,8 +119,8 @@ Reports run(ConsoleSession& session, bool legacy_lf) {
   if (legacy_lf) args.push_back("--legacy-lf");
   const testing::RunOutcome out = testing::run_harlox(session, args);
   EXPECT_EQ(out.status, 0) << testing::file_text(session, "Diagnostics.ktxt");
-  return {testing::file_text(session, "LOWOUT.ktxt"), testing::file_text(session, "RANOUT.ktxt"),
-          testing::file_text(session, "XCLDAT.ktxt")};
+  return {testing::file_text(session, "MEANOUT.ktxt"), testing::file_text(session, "LOWOUT.ktxt"),
+          testing::file_text(session, "RANOUT.ktxt"), testing::file_text(session, "XCLDAT.ktxt")};
 }
 
 // The editor converts the saved case to metric units and saves it.
@@ -121,6 +136,72 @@ void convert_to_metric(ConsoleSession& session) {
 
 // ---------------------------------------------------------------------------
 // The comparisons.
+
+// "MEANOUT.ktxt", both equilibrium summaries: every row of a quantity in
+// each of its columns (forces, moments, offsets, angles, the force-offset
+// slopes and the yaw moment per degree), each by the unit its label names in
+// English and the one the metric label must name; and every line's row (the
+// tensions at both ends and the horizontal tension, the separation and the
+// bottom length, the plan and profile angles). Headings that name a unit
+// hold no number and are passed over.
+void compare_mean_equilibrium(const std::string& english, const std::string& metric, double relative) {
+  const std::vector<std::string> e = split_lines(english), m = split_lines(metric);
+  ASSERT_EQ(e.size(), m.size());
+  struct Unit {
+    std::string_view english, metric;
+    Dimension d;
+  };
+  static constexpr Unit kUnits[] = {
+      {"(k.lbs)", "(m.ton)", Dimension::Force},           {"(ft-kp)", "(ton-m)", Dimension::Moment},
+      {"(ft)", "(m.)", Dimension::Length},                {"(deg)", "(deg)", Dimension::None},
+      {"(k.lbs/ft;", "(m.ton/m.;", Dimension::Stiffness}, {"(ft-kp/deg;", "(ton-m/deg;", Dimension::Moment},
+  };
+  static const std::vector<Dimension> kLineColumns = {Dimension::Force,  Dimension::Force, Dimension::Force,
+                                                      Dimension::Length, Dimension::Length, Dimension::None,
+                                                      Dimension::None};
+  int rows = 0, line_rows = 0;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    const std::string where = "MEANOUT line " + std::to_string(i + 1) + ": " + e[i];
+    std::string first;
+    std::istringstream(e[i]) >> first;
+    // A line's row starts with its number and type, "1/a"; a quantity's
+    // row with a label that ends in its unit.
+    const bool line_row = !first.empty() && std::isdigit(static_cast<unsigned char>(first[0])) != 0 &&
+                          first.find('/') != std::string::npos;
+    std::vector<Dimension> columns;
+    std::string e_values, m_values;
+    if (line_row) {
+      const std::size_t after = e[i].find(first) + first.size();
+      ASSERT_EQ(m[i].substr(0, after), e[i].substr(0, after)) << where;
+      e_values = e[i].substr(after);
+      m_values = m[i].substr(after);
+      columns = kLineColumns;
+    } else {
+      const Unit* unit = nullptr;
+      for (const Unit& u : kUnits) {
+        if (e[i].find(u.english) == std::string::npos) continue;
+        unit = &u;
+        break;
+      }
+      if (unit == nullptr) continue;
+      const std::size_t at = e[i].find(unit->english), m_at = m[i].find(unit->metric);
+      ASSERT_NE(m_at, std::string::npos) << where << "\n" << m[i];
+      e_values = e[i].substr(e[i].find(')', at) + 1);
+      m_values = m[i].substr(m[i].find(')', m_at) + 1);
+      columns.assign(testing::number_words(e_values).size(), unit->d);
+    }
+    const std::vector<double> a = testing::number_words(e_values), b = testing::number_words(m_values);
+    ASSERT_EQ(a.size(), b.size()) << where << "\n" << m[i];
+    if (a.empty()) continue;
+    ASSERT_EQ(a.size(), columns.size()) << where;
+    for (std::size_t k = 0; k < a.size(); ++k) expect_converted(a[k], b[k], columns[k], 0.005, relative, where);
+    ++(line_row ? line_rows : rows);
+  }
+  // The still-water summary and the full environment's: their forces,
+  // moments and slopes, the offsets in the second, a line row in each.
+  EXPECT_GE(rows, 30);
+  EXPECT_GE(line_rows, 2);
+}
 
 // "LOWOUT.ktxt": each mode's undamped period and net damping, and every
 // storm extreme (feet or degrees; metres or degrees), line for line.
@@ -232,6 +313,7 @@ struct Conversion {
   void (*change)(TPCM&);         // on top of the whole-run tow
   bool legacy_lf;                // harlox --legacy-lf
   double relative = kRelative;  // share of each value the two may differ by beyond the printed digits
+  double modes_relative = 0.0;  // the same for LOWOUT's periods, dampings and extremes when not `relative`
 };
 
 void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
@@ -246,8 +328,12 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
   convert_to_metric(session);
   const Reports metric = run(session, c.legacy_lf);
   {
+    SCOPED_TRACE("MEANOUT");
+    compare_mean_equilibrium(english.meanout, metric.meanout, c.relative);
+  }
+  {
     SCOPED_TRACE("LOWOUT");
-    compare_low_frequency_modes(english.lowout, metric.lowout, c.relative);
+    compare_low_frequency_modes(english.lowout, metric.lowout, c.modes_relative > 0.0 ? c.modes_relative : c.relative);
   }
   {
     SCOPED_TRACE("RANOUT");
@@ -267,11 +353,54 @@ void anchored_tug_in_sea(TPCM& t) {
   testing::anchored_tug_in_sea(t, static_cast<float>(HUNDREDTHS) / 100.0f);
 }
 
+// The whole-run tow in a 15-ft sea (JONSWAP, 8.29 s, toward 318.8 degrees,
+// no swell), a wind of 25.5 knots toward 342.3 degrees and a current of
+// 2.1 knots toward 157.4 degrees, on a 1,918.8-ft towline; a heavier barge
+// (20,585 long tons) and both vessels' loads by projected areas: the barge
+// lies some 1,890 ft off the tug, nearly abeam of the tow's start, so that
+// its mean x offset turns with its heading by 33 ft a degree.
+void tow_in_15ft_sea(TPCM& t) {
+  t.LSWELL = 0;
+  t.LWIND = 1;
+  t.WNDSPD = 25.5f;
+  t.WNDHDG = 342.3f;
+  t.LCURNT = 1;
+  t.CURSPD = 2.1f;
+  t.CURHDG = 157.4f;
+  t.WAVTYP = 6;
+  t.SWHT(1) = 15.16f;
+  t.SIGPD(1) = 8.29f;
+  t.SEAHDG(1) = 318.8f;
+  t.SLPHT = 10.72f;
+  t.DURATN = 5.47f;
+  t.SLEN(1, 1) = 1918.8f;
+  VesselBlock& barge = t.v1;
+  barge.LCBARG = 0x333;
+  barge.LWBARG = 0x333;
+  barge.XWNDAR = 1041.8f;
+  barge.YWNDAR = 3472.5f;
+  barge.XCURAR = 1208.2f;
+  barge.YCURAR = 4027.5f;
+  barge.DISPL = 20585.0f;
+  barge.VKB = 6.891f;
+  barge.DRAFT = 13.425f;
+  barge.VKMT = 54.154f;
+  barge.VKML = 523.428f;
+  VesselBlock& tug = t.v2;
+  tug.LWBARG = 0x333;
+  tug.XWNDAR = 900.0f;
+  tug.YWNDAR = 2400.0f;
+  tug.XCURAR = 504.0f;
+  tug.YCURAR = 1680.0f;
+}
+
 const Conversion kConversions[] = {
     {"tow", [](TPCM&) {}, false},
     {"tow_legacy_lf", [](TPCM&) {}, true},
-    {"barge_anchor", testing::tug_moored_in_wind_and_current, false},
-    {"barge_anchor_legacy_lf", testing::tug_moored_in_wind_and_current, true},
+    {"tow_in_15ft_sea", tow_in_15ft_sea, false, kRelative, kSwingRelative},
+    {"tow_in_15ft_sea_legacy_lf", tow_in_15ft_sea, true, kRelative, kSwingRelative},
+    {"barge_anchor", testing::tug_moored_in_wind_and_current, false, kRelative, kSwingRelative},
+    {"barge_anchor_legacy_lf", testing::tug_moored_in_wind_and_current, true, kRelative, kSwingRelative},
     {"tug_in_3_8ft_sea", anchored_tug_in_sea<380>, false, kSlackLineRelative},
     {"tug_in_3_8ft_sea_legacy_lf", anchored_tug_in_sea<380>, true, kSlackLineRelative},
     {"tug_in_4_56ft_sea", anchored_tug_in_sea<456>, false, kSlackLineRelative},
