@@ -1,24 +1,30 @@
 // One tow, one answer: the whole-run tow, run as the editor saves it in
 // English units and again after the editor has converted it to metric units
 // (page 1, item 3, "Convert ALL data values", then End of Session and save),
-// gives the same low-frequency periods, damping and storm extremes, the same
-// storm extreme line loads and the same summary rows once the English values
-// are converted here (ft to m, kips to metric tons, ft-kips to t-m). The
-// barge towed and the tug moored alone, each in both variants of the
-// excursion stage.
+// gives the same mean equilibrium, low-frequency periods, damping and storm
+// extremes, the same storm extreme line loads and the same summary rows once
+// the English values are converted here (ft to m, kips to metric tons,
+// ft-kips to t-m). The barge towed (also in a 15-ft sea, a wind and a
+// current from three sides) and the tug moored alone, each in both variants
+// of the excursion stage.
 //
 // Tolerance: every printed value carries half a unit of its last place, and
 // on top of that 5e-4 of the value. The metric run starts from inputs
-// converted and rounded to float, and its solvers stop on tolerances in the
-// case's own units; that moves results by up to about 3e-4 of the value (the
-// storm extreme line loads). The faults this guards against are larger:
-// line tables from a smallest load of 0.05 t instead of 0.05 kips move the
-// tow's surge period by 4.5 %, an upper acceleration point 100 m instead of
-// 100 ft above the keel the upper accelerations by 20 % and more, springs
-// differenced over 0.1 m instead of 0.1 ft the anchored tug's sway period
-// by 6e-4, and a wave-group correction that starts at a mean force of 0.1 t
-// instead of 0.1 kips the anchored tug's surge extreme in a 3.8-ft sea by
-// 13 % (kSlackLineRelative for that tug).
+// converted and rounded to float, and its solvers stop on tolerances that
+// are the same quantities; that moves results by up to about 3e-4 of the
+// value (the storm extreme line loads). The faults this guards against are
+// larger: line tables from a smallest load of 0.05 t instead of 0.05 kips
+// move the tow's surge period by 4.5 %, an upper acceleration point 100 m
+// instead of 100 ft above the keel the upper accelerations by 20 % and more,
+// a wave-group correction that starts at a mean force of 0.1 t instead of
+// 0.1 kips the anchored tug's surge extreme in a 3.8-ft sea by 13 %
+// (kSlackLineRelative for that tug), and a metric wind and current load
+// constant 1.2e-4 short of the English one turned the tow in the 15-ft sea
+// by 0.004 degrees: its mean x offset by 0.26 ft (1.2 %), its yaw moment per
+// degree by 9e-4, its storm line load by 9e-4. A vessel swinging on a long
+// towline has low-frequency periods that 32-bit springs resolve to 2e-3
+// only (kSwingRelative); springs differenced over 0.1 m instead of 0.1 ft,
+// which moved the anchored tug's sway period by 6e-4, lie within that.
 #include <gtest/gtest.h>
 
 #include <cctype>
