@@ -24,7 +24,8 @@
 // degree by 9e-4, its storm line load by 9e-4. A vessel swinging on a long
 // towline has low-frequency periods that 32-bit springs resolve to 2e-3
 // only (kSwingRelative); springs differenced over 0.1 m instead of 0.1 ft,
-// which moved the anchored tug's sway period by 6e-4, lie within that.
+// which moved the anchored tug's sway period by 6e-4, lie within that and
+// are caught by MooringSprings.OneStepInBothUnitSystems.
 #include <gtest/gtest.h>
 
 #include <cctype>
