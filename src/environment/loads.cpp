@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/codes.hpp"
+#include "records/case_units.hpp"
 #include "records/curprof.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
@@ -17,8 +17,15 @@ namespace {
 constexpr std::int32_t kProfileSeventhPower = 0;
 constexpr std::int32_t kProfileUniform = 1;
 
-// Force per unit area of a unit coefficient from density x speed^2 (knots).
-float unit_constant(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? 0.00013213f : 0.0014224f; }
+// Force per unit area of a unit coefficient from density x speed^2 (knots):
+// half the square of a knot's speed in length per second, over 1000 (kips
+// from pounds, metric tons from kilograms), a length squared, 0.0014224
+// ft^2. A metric case takes the same quantity in m^2; the metric constant
+// of old, 0.00013213 m^2, is 1.2e-4 short of it, and every wind and current
+// force and moment of a metric case fell short of its English twin by that
+// share: enough to turn a tow's mean heading and offset.
+constexpr float kLoadConstantSquareFeet = 0.0014224f;
+float unit_constant(std::int32_t NUNTS) { return case_quantity(kLoadConstantSquareFeet, 0, 2, NUNTS); }
 
 // The mean square of the 1/7 power law over the fraction t of the depth.
 float seventh_power_rms(float DEPTH, float DRAFT, float V0) {

@@ -10,6 +10,7 @@
 #include "lines/fmoor.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
 #include "records/local2.hpp"
@@ -52,11 +53,11 @@ constexpr float kTurretProbe = 0.1f;        // turret step of the turret stabili
 constexpr float kTurretTolerance = 1.0e-6f;
 constexpr std::int32_t kTurretIterations = 100;
 constexpr float kStepRatio = 1.0e-4f;       // relative step below which an unknown has converged
-constexpr float kStepLength = 0.001f;       // absolute plan step below which an offset has converged
+constexpr float kStepFeet = 0.001f;         // plan step (ft) below which an offset has converged
 constexpr float kStepHeading = 1.0e-4f;     // absolute heading step below which the heading has converged
 constexpr float kForceRatio = 0.001f;       // net over mooring load below which a balance holds
-constexpr float kForceAbsolute = 0.1f;      // absolute net force below which a balance holds
-constexpr float kMomentAbsolute = 1.0f;     // absolute net moment below which the yaw balance holds
+constexpr float kForceKips = 0.1f;          // net force (kips) below which a balance holds
+constexpr float kMomentFootKips = 1.0f;     // net moment (ft-kips) below which the yaw balance holds
 
 // Heading turns of the yaw flips at failed attempts (times the turn
 // direction) and after convergence, by their count from 1.
@@ -371,24 +372,16 @@ void limit_reach(Solve& s) {
 bool converged(const Solve& s) {
   const LOCAL& J = local;
   const EQUILB& e = equilb;
-  auto ratio = [](float num, float den) { return den != 0.0f ? std::fabs(num) / std::fabs(den) : 0.0f; };
-  const float TESTFX = ratio(J.FXNET0, s.mor0.x);
-  const float TESTFY = ratio(J.FYNET0, s.mor0.y);
-  const float TESTFZ = ratio(J.TZNET0, s.mor0.z);
-  const float TESTX = ratio(s.DXEST, e.XCGVAR);
-  const float TESTY = ratio(s.DYEST, e.YCGVAR);
-  const float TESTZ = ratio(s.DZEST, e.VESANG);
-  trace(s, "XCGVAR,YCGVAR,VESANG", e.XCGVAR, e.YCGVAR, e.VESANG);
-  trace(s, "TESTX,TESTY,TESTZ,EPSPX,EPSPY,EPSPZ,DXEST,DYEST,DZEST", TESTX, TESTY, TESTZ, s.EPSPX, s.EPSPY, s.EPSPZ,
-        s.DXEST, s.DYEST, s.DZEST);
+  const PlanarStep step{{s.DXEST, s.DYEST, s.DZEST},         {e.XCGVAR, e.YCGVAR, e.VESANG},
+                        {J.FXNET0, J.FYNET0, J.TZNET0},      {s.mor0.x, s.mor0.y, s.mor0.z}};
+  if (debugging(s)) {
+    auto ratio = [](float num, float den) { return den != 0.0f ? std::fabs(num) / std::fabs(den) : 0.0f; };
+    trace(s, "XCGVAR,YCGVAR,VESANG", e.XCGVAR, e.YCGVAR, e.VESANG);
+    trace(s, "TESTX,TESTY,TESTZ,EPSPX,EPSPY,EPSPZ,DXEST,DYEST,DZEST", ratio(s.DXEST, e.XCGVAR),
+          ratio(s.DYEST, e.YCGVAR), ratio(s.DZEST, e.VESANG), s.EPSPX, s.EPSPY, s.EPSPZ, s.DXEST, s.DYEST, s.DZEST);
+  }
   if (s.ITRATN <= kFirstConvergenceTest) return false;
-  const bool steps = (TESTX < kStepRatio || std::fabs(s.DXEST) < kStepLength) &&
-                     (TESTY < kStepRatio || std::fabs(s.DYEST) < kStepLength) &&
-                     (TESTZ < kStepRatio || std::fabs(s.DZEST) < kStepHeading);
-  const bool forces = (TESTFX < kForceRatio || std::fabs(J.FXNET0) < kForceAbsolute) &&
-                      (TESTFY < kForceRatio || std::fabs(J.FYNET0) < kForceAbsolute) &&
-                      (TESTFZ < kForceRatio || std::fabs(J.TZNET0) < kMomentAbsolute);
-  return steps && forces;
+  return planar_step_settled(step);
 }
 
 // The singular Jacobian (step 13): completion, a stop, or a new start.
@@ -561,6 +554,22 @@ bool run_start(Solve& s) {
 }
 
 }  // namespace
+
+bool planar_step_settled(const PlanarStep& p) {
+  auto ratio = [](float num, float den) { return den != 0.0f ? std::fabs(num) / std::fabs(den) : 0.0f; };
+  auto small = [&ratio](float change, float of, float ratio_bound, float absolute_bound) {
+    return ratio(change, of) < ratio_bound || std::fabs(change) < absolute_bound;
+  };
+  const float step_length = case_length(kStepFeet);
+  const float force = case_force(kForceKips);
+  const bool steps = small(p.step[0], p.pose[0], kStepRatio, step_length) &&
+                     small(p.step[1], p.pose[1], kStepRatio, step_length) &&
+                     small(p.step[2], p.pose[2], kStepRatio, kStepHeading);
+  const bool loads = small(p.net[0], p.mooring[0], kForceRatio, force) &&
+                     small(p.net[1], p.mooring[1], kForceRatio, force) &&
+                     small(p.net[2], p.mooring[2], kForceRatio, case_moment(kMomentFootKips));
+  return steps && loads;
+}
 
 EqfindGenerator eqfind_generator{kGeneratorSeed};
 

@@ -15,6 +15,7 @@
 #include "mooring/stiffy.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "records/case_units.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
 #include "records/local2.hpp"
@@ -34,10 +35,10 @@ namespace harlox {
 namespace {
 
 constexpr Eqfnd3Kept kFreshKept{{0.1f, 0.1f, 0.1f, 0.001f, 0.001f, 0.001f}, {}};
-// Absolute step tolerance of each pose component.
-constexpr float kDXERR[6] = {0.01f, 0.01f, 0.01f, 0.0001f, 0.0001f, 0.0001f};
-// Size below which a pose component counts as small.
-constexpr float kXERR[6] = {0.01f, 0.01f, 0.01f, 0.0001f, 0.0001f, 0.0001f};
+// Absolute step tolerance of a translation (ft) and of a rotation (radians),
+// and the size below which a component counts as small, the same.
+constexpr float kTranslationFeet = 0.01f;
+constexpr float kRotation = 0.0001f;
 constexpr float kRATERR_FAR = 0.0001f;   // relative step tolerance of any component
 constexpr float kRATERR_NEAR = 0.01f;    // relative step tolerance of a small component
 constexpr float kZeroComponentRatio = 1.0e30f;
@@ -264,20 +265,23 @@ Limit limit_pose(Solve& s, float* X) {
   return halvings == 0 ? Limit::kWithin : Limit::kHalved;
 }
 
-bool component_converged(int i, const float* X, const float* DXVEC) {
-  const float step = std::fabs(DXVEC[i]);
-  if (step < kDXERR[i]) return true;
-  const float ratio = X[i] != 0.0f ? std::fabs(DXVEC[i] / X[i]) : kZeroComponentRatio;
-  if (ratio < kRATERR_FAR) return true;
-  return std::fabs(X[i]) < kXERR[i] && ratio <= kRATERR_NEAR;
-}
+}  // namespace
 
-bool step_converged(const float* X, const float* DXVEC) {
+bool eqfnd3_step_settled(const float* X, const float* DXVEC) {
+  const float translation = case_length(kTranslationFeet);
   for (int i = 0; i < 6; ++i) {
-    if (!component_converged(i, X, DXVEC)) return false;
+    const float bound = i < 3 ? translation : kRotation;  // DXERR and XERR of the component
+    const float step = std::fabs(DXVEC[i]);
+    if (step < bound) continue;
+    const float ratio = X[i] != 0.0f ? std::fabs(DXVEC[i] / X[i]) : kZeroComponentRatio;
+    if (ratio < kRATERR_FAR) continue;
+    if (std::fabs(X[i]) < bound && ratio <= kRATERR_NEAR) continue;
+    return false;
   }
   return true;
 }
+
+namespace {
 
 // How a round of iterations ended.
 enum class Round { kConverged, kNullDeterminant, kFailed, kRestart };
@@ -305,7 +309,7 @@ Round iterate(Solve& s, float* X, float* XSAV, float* XVEC_LAST, bool may_restar
     newton_update(ITRATN, X, DXVEC, XVEC_LAST);
     const Limit limit = limit_pose(s, X);
     if (limit == Limit::kGaveUp) return Round::kFailed;
-    const bool converged = limit == Limit::kWithin && step_converged(X, DXVEC);
+    const bool converged = limit == Limit::kWithin && eqfnd3_step_settled(X, DXVEC);
     ITRATN = ITRATN + 1;
     if (ITRATN > kMaxIterations) return Round::kFailed;
     if (converged) return Round::kConverged;

@@ -31,6 +31,14 @@ struct Eqfnd3Kept {
 extern Eqfnd3Kept eqfnd3_kept;
 void reset_eqfnd3_kept();
 
+// The convergence test of a Newton step DXVEC that led to the pose X (6
+// values each): every component's step is below an absolute step (0.01 ft
+// for a translation, 1e-4 rad for a rotation), or below 1e-4 of the
+// component, or below 0.01 of a component smaller than that step. The
+// translation step is one length: 0.003048 m in a metric case, so that a
+// case and its metric conversion stop alike.
+bool eqfnd3_step_settled(const float* X, const float* DXVEC);
+
 // The equilibrium pose in XVEC (6 values) and the pitch, roll and yaw angles
 // (radians) of its body rotation. ENVRON adds the mean environmental loads.
 // INITFLAG true: a re-solve from the pose X_INIT0 (6 values) under the

@@ -79,6 +79,39 @@ TEST_F(LoadConstants, AgainstHalfRhoVSquared) {
   EXPECT_NEAR(sines.WNDCOF, 4 * 0.008661, 8e-6);
 }
 
+// One wind and one current in both unit systems: 30 knots of wind and a
+// 2-knot current on the English case (air 0.0024356 slug/ft^3, water 64
+// lb/ft^3, gravity 32.152) and on its metric conversion (air 0.128, water
+// converted by the editor's factor, gravity 9.8) load a unit area alike,
+// each constant in force per area. The two air densities, gravities and
+// knots agree to within 1e-5; the metric unit constant of old, 0.00013213,
+// was 1.2e-4 short of the English one.
+TEST_F(LoadConstants, OneQuantityInBothUnitSystems) {
+  const double per_square_foot_to_square_metre = 0.45359248 / (0.3048 * 0.3048);  // kips/ft^2 to t/m^2
+  tpcm.LWIND = 1;
+  tpcm.WNDSPD = 30.0f;
+  tpcm.LCURNT = 1;
+  tpcm.CURSPD = 2.0f;
+
+  tpcm.NUNTS = kUnitsEnglish;
+  wavcom.RHOAIR = 0.0024356f;
+  wavcom.G = 32.152f;
+  tpcm.DWATR = 64.0f;
+  COFLD();
+  const double wind = sines.WNDCOF * per_square_foot_to_square_metre;
+  const double current = sines.CURCOF * per_square_foot_to_square_metre;
+
+  tpcm.NUNTS = kUnitsMetric;
+  wavcom.RHOAIR = 0.128f;
+  wavcom.G = 9.8f;
+  tpcm.DWATR = 64.0f * (0.45359248f / 0.3048f) / (0.3048f * 0.3048f);
+  tpcm.v1.DRAFT = 10.0f * 0.3048f;
+  tpcm.DEPTH = 100.0f * 0.3048f;
+  COFLD();
+  EXPECT_NEAR(sines.WNDCOF, wind, 2e-5 * wind);
+  EXPECT_NEAR(sines.CURCOF, current, 2e-5 * current);
+}
+
 TEST_F(LoadConstants, SwitchedOffSourcesGiveZero) {
   tpcm.LWIND = 0;
   tpcm.LCURNT = 0;

@@ -190,7 +190,8 @@ TEST_F(NetForce, SetDownDraftOfTheCurrentConstant) {
   EXPECT_EQ(t.v1.DRAFT, 5.0f);
   const double t25 = 0.25, e = 9.0 / 7;
   const double k = 2 * std::sqrt((1 - std::pow(1 - t25, e)) / (t25 * e));
-  EXPECT_NEAR(sines.CURCOF, (1025 / 9.8) * 0.00013213 * k * k, 2e-6);
+  const double load_constant = 0.0014224 * 0.3048 * 0.3048;  // 0.0014224 ft^2 in m^2
+  EXPECT_NEAR(sines.CURCOF, (1025 / 9.8) * load_constant * k * k, 2e-6);
   EXPECT_NEAR(n.w[14], -sines.CURCOF * 100, 1e-5);
 }
 

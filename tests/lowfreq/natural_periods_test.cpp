@@ -2,7 +2,8 @@
 // the coupled sway-yaw roots of K x = w^2 M x, the compound pendulum, the
 // two-mass chain of a hawser-moored tanker, the surge period of a tow on a
 // linear towline, the springs of an isotropic spread along any offset
-// direction, and the infinite-period prompt of a case without lines.
+// direction and in both unit systems, and the infinite-period prompt of a
+// case without lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -236,6 +237,34 @@ TEST(MooringSprings, IsotropicSpreadGivesItsStiffnessAlongAnyOffsetDirection) {
     EXPECT_NEAR(ergcom.SPRNGY, 4.2f, 1.5e-3f) << c.legacy << " " << c.vofang;
     EXPECT_NEAR(ergcom.SPRNGZ, 0.0f, 1e-3f);
     EXPECT_EQ(equilb.BTORAT, 1.0f);
+  }
+}
+
+// The spread's surge spring on a table that stiffens tenfold 0.2 ft beyond
+// the lines' pretension distance (rows 0.4 kips apart from 96 kips: 100 kips
+// at 1000 ft at 2 kips/ft, 20 kips/ft from 100.4 kips at 1000.2 ft on), in
+// English units and in the same spread in metric units: the step of 0.1 ft
+// (0.03048 m) stays short of the stiffening and both give 4.2 kips/ft
+// (6.25 t/m). A bare step of 0.1 m (0.33 ft) reaches into it: 11.2 kips/ft.
+TEST(MooringSprings, OneStepInBothUnitSystems) {
+  for (const std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
+    testing::ConsoleSession session;
+    const bool metric = units == kUnitsMetric;
+    const float ft = metric ? 0.3048f : 1.0f, kip = metric ? 0.45359248f : 1.0f;
+    tpcm.NUNTS = units;
+    tpcm.CREATR = kCreatorSpreadMooring;
+    tpcm.NLAYER = 1;
+    lincom.MIDLYR = 1;
+    testing::linear_four_line_spread({100.0f * kip, 2.0f * kip / ft, 1000.0f * ft, 90, 0.4f * kip, 96.0f * kip});
+    LINCOM& L = lincom;
+    constexpr std::int32_t kStiffensAt = 12;
+    for (std::int32_t row = kStiffensAt + 1; row <= 90; ++row) {
+      L.ANCDST(row, 1, 1) = L.ANCDST(kStiffensAt, 1, 1) + (L.HLOD(row) - L.HLOD(kStiffensAt)) / (20.0f * kip / ft);
+    }
+    equilb.VOFANG = 0.0f;
+    QdynamWork w;
+    mooring_springs(w);
+    EXPECT_NEAR(ergcom.SPRNGX / (kip / ft), 4.2, 4.2e-3) << (metric ? "metric" : "English");
   }
 }
 

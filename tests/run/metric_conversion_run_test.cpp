@@ -1,29 +1,38 @@
 // One tow, one answer: the whole-run tow, run as the editor saves it in
 // English units and again after the editor has converted it to metric units
 // (page 1, item 3, "Convert ALL data values", then End of Session and save),
-// gives the same low-frequency periods, damping and storm extremes, the same
-// storm extreme line loads and the same summary rows once the English values
-// are converted here (ft to m, kips to metric tons, ft-kips to t-m). The
-// barge towed and the tug moored alone, each in both variants of the
-// excursion stage.
+// gives the same mean equilibrium, low-frequency periods, damping and storm
+// extremes, the same storm extreme line loads and the same summary rows once
+// the English values are converted here (ft to m, kips to metric tons,
+// ft-kips to t-m). The barge towed (also in a 15-ft sea, a wind and a
+// current from three sides) and the tug moored alone, each in both variants
+// of the excursion stage.
 //
 // Tolerance: every printed value carries half a unit of its last place, and
 // on top of that 5e-4 of the value. The metric run starts from inputs
-// converted and rounded to float, and its solvers stop on tolerances in the
-// case's own units; that moves results by up to about 3e-4 of the value (the
-// storm extreme line loads). The faults this guards against are larger:
-// line tables from a smallest load of 0.05 t instead of 0.05 kips move the
-// tow's surge period by 4.5 %, an upper acceleration point 100 m instead of
-// 100 ft above the keel the upper accelerations by 20 % and more, springs
-// differenced over 0.1 m instead of 0.1 ft the anchored tug's sway period
-// by 6e-4, and a wave-group correction that starts at a mean force of 0.1 t
-// instead of 0.1 kips the anchored tug's surge extreme in a 3.8-ft sea by
-// 13 % (kSlackLineRelative for that tug).
+// converted and rounded to float, and its solvers stop on tolerances that
+// are the same quantities; that moves results by up to about 3e-4 of the
+// value (the storm extreme line loads). The faults this guards against are
+// larger: line tables from a smallest load of 0.05 t instead of 0.05 kips
+// move the tow's surge period by 4.5 %, an upper acceleration point 100 m
+// instead of 100 ft above the keel the upper accelerations by 20 % and more,
+// a wave-group correction that starts at a mean force of 0.1 t instead of
+// 0.1 kips the anchored tug's surge extreme in a 3.8-ft sea by 13 %
+// (kSlackLineRelative for that tug), and a metric wind and current load
+// constant 1.2e-4 short of the English one turned the tow in the 15-ft sea
+// by 0.004 degrees: its mean x offset by 0.26 ft (1.2 %), its yaw moment per
+// degree by 9e-4, its storm line load by 9e-4. A vessel swinging on a long
+// towline has low-frequency periods that 32-bit springs resolve to 2e-3
+// only (kSwingRelative); springs differenced over 0.1 m instead of 0.1 ft,
+// which moved the anchored tug's sway period by 6e-4, lie within that and
+// are caught by MooringSprings.OneStepInBothUnitSystems.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +59,7 @@ using testing::split_lines;
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kTonnesPerKip = 0.45359237;
 
-enum class Dimension { None, Length, Force, Moment };
+enum class Dimension { None, Length, Force, Moment, Stiffness };
 
 double factor(Dimension d) {
   switch (d) {
@@ -60,6 +69,8 @@ double factor(Dimension d) {
       return kTonnesPerKip;
     case Dimension::Moment:
       return kTonnesPerKip * kMetresPerFoot;
+    case Dimension::Stiffness:
+      return kTonnesPerKip / kMetresPerFoot;
     case Dimension::None:
       break;
   }
@@ -67,6 +78,17 @@ double factor(Dimension d) {
 }
 
 constexpr double kRelative = 5e-4;
+// A vessel swinging on a towline 1,800 ft or more long: its springs are
+// differences of the mooring load over a step of 0.1 ft (0.03048 m) at that
+// distance, which 32-bit positions and loads resolve to about 2e-3 across
+// the towline (a pull of 1e-3 kips in 20 kips) and 7e-4 along it, in either
+// unit system. In English units alone, as the towline moves by 0.01 to
+// 0.03 ft, the tug moored alone swings in sway at 725.34 s or 726.85 s and
+// surges at 104.83 s or 104.90 s (net damping 165.91 or 166.03 %), the tow
+// in the 15-ft sea swings at 1,826.28 s or 1,824.27 s. Its low-frequency
+// periods, dampings and extremes are held to this share; the mean
+// equilibrium, line loads and summary rows to kRelative.
+constexpr double kSwingRelative = 2.5e-3;
 // The anchored tug in a sea of its own hangs on a slack towline, whose
 // restoring changes steeply with the offset: the 32-bit rounding of the
 // converted inputs and of the solvers' steps in metres moves its surge
@@ -93,7 +115,7 @@ std::optional<double> last_number(const std::string& line) {
 }
 
 struct Reports {
-  std::string lowout, ranout, xcldat;
+  std::string meanout, lowout, ranout, xcldat;
 };
 
 // harlox on the case saved in the session's folder, keyboard closed.
@@ -104,8 +126,8 @@ Reports run(ConsoleSession& session, bool legacy_lf) {
   if (legacy_lf) args.push_back("--legacy-lf");
   const testing::RunOutcome out = testing::run_harlox(session, args);
   EXPECT_EQ(out.status, 0) << testing::file_text(session, "Diagnostics.ktxt");
-  return {testing::file_text(session, "LOWOUT.ktxt"), testing::file_text(session, "RANOUT.ktxt"),
-          testing::file_text(session, "XCLDAT.ktxt")};
+  return {testing::file_text(session, "MEANOUT.ktxt"), testing::file_text(session, "LOWOUT.ktxt"),
+          testing::file_text(session, "RANOUT.ktxt"), testing::file_text(session, "XCLDAT.ktxt")};
 }
 
 // The editor converts the saved case to metric units and saves it.
@@ -121,6 +143,72 @@ void convert_to_metric(ConsoleSession& session) {
 
 // ---------------------------------------------------------------------------
 // The comparisons.
+
+// "MEANOUT.ktxt", both equilibrium summaries: every row of a quantity in
+// each of its columns (forces, moments, offsets, angles, the force-offset
+// slopes and the yaw moment per degree), each by the unit its label names in
+// English and the one the metric label must name; and every line's row (the
+// tensions at both ends and the horizontal tension, the separation and the
+// bottom length, the plan and profile angles). Headings that name a unit
+// hold no number and are passed over.
+void compare_mean_equilibrium(const std::string& english, const std::string& metric, double relative) {
+  const std::vector<std::string> e = split_lines(english), m = split_lines(metric);
+  ASSERT_EQ(e.size(), m.size());
+  struct Unit {
+    std::string_view english, metric;
+    Dimension d;
+  };
+  static constexpr Unit kUnits[] = {
+      {"(k.lbs)", "(m.ton)", Dimension::Force},           {"(ft-kp)", "(ton-m)", Dimension::Moment},
+      {"(ft)", "(m.)", Dimension::Length},                {"(deg)", "(deg)", Dimension::None},
+      {"(k.lbs/ft;", "(m.ton/m.;", Dimension::Stiffness}, {"(ft-kp/deg;", "(ton-m/deg;", Dimension::Moment},
+  };
+  static const std::vector<Dimension> kLineColumns = {Dimension::Force,  Dimension::Force, Dimension::Force,
+                                                      Dimension::Length, Dimension::Length, Dimension::None,
+                                                      Dimension::None};
+  int rows = 0, line_rows = 0;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    const std::string where = "MEANOUT line " + std::to_string(i + 1) + ": " + e[i];
+    std::string first;
+    std::istringstream(e[i]) >> first;
+    // A line's row starts with its number and type, "1/a"; a quantity's
+    // row with a label that ends in its unit.
+    const bool line_row = !first.empty() && std::isdigit(static_cast<unsigned char>(first[0])) != 0 &&
+                          first.find('/') != std::string::npos;
+    std::vector<Dimension> columns;
+    std::string e_values, m_values;
+    if (line_row) {
+      const std::size_t after = e[i].find(first) + first.size();
+      ASSERT_EQ(m[i].substr(0, after), e[i].substr(0, after)) << where;
+      e_values = e[i].substr(after);
+      m_values = m[i].substr(after);
+      columns = kLineColumns;
+    } else {
+      const Unit* unit = nullptr;
+      for (const Unit& u : kUnits) {
+        if (e[i].find(u.english) == std::string::npos) continue;
+        unit = &u;
+        break;
+      }
+      if (unit == nullptr) continue;
+      const std::size_t at = e[i].find(unit->english), m_at = m[i].find(unit->metric);
+      ASSERT_NE(m_at, std::string::npos) << where << "\n" << m[i];
+      e_values = e[i].substr(e[i].find(')', at) + 1);
+      m_values = m[i].substr(m[i].find(')', m_at) + 1);
+      columns.assign(testing::number_words(e_values).size(), unit->d);
+    }
+    const std::vector<double> a = testing::number_words(e_values), b = testing::number_words(m_values);
+    ASSERT_EQ(a.size(), b.size()) << where << "\n" << m[i];
+    if (a.empty()) continue;
+    ASSERT_EQ(a.size(), columns.size()) << where;
+    for (std::size_t k = 0; k < a.size(); ++k) expect_converted(a[k], b[k], columns[k], 0.005, relative, where);
+    ++(line_row ? line_rows : rows);
+  }
+  // The still-water summary and the full environment's: their forces,
+  // moments and slopes, the offsets in the second, a line row in each.
+  EXPECT_GE(rows, 30);
+  EXPECT_GE(line_rows, 2);
+}
 
 // "LOWOUT.ktxt": each mode's undamped period and net damping, and every
 // storm extreme (feet or degrees; metres or degrees), line for line.
@@ -283,6 +371,10 @@ struct Conversion {
   void (*change)(TPCM&);         // on top of the whole-run tow
   bool legacy_lf;                // harlox --legacy-lf
   double relative = kRelative;  // share of each value the two may differ by beyond the printed digits
+  double modes_relative = 0.0;  // the same for LOWOUT's periods, dampings and extremes when not `relative`
+  // The barge lies with the sea near its beam: its sway block prints wind,
+  // wave reflection and wave drag on each side, the wave drag a length.
+  bool sea_on_the_beam = false;
 };
 
 void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
@@ -297,10 +389,20 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
   convert_to_metric(session);
   const Reports metric = run(session, c.legacy_lf);
   {
+    SCOPED_TRACE("MEANOUT");
+    compare_mean_equilibrium(english.meanout, metric.meanout, c.relative);
+  }
+  {
     SCOPED_TRACE("LOWOUT");
-    compare_low_frequency_modes(english.lowout, metric.lowout, c.relative);
-    const SwayRows sway = compare_sway_block(english.lowout, metric.lowout, c.relative);
+    const double modes_relative = c.modes_relative > 0.0 ? c.modes_relative : c.relative;
+    compare_low_frequency_modes(english.lowout, metric.lowout, modes_relative);
+    const SwayRows sway = compare_sway_block(english.lowout, metric.lowout, modes_relative);
     EXPECT_GE(sway.extremes, 2);
+    if (c.sea_on_the_beam) {
+      EXPECT_EQ(sway.sources, 6);
+      EXPECT_EQ(sway.wave_drag, 2);
+      EXPECT_EQ(sway.extremes, c.legacy_lf ? 4 : 2);  // the legacy block adds each extreme in degrees
+    }
   }
   {
     SCOPED_TRACE("RANOUT");
@@ -323,8 +425,10 @@ void anchored_tug_in_sea(TPCM& t) {
 const Conversion kConversions[] = {
     {"tow", [](TPCM&) {}, false},
     {"tow_legacy_lf", [](TPCM&) {}, true},
-    {"barge_anchor", testing::tug_moored_in_wind_and_current, false},
-    {"barge_anchor_legacy_lf", testing::tug_moored_in_wind_and_current, true},
+    {"tow_in_15ft_sea", testing::tow_in_15ft_sea, false, kRelative, kSwingRelative, true},
+    {"tow_in_15ft_sea_legacy_lf", testing::tow_in_15ft_sea, true, kRelative, kSwingRelative, true},
+    {"barge_anchor", testing::tug_moored_in_wind_and_current, false, kRelative, kSwingRelative},
+    {"barge_anchor_legacy_lf", testing::tug_moored_in_wind_and_current, true, kRelative, kSwingRelative},
     {"tug_in_3_8ft_sea", anchored_tug_in_sea<380>, false, kSlackLineRelative},
     {"tug_in_3_8ft_sea_legacy_lf", anchored_tug_in_sea<380>, true, kSlackLineRelative},
     {"tug_in_4_56ft_sea", anchored_tug_in_sea<456>, false, kSlackLineRelative},
@@ -333,29 +437,6 @@ const Conversion kConversions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tows, MetricConversion, ::testing::ValuesIn(kConversions),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// The barge of the tow in a 15-ft sea lies with the sea near its beam: its
-// sway (a swing about the tug) takes a large wave drag, which is an angle's
-// variance like every other source's and so the same length in either unit
-// system. The rest of these reports is left to the comparison above.
-class MetricSwayBlock : public ::testing::TestWithParam<bool> {};
-
-TEST_P(MetricSwayBlock, TowInA15ftSeaGivesTheEnglishSwayInMetricUnits) {
-  const bool legacy_lf = GetParam();
-  ConsoleSession session(testing::whole_run_keys());
-  testing::save_whole_run_tow(session, testing::tow_in_15ft_sea);
-  const Reports english = run(session, legacy_lf);
-  convert_to_metric(session);
-  const Reports metric = run(session, legacy_lf);
-  const SwayRows sway = compare_sway_block(english.lowout, metric.lowout, kRelative);
-  // Wind, wave reflection and wave drag on each side, and the two extremes.
-  EXPECT_EQ(sway.sources, 6);
-  EXPECT_EQ(sway.wave_drag, 2);
-  EXPECT_EQ(sway.extremes, legacy_lf ? 4 : 2);  // the legacy block adds each extreme in degrees
-}
-
-INSTANTIATE_TEST_SUITE_P(Tows, MetricSwayBlock, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "legacy_lf" : "present"); });
 
 }  // namespace HARLOX_UNIT_ID
 }  // namespace

@@ -273,6 +273,50 @@ TEST(EqfindGenerator, SameSequenceFromTheSeed) {
   EXPECT_GT(hi, 0.99f);
 }
 
+// The convergence test of a case and of its metric conversion: a state the
+// English case does not accept is not accepted in metric units either, and
+// one it accepts is accepted. Each row is decided by one absolute bound (its
+// ratio to the pose or to the mooring load is far above the relative
+// bound): a plan step of 0.002 ft at 1 ft from the start, a net force of
+// 0.15 kips against a mooring force of 10 kips, a net yaw moment of 1.5
+// ft-kips against 100; each also just within its bound. With the bounds as
+// bare numbers the metric case took 0.00061 m, 0.068 t and 0.21 t-m as
+// settled. The heading step is an angle, the same in both.
+TEST(PlanarSettling, OneStepAndLoadInBothUnitSystems) {
+  constexpr float kFoot = 0.3048f, kKip = 0.45359248f;
+  struct Case {
+    const char* what;
+    int index;     // 0, 1: x, y; 2: heading or yaw moment
+    bool is_load;  // the change is a net load (else a step)
+    float english;  // ft, rad, kips or ft-kips
+    bool settled;
+  };
+  const Case cases[] = {
+      {"x step 0.002 ft", 0, false, 0.002f, false},   {"y step 0.002 ft", 1, false, 0.002f, false},
+      {"x step 0.0005 ft", 0, false, 0.0005f, true},  {"heading step 2e-4 rad", 2, false, 2.0e-4f, false},
+      {"x force 0.15 kips", 0, true, 0.15f, false},   {"y force 0.15 kips", 1, true, 0.15f, false},
+      {"y force 0.08 kips", 1, true, 0.08f, true},    {"yaw moment 1.5 ft-kips", 2, true, 1.5f, false},
+      {"yaw moment 0.8 ft-kips", 2, true, 0.8f, true},
+  };
+  for (const Case& c : cases) {
+    for (const std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
+      const bool metric = units == kUnitsMetric;
+      const float length = metric ? kFoot : 1.0f, force = metric ? kKip : 1.0f;
+      const float load_factor[3] = {force, force, force * length};
+      const float step_factor[3] = {length, length, 1.0f};
+      PlanarStep p{{0.0f, 0.0f, 0.0f}, {length, length, 1.0f}, {0.0f, 0.0f, 0.0f},
+                   {10.0f * force, 10.0f * force, 100.0f * force * length}};
+      if (c.is_load) {
+        p.net[c.index] = c.english * load_factor[c.index];
+      } else {
+        p.step[c.index] = c.english * step_factor[c.index];
+      }
+      tpcm.NUNTS = units;
+      EXPECT_EQ(planar_step_settled(p), c.settled) << c.what << (metric ? ", metric" : ", English");
+    }
+  }
+}
+
 // "A" at the failure prompt ends the run as the user chose.
 TEST_F(PlanarSolver, AbortAtTheFailurePrompt) {
   swinging_case();

@@ -14,6 +14,7 @@
 #include "environment/relative_heading.hpp"
 #include "lines/line_case.hpp"
 #include "lines/mrstat.hpp"
+#include "records/codes.hpp"
 #include "records/equilb.hpp"
 #include "records/lincom.hpp"
 #include "records/local2.hpp"
@@ -394,6 +395,34 @@ TEST_F(SixDof, NoWaterUnderTheKeel) {
   EXPECT_NE(screen.find(" New XVECT(1) (c/r for no change): 1\n"), std::string::npos);
   EXPECT_EQ(tpcm.LBACK, 0);
   for (float x : r.X) EXPECT_TRUE(std::isfinite(x));
+}
+
+// The step test of a case and of its metric conversion: a translation step
+// of 0.02 ft at 10 ft (a ratio of 2e-3) is no convergence in either unit
+// system, a step of 0.005 ft is; a rotation step of 2e-4 rad at 1 rad is
+// none in either. With the bound a bare 0.01 the metric case took 0.0061 m
+// as converged.
+TEST(SixDofSettling, OneStepInBothUnitSystems) {
+  struct Case {
+    const char* what;
+    int component;  // 0 to 2 translations (ft), 3 to 5 rotations (rad)
+    float step;
+    bool settled;
+  };
+  const Case cases[] = {{"surge 0.02 ft", 0, 0.02f, false},    {"sway 0.02 ft", 1, 0.02f, false},
+                        {"heave 0.02 ft", 2, 0.02f, false},    {"sway 0.005 ft", 1, 0.005f, true},
+                        {"yaw 2e-4 rad", 5, 2.0e-4f, false},   {"roll 5e-5 rad", 3, 5.0e-5f, true}};
+  for (const Case& c : cases) {
+    for (const std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
+      const float length = units == kUnitsMetric ? 0.3048f : 1.0f;
+      Vec6 X = {10.0f * length, 10.0f * length, 10.0f * length, 1.0f, 1.0f, 1.0f};
+      Vec6 DX = {};
+      DX[static_cast<std::size_t>(c.component)] = c.component < 3 ? c.step * length : c.step;
+      tpcm.NUNTS = units;
+      EXPECT_EQ(eqfnd3_step_settled(X.data(), DX.data()), c.settled)
+          << c.what << (units == kUnitsMetric ? ", metric" : ", English");
+    }
+  }
 }
 
 }  // namespace HARLOX_UNIT_ID
