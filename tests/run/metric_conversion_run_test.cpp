@@ -73,6 +73,12 @@ constexpr double kRelative = 5e-4;
 // period by 1.1e-3 of the value (724.58 s against 723.77 s), its extremes
 // and line loads by less.
 constexpr double kSlackLineRelative = 1.5e-3;
+// The anchored tug under a user force, a yaw table or a held heading of its
+// own: its equilibrium settles on relative tests, and its swing period
+// moves by 2.3e-3 of the value when the depth moves by 0.01 ft (625.44 s to
+// 626.89 s; the metric run gives 626.71 s), its current damping by 7e-4
+// (53.71 to 53.75 percent; metric 53.77).
+constexpr double kSwingRelative = 2.5e-3;
 
 // The metric value against the English one converted, each printed to
 // within half of `half_unit` both ways, and to within `relative` of the
@@ -124,15 +130,18 @@ void convert_to_metric(ConsoleSession& session) {
 
 // "LOWOUT.ktxt": each mode's undamped period and net damping, and every
 // storm extreme (feet or degrees; metres or degrees), line for line.
-void compare_low_frequency_modes(const std::string& english, const std::string& metric, double relative) {
+void compare_low_frequency_modes(const std::string& english, const std::string& metric, double relative,
+                                 std::string_view source) {
   const std::vector<std::string> e = split_lines(english), m = split_lines(metric);
   ASSERT_EQ(e.size(), m.size());
-  enum { kPeriod, kDamping, kExtreme };
+  enum { kPeriod, kDamping, kExtreme, kBySource };
   const std::string_view labels[] = {"Undamped period ", "Net equivalent linear damping ",
-                                     "Most probable extreme (MPE)"};
-  int found[3] = {0, 0, 0};
+                                     "Most probable extreme (MPE)", "Damping due to "};
+  int found[4] = {0, 0, 0, 0};
+  int source_lines = 0;
   for (std::size_t i = 0; i < e.size(); ++i) {
-    for (int k = kPeriod; k <= kExtreme; ++k) {
+    if (!source.empty() && e[i].find(source) != std::string::npos) ++source_lines;
+    for (int k = kPeriod; k <= kBySource; ++k) {
       const std::string_view label = labels[k];
       if (e[i].find(label) == std::string::npos) continue;
       ASSERT_NE(m[i].find(label), std::string::npos) << m[i];
@@ -151,6 +160,10 @@ void compare_low_frequency_modes(const std::string& english, const std::string& 
   EXPECT_EQ(found[kPeriod], 3);
   EXPECT_EQ(found[kDamping], 3);
   EXPECT_GE(found[kExtreme], 6);
+  // The case's own damping source, in each of the three modes.
+  if (!source.empty()) {
+    EXPECT_EQ(source_lines, 3) << source;
+  }
 }
 
 // "RANOUT.ktxt", section XII: the line table's ends (mean, maximum and
@@ -232,6 +245,8 @@ struct Conversion {
   void (*change)(TPCM&);         // on top of the whole-run tow
   bool legacy_lf;                // harlox --legacy-lf
   double relative = kRelative;  // share of each value the two may differ by beyond the printed digits
+  std::string_view source = "";  // a damping source LOWOUT must print for each mode
+  bool summary = true;            // compare "XCLDAT.ktxt" too
 };
 
 void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
@@ -247,13 +262,13 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
   const Reports metric = run(session, c.legacy_lf);
   {
     SCOPED_TRACE("LOWOUT");
-    compare_low_frequency_modes(english.lowout, metric.lowout, c.relative);
+    compare_low_frequency_modes(english.lowout, metric.lowout, c.relative, c.source);
   }
   {
     SCOPED_TRACE("RANOUT");
     compare_storm_line_loads(english.ranout, metric.ranout, c.relative);
   }
-  {
+  if (c.summary) {
     SCOPED_TRACE("XCLDAT");
     compare_summary(english.xcldat, metric.xcldat, c.relative);
   }
@@ -267,6 +282,52 @@ void anchored_tug_in_sea(TPCM& t) {
   testing::anchored_tug_in_sea(t, static_cast<float>(HUNDREDTHS) / 100.0f);
 }
 
+// The anchored tug with a user force of 10 kips toward global y, damped by
+// 2 kips/(ft/s) along its line and 400 ft-kips/(rad/s) in yaw.
+constexpr std::string_view kUserForceDamping = "Damping due to User Specified Force #1";
+void tug_with_damped_user_force(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  VesselBlock& tug = t.v2;
+  tug.AUXFRC = 1;
+  tug.YVFRC = 10.0f;
+  tug.FEXDP1 = 2.0f;
+  tug.MEXDP1 = 400.0f;
+}
+
+// The anchored tug with a yaw moment of its own, tabulated every 5 degrees
+// from its force's direction: 1,000 ft-kips times the sine of the deviation.
+// Its summary is left out: its sideways offset Gy is a small part of an
+// offset of 1,774 ft, and the metric equilibrium, settled within the same
+// relative tests, lies 0.001 degrees further round (mean Gy 28.34 ft against
+// 8.63 m, 28.31 ft), which moves the storm minimum of Gy, 7.57 ft, by
+// 0.06 ft.
+void tug_with_yaw_table(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  VesselBlock& tug = t.v2;
+  tug.YAWTBL = 1;
+  tug.YAWINC = 5.0f;
+  tug.EQLYAW = 0.0f;
+  constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
+  for (std::int32_t i = 1; i <= kYawTableRows; ++i) {
+    tug.AUXTRQ(i) = static_cast<float>(1000.0 * std::sin(5.0 * (i - 1) * kRadPerDeg));
+  }
+}
+
+// The heading held by the positioning system's yaw spring, the case's own
+// (not estimated): 20,000 ft-kips/rad toward 350 degrees on the towed barge,
+// toward 355 degrees on the anchored tug.
+void positioning_heading(VesselBlock& v, float heading) {
+  v.DPAFLG = 1;  // heading control with the given spring
+  v.DPANG = heading;
+  v.DPASPR = 20000.0f;
+  v.DPADMP = 20.0f;
+}
+void barge_heading_held(TPCM& t) { positioning_heading(t.v1, 350.0f); }
+void tug_heading_held(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  positioning_heading(t.v2, 355.0f);
+}
+
 const Conversion kConversions[] = {
     {"tow", [](TPCM&) {}, false},
     {"tow_legacy_lf", [](TPCM&) {}, true},
@@ -276,6 +337,13 @@ const Conversion kConversions[] = {
     {"tug_in_3_8ft_sea_legacy_lf", anchored_tug_in_sea<380>, true, kSlackLineRelative},
     {"tug_in_4_56ft_sea", anchored_tug_in_sea<456>, false, kSlackLineRelative},
     {"tug_in_4_56ft_sea_legacy_lf", anchored_tug_in_sea<456>, true, kSlackLineRelative},
+    {"tug_with_damped_user_force", tug_with_damped_user_force, false, kSwingRelative, kUserForceDamping},
+    {"tug_with_damped_user_force_legacy_lf", tug_with_damped_user_force, true, kSwingRelative, kUserForceDamping},
+    {"tug_with_yaw_table", tug_with_yaw_table, false, kSwingRelative, "", false},
+    {"tug_with_yaw_table_legacy_lf", tug_with_yaw_table, true, kSwingRelative, "", false},
+    {"tow_heading_held", barge_heading_held, false},
+    {"tow_heading_held_legacy_lf", barge_heading_held, true},
+    {"tug_heading_held", tug_heading_held, false, kSwingRelative},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tows, MetricConversion, ::testing::ValuesIn(kConversions),
