@@ -23,6 +23,10 @@ constexpr std::int32_t kHtensTension = 2;
 constexpr std::int32_t kHtensHorizontalLoad = 3;
 // SLPHT holds a wave height (a length) while LSLPHT is 0.
 constexpr std::int32_t kSlphtIsHeight = 0;
+// A disc hull's surge, sway and yaw spring words hold springs while their
+// period switches (LSGPRD, LSWPRD, LYWPRD) are 0; any other value puts the
+// user's natural period, in seconds, in the word.
+constexpr std::int32_t kSpringComputed = 0;
 
 struct Factors {
   float LENCV;   // length
@@ -35,7 +39,7 @@ struct Factors {
   float MMOMCV;  // mass moment of inertia
   float FDENCV;  // water density as weight per volume
   float LSPRCV;  // spring, force per length
-  float KSPRCV;  // torsional spring of the positioning system
+  float FDMPCV;  // linear damping, force per speed (kips/(ft/s), t/(m/s))
 };
 
 // The factors into the unit system `nunts` (the new one); none for a code
@@ -60,7 +64,7 @@ std::optional<Factors> factors_into(std::int32_t nunts) {
   f.MMOMCV = f.MASCV * f.AREACV;
   f.FDENCV = f.MASCV / f.AREACV;
   f.LSPRCV = f.FRCCV / f.LENCV;
-  f.KSPRCV = f.FRCCV;
+  f.FDMPCV = f.FRCCV / f.LENCV;
   return f;
 }
 
@@ -77,6 +81,11 @@ void all_by(float factor, Array& array) {
 // A spectral density: the factor twice.
 void twice_by(float factor, std::initializer_list<float*> values) {
   for (float* v : values) *v = *v * factor * factor;
+}
+
+// A spring word that may hold a period instead: converted only as a spring.
+void spring_or_period(float factor, std::int32_t period_switch, float& word) {
+  if (period_switch == kSpringComputed) word = word * factor;
 }
 
 void convert_vessel(VesselBlock& b, const Factors& f) {
@@ -97,9 +106,31 @@ void convert_vessel(VesselBlock& b, const Factors& f) {
                 &b.YVSMO3, &b.DPMOM});
   twice_by(f.FRCCV, {&b.SPECF1, &b.SPECF2, &b.SPECF3});
   twice_by(f.FMOMCV, {&b.SPECM1, &b.SPECM2, &b.SPECM3});
-  // The rotational springs take the factor of the linear ones.
-  by(f.LSPRCV, {&b.DPXSPR, &b.DPYSPR, &b.SGK, &b.SWK, &b.HVK, &b.PTK, &b.RLK, &b.YWK});
-  by(f.KSPRCV, {&b.DPASPR});
+  // Springs, force per length; the disc hull's pitch and roll springs take
+  // the same factor (every run that reads them has computed them first).
+  by(f.LSPRCV, {&b.DPXSPR, &b.DPYSPR, &b.HVK, &b.PTK, &b.RLK});
+  spring_or_period(f.LSPRCV, b.LSGPRD, b.SGK);
+  spring_or_period(f.LSPRCV, b.LSWPRD, b.SWK);
+  spring_or_period(f.LSPRCV, b.LYWPRD, b.YWK);
+  // The positioning yaw spring is a moment per radian: the yaw moment it
+  // adds is DPASPR times the heading error in radians.
+  by(f.FMOMCV, {&b.DPASPR});
+  // The user forces' linear damping: a force per speed, and a moment per
+  // turn rate (a moment times seconds per radian).
+  by(f.FDMPCV, {&b.FEXDP1, &b.FEXDP2, &b.FEXDP3});
+  by(f.FMOMCV, {&b.MEXDP1, &b.MEXDP2, &b.MEXDP3});
+}
+
+// The words after a vessel proper that hold quantities: the towline tables'
+// loads, the offset step, the excursion limit and the force and yaw-moment
+// tables. The run reads the first block's, and the anchored tug's yaw table
+// from the second.
+void convert_case_words(VesselBlock& b, const Factors& f) {
+  by(f.LENCV, {&b.OFFINC, &b.excursionLimitDiameter});
+  by(f.FRCCV, {&b.TLOAD, &b.HMIN});
+  all_by(f.FRCCV, b.AUXFOR);
+  // Yaw moments: force times length.
+  all_by(f.FMOMCV, b.AUXTRQ);
 }
 
 // The compliance coefficient k of every subline is per force to the power k:
@@ -135,7 +166,7 @@ void TOPCVRT() {
   TOGGLE(t.NUNTS);
   const std::optional<Factors> f = case_factors();
   if (!f) return;
-  by(f->LENCV, {&t.DEPTH, &t.SWELHT, &t.WSPEC_HGT, &t.SLOARM, &t.v1.OFFINC, &t.v1.excursionLimitDiameter});
+  by(f->LENCV, {&t.DEPTH, &t.SWELHT, &t.WSPEC_HGT, &t.SLOARM});
   all_by(f->LENCV, t.DPTHI);
   all_by(f->LENCV, t.SWHT);
   // The second swell's height is a height like the first's.
@@ -144,10 +175,7 @@ void TOPCVRT() {
   by(f->FDENCV, {&t.DWATR});
   all_by(f->AREACV, t.USRPSD);
   by(f->AREACV, {&t.WNDDEN, &t.WNDDNY, &t.WNDDNZ, &t.CURDEN, &t.CURDNY, &t.CURDNZ});
-  by(f->FRCCV, {&t.v1.TLOAD, &t.v1.HMIN});
-  all_by(f->FRCCV, t.v1.AUXFOR);
-  // Yaw moments: force times length.
-  all_by(f->FMOMCV, t.v1.AUXTRQ);
+  convert_case_words(t.v1, *f);
 }
 
 void VESCVRT() {
@@ -159,11 +187,13 @@ void VESCVRT() {
 
 // The second vessel takes the first vessel's rules member by member; the
 // block is converted where it lies, which leaves the same bytes as
-// exchanging the blocks, converting the first and exchanging them back.
+// exchanging the blocks, converting the first and exchanging them back. Its
+// words after the vessel proper take the first block's rules too.
 void TUGCVRT() {
   const std::optional<Factors> f = case_factors();
   if (!f) return;
   convert_vessel(tpcm.v2, *f);
+  convert_case_words(tpcm.v2, *f);
 }
 
 void SEMCVRT() {

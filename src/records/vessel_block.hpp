@@ -5,9 +5,9 @@
 // The case record holds it twice, with the same layout: words 754-1986 for the
 // first vessel (the barge) and words 1988-3220 for the second (the tug), 1234
 // words apart. Routines that work on one vessel take the block of the vessel
-// they work on. The swap of the two vessels and the unit conversion move only
-// the vessel proper, the words NACC..DWTONS (kVesselProperWords); the later words are carried
-// with the block but belong to the case (towline tables, run options).
+// they work on. The swap of the two vessels moves only the vessel proper, the
+// words NACC..DWTONS (kVesselProperWords); the later words are carried with
+// the block but belong to the case (towline tables, run options).
 //
 // Each member's comment gives its word in the first and in the second vessel's
 // block, then its meaning, unit and codes, then its other names. Lengths,
@@ -189,7 +189,7 @@ struct VesselBlock {
   std::int32_t DPRFLG;                        // 1444 | 2678  dynamic-positioning position control bits: bit 1 on; second: BARDP2
   float DPANG;                                // 1445 | 2679  dynamic-positioning target heading, degrees; second: BARDP(1-14)
   float DPADMP;                               // 1446 | 2680  dynamic-positioning yaw damping, percent of critical
-  float DPASPR;                               // 1447 | 2681  dynamic-positioning yaw spring, moment per radian; estimated by the equilibrium when DPAFLG bit 2 is set
+  float DPASPR;                               // 1447 | 2681  dynamic-positioning yaw spring, ft-kips/rad or t-m/rad; estimated by the equilibrium when DPAFLG bit 2 is set
   float DPXPNT;                               // 1448 | 2682  dynamic-positioning set point x, global axes, ft or m
   float DPXDMP;                               // 1449 | 2683  dynamic-positioning surge damping, percent of critical
   float DPXSPR;                               // 1450 | 2684  dynamic-positioning x spring, kips/ft or t/m
@@ -204,8 +204,8 @@ struct VesselBlock {
   float ZVLOC;                                // 1459 | 2693  user force 1 application point height, ft or m; second: BZVLOC
   float SPECF1;                               // 1460 | 2694  user force 1 force spectral density (converted as force squared); a nonzero value needs a mean force; second: BSPCF1
   float SPECM1;                               // 1461 | 2695  user force 1 moment spectral density (converted as moment squared); second: BSFCM1
-  float FEXDP1;                               // 1462 | 2696  user force 1 linear force damping coefficient (low-frequency solver); second: BFXDP1
-  float MEXDP1;                               // 1463 | 2697  user force 1 linear moment damping coefficient (low-frequency solver); also RTPCM8; second: BARP2, BMXDP1
+  float FEXDP1;                               // 1462 | 2696  user force 1 linear force damping coefficient, kips/(ft/s) or t/(m/s) (low-frequency solver); second: BFXDP1
+  float MEXDP1;                               // 1463 | 2697  user force 1 linear moment damping coefficient, ft-kips/(rad/s) or t-m/(rad/s) (low-frequency solver); also RTPCM8; second: BARP2, BMXDP1
   float PKFCM1;                               // 1464 | 2698  user force 1 peak factor of the low-frequency statistics; 0 or less: none; second: BARPP0(1-46)
   float ZVFRC;                                // 1465 | 2699  user force 1 (constant force), z component, kips or metric tons
   float XVSMO1;                               // 1466 | 2700  user force 1 moment term (x), ft-kips or t-m; no stage gives it a use
@@ -221,8 +221,8 @@ struct VesselBlock {
   float XVLOC2;                               // 1476 | 2710  user force 2 application point x from the centre of gravity, vessel axes, ft or m
   float YVLOC2;                               // 1477 | 2711  user force 2 application point y from the centre of gravity, vessel axes, ft or m
   float ZVLOC2;                               // 1478 | 2712  user force 2 application point height, ft or m
-  float FEXDP2;                               // 1479 | 2713  user force 2 linear force damping coefficient (low-frequency solver)
-  float MEXDP2;                               // 1480 | 2714  user force 2 linear moment damping coefficient (low-frequency solver)
+  float FEXDP2;                               // 1479 | 2713  user force 2 linear force damping coefficient, kips/(ft/s) or t/(m/s) (low-frequency solver)
+  float MEXDP2;                               // 1480 | 2714  user force 2 linear moment damping coefficient, ft-kips/(rad/s) or t-m/(rad/s) (low-frequency solver)
   float PKFCM2;                               // 1481 | 2715  user force 2 peak factor of the low-frequency statistics; 0 or less: none
   float XVFRC3;                               // 1482 | 2716  user force 3, x component, kips or metric tons
   float YVFRC3;                               // 1483 | 2717  user force 3, y component, kips or metric tons
@@ -235,8 +235,8 @@ struct VesselBlock {
   float XVLOC3;                               // 1490 | 2724  user force 3 application point x from the centre of gravity, vessel axes, ft or m
   float YVLOC3;                               // 1491 | 2725  user force 3 application point y from the centre of gravity, vessel axes, ft or m
   float ZVLOC3;                               // 1492 | 2726  user force 3 application point height, ft or m
-  float FEXDP3;                               // 1493 | 2727  user force 3 linear force damping coefficient (low-frequency solver)
-  float MEXDP3;                               // 1494 | 2728  user force 3 linear moment damping coefficient (low-frequency solver)
+  float FEXDP3;                               // 1493 | 2727  user force 3 linear force damping coefficient, kips/(ft/s) or t/(m/s) (low-frequency solver)
+  float MEXDP3;                               // 1494 | 2728  user force 3 linear moment damping coefficient, ft-kips/(rad/s) or t-m/(rad/s) (low-frequency solver)
   float PKFCM3;                               // 1495 | 2729  user force 3 peak factor of the low-frequency statistics; 0 or less: none
   float XVFRC4;                               // 1496 | 2730  fourth user force's XVFRC; not used
   float YVFRC4;                               // 1497 | 2731  fourth user force's YVFRC; not used
@@ -276,8 +276,10 @@ struct VesselBlock {
   float TLNANG;                               // 1664 | 2898  mean towline angle from the vertical at this vessel's end, radians; written by the line tables; also TOWANG; second: BLNANG
   float CNTSEP;                               // 1665 | 2899  separation of the two vessels' reference points along x after the static stage, ft or m; also TCNTSP; second: BCNTSP
   float DWTONS;                               // 1666 | 2900  deadweight, kips or metric tons (the tanker particulars show long tons; low-frequency load-model page item 31); last word of the vessel proper; second: BDWTNS
-  // Case words carried in the block: not swapped with the vessel; the unit
-  // conversion treats them as top-level words.
+  // Case words carried in the block: not swapped with the vessel. The unit
+  // conversion converts the first block's with the top-level words and the
+  // second block's with the second vessel (the anchored tug reads its own
+  // yaw table).
   float excursionLimitDiameter;               // 1667 | 2901  excursion-limit diameter, ft or m; 0 automatic (time-domain export); second: BAR2
   float AR3;                                  // 1668 | 2902  spare; not used; second: BAR3
   float AR4;                                  // 1669 | 2903  spare; not used; second: BAR4
@@ -369,8 +371,7 @@ struct VesselBlock {
 static_assert(sizeof(VesselBlock) == 1233 * 4);
 
 // Words of a vessel proper, NACC through DWTONS: what the swap of the two
-// vessels exchanges and the unit conversion treats as one vessel. The later
-// words of the block belong to the case.
+// vessels exchanges. The later words of the block belong to the case.
 inline constexpr std::int32_t kVesselProperWords = 913;
 static_assert(offsetof(VesselBlock, DWTONS) - offsetof(VesselBlock, NACC) == 4 * (kVesselProperWords - 1));
 

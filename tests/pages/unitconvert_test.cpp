@@ -30,7 +30,7 @@ using testing::ConsoleSession;
 // Factors into one unit system, formed in the order of the conversion's
 // table from the three constants.
 struct Factors {
-  float L, LS, F, MAS, A, V, FM, MM, FD, LSPR, KSPR;
+  float L, LS, F, MAS, A, V, FM, MM, FD, LSPR;
 };
 Factors factors(bool to_metric) {
   Factors f{};
@@ -44,7 +44,6 @@ Factors factors(bool to_metric) {
   f.MM = f.MAS * f.A;
   f.FD = f.MAS / f.A;
   f.LSPR = f.F / f.L;
-  f.KSPR = f.F;
   return f;
 }
 
@@ -72,7 +71,7 @@ TEST(UnitFactors, TheDerivedFactorsAreTheTabledOnes) {
 }
 
 // How a word is converted.
-enum class By { L, LS, F, A, V, FM, MM, FD, LSPR, KSPR, F2, FM2, WeightPerLength, Alpha };
+enum class By { L, LS, F, A, V, FM, MM, FD, LSPR, F2, FM2, WeightPerLength, Alpha };
 
 struct Rule {
   std::int32_t first;  // word number from 1
@@ -124,7 +123,6 @@ class Expectation {
       case By::MM: return x * f.MM;
       case By::FD: return x * f.FD;
       case By::LSPR: return x * f.LSPR;
-      case By::KSPR: return x * f.KSPR;
       case By::F2: return x * f.F * f.F;
       case By::FM2: return x * f.FM * f.FM;
       case By::WeightPerLength: return x * f.F / f.L;
@@ -143,9 +141,7 @@ class Expectation {
 // ---- The member lists ----
 
 void top_level(Expectation& e, const TPCM& t) {
-  for (const float* x : {&t.DEPTH, &t.SWELHT, &t.WSPEC_HGT, &t.SLOARM, &t.v1.OFFINC, &t.v1.excursionLimitDiameter}) {
-    e.add(By::L, x);
-  }
+  for (const float* x : {&t.DEPTH, &t.SWELHT, &t.WSPEC_HGT, &t.SLOARM}) e.add(By::L, x);
   e.all(By::L, t.DPTHI);
   e.all(By::L, t.SWHT);
   e.add(By::L, &t.SWELHT2);  // a height, though the lists once left it out
@@ -153,10 +149,17 @@ void top_level(Expectation& e, const TPCM& t) {
   e.add(By::FD, &t.DWATR);
   e.all(By::A, t.USRPSD);
   for (const float* x : {&t.WNDDEN, &t.WNDDNY, &t.WNDDNZ, &t.CURDEN, &t.CURDNY, &t.CURDNZ}) e.add(By::A, x);
-  e.add(By::F, &t.v1.TLOAD);
-  e.add(By::F, &t.v1.HMIN);
-  e.all(By::F, t.v1.AUXFOR);
-  e.all(By::FM, t.v1.AUXTRQ);  // yaw moments
+}
+
+// The words after a vessel proper: the first block's with the top level,
+// the second's with the second vessel.
+void case_words(Expectation& e, const VesselBlock& b) {
+  e.add(By::L, &b.OFFINC);
+  e.add(By::L, &b.excursionLimitDiameter);
+  e.add(By::F, &b.TLOAD);
+  e.add(By::F, &b.HMIN);
+  e.all(By::F, b.AUXFOR);
+  e.all(By::FM, b.AUXTRQ);  // yaw moments
 }
 
 void vessel(Expectation& e, const VesselBlock& b) {
@@ -182,8 +185,15 @@ void vessel(Expectation& e, const VesselBlock& b) {
   }
   for (const float* x : {&b.SPECF1, &b.SPECF2, &b.SPECF3}) e.add(By::F2, x);
   for (const float* x : {&b.SPECM1, &b.SPECM2, &b.SPECM3}) e.add(By::FM2, x);
-  for (const float* x : {&b.DPXSPR, &b.DPYSPR, &b.SGK, &b.SWK, &b.HVK, &b.PTK, &b.RLK, &b.YWK}) e.add(By::LSPR, x);
-  e.add(By::KSPR, &b.DPASPR);
+  for (const float* x : {&b.DPXSPR, &b.DPYSPR, &b.HVK, &b.PTK, &b.RLK}) e.add(By::LSPR, x);
+  // Springs unless their period switch puts a period (seconds) there.
+  if (b.LSGPRD == 0) e.add(By::LSPR, &b.SGK);
+  if (b.LSWPRD == 0) e.add(By::LSPR, &b.SWK);
+  if (b.LYWPRD == 0) e.add(By::LSPR, &b.YWK);
+  e.add(By::FM, &b.DPASPR);  // moment per radian
+  // The user forces' damping: force per speed, moment per turn rate.
+  for (const float* x : {&b.FEXDP1, &b.FEXDP2, &b.FEXDP3}) e.add(By::LSPR, x);
+  for (const float* x : {&b.MEXDP1, &b.MEXDP2, &b.MEXDP3}) e.add(By::FM, x);
 }
 
 void hull_members(Expectation& e, const TPCM& t) {
@@ -251,6 +261,10 @@ void fill_record(std::int32_t creator, std::int32_t nunts, std::int32_t lodtyp, 
   tpcm.NUNTS = nunts;
   tpcm.LODTYP = lodtyp;
   tpcm.LSLPHT = lslpht;
+  // The first vessel's disc-hull spring words hold springs, the second's
+  // periods.
+  for (std::int32_t* period_switch : {&tpcm.v1.LSGPRD, &tpcm.v1.LSWPRD, &tpcm.v1.LYWPRD}) *period_switch = 0;
+  for (std::int32_t* period_switch : {&tpcm.v2.LSGPRD, &tpcm.v2.LSWPRD, &tpcm.v2.LYWPRD}) *period_switch = 1;
 }
 
 struct ConversionCase {
@@ -272,12 +286,14 @@ TEST_P(WholeCase, EveryWordIsWhatTheListsSay) {
   Expectation e;
   const TPCM& t = tpcm;
   top_level(e, t);
+  case_words(e, t.v1);
   vessel(e, t.v1);
   e.add(By::F, &t.TLP_TENSION);  // once, though both vessels are converted
   switch (c.creator) {
     case kCreatorHarlox:
     case kCreatorCalmBuoy:
       vessel(e, t.v2);
+      case_words(e, t.v2);
       hull_members(e, t);
       mooring(e, t);
       break;
@@ -399,6 +415,82 @@ TEST_F(Values, AUnitSystemOfNeitherCodeConvertsNothing) {
   EXPECT_EQ(tpcm.DEPTH, 100.0f);
   EXPECT_EQ(tpcm.SLEN(1, 1), 50.0f);
   EXPECT_EQ(s.screen(), "  >>> Invalid argument in Toggle\n");
+}
+
+// ---- Values the stages read, each in its own unit ----
+
+// The exact factors from English to metric units. The editor's own tonnes
+// per kip, 0.45359248, lies 2.4e-7 above the exact one; its English factors
+// (3.28084 ft/m, 2.204622 kips/t) are rounded inverses.
+constexpr double kMetresPerFootExact = 0.3048;
+constexpr double kTonnesPerKipExact = 0.45359237;
+constexpr double kLength = kMetresPerFootExact;
+constexpr double kForce = kTonnesPerKipExact;
+constexpr double kMoment = kTonnesPerKipExact * kMetresPerFootExact;  // ft-kips to t-m
+constexpr double kForcePerSpeed = kTonnesPerKipExact / kMetresPerFootExact;  // kips/(ft/s) to t/(m/s)
+constexpr double kSpring = kTonnesPerKipExact / kMetresPerFootExact;         // kips/ft to t/m
+constexpr double kKept = 1.0;
+// What the factors themselves may be off by, plus float rounding.
+constexpr double kFactorTolerance = 1e-6;
+
+struct StageValue {
+  const char* name;
+  float& (*at)(VesselBlock&);  // the member in a vessel's block
+  double to_metric;            // the factor from its English to its metric unit
+  std::int32_t* (*period_switch)(VesselBlock&) = nullptr;  // set to `period_switch_value` first
+  std::int32_t period_switch_value = 0;
+};
+
+#define HARLOX_MEMBER(expr) [](VesselBlock& b) -> decltype(auto) { return (expr); }
+const StageValue kStageValues[] = {
+    {"FEXDP1", HARLOX_MEMBER(b.FEXDP1), kForcePerSpeed},
+    {"FEXDP2", HARLOX_MEMBER(b.FEXDP2), kForcePerSpeed},
+    {"FEXDP3", HARLOX_MEMBER(b.FEXDP3), kForcePerSpeed},
+    {"MEXDP1", HARLOX_MEMBER(b.MEXDP1), kMoment},  // ft-kips/(rad/s) to t-m/(rad/s)
+    {"MEXDP2", HARLOX_MEMBER(b.MEXDP2), kMoment},
+    {"MEXDP3", HARLOX_MEMBER(b.MEXDP3), kMoment},
+    {"DPASPR", HARLOX_MEMBER(b.DPASPR), kMoment},  // ft-kips/rad to t-m/rad
+    {"TLOAD", HARLOX_MEMBER(b.TLOAD), kForce},
+    {"HMIN", HARLOX_MEMBER(b.HMIN), kForce},
+    {"OFFINC", HARLOX_MEMBER(b.OFFINC), kLength},
+    {"excursionLimitDiameter", HARLOX_MEMBER(b.excursionLimitDiameter), kLength},
+    {"AUXFOR(1)", HARLOX_MEMBER(b.AUXFOR(1)), kForce},
+    {"AUXFOR(90)", HARLOX_MEMBER(b.AUXFOR(90)), kForce},
+    {"AUXTRQ(1)", HARLOX_MEMBER(b.AUXTRQ(1)), kMoment},
+    {"AUXTRQ(90)", HARLOX_MEMBER(b.AUXTRQ(90)), kMoment},
+    {"SGK spring", HARLOX_MEMBER(b.SGK), kSpring, [](VesselBlock& b) { return &b.LSGPRD; }, 0},
+    {"SGK period", HARLOX_MEMBER(b.SGK), kKept, [](VesselBlock& b) { return &b.LSGPRD; }, 1},
+    {"SWK spring", HARLOX_MEMBER(b.SWK), kSpring, [](VesselBlock& b) { return &b.LSWPRD; }, 0},
+    {"SWK period", HARLOX_MEMBER(b.SWK), kKept, [](VesselBlock& b) { return &b.LSWPRD; }, 1},
+    {"YWK spring", HARLOX_MEMBER(b.YWK), kSpring, [](VesselBlock& b) { return &b.LYWPRD; }, 0},
+    {"YWK period", HARLOX_MEMBER(b.YWK), kKept, [](VesselBlock& b) { return &b.LYWPRD; }, 1},
+};
+#undef HARLOX_MEMBER
+
+// Each value alone in a towing case, in either vessel and either direction:
+// converted by its own factor, and brought back by the reverse conversion.
+TEST(StageValues, EachTakesTheFactorOfItsOwnUnitInBothVessels) {
+  constexpr float kValue = 250.0f;
+  for (const StageValue& row : kStageValues) {
+    for (const bool second : {false, true}) {
+      for (const std::int32_t from : {kUnitsEnglish, kUnitsMetric}) {
+        SCOPED_TRACE(std::string(row.name) + (second ? " of the tug" : " of the barge") +
+                     (from == kUnitsEnglish ? ", to metric" : ", to English"));
+        reset_tpcm();
+        tpcm.CREATR = kCreatorHarlox;
+        tpcm.NUNTS = from;
+        VesselBlock& b = second ? tpcm.v2 : tpcm.v1;
+        if (row.period_switch != nullptr) *row.period_switch(b) = row.period_switch_value;
+        row.at(b) = kValue;
+        convert_case_units();
+        const double factor = from == kUnitsEnglish ? row.to_metric : 1.0 / row.to_metric;
+        const double want = kValue * factor;
+        EXPECT_NEAR(row.at(b), want, kFactorTolerance * want);
+        convert_case_units();
+        EXPECT_NEAR(row.at(b), kValue, kFactorTolerance * kValue);
+      }
+    }
+  }
 }
 
 }  // namespace HARLOX_UNIT_ID

@@ -85,7 +85,9 @@ constexpr double kRelative = 5e-4;
 // unit system. In English units alone, as the towline moves by 0.01 to
 // 0.03 ft, the tug moored alone swings in sway at 725.34 s or 726.85 s and
 // surges at 104.83 s or 104.90 s (net damping 165.91 or 166.03 %), the tow
-// in the 15-ft sea swings at 1,826.28 s or 1,824.27 s. Its low-frequency
+// in the 15-ft sea swings at 1,826.28 s or 1,824.27 s, and the tug under a
+// user force of its own swings at 625.44 s or 626.89 s as the depth moves by
+// 0.01 ft (the metric run gives 626.71 s). Their low-frequency
 // periods, dampings and extremes are held to this share; the mean
 // equilibrium, line loads and summary rows to kRelative.
 constexpr double kSwingRelative = 2.5e-3;
@@ -95,7 +97,6 @@ constexpr double kSwingRelative = 2.5e-3;
 // period by 1.1e-3 of the value (724.58 s against 723.77 s), its extremes
 // and line loads by less.
 constexpr double kSlackLineRelative = 1.5e-3;
-
 // The metric value against the English one converted, each printed to
 // within half of `half_unit` both ways, and to within `relative` of the
 // value.
@@ -212,15 +213,18 @@ void compare_mean_equilibrium(const std::string& english, const std::string& met
 
 // "LOWOUT.ktxt": each mode's undamped period and net damping, and every
 // storm extreme (feet or degrees; metres or degrees), line for line.
-void compare_low_frequency_modes(const std::string& english, const std::string& metric, double relative) {
+void compare_low_frequency_modes(const std::string& english, const std::string& metric, double relative,
+                                 std::string_view source) {
   const std::vector<std::string> e = split_lines(english), m = split_lines(metric);
   ASSERT_EQ(e.size(), m.size());
-  enum { kPeriod, kDamping, kExtreme };
+  enum { kPeriod, kDamping, kExtreme, kBySource };
   const std::string_view labels[] = {"Undamped period ", "Net equivalent linear damping ",
-                                     "Most probable extreme (MPE)"};
-  int found[3] = {0, 0, 0};
+                                     "Most probable extreme (MPE)", "Damping due to "};
+  int found[4] = {0, 0, 0, 0};
+  int source_lines = 0;
   for (std::size_t i = 0; i < e.size(); ++i) {
-    for (int k = kPeriod; k <= kExtreme; ++k) {
+    if (!source.empty() && e[i].find(source) != std::string::npos) ++source_lines;
+    for (int k = kPeriod; k <= kBySource; ++k) {
       const std::string_view label = labels[k];
       if (e[i].find(label) == std::string::npos) continue;
       ASSERT_NE(m[i].find(label), std::string::npos) << m[i];
@@ -239,6 +243,10 @@ void compare_low_frequency_modes(const std::string& english, const std::string& 
   EXPECT_EQ(found[kPeriod], 3);
   EXPECT_EQ(found[kDamping], 3);
   EXPECT_GE(found[kExtreme], 6);
+  // The case's own damping source, in each of the three modes.
+  if (!source.empty()) {
+    EXPECT_EQ(source_lines, 3) << source;
+  }
 }
 
 // The lines of LOWOUT's sway block (mode 2: the orthogonal block of the
@@ -375,6 +383,8 @@ struct Conversion {
   // The barge lies with the sea near its beam: its sway block prints wind,
   // wave reflection and wave drag on each side, the wave drag a length.
   bool sea_on_the_beam = false;
+  std::string_view source = "";  // a damping source LOWOUT must print for each mode
+  bool summary = true;            // compare "XCLDAT.ktxt" too
 };
 
 void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
@@ -395,7 +405,7 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
   {
     SCOPED_TRACE("LOWOUT");
     const double modes_relative = c.modes_relative > 0.0 ? c.modes_relative : c.relative;
-    compare_low_frequency_modes(english.lowout, metric.lowout, modes_relative);
+    compare_low_frequency_modes(english.lowout, metric.lowout, modes_relative, c.source);
     const SwayRows sway = compare_sway_block(english.lowout, metric.lowout, modes_relative);
     EXPECT_GE(sway.extremes, 2);
     if (c.sea_on_the_beam) {
@@ -408,7 +418,7 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
     SCOPED_TRACE("RANOUT");
     compare_storm_line_loads(english.ranout, metric.ranout, c.relative);
   }
-  {
+  if (c.summary) {
     SCOPED_TRACE("XCLDAT");
     compare_summary(english.xcldat, metric.xcldat, c.relative);
   }
@@ -422,17 +432,82 @@ void anchored_tug_in_sea(TPCM& t) {
   testing::anchored_tug_in_sea(t, static_cast<float>(HUNDREDTHS) / 100.0f);
 }
 
+// The anchored tug with a user force of 10 kips toward global y, damped by
+// 2 kips/(ft/s) along its line and 400 ft-kips/(rad/s) in yaw.
+constexpr std::string_view kUserForceDamping = "Damping due to User Specified Force #1";
+void tug_with_damped_user_force(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  VesselBlock& tug = t.v2;
+  tug.AUXFRC = 1;
+  tug.YVFRC = 10.0f;
+  tug.FEXDP1 = 2.0f;
+  tug.MEXDP1 = 400.0f;
+}
+
+// The anchored tug with a yaw moment of its own, tabulated every 5 degrees
+// from its force's direction: 1,000 ft-kips times the sine of the deviation.
+// Its summary is left out: its sideways offset Gy is a small part of an
+// offset of 1,774 ft, and the metric equilibrium, settled within the same
+// relative tests, lies 0.001 degrees further round (mean Gy 28.34 ft against
+// 8.63 m, 28.31 ft), which moves the storm minimum of Gy, 7.57 ft, by
+// 0.06 ft.
+void tug_with_yaw_table(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  VesselBlock& tug = t.v2;
+  tug.YAWTBL = 1;
+  tug.YAWINC = 5.0f;
+  tug.EQLYAW = 0.0f;
+  constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
+  for (std::int32_t i = 1; i <= kYawTableRows; ++i) {
+    tug.AUXTRQ(i) = static_cast<float>(1000.0 * std::sin(5.0 * (i - 1) * kRadPerDeg));
+  }
+}
+
+// The heading held by the positioning system's yaw spring, the case's own
+// (not estimated): 20,000 ft-kips/rad toward 350 degrees on the towed barge,
+// toward 355 degrees on the anchored tug.
+void positioning_heading(VesselBlock& v, float heading) {
+  v.DPAFLG = 1;  // heading control with the given spring
+  v.DPANG = heading;
+  v.DPASPR = 20000.0f;
+  v.DPADMP = 20.0f;
+}
+void barge_heading_held(TPCM& t) { positioning_heading(t.v1, 350.0f); }
+void tug_heading_held(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  positioning_heading(t.v2, 355.0f);
+}
+
 const Conversion kConversions[] = {
-    {"tow", [](TPCM&) {}, false},
-    {"tow_legacy_lf", [](TPCM&) {}, true},
-    {"tow_in_15ft_sea", testing::tow_in_15ft_sea, false, kRelative, kSwingRelative, true},
-    {"tow_in_15ft_sea_legacy_lf", testing::tow_in_15ft_sea, true, kRelative, kSwingRelative, true},
-    {"barge_anchor", testing::tug_moored_in_wind_and_current, false, kRelative, kSwingRelative},
-    {"barge_anchor_legacy_lf", testing::tug_moored_in_wind_and_current, true, kRelative, kSwingRelative},
-    {"tug_in_3_8ft_sea", anchored_tug_in_sea<380>, false, kSlackLineRelative},
-    {"tug_in_3_8ft_sea_legacy_lf", anchored_tug_in_sea<380>, true, kSlackLineRelative},
-    {"tug_in_4_56ft_sea", anchored_tug_in_sea<456>, false, kSlackLineRelative},
-    {"tug_in_4_56ft_sea_legacy_lf", anchored_tug_in_sea<456>, true, kSlackLineRelative},
+    {.name = "tow", .change = [](TPCM&) {}, .legacy_lf = false},
+    {.name = "tow_legacy_lf", .change = [](TPCM&) {}, .legacy_lf = true},
+    {.name = "tow_in_15ft_sea", .change = testing::tow_in_15ft_sea, .legacy_lf = false,
+     .modes_relative = kSwingRelative, .sea_on_the_beam = true},
+    {.name = "tow_in_15ft_sea_legacy_lf", .change = testing::tow_in_15ft_sea, .legacy_lf = true,
+     .modes_relative = kSwingRelative, .sea_on_the_beam = true},
+    {.name = "barge_anchor", .change = testing::tug_moored_in_wind_and_current, .legacy_lf = false,
+     .modes_relative = kSwingRelative},
+    {.name = "barge_anchor_legacy_lf", .change = testing::tug_moored_in_wind_and_current, .legacy_lf = true,
+     .modes_relative = kSwingRelative},
+    {.name = "tug_in_3_8ft_sea", .change = anchored_tug_in_sea<380>, .legacy_lf = false,
+     .relative = kSlackLineRelative},
+    {.name = "tug_in_3_8ft_sea_legacy_lf", .change = anchored_tug_in_sea<380>, .legacy_lf = true,
+     .relative = kSlackLineRelative},
+    {.name = "tug_in_4_56ft_sea", .change = anchored_tug_in_sea<456>, .legacy_lf = false,
+     .relative = kSlackLineRelative},
+    {.name = "tug_in_4_56ft_sea_legacy_lf", .change = anchored_tug_in_sea<456>, .legacy_lf = true,
+     .relative = kSlackLineRelative},
+    {.name = "tug_with_damped_user_force", .change = tug_with_damped_user_force, .legacy_lf = false,
+     .modes_relative = kSwingRelative, .source = kUserForceDamping},
+    {.name = "tug_with_damped_user_force_legacy_lf", .change = tug_with_damped_user_force, .legacy_lf = true,
+     .modes_relative = kSwingRelative, .source = kUserForceDamping},
+    {.name = "tug_with_yaw_table", .change = tug_with_yaw_table, .legacy_lf = false,
+     .modes_relative = kSwingRelative, .summary = false},
+    {.name = "tug_with_yaw_table_legacy_lf", .change = tug_with_yaw_table, .legacy_lf = true,
+     .modes_relative = kSwingRelative, .summary = false},
+    {.name = "tow_heading_held", .change = barge_heading_held, .legacy_lf = false},
+    {.name = "tow_heading_held_legacy_lf", .change = barge_heading_held, .legacy_lf = true},
+    {.name = "tug_heading_held", .change = tug_heading_held, .legacy_lf = false, .modes_relative = kSwingRelative},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tows, MetricConversion, ::testing::ValuesIn(kConversions),
