@@ -226,7 +226,9 @@ void expect_one_line_state_per_pose(const std::vector<std::string>& lowout, bool
     EXPECT_NEAR(snapshot.bottom, storm.bottom, kPrinted);
     EXPECT_NEAR(snapshot.profile, storm.profile, kPrinted);
   }
-  if (paired) EXPECT_EQ(same_pose, 2) << testing::join_lines(lowout);
+  if (paired) {
+    EXPECT_EQ(same_pose, 2) << testing::join_lines(lowout);
+  }
 }
 
 void check_reports(const RunReports& r, const Tow& tow) {

@@ -59,7 +59,8 @@ using testing::split_lines;
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kTonnesPerKip = 0.45359237;
 
-enum class Dimension { None, Length, Force, Moment, Stiffness };
+// Angle: degrees, one direction however it is wrapped (180 and -180).
+enum class Dimension { None, Angle, Length, Force, Moment, Stiffness };
 
 double factor(Dimension d) {
   switch (d) {
@@ -72,6 +73,7 @@ double factor(Dimension d) {
     case Dimension::Stiffness:
       return kTonnesPerKip / kMetresPerFoot;
     case Dimension::None:
+    case Dimension::Angle:
       break;
   }
   return 1.0;
@@ -104,6 +106,7 @@ void expect_converted(double english, double metric, Dimension d, double half_un
                       const std::string& where) {
   const double f = factor(d);
   const double want = f * english;
+  if (d == Dimension::Angle) metric = want + std::remainder(metric - want, 360.0);
   EXPECT_NEAR(metric, want, half_unit + f * half_unit + relative * std::fabs(want))
       << where << ": English " << english << ", metric " << metric;
 }
@@ -161,12 +164,12 @@ void compare_mean_equilibrium(const std::string& english, const std::string& met
   };
   static constexpr Unit kUnits[] = {
       {"(k.lbs)", "(m.ton)", Dimension::Force},           {"(ft-kp)", "(ton-m)", Dimension::Moment},
-      {"(ft)", "(m.)", Dimension::Length},                {"(deg)", "(deg)", Dimension::None},
+      {"(ft)", "(m.)", Dimension::Length},                {"(deg)", "(deg)", Dimension::Angle},
       {"(k.lbs/ft;", "(m.ton/m.;", Dimension::Stiffness}, {"(ft-kp/deg;", "(ton-m/deg;", Dimension::Moment},
   };
   static const std::vector<Dimension> kLineColumns = {Dimension::Force,  Dimension::Force, Dimension::Force,
-                                                      Dimension::Length, Dimension::Length, Dimension::None,
-                                                      Dimension::None};
+                                                      Dimension::Length, Dimension::Length, Dimension::Angle,
+                                                      Dimension::Angle};
   int rows = 0, line_rows = 0;
   for (std::size_t i = 0; i < e.size(); ++i) {
     const std::string where = "MEANOUT line " + std::to_string(i + 1) + ": " + e[i];
