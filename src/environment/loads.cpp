@@ -8,6 +8,7 @@
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "util/unit_factors.hpp"
 
 namespace harlox {
 
@@ -17,8 +18,22 @@ namespace {
 constexpr std::int32_t kProfileSeventhPower = 0;
 constexpr std::int32_t kProfileUniform = 1;
 
-// Force per unit area of a unit coefficient from density x speed^2 (knots).
-float unit_constant(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? 0.00013213f : 0.0014224f; }
+// Force per unit area of a unit coefficient from density x speed^2 (knots),
+// the density being the case's water weight density over gravity (or the
+// air density), English units.
+constexpr float kLoadConstantEnglish = 0.0014224f;
+
+// The same constant for a metric case: the English one carried through the
+// editor's factors (water density as weight per volume, area, force) and
+// the two systems' gravities, which leaves the length factor times the
+// ratio of the gravities. One current or wind on one hull is then one load
+// in either unit system (the metric air density 0.128 is the English one to
+// 3e-6); 0.00013213 would be 1.2e-4 short, and where a tow's current and
+// wave-drift yaw moments nearly balance, that much turns its mean heading
+// by 1e-4 rad and its regular-wave line loads by percents.
+constexpr float kLoadConstantMetric = kLoadConstantEnglish * kMetresPerFoot * (kGravityMetric / kGravityEnglish);
+
+float unit_constant(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? kLoadConstantMetric : kLoadConstantEnglish; }
 
 // The mean square of the 1/7 power law over the fraction t of the depth.
 float seventh_power_rms(float DEPTH, float DRAFT, float V0) {
