@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "records/case_units.hpp"
+#include "records/codes.hpp"
 #include "records/curprof.hpp"
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "util/unit_factors.hpp"
 
 namespace harlox {
 
@@ -18,14 +19,31 @@ constexpr std::int32_t kProfileSeventhPower = 0;
 constexpr std::int32_t kProfileUniform = 1;
 
 // Force per unit area of a unit coefficient from density x speed^2 (knots):
-// half the square of a knot's speed in length per second, over 1000 (kips
-// from pounds, metric tons from kilograms), a length squared, 0.0014224
-// ft^2. A metric case takes the same quantity in m^2; the metric constant
-// of old, 0.00013213 m^2, is 1.2e-4 short of it, and every wind and current
-// force and moment of a metric case fell short of its English twin by that
-// share: enough to turn a tow's mean heading and offset.
-constexpr float kLoadConstantSquareFeet = 0.0014224f;
-float unit_constant(std::int32_t NUNTS) { return case_quantity(kLoadConstantSquareFeet, 0, 2, NUNTS); }
+// half the square of a knot in feet per second, over 1000 (kips from
+// pounds), English units.
+constexpr float kLoadConstantEnglish = 0.0014224f;
+
+// The same constant for a metric case, one for each density it multiplies,
+// so that one wind or current on one hull is one load in either unit
+// system. The air's density is a mass density of its own in each system
+// (0.128 is the English 0.0024356 to 3e-6): the constant takes the squared
+// length factor. The water's is its weight density, converted by the
+// editor as force per volume, over the case's gravity, and 9.8 is not
+// 32.152 ft/s^2 to 6.6e-6: the constant takes the length factor times the
+// ratio of the gravities. The single constant of old, 0.00013213, was
+// 1.2e-4 short; where a tow's current and wave-drift yaw moments nearly
+// balance, even the 6.6e-6 between the two constants turns its mean
+// heading and moves its mean offset by hundredths of a foot.
+constexpr float kAirLoadConstantMetric = kLoadConstantEnglish * kMetresPerFoot * kMetresPerFoot;
+constexpr float kWaterLoadConstantMetric =
+    kLoadConstantEnglish * kMetresPerFoot * (kGravityMetric / kGravityEnglish);
+
+float air_load_constant(std::int32_t NUNTS) {
+  return NUNTS == kUnitsMetric ? kAirLoadConstantMetric : kLoadConstantEnglish;
+}
+float water_load_constant(std::int32_t NUNTS) {
+  return NUNTS == kUnitsMetric ? kWaterLoadConstantMetric : kLoadConstantEnglish;
+}
 
 // The mean square of the 1/7 power law over the fraction t of the depth.
 float seventh_power_rms(float DEPTH, float DRAFT, float V0) {
@@ -81,15 +99,14 @@ float AVGCUR(float DEPTH, float DRAFT, std::int32_t LCSTCR, const float* VELI, c
 void COFLD() {
   const TPCM& t = tpcm;
   SINES& s = sines;
-  const float FCONST = unit_constant(t.NUNTS);
   s.WNDCOF = 0.0f;
   s.CURCOF = 0.0f;
-  if (t.LWIND == 1) s.WNDCOF = t.v1.WNDFAC * wavcom.RHOAIR * FCONST * (t.WNDSPD * t.WNDSPD);
+  if (t.LWIND == 1) s.WNDCOF = t.v1.WNDFAC * wavcom.RHOAIR * air_load_constant(t.NUNTS) * (t.WNDSPD * t.WNDSPD);
   if (t.LCURNT == 1) {
     const CURPROF& p = curprof;
     const std::int32_t n = std::clamp(p.NCURNTPF, 0, kProfilePoints);
     const float K = AVGCUR(t.DEPTH, t.v1.DRAFT, t.LCSTCR, p.VELIPF.data(), p.DPTHIPF.data(), t.CURSPD, n);
-    s.CURCOF = (t.DWATR / wavcom.G) * t.v1.CURFAC * FCONST * (K * K);
+    s.CURCOF = (t.DWATR / wavcom.G) * t.v1.CURFAC * water_load_constant(t.NUNTS) * (K * K);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "records/sines.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "util/unit_factors.hpp"
 
 namespace harlox {
 namespace {
@@ -79,37 +80,45 @@ TEST_F(LoadConstants, AgainstHalfRhoVSquared) {
   EXPECT_NEAR(sines.WNDCOF, 4 * 0.008661, 8e-6);
 }
 
-// One wind and one current in both unit systems: 30 knots of wind and a
-// 2-knot current on the English case (air 0.0024356 slug/ft^3, water 64
-// lb/ft^3, gravity 32.152) and on its metric conversion (air 0.128, water
-// converted by the editor's factor, gravity 9.8) load a unit area alike,
-// each constant in force per area. The two air densities, gravities and
-// knots agree to within 1e-5; the metric unit constant of old, 0.00013213,
-// was 1.2e-4 short of the English one.
-TEST_F(LoadConstants, OneQuantityInBothUnitSystems) {
-  const double per_square_foot_to_square_metre = 0.45359248 / (0.3048 * 0.3048);  // kips/ft^2 to t/m^2
-  tpcm.LWIND = 1;
-  tpcm.WNDSPD = 30.0f;
-  tpcm.LCURNT = 1;
-  tpcm.CURSPD = 2.0f;
-
-  tpcm.NUNTS = kUnitsEnglish;
-  wavcom.RHOAIR = 0.0024356f;
-  wavcom.G = 32.152f;
-  tpcm.DWATR = 64.0f;
-  COFLD();
-  const double wind = sines.WNDCOF * per_square_foot_to_square_metre;
-  const double current = sines.CURCOF * per_square_foot_to_square_metre;
-
-  tpcm.NUNTS = kUnitsMetric;
-  wavcom.RHOAIR = 0.128f;
-  wavcom.G = 9.8f;
-  tpcm.DWATR = 64.0f * (0.45359248f / 0.3048f) / (0.3048f * 0.3048f);
-  tpcm.v1.DRAFT = 10.0f * 0.3048f;
-  tpcm.DEPTH = 100.0f * 0.3048f;
-  COFLD();
-  EXPECT_NEAR(sines.WNDCOF, wind, 2e-5 * wind);
-  EXPECT_NEAR(sines.CURCOF, current, 2e-5 * current);
+// One current and one wind on one hull, in English units and as the editor
+// converts the case to metric (the water's weight density by the force over
+// the cubed length factor, areas by the squared one; metric gravity and air
+// density): the same loads once the metric ones are taken back to kips.
+TEST_F(LoadConstants, OneCurrentAndOneWindGiveOneLoadInEitherUnitSystem) {
+  struct System {
+    const char* name;
+    std::int32_t nunts;
+    float DWATR, G, RHOAIR;
+    float area;    // ft^2 or m^2
+    float tonnes;  // load unit per kip
+  };
+  const float m = kMetresPerFoot;
+  const System english{"English", kUnitsEnglish, 64.0f, 32.152f, 0.0024356f, 1000.0f, 1.0f};
+  const System metric{"metric", kUnitsMetric, 64.0f * (kTonnesPerKip / m) / (m * m), 9.8f, 0.128f, 1000.0f * m * m,
+                      kTonnesPerKip};
+  struct Loads {
+    double current, wind;  // kips
+  };
+  auto loads = [](const System& s) {
+    tpcm.NUNTS = s.nunts;
+    tpcm.DWATR = s.DWATR;
+    wavcom.G = s.G;
+    wavcom.RHOAIR = s.RHOAIR;
+    tpcm.LCURNT = 1;
+    tpcm.CURSPD = 2.0f;
+    tpcm.LWIND = 1;
+    tpcm.WNDSPD = 40.0f;
+    COFLD();
+    return Loads{sines.CURCOF * s.area / s.tonnes, sines.WNDCOF * s.area / s.tonnes};
+  };
+  const Loads e = loads(english), k = loads(metric);
+  // 1/2 rho V^2 A: 11.3 kips of current, 5.5 kips of wind.
+  EXPECT_NEAR(e.current, (64 / 32.152) * 0.0014224 * 4 * 1000, 1e-5);
+  EXPECT_NEAR(e.wind, 0.0024356 * 0.0014224 * 1600 * 1000, 1e-5);
+  // Within the 32-bit rounding of the converted inputs (the metric air
+  // density 0.128 is the English one to 3e-6).
+  EXPECT_NEAR(k.current, e.current, 2e-6 * e.current);
+  EXPECT_NEAR(k.wind, e.wind, 5e-6 * e.wind);
 }
 
 TEST_F(LoadConstants, SwitchedOffSourcesGiveZero) {

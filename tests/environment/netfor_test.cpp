@@ -190,8 +190,9 @@ TEST_F(NetForce, SetDownDraftOfTheCurrentConstant) {
   EXPECT_EQ(t.v1.DRAFT, 5.0f);
   const double t25 = 0.25, e = 9.0 / 7;
   const double k = 2 * std::sqrt((1 - std::pow(1 - t25, e)) / (t25 * e));
-  const double load_constant = 0.0014224 * 0.3048 * 0.3048;  // 0.0014224 ft^2 in m^2
-  EXPECT_NEAR(sines.CURCOF, (1025 / 9.8) * load_constant * k * k, 2e-6);
+  // The metric load constant: the English 0.0014224 through the length
+  // factor and the ratio of the gravities.
+  EXPECT_NEAR(sines.CURCOF, (1025 / 9.8) * (0.0014224 * 0.3048 * 9.8 / 32.152) * k * k, 2e-6);
   EXPECT_NEAR(n.w[14], -sines.CURCOF * 100, 1e-5);
 }
 

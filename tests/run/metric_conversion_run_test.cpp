@@ -2,11 +2,13 @@
 // English units and again after the editor has converted it to metric units
 // (page 1, item 3, "Convert ALL data values", then End of Session and save),
 // gives the same mean equilibrium, low-frequency periods, damping and storm
-// extremes, the same storm extreme line loads and the same summary rows once
-// the English values are converted here (ft to m, kips to metric tons,
-// ft-kips to t-m). The barge towed (also in a 15-ft sea, a wind and a
-// current from three sides) and the tug moored alone, each in both variants
-// of the excursion stage.
+// extremes, the same storm extreme line loads, the same summary rows and the
+// same regular-wave line endpoint motions and loads once the English values
+// are converted here (ft to m, kips to metric tons, ft-kips to t-m). The
+// barge towed (also in a 15-ft and an 11-ft sea, in winds and currents from
+// three sides, its heading held) and the tug moored alone (also under a
+// damped user force, a yaw table of its own, a held heading), each in both
+// variants of the excursion stage.
 //
 // Tolerance: every printed value carries half a unit of its last place, and
 // on top of that 5e-4 of the value. The metric run starts from inputs
@@ -20,8 +22,9 @@
 // 0.1 kips the anchored tug's surge extreme in a 3.8-ft sea by 13 %
 // (kSlackLineRelative for that tug), and a metric wind and current load
 // constant 1.2e-4 short of the English one turned the tow in the 15-ft sea
-// by 0.004 degrees: its mean x offset by 0.26 ft (1.2 %), its yaw moment per
-// degree by 9e-4, its storm line load by 9e-4. A vessel swinging on a long
+// by 0.004 degrees (its mean x offset by 0.26 ft, 1.2 %, its yaw moment per
+// degree and its storm line load by 9e-4) and moved the 6-s minimum line
+// load of the tow in the 11-ft sea by 3 %. A vessel swinging on a long
 // towline has low-frequency periods that 32-bit springs resolve to 2e-3
 // only (kSwingRelative); springs differenced over 0.1 m instead of 0.1 ft,
 // which moved the anchored tug's sway period by 6e-4, lie within that and
@@ -89,7 +92,11 @@ constexpr double kRelative = 5e-4;
 // surges at 104.83 s or 104.90 s (net damping 165.91 or 166.03 %), the tow
 // in the 15-ft sea swings at 1,826.28 s or 1,824.27 s, and the tug under a
 // user force of its own swings at 625.44 s or 626.89 s as the depth moves by
-// 0.01 ft (the metric run gives 626.71 s). Their low-frequency
+// 0.01 ft (the metric run gives 626.71 s). A current or wind 3e-5 to 6e-5
+// of its speed faster or slower moves the yaw period of the tow in the
+// 11-ft sea (whose heading a current and a wave drift that nearly balance
+// hold) between 2365.7 and 2368.0 s, and of the tow in a 30-knot wind
+// toward 40 degrees between 2285.9 and 2288.2 s. Their low-frequency
 // periods, dampings and extremes are held to this share; the mean
 // equilibrium, line loads and summary rows to kRelative.
 constexpr double kSwingRelative = 2.5e-3;
@@ -99,15 +106,25 @@ constexpr double kSwingRelative = 2.5e-3;
 // period by 1.1e-3 of the value (724.58 s against 723.77 s), its extremes
 // and line loads by less.
 constexpr double kSlackLineRelative = 1.5e-3;
+// The tow in the 15-ft sea lies nearly abeam of the tug, its heading held by
+// yaw moments that nearly balance, so that its mean x offset turns with its
+// heading by 33 ft a degree. In English units alone a current 5e-6 of its
+// speed faster or slower (1e-5 of its load) moves that offset, -21.22 ft,
+// by 0.03 ft and the 6-s regular wave's peak line load, 93.98 kips, by
+// 0.04 kips; the metric case differs from the English one by more than that
+// in its definition (a gravity of 9.8 m/s^2 is 32.152 ft/s^2 to 6.6e-6, the
+// knot 0.5142 m/s is 1.687 ft/s to 4.7e-6). Its mean equilibrium, summary
+// rows (their mean offsets) and regular-wave loads are held to this share.
+constexpr double kBalancedHeadingRelative = 2.5e-3;
 // The metric value against the English one converted, each printed to
 // within half of `half_unit` both ways, and to within `relative` of the
-// value.
+// English value SCALE (the value itself unless given) converted.
 void expect_converted(double english, double metric, Dimension d, double half_unit, double relative,
-                      const std::string& where) {
+                      const std::string& where, std::optional<double> scale = std::nullopt) {
   const double f = factor(d);
   const double want = f * english;
   if (d == Dimension::Angle) metric = want + std::remainder(metric - want, 360.0);
-  EXPECT_NEAR(metric, want, half_unit + f * half_unit + relative * std::fabs(want))
+  EXPECT_NEAR(metric, want, half_unit + f * half_unit + relative * f * std::fabs(scale.value_or(english)))
       << where << ": English " << english << ", metric " << metric;
 }
 
@@ -119,7 +136,7 @@ std::optional<double> last_number(const std::string& line) {
 }
 
 struct Reports {
-  std::string meanout, lowout, ranout, xcldat;
+  std::string meanout, lowout, ranout, xcldat, dynout;
 };
 
 // harlox on the case saved in the session's folder, keyboard closed.
@@ -131,7 +148,8 @@ Reports run(ConsoleSession& session, bool legacy_lf) {
   const testing::RunOutcome out = testing::run_harlox(session, args);
   EXPECT_EQ(out.status, 0) << testing::file_text(session, "Diagnostics.ktxt");
   return {testing::file_text(session, "MEANOUT.ktxt"), testing::file_text(session, "LOWOUT.ktxt"),
-          testing::file_text(session, "RANOUT.ktxt"), testing::file_text(session, "XCLDAT.ktxt")};
+          testing::file_text(session, "RANOUT.ktxt"), testing::file_text(session, "XCLDAT.ktxt"),
+          testing::file_text(session, "DYNOUT.ktxt")};
 }
 
 // The editor converts the saved case to metric units and saves it.
@@ -375,6 +393,69 @@ void compare_summary(const std::string& english, const std::string& metric, doub
   }
 }
 
+// "DYNOUT.ktxt", sections VII and VIII: the header's wave height, water
+// depth and endpoint separation, and every row of the regular-wave table:
+// the wave length, the end motions per unit wave amplitude (ft/ft against
+// m/m), every peak and minimum load, and each phase to within the degree its
+// truncation to an integer may take (a phase near 180 degrees may print as
+// its other side). A minimum load is the mean load less the amplitude, and
+// carries their error: its share is taken of the peak beside it (39.39
+// kips less twice 16.40 kips leaves 6.60 kips, and 5e-4 of the amplitude is
+// 0.12 % of that minimum).
+void compare_line_endpoint_loads(const std::string& english, const std::string& metric, double relative) {
+  const std::vector<std::string> e = split_lines(english), m = split_lines(metric);
+  ASSERT_EQ(e.size(), m.size());
+  enum class Section { None, Motions, Loads } section = Section::None;
+  int rows = 0;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    const std::string where = "DYNOUT line " + std::to_string(i + 1) + ": " + e[i];
+    if (e[i].find("VII.  Line Endpoint Motion/Load Data") != std::string::npos) section = Section::Motions;
+    if (e[i].find("VIII. Dynamic/Static Line Load Comparison") != std::string::npos) section = Section::Loads;
+    if (section == Section::None) continue;
+    for (const std::string_view label : {"Wave height ....", "Water depth ....", "Endpoint separation ...."}) {
+      if (e[i].find(label) == std::string::npos) continue;
+      ASSERT_NE(m[i].find(label), std::string::npos) << m[i];
+      EXPECT_NE(e[i].find(" ft"), std::string::npos) << e[i];
+      EXPECT_NE(m[i].find(" m."), std::string::npos) << m[i];
+      const auto a = testing::number_words(e[i]), b = testing::number_words(m[i]);
+      ASSERT_TRUE(!a.empty() && !b.empty()) << e[i] << "\n" << m[i];
+      expect_converted(a.front(), b.front(), Dimension::Length, 0.05, relative, where);
+    }
+    // A row: period F7.2, wave length F8.1, wave column F7.1, then four
+    // amplitude/phase pairs (F9.2, "/", I4).
+    constexpr std::size_t kRowWidth = 78, kFirstPair = 22, kPairWidth = 14;
+    auto is_row = [&](const std::string& line) {
+      if (line.size() != kRowWidth) return false;
+      for (std::size_t k = 0; k < 4; ++k) {
+        if (line[kFirstPair + 9 + k * kPairWidth] != '/') return false;
+      }
+      return true;
+    };
+    if (!is_row(e[i])) continue;
+    ASSERT_TRUE(is_row(m[i])) << where << "\n" << m[i];
+    auto field = [](const std::string& line, std::size_t from, std::size_t width) {
+      return std::stod(line.substr(from, width));
+    };
+    expect_converted(field(e[i], 0, 7), field(m[i], 0, 7), Dimension::None, 0.005, relative, where + " (period)");
+    expect_converted(field(e[i], 7, 8), field(m[i], 7, 8), Dimension::Length, 0.05, relative, where + " (length)");
+    expect_converted(field(e[i], 15, 7), field(m[i], 15, 7), Dimension::None, 0.05, relative, where + " (wave)");
+    for (std::size_t k = 0; k < 4; ++k) {
+      const std::size_t at = kFirstPair + k * kPairWidth;
+      const Dimension d = section == Section::Motions && k < 2 ? Dimension::None : Dimension::Force;
+      const std::string pair = where + " (pair " + std::to_string(k + 1) + ")";
+      // Loads come as (peak, minimum) pairs of pairs.
+      const bool minimum = d == Dimension::Force && k % 2 == 1;
+      const std::optional<double> scale =
+          minimum ? std::optional<double>(field(e[i], at - kPairWidth, 9)) : std::nullopt;
+      expect_converted(field(e[i], at, 9), field(m[i], at, 9), d, 0.005, relative, pair, scale);
+      const double turn = std::fabs(field(e[i], at + 10, 4) - field(m[i], at + 10, 4));
+      EXPECT_LE(std::min(turn, std::fabs(turn - 360.0)), 1.0) << pair << " (phase)\n" << m[i];
+    }
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
+}
+
 // ---------------------------------------------------------------------------
 
 struct Conversion {
@@ -383,6 +464,7 @@ struct Conversion {
   bool legacy_lf;                // harlox --legacy-lf
   double relative = kRelative;  // share of each value the two may differ by beyond the printed digits
   double modes_relative = 0.0;  // the same for LOWOUT's periods, dampings and extremes when not `relative`
+  double pose_relative = 0.0;   // the same for MEANOUT, XCLDAT and DYNOUT when not `relative`
   // The barge lies with the sea near its beam: its sway block prints wind,
   // wave reflection and wave drag on each side, the wave drag a length.
   bool sea_on_the_beam = false;
@@ -401,9 +483,10 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
   const Reports english = run(session, c.legacy_lf);
   convert_to_metric(session);
   const Reports metric = run(session, c.legacy_lf);
+  const double pose_relative = c.pose_relative > 0.0 ? c.pose_relative : c.relative;
   {
     SCOPED_TRACE("MEANOUT");
-    compare_mean_equilibrium(english.meanout, metric.meanout, c.relative);
+    compare_mean_equilibrium(english.meanout, metric.meanout, pose_relative);
   }
   {
     SCOPED_TRACE("LOWOUT");
@@ -423,7 +506,11 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
   }
   if (c.summary) {
     SCOPED_TRACE("XCLDAT");
-    compare_summary(english.xcldat, metric.xcldat, c.relative);
+    compare_summary(english.xcldat, metric.xcldat, pose_relative);
+  }
+  {
+    SCOPED_TRACE("DYNOUT");
+    compare_line_endpoint_loads(english.dynout, metric.dynout, pose_relative);
   }
 }
 
@@ -481,13 +568,58 @@ void tug_heading_held(TPCM& t) {
   positioning_heading(t.v2, 355.0f);
 }
 
+// The tow in an 11-ft sea (7.66 s, toward 192.3 degrees), a swell of 3.33
+// ft, 11.22 s, a light wind and a current of 1.32 knots toward 346.1
+// degrees, each vessel's loads by its projected areas, a lighter barge on
+// 1,978.2 ft of towline, and regular waves 7.72 ft high. The barge's
+// current and wave-drift yaw moments nearly balance (4,192 and -4,023
+// ft-kips): a current load 1.2e-4 larger turns its mean heading by 1.2e-4
+// rad, the phase of its towline end against the tug's in the 6-s wave by 67
+// times that, and the 6-s minimum line load by a quarter of a kip.
+void tow_in_11ft_sea(TPCM& t) {
+  VesselBlock& barge = t.v1;
+  VesselBlock& tug = t.v2;
+  t.WAVTYP = 2;
+  t.LWIND = 1;
+  t.LCURNT = 1;
+  t.SWHT(1) = 10.92f;
+  t.SIGPD(1) = 7.66f;
+  t.SLPHT = 7.722f;
+  t.DURATN = 4.72f;
+  t.SWELHT = 3.33f;
+  t.SWELPD = 11.22f;
+  t.SWLHDG = 258.7f;
+  t.WNDHDG = 191.6f;
+  t.WNDSPD = 4.3f;
+  t.CURHDG = 346.1f;
+  t.CURSPD = 1.32f;
+  t.SEAHDG(1) = 192.3f;
+  barge.LCBARG = 0x333;
+  barge.LWBARG = 0x333;
+  tug.LWBARG = 0x333;
+  barge.XWNDAR = 549.0f;
+  barge.YWNDAR = 1830.0f;
+  barge.XCURAR = 1701.0f;
+  barge.YCURAR = 5670.0f;
+  barge.DISPL = 28980.0f;
+  barge.VKB = 9.702f;
+  barge.DRAFT = 18.9f;
+  barge.VKMT = 43.273f;
+  barge.VKML = 376.607f;
+  tug.XWNDAR = 900.0f;
+  tug.YWNDAR = 2400.0f;
+  tug.XCURAR = 504.0f;
+  tug.YCURAR = 1680.0f;
+  t.SLEN(1, 1) = 1978.2f;
+}
+
 const Conversion kConversions[] = {
     {.name = "tow", .change = [](TPCM&) {}, .legacy_lf = false},
     {.name = "tow_legacy_lf", .change = [](TPCM&) {}, .legacy_lf = true},
     {.name = "tow_in_15ft_sea", .change = testing::tow_in_15ft_sea, .legacy_lf = false,
-     .modes_relative = kSwingRelative, .sea_on_the_beam = true},
+     .modes_relative = kSwingRelative, .pose_relative = kBalancedHeadingRelative, .sea_on_the_beam = true},
     {.name = "tow_in_15ft_sea_legacy_lf", .change = testing::tow_in_15ft_sea, .legacy_lf = true,
-     .modes_relative = kSwingRelative, .sea_on_the_beam = true},
+     .modes_relative = kSwingRelative, .pose_relative = kBalancedHeadingRelative, .sea_on_the_beam = true},
     {.name = "barge_anchor", .change = testing::tug_moored_in_wind_and_current, .legacy_lf = false,
      .modes_relative = kSwingRelative},
     {.name = "barge_anchor_legacy_lf", .change = testing::tug_moored_in_wind_and_current, .legacy_lf = true,
@@ -511,6 +643,13 @@ const Conversion kConversions[] = {
     {.name = "tow_heading_held", .change = barge_heading_held, .legacy_lf = false},
     {.name = "tow_heading_held_legacy_lf", .change = barge_heading_held, .legacy_lf = true},
     {.name = "tug_heading_held", .change = tug_heading_held, .legacy_lf = false, .modes_relative = kSwingRelative},
+    {.name = "wind_30kn_toward_40", .change = testing::wind_30kn_toward_40, .legacy_lf = false,
+     .modes_relative = kSwingRelative},
+    {.name = "wind_30kn_toward_40_legacy_lf", .change = testing::wind_30kn_toward_40, .legacy_lf = true,
+     .modes_relative = kSwingRelative},
+    {.name = "tow_in_11ft_sea", .change = tow_in_11ft_sea, .legacy_lf = false, .modes_relative = kSwingRelative},
+    {.name = "tow_in_11ft_sea_legacy_lf", .change = tow_in_11ft_sea, .legacy_lf = true,
+     .modes_relative = kSwingRelative},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tows, MetricConversion, ::testing::ValuesIn(kConversions),
