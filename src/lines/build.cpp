@@ -2,6 +2,8 @@
 // row, then the taut-to-limp check and the top-tension splines.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -127,7 +129,11 @@ void row_scheme(LineStage& stage) {
     // The linear step divides by the rows left after the crossover.
     report_and_stop("(/' ++> Crossover row lies outside 1 to NUMTAB-2; correct data file and re-try.'/)");
   }
-  stage.linear_step = 0.9f * v1.TLOAD / static_cast<float>(v1.NUMTAB() - stage.crossover - 1);
+  // Only doubling rows take a linear step; a geometric scheme's crossover
+  // can be any saturated count, which the rows left would overflow.
+  if (stage.doubling) {
+    stage.linear_step = 0.9f * v1.TLOAD / static_cast<float>(v1.NUMTAB() - stage.crossover - 1);
+  }
   stage.scheme_set = true;
 }
 
@@ -139,8 +145,14 @@ std::int32_t fewest_table_rows(const TPCM& t) {
   constexpr std::int32_t kFewestEnergyTableRows = 4;
   std::int32_t fewest = t.v1.LQUAS != 0 ? kFewestEnergyTableRows : kFewestTableRows;
   const RowRise rise = row_rise(t, smallest_table_load(t));
-  // The linear step divides by the rows after the crossover less one.
-  if (rise.doubling && rise.crossover >= 1) fewest = std::max(fewest, rise.crossover + 2);
+  // The linear step divides by the rows after the crossover less one. A
+  // saturated crossover (a load ratio beyond the 32-bit range) stays the
+  // largest count rather than wrapping round.
+  if (rise.doubling && rise.crossover >= 1) {
+    constexpr std::int64_t kMostRows = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t rows = std::int64_t{rise.crossover} + 2;
+    fewest = std::max(fewest, static_cast<std::int32_t>(std::min(rows, kMostRows)));
+  }
   return fewest;
 }
 
@@ -150,6 +162,13 @@ bool crossover_in_rows(const TPCM& t) {
   const RowRise rise = row_rise(t, smallest_table_load(t));
   return !rise.doubling || rise.crossover >= 1;
 }
+
+bool doubling_fits_table(const TPCM& t) {
+  const RowRise rise = row_rise(t, smallest_table_load(t));
+  return !rise.doubling || rise.crossover <= kMaxTableRows - 2;
+}
+
+double largest_doubling_ratio() { return 10.0 * std::ldexp(1.0, kMaxTableRows - 2); }
 
 std::string table_rows(const TPCM& t) {
   return std::to_string(fewest_table_rows(t)) + " to " + std::to_string(kMaxTableRows);

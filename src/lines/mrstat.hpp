@@ -32,6 +32,19 @@ float smallest_table_load(const TPCM& t);
 // and where they double from the smallest load while a tenth of the largest
 // load TLOAD is above half of it (TLOAD above five times the smallest load).
 bool crossover_in_rows(const TPCM& t);
+// Whether the doubling part of case T's line tables ends where a table of
+// the most rows (kMaxTableRows) still has the two rows after it that the
+// linear step needs: the crossover row at most kMaxTableRows - 2, as the
+// line table stage computes it. It does where the rows rise geometrically,
+// and where they double while TLOAD/HMIN is below largest_doubling_ratio()
+// (a tenth of TLOAD within 2^88 times HMIN; the stage's 32-bit logarithm
+// puts the edge within a few millionths of that ratio); a smaller HMIN
+// would need more rows than any table has.
+bool doubling_fits_table(const TPCM& t);
+// The largest ratio of the largest to the smallest table load that the
+// rows of a table of the most rows hold where they double: ten times 2 to
+// the power kMaxTableRows - 2 (about 3.09e27).
+double largest_doubling_ratio();
 // The rows case T can have, as the refusals of another count name them:
 // "10 to 90".
 std::string table_rows(const TPCM& t);

@@ -581,7 +581,7 @@ Limits stated_limits(Range range) {
     case Range::Angle: return {-kLargestAngle, kLargestAngle, false};
     case Range::PositiveAngle: return {0.0f, kLargestAngle, true};
     case Range::Length: return {-kLargestLength, kLargestLength, false};
-    case Range::Diameter: return {0.0f, kLargestLength, false};
+    case Range::Diameter: return {0.0f, kLargestDiameter, false};
     case Range::NonNegativeLength: return {0.0f, kLargestLength, false};
     case Range::Depth: return {0.0f, kLargestDepth, true};
     case Range::HullDimension: return {-kLargestHullDimension, kLargestHullDimension, false};

@@ -37,7 +37,7 @@ enum class Range : std::int32_t {
   HullDimension,             // ft or m, within kLargestHullDimension either way
   NonNegativeHullDimension,  // ft or m, 0 up to kLargestHullDimension
   PositiveHullDimension,     // ft or m, above 0 up to kLargestHullDimension
-  Diameter,                  // in or mm, 0 up to kLargestLength
+  Diameter,                  // in or mm, 0 up to kLargestDiameter
   Area,                      // ft^2 or m^2, 0 up to kLargestArea
   PositiveArea,              // ft^2 or m^2, above 0 up to kLargestArea
   Period,                    // s, above 0 up to kLargestPeriod

@@ -30,9 +30,10 @@ constexpr std::int32_t kSwellPage = 27;
 constexpr std::int32_t kOutputOptionsPage = 28;
 // The hydrostatics page's item of the hull type.
 constexpr std::int32_t kHullTypeItem = 11;
-// The towline page's items of the line tables' largest load and number of
-// points.
+// The towline page's items of the line tables' largest and smallest nonzero
+// loads and number of points.
 constexpr std::int32_t kTableLoadItem = 2;
+constexpr std::int32_t kTableSmallestLoadItem = 3;
 constexpr std::int32_t kTablePointsItem = 4;
 
 // Capacities of the record's tables.
@@ -92,32 +93,38 @@ Finding hull_type(const VesselBlock& v, const VesselPages& p) {
                  "; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel).");
 }
 
-// The particulars the hull models and the load preparation divide by.
+// The particulars the hull models and the load preparation divide by: each
+// within its judged range and, being a divisor, at full 32-bit precision.
+// The refusal names the particular, its value and its range as every
+// judged word's does.
 Finding hull_divisors(const VesselBlock& v, const VesselPages& p) {
-  struct Particular {
-    std::string_view label;
-    float value;
-    std::int32_t item;
-  };
-  const Particular particulars[] = {
-      {"displacement", v.DISPL, 1}, {"water plane area", v.AWP, 7}, {"waterline length", v.LWL, 8},
-      {"waterline beam", v.BWL, 9},  {"mean draft", v.DRAFT, 10},
-  };
-  for (const Particular& q : particulars) {
-    if (divisor(q.value)) continue;
-    return finding("A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the " +
-                   std::string(p.name) + "'s " + std::string(q.label) + ", " + page_item(p.hydrostatics, q.item) + ".");
+  constexpr float VesselBlock::*kDivisors[] = {&VesselBlock::DISPL, &VesselBlock::AWP, &VesselBlock::LWL,
+                                                &VesselBlock::BWL, &VesselBlock::DRAFT};
+  for (const VesselWord& w : judged_vessel_words()) {
+    if (std::ranges::find(kDivisors, w.word) == std::end(kDivisors)) continue;
+    const float x = v.*w.word;
+    const bool in_range = accepts(w.range, tpcm.NUNTS, x);
+    if (in_range && divisor(x)) continue;
+    return finding("The " + std::string(p.name) + "'s " + std::string(w.label) + " (" +
+                   page_item(p.hydrostatics, w.item) + ") " + outside_text(w.range, tpcm.NUNTS, x) +
+                   (in_range ? " that is not too small to divide by." : "."));
   }
   return std::nullopt;
 }
 
 // The waterline's added-mass integral of the load preparation, over the
-// squared length-to-beam ratio.
+// squared length-to-beam ratio: it takes as many intervals as twice that
+// ratio or its inverse, up to kMaxEllipsoidIntervals.
 Finding waterline_proportions(const VesselBlock& v, const VesselPages& p) {
   const float r = (v.LWL / v.BWL) * (v.LWL / v.BWL);
   if (ellipsoid_integrable(r, r)) return std::nullopt;
+  const std::string unit = tpcm.NUNTS == kUnitsMetric ? " m" : " ft";
+  const float most = std::sqrt(0.5f * static_cast<float>(kMaxEllipsoidIntervals));
   return finding("The " + std::string(p.name) + "'s waterline length and beam (page " +
-                 std::to_string(p.hydrostatics) + ", items 8 and 9) are too eccentric for its added mass to be computed.");
+                 std::to_string(p.hydrostatics) + ", items 8 and 9) are " + value_text(v.LWL, ValueDigits::Exact) +
+                 " and " + value_text(v.BWL, ValueDigits::Exact) + unit +
+                 ", too eccentric for its added mass to be computed: neither may exceed the other more than " +
+                 value_text(most) + " times.");
 }
 
 // The motion-report points, the towline's attachment first; N of them.
@@ -219,21 +226,19 @@ Finding regular_waves(const TPCM& t, const StepPlan& plan) {
                  page_item(kRegularWavePage, 4) + ") " + outside_text(range, t.NUNTS, t.SLPHT) + ".");
 }
 
+// The storm duration the low-frequency stage reads, in hours: the reports
+// print it in F4.1, which holds at most 99.9 and shows a storm shorter than
+// kShortestStormHours as "0.0".
 Finding storm_duration(const TPCM& t, const StepPlan& plan) {
   if (!plan.runs(Stage::QDYNAM2)) return std::nullopt;
-  if (!divisor(t.DURATN)) {
-    return finding("Nonpositive storm duration detected: the storm duration (" + page_item(kOutputOptionsPage, 51) +
-                   ") must be a positive number of hours.");
-  }
-  if (t.DURATN < kShortestStormHours) {
-    return finding("The storm duration (" + page_item(kOutputOptionsPage, 51) + ") is " +
-                   value_text(t.DURATN, ValueDigits::Exact) + " hours; it must be at least " +
-                   value_text(kShortestStormHours) + ", as the reports print it to a tenth of an hour and a shorter "
-                   "storm would read 0.0.");
-  }
-  if (t.DURATN < kLongestStormHours) return std::nullopt;
-  return finding("The storm duration (" + page_item(kOutputOptionsPage, 51) +
-                 ") is 99.95 hours or more; the reports print it in a field that holds at most 99.9.");
+  const float x = t.DURATN;
+  if (x >= kShortestStormHours && x < kLongestStormHours) return std::nullopt;
+  const std::string hours = std::isfinite(x) ? " hours" : "";
+  return finding("The storm duration (" + page_item(kOutputOptionsPage, 51) + ") is " +
+                 value_text(x, ValueDigits::Exact) + hours + "; it must be at least " +
+                 value_text(kShortestStormHours) + " and below " + value_text(kLongestStormHours) +
+                 " hours, as the reports print it to a tenth of an hour in a field that holds at most 99.9, where a "
+                 "shorter storm would read 0.0.");
 }
 
 // The subline values of the line types in use.
@@ -280,21 +285,34 @@ Finding subline_values(const TPCM& t) {
 // judged first), which is the one its own stop names. The yaw table's rows
 // are counted by it too (one interval at least, 90 rows at most, inside that
 // range); the refusal says so while the table is read. Where the rows
-// double, the largest load is judged first: the stage stops where the
-// doubling would end before row 1.
+// double, the largest and smallest loads are judged first: the stage stops
+// where the doubling would end before row 1, or after the last row but two
+// of the largest table, which no count of points can meet.
 static_assert(kYawTableRows >= kMaxTableRows, "the yaw table holds a row for every row of the line tables");
 Finding table_points(const TPCM& t, const StepPlan& plan) {
   const VesselBlock& v = t.v1;
+  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
   if (!crossover_in_rows(t)) {
     // Rows doubling from the smallest load end where a tenth of the largest
     // load is reached, which must be at row 1 or later.
-    const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
     const float hmin = smallest_table_load(t);
     return finding(judged("the largest horizontal load of the line tables", page_item(kTowlinePage, kTableLoadItem),
                           value_text(v.TLOAD, ValueDigits::Exact),
                           "above " + value_text(5.0f * hmin) + kips_or_t +
                               ", five times the smallest nonzero load the rows double from (HMIN, " +
                               value_text(hmin) + kips_or_t + ")"));
+  }
+  if (!doubling_fits_table(t)) {
+    // Each row doubles the load from HMIN up to a tenth of TLOAD; the rows
+    // of the largest table hold a ratio TLOAD/HMIN below the largest one.
+    const double ratio = largest_doubling_ratio();
+    return finding(judged("the smallest nonzero load of the line tables",
+                          page_item(kTowlinePage, kTableSmallestLoadItem), value_text(v.HMIN, ValueDigits::Exact),
+                          "above " + value_text(static_cast<float>(v.TLOAD / ratio)) + kips_or_t +
+                              ", the largest horizontal load (TLOAD, " + value_text(v.TLOAD) + kips_or_t +
+                              ") over " + value_text(static_cast<float>(ratio)) + ", the largest ratio of the two "
+                              "that the " + value_text(kMaxTableRows) + " rows of the line tables hold as they double "
+                              "from HMIN up to a tenth of TLOAD"));
   }
   if (v.NTAB >= fewest_table_rows(t) && v.NTAB <= kMaxTableRows) return std::nullopt;
   std::string what = "the number of points in the line tables";

@@ -54,12 +54,19 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t);
 //
 // The largest magnitude of a global coordinate or a length off the vessels
 // (the set points of dynamic positioning, the subline lengths, the export's
-// excursion limit), ft or m, and of a subline's diameter, in or mm: the
-// reports print them in F7.1 and F8.2 (the line tables' report the
-// diameter in F8.2), whose widest value is 99,999.9. The stages form up to fourth powers of lengths
-// times displacements (inertias, waterplane moments); at 1e5 they stay far
-// inside the 32-bit range.
+// excursion limit), ft or m: the reports print them in F7.1 and F8.2,
+// whose widest value is 99,999.9. The stages form up to fourth powers of
+// lengths times displacements (inertias, waterplane moments); at 1e5 they
+// stay far inside the 32-bit range.
 inline constexpr float kLargestLength = 99999.9f;
+// The largest subline diameter, in or mm, the same number in either unit
+// system: the line tables' report (the only report that prints it, in
+// "HAROUT.ktxt") prints it in F8.2 right after the subline's length, and
+// only up to 9,999.99 does the field keep a blank before it; a diameter of
+// 99,999 in printed "1800.0099999.00", the length and the diameter fused.
+// The subline page shows it in F10.2. That is 254 m in inches, 10 m in
+// millimetres, beyond every line made.
+inline constexpr float kLargestDiameter = 9999.99f;
 // The deepest water, ft or m. The vessel-response reports print the depth in
 // F6.1 ("WATER DEPTH" of the motion characteristics), whose widest value is
 // 9,999.9; the line-dynamics report's F7.1 would hold ten times more. In

@@ -167,8 +167,9 @@ const Hostile kRows[] = {
     // No storm: the energy tables of the excursions could not be bracketed
     // (the excursion stage's stop); the checks refuse it first.
     {"StormDurationZero", [](TPCM& t) { t.DURATN = 0.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: Nonpositive storm duration detected: the storm duration (page 28, item 51) must be a positive number "
-     "of hours."},
+     "harlox: The storm duration (page 28, item 51) is 0 hours; it must be at least 0.05 and below 99.95 hours, as "
+     "the reports print it to a tenth of an hour in a field that holds at most 99.9, where a shorter storm would read "
+     "0.0."},
     {"ReportNameIsAFolder", nullptr, [] { fs::create_directory("MEANOUT.ktxt"); }, platform::kExitError,
      "harlox: File not found or file access error in QSTATIC: MEANOUT.ktxt (not a regular file)"},
 
@@ -214,15 +215,13 @@ const Hostile kRows[] = {
     {"RegularWaveHeightNegative", [](TPCM& t) { t.SLPHT = -4.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The regular wave height (page 25, item 4) is negative or no number."},
     {"TugDisplacementBelowFullPrecision", [](TPCM& t) { t.v2.DISPL = 1e-40f; }, nullptr, kExitCaseNotRun,
-     "harlox: A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
-     "displacement, page 9, item 1."},
+     "harlox: The tug's displacement (page 9, item 1) is 1E-40; it must be a positive number up to 9,999,999 kips "
+     "that is not too small to divide by."},
     {"TugLengthMinusInfinity", [](TPCM& t) { t.v2.LWL = -std::numeric_limits<float>::infinity(); }, nullptr,
      kExitCaseNotRun,
-     "harlox: A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
-     "waterline length, page 9, item 8."},
+     "harlox: The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 9,999.9 ft."},
     {"BargeBeamHuge", [](TPCM& t) { t.v1.BWL = 1e10f; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's waterline length and beam (page 2, items 8 and 9) are too eccentric for its added mass to "
-     "be computed."},
+     "harlox: The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 9,999.9 ft."},
     // Every transfer function would be 0 and the line loads inverted.
     {"SemisubmersibleBarge", [](TPCM& t) { t.v1.VESTYP = kHullSemi; }, nullptr, kExitCaseNotRun,
      "harlox: The barge's hull type (page 2, item 11) is 3, a semisubmersible-like hull, which needs hull members "
@@ -399,17 +398,20 @@ const Hostile kRows[] = {
     {"SwellHeadingMinusAMillion", [](TPCM& t) { t.SWLHDG = -1e6f; }, nullptr, kExitCaseNotRun,
      "harlox: The swell heading (page 27, item 4) is -1000000; it must be a number from -720 to 720 degrees."},
     {"StormDurationHundredHours", [](TPCM& t) { t.DURATN = 100.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that "
-     "holds at most 99.9."},
+     "harlox: The storm duration (page 28, item 51) is 100 hours; it must be at least 0.05 and below 99.95 hours, "
+     "as the reports print it to a tenth of an hour in a field that holds at most 99.9, where a shorter storm would "
+     "read 0.0."},
     // A storm shorter than 0.05 hours would be printed as one of "0.0" hours;
     // a storm of less than one wave gave its factor of the most probable
     // extreme the root of a negative logarithm.
     {"StormDurationSevenSeconds", [](TPCM& t) { t.DURATN = 0.002f; }, nullptr, kExitCaseNotRun,
-     "harlox: The storm duration (page 28, item 51) is 0.002 hours; it must be at least 0.05, as the reports print it "
-     "to a tenth of an hour and a shorter storm would read 0.0."},
+     "harlox: The storm duration (page 28, item 51) is 0.002 hours; it must be at least 0.05 and below 99.95 hours, "
+     "as the reports print it to a tenth of an hour in a field that holds at most 99.9, where a shorter storm would "
+     "read 0.0."},
     {"StormDurationTwoMinutes", [](TPCM& t) { t.DURATN = 0.04f; }, nullptr, kExitCaseNotRun,
-     "harlox: The storm duration (page 28, item 51) is 0.04 hours; it must be at least 0.05, as the reports print it "
-     "to a tenth of an hour and a shorter storm would read 0.0."},
+     "harlox: The storm duration (page 28, item 51) is 0.04 hours; it must be at least 0.05 and below 99.95 hours, "
+     "as the reports print it to a tenth of an hour in a field that holds at most 99.9, where a shorter storm would "
+     "read 0.0."},
     {"StormDurationThreeMinutes", [](TPCM& t) { t.DURATN = 0.05f; }, nullptr, platform::kExitOk, ""},
     {"WaterDensityOfNoWater", [](TPCM& t) { t.DWATR = 1e8f; }, nullptr, kExitCaseNotRun,
      "harlox: The water density (page 1, item 5) is 1E+08; it must be a number from 31.2 to 124.9 lbs/ft^3."},

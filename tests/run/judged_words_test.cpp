@@ -6,6 +6,8 @@
 // prepares it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -19,12 +21,16 @@
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "run/judged_words.hpp"
 #include "run/options.hpp"
 #include "run/prepare.hpp"
 #include "run/run_outcome.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
+#include "support/run_file_scan.hpp"
 #include "support/stops.hpp"
+#include "support/text_checks.hpp"
 
 namespace harlox {
 namespace {
@@ -258,19 +264,23 @@ const Judged kRows[] = {
      "ft."},
     // The storm duration: the reports print it in F4.1.
     {"StormOfAHundredHours", [](TPCM& t) { t.DURATN = 100.0f; },
-     "The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that holds at "
-     "most 99.9."},
+     "The storm duration (page 28, item 51) is 100 hours; it must be at least 0.05 and below 99.95 hours, as the "
+     "reports print it to a tenth of an hour in a field that holds at most 99.9, where a shorter storm would read "
+     "0.0."},
     {"StormOf99Point95Hours", [](TPCM& t) { t.DURATN = 99.95f; },
-     "The storm duration (page 28, item 51) is 99.95 hours or more; the reports print it in a field that holds at "
-     "most 99.9."},
+     "The storm duration (page 28, item 51) is 99.95 hours; it must be at least 0.05 and below 99.95 hours, as the "
+     "reports print it to a tenth of an hour in a field that holds at most 99.9, where a shorter storm would read "
+     "0.0."},
     {"StormOf99Point9Hours", [](TPCM& t) { t.DURATN = 99.9f; }, ""},
     // Below 0.05 hours the same field prints "0.0", a storm of no length.
     {"StormOfTwoThousandthsOfAnHour", [](TPCM& t) { t.DURATN = 0.002f; },
-     "The storm duration (page 28, item 51) is 0.002 hours; it must be at least 0.05, as the reports print it to a "
-     "tenth of an hour and a shorter storm would read 0.0."},
+     "The storm duration (page 28, item 51) is 0.002 hours; it must be at least 0.05 and below 99.95 hours, as the "
+     "reports print it to a tenth of an hour in a field that holds at most 99.9, where a shorter storm would read "
+     "0.0."},
     {"StormJustBelowFiveHundredthsOfAnHour", [](TPCM& t) { t.DURATN = std::nextafter(0.05f, 0.0f); },
-     "The storm duration (page 28, item 51) is 0.049999997 hours; it must be at least 0.05, as the reports print it "
-     "to a tenth of an hour and a shorter storm would read 0.0."},
+     "The storm duration (page 28, item 51) is 0.049999997 hours; it must be at least 0.05 and below 99.95 hours, as "
+     "the reports print it to a tenth of an hour in a field that holds at most 99.9, where a shorter storm would read "
+     "0.0."},
     {"StormOfFiveHundredthsOfAnHour", [](TPCM& t) { t.DURATN = 0.05f; }, ""},
     // The towline table's top load is the first block's; the second block's
     // word is read by nothing.
@@ -637,6 +647,133 @@ std::string cause_of_tpcm() {
   return testing::stop_of([] { prepare_case(RunOptions{true, false}); }).value_or(platform::ProgramStop{}).cause;
 }
 
+// Whether PIECE stands in TEXT as a figure and unit of their own: "9,999.9
+// m" in "9,999.9 m of depth", not in "99,999.9 mm".
+bool stands_in(const std::string& text, const std::string& piece) {
+  const auto number_char = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ',' || c == '.'; };
+  const auto unit_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '^'; };
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+    const std::size_t end = at + piece.size();
+    if ((at == 0 || !number_char(text[at - 1])) && (end == text.size() || !unit_char(text[end]))) return true;
+  }
+  return false;
+}
+
+// The README states the bounds the run applies, in both unit systems: the
+// figure (and unit) that ends each range's refusal stands in its text, the
+// same number in the case's own unit where a report field sets the bound,
+// the English bound converted where the quantity sets it.
+TEST(JudgedWordRefusal, ReadmeStatesTheBounds) {
+  std::string readme = testing::ConsoleSession::read_file(testing::tests_source_dir() / ".." / "README.md");
+  std::replace(readme.begin(), readme.end(), '\n', ' ');
+  struct Row {
+    Range range;
+    std::int32_t units;
+  };
+  const Row rows[] = {
+      {Range::Depth, kUnitsEnglish},
+      {Range::Depth, kUnitsMetric},
+      {Range::HullDimension, kUnitsEnglish},
+      {Range::HullDimension, kUnitsMetric},
+      {Range::Area, kUnitsEnglish},
+      {Range::Area, kUnitsMetric},
+      {Range::Diameter, kUnitsEnglish},
+      {Range::Diameter, kUnitsMetric},
+      {Range::Load, kUnitsMetric},
+      {Range::Moment, kUnitsMetric},
+      {Range::WaveHeight, kUnitsEnglish},
+      {Range::WaveHeight, kUnitsMetric},
+      {Range::LineWeight, kUnitsEnglish},
+      {Range::LineWeight, kUnitsMetric},
+      {Range::AppliedForce, kUnitsEnglish},
+      {Range::AppliedForce, kUnitsMetric},
+      {Range::ForceSpectralDensity, kUnitsEnglish},
+      {Range::ForceSpectralDensity, kUnitsMetric},
+      {Range::WaterDensity, kUnitsMetric},
+  };
+  const std::string suffix = " that is not too small to divide by";
+  for (const Row& r : rows) {
+    std::string within = within_text(r.range, r.units);
+    if (within.ends_with(suffix)) within.erase(within.size() - suffix.size());
+    // "a number from 0 to 9,999.99 mm": the bound and its unit.
+    const std::string bound = within.substr(within.rfind(" to ") + 4);
+    EXPECT_TRUE(stands_in(readme, bound)) << within;
+  }
+}
+
+// The hull particulars the stages divide by (those the editor's checks
+// let through: a water plane area or draft they refuse first, naming its
+// value) and the storm duration are refused as every judged word is,
+// showing the value: no number, either
+// infinity (the positive one never called nonpositive), zero, a negative
+// value, one too small for full 32-bit precision, one beyond the range. A
+// waterline the added mass cannot be computed for shows its length and
+// beam and how far apart they may be: the integral takes twice the squared
+// ratio of the two in intervals, at most 2^24, so neither may exceed the
+// other more than sqrt(2^23) = 2,896.31 times.
+TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
+  struct Word {
+    const char* name;      // the refusal's start, up to the value
+    float* (*word)(TPCM&);
+    const char* must;      // what the value must be
+  };
+  const Word words[] = {
+      {"The barge's displacement (page 2, item 1) is ", [](TPCM& t) { return &t.v1.DISPL; },
+       "a positive number up to 9,999,999 kips"},
+      {"The barge's waterline length (page 2, item 8) is ", [](TPCM& t) { return &t.v1.LWL; },
+       "a positive number up to 9,999.9 ft"},
+      {"The tug's waterline beam (page 9, item 9) is ", [](TPCM& t) { return &t.v2.BWL; },
+       "a positive number up to 9,999.9 ft"},
+  };
+  struct Value {
+    float x;
+    const char* text;
+  };
+  const Value values[] = {{kNaN, "NaN"}, {kInf, "+Inf"}, {-kInf, "-Inf"}, {0.0f, "0"}, {-5.0f, "-5"}, {1e10f, "1E+10"}};
+  testing::ConsoleSession session;
+  for (const Word& w : words) {
+    for (const Value& v : values) {
+      SCOPED_TRACE(std::string(w.name) + v.text);
+      testing::new_case();
+      testing::valid_tow();
+      *w.word(tpcm) = v.x;
+      EXPECT_EQ(cause_of_tpcm(), std::string(w.name) + v.text + "; it must be " + w.must + ".");
+    }
+    testing::new_case();
+    testing::valid_tow();
+    *w.word(tpcm) = 1e-40f;
+    EXPECT_EQ(cause_of_tpcm(),
+              std::string(w.name) + "1E-40; it must be " + w.must + " that is not too small to divide by.");
+  }
+  // The storm duration the low-frequency stage reads.
+  const std::string storm_must =
+      "; it must be at least 0.05 and below 99.95 hours, as the reports print it to a tenth of an hour in a field "
+      "that holds at most 99.9, where a shorter storm would read 0.0.";
+  const Value durations[] = {{kNaN, "NaN"},     {kInf, "+Inf"},         {-kInf, "-Inf"},       {0.0f, "0 hours"},
+                             {-5.0f, "-5 hours"}, {100.0f, "100 hours"}, {1e-40f, "1E-40 hours"}};
+  for (const Value& v : durations) {
+    SCOPED_TRACE(std::string("storm duration ") + v.text);
+    testing::new_case();
+    testing::valid_tow();
+    tpcm.DURATN = v.x;
+    EXPECT_EQ(cause_of_tpcm(), std::string("The storm duration (page 28, item 51) is ") + v.text + storm_must);
+  }
+  // A waterline length beyond the range rather than too eccentric.
+  testing::new_case();
+  testing::valid_tow();
+  tpcm.v1.LWL = 1e6f;
+  EXPECT_EQ(cause_of_tpcm(),
+            "The barge's waterline length (page 2, item 8) is 1000000; it must be a positive number up to 9,999.9 ft.");
+  // A waterline a thousandth of a foot wide, within the range.
+  testing::new_case();
+  testing::valid_tow();
+  tpcm.v1.LWL = 300.0f;
+  tpcm.v1.BWL = 0.001f;
+  EXPECT_EQ(cause_of_tpcm(),
+            "The barge's waterline length and beam (page 2, items 8 and 9) are 300 and 0.001 ft, too eccentric for "
+            "its added mass to be computed: neither may exceed the other more than 2896.31 times.");
+}
+
 // A bound set by the quantity itself (an applied or positioning force, a
 // force's spectral density, a line's weight, the water's density, the
 // highest wave) is one quantity in both unit systems: a word at its English
@@ -720,8 +857,8 @@ TEST(JudgedWordRefusal, FieldBounds) {
        500000.0f, "a number from -999,999 to 999,999 ft-kips", "a number from -999,999 to 999,999 t-m"},
       {"moment's spectral density", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.SPECM1; },
        999999.0f, 500000.0f, "a number from 0 to 999,999 (ft-kips)^2 s", "a number from 0 to 999,999 (t-m)^2 s"},
-      {"subline diameter", [](TPCM&) {}, [](TPCM& t) { return &t.DIAM(1, 1); }, 99999.9f, 50000.0f,
-       "a number from 0 to 99,999.9 in", "a number from 0 to 99,999.9 mm"},
+      {"subline diameter", [](TPCM&) {}, [](TPCM& t) { return &t.DIAM(1, 1); }, 9999.99f, 5000.0f,
+       "a number from 0 to 9,999.99 in", "a number from 0 to 9,999.99 mm"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -807,6 +944,21 @@ TEST(JudgedWordRefusal, LineTablePoints) {
   }
 }
 
+// The refusal of the case in tpcm (as cause_of_tpcm) and the stop of the
+// line table stage on the same case as the run prepares it (none when it
+// builds its tables).
+struct TableOutcome {
+  std::string refusal;
+  std::optional<platform::ProgramStop> stop;
+};
+TableOutcome refusal_and_table_stop() {
+  TableOutcome out{cause_of_tpcm(), std::nullopt};
+  tpcm.EDUNIT = platform::kScreenUnit;
+  set_run_gravity();
+  out.stop = testing::stop_of(MRSTAT);
+  return out;
+}
+
 // Where the rows double from the smallest load, they double up to a tenth of
 // the largest load TLOAD, and the doubling must end at row 1 or later:
 // TLOAD above five times the smallest load. The check refuses exactly where
@@ -845,14 +997,73 @@ TEST(JudgedWordRefusal, DoublingRowsEndInTheTable) {
     }
     tpcm.v1.HMIN = r.hmin;
     tpcm.v1.TLOAD = r.tload;
-    EXPECT_EQ(cause_of_tpcm(), r.refusal);
+    const TableOutcome out = refusal_and_table_stop();
+    EXPECT_EQ(out.refusal, r.refusal);
     // The line table stage on the same case stops for the crossover row
     // exactly where the check refuses.
-    tpcm.EDUNIT = platform::kScreenUnit;
-    set_run_gravity();
-    const std::optional<platform::ProgramStop> stop = testing::stop_of(MRSTAT);
-    const bool crossover_stop = stop && stop->cause.find("Crossover row") != std::string::npos;
-    EXPECT_EQ(crossover_stop, std::string(r.refusal) != "") << (stop ? stop->cause : "no stop");
+    const bool crossover_stop = out.stop && out.stop->cause.find("Crossover row") != std::string::npos;
+    EXPECT_EQ(crossover_stop, std::string(r.refusal) != "") << (out.stop ? out.stop->cause : "no stop");
+  }
+}
+
+// Where the rows double from the smallest load HMIN up to a tenth of the
+// largest load TLOAD, the crossover row trunc(log2(0.1 TLOAD / HMIN)) + 1
+// must leave the linear step the two rows after it in a table of the most
+// points, 90: it is at most 88, so 0.1 TLOAD / HMIN < 2^88 and TLOAD / HMIN
+// < 10 x 2^88 = 3.0948501e27. A smaller HMIN, down to one too small for full
+// 32-bit precision (whose ratio overflows), is refused naming HMIN, TLOAD
+// and that ratio, not the number of points no count of which could hold
+// it; the line table stage, given the same case, stops too. For TLOAD of
+// 100 kips the bound is 10 x 2^-88 = 3.2311743e-26 kips (exact in 32 bits,
+// the crossover row 89); a hundred-thousandth above it the crossover row is
+// 88 and 90 points take it. The tug moored alone keeps the towline's words
+// of the first block.
+TEST(JudgedWordRefusal, SmallestTableLoadTheRowsHold) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);  // to the valid tow, before HMIN and NTAB
+    float hmin;
+    std::int32_t points;  // NTAB
+    const char* refusal;  // "" when accepted
+  };
+  constexpr float kBound = 3.2311742677852644e-26f;  // 10 x 2^-88
+  const std::string english_rows =
+      "; it must be above 3.23117E-26 kips, the largest horizontal load (TLOAD, 100 kips) over 3.09485E+27, the "
+      "largest ratio of the two that the 90 rows of the line tables hold as they double from HMIN up to a tenth of "
+      "TLOAD.";
+  const std::string hmin = "The smallest nonzero load of the line tables (page 17, item 3) is ";
+  const std::string nothing;
+  const std::string too_small_1e40 = hmin + "1E-40" + english_rows;
+  const std::string too_small_1e30 = hmin + "1E-30" + english_rows;
+  const std::string at_bound = hmin + "3.2311743E-26" + english_rows;
+  // 45.359248 t (the editor's 100 kips) over 3.0948501e27.
+  const std::string metric_1e30 =
+      hmin + "1E-30; it must be above 1.46564E-26 t, the largest horizontal load (TLOAD, 45.3592 t) over 3.09485E+27, "
+             "the largest ratio of the two that the 90 rows of the line tables hold as they double from HMIN up to a "
+             "tenth of TLOAD.";
+  const std::string points_89 = "The number of points in the line tables (page 17, item 4) is 89; it must be 90 to 90.";
+  const Row rows[] = {
+      {"NoFullPrecision", [](TPCM&) {}, 1e-40f, 90, too_small_1e40.c_str()},
+      {"FarBelowTheBound", [](TPCM&) {}, 1e-30f, 90, too_small_1e30.c_str()},
+      {"AtTheBound", [](TPCM&) {}, kBound, 90, at_bound.c_str()},
+      {"JustAboveTheBound", [](TPCM&) {}, kBound * 1.00001f, 90, nothing.c_str()},
+      {"JustAboveTheBoundTooFewPoints", [](TPCM&) {}, kBound * 1.00001f, 89, points_89.c_str()},
+      {"Metric", metric_tow, 1e-30f, 90, metric_1e30.c_str()},
+      {"TugMooredAlone", [](TPCM& t) { t.v1.IANC = 1; }, 1e-40f, 90, too_small_1e40.c_str()},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::ConsoleSession session({""});  // the line table stage's pause
+    testing::new_case();
+    testing::valid_tow();
+    r.change(tpcm);
+    tpcm.v1.HMIN = r.hmin;
+    tpcm.v1.NTAB = r.points;
+    const TableOutcome out = refusal_and_table_stop();
+    EXPECT_EQ(out.refusal, r.refusal);
+    // The line table stage on the same case stops for its rows where the
+    // check refuses, and only there.
+    EXPECT_EQ(out.stop.has_value(), std::string(r.refusal) != "") << (out.stop ? out.stop->cause : "no stop");
   }
 }
 
@@ -909,6 +1120,58 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
     if (r.status == 0) {
       EXPECT_NE(testing::file_text(session, "LOWOUT.ktxt"), "");
     }
+  }
+}
+
+// Whole runs of the line tables' smallest load and of a subline's
+// diameter. An HMIN too small for full 32-bit precision (whose load ratio
+// overflowed the crossover row, which stopped the run in the line table
+// stage) is refused before any stage, on the tow and on the tug moored
+// alone. A diameter at the largest value the run accepts is printed in the
+// line tables' report with a blank before it, in inches and, converted by
+// the editor, in millimetres, and a scan of every report finds no numbers
+// run together, in both variants.
+TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestDiameter) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    bool legacy;
+    int status;
+    const char* error;     // standard error; "" when the run completes
+    const char* harout;    // a piece of "HAROUT.ktxt" when the run completes
+  };
+  static const auto widest_diameter = [](TPCM& t) { t.DIAM(1, 1) = limits_of(Range::Diameter, t.NUNTS).high; };
+  const std::string hmin_refusal =
+      "harlox: The smallest nonzero load of the line tables (page 17, item 3) is 1E-40; it must be above ";
+  const Row rows[] = {
+      {"LoadWithoutFullPrecision", [](TPCM& t) { t.v1.HMIN = 1e-40f; }, false, kExitCaseNotRun,
+       hmin_refusal.c_str(), ""},
+      {"TugMooredAloneLoadWithoutFullPrecision",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.v1.HMIN = 1e-40f;
+       },
+       false, kExitCaseNotRun, hmin_refusal.c_str(), ""},
+      {"WidestDiameter", [](TPCM& t) { widest_diameter(t); }, false, 0, "", " 9999.99 "},
+      {"WidestDiameterMetricLegacy",
+       [](TPCM& t) {
+         metric_tow(t);
+         widest_diameter(t);
+       },
+       true, 0, "", " 9999.99 "},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change, r.legacy);
+    EXPECT_EQ(out.status, r.status) << out.error;
+    EXPECT_TRUE(out.error.starts_with(r.error)) << out.error;
+    if (r.status != 0) continue;
+    EXPECT_EQ(out.error, "");
+    EXPECT_NE(testing::file_text(session, "RANOUT.ktxt"), "");
+    EXPECT_TRUE(testing::has(testing::file_text(session, "HAROUT.ktxt"), r.harout));
+    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
   }
 }
 

@@ -99,14 +99,12 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 std::function<void()> unrunnable(std::function<void(TPCM&)> change) { return tow(change); }
 const std::string kTugDisplacement =
-    " ++> A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
-    "displacement, page 9, item 1.";
+    " ++> The tug's displacement (page 9, item 1) is 1E-40; it must be a positive number up to 9,999,999 kips that is "
+    "not too small to divide by.";
 const std::string kTugLength =
-    " ++> A vessel beam, length, draft, displacement or water plane area is nonpositive or no number: the tug's "
-    "waterline length, page 9, item 8.";
-const std::string kBargeProportions =
-    " ++> The barge's waterline length and beam (page 2, items 8 and 9) are too eccentric for its added mass to be "
-    "computed.";
+    " ++> The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 9,999.9 ft.";
+const std::string kBargeBeam =
+    " ++> The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 9,999.9 ft.";
 // A judged word's refusal: the word, where it is, its value VALUE and what
 // it must be.
 std::string judged_refusal(std::string_view word, std::string_view value, std::string_view must) {
@@ -136,9 +134,11 @@ std::string regular_height(std::string_view value) {
   return judged_refusal("regular wave height (page 25, item 4)", value, kWaveHeight);
 }
 const std::string kNegativeRegularHeight = " ++> The regular wave height (page 25, item 4) is negative or no number.";
-const std::string kStormDuration =
-    " ++> Nonpositive storm duration detected: the storm duration (page 28, item 51) must be a positive number of "
-    "hours.";
+std::string storm_duration(std::string_view value) {
+  return " ++> The storm duration (page 28, item 51) is " + std::string(value) +
+         "; it must be at least 0.05 and below 99.95 hours, as the reports print it to a tenth of an hour in a field "
+         "that holds at most 99.9, where a shorter storm would read 0.0.";
+}
 const std::string kSemiHull =
     " ++> The barge's hull type (page 2, item 11) is 3, a semisubmersible-like hull, which needs hull members that "
     "this program's case cannot hold; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped "
@@ -158,7 +158,7 @@ const std::string kDynamicLine =
     "the case, 1 to 1 (NLIN).";
 const std::string kPeriods = " ++> The number of wave periods (page 25, item 1) is more than the 100 a case holds.";
 std::string subline_diameter(std::string_view value) {
-  return judged_refusal("diameter of subline 1 of line type 1 (page 20, item 5)", value, "a number from 0 to 99,999.9 in");
+  return judged_refusal("diameter of subline 1 of line type 1 (page 20, item 5)", value, "a number from 0 to 9,999.99 in");
 }
 std::string subline_dry_weight(std::string_view value) {
   return judged_refusal("dry weight of subline 1 of line type 1 (page 20, item 7)", value,
@@ -428,14 +428,14 @@ const Refusal kRefusals[] = {
      unrunnable([](TPCM& t) { t.DURATN = 0.0f; }),
      {"-s"},
      kExitCaseNotRun,
-     refused(kStormDuration),
-     error_of(kStormDuration)},
+     refused(storm_duration("0 hours")),
+     error_of(storm_duration("0 hours"))},
     {"StormDurationNoNumber",
      unrunnable([](TPCM& t) { t.DURATN = kInf; }),
      {"-s"},
      kExitCaseNotRun,
-     refused(kStormDuration),
-     error_of(kStormDuration)},
+     refused(storm_duration("+Inf")),
+     error_of(storm_duration("+Inf"))},
     {"TugDisplacementBelowFullPrecision",
      unrunnable([](TPCM& t) { t.v2.DISPL = 1e-40f; }),
      {"-s"},
@@ -452,8 +452,8 @@ const Refusal kRefusals[] = {
      unrunnable([](TPCM& t) { t.v1.BWL = 1e10f; }),
      {"-s"},
      kExitCaseNotRun,
-     refused(kBargeProportions),
-     error_of(kBargeProportions)},
+     refused(kBargeBeam),
+     error_of(kBargeBeam)},
     {"TugTowpointNoNumber",
      unrunnable([](TPCM& t) { t.v2.RACC(1, 1) = kNaN; }),
      {"-s"},

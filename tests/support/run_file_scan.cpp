@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "support/console_session.hpp"
@@ -18,6 +19,16 @@ bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 // The longest run of asterisks in a unit ("k.lbs**-1"); a longer one next
 // to a caption ("Waves***" of a code too wide for its I3 field) is a field.
 constexpr std::size_t kLongestUnitRun = 2;
+
+bool digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Whether the number whose digit stands at AT is a report heading's version
+// stamp, which has three parts ("Harlox Version: 6.80.00").
+bool version_stamp(std::string_view line, std::size_t at) {
+  while (at > 0 && (digit(line[at - 1]) || line[at - 1] == '.')) --at;
+  while (at > 0 && line[at - 1] == ' ') --at;
+  return line.substr(0, at).ends_with("Version:");
+}
 
 bool word_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
@@ -49,19 +60,48 @@ bool report(const std::string& name) {
 // The console of a silent run.
 constexpr std::string_view kConsole = "Diagnostics.ktxt";
 
-// The first line of TEXT with a non-number or (with ASTERISKS) a field of
-// asterisks; empty when none.
-std::string first_fault(std::string_view text, bool asterisks) {
+// The first line of TEXT with a non-number or (with FIELDS, in a report) a
+// field of asterisks or numbers run together; empty when none.
+std::string first_fault(std::string_view text, bool fields) {
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     const std::string_view line = text.substr(0, end);
-    if (has_non_number(line) || (asterisks && has_asterisk_field(line))) return std::string(line);
+    if (has_non_number(line) || (fields && (has_asterisk_field(line) || has_fused_numbers(line)))) {
+      return std::string(line);
+    }
     text.remove_prefix(std::min(end + 1, text.size()));
   }
   return {};
 }
 
 }  // namespace
+
+bool has_fused_numbers(std::string_view line) {
+  const std::size_t n = line.size();
+  const auto digit_at = [&](std::size_t i) { return i < n && digit(line[i]); };
+  // A point and a digit at I: the fraction of a second number.
+  const auto fraction_at = [&](std::size_t i) { return i < n && line[i] == '.' && digit_at(i + 1); };
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool after_digit = i > 0 && digit(line[i - 1]);
+    if (line[i] == '.' && digit_at(i + 1) && !(i > 0 && line[i - 1] == '.')) {
+      // A decimal number's fraction (not the last of a row of leader dots),
+      // then a second point.
+      std::size_t end = i + 1;
+      while (digit_at(end)) ++end;
+      if (fraction_at(end) && !version_stamp(line, i)) return true;
+      i = end - 1;
+    } else if ((line[i] == 'E' || line[i] == 'e') && after_digit && i + 1 < n &&
+               (line[i + 1] == '+' || line[i + 1] == '-') && digit_at(i + 2)) {
+      // An exponent, then the next number's sign or point.
+      std::size_t end = i + 2;
+      while (digit_at(end)) ++end;
+      const bool minus = end + 1 < n && line[end] == '-' && (digit_at(end + 1) || fraction_at(end + 1));
+      if (minus || fraction_at(end)) return true;
+      i = end - 1;
+    }
+  }
+  return false;
+}
 
 bool has_non_number(std::string_view line) { return has_word(line, "NaN", "") || has_word(line, "Inf", "inity"); }
 

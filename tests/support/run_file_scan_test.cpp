@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "support/console_session.hpp"
+#include "support/source_tree.hpp"
+#include "support/text_checks.hpp"
 #include "util/format.hpp"
 
 namespace harlox {
@@ -82,6 +84,50 @@ TEST(RunFileScan, NamesAnOverflowedFieldAndNoFrameOrUnit) {
   for (const Case& c : cases) EXPECT_EQ(testing::has_asterisk_field(c.line), c.asterisks) << c.line;
 }
 
+// Two numbers run together, as a value filling its field to the first
+// column leaves them (the subline table of the line tables' report with a
+// diameter too wide for a blank before it, an exponent field followed by
+// another), and no text or frame a report holds: leader dots, a version
+// stamp, unit captions, a date.
+TEST(RunFileScan, NamesNumbersRunTogetherAndNoTextOrVersion) {
+  struct Case {
+    const char* line;
+    bool fused;
+  };
+  const Case cases[] = {
+      {"  1  WIRE     1800.0099999.00      9.50    0.150E-03", true},
+      {"  .5012.50", true},
+      {"  0.123E+02-0.456E+02", true},
+      {"  0.123E+0212.5", true},
+      {"  1  WIRE     1800.00 9999.99      9.50    0.150E-03", false},
+      {"                            Harlox Version: 6.80.00 ", false},
+      {" Software Version: 6.80.00", false},
+      {" 4) Subline length ..................... 1800.00 ft", false},
+      {" 4) Subline length .....................1800.00 ft", false},
+      {"  -0.123E+02 -0.456E+02   .50   -.25", false},
+      {" MOMENT (ft*kip)   STIFFNESS (k.lbs**-1)", false},
+      {" Run of 2024-05-17, 10.5-s wave", false},
+      {" MPE in 3.0 hr. storm", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(testing::has_fused_numbers(c.line), c.fused) << c.line;
+}
+
+// The reviewed reports kept beside the tests hold no numbers run together:
+// the scan's rule passes every report line this program writes there.
+TEST(RunFileScan, NoReviewedReportHoldsNumbersRunTogether) {
+  std::size_t reports = 0;
+  for (const auto& e : fs::recursive_directory_iterator(testing::tests_source_dir())) {
+    const fs::path& p = e.path();
+    const bool golden = p.parent_path().string().find("golden") != std::string::npos;
+    if (!e.is_regular_file() || p.extension() != ".ktxt" || !golden) continue;
+    ++reports;
+    for (const std::string& line : testing::split_lines(ConsoleSession::read_file(p))) {
+      EXPECT_FALSE(testing::has_fused_numbers(line)) << p.string() << ": " << line;
+    }
+  }
+  EXPECT_GT(reports, 0u) << "no reviewed report found under " << testing::tests_source_dir().string();
+}
+
 // A run's folder: a fault in a report or a support file of a subfolder is
 // found with its first line; the console is read for non-numbers alone; the
 // case, the binary scratch files and a skipped copy of another run are not
@@ -96,11 +142,14 @@ TEST(RunFileScan, ReadsEveryReportOfTheFolderButTheCaseScratchAndSkippedCopies) 
   ConsoleSession::write_file(d / "LINEANG", "***");
   ConsoleSession::write_file(d / "HAROUT.ktxt", " clean\n");
   ConsoleSession::write_file(d / "LOWOUT.ktxt", " first\n GX =  -Inf\n GY =   NaN\n");
-  ConsoleSession::write_file(d / "Diagnostics.ktxt", " IEXTRM = *** NUMTRY =  5\n done\n GX = NaN\n");
+  ConsoleSession::write_file(d / "HAROUT2.ktxt", " clean\n  1  WIRE     1800.0099999.00\n");
+  ConsoleSession::write_file(d / "Diagnostics.ktxt",
+                             " IEXTRM = *** NUMTRY =  5\n 1800.0099999.00\n done\n GX = NaN\n");
   ConsoleSession::write_file(d / "td_aux" / "map.txt", "1.0 Infinity\n");
   ConsoleSession::write_file(d / "base" / "td_aux" / "map.txt", "NaN\n");
   EXPECT_EQ(testing::faults_in_run_files(d, {"base"}),
-            (std::vector<std::string>{"Diagnostics.ktxt:  GX = NaN", "LOWOUT.ktxt:  GX =  -Inf",
+            (std::vector<std::string>{"Diagnostics.ktxt:  GX = NaN", "HAROUT2.ktxt:   1  WIRE     1800.0099999.00",
+                                      "LOWOUT.ktxt:  GX =  -Inf",
                                       "td_aux/map.txt: 1.0 Infinity"}));
 }
 
