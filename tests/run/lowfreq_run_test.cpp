@@ -305,19 +305,6 @@ TEST(LowFrequencyRun, BargeAsAnchorRunsOnePass) {
   }
 }
 
-// The tug moored alone (the barge its anchor) with user force 1: 10 kips
-// along global y at its centre of gravity, with a damping coefficient of
-// 2 kips per ft/s.
-void tug_with_a_damping_force(TPCM& t) {
-  testing::tug_moored_in_wind_and_current(t);
-  VesselBlock& tug = t.v2;
-  tug.AUXFRC = 1;
-  tug.CRDSYS = 0;
-  tug.YVFRC = 10.0f;
-  tug.XVLOC = 0.0f;
-  tug.FEXDP1 = 2.0f;
-}
-
 // The last number of the first line of `lines` from `from` on that holds
 // `label`.
 double number_after(const std::vector<std::string>& lines, std::size_t from, const std::string& label) {
@@ -341,7 +328,7 @@ double number_after(const std::vector<std::string>& lines, std::size_t from, con
 // cos(psi - beta)); the frequency from the printed sway period.
 TEST(LowFrequencyRun, AnchoredTugsDampingForceDampsItsSwing) {
   testing::ConsoleSession session(testing::whole_run_keys());
-  const testing::RunOutcome out = testing::run_whole_run_tow(session, tug_with_a_damping_force);
+  const testing::RunOutcome out = testing::run_whole_run_tow(session, testing::tug_with_damped_user_force);
   ASSERT_EQ(out.status, 0) << file_text(session, "Diagnostics.ktxt");
   const std::vector<std::string> lines = testing::split_lines(file_text(session, "LOWOUT.ktxt"));
   const double psi = number_after(lines, 0, "Vessel heading ....") / kDegPerRad;

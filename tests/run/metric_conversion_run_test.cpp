@@ -522,17 +522,7 @@ void anchored_tug_in_sea(TPCM& t) {
   testing::anchored_tug_in_sea(t, static_cast<float>(HUNDREDTHS) / 100.0f);
 }
 
-// The anchored tug with a user force of 10 kips toward global y, damped by
-// 2 kips/(ft/s) along its line and 400 ft-kips/(rad/s) in yaw.
 constexpr std::string_view kUserForceDamping = "Damping due to User Specified Force #1";
-void tug_with_damped_user_force(TPCM& t) {
-  testing::tug_moored_in_wind_and_current(t);
-  VesselBlock& tug = t.v2;
-  tug.AUXFRC = 1;
-  tug.YVFRC = 10.0f;
-  tug.FEXDP1 = 2.0f;
-  tug.MEXDP1 = 400.0f;
-}
 
 // The anchored tug with a yaw moment of its own, tabulated every 5 degrees
 // from its force's direction: 1,000 ft-kips times the sine of the deviation.
@@ -632,9 +622,9 @@ const Conversion kConversions[] = {
      .relative = kSlackLineRelative},
     {.name = "tug_in_4_56ft_sea_legacy_lf", .change = anchored_tug_in_sea<456>, .legacy_lf = true,
      .relative = kSlackLineRelative},
-    {.name = "tug_with_damped_user_force", .change = tug_with_damped_user_force, .legacy_lf = false,
+    {.name = "tug_with_damped_user_force", .change = testing::tug_with_damped_user_force, .legacy_lf = false,
      .modes_relative = kSwingRelative, .source = kUserForceDamping},
-    {.name = "tug_with_damped_user_force_legacy_lf", .change = tug_with_damped_user_force, .legacy_lf = true,
+    {.name = "tug_with_damped_user_force_legacy_lf", .change = testing::tug_with_damped_user_force, .legacy_lf = true,
      .modes_relative = kSwingRelative, .source = kUserForceDamping},
     {.name = "tug_with_yaw_table", .change = tug_with_yaw_table, .legacy_lf = false,
      .modes_relative = kSwingRelative, .summary = false},

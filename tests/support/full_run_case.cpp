@@ -137,6 +137,17 @@ void tug_moored_in_current_toward_120(TPCM& t) {
   current_toward_120(t);
 }
 
+void tug_with_damped_user_force(TPCM& t) {
+  tug_moored_in_wind_and_current(t);
+  VesselBlock& tug = t.v2;
+  tug.AUXFRC = 1;
+  tug.CRDSYS = 0;
+  tug.YVFRC = 10.0f;
+  tug.XVLOC = 0.0f;
+  tug.FEXDP1 = 2.0f;
+  tug.MEXDP1 = 400.0f;
+}
+
 void anchored_tug_in_sea(TPCM& t, float significant_height) {
   tug_moored_in_wind_and_current(t);
   t.LWIND = 1;

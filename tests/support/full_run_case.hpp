@@ -70,6 +70,11 @@ void tug_moored_in_wind_and_current(TPCM& t);
 // instead of its own: its mean offset lies 10 degrees off the global y axis.
 void tug_moored_in_current_toward_120(TPCM& t);
 
+// The tug moored alone as above with user force 1: 10 kips along global y
+// at its centre of gravity, damped by 2 kips per ft/s along its line and by
+// 400 ft-kips per rad/s in yaw.
+void tug_with_damped_user_force(TPCM& t);
+
 // The tug moored alone as a lighter tug (1,881.6 long tons) on 1,843.2 ft of
 // line, the current off: a wind of 22.6 knots toward 238.2 degrees, a
 // JONSWAP sea of SIGNIFICANT_HEIGHT ft, 5.5 s toward 239.1 degrees (regular
