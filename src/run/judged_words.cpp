@@ -63,6 +63,7 @@ enum class Quantity {
   Knots,                  // knots
   LineWeight,             // kips/ft or t/m
   WaterDensity,           // lbs/ft^3 or kgw/m^3
+  ForceDamping,           // kips/(ft/s) or t/(m/s)
   ForceSpectralDensity,   // kips^2 s or t^2 s
   MomentSpectralDensity,  // (ft-kips)^2 s or (t-m)^2 s
 };
@@ -105,6 +106,8 @@ Quantity quantity_of(Range range) {
       return Quantity::LineWeight;
     case Range::WaterDensity:
       return Quantity::WaterDensity;
+    case Range::ForceDamping:
+      return Quantity::ForceDamping;
     case Range::ForceSpectralDensity:
       return Quantity::ForceSpectralDensity;
     case Range::MomentSpectralDensity:
@@ -128,6 +131,7 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
     case Quantity::Knots: return " knots";
     case Quantity::LineWeight: return metric ? " t/m" : " kips/ft";
     case Quantity::WaterDensity: return metric ? " kgw/m^3" : " lbs/ft^3";
+    case Quantity::ForceDamping: return metric ? " t/(m/s)" : " kips/(ft/s)";
     case Quantity::ForceSpectralDensity: return metric ? " t^2 s" : " kips^2 s";
     case Quantity::MomentSpectralDensity: return metric ? " (t-m)^2 s" : " (ft-kips)^2 s";
     case Quantity::None: return "";
@@ -624,8 +628,9 @@ Limits stated_limits(Range range) {
 
 // Whether the bound of RANGE is set by the quantity itself, which the
 // stages and the lines carry the same in either unit system: the applied
-// and positioning forces, a user force's spectral density, a subline's
-// weight per length, the water's density and the highest wave. Such a
+// and positioning forces, a user force's linear damping and spectral
+// density, a subline's weight per length, the water's density and the
+// highest wave. Such a
 // bound is given in English units and converted for a metric case. Every
 // other bound is the widest number a report field prints in the case's own
 // unit (a depth, a length, a hull dimension, an area, a diameter, a
@@ -635,6 +640,7 @@ Limits stated_limits(Range range) {
 bool converted_bound(Range range) {
   switch (range) {
     case Range::AppliedForce:
+    case Range::ForceDamping:
     case Range::ForceSpectralDensity:
     case Range::LineWeight:
     case Range::WaterDensity:
@@ -653,7 +659,8 @@ float bound_in(Range range, std::int32_t NUNTS, float x) {
   switch (quantity_of(range)) {
     case Quantity::Length: return x * L;
     case Quantity::Force: return x * F;
-    case Quantity::LineWeight: return x * F / L;
+    case Quantity::LineWeight:
+    case Quantity::ForceDamping: return x * F / L;
     case Quantity::WaterDensity: return x * ((F / L) / (L * L));
     case Quantity::ForceSpectralDensity: return x * F * F;
     default: return x;

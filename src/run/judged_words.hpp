@@ -65,7 +65,7 @@ enum class Range : std::int32_t {
   SpreadingExponent,         // above -1 up to kLargestSpreadingExponent
   WaterDensity,              // lbs/ft^3 or kgw/m^3, from the lightest to the densest water accepted (lbs/ft^3)
   AppliedForce,              // kips or t, within kLargestAppliedForce kips either way
-  ForceDamping,              // force per speed, 0 up to kLargestForceDamping
+  ForceDamping,              // kips/(ft/s), 0 up to kLargestForceDamping (converted: t/(m/s))
   ForceSpectralDensity,      // kips^2 s or t^2 s, 0 up to kLargestForceSpectralDensity kips^2 s
   MomentSpectralDensity,     // (ft-kips)^2 s or (t-m)^2 s, 0 up to kLargestValue
   UserPeakFactor,            // -kLargestValue (none) up to kLargestPeakFactor

@@ -145,8 +145,9 @@ inline constexpr float kLargestValue = 999999.0f;
 // the line-load reports. Three forces at the bound and the environment stay
 // inside; the strongest tugs pull some 650 kips.
 inline constexpr float kLargestAppliedForce = 1000.0f;
-// The largest magnitude of a user force's linear damping coefficient (force
-// per speed, the low-frequency solver): the low-frequency report prints it
+// The largest magnitude of a user force's linear damping coefficient,
+// kips/(ft/s) (the low-frequency solver); a metric case takes it converted
+// (14,881.64 t/(m/s)), the same damping: the low-frequency report prints it
 // as a percentage of each mode's critical damping in F10.2 (9,999,999.99),
 // which a coefficient of 999,999 overflowed for the whole-run tow and for the
 // tug moored alone; 10,000 is many times critical for any vessel's slow

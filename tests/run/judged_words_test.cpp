@@ -508,14 +508,14 @@ const Judged kRows[] = {
        t.v1.AUXFRC = t.v1.AXFC2 = t.v1.AXFC3 = 1;
        t.v1.FEXDP3 = 20000.0f;
      },
-     "The barge's third force's damping (FEXDP3) is 20000; it must be a number from 0 to 10,000."},
+     "The barge's third force's damping (FEXDP3) is 20000; it must be a number from 0 to 10,000 kips/(ft/s)."},
     // Damping takes energy out of the slow motions, never puts it in.
     {"ConstantForcesDampingNegative",
      [](TPCM& t) {
        t.v1.AUXFRC = 1;
        t.v1.FEXDP1 = -1.0f;
      },
-     "The barge's constant force's damping (FEXDP1) is -1; it must be a number from 0 to 10,000."},
+     "The barge's constant force's damping (FEXDP1) is -1; it must be a number from 0 to 10,000 kips/(ft/s)."},
     {"TugsSecondMomentsDampingNegative",
      [](TPCM& t) {
        t.v2.AXFC2 = 1;
@@ -687,6 +687,8 @@ TEST(JudgedWordRefusal, ReadmeStatesTheBounds) {
       {Range::LineWeight, kUnitsMetric},
       {Range::AppliedForce, kUnitsEnglish},
       {Range::AppliedForce, kUnitsMetric},
+      {Range::ForceDamping, kUnitsEnglish},
+      {Range::ForceDamping, kUnitsMetric},
       {Range::ForceSpectralDensity, kUnitsEnglish},
       {Range::ForceSpectralDensity, kUnitsMetric},
       {Range::WaterDensity, kUnitsMetric},
@@ -775,8 +777,8 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
 }
 
 // A bound set by the quantity itself (an applied or positioning force, a
-// force's spectral density, a line's weight, the water's density, the
-// highest wave) is one quantity in both unit systems: a word at its English
+// force's spectral density or damping, a line's weight, the water's
+// density, the highest wave) is one quantity in both unit systems: a word at its English
 // bound, converted to metric by the editor, is accepted, and one a step
 // beyond the converted value is refused with the metric bound, which is the
 // English one times the conversion factors (1 kip = 0.45359237 t, 1 ft =
@@ -808,6 +810,10 @@ TEST(JudgedWordRefusal, ForceBounds) {
        "a number from -30.48 to 30.48 m that is not too small to divide by"},
       {"line weight", [](TPCM&) {}, [](TPCM& t) { return &t.DRYWT(1, 1); }, 10.0f,
        "a number from -14.88 to 14.88 t/m"},  // 10 x 0.45359237 / 0.3048
+      // A user force's linear damping, whose share of each mode's critical
+      // damping the low-frequency report prints.
+      {"force's damping", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.FEXDP1; }, 10000.0f,
+       "a number from 0 to 14,881.64 t/(m/s)"},  // 10000 x 0.45359237 / 0.3048
       {"water density", [](TPCM&) {}, [](TPCM& t) { return &t.DWATR; }, 124.9f,
        "a number from 499.78 to 2,000.71 kgw/m^3"},  // 31.2 and 124.9 x 16.018463
   };
