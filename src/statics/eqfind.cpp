@@ -59,6 +59,9 @@ constexpr float kForceRatio = 0.001f;       // net over mooring load below which
 constexpr float kForceKips = 0.1f;          // net force (kips) below which a balance holds
 constexpr float kMomentFootKips = 1.0f;     // net moment (ft-kips) below which the yaw balance holds
 
+// |NUM| over |DEN|, a change relative to what it changes; 0 where DEN is 0.
+float relative_change(float num, float den) { return den != 0.0f ? std::fabs(num) / std::fabs(den) : 0.0f; }
+
 // Heading turns of the yaw flips at failed attempts (times the turn
 // direction) and after convergence, by their count from 1.
 constexpr float kFlipTurns[3] = {kPi, kPi / 2.0f, kPi / 4.0f};
@@ -375,10 +378,10 @@ bool converged(const Solve& s) {
   const PlanarStep step{{s.DXEST, s.DYEST, s.DZEST},         {e.XCGVAR, e.YCGVAR, e.VESANG},
                         {J.FXNET0, J.FYNET0, J.TZNET0},      {s.mor0.x, s.mor0.y, s.mor0.z}};
   if (debugging(s)) {
-    auto ratio = [](float num, float den) { return den != 0.0f ? std::fabs(num) / std::fabs(den) : 0.0f; };
     trace(s, "XCGVAR,YCGVAR,VESANG", e.XCGVAR, e.YCGVAR, e.VESANG);
-    trace(s, "TESTX,TESTY,TESTZ,EPSPX,EPSPY,EPSPZ,DXEST,DYEST,DZEST", ratio(s.DXEST, e.XCGVAR),
-          ratio(s.DYEST, e.YCGVAR), ratio(s.DZEST, e.VESANG), s.EPSPX, s.EPSPY, s.EPSPZ, s.DXEST, s.DYEST, s.DZEST);
+    trace(s, "TESTX,TESTY,TESTZ,EPSPX,EPSPY,EPSPZ,DXEST,DYEST,DZEST", relative_change(s.DXEST, e.XCGVAR),
+          relative_change(s.DYEST, e.YCGVAR), relative_change(s.DZEST, e.VESANG), s.EPSPX, s.EPSPY, s.EPSPZ,
+          s.DXEST, s.DYEST, s.DZEST);
   }
   if (s.ITRATN <= kFirstConvergenceTest) return false;
   return planar_step_settled(step);
@@ -556,9 +559,8 @@ bool run_start(Solve& s) {
 }  // namespace
 
 bool planar_step_settled(const PlanarStep& p) {
-  auto ratio = [](float num, float den) { return den != 0.0f ? std::fabs(num) / std::fabs(den) : 0.0f; };
-  auto small = [&ratio](float change, float of, float ratio_bound, float absolute_bound) {
-    return ratio(change, of) < ratio_bound || std::fabs(change) < absolute_bound;
+  auto small = [](float change, float of, float ratio_bound, float absolute_bound) {
+    return relative_change(change, of) < ratio_bound || std::fabs(change) < absolute_bound;
   };
   const float step_length = case_length(kStepFeet);
   const float force = case_force(kForceKips);
