@@ -558,51 +558,6 @@ void tug_heading_held(TPCM& t) {
   positioning_heading(t.v2, 355.0f);
 }
 
-// The tow in an 11-ft sea (7.66 s, toward 192.3 degrees), a swell of 3.33
-// ft, 11.22 s, a light wind and a current of 1.32 knots toward 346.1
-// degrees, each vessel's loads by its projected areas, a lighter barge on
-// 1,978.2 ft of towline, and regular waves 7.72 ft high. The barge's
-// current and wave-drift yaw moments nearly balance (4,192 and -4,023
-// ft-kips): a current load 1.2e-4 larger turns its mean heading by 1.2e-4
-// rad, the phase of its towline end against the tug's in the 6-s wave by 67
-// times that, and the 6-s minimum line load by a quarter of a kip.
-void tow_in_11ft_sea(TPCM& t) {
-  VesselBlock& barge = t.v1;
-  VesselBlock& tug = t.v2;
-  t.WAVTYP = 2;
-  t.LWIND = 1;
-  t.LCURNT = 1;
-  t.SWHT(1) = 10.92f;
-  t.SIGPD(1) = 7.66f;
-  t.SLPHT = 7.722f;
-  t.DURATN = 4.72f;
-  t.SWELHT = 3.33f;
-  t.SWELPD = 11.22f;
-  t.SWLHDG = 258.7f;
-  t.WNDHDG = 191.6f;
-  t.WNDSPD = 4.3f;
-  t.CURHDG = 346.1f;
-  t.CURSPD = 1.32f;
-  t.SEAHDG(1) = 192.3f;
-  barge.LCBARG = 0x333;
-  barge.LWBARG = 0x333;
-  tug.LWBARG = 0x333;
-  barge.XWNDAR = 549.0f;
-  barge.YWNDAR = 1830.0f;
-  barge.XCURAR = 1701.0f;
-  barge.YCURAR = 5670.0f;
-  barge.DISPL = 28980.0f;
-  barge.VKB = 9.702f;
-  barge.DRAFT = 18.9f;
-  barge.VKMT = 43.273f;
-  barge.VKML = 376.607f;
-  tug.XWNDAR = 900.0f;
-  tug.YWNDAR = 2400.0f;
-  tug.XCURAR = 504.0f;
-  tug.YCURAR = 1680.0f;
-  t.SLEN(1, 1) = 1978.2f;
-}
-
 const Conversion kConversions[] = {
     {.name = "tow", .change = [](TPCM&) {}, .legacy_lf = false},
     {.name = "tow_legacy_lf", .change = [](TPCM&) {}, .legacy_lf = true},
@@ -637,8 +592,8 @@ const Conversion kConversions[] = {
      .modes_relative = kSwingRelative},
     {.name = "wind_30kn_toward_40_legacy_lf", .change = testing::wind_30kn_toward_40, .legacy_lf = true,
      .modes_relative = kSwingRelative},
-    {.name = "tow_in_11ft_sea", .change = tow_in_11ft_sea, .legacy_lf = false, .modes_relative = kSwingRelative},
-    {.name = "tow_in_11ft_sea_legacy_lf", .change = tow_in_11ft_sea, .legacy_lf = true,
+    {.name = "tow_in_11ft_sea", .change = testing::tow_in_11ft_sea, .legacy_lf = false, .modes_relative = kSwingRelative},
+    {.name = "tow_in_11ft_sea_legacy_lf", .change = testing::tow_in_11ft_sea, .legacy_lf = true,
      .modes_relative = kSwingRelative},
 };
 

@@ -178,39 +178,118 @@ void anchored_tug_in_sea(TPCM& t, float significant_height) {
   tug.YCURAR = 1505.3f;
 }
 
-void tow_in_15ft_sea(TPCM& t) {
-  t.WAVTYP = kSpectrumBretschneider;
-  t.SWHT(1) = 15.16f;
-  t.SIGPD(1) = 8.29f;
-  t.SEAHDG(1) = 318.8f;
-  t.SLPHT = 10.72f;
-  t.DURATN = 5.47f;
-  t.LSWELL = 0;
+namespace {
+
+// A plausible tow of the reviews of unit consistency: the whole-run tow with
+// one sea (and the swell kept or not), a wind and a current, both vessels'
+// wind and the barge's current by projected areas (code 3 for each
+// component), another barge and towline length. The tug's areas are the
+// same in both.
+struct PlausibleTow {
+  std::int32_t WAVTYP;
+  float SWHT, SIGPD, SEAHDG, SLPHT, DURATN;  // sea, its regular waves and the storm
+  bool swell;                                 // keep the swell on, of these values
+  float SWELHT, SWELPD, SWLHDG;
+  float WNDSPD, WNDHDG, CURSPD, CURHDG;
+  float towline;  // ft
+  float XWNDAR, YWNDAR, XCURAR, YCURAR;  // barge areas, ft^2
+  float DISPL, VKB, DRAFT, VKMT, VKML;   // barge particulars
+};
+
+void plausible_tow(TPCM& t, const PlausibleTow& p) {
+  t.WAVTYP = p.WAVTYP;
+  t.SWHT(1) = p.SWHT;
+  t.SIGPD(1) = p.SIGPD;
+  t.SEAHDG(1) = p.SEAHDG;
+  t.SLPHT = p.SLPHT;
+  t.DURATN = p.DURATN;
+  t.LSWELL = p.swell ? 1 : 0;
+  if (p.swell) {
+    t.SWELHT = p.SWELHT;
+    t.SWELPD = p.SWELPD;
+    t.SWLHDG = p.SWLHDG;
+  }
   t.LWIND = 1;
-  t.WNDSPD = 25.5f;
-  t.WNDHDG = 342.3f;
+  t.WNDSPD = p.WNDSPD;
+  t.WNDHDG = p.WNDHDG;
   t.LCURNT = 1;
-  t.CURSPD = 2.1f;
-  t.CURHDG = 157.4f;
-  t.SLEN(1, 1) = 1918.8f;
+  t.CURSPD = p.CURSPD;
+  t.CURHDG = p.CURHDG;
+  t.SLEN(1, 1) = p.towline;
   VesselBlock& barge = t.v1;
   barge.LCBARG = all_three(kCurrentBarge);
   barge.LWBARG = all_three(kWindBarge);
-  barge.XWNDAR = 1041.8f;
-  barge.YWNDAR = 3472.5f;
-  barge.XCURAR = 1208.2f;
-  barge.YCURAR = 4027.5f;
-  barge.DISPL = 20585.0f;
-  barge.VKB = 6.891f;
-  barge.DRAFT = 13.425f;
-  barge.VKMT = 54.154f;
-  barge.VKML = 523.428f;
+  barge.XWNDAR = p.XWNDAR;
+  barge.YWNDAR = p.YWNDAR;
+  barge.XCURAR = p.XCURAR;
+  barge.YCURAR = p.YCURAR;
+  barge.DISPL = p.DISPL;
+  barge.VKB = p.VKB;
+  barge.DRAFT = p.DRAFT;
+  barge.VKMT = p.VKMT;
+  barge.VKML = p.VKML;
   VesselBlock& tug = t.v2;
   tug.LWBARG = all_three(kWindBarge);
   tug.XWNDAR = 900.0f;
   tug.YWNDAR = 2400.0f;
   tug.XCURAR = 504.0f;
   tug.YCURAR = 1680.0f;
+}
+
+}  // namespace
+
+void tow_in_15ft_sea(TPCM& t) {
+  plausible_tow(t, {.WAVTYP = kSpectrumBretschneider,
+                    .SWHT = 15.16f,
+                    .SIGPD = 8.29f,
+                    .SEAHDG = 318.8f,
+                    .SLPHT = 10.72f,
+                    .DURATN = 5.47f,
+                    .swell = false,
+                    .SWELHT = 0.0f,
+                    .SWELPD = 0.0f,
+                    .SWLHDG = 0.0f,
+                    .WNDSPD = 25.5f,
+                    .WNDHDG = 342.3f,
+                    .CURSPD = 2.1f,
+                    .CURHDG = 157.4f,
+                    .towline = 1918.8f,
+                    .XWNDAR = 1041.8f,
+                    .YWNDAR = 3472.5f,
+                    .XCURAR = 1208.2f,
+                    .YCURAR = 4027.5f,
+                    .DISPL = 20585.0f,
+                    .VKB = 6.891f,
+                    .DRAFT = 13.425f,
+                    .VKMT = 54.154f,
+                    .VKML = 523.428f});
+}
+
+void tow_in_11ft_sea(TPCM& t) {
+  plausible_tow(t, {.WAVTYP = kSpectrumMeanJonswap,
+                    .SWHT = 10.92f,
+                    .SIGPD = 7.66f,
+                    .SEAHDG = 192.3f,
+                    .SLPHT = 7.722f,
+                    .DURATN = 4.72f,
+                    .swell = true,
+                    .SWELHT = 3.33f,
+                    .SWELPD = 11.22f,
+                    .SWLHDG = 258.7f,
+                    .WNDSPD = 4.3f,
+                    .WNDHDG = 191.6f,
+                    .CURSPD = 1.32f,
+                    .CURHDG = 346.1f,
+                    .towline = 1978.2f,
+                    .XWNDAR = 549.0f,
+                    .YWNDAR = 1830.0f,
+                    .XCURAR = 1701.0f,
+                    .YCURAR = 5670.0f,
+                    .DISPL = 28980.0f,
+                    .VKB = 9.702f,
+                    .DRAFT = 18.9f,
+                    .VKMT = 43.273f,
+                    .VKML = 376.607f});
 }
 
 void rewrite_saved_case(void (*change)(TPCM&)) {

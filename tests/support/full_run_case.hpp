@@ -94,6 +94,19 @@ void anchored_tug_in_sea(TPCM& t, float significant_height);
 // barge lies with the sea near its beam, so its sway takes a large wave drag.
 void tow_in_15ft_sea(TPCM& t);
 
+// The whole-run tow in an 11-ft mean JONSWAP sea (10.92 ft, 7.66 s, toward
+// 192.3 degrees, for 4.72 hours, regular waves of 7.722 ft), a swell of
+// 3.33 ft, 11.22 s toward 258.7 degrees, a light wind (4.3 knots toward
+// 191.6 degrees) and a current of 1.32 knots toward 346.1 degrees: a
+// 28,980-long-ton barge (draft 18.9 ft; areas 549 / 1,830 ft^2 of wind and
+// 1,701 / 5,670 ft^2 of current) and the tug's areas as above, on 1,978.2 ft
+// of towline. The barge's current and wave-drift yaw moments nearly balance
+// (4,192 and -4,023 ft-kips): a current load 1.2e-4 larger turns its mean
+// heading by 1.2e-4 rad, the phase of its towline end against the tug's in
+// the 6-s wave by 67 times that, and the 6-s minimum line load by a quarter
+// of a kip.
+void tow_in_11ft_sea(TPCM& t);
+
 // The saved case of the current folder loaded, add_sea_swell_and_outputs and
 // then CHANGE applied, and saved again over "HARDAT" and "LOWDAT". Throws
 // when the saved case cannot be read.
