@@ -18,9 +18,9 @@ namespace {
 constexpr std::int32_t kProfileSeventhPower = 0;
 constexpr std::int32_t kProfileUniform = 1;
 
-// Force per unit area of a unit coefficient from density x speed^2 (knots):
-// half the square of a knot in feet per second, over 1000 (kips from
-// pounds), English units.
+// Force per unit area of a unit coefficient from density x speed^2 (knots),
+// English units: a half, the square of the knot in ft/s (here 1.6866), and
+// 1/1000 for kips from pounds.
 constexpr float kLoadConstantEnglish = 0.0014224f;
 
 // The same constant for a metric case, one for each density it multiplies,
@@ -30,9 +30,8 @@ constexpr float kLoadConstantEnglish = 0.0014224f;
 // length factor. The water's is its weight density, converted by the
 // editor as force per volume, over the case's gravity, and 9.8 is not
 // 32.152 ft/s^2 to 6.6e-6: the constant takes the length factor times the
-// ratio of the gravities. The single constant of old, 0.00013213, was
-// 1.2e-4 short; where a tow's current and wave-drift yaw moments nearly
-// balance, even the 6.6e-6 between the two constants turns its mean
+// ratio of the gravities. Where a tow's current and wave-drift yaw moments
+// nearly balance, even the 6.6e-6 between the two constants turns its mean
 // heading and moves its mean offset by hundredths of a foot.
 constexpr float kAirLoadConstantMetric = kLoadConstantEnglish * kMetresPerFoot * kMetresPerFoot;
 constexpr float kWaterLoadConstantMetric =

@@ -33,22 +33,6 @@ constexpr float kKnotEnglish = 1.687f, kKnotMetric = 0.514f;
 
 std::string length_unit(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? " m" : " ft"; }
 
-// A bound as the refusals print it: "999.99", "99,999.9", "1E+15".
-std::string number_text(float x) {
-  if (std::fabs(x) >= 1.0e7f) {
-    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x)) + 1e-3));
-    return (x < 0.0f ? "-1E+" : "1E+") + std::to_string(e);
-  }
-  std::string s = fmt::format_v("(F12.2)", std::fabs(x)).lines.front();
-  s.erase(0, s.find_first_not_of(' '));
-  if (s.starts_with(".")) s.insert(0, "0");
-  // The fraction's trailing zeros go, and the point with them.
-  while (s.find('.') != std::string::npos && s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  for (std::size_t at = std::min(s.find('.'), s.size()); at > 3; at -= 3) s.insert(at - 3, ",");
-  return x < 0.0f ? "-" + s : s;
-}
-
 // What a range bounds, by its unit.
 enum class Quantity {
   None,                   // a number of no unit: a factor, coefficient, damping, spring or compliance
@@ -575,6 +559,21 @@ std::optional<std::string> yaw_table_moments(const Reading& r) {
 #undef HARLOX_YAW_TABLE_WORD
 
 }  // namespace
+
+std::string number_text(float x) {
+  if (std::fabs(x) >= 1.0e7f) {
+    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x)) + 1e-3));
+    return (x < 0.0f ? "-1E+" : "1E+") + std::to_string(e);
+  }
+  std::string s = fmt::format_v("(F12.2)", std::fabs(x)).lines.front();
+  s.erase(0, s.find_first_not_of(' '));
+  if (s.starts_with(".")) s.insert(0, "0");
+  // The fraction's trailing zeros go, and the point with them.
+  while (s.find('.') != std::string::npos && s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  for (std::size_t at = std::min(s.find('.'), s.size()); at > 3; at -= 3) s.insert(at - 3, ",");
+  return x < 0.0f ? "-" + s : s;
+}
 
 namespace {
 

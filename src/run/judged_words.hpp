@@ -80,6 +80,9 @@ struct Limits {
 Limits limits_of(Range range, std::int32_t NUNTS);
 bool accepts(Range range, std::int32_t NUNTS, float x);
 
+// A bound as the refusals print it: "999.99", "99,999.9", "1E+15".
+std::string number_text(float x);
+
 // What a value in the range is, as a refusal ends: "a number from -720 to
 // 720 degrees", "a positive number up to 9,999.9 ft", in the case's units.
 std::string within_text(Range range, std::int32_t NUNTS);

@@ -124,7 +124,7 @@ Finding waterline_proportions(const VesselBlock& v, const VesselPages& p) {
                  std::to_string(p.hydrostatics) + ", items 8 and 9) are " + value_text(v.LWL, ValueDigits::Exact) +
                  " and " + value_text(v.BWL, ValueDigits::Exact) + unit +
                  ", too eccentric for its added mass to be computed: neither may exceed the other more than " +
-                 value_text(most) + " times.");
+                 number_text(most) + " times.");
 }
 
 // The motion-report points, the towline's attachment first; N of them.

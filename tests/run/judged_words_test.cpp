@@ -773,7 +773,7 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
   tpcm.v1.BWL = 0.001f;
   EXPECT_EQ(cause_of_tpcm(),
             "The barge's waterline length and beam (page 2, items 8 and 9) are 300 and 0.001 ft, too eccentric for "
-            "its added mass to be computed: neither may exceed the other more than 2896.31 times.");
+            "its added mass to be computed: neither may exceed the other more than 2,896.31 times.");
 }
 
 // A bound set by the quantity itself (an applied or positioning force, a
@@ -1134,8 +1134,8 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
 // overflowed the crossover row, which stopped the run in the line table
 // stage) is refused before any stage, on the tow and on the tug moored
 // alone. A diameter at the largest value the run accepts is printed in the
-// line tables' report with a blank before it, in inches and, converted by
-// the editor, in millimetres, and a scan of every report finds no numbers
+// line tables' report with a blank before it, in inches and, in a case the
+// editor converted, in millimetres, and a scan of every report finds no numbers
 // run together, in both variants.
 TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestDiameter) {
   struct Row {

@@ -16,6 +16,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lines/mrstat.hpp"
@@ -317,15 +318,16 @@ double number_after(const std::vector<std::string>& lines, std::size_t from, con
   return 0.0;
 }
 
-// Mode 2 of the anchored tug swings about the anchor: a damping force c at
-// x from the centre of gravity resists it with c (x - a)^2 per unit of turn
-// rate, a the arm from the anchor to the tug's towpoint, and its damping
+// Mode 2 of the anchored tug swings about the mooring point: a damping
+// force c at x from the centre of gravity resists it with c (x - a)^2 per
+// unit of turn rate, a the single-point arm of the swing, and its damping
 // ratio is that over the swing's inertia I and frequency w, 50 c (x - a)^2 /
-// (I w) percent. Without the squared arm it was a per-area figure that
-// printed 0.00 in either unit system. The arm comes from the printed pose:
-// the centre of gravity at distance R in direction beta, heading psi, the
-// towpoint at Vx along the tug's axis (a^2 = Vx^2 + R^2 - 2 R |Vx|
-// cos(psi - beta)); the frequency from the printed sway period.
+// (I w) percent (x is 0 here). Without the squared arm it was a per-area
+// figure that printed 0.00 in either unit system. The arm comes from the
+// printed pose as the stage forms it: the fairlead centroid at distance R
+// in direction beta from the mooring point, heading psi, the towpoint at Vx
+// along the tug's axis, a^2 = Vx^2 + R^2 - 2 R |Vx| cos(psi - beta); the
+// frequency from the printed sway period.
 TEST(LowFrequencyRun, AnchoredTugsDampingForceDampsItsSwing) {
   testing::ConsoleSession session(testing::whole_run_keys());
   const testing::RunOutcome out = testing::run_whole_run_tow(session, testing::tug_with_damped_user_force);
@@ -337,8 +339,9 @@ TEST(LowFrequencyRun, AnchoredTugsDampingForceDampsItsSwing) {
   const double beta = number_after(lines, 0, "Global offset direction") / kDegPerRad;
   double Vx = 0.0;
   for (const std::string& l : lines) {
-    const std::size_t at = l.find("mooring centroid: Vx =");
-    if (at != std::string::npos) Vx = std::strtod(l.c_str() + at + 22, nullptr);
+    constexpr std::string_view kLabel = "mooring centroid: Vx =";
+    const std::size_t at = l.find(kLabel);
+    if (at != std::string::npos) Vx = std::strtod(l.c_str() + at + kLabel.size(), nullptr);
   }
   ASSERT_NE(Vx, 0.0);
   std::size_t mode2 = 0;
