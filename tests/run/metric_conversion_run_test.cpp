@@ -31,8 +31,10 @@
 // are caught by MooringSprings.OneStepInBothUnitSystems.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -44,6 +46,7 @@
 #include "records/tpcm.hpp"
 #include "run/run_outcome.hpp"
 #include "session/towed.hpp"
+#include "support/area_arms_tow.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
@@ -270,35 +273,57 @@ void compare_low_frequency_modes(const std::string& english, const std::string& 
   }
 }
 
-// The lines of LOWOUT's sway block (mode 2: the orthogonal block of the
-// present layout, the low sway-yaw block of the legacy one).
-std::vector<std::string> sway_block(const std::string& lowout) {
+// The lines of a block of LOWOUT's single-amplitude dynamics: from the line
+// that holds one of STARTS (the present layout's heading, the legacy one's)
+// up to the first that holds one of ENDS.
+std::vector<std::string> mode_block(const std::string& lowout, std::initializer_list<std::string_view> starts,
+                                    std::initializer_list<std::string_view> ends) {
+  const auto holds = [](const std::string& line, std::initializer_list<std::string_view> texts) {
+    for (const std::string_view t : texts) {
+      if (line.find(t) != std::string::npos) return true;
+    }
+    return false;
+  };
   std::vector<std::string> block;
   bool in = false;
   for (const std::string& line : split_lines(lowout)) {
-    if (line.find("MOORING CENTROID MOTIONS ORTHOGONAL TO MEAN OFFSET") != std::string::npos ||
-        line.find("Low Sway-Yaw normal mode:") != std::string::npos) {
+    if (!in && holds(line, starts)) {
       in = true;
       continue;
     }
-    if (in && (line.find(">>> YAW") != std::string::npos || line.find("*******") != std::string::npos)) break;
+    if (in && holds(line, ends)) break;
     if (in) block.push_back(line);
   }
   return block;
 }
 
-// The sway block, row by row: each source's variation on each side, the
-// totals and the storm extremes (feet against meters, or degrees both). A
-// source whose variance had no unit of its own (the arm times a bare
-// number) prints the same figure in both and fails here. The count of
-// each kind of row found.
-struct SwayRows {
+// Mode 2: the orthogonal block of the present layout, the low sway-yaw block
+// of the legacy one.
+std::vector<std::string> sway_block(const std::string& lowout) {
+  return mode_block(lowout, {"MOORING CENTROID MOTIONS ORTHOGONAL TO MEAN OFFSET", "Low Sway-Yaw normal mode:"},
+                    {">>> YAW", "*******"});
+}
+
+// Mode 3: the yaw block of the present layout, the high sway-yaw block of
+// the legacy one; the section of the line loads follows either.
+std::vector<std::string> yaw_block(const std::string& lowout) {
+  return mode_block(lowout, {">>> YAW", "High Sway-Yaw normal mode:"}, {"**"});
+}
+
+// A block, row by row: each source's variation on each side, the totals and
+// the storm extremes (feet against meters, or degrees both). A source whose
+// variance had no unit of its own (the arm times a bare number) prints the
+// same figure in both and fails here; a yaw whose variance had one prints
+// another figure in each. The count of each kind of row found, and the
+// smallest wave drag printed.
+struct BlockRows {
   int sources = 0, wave_drag = 0, extremes = 0;
+  double least_wave_drag = 0.0;  // in size
 };
-SwayRows compare_sway_block(const std::string& english, const std::string& metric, double relative) {
-  const std::vector<std::string> e = sway_block(english), m = sway_block(metric);
-  SwayRows found;
-  EXPECT_EQ(e.size(), m.size());
+BlockRows compare_block(const std::vector<std::string>& e, const std::vector<std::string>& m, double relative,
+                        std::string_view name) {
+  BlockRows found;
+  EXPECT_EQ(e.size(), m.size()) << name;
   if (e.size() != m.size()) return found;
   for (std::size_t i = 0; i < e.size(); ++i) {
     const bool source = e[i].find(" sigma variation; ") != std::string::npos;
@@ -313,9 +338,12 @@ SwayRows compare_sway_block(const std::string& english, const std::string& metri
     const auto a = last_number(e[i]), b = last_number(m[i]);
     EXPECT_TRUE(a && b) << e[i] << "\n" << m[i];
     if (!a || !b) continue;
-    expect_converted(*a, *b, d, 0.005, relative, "LOWOUT sway block: " + e[i] + "\n against " + m[i]);
+    expect_converted(*a, *b, d, 0.005, relative, "LOWOUT " + std::string(name) + ": " + e[i] + "\n against " + m[i]);
     found.sources += source ? 1 : 0;
-    found.wave_drag += source && e[i].find("wave drag") != std::string::npos ? 1 : 0;
+    if (source && e[i].find("wave drag") != std::string::npos) {
+      found.least_wave_drag = found.wave_drag == 0 ? std::fabs(*a) : std::min(found.least_wave_drag, std::fabs(*a));
+      ++found.wave_drag;
+    }
     found.extremes += extreme ? 1 : 0;
   }
   return found;
@@ -470,6 +498,10 @@ struct Conversion {
   bool sea_on_the_beam = false;
   std::string_view source = "";  // a damping source LOWOUT must print for each mode
   bool summary = true;            // compare "XCLDAT.ktxt" too
+  // The barge's area centroids lie off its centre of gravity, its current
+  // has a spectrum: its yaw block prints wind, current, wave reflection and
+  // wave drag on each side, the wave drag more than a degree.
+  bool yaw_arms = false;
 };
 
 void PrintTo(const Conversion& c, std::ostream* os) { *os << c.name; }
@@ -492,12 +524,20 @@ TEST_P(MetricConversion, GivesTheEnglishAnswerInMetricUnits) {
     SCOPED_TRACE("LOWOUT");
     const double modes_relative = c.modes_relative > 0.0 ? c.modes_relative : c.relative;
     compare_low_frequency_modes(english.lowout, metric.lowout, modes_relative, c.source);
-    const SwayRows sway = compare_sway_block(english.lowout, metric.lowout, modes_relative);
+    const BlockRows sway =
+        compare_block(sway_block(english.lowout), sway_block(metric.lowout), modes_relative, "sway block");
     EXPECT_GE(sway.extremes, 2);
     if (c.sea_on_the_beam) {
       EXPECT_EQ(sway.sources, 6);
       EXPECT_EQ(sway.wave_drag, 2);
       EXPECT_EQ(sway.extremes, c.legacy_lf ? 4 : 2);  // the legacy block adds each extreme in degrees
+    }
+    const BlockRows yaw = compare_block(yaw_block(english.lowout), yaw_block(metric.lowout), modes_relative, "yaw block");
+    EXPECT_EQ(yaw.extremes, 2);
+    if (c.yaw_arms) {
+      EXPECT_EQ(yaw.sources, 8);
+      EXPECT_EQ(yaw.wave_drag, 2);
+      EXPECT_GE(yaw.least_wave_drag, 1.0);
     }
   }
   {
@@ -595,6 +635,10 @@ const Conversion kConversions[] = {
     {.name = "tow_in_11ft_sea", .change = testing::tow_in_11ft_sea, .legacy_lf = false, .modes_relative = kSwingRelative},
     {.name = "tow_in_11ft_sea_legacy_lf", .change = testing::tow_in_11ft_sea, .legacy_lf = true,
      .modes_relative = kSwingRelative},
+    {.name = "tow_with_area_arms", .change = testing::tow_with_area_arms, .legacy_lf = false,
+     .modes_relative = kSwingRelative, .pose_relative = kBalancedHeadingRelative, .yaw_arms = true},
+    {.name = "tow_with_area_arms_legacy_lf", .change = testing::tow_with_area_arms, .legacy_lf = true,
+     .modes_relative = kSwingRelative, .pose_relative = kBalancedHeadingRelative, .yaw_arms = true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tows, MetricConversion, ::testing::ValuesIn(kConversions),
