@@ -46,7 +46,6 @@
 #include "records/tpcm.hpp"
 #include "run/run_outcome.hpp"
 #include "session/towed.hpp"
-#include "support/area_arms_tow.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"

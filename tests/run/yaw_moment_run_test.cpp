@@ -44,7 +44,6 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "run/run_outcome.hpp"
-#include "support/area_arms_tow.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/text_checks.hpp"

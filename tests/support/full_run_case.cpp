@@ -292,6 +292,14 @@ void tow_in_11ft_sea(TPCM& t) {
                     .VKML = 376.607f});
 }
 
+void tow_with_area_arms(TPCM& t) {
+  tow_in_15ft_sea(t);
+  t.CURTYP = 1;  // a constant spectral density of the current speed
+  t.CURDEN = 1.0f;
+  t.v1.YCARM = 10.0f;
+  t.v1.YWARM = 60.0f;
+}
+
 void rewrite_saved_case(void (*change)(TPCM&)) {
   if (!load_saved_case()) throw std::runtime_error("the saved case cannot be read");
   add_sea_swell_and_outputs(tpcm);

@@ -107,6 +107,16 @@ void tow_in_15ft_sea(TPCM& t);
 // of a kip.
 void tow_in_11ft_sea(TPCM& t);
 
+// The tow in the 15-ft sea with the barge's beam-on current and wind area
+// centroids 10 ft and 60 ft forward of its centre of gravity, so that the
+// wind, the current and the wave drag (whose coefficient is the hull's
+// current coefficient) turn it about that point, and a current speed of a
+// constant spectral density, 1 (ft/s)^2 per rad/s: .72 degrees of yaw from
+// the wind, .63 from the current and 1.24 from the wave drag, two sigma, in
+// its yaw block. On every other tow of the tests the centroids lie at the
+// centre of gravity and the yaw block prints .00 for those sources.
+void tow_with_area_arms(TPCM& t);
+
 // The saved case of the current folder loaded, add_sea_swell_and_outputs and
 // then CHANGE applied, and saved again over "HARDAT" and "LOWDAT". Throws
 // when the saved case cannot be read.
