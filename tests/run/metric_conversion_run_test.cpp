@@ -234,6 +234,23 @@ void compare_mean_equilibrium(const std::string& english, const std::string& met
   EXPECT_GE(line_rows, 2);
 }
 
+// One LOWOUT line's value, its last number, in metric against English: in
+// meters where the English line says feet, else (degrees, seconds, percent)
+// the same figure. False when either line holds no number.
+bool expect_lowout_line_converted(const std::string& english, const std::string& metric, double relative,
+                                  const std::string& where) {
+  Dimension d = Dimension::None;
+  if (english.find(" feet") != std::string::npos) {
+    d = Dimension::Length;
+    EXPECT_NE(metric.find(" meters"), std::string::npos) << metric;
+  }
+  const auto a = last_number(english), b = last_number(metric);
+  EXPECT_TRUE(a && b) << english << "\n" << metric;
+  if (!a || !b) return false;
+  expect_converted(*a, *b, d, 0.005, relative, where + ": " + english + "\n against " + metric);
+  return true;
+}
+
 // "LOWOUT.ktxt": each mode's undamped period and net damping, and every
 // storm extreme (feet or degrees; metres or degrees), line for line.
 void compare_low_frequency_modes(const std::string& english, const std::string& metric, double relative,
@@ -251,14 +268,7 @@ void compare_low_frequency_modes(const std::string& english, const std::string& 
       const std::string_view label = labels[k];
       if (e[i].find(label) == std::string::npos) continue;
       ASSERT_NE(m[i].find(label), std::string::npos) << m[i];
-      Dimension d = Dimension::None;
-      if (e[i].find(" feet") != std::string::npos) {
-        d = Dimension::Length;
-        EXPECT_NE(m[i].find(" meters"), std::string::npos) << m[i];
-      }
-      const auto a = last_number(e[i]), b = last_number(m[i]);
-      ASSERT_TRUE(a && b) << e[i] << "\n" << m[i];
-      expect_converted(*a, *b, d, 0.005, relative, "LOWOUT line " + std::to_string(i + 1) + ": " + e[i]);
+      if (!expect_lowout_line_converted(e[i], m[i], relative, "LOWOUT line " + std::to_string(i + 1))) return;
       ++found[k];
     }
   }
@@ -329,18 +339,11 @@ BlockRows compare_block(const std::vector<std::string>& e, const std::vector<std
     const bool total = e[i].find("Total ") != std::string::npos;
     const bool extreme = e[i].find("Most probable extreme (MPE)") != std::string::npos;
     if (!source && !total && !extreme) continue;
-    Dimension d = Dimension::None;
-    if (e[i].find(" feet") != std::string::npos) {
-      d = Dimension::Length;
-      EXPECT_NE(m[i].find(" meters"), std::string::npos) << m[i];
-    }
-    const auto a = last_number(e[i]), b = last_number(m[i]);
-    EXPECT_TRUE(a && b) << e[i] << "\n" << m[i];
-    if (!a || !b) continue;
-    expect_converted(*a, *b, d, 0.005, relative, "LOWOUT " + std::string(name) + ": " + e[i] + "\n against " + m[i]);
+    if (!expect_lowout_line_converted(e[i], m[i], relative, "LOWOUT " + std::string(name))) continue;
     found.sources += source ? 1 : 0;
     if (source && e[i].find("wave drag") != std::string::npos) {
-      found.least_wave_drag = found.wave_drag == 0 ? std::fabs(*a) : std::min(found.least_wave_drag, std::fabs(*a));
+      const double drag = std::fabs(*last_number(e[i]));
+      found.least_wave_drag = found.wave_drag == 0 ? drag : std::min(found.least_wave_drag, drag);
       ++found.wave_drag;
     }
     found.extremes += extreme ? 1 : 0;
