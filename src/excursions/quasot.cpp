@@ -1,11 +1,11 @@
 #include "excursions/quasot.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <string_view>
 
 #include "excursions/lf_summary.hpp"
 #include "lines/table_reach.hpp"
+#include "lowfreq/swing_arm.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
@@ -172,12 +172,7 @@ bool report_sections(logical LEGACY, std::string_view CENTROID, std::int32_t SWN
 
 float low_frequency_net_arm(logical SCALED) {
   if (SCALED == 0) return 1.0f;
-  const float YAWARM = equilb.YAWARM;
-  const float REQLIB = ergcom.REQLIB;
-  const float square = YAWARM * YAWARM + REQLIB * REQLIB -
-                       2.0f * REQLIB * std::fabs(YAWARM) * std::cos(equilb.VESANG - equilb.GOFANG);
-  // Rounding may leave a hair below zero where the two sides coincide.
-  return std::sqrt(std::max(square, 0.0f));
+  return single_point_swing(equilb.YAWARM, ergcom.REQLIB, equilb.VESANG, equilb.GOFANG).length;
 }
 
 void convert_low_frequency_variances(float NETARM) {

@@ -20,11 +20,13 @@ namespace harlox {
 void QUASOT(std::int32_t& nAgnSpecSecs, std::int32_t& mapMakeSecs, std::int32_t& linDampSecs);
 
 // The legacy arm of the mode-2 deviations: with a single-point mooring
-// (LSPM) read in the legacy way (SCALED), the distance from the mean
-// mooring centroid to the equilibrium point by the law of cosines,
-// sqrt(YAWARM^2 + REQLIB^2 - 2 REQLIB |YAWARM| cos(VESANG - GOFANG)); 1.0
-// otherwise. Reads EQUILB and ERGCOM; stores nothing. (QUASOT's current
-// layout scales a single-point mooring's mode 2 by REQLIB instead.)
+// (LSPM) read in the legacy way (SCALED), the distance from the mooring
+// point to the centre of gravity by the law of cosines with the mooring
+// centroid, sqrt(YAWARM^2 + REQLIB^2 - 2 REQLIB YAWARM cos(VESANG - GOFANG)),
+// the swing's arm of the low-frequency solver (single_point_swing), moored
+// by the bow or by the stern; 1.0 otherwise. Reads EQUILB and ERGCOM; stores
+// nothing. (QUASOT's current layout scales a single-point mooring's mode 2
+// by REQLIB instead.)
 float low_frequency_net_arm(logical SCALED);
 
 // Turns the per-mode variances of EQUILB (slots total to swell drag, the

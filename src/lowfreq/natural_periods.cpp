@@ -9,6 +9,7 @@
 #include "environment/cfprep.hpp"
 #include "hulls/ship_fits.hpp"
 #include "lowfreq/qdynam_work.hpp"
+#include "lowfreq/swing_arm.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/case_units.hpp"
@@ -211,8 +212,10 @@ void single_point_sway_yaw(QdynamWork& w) {
   const float M = vessel_mass();
   const float ygyr = t.v1.YGYR;
   const float arm = e.YAWARM;
-  w.SPMARM2 = arm * arm + g.REQLIB * g.REQLIB - 2.0f * g.REQLIB * std::fabs(arm) * std::cos(e.VESANG - e.GOFANG);
-  w.SPMARM = std::sqrt(w.SPMARM2);
+  const SinglePointSwing swing = single_point_swing(arm, g.REQLIB, e.VESANG, e.GOFANG);
+  w.SPMARM2 = swing.squared;
+  w.SPMARM = swing.length;
+  w.SPMSIDE = swing.side;
   // No arm: no coupling (the limit of the factor as the arm goes to 0).
   const float epsfac = arm == 0.0f ? 0.0f : 1.0f / (1.0f + (ygyr / arm) * (ygyr / arm));
   const float emi_t = M * (ygyr * ygyr * pascom.CMYAW + arm * arm * pascom.CMSWY);
@@ -415,6 +418,7 @@ void natural_frequencies(QdynamWork& w) {
     e.WYAWHI() = std::sqrt(g.SPRNGZ / e.EMIHI());
     w.SPMARM = 1.0f;
     w.SPMARM2 = 1.0f;
+    w.SPMSIDE = 1.0f;
     return;
   }
   // The two-mass root needs the hawser and buoy springs, which only the

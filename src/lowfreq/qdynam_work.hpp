@@ -90,8 +90,9 @@ struct QdynamWork {
   std::int32_t PASS_ID = 1;  // pass under way: 1, or 2 in the second pass of the loop
 
   // Mode constants and angles of the natural periods, read by the damping stages.
-  float SPMARM = 0.0f;       // lever arm of the single-point mooring, length (1 for spread moorings)
+  float SPMARM = 0.0f;       // single point: distance mooring point to centre of gravity, length (1 for spread moorings)
   float SPMARM2 = 0.0f;      // square of SPMARM, length^2 (1 for spread moorings)
+  float SPMSIDE = 1.0f;      // single point: +1 mooring point ahead of the centre of gravity, -1 astern (+1 spread)
   float GMFAC2 = 0.0f;       // mode-2 damping factor: GMODE2 x SPMARM2
   float GMFAC4 = 0.0f;       // mode-3 damping factor: TLWL^2 x GMODE3 / 24
   float SRGCST = 0.0f;       // surge spectral constant: EMSURG^2 x WSURG^3

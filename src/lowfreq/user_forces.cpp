@@ -106,7 +106,8 @@ void AUXFUP(float& GM1UF, float& GM2UF, float& GM3UF, float& GM4UF, float& GM5UF
   if (FRCT == 0.0f) return;
 
   // On a single-point mooring mode 2 swings about the mooring point: the
-  // force and its damping act on the arm from there, squared.
+  // force and its damping act on the arm from there, squared. SPMARM carries
+  // the mooring point's side, so the arm is the distance on either side.
   const float arm = XVLOC - SPMARM;
   const float SPMFAC = LSPM != 0 ? arm * arm : 1.0f;
   GM1UF = share_or_zero(FEXDP, WSURG * EMSURG);
@@ -134,6 +135,8 @@ void user_forces_stage(QdynamWork& w) {
   const VesselBlock& v = t.v1;
   const EQUILB& e = equilb;
   const PASCOM& p = pascom;
+  // The mooring point's x on the vessel's axis at the swing's arm.
+  const float arm = w.SPMSIDE * w.SPMARM;
   for (int n = 1; n <= kForces; ++n) {
     const ForceInputs f = force_inputs(v, n);
     if (f.on == 0) {
@@ -145,7 +148,7 @@ void user_forces_stage(QdynamWork& w) {
     AUXFUP(damping_member(1, n), damping_member(2, n), damping_member(3, n), damping_member(4, n),
            damping_member(5, n), variance_member(1, n), variance_member(2, n), variance_member(3, n),
            variance_member(4, n), variance_member(5, n), e.EMSURG(), e.EMASSW(), e.EMI(), e.EMI4(), e.EMI5(),
-           w.SPMARM, v.LSPM, LEGACY, e.WSURG(), e.WSWAY(), e.WYAW(), e.VESANG, w.V_COS_OFSET, w.V_SIN_OFSET,
+           arm, v.LSPM, LEGACY, e.WSURG(), e.WSWAY(), e.WYAW(), e.VESANG, w.V_COS_OFSET, w.V_SIN_OFSET,
            p.VTCRPS, p.VTCRRS, f.CRDSYS, f.XVFRC, f.YVFRC, f.SPECF, f.SPECM, f.XVLOC, f.ZVLOC, f.FEXDP, f.MEXDP,
            t.SIMTYP());
     book_force(w, n);

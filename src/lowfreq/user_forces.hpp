@@ -24,11 +24,15 @@ namespace harlox {
 //   GM1UF .. GM5UF  out: damping ratios of modes 1 to 5 (surge, low sway-yaw,
 //                   yaw, roll, pitch), dimensionless; on a single-point
 //                   mooring mode 2's damping and force spectrum both take
-//                   the squared arm (XVLOC - SPMARM)^2 of the swing
+//                   the squared arm (XVLOC - SPMARM)^2 of the swing, the
+//                   force's distance from the mooring point
 //   VR1UF .. VR5UF  out: variance terms of modes 1 to 5, force^2 or moment^2 s/rad
 //   EMSURG, EMASSW  surge and sway mode masses
 //   EMI, EMI4, EMI5 yaw, roll and pitch mode inertias
-//   SPMARM          lever arm of a single-point mooring, length
+//   SPMARM          x of the mooring point on a single-point mooring, vessel
+//                   axes, as the swing lays it on the vessel's axis: the
+//                   distance from the centre of gravity, positive when the
+//                   mooring point lies ahead of it, negative astern; length
 //   LSPM            single-point mooring (logical)
 //   LEGACY          the legacy spread-mooring force frame (logical)
 //   WSURG, WSWAY, WYAW  surge, sway and yaw natural frequencies, rad/s
@@ -55,7 +59,8 @@ void AUXFUP(float& GM1UF, float& GM2UF, float& GM3UF, float& GM4UF, float& GM5UF
             const std::int32_t& CREATR);
 
 // The last step of the damping of a pass: for each of the three forces of
-// the vessel now in the first block, when its switch is on, AUXFUP, its five
+// the vessel now in the first block, when its switch is on, AUXFUP (the
+// swing's arm SPMARM given the side of the mooring point, SPMSIDE), its five
 // ratios added to GAMTOT to GMTOT5, and its variance terms turned into
 // response variance times damping (pi / (2 x SRGCST) ... ; roll and pitch
 // only for a spar). A force that is off has its ten members set to 0, so

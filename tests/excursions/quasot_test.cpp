@@ -44,6 +44,10 @@ StageRun run_quasot() {
   return r;
 }
 
+// The legacy arm of mode 2: the centre of gravity's distance from the
+// mooring point, the mooring centroid lying REQLIB from that point and
+// YAWARM ahead of the centre of gravity (astern when negative), the heading
+// turned by the angle from the centroid's offset direction.
 TEST(LowFrequencyConversion, NetArmByTheLawOfCosines) {
   struct Case {
     const char* name;
@@ -53,9 +57,13 @@ TEST(LowFrequencyConversion, NetArmByTheLawOfCosines) {
   };
   const Case cases[] = {
       {"60 degrees", 100.0f, 500.0f, 60.0f, 1, 458.2576f},  // sqrt(100^2 + 500^2 - 2 500 100 cos 60)
-      {"arm aft of the origin", -100.0f, 500.0f, 60.0f, 1, 458.2576f},
+      // Moored by the stern the centre of gravity lies on the far side of
+      // the towpoint: sqrt(100^2 + 500^2 + 2 500 100 cos 60).
+      {"arm aft of the centre of gravity", -100.0f, 500.0f, 60.0f, 1, 556.7764f},
       {"collinear", 100.0f, 500.0f, 0.0f, 1, 400.0f},
       {"opposed", 100.0f, 500.0f, 180.0f, 1, 600.0f},
+      {"moored by the stern, trailing", -100.0f, 500.0f, 0.0f, 1, 600.0f},
+      {"moored by the stern, heading toward the mooring point", -100.0f, 500.0f, 180.0f, 1, 400.0f},
       {"no offset", 100.0f, 0.0f, 33.0f, 1, 100.0f},
       {"not scaled", 100.0f, 500.0f, 60.0f, 0, 1.0f},
   };

@@ -1,6 +1,6 @@
 // Natural periods and modes of the slow-drift motion against closed forms:
-// the coupled sway-yaw roots of K x = w^2 M x, the compound pendulum, the
-// two-mass chain of a hawser-moored tanker, the surge period of a tow on a
+// the coupled sway-yaw roots of K x = w^2 M x, the compound pendulum and its
+// arm from the mooring point moored by either end, the two-mass chain of a hawser-moored tanker, the surge period of a tow on a
 // linear towline, the springs of an isotropic spread along any offset
 // direction and in both unit systems, and the infinite-period prompt of a
 // case without lines.
@@ -119,6 +119,52 @@ TEST(NaturalFrequencies, CompoundPendulumOfTheMeanForce) {
   EXPECT_NEAR(equilb.GMODE2(), 2.0f / (2900.0f * 0.0415227f), 1e-6f);
   EXPECT_NEAR(w.GMFAC2, equilb.GMODE2() * 2500.0f, 1e-4f);
   EXPECT_NEAR(w.SWYCST, 2900.0f * 2900.0f * std::pow(0.0415227f, 3.0f), 0.01f);
+}
+
+// The swing's arm is the distance from the mooring point (the origin) to
+// the centre of gravity, whichever end of the vessel is moored: here from
+// the pose's coordinates, the mooring centroid at R along direction beta and
+// the centre of gravity YAWARM behind it along the heading psi. The mooring
+// point's side is that of its x in vessel axes. A vessel moored by its stern
+// and trailing from the mooring point (the anchored tug) has its centre of
+// gravity beyond the towpoint, R + |YAWARM|, as a vessel moored by its bow
+// and heading toward it has.
+TEST(NaturalFrequencies, SwingArmFromTheMooringPointOnEitherSide) {
+  struct Pose {
+    const char* name;
+    float yawarm, reqlib, turn_deg;  // turn: heading psi less the offset's direction beta
+    float side;
+  };
+  const Pose poses[] = {
+      {"moored by the bow, heading toward the mooring point", 150.0f, 1644.0f, 180.0f, 1.0f},
+      {"moored by the stern, trailing", -55.0f, 1765.0f, 0.0f, -1.0f},
+      {"moored by the bow, heading away", 50.0f, 1000.0f, 0.0f, -1.0f},
+      {"moored by the stern, heading toward the mooring point", -55.0f, 1000.0f, 180.0f, 1.0f},
+      {"moored by the stern, oblique", -55.0f, 200.0f, 60.0f, -1.0f},
+      {"moored by the bow, oblique", 150.0f, 300.0f, 120.0f, 1.0f},
+      {"moored by the stern, abeam of the mooring point", -30.0f, 40.0f, -90.0f, -1.0f},
+  };
+  const double beta = 0.7;
+  for (const Pose& p : poses) {
+    SCOPED_TRACE(p.name);
+    unit_mass_single_point(20.0f, p.yawarm);
+    ergcom.SPRNGY = ergcom.SPRNGZ = 1.0f;
+    ergcom.REQLIB = p.reqlib;
+    equilb.GOFANG = static_cast<float>(beta);
+    const double psi = beta + p.turn_deg * std::numbers::pi / 180.0;
+    equilb.VESANG = static_cast<float>(psi);
+    equilb.FTOT(1) = 0.1f;
+    QdynamWork w;
+    natural_frequencies(w);
+    const double gx = p.reqlib * std::cos(beta) - p.yawarm * std::cos(psi);
+    const double gy = p.reqlib * std::sin(beta) - p.yawarm * std::sin(psi);
+    const double arm = std::hypot(gx, gy);
+    EXPECT_NEAR(w.SPMARM, arm, 2e-6 * arm);
+    EXPECT_NEAR(w.SPMARM2, arm * arm, 4e-6 * arm * arm);
+    // The mooring point's x in vessel axes: (0 - G) along the heading.
+    EXPECT_EQ(w.SPMSIDE, p.side) << "x " << -(gx * std::cos(psi) + gy * std::sin(psi));
+    EXPECT_NEAR(equilb.EMILO(), 400.0 + arm * arm, 4e-6 * (400.0 + arm * arm));
+  }
 }
 
 // A tanker of unit mass on a unit hawser from a buoy of unit mass on a unit

@@ -1,5 +1,7 @@
 // User forces as slow-drift sources: a force along the offset against the
-// linear oscillator under white noise, sigma^2 = pi S / (2 k c); the frames,
+// linear oscillator under white noise, sigma^2 = pi S / (2 k c); a force's
+// arm on a single-point mooring against its distance from the mooring point
+// in poses moored by the bow, the stern and obliquely; the frames,
 // the zero-force and lever cases of AUXFUP by hand; and the bookkeeping of a
 // pass (totals, scaling, and the members of a force that is off).
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #include <numbers>
 
 #include "lowfreq/qdynam_work.hpp"
+#include "lowfreq/swing_arm.hpp"
 #include "lowfreq/user_forces.hpp"
 #include "records/equilb.hpp"
 #include "records/pascom.hpp"
@@ -93,6 +96,62 @@ TEST_F(UserForces, SinglePointSwayIsAPendulumUnderWhiteNoise) {
   EXPECT_NEAR(e.GM2UF1(), c * a * a / (0.5f * 200.0f), 1e-7f);
   EXPECT_NEAR(e.GMTOT2(), e.GM2UF1(), 1e-7f);
   EXPECT_NEAR(e.VR2UF1() / e.GM2UF1(), kPi * S / (2.0f * 200.0f * 0.25f * c), 1e-5f);
+}
+
+// The swing's arm of a force is its point's distance from the mooring point,
+// on whichever side of the centre of gravity that point lies: here from the
+// pose's coordinates (the mooring centroid at R along beta from the mooring
+// point, the centre of gravity YAWARM behind it along the heading psi, the
+// force at XVLOC ahead of the centre of gravity), with the stage's arm and
+// side from the pose. A force 20 ft forward on a vessel moored by its stern
+// and trailing lies R + 55 + 20 from the mooring point, not R - 55 - 20.
+TEST_F(UserForces, SinglePointArmIsTheForcesDistanceFromTheMooringPointOnEitherSide) {
+  struct Pose {
+    const char* name;
+    float yawarm, reqlib, turn_deg, xvloc;  // turn: heading psi less the offset's direction beta
+  };
+  const Pose poses[] = {
+      {"moored by the bow, heading toward the mooring point", 150.0f, 1644.0f, 180.0f, 20.0f},
+      {"moored by the stern, trailing", -55.0f, 1765.0f, 0.0f, 20.0f},
+      {"moored by the stern, trailing, force aft", -55.0f, 1765.0f, 0.0f, -20.0f},
+      {"moored by the bow, heading away", 50.0f, 1000.0f, 0.0f, 20.0f},
+      {"moored by the stern, heading toward the mooring point", -55.0f, 1000.0f, 180.0f, 20.0f},
+      {"moored by the stern, oblique, force at the centre of gravity", -55.0f, 200.0f, 60.0f, 0.0f},
+  };
+  const float S = 400.0f;
+  const float c = 2.5f;
+  const double beta = -0.4;
+  for (const Pose& p : poses) {
+    SCOPED_TRACE(p.name);
+    const double psi = beta + p.turn_deg * std::numbers::pi / 180.0;
+    const SinglePointSwing swing =
+        single_point_swing(p.yawarm, p.reqlib, static_cast<float>(psi), static_cast<float>(beta));
+    w.SPMARM = swing.length;
+    w.SPMARM2 = swing.squared;
+    w.SPMSIDE = swing.side;
+    w.V_COS_OFSET = static_cast<float>(std::cos(beta - psi));
+    w.V_SIN_OFSET = static_cast<float>(std::sin(beta - psi));
+    equilb.GMTOT2() = 0.0f;
+    VesselBlock& v = tpcm.v1;
+    v.LSPM = 1;
+    v.AUXFRC = 1;
+    v.CRDSYS = 1;
+    v.YVFRC = 50.0f;  // along the vessel's y
+    v.XVLOC = p.xvloc;
+    v.SPECF1 = S;
+    v.FEXDP1 = c;
+    user_forces_stage(w);
+    const double px = p.reqlib * std::cos(beta) + (p.xvloc - p.yawarm) * std::cos(psi);
+    const double py = p.reqlib * std::sin(beta) + (p.xvloc - p.yawarm) * std::sin(psi);
+    const double d2 = px * px + py * py;
+    // Damping c d^2 / (I w); the force's share across the offset, cos^2 of
+    // the turn, drives the swing with S d^2 of it.
+    const double damping = c * d2 / (200.0 * 0.5);
+    const double across = std::cos(beta - psi);
+    const double variance = kPi * S * d2 * across * across / (2.0 * w.SWYCST);
+    EXPECT_NEAR(equilb.GM2UF1(), damping, 4e-6 * damping) << "distance " << std::sqrt(d2);
+    EXPECT_NEAR(equilb.VR2UF1(), variance, 4e-6 * variance);
+  }
 }
 
 // One call of AUXFUP with the ten outputs in a block.

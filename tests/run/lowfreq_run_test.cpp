@@ -324,10 +324,11 @@ double number_after(const std::vector<std::string>& lines, std::size_t from, con
 // ratio is that over the swing's inertia I and frequency w, 50 c (x - a)^2 /
 // (I w) percent (x is 0 here). Without the squared arm it was a per-area
 // figure that printed 0.00 in either unit system. The arm comes from the
-// printed pose as the stage forms it: the fairlead centroid at distance R
-// in direction beta from the mooring point, heading psi, the towpoint at Vx
-// along the tug's axis, a^2 = Vx^2 + R^2 - 2 R |Vx| cos(psi - beta); the
-// frequency from the printed sway period.
+// printed pose: the fairlead centroid at distance R in direction beta from
+// the mooring point, heading psi, the towpoint at Vx along the tug's axis
+// (its stern, -55 ft), the centre of gravity a from the mooring point,
+// a^2 = Vx^2 + R^2 - 2 R Vx cos(psi - beta), R + 55 ft as the tug trails
+// from its stern; the frequency from the printed sway period.
 TEST(LowFrequencyRun, AnchoredTugsDampingForceDampsItsSwing) {
   testing::ConsoleSession session(testing::whole_run_keys());
   const testing::RunOutcome out = testing::run_whole_run_tow(session, testing::tug_with_damped_user_force);
@@ -350,7 +351,8 @@ TEST(LowFrequencyRun, AnchoredTugsDampingForceDampsItsSwing) {
   const double period = number_after(lines, mode2, "Undamped period");
   const double printed = number_after(lines, mode2, "Damping due to User Specified Force #1");
   const double R = std::hypot(X, Y);
-  const double arm2 = Vx * Vx + R * R - 2.0 * R * std::fabs(Vx) * std::cos(psi - beta);
+  const double arm2 = Vx * Vx + R * R - 2.0 * R * Vx * std::cos(psi - beta);
+  EXPECT_NEAR(std::sqrt(arm2), R - Vx, 1.0);
   const double omega = 2.0 * std::numbers::pi / period;
   const double want = 50.0 * 2.0 * arm2 / (omega * equilb.EMASSW());
   EXPECT_GT(printed, 10.0);
