@@ -1,9 +1,9 @@
 // Natural periods and modes of the slow-drift motion against closed forms:
 // the coupled sway-yaw roots of K x = w^2 M x, the compound pendulum and its
-// arm from the mooring point moored by either end, the two-mass chain of a hawser-moored tanker, the surge period of a tow on a
-// linear towline, the springs of an isotropic spread along any offset
-// direction and in both unit systems, and the infinite-period prompt of a
-// case without lines.
+// arm from the mooring point moored by either end, the two-mass chain of a
+// hawser-moored tanker, the surge period of a tow on a linear towline, the
+// springs of an isotropic spread along any offset direction and in both unit
+// systems, and the infinite-period prompt of a case without lines.
 #include <gtest/gtest.h>
 
 #include <cmath>
