@@ -29,9 +29,13 @@
 // changes sign, so the side that "increases" it is the other one and the
 // two variation passes of the sway block come in the other order. Every
 // other figure of sections IV, Va and Vb (V in the legacy layout) and the
-// bounding box of VIb is the same, to the printed digits and 1e-3 of the
-// value: the two runs differ by the 32-bit rounding of headings half a turn
-// apart (the sway period 593.42 against 593.53 s). An arm that dropped the
+// bounding box of VIb is the same, to the printed digits and kSwingRelative
+// of the value: the two runs differ by the 32-bit rounding of headings half
+// a turn apart, and the springs of a vessel swinging on 1,800 ft of line,
+// differences of a 20-kip load over a step of 0.1 ft, resolve to about 2e-3
+// (here the sway period is 593.42 against 593.53 s; with the heading held
+// at 20 degrees by the positioning system's yaw spring, 615.01 against
+// 616.33 s, the poses equal to the print). An arm that dropped the
 // side (REQLIB - 55 ft moored by the stern where the centre of gravity lies
 // REQLIB + 55 ft from the mooring point, and the force's arm 20 - SPMARM)
 // gave the tug moored by its stern a mode-2 damping by the current of
@@ -60,6 +64,9 @@ namespace {
 namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
+
+// The share of a value the two runs may differ by beyond the printed digits.
+constexpr double kSwingRelative = 2.5e-3;
 
 // The anchored tug of tug_with_damped_user_force, calm, its force 20 ft
 // forward of the centre of gravity with a spectrum of 4 kips^2 s/rad.
@@ -190,7 +197,7 @@ Counts compare_ends(const std::string& stern_lowout, const std::string& bow_lowo
       double want = turn == Turn::Negated ? -a.values[k] : a.values[k];
       double got = c.values[k];
       if (turn == Turn::HalfTurn) got = want + std::remainder(got - 180.0 - want, 360.0);
-      EXPECT_NEAR(got, want, 0.5 * (a.units[k] + c.units[k]) + 1e-3 * std::fabs(want)) << where;
+      EXPECT_NEAR(got, want, 0.5 * (a.units[k] + c.units[k]) + kSwingRelative * std::fabs(want)) << where;
     }
     ++n.rows;
     n.negated += turn == Turn::Negated ? 1 : 0;
