@@ -23,7 +23,8 @@ namespace harlox {
 
 // What a judged word may hold. A bound set by the quantity itself (the
 // applied and positioning forces, a user force's spectral density, a
-// subline's weight per length, the water's density, the highest wave) is
+// subline's weight per length, the water's density, the highest wave, the
+// fastest vessel) is
 // given in English units, and a metric case takes it converted as the editor
 // converts the case's words, so that a case and its conversion are judged
 // alike. Every other bound is the widest number a report field prints in the
@@ -42,7 +43,7 @@ enum class Range : std::int32_t {
   PositiveArea,              // ft^2 or m^2, above 0 up to kLargestArea
   Period,                    // s, above 0 up to kLargestPeriod
   WaveHeight,                // ft or m, within kHighestWave ft either way, at full 32-bit precision
-  VesselSpeed,               // ft/s or m/s, within kFastestVessel knots either way
+  VesselSpeed,               // ft/s or m/s, within kFastestVessel knots of 1.687 ft/s either way
   WindSpeed,                 // knots, within kStrongestWind either way
   CurrentSpeed,              // knots, within kStrongestCurrent either way
   Factor,                    // a load model's multiplier, 0 up to kLargestFactor
