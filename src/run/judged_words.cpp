@@ -161,12 +161,15 @@ bool current_density(std::int32_t type) {
 
 #define HARLOX_CASE_WORD(expr) [](const TPCM& t) -> const float* { return &(expr); }
 
+// The wave period grid of every stage.
+constexpr CaseWord kWavePeriods = {"wave period", 25, 2, "T", Range::Period, HARLOX_CASE_WORD(t.T(1)),
+                                   wave_periods, always};
+
 constexpr CaseWord kCaseWords[] = {
     // The site.
     {"water depth", 1, 4, "DEPTH", Range::Depth, HARLOX_CASE_WORD(t.DEPTH), nullptr, always},
     {"water density", 1, 5, "DWATR", Range::WaterDensity, HARLOX_CASE_WORD(t.DWATR), nullptr, always},
-    // The wave period grid of every stage.
-    {"wave period", 25, 2, "T", Range::Period, HARLOX_CASE_WORD(t.T(1)), wave_periods, always},
+    kWavePeriods,
     // The sea.
     {"irregular-sea heading", 26, 4, "SEAHDG", Range::Angle, HARLOX_CASE_WORD(t.SEAHDG(1)), nullptr,
      [](const Reading& r) { return sea(r) || exported(r); }},
@@ -530,6 +533,17 @@ std::string refusal(std::string_view owner, std::string_view label, std::int32_t
 
 std::string_view owner_of(std::int32_t role) { return role == kRoleTug ? "tug's " : "barge's "; }
 
+// The first element of case word W in use that lies outside its range.
+std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t) {
+  const float* x = w.first(t);
+  const std::int32_t n = w.count ? w.count(t) : 1;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (accepts(w.range, t.NUNTS, x[i])) continue;
+    return refusal("", w.label, i + 1, n, where(w.page, w.item, w.member), w.range, t.NUNTS, x[i]);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> vessel_finding(std::span<const VesselWord> words, const Reading& r, const VesselBlock& v,
                                           std::int32_t role) {
   for (const VesselWord& w : words) {
@@ -733,12 +747,7 @@ std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPl
   const Reading r{t, plan};
   for (const CaseWord& w : kCaseWords) {
     if (!w.read(r)) continue;
-    const float* x = w.first(t);
-    const std::int32_t n = w.count ? w.count(t) : 1;
-    for (std::int32_t i = 0; i < n; ++i) {
-      if (accepts(w.range, t.NUNTS, x[i])) continue;
-      return refusal("", w.label, i + 1, n, where(w.page, w.item, w.member), w.range, t.NUNTS, x[i]);
-    }
+    if (auto f = case_word_finding(w, t)) return f;
   }
   for (const RidingVessel& v : riding_vessels()) {
     if (auto f = vessel_finding(kVesselWords, r, *v.block, v.role)) return f;
@@ -747,5 +756,7 @@ std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPl
   if (tug_rides_alone(t)) return vessel_finding(kAnchorWords, r, barge_block(t), kRoleBarge);
   return std::nullopt;
 }
+
+std::optional<std::string> wave_period_outside_range(const TPCM& t) { return case_word_finding(kWavePeriods, t); }
 
 }  // namespace harlox

@@ -149,4 +149,11 @@ std::span<const VesselWord> judged_anchor_words();
 // role), and the barge a tug is moored to.
 std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPlan& plan);
 
+// The first wave period in use outside its range, as the line of the
+// refusal; none when every one is within it. Every stage reads the periods,
+// and the editor's checks of their steps, which compare each step with the
+// first, would take a period beyond the range for an uneven step elsewhere:
+// the run judges them before those checks.
+std::optional<std::string> wave_period_outside_range(const TPCM& t);
+
 }  // namespace harlox
