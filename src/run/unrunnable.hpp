@@ -55,9 +55,10 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t);
 // The largest magnitude of a global coordinate or a length off the vessels
 // (the set points of dynamic positioning, the subline lengths, the export's
 // excursion limit), ft or m: the reports print them in F7.1 and F8.2,
-// whose widest value is 99,999.9. The stages form up to fourth powers of
-// lengths times displacements (inertias, waterplane moments); at 1e5 they
-// stay far inside the 32-bit range.
+// whose widest value is 99,999.9 (the line tables' report keeps a blank
+// between a subline's eight-letter name and its length). The stages form up
+// to fourth powers of lengths times displacements (inertias, waterplane
+// moments); at 1e5 they stay far inside the 32-bit range.
 inline constexpr float kLargestLength = 99999.9f;
 // The largest subline diameter, in or mm, the same number in either unit
 // system: the line tables' report (the only report that prints it, in

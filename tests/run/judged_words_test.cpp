@@ -1145,14 +1145,15 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
 }
 
 // Whole runs of the line tables' smallest load and of a subline's
-// diameter. An HMIN too small for full 32-bit precision (whose load ratio
-// overflowed the crossover row, which stopped the run in the line table
-// stage) is refused before any stage, on the tow and on the tug moored
+// diameter and length. An HMIN too small for full 32-bit precision (whose
+// load ratio overflowed the crossover row, which stopped the run in the line
+// table stage) is refused before any stage, on the tow and on the tug moored
 // alone. A diameter at the largest value the run accepts is printed in the
 // line tables' report with a blank before it, in inches and, in a case the
-// editor converted, in millimetres, and a scan of every report finds no numbers
-// run together, in both variants.
-TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestDiameter) {
+// editor converted, in millimetres; so is the longest subline after an
+// eight-letter name; and a scan of every report finds no fields run
+// together, in both variants.
+TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestSubline) {
   struct Row {
     const char* name;
     void (*change)(TPCM&);
@@ -1162,6 +1163,13 @@ TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestDiameter) {
     const char* harout;    // a piece of "HAROUT.ktxt" when the run completes
   };
   static const auto widest_diameter = [](TPCM& t) { t.DIAM(1, 1) = limits_of(Range::Diameter, t.NUNTS).high; };
+  // The towline's one subline as long as the run takes, named with eight
+  // letters, which the line tables' report printed run into its length
+  // ("POLYESTR99999.90").
+  static const auto longest_subline = [](TPCM& t) {
+    t.SLEN(1, 1) = limits_of(Range::Length, t.NUNTS).high;
+    t.SCOMP()(1, 1) = "POLYESTR";
+  };
   const std::string hmin_refusal =
       "harlox: The smallest nonzero load of the line tables (page 17, item 3) is 1E-40; it must be above ";
   const Row rows[] = {
@@ -1180,6 +1188,13 @@ TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestDiameter) {
          widest_diameter(t);
        },
        true, 0, "", " 9999.99 "},
+      {"LongestSublineOfAnEightLetterName", longest_subline, false, 0, "", "  1  POLYESTR 99999.90    2.00 "},
+      {"LongestSublineOfAnEightLetterNameMetricLegacy",
+       [](TPCM& t) {
+         metric_tow(t);
+         longest_subline(t);
+       },
+       true, 0, "", "  1  POLYESTR 99999.90   50.80 "},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
