@@ -35,8 +35,9 @@ constexpr float kTwoPi = 6.2831855f;
 constexpr float kFeetPerSecondPerKnot = 1.6867f;
 constexpr float kDavenportLengthFeet = 626.67f;  // the Davenport spectrum's length scale
 constexpr float kReferenceHeightFeet = 32.81f;   // 10 m, the height of the A.P.I. and N.P.D. forms
-// The N.P.D. form is written for metres and (m/s)^2 per Hz: square feet per
-// square metre, for its English density.
+// The N.P.D. form gives (m/s)^2 per rad/s: square feet per square metre
+// take it to an English case's (ft/s)^2, and the same factor converted
+// (1.0000081) to a metric case's, so that both are the one English density.
 constexpr float kSquareFeetPerSquareMetre = 10.764f;
 
 struct WindScales {
@@ -46,8 +47,8 @@ struct WindScales {
 };
 
 float npd(float W0, float VEL, std::int32_t NUNTS, float WSPEC_HGT, float& V_ADJ_RAT) {
-  // The height in tens of metres, and the density's factor from the form's
-  // (m/s)^2 to the case's speed squared.
+  // The height in tens of metres (32.81 ft, converted in a metric case), and
+  // the density's factor from the form's (m/s)^2 to the case's speed squared.
   const bool english = NUNTS == kUnitsEnglish;
   const float h = WSPEC_HGT / (english ? kReferenceHeightFeet : kReferenceHeightFeet * kMetresPerFoot);
   const float to_case = english ? kSquareFeetPerSquareMetre
