@@ -647,12 +647,11 @@ Limits stated_limits(Range range) {
 // and positioning forces, a user force's linear damping and spectral
 // density, a subline's weight per length, the water's density, the highest
 // wave and the fastest vessel. Such a bound is given in English units and
-// converted for a metric case. Every
-// other bound is the widest number a report field prints in the case's own
-// unit (a depth, a length, a hull dimension, an area, a diameter, a
-// displacement, the loads, moments and densities of kLargestValue), or has
-// no unit, and is the same number in either system: a metric tow in 4,000 m
-// of water runs.
+// converted for a metric case. Every other bound is the widest number a
+// report field prints in the case's own unit (a depth, a length, a hull
+// dimension, an area, a diameter, a displacement, the loads, moments and
+// densities of kLargestValue), or has no unit, and is the same number in
+// either system: a metric tow in 4,000 m of water runs.
 bool converted_bound(Range range) {
   switch (range) {
     case Range::AppliedForce:

@@ -24,11 +24,11 @@ namespace harlox {
 // What a judged word may hold. A bound set by the quantity itself (the
 // applied and positioning forces, a user force's spectral density, a
 // subline's weight per length, the water's density, the highest wave, the
-// fastest vessel) is
-// given in English units, and a metric case takes it converted as the editor
-// converts the case's words, so that a case and its conversion are judged
-// alike. Every other bound is the widest number a report field prints in the
-// case's own unit, or has no unit: the same number in either system.
+// fastest vessel) is given in English units, and a metric case takes it
+// converted as the editor converts the case's words, so that a case and its
+// conversion are judged alike. Every other bound is the widest number a
+// report field prints in the case's own unit, or has no unit: the same
+// number in either system.
 enum class Range : std::int32_t {
   Angle,                     // degrees, within kLargestAngle either way
   PositiveAngle,             // degrees, above 0 up to kLargestAngle (a sector)

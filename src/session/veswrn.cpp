@@ -624,8 +624,6 @@ void check_tug_symmetry(VesselCase& c) {
   if (c.two_vessels && azimuthally_asymmetric(c.tug)) report_asymmetry(c, 1);
 }
 
-// The regular-wave periods also serve the spectra, which need them positive,
-// evenly spaced (to 0.001 s) and more than one.
 // "6 to 7.5 s": the periods a step from period I - 1 to I joins.
 std::string step_ends(const TPCM& rec, std::int32_t I) {
   return value_text(rec.T(I - 1)) + " to " + value_text(rec.T(I)) + " s";
@@ -642,6 +640,8 @@ std::string uneven_step(const TPCM& rec, std::int32_t I, std::string_view period
          step_ends(rec, 2) + "), within 0.001 s.";
 }
 
+// The regular-wave periods also serve the spectra, which need them positive,
+// evenly spaced (to 0.001 s) and more than one.
 void check_wave_periods(VesselCase& c) {
   const TPCM& rec = c.rec;
   const float EPSLN = 0.001f;
