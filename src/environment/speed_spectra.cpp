@@ -10,6 +10,7 @@
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/stop_cause.hpp"
+#include "util/unit_factors.hpp"
 
 namespace harlox {
 
@@ -28,6 +29,17 @@ constexpr float kTwoPi = 6.2831855f;
   platform::stop_program(platform::kExitError, stop_cause(text));
 }
 
+// The spectra's scales, in feet; a metric case takes them converted, so that
+// one wind (its speed in knots, its height converted) has one spectrum in
+// either unit system, the metric one in (m/s)^2 per rad/s.
+constexpr float kFeetPerSecondPerKnot = 1.6867f;
+constexpr float kDavenportLengthFeet = 626.67f;  // the Davenport spectrum's length scale
+constexpr float kReferenceHeightFeet = 32.81f;   // 10 m, the height of the A.P.I. and N.P.D. forms
+// The N.P.D. form gives (m/s)^2 per rad/s: square feet per square metre
+// take it to an English case's (ft/s)^2, and the same factor converted
+// (1.0000081) to a metric case's, so that both are the one English density.
+constexpr float kSquareFeetPerSquareMetre = 10.764f;
+
 struct WindScales {
   float U;   // mean speed, ft/s or m/s
   float L;   // Davenport length scale, ft or m
@@ -35,16 +47,21 @@ struct WindScales {
 };
 
 float npd(float W0, float VEL, std::int32_t NUNTS, float WSPEC_HGT, float& V_ADJ_RAT) {
-  const float h = NUNTS == kUnitsEnglish ? WSPEC_HGT / 32.81f : WSPEC_HGT * 0.1f;
+  // The height in tens of metres (32.81 ft, converted in a metric case), and
+  // the density's factor from the form's (m/s)^2 to the case's speed squared.
+  const bool english = NUNTS == kUnitsEnglish;
+  const float h = WSPEC_HGT / (english ? kReferenceHeightFeet : kReferenceHeightFeet * kMetresPerFoot);
+  const float to_case = english ? kSquareFeetPerSquareMetre
+                                : kSquareFeetPerSquareMetre * kMetresPerFoot * kMetresPerFoot;
+  // Its knot: 0.5139 m/s, over 10 m/s.
   const float u = VEL * 0.05139f;
   const float C = 0.0573f * std::sqrt(1.0f + 1.5f * u);
   const float zc = std::exp(-1.0f / C);
   const float ratio = 1.0f + C * std::log(h);
   V_ADJ_RAT = h > 1.01f * zc ? 1.0f / (ratio * ratio) : 0.0f;
   const float f = (W0 / kTwoPi) * 172.0f * std::pow(h, 0.6666667f) / std::pow(u, 0.75f);
-  float S = (320.0f / kTwoPi) * (u * u) * std::pow(h, 0.45f) / std::pow(1.0f + std::pow(f, 0.468f), 3.5612535f);
-  if (NUNTS == kUnitsEnglish) S *= 10.764f;
-  return S;
+  const float S = (320.0f / kTwoPi) * (u * u) * std::pow(h, 0.45f) / std::pow(1.0f + std::pow(f, 0.468f), 3.5612535f);
+  return S * to_case;
 }
 
 }  // namespace
@@ -53,9 +70,10 @@ float WNDSPC(float W0, float VEL, float WNDDEN, std::int32_t NUNTS, std::int32_t
              float WSPEC_HGT, float& V_ADJ_RAT, std::int32_t IOSCRN) {
   WindScales k{};
   if (NUNTS == kUnitsEnglish) {
-    k = {VEL * 1.6867f, 626.67f, 32.81f};
+    k = {VEL * kFeetPerSecondPerKnot, kDavenportLengthFeet, kReferenceHeightFeet};
   } else if (NUNTS == kUnitsMetric) {
-    k = {VEL * 0.5139f, 191.0f, 10.0f};
+    constexpr float m = kMetresPerFoot;
+    k = {VEL * (kFeetPerSecondPerKnot * m), kDavenportLengthFeet * m, kReferenceHeightFeet * m};
   } else {
     quit(" >>! NUNTS error in WNDSPC, <RETURN> to quit", IOSCRN);
   }

@@ -114,20 +114,23 @@ struct Report {
     LINES(u, 2);
     layer_lines();
     LINES(u, 2);
-    write_text(u, " - Segment -  Length  Nominal  Submerged   ----   Elastic Coefficients   ----");
-    write_text(u, "    Type              Diameter   Weight      Alpha 1     Alpha 2     Alpha 3");
-    write_fmt(u, "('               (',A2,')     (',A2,')    (',A6,')   (',A5,'**-1) (',A5,'**-2) (',A5,'**-3)')",
+    write_text(u, " - Segment -   Length  Nominal  Submerged   ----   Elastic Coefficients   ----");
+    write_text(u, "    Type               Diameter   Weight      Alpha 1     Alpha 2     Alpha 3");
+    write_fmt(u, "('                (',A2,')     (',A2,')    (',A6,')   (',A5,'**-1) (',A5,'**-2) (',A5,'**-3)')",
               length, caption(kDiameterCaption), caption(kWeightCaption), force, force, force);
     LINES(u, 2);
+    // A blank keeps an eight-letter name off a length that fills its field
+    // (up to 99,999.9, the longest subline a run takes: "POLYESTR 99999.90");
+    // the diameter (up to 9,999.99) keeps a blank of its own field before it.
     for (std::int32_t i = 1; i <= tpcm.NELEM(t); ++i) {
       const auto name = tpcm.SCOMP()(i, t).view();
       const float weight = tpcm.WETWT(i, t) * kPerThousand;
       if (BITVAL(tpcm.STRESS_STRAIN_FILE(t), i) != 0) {
-        write_fmt(u, "(1X,I2,2X,A8,F8.2,F8.2,F10.2,2X,'-> (TABULAR STRESS-STRAIN DATA FILE)')", i, name,
+        write_fmt(u, "(1X,I2,2X,A8,1X,F8.2,F8.2,F10.2,2X,'-> (TABULAR STRESS-STRAIN DATA FILE)')", i, name,
                   tpcm.SLEN(i, t), tpcm.DIAM(i, t), weight);
       } else {
-        write_fmt(u, "(1X,I2,2X,A8,F8.2,F8.2,F10.2,2X,3E12.3)", i, name, tpcm.SLEN(i, t), tpcm.DIAM(i, t), weight,
-                  tpcm.ALPHA(1, i, t), tpcm.ALPHA(2, i, t), tpcm.ALPHA(3, i, t));
+        write_fmt(u, "(1X,I2,2X,A8,1X,F8.2,F8.2,F10.2,2X,3E12.3)", i, name, tpcm.SLEN(i, t), tpcm.DIAM(i, t),
+                  weight, tpcm.ALPHA(1, i, t), tpcm.ALPHA(2, i, t), tpcm.ALPHA(3, i, t));
       }
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "environment/speed_spectra.hpp"
+#include "pages/vesel2.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
 #include "records/tow_vessels.hpp"
@@ -28,8 +29,6 @@ namespace {
 // density of 1e8 made the equivalent box of every hull so eccentric that the
 // load preparation warned 2,382 times and printed "*****".
 constexpr float kLightestWater = 31.2f, kDensestWater = 124.9f;  // lbs/ft^3
-// A knot in ft/s and m/s, as the pages convert a vessel's speed.
-constexpr float kKnotEnglish = 1.687f, kKnotMetric = 0.514f;
 
 std::string length_unit(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? " m" : " ft"; }
 
@@ -43,7 +42,7 @@ enum class Quantity {
   Period,                 // s
   Force,                  // kips or t
   Moment,                 // ft-kips or t-m
-  Speed,                  // ft/s or m/s, bounded in knots
+  Speed,                  // ft/s or m/s
   Knots,                  // knots
   LineWeight,             // kips/ft or t/m
   WaterDensity,           // lbs/ft^3 or kgw/m^3
@@ -162,12 +161,15 @@ bool current_density(std::int32_t type) {
 
 #define HARLOX_CASE_WORD(expr) [](const TPCM& t) -> const float* { return &(expr); }
 
+// The wave period grid of every stage.
+constexpr CaseWord kWavePeriods = {"wave period", 25, 2, "T", Range::Period, HARLOX_CASE_WORD(t.T(1)),
+                                   wave_periods, always};
+
 constexpr CaseWord kCaseWords[] = {
     // The site.
     {"water depth", 1, 4, "DEPTH", Range::Depth, HARLOX_CASE_WORD(t.DEPTH), nullptr, always},
     {"water density", 1, 5, "DWATR", Range::WaterDensity, HARLOX_CASE_WORD(t.DWATR), nullptr, always},
-    // The wave period grid of every stage.
-    {"wave period", 25, 2, "T", Range::Period, HARLOX_CASE_WORD(t.T(1)), wave_periods, always},
+    kWavePeriods,
     // The sea.
     {"irregular-sea heading", 26, 4, "SEAHDG", Range::Angle, HARLOX_CASE_WORD(t.SEAHDG(1)), nullptr,
      [](const Reading& r) { return sea(r) || exported(r); }},
@@ -531,6 +533,17 @@ std::string refusal(std::string_view owner, std::string_view label, std::int32_t
 
 std::string_view owner_of(std::int32_t role) { return role == kRoleTug ? "tug's " : "barge's "; }
 
+// The first element of case word W in use that lies outside its range.
+std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t) {
+  const float* x = w.first(t);
+  const std::int32_t n = w.count ? w.count(t) : 1;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (accepts(w.range, t.NUNTS, x[i])) continue;
+    return refusal("", w.label, i + 1, n, where(w.page, w.item, w.member), w.range, t.NUNTS, x[i]);
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> vessel_finding(std::span<const VesselWord> words, const Reading& r, const VesselBlock& v,
                                           std::int32_t role) {
   for (const VesselWord& w : words) {
@@ -594,7 +607,11 @@ Limits stated_limits(Range range) {
     case Range::PositiveArea: return {0.0f, kLargestArea, true};
     case Range::Period: return {0.0f, kLargestPeriod, true};
     case Range::WaveHeight: return {-kHighestWave, kHighestWave, false};
-    case Range::VesselSpeed: return {-kFastestVessel, kFastestVessel, false};
+    // Knots of the English page, in ft/s.
+    case Range::VesselSpeed: {
+      const float fastest = speed_of(kFastestVessel, kUnitsEnglish);
+      return {-fastest, fastest, false};
+    }
     case Range::WindSpeed: return {-kStrongestWind, kStrongestWind, false};
     case Range::CurrentSpeed: return {-kStrongestCurrent, kStrongestCurrent, false};
     case Range::Factor: return {0.0f, kLargestFactor, false};
@@ -628,14 +645,13 @@ Limits stated_limits(Range range) {
 // Whether the bound of RANGE is set by the quantity itself, which the
 // stages and the lines carry the same in either unit system: the applied
 // and positioning forces, a user force's linear damping and spectral
-// density, a subline's weight per length, the water's density and the
-// highest wave. Such a
-// bound is given in English units and converted for a metric case. Every
-// other bound is the widest number a report field prints in the case's own
-// unit (a depth, a length, a hull dimension, an area, a diameter, a
-// displacement, the loads, moments and densities of kLargestValue), or has
-// no unit, and is the same number in either system: a metric tow in 4,000 m
-// of water runs.
+// density, a subline's weight per length, the water's density, the highest
+// wave and the fastest vessel. Such a bound is given in English units and
+// converted for a metric case. Every other bound is the widest number a
+// report field prints in the case's own unit (a depth, a length, a hull
+// dimension, an area, a diameter, a displacement, the loads, moments and
+// densities of kLargestValue), or has no unit, and is the same number in
+// either system: a metric tow in 4,000 m of water runs.
 bool converted_bound(Range range) {
   switch (range) {
     case Range::AppliedForce:
@@ -643,7 +659,8 @@ bool converted_bound(Range range) {
     case Range::ForceSpectralDensity:
     case Range::LineWeight:
     case Range::WaterDensity:
-    case Range::WaveHeight: return true;
+    case Range::WaveHeight:
+    case Range::VesselSpeed: return true;
     default: return false;
   }
 }
@@ -656,7 +673,8 @@ float bound_in(Range range, std::int32_t NUNTS, float x) {
   if (NUNTS != kUnitsMetric || !converted_bound(range)) return x;
   constexpr float L = kMetresPerFoot, F = kTonnesPerKip;
   switch (quantity_of(range)) {
-    case Quantity::Length: return x * L;
+    case Quantity::Length:
+    case Quantity::Speed: return x * L;
     case Quantity::Force: return x * F;
     case Quantity::LineWeight:
     case Quantity::ForceDamping: return x * F / L;
@@ -670,11 +688,6 @@ float bound_in(Range range, std::int32_t NUNTS, float x) {
 
 Limits limits_of(Range range, std::int32_t NUNTS) {
   const Limits l = stated_limits(range);
-  if (range == Range::VesselSpeed) {
-    // Knots in the case's speed unit, as the pages convert them.
-    const float knot = NUNTS == kUnitsMetric ? kKnotMetric : kKnotEnglish;
-    return {l.low * knot, l.high * knot, l.open};
-  }
   return {bound_in(range, NUNTS, l.low), bound_in(range, NUNTS, l.high), l.open};
 }
 
@@ -688,9 +701,14 @@ bool accepts(Range range, std::int32_t NUNTS, float x) {
 std::string within_text(Range range, std::int32_t NUNTS) {
   const Limits l = limits_of(range, NUNTS);
   const std::string unit = unit_of(range, NUNTS);
-  // The page shows a vessel's speed in knots.
+  // The page shows a vessel's speed in knots of its own unit system, the
+  // metric page's 0.514 m/s a little shorter than the English page's 1.687
+  // ft/s (0.5141976 m/s): the one bound, 168.7 ft/s or 51.42 m/s, is 100
+  // knots on the one and 100.04 on the other.
   if (range == Range::VesselSpeed) {
-    return "a number from -" + number_text(kFastestVessel) + " to " + number_text(kFastestVessel) + " knots";
+    const std::string knots = number_text(knots_of(l.high, NUNTS));
+    return "a number from " + number_text(l.low) + " to " + number_text(l.high) + unit + " (-" + knots + " to " +
+           knots + " knots on its page)";
   }
   if (range == Range::WaveHeight) {
     return "a number from " + number_text(l.low) + " to " + number_text(l.high) + unit +
@@ -702,10 +720,7 @@ std::string within_text(Range range, std::int32_t NUNTS) {
 }
 
 std::string outside_text(Range range, std::int32_t NUNTS, float x) {
-  std::string value = value_text(x, ValueDigits::Exact);
-  // A speed is stored per second and shown in knots; the value keeps its unit.
-  if (range == Range::VesselSpeed && std::isfinite(x)) value += unit_of(range, NUNTS);
-  return "is " + value + "; it must be " + within_text(range, NUNTS);
+  return "is " + value_text(x, ValueDigits::Exact) + "; it must be " + within_text(range, NUNTS);
 }
 
 std::span<const CaseWord> judged_case_words() { return kCaseWords; }
@@ -731,12 +746,7 @@ std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPl
   const Reading r{t, plan};
   for (const CaseWord& w : kCaseWords) {
     if (!w.read(r)) continue;
-    const float* x = w.first(t);
-    const std::int32_t n = w.count ? w.count(t) : 1;
-    for (std::int32_t i = 0; i < n; ++i) {
-      if (accepts(w.range, t.NUNTS, x[i])) continue;
-      return refusal("", w.label, i + 1, n, where(w.page, w.item, w.member), w.range, t.NUNTS, x[i]);
-    }
+    if (auto f = case_word_finding(w, t)) return f;
   }
   for (const RidingVessel& v : riding_vessels()) {
     if (auto f = vessel_finding(kVesselWords, r, *v.block, v.role)) return f;
@@ -745,5 +755,7 @@ std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPl
   if (tug_rides_alone(t)) return vessel_finding(kAnchorWords, r, barge_block(t), kRoleBarge);
   return std::nullopt;
 }
+
+std::optional<std::string> wave_period_outside_range(const TPCM& t) { return case_word_finding(kWavePeriods, t); }
 
 }  // namespace harlox

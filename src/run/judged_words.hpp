@@ -23,11 +23,12 @@ namespace harlox {
 
 // What a judged word may hold. A bound set by the quantity itself (the
 // applied and positioning forces, a user force's spectral density, a
-// subline's weight per length, the water's density, the highest wave) is
-// given in English units, and a metric case takes it converted as the editor
-// converts the case's words, so that a case and its conversion are judged
-// alike. Every other bound is the widest number a report field prints in the
-// case's own unit, or has no unit: the same number in either system.
+// subline's weight per length, the water's density, the highest wave, the
+// fastest vessel) is given in English units, and a metric case takes it
+// converted as the editor converts the case's words, so that a case and its
+// conversion are judged alike. Every other bound is the widest number a
+// report field prints in the case's own unit, or has no unit: the same
+// number in either system.
 enum class Range : std::int32_t {
   Angle,                     // degrees, within kLargestAngle either way
   PositiveAngle,             // degrees, above 0 up to kLargestAngle (a sector)
@@ -42,7 +43,7 @@ enum class Range : std::int32_t {
   PositiveArea,              // ft^2 or m^2, above 0 up to kLargestArea
   Period,                    // s, above 0 up to kLargestPeriod
   WaveHeight,                // ft or m, within kHighestWave ft either way, at full 32-bit precision
-  VesselSpeed,               // ft/s or m/s, within kFastestVessel knots either way
+  VesselSpeed,               // ft/s or m/s, within kFastestVessel knots of 1.687 ft/s either way
   WindSpeed,                 // knots, within kStrongestWind either way
   CurrentSpeed,              // knots, within kStrongestCurrent either way
   Factor,                    // a load model's multiplier, 0 up to kLargestFactor
@@ -147,5 +148,12 @@ std::span<const VesselWord> judged_anchor_words();
 // those that ride, as the run places them (the first block in the run's
 // role), and the barge a tug is moored to.
 std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPlan& plan);
+
+// The first wave period in use outside its range, as the line of the
+// refusal; none when every one is within it. Every stage reads the periods,
+// and the editor's checks of their steps, which compare each step with the
+// first, would take a period beyond the range for an uneven step elsewhere:
+// the run judges them before those checks.
+std::optional<std::string> wave_period_outside_range(const TPCM& t);
 
 }  // namespace harlox

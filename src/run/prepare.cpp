@@ -182,6 +182,9 @@ void check_case(const RunOptions& options, std::int32_t unit) {
   // shortest and longest line, the transfer-function output flag): a case
   // saved without them, or with stale ones, is run with fresh ones.
   apply_forced_settings();
+  // A wave period beyond its range is named as such before the checks of
+  // the period grid's steps read it as an uneven step.
+  if (const std::optional<std::string> line = wave_period_outside_range(tpcm)) refuse(unit, *line);
   std::int32_t WARNEM = 0;
   std::int32_t FWARN = 0;
   FatalWarning first;

@@ -48,16 +48,17 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t);
 // unit, the same number in either unit system (9,999.9 ft or 9,999.9 m of
 // water). A bound set by the quantity itself (the applied forces, a user
 // force's spectral density, a subline's weight per length, the water's
-// density, the highest wave) is given in English units and taken into a
-// metric case as the editor converts the case, so that a case and its
-// conversion are judged alike.
+// density, the highest wave, the fastest vessel) is given in English units
+// and taken into a metric case as the editor converts the case, so that a
+// case and its conversion are judged alike.
 //
 // The largest magnitude of a global coordinate or a length off the vessels
 // (the set points of dynamic positioning, the subline lengths, the export's
 // excursion limit), ft or m: the reports print them in F7.1 and F8.2,
-// whose widest value is 99,999.9. The stages form up to fourth powers of
-// lengths times displacements (inertias, waterplane moments); at 1e5 they
-// stay far inside the 32-bit range.
+// whose widest value is 99,999.9 (the line tables' report keeps a blank
+// between a subline's eight-letter name and its length). The stages form up
+// to fourth powers of lengths times displacements (inertias, waterplane
+// moments); at 1e5 they stay far inside the 32-bit range.
 inline constexpr float kLargestLength = 99999.9f;
 // The largest subline diameter, in or mm, the same number in either unit
 // system: the line tables' report (the only report that prints it, in
@@ -107,7 +108,9 @@ inline constexpr float kLargestPeriod = 999.99f;
 // measured have significant heights near 20 m (66 ft) and single waves near
 // 30 m (100 ft).
 inline constexpr float kHighestWave = 100.0f;
-// The fastest vessel, knots (the pages show a vessel's speed in knots). The
+// The fastest vessel, knots of the English page (1.687 ft/s: 168.7 ft/s); a
+// metric case takes it converted (51.42 m/s), the same speed, which the
+// metric page, counting 0.514 m/s a knot, shows as 100.04 knots. The
 // line-dynamics report prints the speed in F7.1, and the vessel passes'
 // loads grow with it: a tug of 999,999 ft/s printed "****************" for
 // its pitch moment. No displacement vessel makes half of it.

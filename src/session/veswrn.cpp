@@ -624,6 +624,22 @@ void check_tug_symmetry(VesselCase& c) {
   if (c.two_vessels && azimuthally_asymmetric(c.tug)) report_asymmetry(c, 1);
 }
 
+// "6 to 7.5 s": the periods a step from period I - 1 to I joins.
+std::string step_ends(const TPCM& rec, std::int32_t I) {
+  return value_text(rec.T(I - 1)) + " to " + value_text(rec.T(I)) + " s";
+}
+
+// The step to period I, which differs in size from the first: both steps
+// with their signs and the periods they join. "The step from wave period 2
+// to 3 (page 25, item 2), 6 to 7.5 s, is 1.5 s; its size must be the first
+// step's, 1 s (5 to 6 s), within 0.001 s."
+std::string uneven_step(const TPCM& rec, std::int32_t I, std::string_view periods) {
+  return "The step from wave period " + std::to_string(I - 1) + " to " + std::to_string(I) + " (" +
+         std::string(periods) + "), " + step_ends(rec, I) + ", is " + value_text(rec.T(I) - rec.T(I - 1)) +
+         " s; its size must be the first step's, " + value_text(rec.T(2) - rec.T(1)) + " s (" +
+         step_ends(rec, 2) + "), within 0.001 s.";
+}
+
 // The regular-wave periods also serve the spectra, which need them positive,
 // evenly spaced (to 0.001 s) and more than one.
 void check_wave_periods(VesselCase& c) {
@@ -638,10 +654,7 @@ void check_wave_periods(VesselCase& c) {
   }
   for (std::int32_t I = 2; I <= c.nwp && bad.empty(); ++I) {
     const float DELTA = std::fabs(rec.T(I) - rec.T(I - 1));
-    if (std::fabs(DELTA - DELTA1) > EPSLN) {
-      bad = judged("the step from wave period " + std::to_string(I - 1) + " to " + std::to_string(I), periods,
-                   value_text(DELTA), "the first step, " + value_text(DELTA1) + ", within 0.001 s");
-    }
+    if (std::fabs(DELTA - DELTA1) > EPSLN) bad = uneven_step(rec, I, periods);
   }
   std::string detail;
   if (rec.NWP <= 1) {

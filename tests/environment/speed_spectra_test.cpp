@@ -1,6 +1,7 @@
 // Wind and current speed spectra against the textbook forms: Davenport's
 // peak, the API variance (the integral of the density), the NPD value at
-// 0.01 Hz, and the steady, point, band-limited and file types.
+// 0.01 Hz, and the steady, point, band-limited and file types; one wind's
+// spectrum in both unit systems.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +23,9 @@ using testing::ConsoleSession;
 using testing::stop_status;
 
 constexpr double kPi = 3.14159265358979;
-constexpr float kKnotsFor20ms = 20.0f / 0.5139f;
+// The spectra's knot, 1.6867 ft/s, in m/s.
+constexpr double kKnotMetres = 1.6867 * 0.3048;
+constexpr float kKnotsFor20ms = static_cast<float>(20.0 / kKnotMetres);
 
 float wind(float w, std::int32_t type, std::int32_t units = kUnitsMetric, float vel = kKnotsFor20ms, float api = 0.05f,
            float height = 10.0f) {
@@ -36,15 +39,18 @@ class SpeedSpectra : public ::testing::Test {
 };
 
 TEST_F(SpeedSpectra, DavenportPeaksAtItsTextbookValue) {
-  // 4 kappa L U x / (1 + x^2)^(4/3), kappa 0.005, L 191 m, largest at x^2 = 3/5.
+  // 4 kappa L U x / (1 + x^2)^(4/3), kappa 0.005, L 626.67 ft (191.009 m),
+  // largest at x^2 = 3/5.
   const double x = std::sqrt(0.6);
-  const float w = static_cast<float>(x * 20 / 191);
+  const double L = 626.67 * 0.3048;
+  const float w = static_cast<float>(x * 20 / L);
+  EXPECT_NEAR(wind(w, kWindSpectrumDavenport), 0.02 * L * 20 * x / std::pow(1.6, 4.0 / 3), 2e-4);
   EXPECT_NEAR(wind(w, kWindSpectrumDavenport), 31.62, 0.01);
   EXPECT_GT(wind(w, kWindSpectrumDavenport), wind(w * 0.9f, kWindSpectrumDavenport));
   EXPECT_GT(wind(w, kWindSpectrumDavenport), wind(w * 1.1f, kWindSpectrumDavenport));
   EXPECT_EQ(wind(0, kWindSpectrumDavenport), 0.0f);
   // English units: the same density in (ft/s)^2.
-  EXPECT_NEAR(wind(w, kWindSpectrumDavenport, kUnitsEnglish, 20.0f / 0.5139f) / (3.2808 * 3.2808), 31.62, 0.05);
+  EXPECT_NEAR(wind(w, kWindSpectrumDavenport, kUnitsEnglish) / (3.2808 * 3.2808), 31.62, 0.05);
 }
 
 TEST_F(SpeedSpectra, ApiDensityIntegratesToTheTurbulenceVariance) {
@@ -63,16 +69,57 @@ TEST_F(SpeedSpectra, ApiDensityIntegratesToTheTurbulenceVariance) {
   EXPECT_NEAR(sum, 0.02676 * 400, 0.005 * 0.02676 * 400);
 }
 
+// The form's reference height, 10 m, is 32.81 ft in an English case and the
+// same height converted (10.0005 m) in a metric one.
 TEST_F(SpeedSpectra, NpdAtTenMetres) {
   float ratio = -1.0f;
   const float w = static_cast<float>(2 * kPi * 0.01);
   const float u10 = 2.0f / 0.05139f;  // 20 m/s
-  EXPECT_NEAR(WNDSPC(w, u10, 0, kUnitsMetric, kWindSpectrumNpd, 0, 10.0f, ratio, 6), 16.94, 0.01);
+  EXPECT_NEAR(WNDSPC(w, u10, 0, kUnitsMetric, kWindSpectrumNpd, 0, 32.81f * 0.3048f, ratio, 6), 16.94, 0.01);
   EXPECT_FLOAT_EQ(ratio, 1.0f);
   EXPECT_NEAR(WNDSPC(w, u10, 0, kUnitsEnglish, kWindSpectrumNpd, 0, 32.81f, ratio, 6), 16.94 * 10.764, 0.15);
   EXPECT_NEAR(ratio, 1.0f, 1e-6);
   WNDSPC(w, u10, 0, kUnitsMetric, kWindSpectrumNpd, 0, 0.001f, ratio, 6);  // below the roughness height
   EXPECT_EQ(ratio, 0.0f);
+}
+
+// One wind, its speed in knots and the N.P.D. form's height converted by
+// 0.3048, has one spectrum in either unit system: the metric density in
+// (m/s)^2 is the English one in (ft/s)^2 times 0.3048^2, and the N.P.D.
+// speed adjustment is the same, for every type, over the frequencies of the
+// slow motions and beyond, light and strong winds, low and high points. The
+// metric forms took 0.5139 m/s a knot, 191 m and 10 m against 1.6867 ft/s
+// (0.5141 m/s), 626.67 ft (191.009 m) and 32.81 ft (10.0005 m), and the
+// N.P.D. form no factor against the English 10.764 ft^2/m^2
+// (1.0000081 m^2/m^2): 4e-4 to 1e-3 apart.
+TEST_F(SpeedSpectra, OneWindHasOneSpectrumInEitherUnitSystem) {
+  struct Type {
+    std::int32_t code;
+    float density;  // the point spectrum's level, (ft/s)^2 s
+  };
+  const Type types[] = {{kWindSpectrumDavenport, 0.0f}, {kWindSpectrumPoint, 12.5f}, {kWindSpectrumSteady, 0.0f},
+                        {kWindSpectrumApi, 0.0f},       {kWindSpectrumNpd, 0.0f}};
+  constexpr double kSquareMetresPerSquareFoot = 0.3048 * 0.3048;
+  for (const Type& type : types) {
+    for (const float knots : {5.0f, 40.0f, 120.0f}) {
+      for (const float feet : {3.0f, 32.81f, 150.0f}) {
+        for (const float api : {0.025f, 0.05f}) {
+          for (float w = 1e-3f; w < 3.0f; w *= 1.7f) {
+            SCOPED_TRACE(::testing::Message() << "type " << type.code << ", " << knots << " knots, " << feet
+                                            << " ft, parameter " << api << ", " << w << " rad/s");
+            float english_ratio = -1.0f, metric_ratio = -1.0f;
+            const double english = WNDSPC(w, knots, type.density, kUnitsEnglish, type.code, api, feet,
+                                          english_ratio, 6);
+            const double metric = WNDSPC(w, knots, type.density * 0.3048f * 0.3048f, kUnitsMetric, type.code, api,
+                                         feet * 0.3048f, metric_ratio, 6);
+            const double expected = english * kSquareMetresPerSquareFoot;
+            EXPECT_NEAR(metric, expected, 1e-6 * std::fabs(expected));
+            EXPECT_NEAR(metric_ratio, english_ratio, 1e-6);
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(SpeedSpectra, ConstantTypes) {

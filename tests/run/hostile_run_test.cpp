@@ -279,11 +279,10 @@ const Hostile kRows[] = {
     {"DepthZero", [](TPCM& t) { t.DEPTH = 0.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water "
      "depth (page 1, item 4) is 0; it must be positive."},
+    // A wave period outside its range is named before the checks of the
+    // grid's steps.
     {"WavePeriodNegative", [](TPCM& t) { t.T(4) = -1.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The case has fatal warnings and cannot be run; the first: Wave period array problem. Check for: - "
-     "Unequal RAO period intervals. - A nonpositive wave period. - A period array of only one value. Either deselect "
-     "random wave option, or go back to the RAO period table and correct the problem. Wave period 4 (page 25, item "
-     "2) is -1; it must be positive."},
+     "harlox: The wave period 4 (page 25, item 2) is -1; it must be a positive number up to 999.99 s."},
     // A fatal warning names the vessel, the page and item, the value and
     // what it must be; a count of any size is written whole, and a line
     // number below 1 is not called too large.

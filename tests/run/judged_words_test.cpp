@@ -195,7 +195,8 @@ const Judged kRows[] = {
      "divide by."},
     // A vessel's speed, which its page shows in knots.
     {"TugSpeedOfTwoHundredKnots", [](TPCM& t) { t.v2.VFWD = 200.0f * 1.687f; },
-     "The tug's speed (page 10, item 9) is 337.4 ft/s; it must be a number from -100 to 100 knots."},
+     "The tug's speed (page 10, item 9) is 337.4; it must be a number from -168.7 to 168.7 ft/s (-100 to 100 knots "
+     "on its page)."},
     // A load factor: the checks refuse negative ones.
     {"CurrentFactorOfAThousand",
      [](TPCM& t) {
@@ -778,60 +779,74 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
 
 // A bound set by the quantity itself (an applied or positioning force, a
 // force's spectral density or damping, a line's weight, the water's
-// density, the highest wave) is one quantity in both unit systems: a word at its English
-// bound, converted to metric by the editor, is accepted, and one a step
-// beyond the converted value is refused with the metric bound, which is the
-// English one times the conversion factors (1 kip = 0.45359237 t, 1 ft =
-// 0.3048 m) as the editor's 32-bit factors give it.
+// density, the highest wave, the fastest vessel) is one quantity in both
+// unit systems: a word at either English bound, converted to metric by the
+// editor, is accepted, and one a step beyond the converted value is refused
+// with the metric bounds, which are the English ones times the conversion
+// factors (1 kip = 0.45359237 t, 1 ft = 0.3048 m) as the editor's 32-bit
+// factors give them.
 TEST(JudgedWordRefusal, ForceBounds) {
   struct Row {
     const char* name;
     void (*on)(TPCM&);         // brings the word in
     float* (*word)(TPCM&);     // the word
-    float english;             // its English bound
+    float english_low;         // its English bounds
+    float english_high;
     const char* metric_must;   // what the metric refusal says it must be
   };
   const Row rows[] = {
-      {"applied force", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.XVFRC; }, 1000.0f,
+      {"applied force", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.XVFRC; }, -1000.0f, 1000.0f,
        "a number from -453.59 to 453.59 t"},  // 1000 x 0.45359237
       {"positioning force",
        [](TPCM& t) {
          t.v2.DPRFLG = 1;
          t.v2.DPXSPR = t.v2.DPYSPR = 1.0f;
        },
-       [](TPCM& t) { return &t.v2.DPYFRC; }, 1000.0f, "a number from -453.59 to 453.59 t"},
+       [](TPCM& t) { return &t.v2.DPYFRC; }, -1000.0f, 1000.0f, "a number from -453.59 to 453.59 t"},
       {"force's spectral density",
        [](TPCM& t) {
          t.v1.AUXFRC = 1;
          t.v1.XVFRC = 10.0f;
        },
-       [](TPCM& t) { return &t.v1.SPECF1; }, 500.0f, "a number from 0 to 102.87 t^2 s"},  // 500 x 0.45359237^2
-      {"swell height", [](TPCM& t) { testing::swell_toward_150(t); }, [](TPCM& t) { return &t.SWELHT; }, 100.0f,
+       [](TPCM& t) { return &t.v1.SPECF1; }, 0.0f, 500.0f, "a number from 0 to 102.87 t^2 s"},  // 500 x 0.45359237^2
+      // The export prints the swell, on or off (a swell that is on must be
+      // higher than 0).
+      {"swell height", export_without_wind, [](TPCM& t) { return &t.SWELHT; }, -100.0f, 100.0f,
        "a number from -30.48 to 30.48 m that is not too small to divide by"},
-      {"line weight", [](TPCM&) {}, [](TPCM& t) { return &t.DRYWT(1, 1); }, 10.0f,
+      {"line weight", [](TPCM&) {}, [](TPCM& t) { return &t.DRYWT(1, 1); }, -10.0f, 10.0f,
        "a number from -14.88 to 14.88 t/m"},  // 10 x 0.45359237 / 0.3048
       // A user force's linear damping, whose share of each mode's critical
       // damping the low-frequency report prints.
-      {"force's damping", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.FEXDP1; }, 10000.0f,
+      {"force's damping", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.FEXDP1; }, 0.0f, 10000.0f,
        "a number from 0 to 14,881.64 t/(m/s)"},  // 10000 x 0.45359237 / 0.3048
-      {"water density", [](TPCM&) {}, [](TPCM& t) { return &t.DWATR; }, 124.9f,
+      {"water density", [](TPCM&) {}, [](TPCM& t) { return &t.DWATR; }, 31.2f, 124.9f,
        "a number from 499.78 to 2,000.71 kgw/m^3"},  // 31.2 and 124.9 x 16.018463
+      // 100 knots of the English page's 1.687 ft/s: 168.7 ft/s, x 0.3048 =
+      // 51.41976 m/s, which the metric page (0.514 m/s a knot) shows as
+      // 100.0384 knots. Its old metric bound, 100 x 0.514 = 51.4 m/s,
+      // refused the conversion of every English speed above 168.64 ft/s.
+      {"vessel speed", [](TPCM&) {}, [](TPCM& t) { return &t.v1.VFWD; }, -168.7f, 168.7f,
+       "a number from -51.42 to 51.42 m/s (-100.04 to 100.04 knots on its page)"},
+      {"tug's speed", [](TPCM&) {}, [](TPCM& t) { return &t.v2.VFWD; }, -168.7f, 168.7f,
+       "a number from -51.42 to 51.42 m/s (-100.04 to 100.04 knots on its page)"},
   };
   for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    testing::ConsoleSession session;
-    testing::new_case();
-    testing::valid_tow();
-    r.on(tpcm);
-    *r.word(tpcm) = r.english;
-    EXPECT_EQ(cause_of_tpcm(), "");
-    ASSERT_TRUE(convert_case_units());
-    ASSERT_EQ(tpcm.NUNTS, kUnitsMetric);
-    const float metric = *r.word(tpcm);
-    EXPECT_EQ(cause_of_tpcm(), "") << metric;
-    *r.word(tpcm) = std::nextafter(metric, 2.0f * metric);
-    const std::string cause = cause_of_tpcm();
-    EXPECT_TRUE(cause.ends_with(std::string("; it must be ") + r.metric_must + ".")) << metric << ": " << cause;
+    for (const bool high : {false, true}) {
+      SCOPED_TRACE(std::string(r.name) + (high ? " high" : " low"));
+      testing::ConsoleSession session;
+      testing::new_case();
+      testing::valid_tow();
+      r.on(tpcm);
+      *r.word(tpcm) = high ? r.english_high : r.english_low;
+      EXPECT_EQ(cause_of_tpcm(), "");
+      ASSERT_TRUE(convert_case_units());
+      ASSERT_EQ(tpcm.NUNTS, kUnitsMetric);
+      const float metric = *r.word(tpcm);
+      EXPECT_EQ(cause_of_tpcm(), "") << metric;
+      *r.word(tpcm) = std::nextafter(metric, high ? kInf : -kInf);
+      const std::string cause = cause_of_tpcm();
+      EXPECT_TRUE(cause.ends_with(std::string("; it must be ") + r.metric_must + ".")) << metric << ": " << cause;
+    }
   }
 }
 
@@ -1130,14 +1145,15 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
 }
 
 // Whole runs of the line tables' smallest load and of a subline's
-// diameter. An HMIN too small for full 32-bit precision (whose load ratio
-// overflowed the crossover row, which stopped the run in the line table
-// stage) is refused before any stage, on the tow and on the tug moored
+// diameter and length. An HMIN too small for full 32-bit precision (whose
+// load ratio overflowed the crossover row, which stopped the run in the line
+// table stage) is refused before any stage, on the tow and on the tug moored
 // alone. A diameter at the largest value the run accepts is printed in the
 // line tables' report with a blank before it, in inches and, in a case the
-// editor converted, in millimetres, and a scan of every report finds no numbers
-// run together, in both variants.
-TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestDiameter) {
+// editor converted, in millimetres; so is the longest subline after an
+// eight-letter name; and a scan of every report finds no fields run
+// together, in both variants.
+TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestSubline) {
   struct Row {
     const char* name;
     void (*change)(TPCM&);
@@ -1147,6 +1163,13 @@ TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestDiameter) {
     const char* harout;    // a piece of "HAROUT.ktxt" when the run completes
   };
   static const auto widest_diameter = [](TPCM& t) { t.DIAM(1, 1) = limits_of(Range::Diameter, t.NUNTS).high; };
+  // The towline's one subline as long as the run takes, named with eight
+  // letters, which the line tables' report printed run into its length
+  // ("POLYESTR99999.90").
+  static const auto longest_subline = [](TPCM& t) {
+    t.SLEN(1, 1) = limits_of(Range::Length, t.NUNTS).high;
+    t.SCOMP()(1, 1) = "POLYESTR";
+  };
   const std::string hmin_refusal =
       "harlox: The smallest nonzero load of the line tables (page 17, item 3) is 1E-40; it must be above ";
   const Row rows[] = {
@@ -1165,6 +1188,13 @@ TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestDiameter) {
          widest_diameter(t);
        },
        true, 0, "", " 9999.99 "},
+      {"LongestSublineOfAnEightLetterName", longest_subline, false, 0, "", "  1  POLYESTR 99999.90    2.00 "},
+      {"LongestSublineOfAnEightLetterNameMetricLegacy",
+       [](TPCM& t) {
+         metric_tow(t);
+         longest_subline(t);
+       },
+       true, 0, "", "  1  POLYESTR 99999.90   50.80 "},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);

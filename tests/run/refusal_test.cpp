@@ -662,6 +662,19 @@ TEST(Refusals, LeaveValuesNotRead) {
   }
 }
 
+// harlox -s on the case saved in SESSION's folder is refused with LINE
+// (without its mark): the line on standard error and at the end of the
+// console, before any stage.
+void expect_refused(testing::ConsoleSession& session, const std::string& line) {
+  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  EXPECT_EQ(out.status, kExitCaseNotRun);
+  EXPECT_EQ(out.error, "harlox: " + line + "\n");
+  EXPECT_TRUE(file_text(session, "Diagnostics.ktxt").ends_with("\n ++> " + line + "\n" +
+                                                                testing::stop_line(kExitCaseNotRun, line)))
+      << file_text(session, "Diagnostics.ktxt");
+  EXPECT_FALSE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
+}
+
 // The refusal of fatal warnings names the first of them, the value it is
 // about, where the value is shown and what it must be; a switch that the
 // stages would read as on and as off is named with its page and item (or
@@ -677,15 +690,16 @@ TEST(Refusals, NameTheCause) {
       {"depth negative", [](TPCM& t) { t.DEPTH = -300.0f; },
        "The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water depth "
        "(page 1, item 4) is -300; it must be positive."},
-      {"wave period zero",
+      {"wave periods unevenly spaced",
        [](TPCM& t) {
          testing::swell_toward_150(t);
-         t.T(1) = 0.0f;
+         t.T(3) = 6.25f;
        },
        "The case has fatal warnings and cannot be run; the first: Wave period array problem. Check for: - Unequal RAO "
        "period intervals. - A nonpositive wave period. - A period array of only one value. Either deselect random "
-       "wave option, or go back to the RAO period table and correct the problem. Wave period 1 (page 25, item 2) is "
-       "0; it must be positive."},
+       "wave option, or go back to the RAO period table and correct the problem. The step from wave period 2 to 3 "
+       "(page 25, item 2), 5.5 to 6.25 s, is 0.75 s; its size must be the first step's, 0.5 s (5 to 5.5 s), within "
+       "0.001 s."},
       {"one wave period", [](TPCM& t) { t.NWP = 1; },
        "The case has fatal warnings and cannot be run; the first: Wave period array problem. Check for: - Unequal RAO "
        "period intervals. - A nonpositive wave period. - A period array of only one value. Either deselect random "
@@ -731,13 +745,58 @@ TEST(Refusals, NameTheCause) {
     SCOPED_TRACE(c.name);
     testing::ConsoleSession session;
     tow(c.change)();
-    const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
-    EXPECT_EQ(out.status, kExitCaseNotRun);
-    EXPECT_EQ(out.error, "harlox: " + c.line + "\n");
-    EXPECT_TRUE(file_text(session, "Diagnostics.ktxt").ends_with("\n ++> " + c.line + "\n" +
-                                                                  testing::stop_line(kExitCaseNotRun, c.line)))
-        << file_text(session, "Diagnostics.ktxt");
-    EXPECT_FALSE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
+    expect_refused(session, c.line);
+  }
+}
+
+// A wave period outside its own range is named with its value and the
+// range before the checks of the grid's steps, which compare each step with
+// the first and took a first period of 1e6 for an uneven step further on
+// ("is 0.5; it must be the first step, 999994"); a step of another size is
+// named with the periods it joins, its sign and the first step's, whose
+// size it must have (a grid may run either way).
+TEST(Refusals, WavePeriodsNameTheOffendingPeriod) {
+  const std::string periods_fatal =
+      "The case has fatal warnings and cannot be run; the first: Wave period array problem. Check for: - Unequal RAO "
+      "period intervals. - A nonpositive wave period. - A period array of only one value. Either deselect random "
+      "wave option, or go back to the RAO period table and correct the problem. ";
+  struct Case {
+    const char* name;
+    void (*change)(TPCM&);  // on the tow in a swell, periods 5 to 19.5 s in steps of 0.5
+    std::string line;       // without its mark
+  };
+  const Case cases[] = {
+      {"first period far too long", [](TPCM& t) { t.T(1) = 1e6f; },
+       "The wave period 1 (page 25, item 2) is 1000000; it must be a positive number up to 999.99 s."},
+      {"last period too long", [](TPCM& t) { t.T(30) = 1000.0f; },
+       "The wave period 30 (page 25, item 2) is 1000; it must be a positive number up to 999.99 s."},
+      {"a period of zero", [](TPCM& t) { t.T(4) = 0.0f; },
+       "The wave period 4 (page 25, item 2) is 0; it must be a positive number up to 999.99 s."},
+      {"a longer step", [](TPCM& t) { t.T(3) = 6.25f; },
+       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 6.25 s, is 0.75 s; its size must "
+                       "be the first step's, 0.5 s (5 to 5.5 s), within 0.001 s."},
+      {"a shorter step", [](TPCM& t) { t.T(3) = 5.75f; },
+       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 5.75 s, is 0.25 s; its size must "
+                       "be the first step's, 0.5 s (5 to 5.5 s), within 0.001 s."},
+      {"a step back", [](TPCM& t) { t.T(3) = 4.5f; },
+       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 4.5 s, is -1 s; its size must be "
+                       "the first step's, 0.5 s (5 to 5.5 s), within 0.001 s."},
+      {"a short step of a falling grid",
+       [](TPCM& t) {
+         for (std::int32_t i = 1; i <= 30; ++i) t.T(i) = 19.5f - 0.5f * static_cast<float>(i - 1);
+         t.T(3) = 18.75f;
+       },
+       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 19 to 18.75 s, is -0.25 s; its size must "
+                       "be the first step's, -0.5 s (19.5 to 19 s), within 0.001 s."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::ConsoleSession session;
+    tow([&c](TPCM& t) {
+      testing::swell_toward_150(t);
+      c.change(t);
+    })();
+    expect_refused(session, c.line);
   }
 }
 

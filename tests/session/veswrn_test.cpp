@@ -329,8 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.T(2) = 6.0f;
                     tpcm.T(3) = 7.002f;
                   },
-                  {fatal(kPeriods, {"     The step from wave period 2 to 3 (page 25, item 2) is 1.002; it must be",
-                                    "     the first step, 1, within 0.001 s."})},
+                  {fatal(kPeriods,
+                         {"     The step from wave period 2 to 3 (page 25, item 2), 6 to 7.002 s, is 1.002",
+                          "     s; its size must be the first step's, 1 s (5 to 6 s), within 0.001 s."})},
                   0, 1},
         CheckCase{"uneven_periods_without_waves",
                   [] {

@@ -60,13 +60,17 @@ bool report(const std::string& name) {
 // The console of a silent run.
 constexpr std::string_view kConsole = "Diagnostics.ktxt";
 
+// The export's support files, read field by field.
+constexpr std::string_view kSupportFileExtension = ".tdax";
+
 // The first line of TEXT with a non-number or (with FIELDS, in a report) a
-// field of asterisks or numbers run together; empty when none.
-std::string first_fault(std::string_view text, bool fields) {
+// field of asterisks or numbers run together (with NEGATIVES, a number run
+// into a negative one too); empty when none.
+std::string first_fault(std::string_view text, bool fields, Negatives negatives) {
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     const std::string_view line = text.substr(0, end);
-    if (has_non_number(line) || (fields && (has_asterisk_field(line) || has_fused_numbers(line)))) {
+    if (has_non_number(line) || (fields && (has_asterisk_field(line) || has_fused_numbers(line, negatives)))) {
       return std::string(line);
     }
     text.remove_prefix(std::min(end + 1, text.size()));
@@ -76,19 +80,34 @@ std::string first_fault(std::string_view text, bool fields) {
 
 }  // namespace
 
-bool has_fused_numbers(std::string_view line) {
+bool has_fused_numbers(std::string_view line, Negatives negatives) {
   const std::size_t n = line.size();
   const auto digit_at = [&](std::size_t i) { return i < n && digit(line[i]); };
   // A point and a digit at I: the fraction of a second number.
   const auto fraction_at = [&](std::size_t i) { return i < n && line[i] == '.' && digit_at(i + 1); };
+  // Digits from I and then a fraction: a decimal number with a whole part.
+  const auto decimal_at = [&](std::size_t i) {
+    if (!digit_at(i)) return false;
+    while (digit_at(i)) ++i;
+    return fraction_at(i);
+  };
   for (std::size_t i = 0; i < n; ++i) {
     const bool after_digit = i > 0 && digit(line[i - 1]);
+    const bool exponent_letter = line[i] == 'E' || line[i] == 'e' || line[i] == 'D' || line[i] == 'd';
+    if (letter(line[i]) && decimal_at(i + 1) && !(exponent_letter && (after_digit || (i > 0 && line[i - 1] == '.')))) {
+      // A word, then a decimal number: a name run into a number that
+      // filled its field to the first column.
+      return true;
+    }
     if (line[i] == '.' && digit_at(i + 1) && !(i > 0 && line[i - 1] == '.')) {
       // A decimal number's fraction (not the last of a row of leader dots),
       // then a second point.
       std::size_t end = i + 1;
       while (digit_at(end)) ++end;
-      if (fraction_at(end) && !version_stamp(line, i)) return true;
+      // A second number's point, or its sign.
+      const bool minus = negatives == Negatives::Sought && end + 1 < n && line[end] == '-' &&
+                         (digit_at(end + 1) || fraction_at(end + 1));
+      if ((fraction_at(end) || minus) && !version_stamp(line, i)) return true;
       i = end - 1;
     } else if ((line[i] == 'E' || line[i] == 'e') && after_digit && i + 1 < n &&
                (line[i + 1] == '+' || line[i + 1] == '-') && digit_at(i + 2)) {
@@ -135,7 +154,9 @@ std::vector<std::string> faults_in_run_files(const fs::path& folder, const std::
     }
     const std::string file = it->path().filename().string();
     if (!it->is_regular_file() || !report(file)) continue;
-    const std::string line = first_fault(ConsoleSession::read_file(it->path()), file != kConsole);
+    const Negatives negatives =
+        it->path().extension() == kSupportFileExtension ? Negatives::NotSought : Negatives::Sought;
+    const std::string line = first_fault(ConsoleSession::read_file(it->path()), file != kConsole, negatives);
     if (!line.empty()) faults.push_back(name + ": " + line);
   }
   std::sort(faults.begin(), faults.end());

@@ -84,11 +84,12 @@ TEST(RunFileScan, NamesAnOverflowedFieldAndNoFrameOrUnit) {
   for (const Case& c : cases) EXPECT_EQ(testing::has_asterisk_field(c.line), c.asterisks) << c.line;
 }
 
-// Two numbers run together, as a value filling its field to the first
+// Two fields run together, as a value filling its field to the first
 // column leaves them (the subline table of the line tables' report with a
-// diameter too wide for a blank before it, an exponent field followed by
-// another), and no text or frame a report holds: leader dots, a version
-// stamp, unit captions, a date.
+// diameter too wide for a blank before it, or a length that fills its field
+// after an eight-letter name, an exponent field followed by another), and
+// no text or frame a report holds: leader dots, a version stamp, unit
+// captions, a date, names with digits, exponents.
 TEST(RunFileScan, NamesNumbersRunTogetherAndNoTextOrVersion) {
   struct Case {
     const char* line;
@@ -96,8 +97,14 @@ TEST(RunFileScan, NamesNumbersRunTogetherAndNoTextOrVersion) {
   };
   const Case cases[] = {
       {"  1  WIRE     1800.0099999.00      9.50    0.150E-03", true},
+      // The line tables' subline table as it was laid out: the name's A8
+      // right before the length's F8.2.
+      {"  1  POLYESTR10000.00    2.00      6.30     0.560E-05   0.000E+00   0.000E+00", true},
+      {"  1  POLYESTR 10000.00    2.00      6.30     0.560E-05   0.000E+00   0.000E+00", false},
       {"  .5012.50", true},
       {"  0.123E+02-0.456E+02", true},
+      {"  1800.00-9999.90", true},
+      {"  -49999.949-49999.949    -3.142", true},
       {"  0.123E+0212.5", true},
       {"  1  WIRE     1800.00 9999.99      9.50    0.150E-03", false},
       {"                            Harlox Version: 6.80.00 ", false},
@@ -108,8 +115,14 @@ TEST(RunFileScan, NamesNumbersRunTogetherAndNoTextOrVersion) {
       {" MOMENT (ft*kip)   STIFFNESS (k.lbs**-1)", false},
       {" Run of 2024-05-17, 10.5-s wave", false},
       {" MPE in 3.0 hr. storm", false},
+      {"  2  CHAIN3IN   500.00", false},
+      {"  0.560E-05 0.5e+01 1.D+00 .5E-3 1.5E5", false},
+      {" Swell2   13.00", false},
   };
   for (const Case& c : cases) EXPECT_EQ(testing::has_fused_numbers(c.line), c.fused) << c.line;
+  // The export's support files fill their fields with negative offsets.
+  EXPECT_FALSE(testing::has_fused_numbers("  -49999.949-49999.949    -3.142", testing::Negatives::NotSought));
+  EXPECT_TRUE(testing::has_fused_numbers("  1800.0099999.00", testing::Negatives::NotSought));
 }
 
 // The reviewed reports kept beside the tests hold no numbers run together:
@@ -129,9 +142,10 @@ TEST(RunFileScan, NoReviewedReportHoldsNumbersRunTogether) {
 }
 
 // A run's folder: a fault in a report or a support file of a subfolder is
-// found with its first line; the console is read for non-numbers alone; the
-// case, the binary scratch files and a skipped copy of another run are not
-// read.
+// found with its first line (a number run into a negative one in a report,
+// not in the export's support files); the console is read for non-numbers
+// alone; the case, the binary scratch files and a skipped copy of another
+// run are not read.
 TEST(RunFileScan, ReadsEveryReportOfTheFolderButTheCaseScratchAndSkippedCopies) {
   ConsoleSession session;
   const fs::path d = session.dir();
@@ -146,10 +160,12 @@ TEST(RunFileScan, ReadsEveryReportOfTheFolderButTheCaseScratchAndSkippedCopies) 
   ConsoleSession::write_file(d / "Diagnostics.ktxt",
                              " IEXTRM = *** NUMTRY =  5\n 1800.0099999.00\n done\n GX = NaN\n");
   ConsoleSession::write_file(d / "td_aux" / "map.txt", "1.0 Infinity\n");
+  ConsoleSession::write_file(d / "td_aux" / "Moor_Force_Map.tdax", "  -49999.949-49999.949    -3.142\n");
+  ConsoleSession::write_file(d / "XCLDAT.ktxt", " Gx   12.50-9999.90\n");
   ConsoleSession::write_file(d / "base" / "td_aux" / "map.txt", "NaN\n");
   EXPECT_EQ(testing::faults_in_run_files(d, {"base"}),
             (std::vector<std::string>{"Diagnostics.ktxt:  GX = NaN", "HAROUT2.ktxt:   1  WIRE     1800.0099999.00",
-                                      "LOWOUT.ktxt:  GX =  -Inf",
+                                      "LOWOUT.ktxt:  GX =  -Inf", "XCLDAT.ktxt:  Gx   12.50-9999.90",
                                       "td_aux/map.txt: 1.0 Infinity"}));
 }
 
