@@ -170,6 +170,31 @@ bool doubling_fits_table(const TPCM& t) {
 
 double largest_doubling_ratio() { return 10.0 * std::ldexp(1.0, kMaxTableRows - 2); }
 
+TableWeight heaviest_table_weight(const TPCM& t) {
+  TableWeight heaviest{0, 0.0};
+  const std::int32_t types = std::clamp(t.NTYP, 0, kMaxTables);
+  for (std::int32_t j = 1; j <= types; ++j) {
+    if (t.NLINE(j) <= 0) continue;
+    const std::int32_t elements = std::clamp(t.NELEM(j), 0, kMaxElements);
+    bool buoyant_seen = false;
+    double weight = 0.0;
+    for (std::int32_t i = 1; i <= elements; ++i) {
+      double per_length = std::fabs(static_cast<double>(t.WETWT(i, j)));
+      if (t.WETWT(i, j) < 0.0f && !buoyant_seen) {
+        buoyant_seen = true;
+        if (t.WLFLAG != 0) per_length = std::max(per_length, std::fabs(static_cast<double>(t.DRYWT(i, j))));
+      }
+      weight += per_length * std::fabs(static_cast<double>(t.SLEN(i, j)));
+    }
+    if (heaviest.type == 0 || weight > heaviest.weight) heaviest = {j, weight};
+  }
+  return heaviest;
+}
+
+bool spans_finite_in_table(const TPCM& t) {
+  return static_cast<double>(smallest_table_load(t)) > heaviest_table_weight(t).weight / kSteepestSpanSlope;
+}
+
 std::string table_rows(const TPCM& t) {
   return std::to_string(fewest_table_rows(t)) + " to " + std::to_string(kMaxTableRows);
 }

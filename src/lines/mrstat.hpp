@@ -45,6 +45,29 @@ bool doubling_fits_table(const TPCM& t);
 // rows of a table of the most rows hold where they double: ten times 2 to
 // the power kMaxTableRows - 2 (about 3.09e27).
 double largest_doubling_ratio();
+// The steepest node slope (the tangent of the line angle) at which the line
+// tables compute an element's horizontal span: the span takes log(R + P) of
+// the slope P at each end and its secant R = sqrt(P^2 + 1) in double
+// precision, which tells R from -P for every |P| below 2^26; at a slope of
+// -2^26, and ever more often below it (always from -2^27 down), R + P is 0
+// and the span infinite.
+inline constexpr double kSteepestSpanSlope = 67108864.0;  // 2^26
+// The line type of case T (among those with lines) whose weight is the
+// largest: its elements' weights in water summed by magnitude (a buoyant
+// element lifts as much as it weighs; under the waterline rule the first
+// buoyant one may take any weight between its weights in water and in air,
+// and counts by the larger). In a line hanging between its ends no node
+// bears a larger vertical load, so its slope is at most that weight over the
+// horizontal load. Type 0 and no weight when no type has lines.
+struct TableWeight {
+  std::int32_t type;  // the line type, 0: none
+  double weight;      // kips or metric tons
+};
+TableWeight heaviest_table_weight(const TPCM& t);
+// Whether every row of case T's line tables has a finite span: the rows'
+// smallest nonzero load (smallest_table_load) above the heaviest table
+// weight over kSteepestSpanSlope, so that no node is as steep as that.
+bool spans_finite_in_table(const TPCM& t);
 // The rows case T can have, as the refusals of another count name them:
 // "10 to 90".
 std::string table_rows(const TPCM& t);

@@ -691,11 +691,26 @@ Limits limits_of(Range range, std::int32_t NUNTS) {
   return {bound_in(range, NUNTS, l.low), bound_in(range, NUNTS, l.high), l.open};
 }
 
-bool accepts(Range range, std::int32_t NUNTS, float x) {
+namespace {
+
+bool within_limits(Range range, std::int32_t NUNTS, float x) {
   const Limits l = limits_of(range, NUNTS);
-  if (!(x <= l.high && (l.open ? x > l.low : x >= l.low))) return false;
-  // A height a spectrum divides by holds full 32-bit precision.
-  return range != Range::WaveHeight || std::fpclassify(x) != FP_SUBNORMAL;
+  return x <= l.high && (l.open ? x > l.low : x >= l.low);
+}
+
+// A nonzero magnitude below the smallest normal 32-bit real (FLT_MIN,
+// 1.17549435E-38) holds fewer significant bits the smaller it is, and its
+// reciprocal overflows: a compliance of 1E-40 made the line stiffness
+// infinite and filled the export's line damping map with non-numbers.
+bool below_full_precision(float x) { return std::fpclassify(x) == FP_SUBNORMAL; }
+
+// What a word too small for full precision must also be.
+constexpr std::string_view kDivisible = " that is not too small to divide by";
+
+}  // namespace
+
+bool accepts(Range range, std::int32_t NUNTS, float x) {
+  return within_limits(range, NUNTS, x) && !below_full_precision(x);
 }
 
 std::string within_text(Range range, std::int32_t NUNTS) {
@@ -710,9 +725,9 @@ std::string within_text(Range range, std::int32_t NUNTS) {
     return "a number from " + number_text(l.low) + " to " + number_text(l.high) + unit + " (-" + knots + " to " +
            knots + " knots on its page)";
   }
+  // A spectrum divides by a height, which says so whatever its value.
   if (range == Range::WaveHeight) {
-    return "a number from " + number_text(l.low) + " to " + number_text(l.high) + unit +
-           " that is not too small to divide by";
+    return "a number from " + number_text(l.low) + " to " + number_text(l.high) + unit + std::string(kDivisible);
   }
   if (l.open && l.low == 0.0f) return "a positive number up to " + number_text(l.high) + unit;
   if (l.open) return "a number above " + number_text(l.low) + " up to " + number_text(l.high) + unit;
@@ -720,7 +735,9 @@ std::string within_text(Range range, std::int32_t NUNTS) {
 }
 
 std::string outside_text(Range range, std::int32_t NUNTS, float x) {
-  return "is " + value_text(x, ValueDigits::Exact) + "; it must be " + within_text(range, NUNTS);
+  std::string must = within_text(range, NUNTS);
+  if (within_limits(range, NUNTS, x) && below_full_precision(x) && !must.ends_with(kDivisible)) must += kDivisible;
+  return "is " + value_text(x, ValueDigits::Exact) + "; it must be " + must;
 }
 
 std::span<const CaseWord> judged_case_words() { return kCaseWords; }

@@ -42,7 +42,7 @@ enum class Range : std::int32_t {
   Area,                      // ft^2 or m^2, 0 up to kLargestArea
   PositiveArea,              // ft^2 or m^2, above 0 up to kLargestArea
   Period,                    // s, above 0 up to kLargestPeriod
-  WaveHeight,                // ft or m, within kHighestWave ft either way, at full 32-bit precision
+  WaveHeight,                // ft or m, within kHighestWave ft either way (its refusal says it is divided by)
   VesselSpeed,               // ft/s or m/s, within kFastestVessel knots of 1.687 ft/s either way
   WindSpeed,                 // knots, within kStrongestWind either way
   CurrentSpeed,              // knots, within kStrongestCurrent either way
@@ -72,13 +72,16 @@ enum class Range : std::int32_t {
   UserPeakFactor,            // -kLargestValue (none) up to kLargestPeakFactor
 };
 
-// The values a range accepts: LOW (or above it, when OPEN) to HIGH.
+// The limits of a range: LOW (or above it, when OPEN) to HIGH.
 struct Limits {
   float low;
   float high;
   bool open;  // LOW itself is refused
 };
 Limits limits_of(Range range, std::int32_t NUNTS);
+// Whether RANGE takes X: within its limits, and 0 or of a magnitude no
+// smaller than the smallest normal 32-bit real (FLT_MIN), which holds full
+// precision, in every range alike.
 bool accepts(Range range, std::int32_t NUNTS, float x);
 
 // A bound as the refusals print it: "999.99", "99,999.9", "1E+15".
@@ -88,7 +91,9 @@ std::string number_text(float x);
 // 720 degrees", "a positive number up to 9,999.9 ft", in the case's units.
 std::string within_text(Range range, std::int32_t NUNTS);
 // A refusal's words for the value X outside the range: "is 1000000; it
-// must be a number from -720 to 720 degrees", "is NaN; it must be ...".
+// must be a number from -720 to 720 degrees", "is NaN; it must be ...";
+// within the limits but too small for full precision, "is 1E-40; it must be
+// a number from -720 to 720 degrees that is not too small to divide by".
 // The value has the fewest digits that read back as it, so that one just
 // beyond a bound does not read as the bound.
 std::string outside_text(Range range, std::int32_t NUNTS, float x);

@@ -47,10 +47,6 @@ using Finding = std::optional<std::string>;
 
 std::string finding(std::string_view text) { return " ++> " + std::string(text); }
 
-// A positive number a stage can divide by: not so small that 32-bit reals
-// hold it without full precision, where a quotient overflows.
-bool divisor(float x) { return x > 0.0f && std::isnormal(x) && std::isfinite(x); }
-
 // ---- The vessels.
 
 struct VesselPages {
@@ -93,21 +89,20 @@ Finding hull_type(const VesselBlock& v, const VesselPages& p) {
                  "; a vessel of a tow takes hull type 1 (ship/barge/tanker) or 4 (disc-shaped vessel).");
 }
 
-// The particulars the hull models and the load preparation divide by: each
-// within its judged range and, being a divisor, at full 32-bit precision.
-// The refusal names the particular, its value and its range as every
-// judged word's does.
+// The particulars the hull models and the load preparation divide by,
+// judged before the other words (the waterline's proportions divide by
+// them): each positive within its judged range, at full 32-bit precision
+// as every judged word. The refusal names the particular, its value and its
+// range as every judged word's does.
 Finding hull_divisors(const VesselBlock& v, const VesselPages& p) {
   constexpr float VesselBlock::*kDivisors[] = {&VesselBlock::DISPL, &VesselBlock::AWP, &VesselBlock::LWL,
                                                 &VesselBlock::BWL, &VesselBlock::DRAFT};
   for (const VesselWord& w : judged_vessel_words()) {
     if (std::ranges::find(kDivisors, w.word) == std::end(kDivisors)) continue;
     const float x = v.*w.word;
-    const bool in_range = accepts(w.range, tpcm.NUNTS, x);
-    if (in_range && divisor(x)) continue;
+    if (accepts(w.range, tpcm.NUNTS, x)) continue;
     return finding("The " + std::string(p.name) + "'s " + std::string(w.label) + " (" +
-                   page_item(p.hydrostatics, w.item) + ") " + outside_text(w.range, tpcm.NUNTS, x) +
-                   (in_range ? " that is not too small to divide by." : "."));
+                   page_item(p.hydrostatics, w.item) + ") " + outside_text(w.range, tpcm.NUNTS, x) + ".");
   }
   return std::nullopt;
 }
@@ -282,7 +277,10 @@ Finding subline_values(const TPCM& t) {
 
 // The line tables' number of points: the range the line table stage builds
 // them in for the stages this case runs (its smallest and largest loads
-// judged first), which is the one its own stop names. The yaw table's rows
+// judged first: the largest above five times the smallest where the rows
+// double, the smallest where the heaviest line's spans stay finite, and
+// where the rows double within the ratio the rows hold), which is the one
+// its own stop names. The yaw table's rows
 // are counted by it too (one interval at least, 90 rows at most, inside that
 // range); the refusal says so while the table is read. Where the rows
 // double, the largest and smallest loads are judged first: the stage stops
@@ -301,6 +299,24 @@ Finding table_points(const TPCM& t, const StepPlan& plan) {
                           "above " + value_text(5.0f * hmin) + kips_or_t +
                               ", five times the smallest nonzero load the rows double from (HMIN, " +
                               value_text(hmin) + kips_or_t + ")"));
+  }
+  if (!spans_finite_in_table(t)) {
+    // At the smallest load the heaviest line hangs so steeply that the
+    // rows' spans are infinite; the bound is that line's own weight over
+    // the steepest slope whose span is computed, the same line and bound in
+    // either unit system.
+    const TableWeight heaviest = heaviest_table_weight(t);
+    const std::string value =
+        v.HMIN > 0.0f ? value_text(v.HMIN, ValueDigits::Exact)
+                      : "0, which makes the rows double from " + value_text(smallest_table_load(t)) + kips_or_t;
+    const std::string bound = value_text(static_cast<float>(heaviest.weight / kSteepestSpanSlope)) + kips_or_t;
+    const std::string weight = value_text(static_cast<float>(heaviest.weight)) + kips_or_t;
+    return finding(judged("the smallest nonzero load of the line tables",
+                          page_item(kTowlinePage, kTableSmallestLoadItem), value,
+                          "above " + bound + ", the weight in water of line type " + value_text(heaviest.type) +
+                              " (" + weight + ") over 2^26 (" +
+                              value_text(static_cast<std::int32_t>(kSteepestSpanSlope)) +
+                              "), the steepest slope at which the line tables compute a line's horizontal span"));
   }
   if (!doubling_fits_table(t)) {
     // Each row doubles the load from HMIN up to a tenth of TLOAD; the rows
@@ -365,8 +381,9 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   }
   if (Finding f = anchor_point(t)) return f;
   if (Finding f = judged_word_outside_range(t, plan)) return f;
-  if (Finding f = table_points(t, plan)) return f;
+  // The sublines' weights bound the line tables' smallest load.
   if (Finding f = subline_values(t)) return f;
+  if (Finding f = table_points(t, plan)) return f;
   if (Finding f = periods_on_the_grid(t)) return f;
   if (Finding f = regular_waves(t, plan)) return f;
   if (Finding f = storm_duration(t, plan)) return f;

@@ -1,9 +1,10 @@
 // Values of a case that no stage of a run can work with: the checks the run
 // makes after the editor's own, for words a damaged file or an unguarded
 // edit can hold (no number, infinite, beyond the range the stages' 32-bit
-// arithmetic and the reports' fields hold, or a hull this program's case
-// cannot describe). A value is judged only where the run reads it: a switch
-// that is off, or a stage the plan leaves out, reads nothing.
+// arithmetic and the reports' fields hold, too small for a 32-bit real's
+// full precision, or a hull this program's case cannot describe). A value
+// is judged only where the run reads it: a switch that is off, or a stage
+// the plan leaves out, reads nothing.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "lines/catenary.hpp"
+#include "lines/mrstat.hpp"
 #include "lines/solve.hpp"
 #include "lines/line_case.hpp"
 #include "platform/units.hpp"
@@ -37,6 +38,33 @@ TEST(ElementFunctions, InextensibleReducesToTheCatenaryIntegrals) {
     EXPECT_DOUBLE_EQ(ZFCN(r, 1, beta), r);
     EXPECT_NEAR(XFCN(r, q, 1, beta), std::asinh(q), 1e-14);
     EXPECT_NEAR(DCSPHI(q) * DCSPHI(q) + DSNPHI(q) * DSNPHI(q), 1.0, 1e-15);
+  }
+}
+
+// The steepest slope whose span the line tables compute: XFCN takes
+// log(R + P), and at a slope of -2^26 (and always from -2^27 down) the
+// secant R = sqrt(P^2 + 1) is -P in double precision, so that the span's
+// log is -infinity; every slope of smaller magnitude, to the last double
+// below 2^26, keeps it a number:
+// asinh(P), the inextensible integral, within the rounding of R (half an
+// ulp of P against R + P = 1/(2|P|): a factor of 2 near the edge, 2e-8 at
+// a slope of -1e4).
+TEST(ElementFunctions, SpansAreNumbersUpToTheSteepestSlope) {
+  const double beta[3] = {0.0, 0.0, 0.0};
+  const double steepest = kSteepestSpanSlope;
+  EXPECT_EQ(steepest, std::ldexp(1.0, 26));
+  struct Row {
+    double slope;
+    double tolerance;  // of XFCN against asinh
+  };
+  const Row rows[] = {{-1e4, 1e-6}, {-1e6, 1e-2}, {-std::nextafter(steepest, 0.0), 2.0}, {1e30, 1e-14}};
+  for (const Row& r : rows) {
+    const double x = XFCN(SECFCN(r.slope), r.slope, 1, beta);
+    EXPECT_TRUE(std::isfinite(x)) << r.slope;
+    EXPECT_NEAR(x, std::asinh(r.slope), r.tolerance) << r.slope;
+  }
+  for (double slope : {-steepest, -2.0 * steepest, -1e20}) {
+    EXPECT_EQ(XFCN(SECFCN(slope), slope, 1, beta), -HUGE_VAL) << slope;
   }
 }
 

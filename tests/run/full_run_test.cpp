@@ -31,6 +31,7 @@
 #include "run/run_outcome.hpp"
 #include "support/linked_state.hpp"
 #include "support/console_session.hpp"
+#include "support/run_file_scan.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
 #include "support/stat_rows.hpp"
@@ -60,6 +61,7 @@ struct FullRun {
   std::unique_ptr<TPCM> saved;                // the case as the run found it on disk
   std::string hardat, lowdat;                 // the case files before the run
   std::map<std::string, std::string> files;   // every file after the run
+  std::vector<std::string> faults;            // its files' fields no report may hold (support/run_file_scan.hpp)
   const std::string& text(const std::string& name) const {
     static const std::string none;
     const auto it = files.find(name);
@@ -101,6 +103,7 @@ FullRun run_variant(const Variant& v) {
     if (!e.is_regular_file()) continue;
     r.files[fs::relative(e.path(), session.dir()).generic_string()] = ConsoleSession::read_file(e.path());
   }
+  r.faults = testing::faults_in_run_files(session.dir());
   if (const auto keep = kept_runs_folder()) {
     const fs::path to = *keep / v.name;
     fs::remove_all(to);
@@ -588,6 +591,9 @@ void check_complete_run(const FullRun& r, std::string_view goldens, bool export_
   EXPECT_EQ(r.names(), expected_files(*r.saved, export_files));
   EXPECT_EQ(r.text("HARDAT"), r.hardat);
   EXPECT_EQ(r.text("LOWDAT"), r.lowdat);
+  // No file of the run, the export's support files included, holds a
+  // non-number, a field of asterisks or numbers run together.
+  EXPECT_EQ(r.faults, std::vector<std::string>{});
   if (kept_runs_folder()) return;  // the goldens are being rewritten
   for (const std::string& report : reports_of(r)) {
     EXPECT_EQ(r.text(report), golden_of(std::string(goldens), report)) << report;

@@ -19,6 +19,7 @@
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
+#include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "run/judged_words.hpp"
@@ -31,6 +32,7 @@
 #include "support/run_file_scan.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
+#include "util/value_text.hpp"
 
 namespace harlox {
 namespace {
@@ -574,6 +576,52 @@ const Judged kRows[] = {
     {"SublineCompliance", [](TPCM& t) { t.ALPHA(2, 1, 1) = -3e38f; },
      "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) is -3E+38; it must be a number "
      "from -1E+15 to 1E+15."},
+    // A nonzero magnitude below the smallest normal 32-bit real, which holds
+    // full precision and whose reciprocal overflows, in each list of words
+    // the run judges: the case's, a vessel's, the yaw table's moments, the
+    // motion-report points, the sublines' values and compliances, the
+    // regular wave. Zero stays where the range takes it.
+    {"HeadingBelowFullPrecision",
+     [](TPCM& t) {
+       testing::swell_toward_150(t);
+       t.SWLHDG = -1e-40f;
+     },
+     "The swell heading (page 27, item 4) is -1E-40; it must be a number from -720 to 720 degrees that is not too "
+     "small to divide by."},
+    {"HeadingOfZero",
+     [](TPCM& t) {
+       testing::swell_toward_150(t);
+       t.SWLHDG = 0.0f;
+     },
+     ""},
+    {"TugsKmtBelowFullPrecision", [](TPCM& t) { t.v2.VKMT = 1e-45f; },
+     "The tug's KMT (page 9, item 2) is 1E-45; it must be a number from -9,999.9 to 9,999.9 ft that is not too small "
+     "to divide by."},
+    {"YawTableMomentBelowFullPrecision",
+     [](TPCM& t) {
+       yaw_table(t);
+       t.v1.AUXTRQ(2) = 1e-40f;
+     },
+     "The barge's yaw table moment 2 (AUXTRQ(2); YAWTBL turns the table on) is 1E-40; it must be a number from "
+     "-999,999 to 999,999 ft-kips that is not too small to divide by."},
+    {"TowpointBelowFullPrecision", [](TPCM& t) { t.v1.RACC(2, 1) = 1e-40f; },
+     "The barge's towline attachment point (page 17, item 7) is 1E-40; it must be a number from -9,999.9 to 9,999.9 "
+     "ft that is not too small to divide by."},
+    {"SublineWeightBelowFullPrecision", [](TPCM& t) { t.DRYWT(1, 1) = 1e-40f; },
+     "The dry weight of subline 1 of line type 1 (page 20, item 7) is 1E-40; it must be a number from -10 to 10 "
+     "kips/ft that is not too small to divide by."},
+    {"SublineComplianceBelowFullPrecision", [](TPCM& t) { t.ALPHA(1, 1, 1) = -1e-40f; },
+     "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is -1E-40; it must be a number "
+     "from -1E+15 to 1E+15 that is not too small to divide by."},
+    {"SublineComplianceOfZero", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.0f; }, ""},
+    {"SublineComplianceAtFullPrecision", [](TPCM& t) { t.ALPHA(1, 1, 1) = std::numeric_limits<float>::min(); }, ""},
+    {"RegularWaveSlopeBelowFullPrecision",
+     [](TPCM& t) {
+       t.LSLPHT = 1;
+       t.SLPHT = 1e-40f;
+     },
+     "The regular wave slope (page 25, item 4) is 1E-40; it must be a number from -720 to 720 degrees that is not too "
+     "small to divide by."},
 };
 
 class JudgedWords : public ::testing::TestWithParam<Judged> {};
@@ -611,6 +659,40 @@ std::string refusal_of(void (*change)(TPCM&)) {
   if (!stop) return "";
   EXPECT_EQ(stop->status, kExitCaseNotRun);
   return stop->cause;
+}
+
+// Every range, in either unit system, refuses a nonzero magnitude below the
+// smallest normal 32-bit real (FLT_MIN) and takes the smallest normal one
+// and zero where its limits hold them. The refusal of such a value adds
+// that it is too small to divide by to what the value must be, once; a
+// value of a sign the range does not take is refused for its limits alone.
+TEST(JudgedWordRefusal, NothingBelowFullPrecision) {
+  constexpr float kSmallest = std::numeric_limits<float>::min();
+  const float below[] = {1e-40f, -1e-40f, std::numeric_limits<float>::denorm_min(), std::nextafter(kSmallest, 0.0f),
+                         -std::nextafter(kSmallest, 0.0f)};
+  const std::string divide = " that is not too small to divide by";
+  for (std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
+    for (int i = 0; i <= static_cast<int>(Range::UserPeakFactor); ++i) {
+      const Range range = static_cast<Range>(i);
+      SCOPED_TRACE("range " + std::to_string(i) + (units == kUnitsMetric ? " metric" : " English"));
+      const Limits l = limits_of(range, units);
+      const auto held = [&](float x) { return x <= l.high && (l.open ? x > l.low : x >= l.low); };
+      EXPECT_EQ(accepts(range, units, 0.0f), held(0.0f));
+      EXPECT_EQ(accepts(range, units, kSmallest), held(kSmallest));
+      EXPECT_EQ(accepts(range, units, -kSmallest), held(-kSmallest));
+      std::string within = within_text(range, units);
+      if (within.ends_with(divide)) within.erase(within.size() - divide.size());
+      for (float x : below) {
+        SCOPED_TRACE(x);
+        EXPECT_FALSE(accepts(range, units, x));
+        const std::string value = value_text(x, ValueDigits::Exact);
+        const bool sign_held = held(std::copysign(kSmallest, x));
+        const std::string must = within + (sign_held ? divide : "");
+        EXPECT_EQ(outside_text(range, units, x).substr(0, 3 + value.size()), "is " + value);
+        EXPECT_TRUE(outside_text(range, units, x).ends_with("; it must be " + must)) << outside_text(range, units, x);
+      }
+    }
+  }
 }
 
 // A refusal names the value it refuses, as a switch's does: no number, an
@@ -850,6 +932,61 @@ TEST(JudgedWordRefusal, ForceBounds) {
   }
 }
 
+// A value too small for full 32-bit precision, converted by the editor,
+// is refused alike in the metric case, which names the converted value:
+// the editor's factors (a length by 0.3048, a load by 0.45359237, a
+// compliance by its inverse, a weight per length by 1.48816) leave it as
+// small.
+TEST(JudgedWordRefusal, BelowFullPrecisionInEitherUnitSystem) {
+  struct Row {
+    const char* name;
+    void (*on)(TPCM&);         // brings the word in and sets it to 1E-40
+    const char* english;       // the refusal
+    const char* metric;        // the refusal of the converted case
+  };
+  const Row rows[] = {
+      {"moment evaluation point", [](TPCM& t) { t.RMCTR(1) = 1e-40f; },
+       "The moment evaluation point (page 17, item 9) is 1E-40; it must be a number from -9,999.9 to 9,999.9 ft that "
+       "is not too small to divide by.",
+       "The moment evaluation point (page 17, item 9) is 3.048E-41; it must be a number from -9,999.9 to 9,999.9 m "
+       "that is not too small to divide by."},
+      {"swell height",
+       [](TPCM& t) {
+         testing::swell_toward_150(t);
+         t.SWELHT = 1e-40f;
+       },
+       "The swell height (page 27, item 6) is 1E-40; it must be a number from -100 to 100 ft that is not too small to "
+       "divide by.",
+       "The swell height (page 27, item 6) is 3.048E-41; it must be a number from -30.48 to 30.48 m that is not too "
+       "small to divide by."},
+      {"smallest table load", [](TPCM& t) { t.v1.HMIN = 1e-40f; },
+       "The smallest nonzero load of the line tables (page 17, item 3) is 1E-40; it must be a number from 0 to 999,999 "
+       "kips that is not too small to divide by.",
+       "The smallest nonzero load of the line tables (page 17, item 3) is 4.5359E-41; it must be a number from 0 to "
+       "999,999 t that is not too small to divide by."},
+      {"compliance", [](TPCM& t) { t.ALPHA(1, 1, 1) = 1e-40f; },
+       "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is 1E-40; it must be a "
+       "number from -1E+15 to 1E+15 that is not too small to divide by.",
+       "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is 2.2046E-40; it must be a "
+       "number from -1E+15 to 1E+15 that is not too small to divide by."},
+      {"immersed weight", [](TPCM& t) { t.WETWT(1, 1) = -1e-40f; },
+       "The immersed weight of subline 1 of line type 1 (page 20, item 6) is -1E-40; it must be a number from -10 to "
+       "10 kips/ft that is not too small to divide by.",
+       "The immersed weight of subline 1 of line type 1 (page 20, item 6) is -1.48815E-40; it must be a number from "
+       "-14.88 to 14.88 t/m that is not too small to divide by."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::ConsoleSession session;
+    testing::new_case();
+    testing::valid_tow();
+    r.on(tpcm);
+    EXPECT_EQ(cause_of_tpcm(), r.english);
+    ASSERT_TRUE(convert_case_units());
+    EXPECT_EQ(cause_of_tpcm(), r.metric);
+  }
+}
+
 // A bound set by the widest number a report field prints in the case's own
 // unit is the same number in both unit systems: a metric tow in 4,000 m of
 // water, with a wind area of 20,000 m^2 or a table load of 500,000 t (each
@@ -1031,14 +1168,14 @@ TEST(JudgedWordRefusal, DoublingRowsEndInTheTable) {
 // largest load TLOAD, the crossover row trunc(log2(0.1 TLOAD / HMIN)) + 1
 // must leave the linear step the two rows after it in a table of the most
 // points, 90: it is at most 88, so 0.1 TLOAD / HMIN < 2^88 and TLOAD / HMIN
-// < 10 x 2^88 = 3.0948501e27. A smaller HMIN, down to one too small for full
-// 32-bit precision (whose ratio overflows), is refused naming HMIN, TLOAD
+// < 10 x 2^88 = 3.0948501e27. A smaller HMIN is refused naming HMIN, TLOAD
 // and that ratio, not the number of points no count of which could hold
 // it; the line table stage, given the same case, stops too. For TLOAD of
 // 100 kips the bound is 10 x 2^-88 = 3.2311743e-26 kips (exact in 32 bits,
 // the crossover row 89); a hundred-thousandth above it the crossover row is
 // 88 and 90 points take it. The tug moored alone keeps the towline's words
-// of the first block.
+// of the first block. The towline weighs nothing in water here: a line of
+// weight bounds HMIN far above (SmallestTableLoadKeepsTheSpansFinite).
 TEST(JudgedWordRefusal, SmallestTableLoadTheRowsHold) {
   struct Row {
     const char* name;
@@ -1054,7 +1191,6 @@ TEST(JudgedWordRefusal, SmallestTableLoadTheRowsHold) {
       "TLOAD.";
   const std::string hmin = "The smallest nonzero load of the line tables (page 17, item 3) is ";
   const std::string nothing;
-  const std::string too_small_1e40 = hmin + "1E-40" + english_rows;
   const std::string too_small_1e30 = hmin + "1E-30" + english_rows;
   const std::string at_bound = hmin + "3.2311743E-26" + english_rows;
   // 45.359248 t (the editor's 100 kips) over 3.0948501e27.
@@ -1063,14 +1199,24 @@ TEST(JudgedWordRefusal, SmallestTableLoadTheRowsHold) {
              "the largest ratio of the two that the 90 rows of the line tables hold as they double from HMIN up to a "
              "tenth of TLOAD.";
   const std::string points_89 = "The number of points in the line tables (page 17, item 4) is 89; it must be 90 to 90.";
+  static const auto weightless = [](TPCM& t) { t.WETWT(1, 1) = 0.0f; };
   const Row rows[] = {
-      {"NoFullPrecision", [](TPCM&) {}, 1e-40f, 90, too_small_1e40.c_str()},
-      {"FarBelowTheBound", [](TPCM&) {}, 1e-30f, 90, too_small_1e30.c_str()},
-      {"AtTheBound", [](TPCM&) {}, kBound, 90, at_bound.c_str()},
-      {"JustAboveTheBound", [](TPCM&) {}, kBound * 1.00001f, 90, nothing.c_str()},
-      {"JustAboveTheBoundTooFewPoints", [](TPCM&) {}, kBound * 1.00001f, 89, points_89.c_str()},
-      {"Metric", metric_tow, 1e-30f, 90, metric_1e30.c_str()},
-      {"TugMooredAlone", [](TPCM& t) { t.v1.IANC = 1; }, 1e-40f, 90, too_small_1e40.c_str()},
+      {"FarBelowTheBound", weightless, 1e-30f, 90, too_small_1e30.c_str()},
+      {"AtTheBound", weightless, kBound, 90, at_bound.c_str()},
+      {"JustAboveTheBound", weightless, kBound * 1.00001f, 90, nothing.c_str()},
+      {"JustAboveTheBoundTooFewPoints", weightless, kBound * 1.00001f, 89, points_89.c_str()},
+      {"Metric",
+       [](TPCM& t) {
+         weightless(t);
+         metric_tow(t);
+       },
+       1e-30f, 90, metric_1e30.c_str()},
+      {"TugMooredAlone",
+       [](TPCM& t) {
+         weightless(t);
+         t.v1.IANC = 1;
+       },
+       1e-30f, 90, too_small_1e30.c_str()},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -1085,6 +1231,141 @@ TEST(JudgedWordRefusal, SmallestTableLoadTheRowsHold) {
     // The line table stage on the same case stops for its rows where the
     // check refuses, and only there.
     EXPECT_EQ(out.stop.has_value(), std::string(r.refusal) != "") << (out.stop ? out.stop->cause : "no stop");
+  }
+}
+
+// Whether every span of the line tables LINCOM holds (every row, layer and
+// table of the case in tpcm) is a number.
+bool spans_finite() {
+  const LINCOM& L = lincom;
+  for (std::int32_t t = 1; t <= tpcm.NTYP; ++t) {
+    for (std::int32_t k = 1; k <= tpcm.NLAYER; ++k) {
+      for (std::int32_t r = 1; r <= tpcm.v1.NUMTAB(); ++r) {
+        if (!std::isfinite(L.ANCDST(r, k, t))) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The towline of the valid tow in two halves of 900 ft, the lower one
+// buoyant: it lifts 6.3 lbs/ft and weighs 1 lbs/ft in air.
+void buoyant_lower_half(TPCM& t) {
+  t.NELEM(1) = 2;
+  t.SLEN(1, 1) = t.SLEN(2, 1) = 900.0f;
+  t.WETWT(2, 1) = -0.0063f;
+  t.DRYWT(2, 1) = 0.001f;
+  t.DIAM(2, 1) = 2.0f;
+  t.TBRK(2, 1) = 300.0f;
+  t.ALPHA(1, 2, 1) = 5.6e-6f;
+  t.SCOMP()(2, 1) = "BUOYED";
+}
+
+// At a small horizontal load H a line hangs steeply, the slope at each node
+// its vertical load over H; the rows' spans take log(R + P) of each node's
+// slope P and secant R = sqrt(P^2 + 1), and at a slope of -2^26 (always from
+// -2^27 down) R + P is 0 in double precision and the span infinite: the
+// line table report of
+// the whole-run tow printed "Infinity" separations and its statics stopped
+// for the iteration of the mean position. No node of a line hanging between
+// its ends bears more than the line's weight (its sublines' weights in water
+// by magnitude), so HMIN is refused up to that weight over 2^26: for the
+// towline of the valid tow, 1,800 ft of 6.3 lbs/ft, 11.34 kips over 2^26,
+// 1.68979E-07 kips; converted by the editor, 5.14374 t (11.34 x 0.45359237)
+// over 2^26, 7.66477E-08 t, the same bound, which the converted case meets
+// alike. Far below it the line table stage, given the case, makes infinite
+// spans; just above it every span is finite and the statics solve the tow.
+// A buoyant subline counts by its lift, and under the waterline rule (which
+// may take its weight in air) by the larger of its lift and that weight.
+// With no smallest load given, the default the rows start from is judged.
+TEST(JudgedWordRefusal, SmallestTableLoadKeepsTheSpansFinite) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);  // to the valid tow, before HMIN
+    float hmin;
+    bool metric;            // the case converted by the editor, HMIN with it
+    const char* refusal;    // "" when accepted
+    bool infinite;          // refused, and the line table stage makes infinite spans of the case
+  };
+  const std::string hmin = "The smallest nonzero load of the line tables (page 17, item 3) is ";
+  const std::string english = "; it must be above 1.68979E-07 kips, the weight in water of line type 1 (11.34 kips) "
+                              "over 2^26 (67108864), the steepest slope at which the line tables compute a line's "
+                              "horizontal span.";
+  const std::string metric = "; it must be above 7.66477E-08 t, the weight in water of line type 1 (5.14374 t) over "
+                             "2^26 (67108864), the steepest slope at which the line tables compute a line's "
+                             "horizontal span.";
+  const std::string far_below = hmin + "1E-20" + english;
+  const std::string just_below = hmin + "1.68E-07" + english;
+  // As the editor's 32-bit factor converts 1E-20 and 1.68E-07 kips.
+  const std::string metric_far_below = hmin + "4.5359245E-21" + metric;
+  const std::string metric_just_below = hmin + "7.6203534E-08" + metric;
+  const std::string waterline_rule =
+      hmin + "2.5E-07; it must be above 2.53469E-07 kips, the weight in water of line type 1 (17.01 kips) over 2^26 "
+             "(67108864), the steepest slope at which the line tables compute a line's horizontal span.";
+  const auto none = [](TPCM&) {};
+  const Row rows[] = {
+      {"FarBelow", none, 1e-20f, false, far_below.c_str(), true},
+      {"JustBelow", none, 1.68e-7f, false, just_below.c_str(), false},
+      {"JustAbove", none, 1.70e-7f, false, "", false},
+      {"MetricFarBelow", none, 1e-20f, true, metric_far_below.c_str(), true},
+      {"MetricJustBelow", none, 1.68e-7f, true, metric_just_below.c_str(), false},
+      {"MetricJustAbove", none, 1.70e-7f, true, "", false},
+      {"TugMooredAloneFarBelow", [](TPCM& t) { t.v1.IANC = 1; }, 1e-20f, false, far_below.c_str(), true},
+      {"TugMooredAloneJustAbove", [](TPCM& t) { t.v1.IANC = 1; }, 1.70e-7f, false, "", false},
+      {"BuoyantHalfFarBelow", buoyant_lower_half, 1e-20f, false, far_below.c_str(), true},
+      {"BuoyantHalfJustBelow", buoyant_lower_half, 1.68e-7f, false, just_below.c_str(), false},
+      // Four sublines of 99,999.9 ft at 10 kips/ft: the default smallest
+      // load, 0.05 kips, is too small for them.
+      {"DefaultLoadOfTheHeaviestLine",
+       [](TPCM& t) {
+         t.NELEM(1) = 4;
+         for (std::int32_t i = 1; i <= 4; ++i) {
+           t.SLEN(i, 1) = 99999.9f;
+           t.WETWT(i, 1) = t.DRYWT(i, 1) = 10.0f;
+           t.DIAM(i, 1) = 2.0f;
+           t.TBRK(i, 1) = 300.0f;
+           t.SCOMP()(i, 1) = "CHAIN";
+         }
+       },
+       0.0f, false,
+       "The smallest nonzero load of the line tables (page 17, item 3) is 0, which makes the rows double from 0.05 "
+       "kips; it must be above 0.0596046 kips, the weight in water of line type 1 (4000000 kips) over 2^26 (67108864), "
+       "the steepest slope at which the line tables compute a line's horizontal span.",
+       false},
+      // 900 ft of 6.3 and 900 ft of 12.6 lbs/ft.
+      {"WaterlineRule",
+       [](TPCM& t) {
+         buoyant_lower_half(t);
+         t.DRYWT(2, 1) = 0.0126f;
+         t.WLFLAG = 1;
+       },
+       2.5e-7f, false, waterline_rule.c_str(), false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::reset_linked_state();
+    testing::ConsoleSession session({""});  // the line table stage's pause
+    testing::new_case();
+    testing::valid_tow();
+    r.change(tpcm);
+    tpcm.v1.HMIN = r.hmin;
+    tpcm.v1.NTAB = 90;
+    if (r.metric) {
+      ASSERT_TRUE(convert_case_units());
+    }
+    const TableOutcome out = refusal_and_table_stop();
+    EXPECT_EQ(out.refusal, r.refusal);
+    if (!std::string(r.refusal).empty()) {
+      // Far below the bound the stage builds the tables of the refused
+      // case with some span infinite.
+      if (r.infinite) {
+        EXPECT_FALSE(out.stop.has_value()) << out.stop->cause;
+        EXPECT_FALSE(spans_finite());
+      }
+      continue;
+    }
+    EXPECT_EQ(testing::run_through_statics(), testing::kNoStop) << testing::file_text(session, "Diagnostics.ktxt");
+    EXPECT_TRUE(spans_finite());
   }
 }
 
@@ -1144,16 +1425,24 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
   }
 }
 
-// Whole runs of the line tables' smallest load and of a subline's
-// diameter and length. An HMIN too small for full 32-bit precision (whose
-// load ratio overflowed the crossover row, which stopped the run in the line
-// table stage) is refused before any stage, on the tow and on the tug moored
-// alone. A diameter at the largest value the run accepts is printed in the
-// line tables' report with a blank before it, in inches and, in a case the
-// editor converted, in millimetres; so is the longest subline after an
-// eight-letter name; and a scan of every report finds no fields run
-// together, in both variants.
-TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestSubline) {
+// Whole runs at the bounds of the line tables' smallest load and of a
+// subline's compliance, diameter and length. An HMIN too small for full
+// 32-bit precision is refused before any stage as every such word; one too
+// small for the towline's weight (1E-20 kips: the line table report printed
+// 42 "Infinity" separations and the statics stopped, "Iteration failure in
+// mean position determination") is refused naming HMIN and the bound, on
+// the tow and on the tug moored alone; just above that bound the run
+// completes, in either unit system. A compliance too small for full
+// precision (the export's tow with alpha 1 at 1E-40 ran to status 0 with
+// some 9,400 non-numbers in its line damping map, and at 1E-45 stopped for
+// a line with no load) is refused; at the smallest normal 32-bit value the
+// run completes. A diameter at the largest value the run accepts is printed
+// in the line tables' report with a blank before it, in inches and, in a
+// case the editor converted, in millimetres; so is the longest subline
+// after an eight-letter name. A run that completes leaves no non-number,
+// field of asterisks or numbers run together in any file, "td_aux"
+// included, in both variants.
+TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
   struct Row {
     const char* name;
     void (*change)(TPCM&);
@@ -1170,17 +1459,68 @@ TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestSubline) {
     t.SLEN(1, 1) = limits_of(Range::Length, t.NUNTS).high;
     t.SCOMP()(1, 1) = "POLYESTR";
   };
-  const std::string hmin_refusal =
-      "harlox: The smallest nonzero load of the line tables (page 17, item 3) is 1E-40; it must be above ";
+  // The whole-run tow's 90 points hold the 26 rows that double from it to
+  // a tenth of 100 kips.
+  static const auto smallest_load_just_above = [](TPCM& t) { t.v1.HMIN = 1.70e-7f; };
+  static const auto export_with_compliance = [](TPCM& t, float alpha) {
+    t.v1.WriteAuxDatFiles = 1;
+    t.ALPHA(1, 1, 1) = alpha;
+  };
+  const std::string hmin = "harlox: The smallest nonzero load of the line tables (page 17, item 3) is ";
+  const std::string hmin_subnormal = hmin + "1E-40; it must be a number from 0 to 999,999 kips that is not too small "
+                                            "to divide by.\n";
+  const std::string hmin_steep = hmin + "1E-20; it must be above 1.68979E-07 kips, the weight in water of line type 1 "
+                                        "(11.34 kips) over 2^26 (67108864), the steepest slope at which the line "
+                                        "tables compute a line's horizontal span.\n";
+  const std::string alpha =
+      "harlox: The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is ";
+  const std::string alpha_must = "; it must be a number from -1E+15 to 1E+15 that is not too small to divide by.\n";
+  const std::string alpha_1e40 = alpha + "1E-40" + alpha_must;
+  const std::string alpha_1e45 = alpha + "1E-45" + alpha_must;
   const Row rows[] = {
       {"LoadWithoutFullPrecision", [](TPCM& t) { t.v1.HMIN = 1e-40f; }, false, kExitCaseNotRun,
-       hmin_refusal.c_str(), ""},
+       hmin_subnormal.c_str(), ""},
       {"TugMooredAloneLoadWithoutFullPrecision",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);
          t.v1.HMIN = 1e-40f;
        },
-       false, kExitCaseNotRun, hmin_refusal.c_str(), ""},
+       false, kExitCaseNotRun, hmin_subnormal.c_str(), ""},
+      {"LoadTooSmallForTheTowline",
+       [](TPCM& t) { t.v1.HMIN = 1e-20f; }, false, kExitCaseNotRun, hmin_steep.c_str(), ""},
+      {"TugMooredAloneLoadTooSmallForTheTowline",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.v1.HMIN = 1e-20f;
+       },
+       false, kExitCaseNotRun, hmin_steep.c_str(), ""},
+      {"LoadJustAboveTheTowlinesBound", [](TPCM& t) { smallest_load_just_above(t); }, false, 0, "", ""},
+      {"TugMooredAloneLoadJustAboveTheTowlinesBound",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         smallest_load_just_above(t);
+       },
+       false, 0, "", ""},
+      {"ExportLoadJustAboveTheTowlinesBound",
+       [](TPCM& t) {
+         smallest_load_just_above(t);
+         t.v1.WriteAuxDatFiles = 1;
+       },
+       false, 0, "", ""},
+      // 1.7E-07 kips converted, 7.71E-08 t, above the bound converted.
+      {"LoadJustAboveTheTowlinesBoundMetricLegacy",
+       [](TPCM& t) {
+         smallest_load_just_above(t);
+         metric_tow(t);
+       },
+       true, 0, "", ""},
+      {"ExportComplianceWithoutFullPrecision", [](TPCM& t) { export_with_compliance(t, 1e-40f); }, false,
+       kExitCaseNotRun, alpha_1e40.c_str(), ""},
+      {"ExportSmallestCompliance", [](TPCM& t) { export_with_compliance(t, 1e-45f); }, false, kExitCaseNotRun,
+       alpha_1e45.c_str(), ""},
+      {"ExportSmallestComplianceAtFullPrecision",
+       [](TPCM& t) { export_with_compliance(t, std::numeric_limits<float>::min()); }, false, 0, "",
+       " 0.118E-37 "},
       {"WidestDiameter", [](TPCM& t) { widest_diameter(t); }, false, 0, "", " 9999.99 "},
       {"WidestDiameterMetricLegacy",
        [](TPCM& t) {
@@ -1202,9 +1542,8 @@ TEST(JudgedWordRefusal, WholeRunsOfTheSmallestTableLoadAndTheWidestSubline) {
     testing::ConsoleSession session(testing::whole_run_keys());
     const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change, r.legacy);
     EXPECT_EQ(out.status, r.status) << out.error;
-    EXPECT_TRUE(out.error.starts_with(r.error)) << out.error;
+    EXPECT_EQ(out.error, r.error);
     if (r.status != 0) continue;
-    EXPECT_EQ(out.error, "");
     EXPECT_NE(testing::file_text(session, "RANOUT.ktxt"), "");
     EXPECT_TRUE(testing::has(testing::file_text(session, "HAROUT.ktxt"), r.harout));
     EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});

@@ -228,6 +228,14 @@ const Row kRows[] = {
     {"CurrentCyJustBeyondTheRange", [](TPCM&) { lowcof.v1.UCRCY(2) = -100.00001f; },
      "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 2: its Cy "
      "(beam-on force) at 0 degrees is -100.00001; it must be a number from -100 to 100."},
+    // A coefficient too small for full 32-bit precision; zero is taken.
+    {"CurrentCzBelowFullPrecision",
+     [](TPCM&) {
+       lowcof.v1.UCRCY(1) = 0.0f;
+       lowcof.v1.UCRCZ(2) = 1e-40f;
+     },
+     "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 2: its Cz "
+     "(yaw moment) at 0 degrees is 1E-40; it must be a number from -100 to 100 that is not too small to divide by."},
     {"CurrentEntriesAtTheirBounds",
      [](TPCM&) {
        lowcof.v1.UCRANG(1) = -720.0f;

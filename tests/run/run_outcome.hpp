@@ -21,6 +21,7 @@
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
+#include "support/run_file_scan.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
 
@@ -32,11 +33,17 @@ struct RunOutcome {
   std::string error;   // standard error
 };
 
-// harlox with these arguments in the session's folder.
+// harlox with these arguments in the session's folder. A run that ends with
+// status 0 must leave no non-number in any file of the folder, the export's
+// support files in "td_aux" included: that is checked here, for every
+// whole run of the tests.
 inline RunOutcome run_harlox(ConsoleSession& session, std::vector<std::string_view> args) {
   ::testing::internal::CaptureStderr();
   const int status = harlox_main(args);
   std::string error = ::testing::internal::GetCapturedStderr();
+  if (status == 0) {
+    EXPECT_EQ(non_numbers_in_run_files(session.dir()), std::vector<std::string>{});
+  }
   return {status, session.screen(), std::move(error)};
 }
 

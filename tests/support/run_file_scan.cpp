@@ -144,7 +144,11 @@ bool has_asterisk_field(std::string_view line) {
   return false;
 }
 
-std::vector<std::string> faults_in_run_files(const fs::path& folder, const std::vector<std::string>& skipped) {
+namespace {
+
+// The scan of both: with FIELDS, a report's fields too.
+std::vector<std::string> scan_run_files(const fs::path& folder, const std::vector<std::string>& skipped,
+                                        bool fields) {
   std::vector<std::string> faults;
   for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
     const std::string name = fs::relative(it->path(), folder).generic_string();
@@ -156,11 +160,20 @@ std::vector<std::string> faults_in_run_files(const fs::path& folder, const std::
     if (!it->is_regular_file() || !report(file)) continue;
     const Negatives negatives =
         it->path().extension() == kSupportFileExtension ? Negatives::NotSought : Negatives::Sought;
-    const std::string line = first_fault(ConsoleSession::read_file(it->path()), file != kConsole, negatives);
+    const std::string line =
+        first_fault(ConsoleSession::read_file(it->path()), fields && file != kConsole, negatives);
     if (!line.empty()) faults.push_back(name + ": " + line);
   }
   std::sort(faults.begin(), faults.end());
   return faults;
 }
+
+}  // namespace
+
+std::vector<std::string> faults_in_run_files(const fs::path& folder, const std::vector<std::string>& skipped) {
+  return scan_run_files(folder, skipped, true);
+}
+
+std::vector<std::string> non_numbers_in_run_files(const fs::path& folder) { return scan_run_files(folder, {}, false); }
 
 }  // namespace harlox::testing

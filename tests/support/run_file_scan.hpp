@@ -53,4 +53,11 @@ bool has_fused_numbers(std::string_view line, Negatives negatives = Negatives::S
 std::vector<std::string> faults_in_run_files(const std::filesystem::path& folder,
                                              const std::vector<std::string>& skipped = {});
 
+// The files of a run's folder (and its subfolders: the export's support
+// files in "td_aux") that hold a non-number, each as "name: its first such
+// line", read as faults_in_run_files reads them but for non-numbers alone:
+// what no file of a run that ended with status 0 may hold, whatever its
+// fields.
+std::vector<std::string> non_numbers_in_run_files(const std::filesystem::path& folder);
+
 }  // namespace harlox::testing

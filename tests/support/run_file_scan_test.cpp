@@ -145,7 +145,8 @@ TEST(RunFileScan, NoReviewedReportHoldsNumbersRunTogether) {
 // found with its first line (a number run into a negative one in a report,
 // not in the export's support files); the console is read for non-numbers
 // alone; the case, the binary scratch files and a skipped copy of another
-// run are not read.
+// run are not read. The scan for non-numbers alone reads the same files,
+// every subfolder among them, and passes over fields.
 TEST(RunFileScan, ReadsEveryReportOfTheFolderButTheCaseScratchAndSkippedCopies) {
   ConsoleSession session;
   const fs::path d = session.dir();
@@ -167,6 +168,9 @@ TEST(RunFileScan, ReadsEveryReportOfTheFolderButTheCaseScratchAndSkippedCopies) 
             (std::vector<std::string>{"Diagnostics.ktxt:  GX = NaN", "HAROUT2.ktxt:   1  WIRE     1800.0099999.00",
                                       "LOWOUT.ktxt:  GX =  -Inf", "XCLDAT.ktxt:  Gx   12.50-9999.90",
                                       "td_aux/map.txt: 1.0 Infinity"}));
+  EXPECT_EQ(testing::non_numbers_in_run_files(d),
+            (std::vector<std::string>{"Diagnostics.ktxt:  GX = NaN", "LOWOUT.ktxt:  GX =  -Inf",
+                                      "base/td_aux/map.txt: NaN", "td_aux/map.txt: 1.0 Infinity"}));
 }
 
 }  // namespace HARLOX_UNIT_ID
