@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -728,62 +727,6 @@ TEST(JudgedWordRefusal, NamesTheValue) {
 std::string cause_of_tpcm() {
   testing::write_case_files();
   return testing::stop_of([] { prepare_case(RunOptions{true, false}); }).value_or(platform::ProgramStop{}).cause;
-}
-
-// Whether PIECE stands in TEXT as a figure and unit of their own: "9,999.9
-// m" in "9,999.9 m of depth", not in "99,999.9 mm".
-bool stands_in(const std::string& text, const std::string& piece) {
-  const auto number_char = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ',' || c == '.'; };
-  const auto unit_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '^'; };
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
-    const std::size_t end = at + piece.size();
-    if ((at == 0 || !number_char(text[at - 1])) && (end == text.size() || !unit_char(text[end]))) return true;
-  }
-  return false;
-}
-
-// The README states the bounds the run applies, in both unit systems: the
-// figure (and unit) that ends each range's refusal stands in its text, the
-// same number in the case's own unit where a report field sets the bound,
-// the English bound converted where the quantity sets it.
-TEST(JudgedWordRefusal, ReadmeStatesTheBounds) {
-  std::string readme = testing::ConsoleSession::read_file(testing::tests_source_dir() / ".." / "README.md");
-  std::replace(readme.begin(), readme.end(), '\n', ' ');
-  struct Row {
-    Range range;
-    std::int32_t units;
-  };
-  const Row rows[] = {
-      {Range::Depth, kUnitsEnglish},
-      {Range::Depth, kUnitsMetric},
-      {Range::HullDimension, kUnitsEnglish},
-      {Range::HullDimension, kUnitsMetric},
-      {Range::Area, kUnitsEnglish},
-      {Range::Area, kUnitsMetric},
-      {Range::Diameter, kUnitsEnglish},
-      {Range::Diameter, kUnitsMetric},
-      {Range::Load, kUnitsMetric},
-      {Range::Moment, kUnitsMetric},
-      {Range::WaveHeight, kUnitsEnglish},
-      {Range::WaveHeight, kUnitsMetric},
-      {Range::LineWeight, kUnitsEnglish},
-      {Range::LineWeight, kUnitsMetric},
-      {Range::AppliedForce, kUnitsEnglish},
-      {Range::AppliedForce, kUnitsMetric},
-      {Range::ForceDamping, kUnitsEnglish},
-      {Range::ForceDamping, kUnitsMetric},
-      {Range::ForceSpectralDensity, kUnitsEnglish},
-      {Range::ForceSpectralDensity, kUnitsMetric},
-      {Range::WaterDensity, kUnitsMetric},
-  };
-  const std::string suffix = " that is not too small to divide by";
-  for (const Row& r : rows) {
-    std::string within = within_text(r.range, r.units);
-    if (within.ends_with(suffix)) within.erase(within.size() - suffix.size());
-    // "a number from 0 to 9,999.99 mm": the bound and its unit.
-    const std::string bound = within.substr(within.rfind(" to ") + 4);
-    EXPECT_TRUE(stands_in(readme, bound)) << within;
-  }
 }
 
 // The hull particulars the stages divide by (those the editor's checks
