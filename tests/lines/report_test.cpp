@@ -1,10 +1,13 @@
 // The line characteristics report: whole report and plot files of a towline
 // of one layer and of an eleven-element towline on three layers (pages of 10
 // and 1 positions, 10 and 2 angles) against reviewed goldens, and the screen
-// pauses with their going back.
+// pauses with their going back; the end tensions of a line hanging nearly
+// vertically.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "lines/mrstat.hpp"
@@ -110,6 +113,41 @@ TEST(ReportOnScreen, GoingBackFromPagesOfElements) {
   EXPECT_EQ(testing::count_of(s, "  Index    T 1 "), 2u);
   EXPECT_EQ(testing::count_of(s, "  Index    T11     T12 "), 2u);
   EXPECT_EQ(testing::count_of(s, kSummary), 1u);
+}
+
+// The table of section I at horizontal loads so small that the towline
+// hangs nearly vertically from both ends: with no seabed under it, the
+// vertical loads at its two ends carry its whole weight in water, 28 kips
+// (100 ft of 50, 1,800 of 10 and 100 of 50 lbs/ft), whatever the load, so
+// sqrt(T^2 - H^2) of the tug's and the barge's tensions add up to it. The
+// barge's tension, taken from the cosine of a 32-bit angle near -90
+// degrees, printed up to 40 % off at loads below about 1e-4 kips.
+TEST(ReportTable, EndTensionsOfASteepLineCarryItsWeight) {
+  testing::ConsoleSession session;
+  testing::towline_case();
+  tpcm.v1.HMIN = 1e-6f;  // above the bound of 28 kips over 2^26, 4.2e-07
+  tpcm.v1.NTAB = 30;
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop);
+  const std::string report = testing::ConsoleSession::read_file(session.dir() / "HAROUT.ktxt");
+  constexpr double kWeight = 28.0;  // kips
+  std::size_t at = report.find(kTable);
+  ASSERT_NE(at, std::string::npos);
+  int rows = 0;
+  std::istringstream lines(report.substr(at));
+  // The table's rows, up to the next section's banner.
+  for (std::string line; std::getline(lines, line) && line.find("**") == std::string::npos;) {
+    std::istringstream fields(line);
+    int index = 0;
+    double top = 0.0, bottom = 0.0, horizontal = 0.0;
+    if (!(fields >> index >> top >> bottom >> horizontal)) continue;
+    // Rows whose vertical loads the printed hundredths still resolve.
+    if (index < 2 || horizontal > 0.1 * kWeight) continue;
+    ++rows;
+    const double vertical = std::sqrt(top * top - horizontal * horizontal) +
+                            std::sqrt(bottom * bottom - horizontal * horizontal);
+    EXPECT_NEAR(vertical, kWeight, 0.02) << line;
+  }
+  EXPECT_GE(rows, 20);
 }
 
 }  // namespace HARLOX_UNIT_ID
