@@ -64,9 +64,7 @@ namespace {
 namespace HARLOX_UNIT_ID {
 
 using testing::ConsoleSession;
-
-// The share of a value the two runs may differ by beyond the printed digits.
-constexpr double kSwingRelative = 2.5e-3;
+using testing::kSwingRelative;
 
 // The anchored tug of tug_with_damped_user_force, calm, its force 20 ft
 // forward of the centre of gravity with a spectrum of 4 kips^2 s/rad.

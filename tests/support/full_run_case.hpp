@@ -117,6 +117,25 @@ void tow_in_11ft_sea(TPCM& t);
 // centre of gravity and the yaw block prints .00 for those sources.
 void tow_with_area_arms(TPCM& t);
 
+// A vessel swinging on a towline 1,800 ft or more long: its springs are
+// differences of the mooring load over a step of 0.1 ft (0.03048 m) at that
+// distance, which 32-bit positions and loads resolve to about 2e-3 across
+// the towline (a pull of 1e-3 kips in 20 kips) and 7e-4 along it, in either
+// unit system. In English units alone, as the towline moves by 0.01 to
+// 0.03 ft, the tug moored alone swings in sway at 725.34 s or 726.85 s and
+// surges at 104.83 s or 104.90 s (net damping 165.91 or 166.03 %), the tow
+// in the 15-ft sea swings at 1,826.28 s or 1,824.27 s, and the tug under a
+// user force of its own swings at 625.44 s or 626.89 s as the depth moves by
+// 0.01 ft (the metric run gives 626.71 s). A current or wind 3e-5 to 6e-5
+// of its speed faster or slower moves the yaw period of the tow in the
+// 11-ft sea (whose heading a current and a wave drift that nearly balance
+// hold) between 2365.7 and 2368.0 s, and of the tow in a 30-knot wind
+// toward 40 degrees between 2285.9 and 2288.2 s. Their low-frequency
+// periods, dampings and extremes are held to this share when two runs of
+// one such vessel are compared (in two unit systems, or moored by either
+// end).
+inline constexpr double kSwingRelative = 2.5e-3;
+
 // The saved case of the current folder loaded, add_sea_swell_and_outputs and
 // then CHANGE applied, and saved again over "HARDAT" and "LOWDAT". Throws
 // when the saved case cannot be read.
