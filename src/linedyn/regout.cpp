@@ -6,6 +6,7 @@
 #include <string>
 
 #include "lines/peak.hpp"
+#include "lines/zero_load.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/endcom.hpp"
@@ -184,7 +185,7 @@ float minimum_floor(const CaseLabels& c, const std::complex<float>& CQZ, float o
     const float ENDACC = endcom.WVAMP * std::abs(CQZ) * omega * omega / wavcom.G;
     return l.HMEAN * FMIN_QZ(ENDACC, l.QF);
   }
-  return l.TOPTEN(1, l.MIDLYR, l.ITYP) - l.TOTWT(l.ITYP);
+  return zero_load_top_pull(l.TOPTEN, l.TOPANG, l.MIDLYR, l.ITYP) - l.TOTWT(l.ITYP);
 }
 
 // One table row of period IW.

@@ -40,7 +40,8 @@ namespace {
 
 // A vertical slope in the node-slope table.
 constexpr float kVerticalSlope = 1.0e15f;
-// Row 1 of a free-hanging line: pi/2 at the top, just short of -pi/2 below.
+// Row 1 of a free-hanging line that hangs from both ends: pi/2 at the top,
+// just short of -pi/2 below (the signs turn where a buoyant side pulls up).
 constexpr float kTopVertical = 1.570796f;
 constexpr float kNearlyOne = 1.0e-6f;
 // Smallest horizontal load when none is given, kips: tendons, other lines.
@@ -205,13 +206,17 @@ namespace {
 void first_row(const LineStage& stage, std::int32_t k, std::int32_t t) {
   LINCOM& L = lincom;
   if (tpcm.ANCTYP(t) != 1) {
-    L.TOPANG(1, k, t) = kTopVertical;
-    L.TOPTEN(1, k, t) = stage.hanging_weight;
+    // Each side of the lowest point hangs from its own end; a buoyant side
+    // pulls its end up, which the end's angle says, its tension being the
+    // magnitude of that pull.
+    const float top_pull = stage.hanging_weight;
+    L.TOPANG(1, k, t) = top_pull < 0.0f ? -kTopVertical : kTopVertical;
+    L.TOPTEN(1, k, t) = std::fabs(top_pull);
     L.VRTFLG(k, t) = 0;
     L.ANCDST(1, k, t) = 0.0f;
     L.BOTLEN(1, k, t) = 0.0f;
-    L.BOTANG(1, k, t) = -std::acos(kNearlyOne);
     L.BOTOMZ = L.TOTWGT - stage.hanging_weight;
+    L.BOTANG(1, k, t) = L.BOTOMZ < 0.0f ? std::acos(kNearlyOne) : -std::acos(kNearlyOne);
     return;
   }
   VRTLIN(L.DELTAZ, t, L.VRTFLG(k, t), L.TOTWT(t), L.ANCDST(1, k, t), L.TOPANG(1, k, t), L.TOPTEN(1, k, t),
@@ -239,6 +244,11 @@ void first_row_slopes(std::int32_t k, std::int32_t t) {
       slope = 0.0f;
     }
     L.TANPHI(1, k, n) = slope;
+  }
+  // The end slopes of a free-hanging line point the way its end angles do.
+  if (tpcm.ANCTYP(t) != 1) {
+    if (L.TOPANG(1, k, t) < 0.0f) L.TANPHI(1, k, 1) = -kVerticalSlope;
+    if (L.BOTANG(1, k, t) > 0.0f) L.TANPHI(1, k, tpcm.NELEM(t) + 1) = kVerticalSlope;
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "lines/catenary.hpp"
 #include "lines/shared.hpp"
+#include "lines/zero_load.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/lincom.hpp"
@@ -43,7 +44,7 @@ std::int32_t first_buoyant(std::int32_t NELEM) {
 double target_height(double TOPTAN) {
   const LINCOM& L = lincom;
   if (tpcm.PULLDN == 0) return L.DELTAZ;
-  const double extra = L.DPHLD * TOPTAN - L.TOPTEN(1, L.MIDLYR, L.ITYP);
+  const double extra = L.DPHLD * TOPTAN - zero_load_top_pull(L.TOPTEN, L.TOPANG, L.MIDLYR, L.ITYP);
   return L.DELTAZ - kLoadPerDensityUnit * tpcm.NLINE(1) * extra / (static_cast<double>(tpcm.v1.AWP) * tpcm.DWATR);
 }
 

@@ -96,15 +96,16 @@ struct Report {
     }
   }
 
-  // The lower-end tension of row r: the zero-load row's vertical force, else
-  // the tension less the seabed friction, never below 0. The tension is the
-  // horizontal load times the secant of the lower end's slope, taken from
-  // the slope itself: near the vertical the cosine of the stored 32-bit
-  // angle keeps no digit (at a load of 1.7E-07 kips on the whole-run
-  // towline it printed 2.25 to 9.01 kips for some 5.7).
+  // The lower-end tension of row r: the magnitude of the zero-load row's
+  // vertical force (its angle says whether the line pulls the end up or
+  // down), else the tension less the seabed friction, never below 0. The
+  // tension is the horizontal load times the secant of the lower end's
+  // slope, taken from the slope itself: near the vertical the cosine of the
+  // stored 32-bit angle keeps no digit (at a load of 1.7E-07 kips on the
+  // whole-run towline it printed 2.25 to 9.01 kips for some 5.7).
   float lower_end_tension(std::int32_t r) const {
     const LINCOM& L = lincom;
-    if (r == 1) return L.BOTOMZ;
+    if (r == 1) return std::fabs(L.BOTOMZ);
     const std::int32_t k = L.ILAYER, t = L.ITYP;
     const double slope = L.TANPHI(r, k, tpcm.NELEM(t) + 1);
     const float tension = static_cast<float>(static_cast<double>(L.HLOD(r)) * std::sqrt(1.0 + slope * slope));

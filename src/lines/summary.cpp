@@ -136,7 +136,7 @@ void zero_load_state(std::int32_t t, std::int32_t line) {
   L.BXCOMP = std::cos(L.BOTANG(1, m, t));
   L.BZCOMP = std::sin(L.BOTANG(1, m, t));
   L.TPTEN0 = L.TOPTEN(1, m, t);
-  L.BTTEN0 = L.BOTOMZ;
+  L.BTTEN0 = std::fabs(L.BOTOMZ);  // a tension; BOTANG(1) gives its direction
   L.BOTLNM = L.BOTLEN(1, m, t);
   L.RANC(line) = static_cast<float>(L.BOTLNM);
   L.QF = std::tan(L.TOPANG(1, m, t));

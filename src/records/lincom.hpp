@@ -152,7 +152,7 @@ struct LINCOM {
   FArray<float, kMaxCurvePoints, kMaxElements, kMaxTables> E_ARR;          // stress-strain curves: strain of each point
   FArray<float, kMaxCurvePoints, kMaxElements, kMaxTables> SPLINE_2DERIV;  // natural-spline second derivatives of strain over tension
   FArray<float, 200> RLINVAR;                    // spare; no routine reads or writes it
-  float BOTOMZ;                                  // lower-end vertical force of the current table's zero-load row (also LINEND)
+  float BOTOMZ;                                  // lower-end vertical force of the current table's zero-load row (also LINEND); free-hanging: the weight below the lowest point, negative where it is buoyant
 
   // The end separation is the anchor-distance table under another name.
   LineTable& SEPVES() { return ANCDST; }

@@ -8,6 +8,7 @@
 #include "lines/loadup.hpp"
 #include "lines/solve.hpp"
 #include "lines/tnswrn.hpp"
+#include "lines/zero_load.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/case_units.hpp"
@@ -125,7 +126,7 @@ MeanLineState mean_line_state(const MeanLineTables& t, std::int32_t ILIN, std::i
   s.BANG = t.BOTANG(1, k, ITYP);
   s.TANG = t.TOPANG(1, k, ITYP);
   s.BLEN = t.BOTLEN(1, k, ITYP);
-  s.BTEN = std::fabs(s.TTEN - t.TOTWT[ITYP - 1]);
+  s.BTEN = std::fabs(zero_load_top_pull(t.TOPTEN, t.TOPANG, k, ITYP) - t.TOTWT[ITYP - 1]);
   return s;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "lines/catenary.hpp"
 #include "lines/solve.hpp"
@@ -31,7 +32,7 @@ struct Element {
 };
 
 // Line type t of the case record: its elements and seabed (1 solid).
-inline void set_line_type(std::int32_t t, std::initializer_list<Element> elements, std::int32_t anctyp = 1) {
+inline void set_line_type(std::int32_t t, std::span<const Element> elements, std::int32_t anctyp = 1) {
   std::int32_t e = 0;
   for (const Element& el : elements) {
     ++e;
@@ -44,6 +45,9 @@ inline void set_line_type(std::int32_t t, std::initializer_list<Element> element
   }
   tpcm.NELEM(t) = e;
   tpcm.ANCTYP(t) = anctyp;
+}
+inline void set_line_type(std::int32_t t, std::initializer_list<Element> elements, std::int32_t anctyp = 1) {
+  set_line_type(t, std::span<const Element>(elements.begin(), elements.size()), anctyp);
 }
 
 // Solves type t at horizontal load H for the height h, from a wide bracket;

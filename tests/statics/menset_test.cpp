@@ -1,13 +1,15 @@
 // The mean line state: the node evaluator against the closed forms of the
 // catenary, and the stored mean state of a pass from linear tables (table
 // interpolation, vertical lines, range warnings, non-monotonic tables) and
-// from the line table stage's own tables (node output).
+// from the line table stage's own tables (node output; a towline at rest).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "lines/line_case.hpp"
+#include "lines/report_case.hpp"
 #include "lines/mrstat.hpp"
 #include "platform/units.hpp"
 #include "records/lincom.hpp"
@@ -215,8 +217,9 @@ TEST_F(MeanState, InterpolatesTheTables) {
   EXPECT_EQ(diagnostics(), "");
 }
 
-// A vertical line takes the zero-load row; its anchor tension is the top
-// tension less the line's weight, in magnitude; no node table even when asked.
+// A vertical line takes the zero-load row; its anchor tension is the top's
+// downward pull less the line's weight, in magnitude; no node table even when
+// asked.
 TEST_F(MeanState, VerticalLine) {
   lincom.TOPTEN(1, 1, 1) = 12.0f;  // lighter than the line: |12 - 30|
   lincom.RANC(1) = 0.05f;
@@ -233,6 +236,14 @@ TEST_F(MeanState, VerticalLine) {
   }
   // Vertical lines are not range-checked.
   EXPECT_EQ(tpcm.MRWRNS, 0);
+  // A buoyant top: the zero-load row's tension is the magnitude of its pull,
+  // the angle says it pulls up, and the lower end carries that pull and the
+  // line's weight, |-12 - 30|.
+  lincom.TOPANG(1, 1, 1) = -1.570796f;
+  run(1, 1);
+  EXPECT_EQ(out->TMEAN(1), 12.0f);
+  EXPECT_EQ(out->BMEAN(1), 42.0f);
+  EXPECT_EQ(out->TOP_HINGAY_MEAN(1), -1.570796f);
 }
 
 // Beyond the table the values extrapolate along the end rows, and the warning
@@ -329,6 +340,33 @@ TEST(MeanStateNodes, ResolvedCatenaryGivesTheMeanState) {
     }
   }
 }
+
+// The towline of a tow at rest, its ends over each other: the still-water
+// line table gives the end tensions of the line table stage's summary, with
+// a buoyant subline at the barge's end or at the tug's.
+class StillWaterTowline : public ::testing::TestWithParam<bool> {};
+
+TEST_P(StillWaterTowline, EndTensionsAgreeWithTheLineTableSummary) {
+  testing::ConsoleSession session;
+  testing::towline_case();
+  tpcm.HTENS(1) = 0.0f;  // no end separation
+  const Element wire{900, 0.0063f, 5.6e-6f}, buoy{900, -0.003f, 5.6e-6f, 0, 0, 0.001f};
+  const bool buoy_at_tug = GetParam();
+  testing::set_line_type(1, {buoy_at_tug ? buoy : wire, buoy_at_tug ? wire : buoy}, 0);
+  ASSERT_EQ(testing::stop_status(MRSTAT), testing::kNoStop) << session.screen();
+  const LINCOM& L = lincom;
+  ASSERT_EQ(L.RANC(1), 0.0f);
+  auto arrays = std::make_unique<MeanArrays>();
+  run_menset(*arrays, 1, 1, 0);
+  EXPECT_EQ(arrays->TMEAN(1), static_cast<float>(L.TPTEN0));
+  EXPECT_EQ(arrays->BMEAN(1), static_cast<float>(L.BTTEN0));
+  EXPECT_GT(L.TPTEN0, 0.0);
+  EXPECT_GT(L.BTTEN0, 0.0);
+  EXPECT_EQ(arrays->TOP_HINGAY_MEAN(1) < 0.0f, buoy_at_tug);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuoyantSubline, StillWaterTowline, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "AtTheTug" : "AtTheBarge"); });
 
 }  // namespace HARLOX_UNIT_ID
 }  // namespace
