@@ -125,7 +125,9 @@ inline constexpr float kStrongestCurrent = 30.0f;
 // absorption factors, default 1; the checks refuse negative ones): the
 // loads it scales overflow the low-frequency report's fields (a wave
 // absorption factor of 999,999 printed "********"); a model corrected a
-// hundredfold is no longer that model.
+// hundredfold is no longer that model. The bow and stern shape factors take
+// it too, from kSharpestShapeFactor (records/forcemodel.hpp, beside the
+// tanker drift models whose wedge it bounds).
 inline constexpr float kLargestFactor = 100.0f;
 // The largest drag or water plane area, ft^2 or m^2: the low-frequency
 // report prints the areas in F10.2, and the loads they give grow with them:

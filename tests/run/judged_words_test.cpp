@@ -296,9 +296,21 @@ const Judged kRows[] = {
      "The largest horizontal load of the line tables (page 17, item 2) is 3E+38; it must be a positive number up to "
      "999,999 kips."},
     {"SecondBlocksTableLoad", [](TPCM& t) { t.v2.TLOAD = kNaN; }, ""},
-    // The stages divide by the bow and stern shape factors.
+    // The tanker drift models take a ship's end for a wedge and divide by
+    // its angle's tangent: a factor below a hundredth is refused, the same
+    // number in either unit system (the word sweep runs every factor at it).
     {"SternShapeFactorZero", [](TPCM& t) { t.v1.STRNFC = 0.0f; },
-     "The barge's stern shape factor (page 8, item 22) is 0; it must be a positive number up to 100."},
+     "The barge's stern shape factor (page 8, item 22) is 0; it must be a number from 0.01 to 100."},
+    {"TugBowShapeFactorLostToRounding", [](TPCM& t) { t.v2.BOWFAC = 1e-30f; },
+     "The tug's bow shape factor (page 16, item 21) is 1E-30; it must be a number from 0.01 to 100."},
+    {"ShapeFactorsOfTheSharpestWedge",
+     [](TPCM& t) { t.v1.BOWFAC = t.v1.STRNFC = t.v2.BOWFAC = t.v2.STRNFC = 0.01f; }, ""},
+    {"MetricTugSternShapeFactorJustBelowTheSharpest",
+     [](TPCM& t) {
+       metric_tow(t);
+       t.v2.STRNFC = std::nextafter(0.01f, 0.0f);
+     },
+     "The tug's stern shape factor (page 16, item 22) is 0.009999999; it must be a number from 0.01 to 100."},
     // Water densities that no water has.
     {"WaterDensityOfAHundredMillion", [](TPCM& t) { t.DWATR = 1e8f; },
      "The water density (page 1, item 5) is 1E+08; it must be a number from 31.2 to 124.9 lbs/ft^3."},

@@ -292,7 +292,7 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::Deadweight, "A tanker's deadweight"),
       range_row(Range::VesselSpeed, "A vessel's speed", {field_holds(7, 1, low(Range::VesselSpeed))}),
       range_row(Range::Factor, "Load factors"),
-      range_row(Range::PositiveFactor, "The bow and stern shape factors"),
+      range_row(Range::ShapeFactor, "The bow and stern shape factors"),
       range_row(Range::TableCoefficient, "The coefficients (Cx, Cy, Cz)", {field_name(9, 3), lowest_coefficient}),
       range_row(Range::PositiveLoad, "The line tables' largest horizontal load"),
       range_row(Range::Load, "The line tables' smallest nonzero load"),
