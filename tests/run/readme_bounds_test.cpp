@@ -333,6 +333,10 @@ std::vector<TiedRow> tied_rows() {
   const std::string proportion = "up to " + number_text(static_cast<float>(std::sqrt(std::ldexp(1.0, 23))));
   rows.push_back({"A waterline's length over its beam", std::nullopt, proportion, proportion,
                   {"2", std::to_string(std::ilogb(kMaxEllipsoidIntervals))}});
+  // A hull's water plane area times its draft holds a tenth of its displaced
+  // volume at least.
+  const std::string prismatic = "up to " + number_text(kLargestVerticalPrismatic);
+  rows.push_back({"A hull's displaced volume", std::nullopt, prismatic, prismatic, {}});
   const std::string periods = "up to " + std::to_string(tpcm.T.size());
   rows.push_back({"The number of wave periods", std::nullopt, periods, periods, {}});
   return rows;
