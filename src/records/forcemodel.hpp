@@ -54,6 +54,20 @@ inline constexpr std::int32_t kDriftCaissonSpar = 5;
 inline constexpr std::int32_t kDriftTanker2001 = 6;
 inline constexpr std::int32_t kDriftSemi2001 = 7;  // semisubmersible or tension-leg platform
 
+// The sharpest bow or stern the tanker drift models (codes 2 and 6) take,
+// as a shape factor (areas page, items 21 and 22; 1 is a conventional
+// tanker's bow, and the page's note gives 0.5 to 2.0 as the normal range).
+// The models take an end for a wedge whose half-angle has a sine of 0.6
+// times the factor's root, and divide by that angle's tangent: the sway and
+// yaw reflection grow with the wedge's length over the beam and its square.
+// A hundredth is a wedge of 3.4 degrees either side, eight beams long,
+// sharper than any hull's; far smaller factors leave the wedge to 32-bit
+// rounding: the whole-run tow's tug with a bow factor of 1E-30 printed its
+// towline's endpoint separation as asterisks on 372 lines of the line
+// dynamics report, a stern factor of 1E-20 ran 180 of its lines together,
+// and from 1E-12 its slow excursion grew sevenfold.
+inline constexpr float kSharpestShapeFactor = 0.01f;
+
 // An option word with the same model code in all three components
 // (Cx + 16 Cy + 256 Cz): 273, 546, 819 and 1092 for the codes 1 to 4.
 inline constexpr std::int32_t all_three(std::int32_t code) { return code * (1 + 16 + 256); }

@@ -415,8 +415,8 @@ constexpr VesselWord kVesselWords[] = {
     {"beam-on current area height", VP::Areas, 17, "ZYCARM", Range::HullDimension, &VB::ZYCARM, current_drag},
     {"current force enhancement factor", VP::Areas, 18, "CURFAC", Range::Factor, &VB::CURFAC, current_drag},
     // Wave reflection and absorption.
-    {"bow shape factor", VP::Areas, 21, "BOWFAC", Range::PositiveFactor, &VB::BOWFAC, vessel_always},
-    {"stern shape factor", VP::Areas, 22, "STRNFC", Range::PositiveFactor, &VB::STRNFC, vessel_always},
+    {"bow shape factor", VP::Areas, 21, "BOWFAC", Range::ShapeFactor, &VB::BOWFAC, vessel_always},
+    {"stern shape factor", VP::Areas, 22, "STRNFC", Range::ShapeFactor, &VB::STRNFC, vessel_always},
     {"head-on wave reflection factor", VP::Areas, 23, "WVFCX", Range::Factor, &VB::WVFCX, wave_loads},
     {"beam-on wave reflection factor", VP::Areas, 24, "WVFCY", Range::Factor, &VB::WVFCY, wave_loads},
     {"wave reflection moment factor", VP::Areas, 25, "WVFCM", Range::Factor, &VB::WVFCM, wave_loads},
@@ -615,7 +615,7 @@ Limits stated_limits(Range range) {
     case Range::WindSpeed: return {-kStrongestWind, kStrongestWind, false};
     case Range::CurrentSpeed: return {-kStrongestCurrent, kStrongestCurrent, false};
     case Range::Factor: return {0.0f, kLargestFactor, false};
-    case Range::PositiveFactor: return {0.0f, kLargestFactor, true};
+    case Range::ShapeFactor: return {kSharpestShapeFactor, kLargestFactor, false};
     case Range::Displacement: return {0.0f, kLargestDisplacement, true};
     case Range::Deadweight: return {0.0f, kLargestDisplacement, false};
     case Range::Value:

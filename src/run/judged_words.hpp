@@ -47,7 +47,7 @@ enum class Range : std::int32_t {
   WindSpeed,                 // knots, within kStrongestWind either way
   CurrentSpeed,              // knots, within kStrongestCurrent either way
   Factor,                    // a load model's multiplier, 0 up to kLargestFactor
-  PositiveFactor,            // a multiplier the stages divide by, above 0 up to kLargestFactor
+  ShapeFactor,               // a bow's or stern's shape factor, kSharpestShapeFactor up to kLargestFactor
   Displacement,              // kips or t, above 0 up to kLargestDisplacement
   Deadweight,                // kips or t, 0 up to kLargestDisplacement
   Value,                     // within kLargestValue either way

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,10 @@ constexpr std::int32_t kRegularWavePage = 25;
 constexpr std::int32_t kIrregularWavePage = 26;
 constexpr std::int32_t kSwellPage = 27;
 constexpr std::int32_t kOutputOptionsPage = 28;
-// The hydrostatics page's item of the hull type.
+// The hydrostatics page's items of the water plane area, the mean draft and
+// the hull type.
+constexpr std::int32_t kWaterplaneItem = 7;
+constexpr std::int32_t kDraftItem = 10;
 constexpr std::int32_t kHullTypeItem = 11;
 // The towline page's items of the line tables' largest and smallest nonzero
 // loads and number of points.
@@ -151,6 +155,39 @@ Finding vessel_value(const RidingVessel& v) {
   const VesselPages p = pages_of(v);
   for (auto check : {hull_type, hull_divisors, waterline_proportions, report_points}) {
     if (Finding f = check(*v.block, p)) return f;
+  }
+  return std::nullopt;
+}
+
+// The exact least water plane area of a hull: its displaced volume over
+// kLargestVerticalPrismatic times its mean draft.
+double waterplane_floor(float DISPL, float DRAFT, float DWATR) {
+  const double volume = 1000.0 * static_cast<double>(DISPL) / static_cast<double>(DWATR);
+  return volume / (static_cast<double>(kLargestVerticalPrismatic) * static_cast<double>(DRAFT));
+}
+
+// The water plane area of a vessel whose motions the stages compute, judged
+// after its displacement, draft and area and the water's density are: at
+// least its displaced volume over kLargestVerticalPrismatic times its draft.
+Finding waterplane_area(const VesselBlock& v, const VesselPages& p) {
+  const TPCM& t = tpcm;
+  if (static_cast<double>(v.AWP) >= waterplane_floor(v.DISPL, v.DRAFT, t.DWATR)) return std::nullopt;
+  const bool metric = t.NUNTS == kUnitsMetric;
+  const std::string length = metric ? " m" : " ft";
+  const float volume = 1000.0f * v.DISPL / t.DWATR;
+  return finding(judged(std::string("the ") + std::string(p.name) + "'s water plane area",
+                        page_item(p.hydrostatics, kWaterplaneItem), value_text(v.AWP, ValueDigits::Exact),
+                        "at least " + value_text(least_waterplane_area(v.DISPL, v.DRAFT, t.DWATR)) + length +
+                            "^2, the displaced volume (the displacement over the water's density), " +
+                            value_text(volume) + length + "^3, over " + value_text(kLargestVerticalPrismatic) +
+                            " times the mean draft (" + page_item(p.hydrostatics, kDraftItem) + "), " +
+                            value_text(v.DRAFT) + length +
+                            ", as the vessel's natural heave period and heave forces grow as the area shrinks"));
+}
+
+Finding waterplane_areas() {
+  for (const RidingVessel& v : riding_vessels()) {
+    if (Finding f = waterplane_area(*v.block, pages_of(v))) return f;
   }
   return std::nullopt;
 }
@@ -374,6 +411,18 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t) {
   return v.VESTYP == kHullShip && t.LEGDRG == 0 && (t.LRANDM != 0 || t.LSWELL != 0);
 }
 
+float least_waterplane_area(float DISPL, float DRAFT, float DWATR) {
+  const double least = waterplane_floor(DISPL, DRAFT, DWATR);
+  if (!std::isfinite(least) || least <= 0.0) return std::numeric_limits<float>::quiet_NaN();
+  // The six digits of the refusal, rounded up.
+  float stated = std::stof(value_text(static_cast<float>(least)));
+  if (static_cast<double>(stated) < least) {
+    const double step = std::pow(10.0, std::floor(std::log10(least)) - 5.0);
+    stated = std::stof(value_text(static_cast<float>(static_cast<double>(stated) + step)));
+  }
+  return stated;
+}
+
 std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& options) {
   const StepPlan plan = plan_steps(t, options);
   for (const RidingVessel& v : riding_vessels()) {
@@ -381,6 +430,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   }
   if (Finding f = anchor_point(t)) return f;
   if (Finding f = judged_word_outside_range(t, plan)) return f;
+  if (Finding f = waterplane_areas()) return f;
   // The sublines' weights bound the line tables' smallest load.
   if (Finding f = subline_values(t)) return f;
   if (Finding f = table_points(t, plan)) return f;

@@ -125,13 +125,29 @@ inline constexpr float kStrongestCurrent = 30.0f;
 // absorption factors, default 1; the checks refuse negative ones): the
 // loads it scales overflow the low-frequency report's fields (a wave
 // absorption factor of 999,999 printed "********"); a model corrected a
-// hundredfold is no longer that model.
+// hundredfold is no longer that model. The bow and stern shape factors take
+// it too, from kSharpestShapeFactor (records/forcemodel.hpp, beside the
+// tanker drift models whose wedge it bounds).
 inline constexpr float kLargestFactor = 100.0f;
 // The largest drag or water plane area, ft^2 or m^2: the low-frequency
 // report prints the areas in F10.2, and the loads they give grow with them:
 // a current area of 999,999 ft^2 on the tug printed a fairlead tension of
 // "*******".
 inline constexpr float kLargestArea = 99999.9f;
+// The largest displaced volume of a hull (its displacement over the
+// water's weight density) over its mean draft times its water plane area,
+// which bounds the area from below: the ratio is 1 for a box and less for a
+// ship, which narrows below its waterline. The hull models take the heave
+// stiffness from the water plane area and the heave inertia from the
+// displacement and its added mass, so that as the area shrinks the natural
+// heave period grows as the root of the ratio and the heave force RAOs,
+// which the motion reports print over the area's hydrostatic force, as the
+// ratio: on the whole-run barge (359,375 ft^3 over 15 ft) an area of 0.01
+// ft^2 gave RAOs up to 544,064, which F10.3 runs into the field before it,
+// and 0.001 ft^2 a natural heave period that the vessel report's F6.1
+// printed as "******". At this bound the whole-run barge's heave period is
+// 29 s and the tug's 27 s, and their heave force RAOs stay below 4.
+inline constexpr float kLargestVerticalPrismatic = 10.0f;
 // The largest magnitude of the other reals the reports print (the line
 // tables' loads, breaking strengths, user and positioning moments, dampings
 // and springs, the spectral densities of the seas, winds, currents and user
@@ -222,6 +238,14 @@ inline constexpr float kLongestStormHours = 99.95f;
 // three minutes hold a few waves; the stages count no fewer cycles than
 // kFewestCycles (lines/peak.hpp) in any storm.
 inline constexpr float kShortestStormHours = 0.05f;
+
+// The least water plane area the run accepts of a hull of displacement
+// DISPL and mean draft DRAFT in water of weight density DWATR, in the case's
+// units: its displaced volume over kLargestVerticalPrismatic times its
+// draft, as the refusal states it, rounded up to six significant digits so
+// that the figure stated is accepted when typed; not a number where the
+// words give none.
+float least_waterplane_area(float DISPL, float DRAFT, float DWATR);
 
 // The first value of the case (as the run will read it: the vessels in
 // their places for the run, ISPM set) that no

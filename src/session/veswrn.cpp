@@ -484,7 +484,9 @@ void check_heading_towards_global_zero(VesselCase& c) {
 // The factors of the tanker drift models may be 0, not negative, although
 // the message says "nonpositive": the bow shape and variable reflection
 // factors of either model (legacy and 2001), the others of the 2001 model.
-// The first negative one, of the first vessel and then the second, is named.
+// The first negative one, of the first vessel and then the second, is named
+// with the least the run accepts (which refuses a shape factor too sharp for
+// the models' wedge, kSharpestShapeFactor, as well).
 void check_drift_factors(VesselCase& c) {
   if (!mooring_family(c.creator)) return;
   struct Factor {
@@ -492,15 +494,15 @@ void check_drift_factors(VesselCase& c) {
     float VesselBlock::*value;
     std::int32_t item;      // of the areas page
     bool legacy_too;        // read by the legacy tanker model as well as the 2001 one
-    std::string_view must;  // what the run accepts: a shape factor of 0 has no bow or stern wedge
+    float least;            // the least the run accepts
   };
   static constexpr Factor kFactors[] = {
-      {"bow shape factor", &VesselBlock::BOWFAC, 21, true, "positive"},
-      {"stern shape factor", &VesselBlock::STRNFC, 22, false, "positive"},
-      {"head-on wave reflection factor", &VesselBlock::WVFCX, 23, false, "0 or more"},
-      {"beam-on wave reflection factor", &VesselBlock::WVFCY, 24, false, "0 or more"},
-      {"wave reflection moment factor", &VesselBlock::WVFCM, 25, false, "0 or more"},
-      {"variable wave reflection factor", &VesselBlock::VWDFAC, 26, true, "0 or more"},
+      {"bow shape factor", &VesselBlock::BOWFAC, 21, true, kSharpestShapeFactor},
+      {"stern shape factor", &VesselBlock::STRNFC, 22, false, kSharpestShapeFactor},
+      {"head-on wave reflection factor", &VesselBlock::WVFCX, 23, false, 0.0f},
+      {"beam-on wave reflection factor", &VesselBlock::WVFCY, 24, false, 0.0f},
+      {"wave reflection moment factor", &VesselBlock::WVFCM, 25, false, 0.0f},
+      {"variable wave reflection factor", &VesselBlock::VWDFAC, 26, true, 0.0f},
   };
   for (int k = 0; k < c.vessel_count(); ++k) {
     const VesselBlock& v = c.vessel(k);
@@ -511,7 +513,8 @@ void check_drift_factors(VesselCase& c) {
       if (!(model_2001 || (f.legacy_too && legacy)) || !(value < 0.0f)) continue;
       c.pass.fatal(
           {" ++> Fatal Warning: A wave drift factor is nonpositive."},
-          judged(c.owner(k) + std::string(f.name), page_item(kAreasPage[k], f.item), value_text(value), f.must));
+          judged(c.owner(k) + std::string(f.name), page_item(kAreasPage[k], f.item), value_text(value),
+                 value_text(f.least) + " or more"));
       return;
     }
   }

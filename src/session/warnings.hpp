@@ -47,9 +47,9 @@ std::string no_page(std::string_view member);
 std::string capitalised(std::string_view text);
 
 // The sentence that names the value a fatal warning is about:
-// "The barge's bow shape factor (page 8, item 21) is -1; it must be 0 or
+// "The barge's bow shape factor (page 8, item 21) is -1; it must be 0.01 or
 // more." from WHAT ("the barge's bow shape factor", capitalised here), WHERE,
-// VALUE (util/value_text.hpp) and MUST ("0 or more").
+// VALUE (util/value_text.hpp) and MUST ("0.01 or more").
 std::string judged(std::string_view what, std::string_view where, std::string_view value, std::string_view must);
 
 // The lines of a fatal warning's detail: "     " and its words, as many to

@@ -288,7 +288,7 @@ const Hostile kRows[] = {
     // number below 1 is not called too large.
     {"BargeBowFactorNegative", [](TPCM& t) { t.v1.BOWFAC = -1.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The case has fatal warnings and cannot be run; the first: A wave drift factor is nonpositive. The "
-     "barge's bow shape factor (page 8, item 21) is -1; it must be positive."},
+     "barge's bow shape factor (page 8, item 21) is -1; it must be 0.01 or more."},
     {"TugMomentFactorNegative", [](TPCM& t) { t.v2.WVFCM = -1.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The case has fatal warnings and cannot be run; the first: A wave drift factor is nonpositive. The tug's "
      "wave reflection moment factor (page 16, item 25) is -1; it must be 0 or more."},

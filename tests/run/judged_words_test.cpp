@@ -296,9 +296,60 @@ const Judged kRows[] = {
      "The largest horizontal load of the line tables (page 17, item 2) is 3E+38; it must be a positive number up to "
      "999,999 kips."},
     {"SecondBlocksTableLoad", [](TPCM& t) { t.v2.TLOAD = kNaN; }, ""},
-    // The stages divide by the bow and stern shape factors.
+    // The tanker drift models take a ship's end for a wedge and divide by
+    // its angle's tangent: a factor below a hundredth is refused, the same
+    // number in either unit system (the word sweep runs every factor at it).
     {"SternShapeFactorZero", [](TPCM& t) { t.v1.STRNFC = 0.0f; },
-     "The barge's stern shape factor (page 8, item 22) is 0; it must be a positive number up to 100."},
+     "The barge's stern shape factor (page 8, item 22) is 0; it must be a number from 0.01 to 100."},
+    {"TugBowShapeFactorLostToRounding", [](TPCM& t) { t.v2.BOWFAC = 1e-30f; },
+     "The tug's bow shape factor (page 16, item 21) is 1E-30; it must be a number from 0.01 to 100."},
+    {"ShapeFactorsOfTheSharpestWedge",
+     [](TPCM& t) { t.v1.BOWFAC = t.v1.STRNFC = t.v2.BOWFAC = t.v2.STRNFC = 0.01f; }, ""},
+    {"MetricTugSternShapeFactorJustBelowTheSharpest",
+     [](TPCM& t) {
+       metric_tow(t);
+       t.v2.STRNFC = std::nextafter(0.01f, 0.0f);
+     },
+     "The tug's stern shape factor (page 16, item 22) is 0.009999999; it must be a number from 0.01 to 100."},
+    // A hull's water plane area must be at least its displaced volume over
+    // ten times its mean draft: the barge's 23,000 kips over 64 lbs/ft^3 and
+    // 15 ft give 2,395.8333 ft^2, the tug's 2,100 kips and 14 ft 234.375
+    // ft^2. An area of 0.001 ft^2 printed the barge's natural heave period as
+    // asterisks. The bound is stated rounded up to six digits, and taken
+    // when typed.
+    {"BargeWaterplaneAreaOfAThousandthOfASquareFoot", [](TPCM& t) { t.v1.AWP = 0.001f; },
+     "The barge's water plane area (page 2, item 7) is 0.001; it must be at least 2395.84 ft^2, the displaced volume "
+     "(the displacement over the water's density), 359375 ft^3, over 10 times the mean draft (page 2, item 10), 15 "
+     "ft, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+    {"BargeWaterplaneAreaJustBelowItsBound", [](TPCM& t) { t.v1.AWP = 2395.83f; },
+     "The barge's water plane area (page 2, item 7) is 2395.83; it must be at least 2395.84 ft^2, the displaced "
+     "volume (the displacement over the water's density), 359375 ft^3, over 10 times the mean draft (page 2, item "
+     "10), 15 ft, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+    {"TugWaterplaneAreaJustBelowItsBound", [](TPCM& t) { t.v2.AWP = std::nextafter(234.375f, 0.0f); },
+     "The tug's water plane area (page 9, item 7) is 234.37498; it must be at least 234.375 ft^2, the displaced "
+     "volume (the displacement over the water's density), 32812.5 ft^3, over 10 times the mean draft (page 9, item "
+     "10), 14 ft, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+    {"WaterplaneAreasAtTheirBounds",
+     [](TPCM& t) {
+       t.v1.AWP = 2395.84f;
+       t.v2.AWP = 234.375f;
+     },
+     ""},
+    // The barge a tug is moored to has no motions.
+    {"AnchorBargesWaterplaneArea",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       t.v1.AWP = 0.001f;
+     },
+     ""},
+    {"AnchoredTugsWaterplaneArea",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       t.v2.AWP = 0.001f;
+     },
+     "The tug's water plane area (page 9, item 7) is 0.001; it must be at least 234.375 ft^2, the displaced volume "
+     "(the displacement over the water's density), 32812.5 ft^3, over 10 times the mean draft (page 9, item 10), 14 "
+     "ft, as the vessel's natural heave period and heave forces grow as the area shrinks."},
     // Water densities that no water has.
     {"WaterDensityOfAHundredMillion", [](TPCM& t) { t.DWATR = 1e8f; },
      "The water density (page 1, item 5) is 1E+08; it must be a number from 31.2 to 124.9 lbs/ft^3."},
@@ -980,6 +1031,50 @@ TEST(JudgedWordRefusal, FieldBounds) {
       const std::string must = metric ? r.metric_must : r.english_must;
       EXPECT_TRUE(cause.ends_with("; it must be " + must + ".")) << metric << ": " << cause;
     }
+  }
+}
+
+// A hull's water plane area must be at least its displaced volume over ten
+// times its mean draft, in the case's own units, a ratio the editor's
+// conversion keeps: the barge and the tug at their English bounds run in
+// the converted case too, and a metric area a little below the converted
+// bound is refused naming it in m^2, with the volume in m^3 and the draft
+// in m, rounded up as stated: the barge's 359,375 ft^3 are 10,176.37 m^3
+// (x 0.3048^3) and its 15 ft 4.572 m, which give 222.5802 m^2, stated
+// 222.581 (222.58 is refused); the tug's 32,812.5 ft^3 are 929.1465 m^3 and
+// its 14 ft 4.2672 m, 21.77415 m^2, stated 21.7742.
+TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
+  struct Row {
+    const char* name;
+    float* (*word)(TPCM&);   // the water plane area
+    float english;           // its bound, stated in English units
+    float below;             // a metric area below the converted bound
+    const char* metric;      // its refusal
+  };
+  const Row rows[] = {
+      {"barge", [](TPCM& t) { return &t.v1.AWP; }, 2395.84f, 222.58f,
+       "The barge's water plane area (page 2, item 7) is 222.58; it must be at least 222.581 m^2, the displaced "
+       "volume (the displacement over the water's density), 10176.4 m^3, over 10 times the mean draft (page 2, "
+       "item 10), 4.572 m, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+      {"tug", [](TPCM& t) { return &t.v2.AWP; }, 234.375f, 21.774f,
+       "The tug's water plane area (page 9, item 7) is 21.774; it must be at least 21.7742 m^2, the displaced "
+       "volume (the displacement over the water's density), 929.147 m^3, over 10 times the mean draft (page 9, item "
+       "10), 4.2672 m, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::ConsoleSession session;
+    testing::new_case();
+    testing::valid_tow();
+    *r.word(tpcm) = r.english;
+    EXPECT_EQ(cause_of_tpcm(), "");
+    *r.word(tpcm) = std::nextafter(r.english * 0.99999f, 0.0f);
+    EXPECT_NE(cause_of_tpcm(), "");
+    *r.word(tpcm) = r.english;
+    ASSERT_TRUE(convert_case_units());
+    EXPECT_EQ(cause_of_tpcm(), "") << *r.word(tpcm);
+    *r.word(tpcm) = r.below;
+    EXPECT_EQ(cause_of_tpcm(), r.metric);
   }
 }
 

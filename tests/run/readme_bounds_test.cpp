@@ -292,7 +292,7 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::Deadweight, "A tanker's deadweight"),
       range_row(Range::VesselSpeed, "A vessel's speed", {field_holds(7, 1, low(Range::VesselSpeed))}),
       range_row(Range::Factor, "Load factors"),
-      range_row(Range::PositiveFactor, "The bow and stern shape factors"),
+      range_row(Range::ShapeFactor, "The bow and stern shape factors"),
       range_row(Range::TableCoefficient, "The coefficients (Cx, Cy, Cz)", {field_name(9, 3), lowest_coefficient}),
       range_row(Range::PositiveLoad, "The line tables' largest horizontal load"),
       range_row(Range::Load, "The line tables' smallest nonzero load"),
@@ -333,6 +333,10 @@ std::vector<TiedRow> tied_rows() {
   const std::string proportion = "up to " + number_text(static_cast<float>(std::sqrt(std::ldexp(1.0, 23))));
   rows.push_back({"A waterline's length over its beam", std::nullopt, proportion, proportion,
                   {"2", std::to_string(std::ilogb(kMaxEllipsoidIntervals))}});
+  // A hull's water plane area times its draft holds a tenth of its displaced
+  // volume at least.
+  const std::string prismatic = "up to " + number_text(kLargestVerticalPrismatic);
+  rows.push_back({"A hull's displaced volume", std::nullopt, prismatic, prismatic, {}});
   const std::string periods = "up to " + std::to_string(tpcm.T.size());
   rows.push_back({"The number of wave periods", std::nullopt, periods, periods, {}});
   return rows;

@@ -197,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.v1.LWVCOF = 546;
                     tpcm.v1.BOWFAC = -0.01f;
                   },
-                  {fatal(kDriftFactor, {"     The barge's bow shape factor (page 8, item 21) is -0.01; it must be",
-                                        "     positive."})},
+                  {fatal(kDriftFactor, {"     The barge's bow shape factor (page 8, item 21) is -0.01; it must be 0.01",
+                                        "     or more."})},
                   0, 1},
         CheckCase{"tug_stern_factor_negative_2001_model",
                   [] {
@@ -206,8 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
                     tpcm.v2.STRNFC = -0.01f;
                   },
                   {fatal(kDriftFactor,
-                       {"     The tug's stern shape factor (page 16, item 22) is -0.01; it must be",
-                        "     positive."})},
+                       {"     The tug's stern shape factor (page 16, item 22) is -0.01; it must be 0.01",
+                        "     or more."})},
                   0, 1},
         CheckCase{"drift_factor_negative_model_not_selected", [] { tpcm.v1.BOWFAC = -0.01f; }, {}, 0, 0},
         CheckCase{"second_swell_off_with_the_first",

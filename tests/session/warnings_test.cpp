@@ -15,8 +15,8 @@ namespace {
 namespace HARLOX_UNIT_ID {
 
 TEST(Judged, NamesTheValueWhereItIsAndWhatItMustBe) {
-  EXPECT_EQ(judged("the barge's bow shape factor", page_item(8, 21), value_text(-1.0f), "0 or more"),
-            "The barge's bow shape factor (page 8, item 21) is -1; it must be 0 or more.");
+  EXPECT_EQ(judged("the barge's bow shape factor", page_item(8, 21), value_text(-1.0f), "0.01 or more"),
+            "The barge's bow shape factor (page 8, item 21) is -1; it must be 0.01 or more.");
   EXPECT_EQ(judged("entry 1 of the lines", no_page("IDYNEV(1)"), value_text(-1), "a line of the case"),
             "Entry 1 of the lines (IDYNEV(1), which no page shows) is -1; it must be a line of the case.");
 }

@@ -24,8 +24,9 @@
 // support/run_file_scan.hpp). The case files stay as they were.
 //
 // JudgedWordBounds: each word the run judges is set to the edges of the range
-// it accepts. It is not refused for it, and the run stops with its cause or
-// completes with every report and support file whole.
+// it accepts, and each vessel's water plane area to the least its
+// displacement and draft allow. It is not refused for it, and the run stops
+// with its cause or completes with every report and support file whole.
 //
 // OptionalTermSweep: the tows above leave the optional terms of a vessel's
 // loads off. Eight more tows each switch one on, on the whole-run tow's
@@ -80,6 +81,7 @@
 #include "run/options.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"
+#include "run/unrunnable.hpp"
 #include "session/towed.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
@@ -251,6 +253,7 @@ struct Setting {
   std::uint32_t bits;     // the value's 32 bits
   const SweptWord* swept;  // the word swept, for the naming of its refusal; nullptr at a bound
   std::string kind;       // the kind of value: its text ("nan", "-3e+38", "-1"), or which edge of a range
+  float (*derived)(const std::string& hardat) = nullptr;  // a bound that other words of the case set, in place of BITS
 };
 
 std::string label_of(const SweptWord& w, std::string_view value) {
@@ -348,6 +351,30 @@ const std::vector<Setting>& real_settings(std::int32_t turn) {
   return settings[turn];
 }
 
+// The real of word MEMBER of the case record in the case image HARDAT.
+float image_real(const std::string& hardat, const float& member) {
+  float x = 0.0f;
+  std::memcpy(&x, hardat.data() + 4 * static_cast<std::size_t>(word_number(tpcm, &member) - 1), sizeof x);
+  return x;
+}
+
+// The water plane area of the vessel in block kBlock of a case at the least
+// the run accepts for the case's displacement, draft and water.
+template <VesselBlock TPCM::*kBlock>
+float least_area_of(const std::string& hardat) {
+  const VesselBlock& v = tpcm.*kBlock;
+  return least_waterplane_area(image_real(hardat, v.DISPL), image_real(hardat, v.DRAFT),
+                               image_real(hardat, tpcm.DWATR));
+}
+template <VesselBlock TPCM::*kBlock>
+Setting least_area_setting(const std::string& name) {
+  const SweptWord w{name, CaseFile::Hardat, word_number(tpcm, &(tpcm.*kBlock).AWP), Kind::Real, std::nullopt, ""};
+  Setting b = bound_setting(w, 0.0f, Edge::Lower);
+  b.label = label_of(w, "the least for its displacement and draft");
+  b.derived = least_area_of<kBlock>;
+  return b;
+}
+
 // Each judged word at the edges of its range, in the units of the case
 // (English): the largest value, and the smallest where the range takes it.
 const std::vector<Setting>& bound_settings() {
@@ -389,6 +416,10 @@ const std::vector<Setting>& bound_settings() {
         s.push_back(bound_setting(w, x, e));
       }
     }
+    // Each vessel's water plane area at the least its displacement and
+    // draft and the water's density allow, as the refusal states it.
+    s.push_back(least_area_setting<&TPCM::v1>("v1.AWP"));
+    s.push_back(least_area_setting<&TPCM::v2>("v2.AWP"));
     return s;
   }();
   return settings;
@@ -591,7 +622,13 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
   std::string& image = s.file == CaseFile::Hardat ? hardat : lowdat;
   const std::size_t offset = 4 * static_cast<std::size_t>(s.word - 1);
   ASSERT_LE(offset + sizeof s.bits, image.size());
-  std::memcpy(image.data() + offset, &s.bits, sizeof s.bits);
+  std::uint32_t bits = s.bits;
+  if (s.derived != nullptr) {
+    const float x = s.derived(c.hardat);
+    ASSERT_TRUE(std::isfinite(x));
+    std::memcpy(&bits, &x, sizeof bits);
+  }
+  std::memcpy(image.data() + offset, &bits, sizeof bits);
   ConsoleSession::write_file(session.dir() / "HARDAT", hardat);
   ConsoleSession::write_file(session.dir() / "LOWDAT", lowdat);
   if (!c.td_aux.empty()) fs::copy(c.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
