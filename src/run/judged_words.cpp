@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "environment/speed_spectra.hpp"
 #include "pages/vesel2.hpp"
@@ -13,6 +14,7 @@
 #include "statics/qstat.hpp"
 #include "util/bits.hpp"
 #include "util/format.hpp"
+#include "util/readers.hpp"
 #include "util/unit_factors.hpp"
 #include "util/value_text.hpp"
 
@@ -55,6 +57,7 @@ Quantity quantity_of(Range range) {
   switch (range) {
     case Range::Angle:
     case Range::PositiveAngle:
+    case Range::NonNegativeAngle:
       return Quantity::Angle;
     case Range::Length:
     case Range::NonNegativeLength:
@@ -63,6 +66,7 @@ Quantity quantity_of(Range range) {
     case Range::NonNegativeHullDimension:
     case Range::PositiveHullDimension:
     case Range::WaveHeight:
+    case Range::NonNegativeWaveHeight:
       return Quantity::Length;
     case Range::Diameter:
       return Quantity::Diameter;
@@ -174,7 +178,8 @@ constexpr CaseWord kCaseWords[] = {
     {"irregular-sea heading", 26, 4, "SEAHDG", Range::Angle, HARLOX_CASE_WORD(t.SEAHDG(1)), nullptr,
      [](const Reading& r) { return sea(r) || exported(r); }},
     {"significant wave height", 26, 6, "SWHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SWHT(1)), sea_states, sea},
-    {"significant wave height", 26, 6, "SWHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SWHT(1)), nullptr, exported},
+    {"significant wave height", 26, 6, "SWHT", Range::NonNegativeWaveHeight, HARLOX_CASE_WORD(t.SWHT(1)), nullptr,
+     exported},
     {"sea's peak period", 26, 7, "SIGPD", Range::Period, HARLOX_CASE_WORD(t.SIGPD(1)), sea_states,
      [](const Reading& r) { return sea(r) && takes_peak_period(r.t.WAVTYP); }},
     {"Ochi-Hubble lambda", 26, 8, "OCHI_LAMBDA", Range::OchiLambda, HARLOX_CASE_WORD(t.OCHI_LAMBDA(1)), sea_states,
@@ -198,8 +203,8 @@ constexpr CaseWord kCaseWords[] = {
     // The swells.
     {"swell heading", 27, 4, "SWLHDG", Range::Angle, HARLOX_CASE_WORD(t.SWLHDG), nullptr,
      [](const Reading& r) { return swell(r) || exported(r); }},
-    {"swell height", 27, 6, "SWELHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SWELHT), nullptr,
-     [](const Reading& r) { return swell(r) || exported(r); }},
+    {"swell height", 27, 6, "SWELHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SWELHT), nullptr, swell},
+    {"swell height", 27, 6, "SWELHT", Range::NonNegativeWaveHeight, HARLOX_CASE_WORD(t.SWELHT), nullptr, exported},
     {"swell period", 27, 7, "SWELPD", Range::Period, HARLOX_CASE_WORD(t.SWELPD), nullptr, swell},
     {"swell period", 27, 7, "SWELPD", Range::Value, HARLOX_CASE_WORD(t.SWELPD), nullptr, exported},
     {"swell's spectral bandwidth", 27, 8, "SWLWID", Range::NonNegativeValue, HARLOX_CASE_WORD(t.SWLWID), nullptr,
@@ -214,8 +219,9 @@ constexpr CaseWord kCaseWords[] = {
      wave_periods, [](const Reading& r) { return swell(r) && r.t.SWLTYP == kSpectrumLegacyCustom; }},
     {"second swell's heading", 0, 0, "SWLHDG2", Range::Angle, HARLOX_CASE_WORD(t.SWLHDG2), nullptr,
      [](const Reading& r) { return second_swell(r) || exported(r); }},
-    {"second swell's height", 0, 0, "SWELHT2", Range::WaveHeight, HARLOX_CASE_WORD(t.SWELHT2), nullptr,
-     [](const Reading& r) { return second_swell(r) || exported(r); }},
+    {"second swell's height", 0, 0, "SWELHT2", Range::WaveHeight, HARLOX_CASE_WORD(t.SWELHT2), nullptr, second_swell},
+    {"second swell's height", 0, 0, "SWELHT2", Range::NonNegativeWaveHeight, HARLOX_CASE_WORD(t.SWELHT2), nullptr,
+     exported},
     {"second swell's period", 0, 0, "SWELPD2", Range::Period, HARLOX_CASE_WORD(t.SWELPD2), nullptr, second_swell},
     {"second swell's period", 0, 0, "SWELPD2", Range::Value, HARLOX_CASE_WORD(t.SWELPD2), nullptr, exported},
     {"second swell's spectral bandwidth", 0, 0, "SWLWID2", Range::NonNegativeValue, HARLOX_CASE_WORD(t.SWLWID2),
@@ -262,12 +268,14 @@ constexpr CaseWord kCaseWords[] = {
     {"moment evaluation point", 17, 9, "RMCTR", Range::HullDimension, HARLOX_CASE_WORD(t.RMCTR(3)), nullptr, always},
     {"seabed friction coefficient of the lines", 0, 0, "BTFRC0", Range::Value, HARLOX_CASE_WORD(t.BTFRC0), nullptr,
      always},
-    // The user's low-frequency damping of the first block's vessel.
-    {"surge low-frequency damping", 21, 3, "SGLFDP", Range::NonNegativeValue, HARLOX_CASE_WORD(t.v1.SGLFDP), nullptr,
+    // The user's low-frequency damping of the first block's vessel, in percent
+    // of critical: the low-frequency stage divides the slow motions'
+    // variances by it.
+    {"surge low-frequency damping", 21, 3, "SGLFDP", Range::PositiveValue, HARLOX_CASE_WORD(t.v1.SGLFDP), nullptr,
      [](const Reading& r) { return low_frequency(r) && r.t.v1.LSGLFD != 0; }},
-    {"sway low-frequency damping", 21, 5, "SWLFDP", Range::NonNegativeValue, HARLOX_CASE_WORD(t.v1.SWLFDP), nullptr,
+    {"sway low-frequency damping", 21, 5, "SWLFDP", Range::PositiveValue, HARLOX_CASE_WORD(t.v1.SWLFDP), nullptr,
      [](const Reading& r) { return low_frequency(r) && r.t.v1.LSWLFD != 0; }},
-    {"yaw low-frequency damping", 21, 7, "YWLFDP", Range::NonNegativeValue, HARLOX_CASE_WORD(t.v1.YWLFDP), nullptr,
+    {"yaw low-frequency damping", 21, 7, "YWLFDP", Range::PositiveValue, HARLOX_CASE_WORD(t.v1.YWLFDP), nullptr,
      [](const Reading& r) { return low_frequency(r) && r.t.v1.LYWLFD != 0; }},
     // The export's excursion limit (0: its own).
     {"excursion-limit diameter", 0, 0, "excursionLimitDiameter", Range::NonNegativeLength,
@@ -372,12 +380,13 @@ constexpr VesselWord kVesselWords[] = {
     {"trim", VP::Gyradii, 11, "TRIMDG", Range::Angle, &VB::TRIMDG, vessel_always},
     {"heel", VP::Gyradii, 12, "HEELDG", Range::Angle, &VB::HEELDG, vessel_always},
     {"heading in quiescent conditions", VP::None, 0, "VESAN0", Range::Angle, &VB::VESAN0, vessel_always},
-    // The user's damping and natural periods, where the switches ask for them.
-    {"heave damping", VP::Damping, 2, "HVDAMP", Range::NonNegativeValue, &VB::HVDAMP,
+    // The user's damping and natural periods, where the switches ask for them;
+    // the checks refuse a damping that is not positive.
+    {"heave damping", VP::Damping, 2, "HVDAMP", Range::PositiveValue, &VB::HVDAMP,
      [](const Reading&, const VB& v) { return v.LHVDMP != 0; }},
-    {"pitch damping", VP::Damping, 4, "PTDAMP", Range::NonNegativeValue, &VB::PTDAMP,
+    {"pitch damping", VP::Damping, 4, "PTDAMP", Range::PositiveValue, &VB::PTDAMP,
      [](const Reading&, const VB& v) { return v.LPTDMP != 0; }},
-    {"roll damping", VP::Damping, 6, "RLDAMP", Range::NonNegativeValue, &VB::RLDAMP,
+    {"roll damping", VP::Damping, 6, "RLDAMP", Range::PositiveValue, &VB::RLDAMP,
      [](const Reading&, const VB& v) { return v.LRLDMP != 0; }},
     {"heave natural period", VP::Damping, 8, "HEVPRD", Range::Period, &VB::HEVPRD,
      [](const Reading&, const VB& v) { return v.LHVPRD != 0; }},
@@ -573,19 +582,88 @@ std::optional<std::string> yaw_table_moments(const Reading& r) {
 
 }  // namespace
 
-std::string number_text(float x) {
-  if (std::fabs(x) >= 1.0e7f) {
-    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x)) + 1e-3));
-    return (x < 0.0f ? "-1E+" : "1E+") + std::to_string(e);
-  }
+namespace {
+
+// The magnitude from which number_text writes a power of ten.
+constexpr float kLargestFixedNumber = 1.0e7f;
+// The scale of the last of the two decimals number_text writes (F12.2).
+constexpr double kNumberScale = 100.0;
+// The significant digits of BoundDigits::Six.
+constexpr int kSixDigits = 6;
+
+// X to two decimals, its fraction's trailing zeros and point dropped and
+// its thousands grouped: "99,999.9".
+std::string fixed_text(double x) {
   std::string s = fmt::format_v("(F12.2)", std::fabs(x)).lines.front();
   s.erase(0, s.find_first_not_of(' '));
   if (s.starts_with(".")) s.insert(0, "0");
-  // The fraction's trailing zeros go, and the point with them.
   while (s.find('.') != std::string::npos && s.back() == '0') s.pop_back();
   if (s.back() == '.') s.pop_back();
   for (std::size_t at = std::min(s.find('.'), s.size()); at > 3; at -= 3) s.insert(at - 3, ",");
-  return x < 0.0f ? "-" + s : s;
+  return x < 0.0 && s != "0" ? "-" + s : s;
+}
+
+// X rounded at the last digit BoundDigits writes: to nearest, or inward
+// (up when UP, else down).
+std::string digits_text(float x, BoundDigits digits) {
+  return digits == BoundDigits::Number ? number_text(x) : value_text(x);
+}
+std::string inward_text(float x, bool up, BoundDigits digits) {
+  const auto round = [up](double v) { return up ? std::ceil(v) : std::floor(v); };
+  if (x == 0.0f || !std::isfinite(x)) return digits_text(x, digits);
+  if (digits == BoundDigits::Number) {
+    if (std::fabs(x) >= kLargestFixedNumber) return number_text(x);
+    return fixed_text(round(static_cast<double>(x) * kNumberScale) / kNumberScale);
+  }
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(static_cast<double>(x)))) - (kSixDigits - 1));
+  return value_text(static_cast<float>(round(static_cast<double>(x) / unit) * unit));
+}
+
+// The value TEXT reads as when typed on a page, its thousands commas left
+// out (the editor's readers take a comma for a separator); NaN when it
+// reads as none.
+float typed_value(std::string text) {
+  std::erase(text, ',');
+  float x = 0.0f;
+  return fmt::read_real_field(text, x) ? x : std::numeric_limits<float>::quiet_NaN();
+}
+
+// Whether the value TYPED keeps what BOUND states of it.
+bool keeps(float typed, Bound bound, FuncRef<bool(float)> takes) {
+  if (std::isnan(typed)) return false;
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  switch (bound) {
+    case Bound::Least:
+    case Bound::Greatest: return takes(typed);
+    case Bound::Above: return takes(std::nextafter(typed, kInf));
+    case Bound::Below: return takes(std::nextafter(typed, -kInf));
+  }
+  return false;
+}
+
+// The most steps of one unit in the last place that bound_text takes
+// inward before it gives up on a bound.
+constexpr int kMostInwardSteps = 1 << 16;
+
+}  // namespace
+
+std::string number_text(float x) {
+  if (std::fabs(x) >= kLargestFixedNumber) {
+    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x)) + 1e-3));
+    return (x < 0.0f ? "-1E+" : "1E+") + std::to_string(e);
+  }
+  return fixed_text(x);
+}
+
+std::string bound_text(float x, Bound bound, FuncRef<bool(float)> takes, BoundDigits digits) {
+  const bool up = bound == Bound::Least || bound == Bound::Above;
+  for (const std::string& text : {digits_text(x, digits), inward_text(x, up, digits)}) {
+    if (keeps(typed_value(text), bound, takes)) return text;
+  }
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  float y = x;
+  for (int i = 0; i < kMostInwardSteps && !keeps(y, bound, takes); ++i) y = std::nextafter(y, up ? kInf : -kInf);
+  return value_text(y, ValueDigits::Exact);
 }
 
 namespace {
@@ -596,6 +674,7 @@ Limits stated_limits(Range range) {
   switch (range) {
     case Range::Angle: return {-kLargestAngle, kLargestAngle, false};
     case Range::PositiveAngle: return {0.0f, kLargestAngle, true};
+    case Range::NonNegativeAngle: return {0.0f, kLargestAngle, false};
     case Range::Length: return {-kLargestLength, kLargestLength, false};
     case Range::Diameter: return {0.0f, kLargestDiameter, false};
     case Range::NonNegativeLength: return {0.0f, kLargestLength, false};
@@ -606,7 +685,8 @@ Limits stated_limits(Range range) {
     case Range::Area: return {0.0f, kLargestArea, false};
     case Range::PositiveArea: return {0.0f, kLargestArea, true};
     case Range::Period: return {0.0f, kLargestPeriod, true};
-    case Range::WaveHeight: return {-kHighestWave, kHighestWave, false};
+    case Range::WaveHeight: return {0.0f, kHighestWave, true};
+    case Range::NonNegativeWaveHeight: return {0.0f, kHighestWave, false};
     // Knots of the English page, in ft/s.
     case Range::VesselSpeed: {
       const float fastest = speed_of(kFastestVessel, kUnitsEnglish);
@@ -660,6 +740,7 @@ bool converted_bound(Range range) {
     case Range::LineWeight:
     case Range::WaterDensity:
     case Range::WaveHeight:
+    case Range::NonNegativeWaveHeight:
     case Range::VesselSpeed: return true;
     default: return false;
   }
@@ -713,25 +794,37 @@ bool accepts(Range range, std::int32_t NUNTS, float x) {
   return within_limits(range, NUNTS, x) && !below_full_precision(x);
 }
 
+LimitTexts limit_texts(Range range, std::int32_t NUNTS) {
+  const Limits l = limits_of(range, NUNTS);
+  // The precision a value must also hold is stated apart, where it fails.
+  const auto takes = [range, NUNTS](float x) { return within_limits(range, NUNTS, x); };
+  return {bound_text(l.low, l.open ? Bound::Above : Bound::Least, takes), bound_text(l.high, Bound::Greatest, takes)};
+}
+
+// The page shows a vessel's speed in knots of its own unit system, the
+// metric page's 0.514 m/s a little shorter than the English page's 1.687
+// ft/s (0.5141976 m/s): the one bound, 168.7 ft/s or 51.4197578 m/s, is 100
+// knots on the one and 100.0384 on the other, of which the page takes
+// 100.03 typed.
+LimitTexts speed_limit_knots(std::int32_t NUNTS) {
+  const Limits l = limits_of(Range::VesselSpeed, NUNTS);
+  const auto takes = [NUNTS](float knots) { return within_limits(Range::VesselSpeed, NUNTS, speed_of(knots, NUNTS)); };
+  return {bound_text(knots_of(l.low, NUNTS), Bound::Least, takes),
+          bound_text(knots_of(l.high, NUNTS), Bound::Greatest, takes)};
+}
+
 std::string within_text(Range range, std::int32_t NUNTS) {
   const Limits l = limits_of(range, NUNTS);
+  const LimitTexts b = limit_texts(range, NUNTS);
   const std::string unit = unit_of(range, NUNTS);
-  // The page shows a vessel's speed in knots of its own unit system, the
-  // metric page's 0.514 m/s a little shorter than the English page's 1.687
-  // ft/s (0.5141976 m/s): the one bound, 168.7 ft/s or 51.42 m/s, is 100
-  // knots on the one and 100.04 on the other.
   if (range == Range::VesselSpeed) {
-    const std::string knots = number_text(knots_of(l.high, NUNTS));
-    return "a number from " + number_text(l.low) + " to " + number_text(l.high) + unit + " (-" + knots + " to " +
-           knots + " knots on its page)";
+    const LimitTexts knots = speed_limit_knots(NUNTS);
+    return "a number from " + b.low + " to " + b.high + unit + " (" + knots.low + " to " + knots.high +
+           " knots on its page)";
   }
-  // A spectrum divides by a height, which says so whatever its value.
-  if (range == Range::WaveHeight) {
-    return "a number from " + number_text(l.low) + " to " + number_text(l.high) + unit + std::string(kDivisible);
-  }
-  if (l.open && l.low == 0.0f) return "a positive number up to " + number_text(l.high) + unit;
-  if (l.open) return "a number above " + number_text(l.low) + " up to " + number_text(l.high) + unit;
-  return "a number from " + number_text(l.low) + " to " + number_text(l.high) + unit;
+  if (l.open && l.low == 0.0f) return "a positive number up to " + b.high + unit;
+  if (l.open) return "a number above " + b.low + " up to " + b.high + unit;
+  return "a number from " + b.low + " to " + b.high + unit;
 }
 
 std::string outside_text(Range range, std::int32_t NUNTS, float x) {

@@ -18,6 +18,7 @@
 #include "records/tpcm.hpp"
 #include "records/vessel_block.hpp"
 #include "run/plan.hpp"
+#include "util/func_ref.hpp"
 
 namespace harlox {
 
@@ -32,6 +33,7 @@ namespace harlox {
 enum class Range : std::int32_t {
   Angle,                     // degrees, within kLargestAngle either way
   PositiveAngle,             // degrees, above 0 up to kLargestAngle (a sector)
+  NonNegativeAngle,          // degrees, 0 up to kLargestAngle (the regular wave's slope)
   Length,                    // ft or m, within kLargestLength either way (a coordinate)
   NonNegativeLength,         // ft or m, 0 up to kLargestLength
   Depth,                     // ft or m, above 0 up to kLargestDepth
@@ -42,7 +44,8 @@ enum class Range : std::int32_t {
   Area,                      // ft^2 or m^2, 0 up to kLargestArea
   PositiveArea,              // ft^2 or m^2, above 0 up to kLargestArea
   Period,                    // s, above 0 up to kLargestPeriod
-  WaveHeight,                // ft or m, within kHighestWave ft either way (its refusal says it is divided by)
+  WaveHeight,                // ft or m, above 0 up to kHighestWave ft (a sea or swell that is on)
+  NonNegativeWaveHeight,     // ft or m, 0 up to kHighestWave ft (the regular wave; a sea or swell only exported)
   VesselSpeed,               // ft/s or m/s, within kFastestVessel knots of 1.687 ft/s either way
   WindSpeed,                 // knots, within kStrongestWind either way
   CurrentSpeed,              // knots, within kStrongestCurrent either way
@@ -86,6 +89,35 @@ bool accepts(Range range, std::int32_t NUNTS, float x);
 
 // A bound as the refusals print it: "999.99", "99,999.9", "1E+15".
 std::string number_text(float x);
+
+// How a refusal states a bound of the values a check takes.
+enum class Bound {
+  Least,     // "from X", "at least X": X is taken
+  Greatest,  // "to X", "up to X": X is taken
+  Above,     // "above X": every value above X is taken
+  Below,     // "below X": every value below X is taken
+};
+// How a bound's text is written: as number_text, or as value_text with six
+// significant digits.
+enum class BoundDigits { Number, Six };
+// Bound X of a check that takes what TAKES takes, as a refusal states it: a
+// value stated as taken is taken when typed as stated (its thousands commas
+// left out), and a value typed beyond an excluded one, inward, is taken.
+// Where the text of X read back breaks that, X is rounded inward at the same
+// precision (168.7 ft/s is 51.4197578 m/s: "51.41", not "51.42"), and failing
+// that written with every digit of the nearest value inward that keeps it.
+std::string bound_text(float x, Bound bound, FuncRef<bool(float)> takes, BoundDigits digits = BoundDigits::Number);
+
+// The ends of RANGE as its refusals state them, each taken when typed: LOW
+// is the least value (or, for an open range, the value every taken one lies
+// above), HIGH the greatest.
+struct LimitTexts {
+  std::string low, high;
+};
+LimitTexts limit_texts(Range range, std::int32_t NUNTS);
+// The knots a vessel's page shows at the ends of its speed's range, each
+// taken when typed on the page.
+LimitTexts speed_limit_knots(std::int32_t NUNTS);
 
 // What a value in the range is, as a refusal ends: "a number from -720 to
 // 720 degrees", "a positive number up to 9,999.9 ft", in the case's units.

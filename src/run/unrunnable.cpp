@@ -14,7 +14,6 @@
 #include "run/plan.hpp"
 #include "session/warnings.hpp"
 #include "statics/qstat.hpp"
-#include "util/format.hpp"
 #include "util/hullshape.hpp"
 #include "util/value_text.hpp"
 
@@ -119,11 +118,12 @@ Finding waterline_proportions(const VesselBlock& v, const VesselPages& p) {
   if (ellipsoid_integrable(r, r)) return std::nullopt;
   const std::string unit = tpcm.NUNTS == kUnitsMetric ? " m" : " ft";
   const float most = std::sqrt(0.5f * static_cast<float>(kMaxEllipsoidIntervals));
+  const auto takes = [](float ratio) { return ellipsoid_integrable(ratio * ratio, ratio * ratio); };
   return finding("The " + std::string(p.name) + "'s waterline length and beam (page " +
                  std::to_string(p.hydrostatics) + ", items 8 and 9) are " + value_text(v.LWL, ValueDigits::Exact) +
                  " and " + value_text(v.BWL, ValueDigits::Exact) + unit +
                  ", too eccentric for its added mass to be computed: neither may exceed the other more than " +
-                 number_text(most) + " times.");
+                 bound_text(most, Bound::Greatest, takes) + " times.");
 }
 
 // The motion-report points, the towline's attachment first; N of them.
@@ -205,16 +205,20 @@ bool on_period_grid(const TPCM& t, float period) {
   return point >= 1.0f && point < static_cast<float>(n) + 1.0f;
 }
 
+// The refusal names the period and the periods it may take: from half a
+// step below the first wave period to below half a step beyond the last
+// (half-way goes to the longer period), each bound as typed it is taken or
+// refused. The checks of the wave periods have made them rise evenly.
 Finding off_period_grid(const TPCM& t, float period, std::string_view label, const std::string& where) {
   if (on_period_grid(t, period)) return std::nullopt;
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
-  const auto seconds = [](float x) {
-    std::string s = fmt::format_v("(F10.2)", x).lines.front();
-    return s.erase(0, s.find_first_not_of(' '));
-  };
-  return finding("The " + std::string(label) + " (" + where +
-                 ") lies outside the wave periods of the case, " + seconds(t.T(1)) + " to " + seconds(t.T(n)) +
-                 " s (" + page_item(kRegularWavePage, 2) + "), by more than half their step.");
+  const float half_step = n >= 2 ? 0.5f * (t.T(2) - t.T(1)) : 0.0f;
+  const auto takes = [&t](float x) { return on_period_grid(t, x); };
+  return finding("The " + std::string(label) + " (" + where + ") is " + value_text(period, ValueDigits::Exact) +
+                 "; it must be at least " + bound_text(t.T(1) - half_step, Bound::Least, takes, BoundDigits::Six) +
+                 " and below " + bound_text(t.T(n) + half_step, Bound::Below, takes, BoundDigits::Six) +
+                 " s, within half a step of the wave periods of the case, " + value_text(t.T(1)) + " to " +
+                 value_text(t.T(n)) + " s (" + page_item(kRegularWavePage, 2) + ").");
 }
 
 // The swells' periods, and the peak periods of a sea of the bandwidth form,
@@ -247,12 +251,9 @@ Finding regular_waves(const TPCM& t, const StepPlan& plan) {
                    ") is neither 0 nor 1.");
   }
   if (!plan.runs(Stage::DYNLIN)) return std::nullopt;
-  // Negative heights skip every period of the line dynamics, which then
-  // reports flat line loads.
-  if (!(t.SLPHT >= 0.0f)) {
-    return finding("The regular wave height (" + page_item(kRegularWavePage, 4) + ") is negative or no number.");
-  }
-  const Range range = t.LSLPHT == 0 ? Range::WaveHeight : Range::Angle;
+  // Negative heights and slopes skip every period of the line dynamics,
+  // which then reports flat line loads.
+  const Range range = t.LSLPHT == 0 ? Range::NonNegativeWaveHeight : Range::NonNegativeAngle;
   if (accepts(range, t.NUNTS, t.SLPHT)) return std::nullopt;
   return finding(std::string("The regular wave ") + (t.LSLPHT == 0 ? "height" : "slope") + " (" +
                  page_item(kRegularWavePage, 4) + ") " + outside_text(range, t.NUNTS, t.SLPHT) + ".");

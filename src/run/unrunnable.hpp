@@ -103,15 +103,20 @@ inline constexpr float kLargestAngle = 720.0f;
 // systems and is forty times the longest sea.
 inline constexpr float kLargestPeriod = 999.99f;
 // The highest wave (sea states, swells, the regular wave), ft; a metric
-// case takes it converted (30.48 m), the same wave. The line-load
+// case takes it converted (30.48 m), the same wave. A sea or swell that is
+// on must be higher than 0 (the spectra divide by its height); the regular
+// wave, and a sea or swell the export prints while it is off, may be 0 but
+// not negative: the line dynamics skip every period of a negative wave, and
+// no sea has a negative height. The line-load
 // statistics grow with the square of the height: the whole-run tow printed
 // a fairlead tension of "*******" for a swell of 400 ft. The highest seas
 // measured have significant heights near 20 m (66 ft) and single waves near
 // 30 m (100 ft).
 inline constexpr float kHighestWave = 100.0f;
 // The fastest vessel, knots of the English page (1.687 ft/s: 168.7 ft/s); a
-// metric case takes it converted (51.42 m/s), the same speed, which the
-// metric page, counting 0.514 m/s a knot, shows as 100.04 knots. The
+// metric case takes it converted (51.4197578 m/s, stated 51.41 m/s), the
+// same speed, which the metric page, counting 0.514 m/s a knot, shows as
+// 100.0384 knots (stated 100.03). The
 // line-dynamics report prints the speed in F7.1, and the vessel passes'
 // loads grow with it: a tug of 999,999 ft/s printed "****************" for
 // its pitch moment. No displacement vessel makes half of it.

@@ -726,9 +726,13 @@ std::string low_frequency_damping(const LineCase& c, bool (*test)(float), std::s
   return {};
 }
 
-// Surge, sway and yaw values the user specified (their switch on).
+// Surge, sway and yaw values the user specified (their switch on). With the
+// low-frequency dynamics on, which divide by them, the value must be
+// positive, as the check that follows says of a zero one: the first
+// refusal states that rule too.
 void check_low_frequency_damping(LineCase& c) {
-  const std::string detail = low_frequency_damping(c, [](float d) { return d < 0.0f; }, "0 or more");
+  const std::string_view must = on(c.barge.LQUAS) ? "positive" : "0 or more";
+  const std::string detail = low_frequency_damping(c, [](float d) { return d < 0.0f; }, must);
   if (!detail.empty()) {
     c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified low-frequency damping coefficient."}, detail);
   }

@@ -268,7 +268,8 @@ std::string hull_member_fault(const TPCM& rec, std::int32_t i) {
   if (rec.RCYLB(3, i) > rec.RCYLT(3, i)) {
     return judged(
         "the top height of " + member, page_item(kHullMemberPage, kMemberTopItem), value_text(rec.RCYLT(3, i)),
-        "above its base height (item " + std::to_string(kMemberBaseItem) + "), " + value_text(rec.RCYLB(3, i)));
+        "above its base height (item " + std::to_string(kMemberBaseItem) + "), " +
+            value_text(rec.RCYLB(3, i), ValueDigits::Exact));
   }
   auto triple = [](float a, float b, float c) {
     return "(" + value_text(a) + ", " + value_text(b) + ", " + value_text(c) + ")";
@@ -460,7 +461,8 @@ void check_draft_against_depth(VesselCase& c) {
     c.pass.fatal(
         {" ++> Fatal Warning: A vessel draft exceeds water depth."},
         judged(c.owner(k) + "mean draft", page_item(kHydrostaticsPage[k], kDraftItem), value_text(c.vessel(k).DRAFT),
-               "less than the water depth (" + page_item(kSitePage, kDepthItem) + "), " + value_text(c.rec.DEPTH)));
+               "less than the water depth (" + page_item(kSitePage, kDepthItem) + "), " +
+                   value_text(c.rec.DEPTH, ValueDigits::Exact)));
   }
 }
 
@@ -602,7 +604,8 @@ void report_asymmetry(VesselCase& c, int k) {
       judged(c.owner(k) + std::string(name), page_item(kHydrostaticsPage[k], plan_form ? kLengthItem : kKmtItem),
              value_text(plan_form ? v.LWL : v.VKMT),
              "equal to its " + std::string(other) + " (item " + std::to_string(plan_form ? kBeamItem : kKmlItem) +
-                 "), " + value_text(plan_form ? v.BWL : v.VKML) + ", for a disc-shaped vessel (hull type " +
+                 "), " + value_text(plan_form ? v.BWL : v.VKML, ValueDigits::Exact) +
+                 ", for a disc-shaped vessel (hull type " +
                  value_text(kHullDiscBuoy) + ")"));
 }
 
@@ -632,31 +635,50 @@ std::string step_ends(const TPCM& rec, std::int32_t I) {
   return value_text(rec.T(I - 1)) + " to " + value_text(rec.T(I)) + " s";
 }
 
-// The step to period I, which differs in size from the first: both steps
-// with their signs and the periods they join. "The step from wave period 2
-// to 3 (page 25, item 2), 6 to 7.5 s, is 1.5 s; its size must be the first
-// step's, 1 s (5 to 6 s), within 0.001 s."
-std::string uneven_step(const TPCM& rec, std::int32_t I, std::string_view periods) {
+// The step to period I: the periods it joins and its size with its sign.
+// "The step from wave period 2 to 3 (page 25, item 2), 6 to 7.5 s, is 1.5 s"
+std::string step_to(const TPCM& rec, std::int32_t I, std::string_view periods) {
   return "The step from wave period " + std::to_string(I - 1) + " to " + std::to_string(I) + " (" +
-         std::string(periods) + "), " + step_ends(rec, I) + ", is " + value_text(rec.T(I) - rec.T(I - 1)) +
-         " s; its size must be the first step's, " + value_text(rec.T(2) - rec.T(1)) + " s (" +
+         std::string(periods) + "), " + step_ends(rec, I) + ", is " + value_text(rec.T(I) - rec.T(I - 1)) + " s";
+}
+
+// The step to period I, which differs from the first: "...; it must equal
+// the first step, 1 s (5 to 6 s), within 0.001 s."
+std::string uneven_step(const TPCM& rec, std::int32_t I, std::string_view periods) {
+  return step_to(rec, I, periods) + "; it must equal the first step, " + value_text(rec.T(2) - rec.T(1)) + " s (" +
          step_ends(rec, 2) + "), within 0.001 s.";
 }
 
+// The spectra take the wave periods rising, the first the shortest, by the
+// first step: a first step that is not positive is named, as the whole grid
+// where it falls (from a first period longer than the last of NWP).
+std::string backward_first_step(const TPCM& rec, std::int32_t NWP, std::string_view periods) {
+  if (rec.T(2) > rec.T(1)) return {};
+  const std::string rise = "rise from the first to the last, each step the first's.";
+  if (rec.T(NWP) < rec.T(1)) {
+    return "The wave periods (" + std::string(periods) + ") fall, from " + value_text(rec.T(1)) + " s (period 1) to " +
+           value_text(rec.T(NWP)) + " s (period " + std::to_string(NWP) + "); they must " + rise;
+  }
+  return step_to(rec, 2, periods) + "; it must be positive: the wave periods " + rise;
+}
+
 // The regular-wave periods also serve the spectra, which need them positive,
-// evenly spaced (to 0.001 s) and more than one.
+// rising by one step (to 0.001 s) and more than one. The steps are compared
+// with their signs: a grid that falls gives the spectra negative moments
+// (and turns the waves' drift round), one that turns back wrong ones.
 void check_wave_periods(VesselCase& c) {
   const TPCM& rec = c.rec;
   const float EPSLN = 0.001f;
-  const float DELTA1 = std::fabs(rec.T(2) - rec.T(1));
+  const float DELTA1 = rec.T(2) - rec.T(1);
   const std::string periods = page_item(kRegularWavePage, kPeriodsItem);
   // The first bad period, as the detail of the fatal warning.
   std::string bad;
   for (std::int32_t I = 1; I <= c.nwp && bad.empty(); ++I) {
     if (rec.T(I) <= 0.0f) bad = judged("wave period " + std::to_string(I), periods, value_text(rec.T(I)), "positive");
   }
+  if (bad.empty() && c.nwp >= 2) bad = backward_first_step(rec, c.nwp, periods);
   for (std::int32_t I = 2; I <= c.nwp && bad.empty(); ++I) {
-    const float DELTA = std::fabs(rec.T(I) - rec.T(I - 1));
+    const float DELTA = rec.T(I) - rec.T(I - 1);
     if (std::fabs(DELTA - DELTA1) > EPSLN) bad = uneven_step(rec, I, periods);
   }
   std::string detail;

@@ -95,6 +95,41 @@ TEST_F(Dynamics, UserDampingIsAskedAtOnceAndMustBePositiveToLeave) {
             std::string::npos);
 }
 
+// Each user damping, at 0 and just below it, keeps the page from being
+// left, as the run's checks refuse them (they say "positive"); the least
+// positive value typed lets go.
+TEST_F(Dynamics, EachUserDampingMustBePositive) {
+  struct Row {
+    std::int32_t VesselBlock::*user;  // its switch
+    float VesselBlock::*damping;
+    float value;
+    bool refused;
+  };
+  const Row rows[] = {
+      {&VesselBlock::LSGLFD, &VesselBlock::SGLFDP, 0.0f, true},
+      {&VesselBlock::LSGLFD, &VesselBlock::SGLFDP, -0.01f, true},
+      {&VesselBlock::LSWLFD, &VesselBlock::SWLFDP, 0.0f, true},
+      {&VesselBlock::LSWLFD, &VesselBlock::SWLFDP, -0.01f, true},
+      {&VesselBlock::LYWLFD, &VesselBlock::YWLFDP, 0.0f, true},
+      {&VesselBlock::LYWLFD, &VesselBlock::YWLFDP, -0.01f, true},
+      {&VesselBlock::LYWLFD, &VesselBlock::YWLFDP, 0.01f, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.value);
+    VesselBlock& b = tpcm.v1;
+    b.LQUAS = 1;
+    b.LSGLFD = b.LSWLFD = b.LYWLFD = 0;
+    b.*r.user = 1;
+    b.*r.damping = r.value;
+    // Leaving; when refused, the pause, then the dynamics switched off.
+    const std::vector<std::string> keys =
+        r.refused ? std::vector<std::string>{"", "", "1", ""} : std::vector<std::string>{""};
+    const std::string screen = run_page(page21, keys);
+    EXPECT_EQ(count_of(screen, kRefusal), r.refused ? 1u : 0u);
+    EXPECT_EQ(b.LQUAS, r.refused ? 0 : 1);
+  }
+}
+
 TEST_F(Dynamics, TheCheckAppliesOnlyWhileTheDynamicsAreOn) {
   VesselBlock& b = tpcm.v1;
   b.LSWLFD = 1;

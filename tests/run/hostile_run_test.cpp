@@ -201,19 +201,16 @@ const Hostile kRows[] = {
     {"BargeVkbNotANumber", [](TPCM& t) { t.v1.VKB = kNaN; }, nullptr, kExitCaseNotRun,
      "harlox: The barge's VKB (page 2, item 4) is NaN; it must be a number from -9,999.9 to 9,999.9 ft."},
     {"SwellHeightNotANumber", [](TPCM& t) { t.SWELHT = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell height (page 27, item 6) is NaN; it must be a number from -100 to 100 ft that is not too small "
-     "to divide by."},
+     "harlox: The swell height (page 27, item 6) is NaN; it must be a positive number up to 100 ft."},
     {"SwellHeightHuge", [](TPCM& t) { t.SWELHT = 3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell height (page 27, item 6) is 3E+38; it must be a number from -100 to 100 ft that is not too "
-     "small to divide by."},
+     "harlox: The swell height (page 27, item 6) is 3E+38; it must be a positive number up to 100 ft."},
     {"SwellHeadingHuge", [](TPCM& t) { t.SWLHDG = 3e38f; }, nullptr, kExitCaseNotRun,
      "harlox: The swell heading (page 27, item 4) is 3E+38; it must be a number from -720 to 720 degrees."},
     {"RegularWaveHeightHuge", [](TPCM& t) { t.SLPHT = 1e30f; }, nullptr, kExitCaseNotRun,
-     "harlox: The regular wave height (page 25, item 4) is 1E+30; it must be a number from -100 to 100 ft that is not "
-     "too small to divide by."},
+     "harlox: The regular wave height (page 25, item 4) is 1E+30; it must be a number from 0 to 100 ft."},
     // Every period of the line dynamics would be skipped: flat line loads.
     {"RegularWaveHeightNegative", [](TPCM& t) { t.SLPHT = -4.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The regular wave height (page 25, item 4) is negative or no number."},
+     "harlox: The regular wave height (page 25, item 4) is -4; it must be a number from 0 to 100 ft."},
     {"TugDisplacementBelowFullPrecision", [](TPCM& t) { t.v2.DISPL = 1e-40f; }, nullptr, kExitCaseNotRun,
      "harlox: The tug's displacement (page 9, item 1) is 1E-40; it must be a positive number up to 9,999,999 kips "
      "that is not too small to divide by."},
@@ -349,8 +346,7 @@ const Hostile kRows[] = {
        t.OCHI_LAMBDA(2) = 1.0f;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The significant wave height 2 (page 26, item 6) is NaN; it must be a number from -100 to 100 ft that is "
-     "not too small to divide by."},
+     "harlox: The significant wave height 2 (page 26, item 6) is NaN; it must be a positive number up to 100 ft."},
     {"SwellPeakPeriodNotANumber", [](TPCM& t) { t.SWELPD = kNaN; }, nullptr, kExitCaseNotRun,
      "harlox: The swell period (page 27, item 7) is NaN; it must be a positive number up to 999.99 s."},
     {"SwellPeakPeriodHuge", [](TPCM& t) { t.SWELPD = 1e30f; }, nullptr, kExitCaseNotRun,

@@ -10,10 +10,13 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <regex>
 #include <string>
+#include <utility>
 
 #include "lines/mrstat.hpp"
 #include "pages/unitconvert.hpp"
+#include "pages/vesel2.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
@@ -31,6 +34,7 @@
 #include "support/run_file_scan.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
+#include "util/readers.hpp"
 #include "util/value_text.hpp"
 
 namespace harlox {
@@ -133,8 +137,7 @@ const Judged kRows[] = {
        ochi_hubble_sea(t);
        t.SWHT(2) = kInf;
      },
-     "The significant wave height 2 (page 26, item 6) is +Inf; it must be a number from -100 to 100 ft that is not too "
-     "small to divide by."},
+     "The significant wave height 2 (page 26, item 6) is +Inf; it must be a positive number up to 100 ft."},
     {"OchiHubbleLambda",
      [](TPCM& t) {
        ochi_hubble_sea(t);
@@ -153,8 +156,8 @@ const Judged kRows[] = {
        testing::swell_toward_150(t);
        t.SWELPD = 25.0f;
      },
-     "The swell period (page 27, item 7) lies outside the wave periods of the case, 5.00 to 19.50 s (page 25, "
-     "item 2), by more than half their step."},
+     "The swell period (page 27, item 7) is 25; it must be at least 4.75 and below 19.75 s, within half a step of the "
+     "wave periods of the case, 5 to 19.5 s (page 25, item 2)."},
     // No page of this editor shows the second swell: its words are named.
     {"SecondSwellPeriodNoNumber",
      [](TPCM& t) {
@@ -171,8 +174,8 @@ const Judged kRows[] = {
        t.SWELHT2 = 2.0f;
        t.SWELPD2 = 25.0f;
      },
-     "The second swell's period (SWELPD2, which no page shows) lies outside the wave periods of the case, 5.00 to "
-     "19.50 s (page 25, item 2), by more than half their step."},
+     "The second swell's period (SWELPD2, which no page shows) is 25; it must be at least 4.75 and below 19.75 s, "
+     "within half a step of the wave periods of the case, 5 to 19.5 s (page 25, item 2)."},
     {"SwellPeriodAtTheGridsEnd",
      [](TPCM& t) {
        testing::swell_toward_150(t);
@@ -184,16 +187,14 @@ const Judged kRows[] = {
        testing::swell_toward_150(t);
        t.SWELHT = 101.0f;
      },
-     "The swell height (page 27, item 6) is 101; it must be a number from -100 to 100 ft that is not too small to "
-     "divide by."},
+     "The swell height (page 27, item 6) is 101; it must be a positive number up to 100 ft."},
     {"MetricSwellOfThirtyOneMetres",
      [](TPCM& t) {
        testing::swell_toward_150(t);
        metric_tow(t);
        t.SWELHT = 31.0f;
      },
-     "The swell height (page 27, item 6) is 31; it must be a number from -30.48 to 30.48 m that is not too small to "
-     "divide by."},
+     "The swell height (page 27, item 6) is 31; it must be a positive number up to 30.48 m."},
     // A vessel's speed, which its page shows in knots.
     {"TugSpeedOfTwoHundredKnots", [](TPCM& t) { t.v2.VFWD = 200.0f * 1.687f; },
      "The tug's speed (page 10, item 9) is 337.4; it must be a number from -168.7 to 168.7 ft/s (-100 to 100 knots "
@@ -670,8 +671,115 @@ const Judged kRows[] = {
        t.LSLPHT = 1;
        t.SLPHT = 1e-40f;
      },
-     "The regular wave slope (page 25, item 4) is 1E-40; it must be a number from -720 to 720 degrees that is not too "
+     "The regular wave slope (page 25, item 4) is 1E-40; it must be a number from 0 to 720 degrees that is not too "
      "small to divide by."},
+    // The regular wave of the line dynamics (word 448), which skip every
+    // period of a negative one, shows its value whatever it is.
+    {"RegularWaveHeightMinusFive", [](TPCM& t) { t.SLPHT = -5.0f; },
+     "The regular wave height (page 25, item 4) is -5; it must be a number from 0 to 100 ft."},
+    {"RegularWaveHeightMinusAMillion", [](TPCM& t) { t.SLPHT = -1e6f; },
+     "The regular wave height (page 25, item 4) is -1000000; it must be a number from 0 to 100 ft."},
+    {"RegularWaveHeightNoNumber", [](TPCM& t) { t.SLPHT = kNaN; },
+     "The regular wave height (page 25, item 4) is NaN; it must be a number from 0 to 100 ft."},
+    {"RegularWaveHeightZero", [](TPCM& t) { t.SLPHT = 0.0f; }, ""},
+    {"MetricRegularWaveHeightMinusFive",
+     [](TPCM& t) {
+       metric_tow(t);
+       t.SLPHT = -5.0f;
+     },
+     "The regular wave height (page 25, item 4) is -5; it must be a number from 0 to 30.48 m."},
+    {"MetricRegularWaveHeightNoNumber",
+     [](TPCM& t) {
+       metric_tow(t);
+       t.SLPHT = kNaN;
+     },
+     "The regular wave height (page 25, item 4) is NaN; it must be a number from 0 to 30.48 m."},
+    {"RegularWaveSlopeNegative",
+     [](TPCM& t) {
+       t.LSLPHT = 1;
+       t.SLPHT = -5.0f;
+     },
+     "The regular wave slope (page 25, item 4) is -5; it must be a number from 0 to 720 degrees."},
+    // The user's low-frequency dampings (words 1676-1678, switched on by
+    // 1911-1913), which the low-frequency stage divides by: the checks and
+    // the judge state one rule, positive, at 0 and below 0 alike.
+    {"SurgeLowFrequencyDampingZero",
+     [](TPCM& t) {
+       t.v1.LSGLFD = 1;
+       t.v1.SGLFDP = 0.0f;
+     },
+     "The case has fatal warnings and cannot be run; the first: A user-specified low-frequency damping is "
+     "nonpositive. The barge's user-specified surge low-frequency damping (page 21, item 3) is 0; it must be "
+     "positive."},
+    {"SwayLowFrequencyDampingNegative",
+     [](TPCM& t) {
+       t.v1.LSWLFD = 1;
+       t.v1.SWLFDP = -0.01f;
+     },
+     "The case has fatal warnings and cannot be run; the first: Nonpositive user-specified low-frequency damping "
+     "coefficient. The barge's user-specified sway low-frequency damping (page 21, item 5) is -0.01; it must be "
+     "positive."},
+    {"YawLowFrequencyDampingHuge",
+     [](TPCM& t) {
+       t.v1.LYWLFD = 1;
+       t.v1.YWLFDP = 1e7f;
+     },
+     "The yaw low-frequency damping (page 21, item 7) is 1E+07; it must be a positive number up to 999,999."},
+    {"YawLowFrequencyDampingAtItsBound",
+     [](TPCM& t) {
+       t.v1.LYWLFD = 1;
+       t.v1.YWLFDP = 999999.0f;
+     },
+     ""},
+    {"TugsHeaveDampingZero",
+     [](TPCM& t) {
+       t.v2.LHVDMP = 1;
+       t.v2.HVDAMP = 0.0f;
+     },
+     "The case has fatal warnings and cannot be run; the first: Nonpositive user-specified damping coefficient. The "
+     "tug's user-specified heave damping (page 11, item 2) is 0; it must be positive."},
+    {"TugsHeaveDampingHuge",
+     [](TPCM& t) {
+       t.v2.LHVDMP = 1;
+       t.v2.HVDAMP = 1e7f;
+     },
+     "The tug's heave damping (page 11, item 2) is 1E+07; it must be a positive number up to 999,999."},
+    // A sea's height where the sea is on: positive in the checks and the
+    // judge; the export prints one of a sea that is off, of no sign.
+    {"SeaHeightNegative",
+     [](TPCM& t) {
+       testing::sea_from_ahead(t);
+       t.SWHT(1) = -5.0f;
+     },
+     "The case has fatal warnings and cannot be run; the first: Irregular wave specification problem. Check for: - "
+     "A nonpositive significant wave height. - A nonpositive peak period. The significant wave height (page 26, "
+     "item 6) is -5; it must be positive."},
+    {"MetricSeaHeightBeyondItsBound",
+     [](TPCM& t) {
+       metric_tow(t);
+       testing::sea_from_ahead(t);
+       t.SWHT(1) = 30.49f;
+     },
+     "The significant wave height (page 26, item 6) is 30.49; it must be a positive number up to 30.48 m."},
+    {"MetricSeaHeightAtItsBound",
+     [](TPCM& t) {
+       metric_tow(t);
+       testing::sea_from_ahead(t);
+       t.SWHT(1) = 30.48f;
+     },
+     ""},
+    {"ExportedSwellHeightNegative",
+     [](TPCM& t) {
+       export_without_wind(t);
+       t.SWELHT = -5.0f;
+     },
+     "The swell height (page 27, item 6) is -5; it must be a number from 0 to 100 ft."},
+    {"ExportedSwellHeightZero",
+     [](TPCM& t) {
+       export_without_wind(t);
+       t.SWELHT = 0.0f;
+     },
+     ""},
 };
 
 class JudgedWords : public ::testing::TestWithParam<Judged> {};
@@ -780,6 +888,128 @@ std::string cause_of_tpcm() {
   return testing::stop_of([] { prepare_case(RunOptions{true, false}); }).value_or(platform::ProgramStop{}).cause;
 }
 
+// A bound as typed on a page: its thousands commas left out, read by the
+// editor's field reader.
+float typed(std::string text) {
+  std::erase(text, ',');
+  float x = kNaN;
+  EXPECT_TRUE(fmt::read_real_field(text, x)) << text;
+  return x;
+}
+
+// The value one unit of TEXT's last digit beyond it, outward by SIGN: 51.42
+// for "51.41" and +1, -2E+15 for "-1E+15" and -1.
+float beyond(const std::string& text, double sign) {
+  double unit = 1.0;
+  if (const std::size_t e = text.find('E'); e != std::string::npos) {
+    unit = std::pow(10.0, std::stoi(text.substr(e + 1)));
+  } else if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    unit = std::pow(10.0, -static_cast<double>(text.size() - point - 1));
+  }
+  return static_cast<float>(static_cast<double>(typed(text)) + sign * unit);
+}
+
+// Every range in either unit system states bounds that are taken when
+// typed as stated (a closed end), or refused with every value beyond them
+// taken (an open one), and one unit of their last digit further out is
+// refused: each stated bound is the outermost value of its precision the
+// range takes. A bound converted from English units is rounded inward where
+// its nearest text is not taken: 168.7 ft/s is 51.4197578 m/s, stated 51.41
+// (51.42 was refused typed), the metric page's 100.0384 knots 100.03 (100.04
+// knots, 51.42056 m/s, was refused), 124.9 lbs/ft^3 2,000.706 kgw/m^3,
+// stated 2,000.7.
+TEST(JudgedWordRefusal, StatedBoundsAreTakenWhenTyped) {
+  const std::regex stated(R"(^a (?:number from (\S+) to (\S+)|positive number up to (\S+)|number above (\S+) up to (\S+)))");
+  const std::regex knots(R"(\((\S+) to (\S+) knots on its page\))");
+  for (std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
+    for (int i = 0; i <= static_cast<int>(Range::UserPeakFactor); ++i) {
+      const Range range = static_cast<Range>(i);
+      const std::string within = within_text(range, units);
+      SCOPED_TRACE(within + (units == kUnitsMetric ? " (metric)" : " (English)"));
+      const auto takes = [&](float x) { return accepts(range, units, x); };
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(within, m, stated));
+      const std::string high = m[2].matched ? m[2].str() : m[3].matched ? m[3].str() : m[5].str();
+      EXPECT_TRUE(takes(typed(high)));
+      EXPECT_FALSE(takes(beyond(high, 1.0)));
+      if (m[1].matched) {
+        EXPECT_TRUE(takes(typed(m[1].str())));
+        EXPECT_FALSE(takes(beyond(m[1].str(), -1.0)));
+      } else if (m[4].matched) {
+        EXPECT_FALSE(takes(typed(m[4].str())));
+        EXPECT_TRUE(takes(beyond(m[4].str(), 1.0)));
+      }
+      // The page stores knots typed times its knot.
+      if (range != Range::VesselSpeed) continue;
+      ASSERT_TRUE(std::regex_search(within, m, knots));
+      for (const auto& [text, sign] : {std::pair{m[1].str(), -1.0}, std::pair{m[2].str(), 1.0}}) {
+        EXPECT_TRUE(takes(speed_of(typed(text), units))) << text;
+        EXPECT_FALSE(takes(speed_of(beyond(text, sign), units))) << text;
+      }
+    }
+  }
+}
+
+// The bounds the run's other refusals compute are taken when typed as
+// stated, and one unit of their last digit beyond them is refused, in
+// either unit system: a swell's period within half a step of the wave
+// periods, also of a grid whose bounds are no round number (4.1 to 12.8 s
+// by 0.3: 3.95 to below 12.95 s), the proportions of a waterline (sqrt(2^23)
+// = 2,896.3094: 2,896.31 was refused typed), the storm's duration.
+TEST(JudgedWordRefusal, ComputedBoundsAreTakenWhenTyped) {
+  struct Row {
+    const char* name;
+    void (*on)(TPCM&);           // brings the word in
+    float* (*word)(TPCM&);       // the word
+    float refused;               // a value it refuses
+    const char* bounds;          // the refusal's bounds: (least) and (greatest or below)
+    bool below;                  // the second bound is excluded
+    const char* refusal;         // the refusal's start
+  };
+  const Row rows[] = {
+      {"swell period", testing::swell_toward_150, [](TPCM& t) { return &t.SWELPD; }, 25.0f,
+       R"(at least (\S+) and below (\S+) s)", true, "The swell period"},
+      {"swell period on an uneven grid",
+       [](TPCM& t) {
+         testing::swell_toward_150(t);
+         for (std::int32_t i = 1; i <= 30; ++i) t.T(i) = 4.1f + 0.3f * static_cast<float>(i - 1);
+         t.SWELPD = 10.0f;
+       },
+       [](TPCM& t) { return &t.SWELPD; }, 25.0f, R"(at least (\S+) and below (\S+) s)", true, "The swell period"},
+      {"waterline proportions", [](TPCM& t) { t.v1.BWL = 1.0f; }, [](TPCM& t) { return &t.v1.LWL; }, 3000.0f,
+       R"(()more than (\S+) times)", false, "The barge's waterline length and beam"},
+      {"storm duration", [](TPCM&) {}, [](TPCM& t) { return &t.DURATN; }, 100.0f,
+       R"(at least (\S+) and below (\S+) hours)", true, "The storm duration"},
+  };
+  testing::ConsoleSession session;
+  for (const Row& r : rows) {
+    for (const bool metric : {false, true}) {
+      SCOPED_TRACE(std::string(r.name) + (metric ? " (metric)" : " (English)"));
+      testing::new_case();
+      testing::valid_tow();
+      if (metric) ASSERT_TRUE(convert_case_units());
+      r.on(tpcm);
+      ASSERT_EQ(cause_of_tpcm(), "");
+      const auto refused = [&](float x) {
+        *r.word(tpcm) = x;
+        return cause_of_tpcm().starts_with(r.refusal);
+      };
+      ASSERT_TRUE(refused(r.refused));
+      const std::string cause = cause_of_tpcm();
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(cause, m, std::regex(r.bounds))) << cause;
+      if (m[1].length() > 0) {
+        EXPECT_FALSE(refused(typed(m[1].str()))) << cause;
+        EXPECT_TRUE(refused(beyond(m[1].str(), -1.0))) << cause;
+      }
+      // A greatest bound is taken; below an excluded one every value is.
+      const std::string high = m[2].str();
+      EXPECT_FALSE(refused(r.below ? std::nextafter(typed(high), 0.0f) : typed(high))) << cause;
+      EXPECT_TRUE(refused(beyond(high, 1.0))) << cause;
+    }
+  }
+}
+
 // The hull particulars the stages divide by (those the editor's checks
 // let through: a water plane area or draft they refuse first, naming its
 // value) and the storm duration are refused as every judged word is,
@@ -789,7 +1019,7 @@ std::string cause_of_tpcm() {
 // waterline the added mass cannot be computed for shows its length and
 // beam and how far apart they may be: the integral takes twice the squared
 // ratio of the two in intervals, at most 2^24, so neither may exceed the
-// other more than sqrt(2^23) = 2,896.31 times.
+// other more than sqrt(2^23) = 2,896.3094 times, stated 2,896.3.
 TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
   struct Word {
     const char* name;      // the refusal's start, up to the value
@@ -850,7 +1080,7 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
   tpcm.v1.BWL = 0.001f;
   EXPECT_EQ(cause_of_tpcm(),
             "The barge's waterline length and beam (page 2, items 8 and 9) are 300 and 0.001 ft, too eccentric for "
-            "its added mass to be computed: neither may exceed the other more than 2,896.31 times.");
+            "its added mass to be computed: neither may exceed the other more than 2,896.3 times.");
 }
 
 // A bound set by the quantity itself (an applied or positioning force, a
@@ -887,8 +1117,8 @@ TEST(JudgedWordRefusal, ForceBounds) {
        [](TPCM& t) { return &t.v1.SPECF1; }, 0.0f, 500.0f, "a number from 0 to 102.87 t^2 s"},  // 500 x 0.45359237^2
       // The export prints the swell, on or off (a swell that is on must be
       // higher than 0).
-      {"swell height", export_without_wind, [](TPCM& t) { return &t.SWELHT; }, -100.0f, 100.0f,
-       "a number from -30.48 to 30.48 m that is not too small to divide by"},
+      {"swell height", export_without_wind, [](TPCM& t) { return &t.SWELHT; }, 0.0f, 100.0f,
+       "a number from 0 to 30.48 m"},
       {"line weight", [](TPCM&) {}, [](TPCM& t) { return &t.DRYWT(1, 1); }, -10.0f, 10.0f,
        "a number from -14.88 to 14.88 t/m"},  // 10 x 0.45359237 / 0.3048
       // A user force's linear damping, whose share of each mode's critical
@@ -896,15 +1126,17 @@ TEST(JudgedWordRefusal, ForceBounds) {
       {"force's damping", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.FEXDP1; }, 0.0f, 10000.0f,
        "a number from 0 to 14,881.64 t/(m/s)"},  // 10000 x 0.45359237 / 0.3048
       {"water density", [](TPCM&) {}, [](TPCM& t) { return &t.DWATR; }, 31.2f, 124.9f,
-       "a number from 499.78 to 2,000.71 kgw/m^3"},  // 31.2 and 124.9 x 16.018463
+       "a number from 499.78 to 2,000.7 kgw/m^3"},  // 31.2 and 124.9 x 16.018463: 499.776 and 2,000.706
       // 100 knots of the English page's 1.687 ft/s: 168.7 ft/s, x 0.3048 =
       // 51.41976 m/s, which the metric page (0.514 m/s a knot) shows as
       // 100.0384 knots. Its old metric bound, 100 x 0.514 = 51.4 m/s,
       // refused the conversion of every English speed above 168.64 ft/s.
+      // The refusal states the bounds a typed value keeps: 51.41 m/s and
+      // 100.03 knots (51.415 m/s), not 51.42 and 100.04 (51.421 m/s).
       {"vessel speed", [](TPCM&) {}, [](TPCM& t) { return &t.v1.VFWD; }, -168.7f, 168.7f,
-       "a number from -51.42 to 51.42 m/s (-100.04 to 100.04 knots on its page)"},
+       "a number from -51.41 to 51.41 m/s (-100.03 to 100.03 knots on its page)"},
       {"tug's speed", [](TPCM&) {}, [](TPCM& t) { return &t.v2.VFWD; }, -168.7f, 168.7f,
-       "a number from -51.42 to 51.42 m/s (-100.04 to 100.04 knots on its page)"},
+       "a number from -51.41 to 51.41 m/s (-100.03 to 100.03 knots on its page)"},
   };
   for (const Row& r : rows) {
     for (const bool high : {false, true}) {
@@ -949,9 +1181,9 @@ TEST(JudgedWordRefusal, BelowFullPrecisionInEitherUnitSystem) {
          testing::swell_toward_150(t);
          t.SWELHT = 1e-40f;
        },
-       "The swell height (page 27, item 6) is 1E-40; it must be a number from -100 to 100 ft that is not too small to "
+       "The swell height (page 27, item 6) is 1E-40; it must be a positive number up to 100 ft that is not too small to "
        "divide by.",
-       "The swell height (page 27, item 6) is 3.048E-41; it must be a number from -30.48 to 30.48 m that is not too "
+       "The swell height (page 27, item 6) is 3.048E-41; it must be a positive number up to 30.48 m that is not too "
        "small to divide by."},
       {"smallest table load", [](TPCM& t) { t.v1.HMIN = 1e-40f; },
        "The smallest nonzero load of the line tables (page 17, item 3) is 1E-40; it must be a number from 0 to 999,999 "

@@ -212,7 +212,7 @@ std::string field_keeps_blank(int w, int d, float x, float step) {
 // to 9,999.9 ft"): "" where the range has none.
 std::string unit_of(Range range, std::int32_t units) {
   const std::string within = within_text(range, units);
-  const std::string high = "to " + number_text(limits_of(range, units).high);
+  const std::string high = "to " + limit_texts(range, units).high;
   std::string unit = within.substr(within.rfind(high) + high.size());
   unit = unit.substr(0, unit.find(" (", 1));
   const std::string divide = " that is not too small to divide by";
@@ -220,20 +220,22 @@ std::string unit_of(Range range, std::int32_t units) {
   return unit;
 }
 
-// The table's cell of RANGE in a unit system: "-720 to 720 degrees", "above
-// 0 up to 9,999.9 ft", "0 to 14,881.64 t/(m/s) (converted)", and for a
-// vessel's speed the knots its page shows.
+// The table's cell of RANGE in a unit system, its ends as the refusals
+// state them: "-720 to 720 degrees", "above 0 up to 9,999.9 ft", "0 to
+// 14,881.64 t/(m/s) (converted)", and for a vessel's speed the knots its
+// page shows.
 std::string bounds_cell(Range range, std::int32_t units) {
   const Limits l = limits_of(range, units);
+  const LimitTexts ends = limit_texts(range, units);
   const std::string unit = unit_of(range, units);
-  std::string cell = l.open ? "above " + number_text(l.low) + " up to " : number_text(l.low) + " to ";
-  cell += number_text(l.high) + unit;
+  std::string cell = l.open ? "above " + ends.low + " up to " : ends.low + " to ";
+  cell += ends.high + unit;
   if (limits_of(range, kUnitsEnglish).high != limits_of(range, kUnitsMetric).high && units == kUnitsMetric) {
     cell += " (converted)";
   }
   if (range == Range::VesselSpeed) {
-    cell += ": " + number_text(knots_of(l.high, units)) + " knots at the page's " + value_text(speed_of(1.0f, units)) +
-            unit + " a knot";
+    cell += ": " + speed_limit_knots(units).high + " knots at the page's " + value_text(speed_of(1.0f, units)) + unit +
+            " a knot";
   }
   return cell;
 }
@@ -275,6 +277,8 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::PositiveAngle, "A spread sea's sector; the yaw table's step"),
       range_row(Range::Period, "Wave periods, peak periods", {field_holds(7, 2, high(Range::Period))}),
       range_row(Range::WaveHeight, "Wave heights"),
+      range_row(Range::NonNegativeWaveHeight, "The regular wave's height"),
+      range_row(Range::NonNegativeAngle, "The regular wave's slope"),
       range_row(Range::SpreadingExponent, "A sea's spreading index", {kBits}),
       range_row(Range::ShapeParameter, "JONSWAP shape parameters"),
       range_row(Range::OchiLambda, "Ochi-Hubble lambdas", {kBits}),
@@ -305,7 +309,7 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::Compliance, "A subline's compliance coefficients"),
       range_row(Range::Value, "Other values the reports print", {value_field, widest_number(10, 2, true)}),
       range_row(Range::NonNegativeValue, "Dampings and coefficients"),
-      range_row(Range::PositiveValue, "The positioning springs"),
+      range_row(Range::PositiveValue, "The user's dampings"),
       range_row(Range::Moment, "Moments"),
       range_row(Range::AppliedForce, "An applied force's components",
                 {field_holds(7, 2, high(Range::AppliedForce))}),
@@ -330,7 +334,9 @@ std::vector<TiedRow> tied_rows() {
   // intervals, at most 2^24: neither side may exceed the other more than
   // sqrt(2^23) times.
   EXPECT_EQ(kMaxEllipsoidIntervals, 1 << 24);
-  const std::string proportion = "up to " + number_text(static_cast<float>(std::sqrt(std::ldexp(1.0, 23))));
+  const std::string proportion =
+      "up to " + bound_text(static_cast<float>(std::sqrt(std::ldexp(1.0, 23))), Bound::Greatest,
+                            [](float ratio) { return ellipsoid_integrable(ratio * ratio, ratio * ratio); });
   rows.push_back({"A waterline's length over its beam", std::nullopt, proportion, proportion,
                   {"2", std::to_string(std::ilogb(kMaxEllipsoidIntervals))}});
   // A hull's water plane area times its draft holds a tenth of its displaced
@@ -443,7 +449,8 @@ TEST(ReadmeBounds, EveryJudgedRangeHasItsRow) {
   // Judged by the run's other checks (src/run/unrunnable.cpp,
   // src/run/lowdat_entries.cpp).
   for (Range r : {Range::Length, Range::Diameter, Range::LineWeight, Range::Strength, Range::NonNegativeValue,
-                  Range::Compliance, Range::HullDimension, Range::WaveHeight, Range::Angle, Range::TableCoefficient}) {
+                  Range::Compliance, Range::HullDimension, Range::NonNegativeWaveHeight, Range::NonNegativeAngle,
+                  Range::Angle, Range::TableCoefficient}) {
     judged.insert(r);
   }
   std::set<Range> stated;

@@ -111,7 +111,9 @@ std::string judged_refusal(std::string_view word, std::string_view value, std::s
   return " ++> The " + std::string(word) + " is " + std::string(value) + "; it must be " + std::string(must) + ".";
 }
 constexpr std::string_view kHullDimension = "a number from -9,999.9 to 9,999.9 ft";
-constexpr std::string_view kWaveHeight = "a number from -100 to 100 ft that is not too small to divide by";
+// A sea's or swell's height where it is on; the regular wave's.
+constexpr std::string_view kWaveHeight = "a positive number up to 100 ft";
+constexpr std::string_view kRegularWaveHeight = "a number from 0 to 100 ft";
 std::string barge_vkb(std::string_view value) {
   return judged_refusal("barge's VKB (page 2, item 4)", value, kHullDimension);
 }
@@ -125,15 +127,15 @@ std::string swell_height(std::string_view value) {
   return judged_refusal("swell height (page 27, item 6)", value, kWaveHeight);
 }
 std::string sea_height(std::string_view value) {
-  return judged_refusal("significant wave height (page 26, item 6)", value, kWaveHeight);
+  return judged_refusal("significant wave height (page 26, item 6)", value,
+                        std::string(kWaveHeight) + " that is not too small to divide by");
 }
 std::string swell_heading(std::string_view value) {
   return judged_refusal("swell heading (page 27, item 4)", value, "a number from -720 to 720 degrees");
 }
 std::string regular_height(std::string_view value) {
-  return judged_refusal("regular wave height (page 25, item 4)", value, kWaveHeight);
+  return judged_refusal("regular wave height (page 25, item 4)", value, kRegularWaveHeight);
 }
-const std::string kNegativeRegularHeight = " ++> The regular wave height (page 25, item 4) is negative or no number.";
 std::string storm_duration(std::string_view value) {
   return " ++> The storm duration (page 28, item 51) is " + std::string(value) +
          "; it must be at least 0.05 and below 99.95 hours, as the reports print it to a tenth of an hour in a field "
@@ -422,8 +424,8 @@ const Refusal kRefusals[] = {
      unrunnable([](TPCM& t) { t.SLPHT = -2.0f; }),
      {"-s"},
      kExitCaseNotRun,
-     refused(kNegativeRegularHeight),
-     error_of(kNegativeRegularHeight)},
+     refused(regular_height("-2")),
+     error_of(regular_height("-2"))},
     {"StormDurationZero",
      unrunnable([](TPCM& t) { t.DURATN = 0.0f; }),
      {"-s"},
@@ -698,8 +700,8 @@ TEST(Refusals, NameTheCause) {
        "The case has fatal warnings and cannot be run; the first: Wave period array problem. Check for: - Unequal RAO "
        "period intervals. - A nonpositive wave period. - A period array of only one value. Either deselect random "
        "wave option, or go back to the RAO period table and correct the problem. The step from wave period 2 to 3 "
-       "(page 25, item 2), 5.5 to 6.25 s, is 0.75 s; its size must be the first step's, 0.5 s (5 to 5.5 s), within "
-       "0.001 s."},
+       "(page 25, item 2), 5.5 to 6.25 s, is 0.75 s; it must equal the first step, 0.5 s (5 to 5.5 s), within 0.001 "
+       "s."},
       {"one wave period", [](TPCM& t) { t.NWP = 1; },
        "The case has fatal warnings and cannot be run; the first: Wave period array problem. Check for: - Unequal RAO "
        "period intervals. - A nonpositive wave period. - A period array of only one value. Either deselect random "
@@ -752,9 +754,14 @@ TEST(Refusals, NameTheCause) {
 // A wave period outside its own range is named with its value and the
 // range before the checks of the grid's steps, which compare each step with
 // the first and took a first period of 1e6 for an uneven step further on
-// ("is 0.5; it must be the first step, 999994"); a step of another size is
-// named with the periods it joins, its sign and the first step's, whose
-// size it must have (a grid may run either way).
+// ("is 0.5; it must be the first step, 999994"); a step that differs from
+// the first is named with the periods it joins, its size and sign and the
+// first step's. The spectra take the periods rising (a falling grid gave
+// the spectra negative moments and turned the waves' drift round, carrying
+// the barge past the tug): a first step backward or of 0 is named as the
+// fault where the grid rises after it, where they once named the step after
+// it and asked for a step of that size, and a grid that falls is named as
+// one.
 TEST(Refusals, WavePeriodsNameTheOffendingPeriod) {
   const std::string periods_fatal =
       "The case has fatal warnings and cannot be run; the first: Wave period array problem. Check for: - Unequal RAO "
@@ -773,21 +780,42 @@ TEST(Refusals, WavePeriodsNameTheOffendingPeriod) {
       {"a period of zero", [](TPCM& t) { t.T(4) = 0.0f; },
        "The wave period 4 (page 25, item 2) is 0; it must be a positive number up to 999.99 s."},
       {"a longer step", [](TPCM& t) { t.T(3) = 6.25f; },
-       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 6.25 s, is 0.75 s; its size must "
-                       "be the first step's, 0.5 s (5 to 5.5 s), within 0.001 s."},
+       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 6.25 s, is 0.75 s; it must equal "
+                       "the first step, 0.5 s (5 to 5.5 s), within 0.001 s."},
       {"a shorter step", [](TPCM& t) { t.T(3) = 5.75f; },
-       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 5.75 s, is 0.25 s; its size must "
-                       "be the first step's, 0.5 s (5 to 5.5 s), within 0.001 s."},
+       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 5.75 s, is 0.25 s; it must equal "
+                       "the first step, 0.5 s (5 to 5.5 s), within 0.001 s."},
       {"a step back", [](TPCM& t) { t.T(3) = 4.5f; },
-       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 4.5 s, is -1 s; its size must be "
-                       "the first step's, 0.5 s (5 to 5.5 s), within 0.001 s."},
+       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 4.5 s, is -1 s; it must equal the "
+                       "first step, 0.5 s (5 to 5.5 s), within 0.001 s."},
+      // A step of the first's size turning back, which the sizes alone let
+      // through: the spectra would integrate the grid as a rising one.
+      {"a step of the first's size back", [](TPCM& t) { t.T(3) = 5.0f; },
+       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 5 s, is -0.5 s; it must equal the "
+                       "first step, 0.5 s (5 to 5.5 s), within 0.001 s."},
+      // Word 319 at 4.5: the first step is the fault, not the next.
+      {"a backward first step", [](TPCM& t) { t.T(2) = 4.5f; },
+       periods_fatal + "The step from wave period 1 to 2 (page 25, item 2), 5 to 4.5 s, is -0.5 s; it must be "
+                       "positive: the wave periods rise from the first to the last, each step the first's."},
+      // Word 318 at 5.5: a first step of 0 s.
+      {"a first step of zero", [](TPCM& t) { t.T(1) = 5.5f; },
+       periods_fatal + "The step from wave period 1 to 2 (page 25, item 2), 5.5 to 5.5 s, is 0 s; it must be "
+                       "positive: the wave periods rise from the first to the last, each step the first's."},
+      // Evenly falling, which the steps' sizes alone let through to the
+      // swell's period, 13 s, refused as outside 19.5 to 5 s.
+      {"a falling grid",
+       [](TPCM& t) {
+         for (std::int32_t i = 1; i <= 30; ++i) t.T(i) = 19.5f - 0.5f * static_cast<float>(i - 1);
+       },
+       periods_fatal + "The wave periods (page 25, item 2) fall, from 19.5 s (period 1) to 5 s (period 30); they "
+                       "must rise from the first to the last, each step the first's."},
       {"a short step of a falling grid",
        [](TPCM& t) {
          for (std::int32_t i = 1; i <= 30; ++i) t.T(i) = 19.5f - 0.5f * static_cast<float>(i - 1);
          t.T(3) = 18.75f;
        },
-       periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 19 to 18.75 s, is -0.25 s; its size must "
-                       "be the first step's, -0.5 s (19.5 to 19 s), within 0.001 s."},
+       periods_fatal + "The wave periods (page 25, item 2) fall, from 19.5 s (period 1) to 5 s (period 30); they "
+                       "must rise from the first to the last, each step the first's."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

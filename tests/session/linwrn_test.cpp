@@ -567,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
                     a.WriteAuxDatFiles = 1;
                   },
                   {fatal(kLfDamping, {"     The barge's user-specified surge low-frequency damping (page 21, item 3)",
-                                      "     is -1; it must be 0 or more."}),
+                                      "     is -1; it must be positive."}),
                    fatal(kMoorDamping, {"     The barge's user-specified moor-modified sway damping (SWMDMP, which no",
                                         "     page shows) is -1; it must be 0 or more."}),
                    fatal(kMoorPeriod, {"     The barge's user-specified moor-modified yaw period (YWK, which no page",
@@ -588,6 +588,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {fatal(kLfDampingUser,
                        {"     The barge's user-specified yaw low-frequency damping (page 21, item 7) is",
                         "     0; it must be positive."})},
+                  0, 1},
+        // With the low-frequency dynamics off nothing divides by it: 0 is
+        // taken, a negative value is not.
+        CheckCase{"negative_damping_without_low_frequency_dynamics",
+                  [] {
+                    towing_case();
+                    tpcm.v1.LSWLFD = 1;
+                    tpcm.v1.SWLFDP = -0.01f;
+                    tpcm.v1.LQUAS = 0;
+                  },
+                  {fatal(kLfDamping, {"     The barge's user-specified sway low-frequency damping (page 21, item 5) is",
+                                      "     -0.01; it must be 0 or more."})},
                   0, 1}),
     CaseName());
 

@@ -331,12 +331,34 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {fatal(kPeriods,
                          {"     The step from wave period 2 to 3 (page 25, item 2), 6 to 7.002 s, is 1.002",
-                          "     s; its size must be the first step's, 1 s (5 to 6 s), within 0.001 s."})},
+                          "     s; it must equal the first step, 1 s (5 to 6 s), within 0.001 s."})},
                   0, 1},
         CheckCase{"uneven_periods_without_waves",
                   [] {
                     tpcm.NWP = 3;
                     tpcm.T(3) = 9.0f;
+                  },
+                  {}, 0, 0},
+        // The spectra take the periods rising; without waves the order
+        // does not matter.
+        CheckCase{"falling_periods",
+                  [] {
+                    irregular_sea();
+                    tpcm.NWP = 3;
+                    tpcm.T(1) = 7.0f;
+                    tpcm.T(2) = 6.0f;
+                    tpcm.T(3) = 5.0f;
+                  },
+                  {fatal(kPeriods, {"     The wave periods (page 25, item 2) fall, from 7 s (period 1) to 5 s",
+                                    "     (period 3); they must rise from the first to the last, each step the",
+                                    "     first's."})},
+                  0, 1},
+        CheckCase{"falling_periods_without_waves",
+                  [] {
+                    tpcm.NWP = 3;
+                    tpcm.T(1) = 7.0f;
+                    tpcm.T(2) = 6.0f;
+                    tpcm.T(3) = 5.0f;
                   },
                   {}, 0, 0},
         CheckCase{"one_period", [] { tpcm.NWP = 1; },
