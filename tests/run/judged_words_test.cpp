@@ -987,7 +987,9 @@ TEST(JudgedWordRefusal, ComputedBoundsAreTakenWhenTyped) {
       SCOPED_TRACE(std::string(r.name) + (metric ? " (metric)" : " (English)"));
       testing::new_case();
       testing::valid_tow();
-      if (metric) ASSERT_TRUE(convert_case_units());
+      if (metric) {
+        ASSERT_TRUE(convert_case_units());
+      }
       r.on(tpcm);
       ASSERT_EQ(cause_of_tpcm(), "");
       const auto refused = [&](float x) {
