@@ -1464,6 +1464,16 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
       {"ExportSmallestComplianceAtFullPrecision",
        [](TPCM& t) { export_with_compliance(t, std::numeric_limits<float>::min()); }, false, 0, "",
        " 0.118E-37 "},
+      // The export's maps of the towline at 1E-3 ft: the points nearest the
+      // other end, where the line hangs steeper than its tables compute,
+      // filled its line maps with non-numbers (and at 1E-20 ft stopped the
+      // line solver).
+      {"ExportExcursionDiameterOfAThousandthFoot",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         t.v1.excursionLimitDiameter = 1e-3f;
+       },
+       false, 0, "", ""},
       {"WidestDiameter", [](TPCM& t) { widest_diameter(t); }, false, 0, "", " 9999.99 "},
       {"WidestDiameterMetricLegacy",
        [](TPCM& t) {
