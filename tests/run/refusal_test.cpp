@@ -112,6 +112,7 @@ std::string judged_refusal(std::string_view word, std::string_view value, std::s
 }
 constexpr std::string_view kHullDimension = "a number from -9,999.9 to 9,999.9 ft";
 constexpr std::string_view kWaveHeight = "a number from -100 to 100 ft that is not too small to divide by";
+constexpr std::string_view kSmallWaveHeight = "a number from -100 to 100 ft that is 0 or at least 1.0843E-19 in magnitude";
 std::string barge_vkb(std::string_view value) {
   return judged_refusal("barge's VKB (page 2, item 4)", value, kHullDimension);
 }
@@ -126,6 +127,9 @@ std::string swell_height(std::string_view value) {
 }
 std::string sea_height(std::string_view value) {
   return judged_refusal("significant wave height (page 26, item 6)", value, kWaveHeight);
+}
+std::string small_sea_height(std::string_view value) {
+  return judged_refusal("significant wave height (page 26, item 6)", value, kSmallWaveHeight);
 }
 std::string swell_heading(std::string_view value) {
   return judged_refusal("swell heading (page 27, item 4)", value, "a number from -720 to 720 degrees");
@@ -401,8 +405,8 @@ const Refusal kRefusals[] = {
      }),
      {"-s"},
      kExitCaseNotRun,
-     kHeightsDiffer + refused(sea_height("1E-40")),
-     error_of(sea_height("1E-40"))},
+     kHeightsDiffer + refused(small_sea_height("1E-40")),
+     error_of(small_sea_height("1E-40"))},
     {"SwellHeadingHuge",
      unrunnable([](TPCM& t) {
        testing::swell_toward_150(t);
