@@ -81,6 +81,9 @@ float WNDSPC(float W0, float VEL, float WNDDEN, std::int32_t NUNTS, std::int32_t
   switch (WNDTYP) {
     case kWindSpectrumDavenport: {
       const float x = W0 * k.L / k.U;
+      // A calm wind, or one so light that its frequency scale overflows, has
+      // no gusts: the density falls as x^(-5/3) to 0.
+      if (!std::isfinite(x)) return 0.0f;
       return 0.02f * k.U * k.L * x / std::pow(1.0f + x * x, 1.333333f);
     }
     case kWindSpectrumPoint: return WNDDEN;

@@ -305,9 +305,12 @@ SlowEndMotion slow_end_motion(std::int32_t IMOTN, std::int32_t ILIN, float ANGMO
 }
 
 std::int32_t element_points(double DQ, double PER_UNIT) {
-  std::int32_t JSCALE = static_cast<std::int32_t>(std::fabs(PER_UNIT * DQ));
+  // The count is taken within its bounds before it becomes an integer: a
+  // line hanging nearly straight down turns its tangents by millions.
+  constexpr std::int32_t kFewest = 5, kMost = 19;
+  std::int32_t JSCALE = static_cast<std::int32_t>(std::min(std::fabs(PER_UNIT * DQ), double{kMost}));
   JSCALE = JSCALE - (JSCALE & 1) + 1;
-  return std::min(std::max(JSCALE, 5), 19);
+  return std::max(JSCALE, kFewest);
 }
 
 ElementSums element_sums(std::int32_t ILIN, const WaveEndMotion& wave, const SlowEndMotion& slow) {
@@ -365,6 +368,12 @@ float line_damping(std::int32_t ILIN, const WaveEndMotion& wave, ElementSums sum
   if (ALPHAP >= kRigidRatio) return 0.0f;
   const float BETAPM = 8.0f * sums.TMPCQ * wave.WFREQ * wave.WFREQ / (kThreePi * KELAS);
   const float ACRIT = ALPHAP * ALPHAP / (2.0f * BETAPM);
+  // A line of vanishing drag (a drag coefficient or diameter so small that
+  // BETAPM leaves the 32-bit range) is in the small-extension limit, where
+  // BETAPM cancels: FAC1 * ALPHAP / BETAPM tends to 2 * 1.06066 * AXTNDH / ALPHAP.
+  if (!std::isfinite(ALPHAP / BETAPM) || !std::isfinite(ACRIT)) {
+    return wave.WFREQ * (2.0f * kSmallDeltaRatio * AXTNDH / ALPHAP) * sums.TMPDIS;
+  }
   const float DELTMP = AXTNDH / ACRIT;
   float FAC1 = 0.0f;
   if (DELTMP > kLeastDelta) {

@@ -779,19 +779,41 @@ bool within_limits(Range range, std::int32_t NUNTS, float x) {
   return x <= l.high && (l.open ? x > l.low : x >= l.low);
 }
 
-// A nonzero magnitude below the smallest normal 32-bit real (FLT_MIN,
-// 1.17549435E-38) holds fewer significant bits the smaller it is, and its
-// reciprocal overflows: a compliance of 1E-40 made the line stiffness
-// infinite and filled the export's line damping map with non-numbers.
-bool below_full_precision(float x) { return std::fpclassify(x) == FP_SUBNORMAL; }
+// A nonzero magnitude below the smallest of RANGE: for most ranges below
+// the smallest normal 32-bit real (FLT_MIN, 1.17549435E-38), which holds
+// fewer significant bits the smaller it is, and whose reciprocal overflows:
+// a compliance of 1E-40 made the line stiffness infinite and filled the
+// export's line damping map with non-numbers.
+bool below_smallest(Range range, float x) { return x != 0.0f && std::fabs(x) < smallest_magnitude(range); }
 
 // What a word too small for full precision must also be.
 constexpr std::string_view kDivisible = " that is not too small to divide by";
 
 }  // namespace
 
+float smallest_magnitude(Range range) {
+  switch (range) {
+    // A Pierson-Moskowitz sea takes its peak period from the root of its
+    // height, and the square of its peak frequency grows as 1 / height: a
+    // sea of 1E-37 ft overflowed it (its wave number was no number). The
+    // line loads grow with the square of a height.
+    case Range::WaveHeight:
+    case Range::NonNegativeWaveHeight:
+    // The stages turn degrees into radians (a factor of 0.0175), divide a
+    // spread sea by its sector (1.2E-38 degrees filled the reports with
+    // non-numbers), and step the tables of "LOWDAT" by the differences of
+    // their attack angles, whose fraction of up to 900 degrees scales a
+    // step of the coefficients: an angle of 1E-37 beside one of 0 overflowed
+    // it. Two magnitudes from the square root on differ by 1.3E-26 or more.
+    case Range::Angle:
+    case Range::PositiveAngle:
+    case Range::NonNegativeAngle: return kSmallestSquarable;
+    default: return std::numeric_limits<float>::min();
+  }
+}
+
 bool accepts(Range range, std::int32_t NUNTS, float x) {
-  return within_limits(range, NUNTS, x) && !below_full_precision(x);
+  return within_limits(range, NUNTS, x) && !below_smallest(range, x);
 }
 
 LimitTexts limit_texts(Range range, std::int32_t NUNTS) {
@@ -829,7 +851,17 @@ std::string within_text(Range range, std::int32_t NUNTS) {
 
 std::string outside_text(Range range, std::int32_t NUNTS, float x) {
   std::string must = within_text(range, NUNTS);
-  if (within_limits(range, NUNTS, x) && below_full_precision(x) && !must.ends_with(kDivisible)) must += kDivisible;
+  if (within_limits(range, NUNTS, x) && below_smallest(range, x)) {
+    const float least = smallest_magnitude(range);
+    if (least == std::numeric_limits<float>::min()) {
+      if (!must.ends_with(kDivisible)) must += kDivisible;
+    } else {
+      // The bound itself, in the words of the range that takes 0 or not.
+      if (must.ends_with(kDivisible)) must.erase(must.size() - kDivisible.size());
+      must += std::string(accepts(range, NUNTS, 0.0f) ? " that is 0 or at least " : " that is at least ") +
+              value_text(least) + " in magnitude";
+    }
+  }
   return "is " + value_text(x, ValueDigits::Exact) + "; it must be " + must;
 }
 

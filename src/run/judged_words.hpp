@@ -82,9 +82,18 @@ struct Limits {
   bool open;  // LOW itself is refused
 };
 Limits limits_of(Range range, std::int32_t NUNTS);
+// The square root of the smallest normal 32-bit real (1.08420217E-19),
+// rounded up to the five digits a refusal names it with: the square of
+// every magnitude from here on holds full precision.
+inline constexpr float kSmallestSquarable = 1.0843e-19f;
+// The smallest nonzero magnitude RANGE takes, the same in either unit
+// system: the smallest normal 32-bit real (FLT_MIN), which holds full
+// precision and whose reciprocal is finite; kSmallestSquarable for the
+// values the stages square, or turn into radians and divide by or by their
+// differences: wave heights and angles.
+float smallest_magnitude(Range range);
 // Whether RANGE takes X: within its limits, and 0 or of a magnitude no
-// smaller than the smallest normal 32-bit real (FLT_MIN), which holds full
-// precision, in every range alike.
+// smaller than smallest_magnitude(RANGE).
 bool accepts(Range range, std::int32_t NUNTS, float x);
 
 // A bound as the refusals print it: "999.99", "99,999.9", "1E+15".
@@ -125,7 +134,9 @@ std::string within_text(Range range, std::int32_t NUNTS);
 // A refusal's words for the value X outside the range: "is 1000000; it
 // must be a number from -720 to 720 degrees", "is NaN; it must be ...";
 // within the limits but too small for full precision, "is 1E-40; it must be
-// a number from -720 to 720 degrees that is not too small to divide by".
+// a number from -1E+15 to 1E+15 that is not too small to divide by", and
+// below the smallest of a range that squares, "is 1E-37; it must be a number
+// from -720 to 720 degrees that is 0 or at least 1.0843E-19 in magnitude".
 // The value has the fewest digits that read back as it, so that one just
 // beyond a bound does not read as the bound.
 std::string outside_text(Range range, std::int32_t NUNTS, float x);

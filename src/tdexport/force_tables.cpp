@@ -84,9 +84,10 @@ SourceLoad source_load(const Source& s, std::int32_t IXYZ, float h, float knot) 
   const float sway = IXYZ == kYaw ? s.sway_area * s.coefficient(kSway, theta) : 0.0f;
   float f = s.area * s.coefficient(IXYZ, theta) - equilb.YAWARM * sway;
   const float speed = s.speed * knot;
-  // The load constant grows with the squared speed, so at no speed the
-  // coefficient is the absent source's: the limit, not 0/0.
-  if (s.present != kOn || speed == 0.0f) return {s.present != kOn ? 0.0f : f * s.load_constant, f * s.absent_constant};
+  // The load constant grows with the squared speed, so at no speed (or one
+  // whose square leaves the 32-bit range) the coefficient is the absent
+  // source's: the limit, not 0/0.
+  if (s.present != kOn || !std::isnormal(speed * speed)) return {s.present != kOn ? 0.0f : f * s.load_constant, f * s.absent_constant};
   f *= s.load_constant;
   return {f, f / (speed * speed)};
 }

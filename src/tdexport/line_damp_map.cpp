@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "lines/fmoor.hpp"
+#include "lines/mrstat.hpp"
 #include "motions/vesl2.hpp"
 #include "platform/units.hpp"
 #include "records/local3.hpp"
+#include "records/tpcm.hpp"
 #include "tdexport/env_export.hpp"
 #include "tdexport/moor_map.hpp"
 #include "tdexport/net_damping.hpp"
@@ -72,21 +74,39 @@ struct StaticTables {
   std::int32_t NTAB;
 };
 
-// A line's top tension at anchor distance RANCQ, from the tables at the
-// middle layer: the horizontal load at that distance, then the top tension
-// at that load, both in the row interval the distance falls in. An excluded
-// line carries none.
-float static_top_tension(const StaticTables& s, std::int32_t ILIN, float RANCQ) {
-  if (s.LINEID[ILIN - 1] > kLineExcluded) return 0.0f;
+// A line's static loads at an anchor distance, from the tables.
+struct StaticLoads {
+  float horizontal = 0.0f;  // HMEAN
+  float top = 0.0f;         // the top tension
+};
+
+// Line ILIN's loads at anchor distance RANCQ, from the tables at the middle
+// layer: the horizontal load at that distance, then the top tension at that
+// load, both in the row interval the distance falls in. An excluded line
+// carries none.
+StaticLoads static_loads(const StaticTables& s, std::int32_t ILIN, float RANCQ) {
+  StaticLoads l;
+  if (s.LINEID[ILIN - 1] > kLineExcluded) return l;
   const std::int32_t T = std::clamp(s.LINEID[ILIN - 1] & kLineTableMask, 1, kMaxTables);
   const std::int32_t rows = std::clamp(s.NTAB, 2, kMaxTableRows);
   const float* distances = &s.ANCDST(1, s.MIDLYR, T);
   std::int32_t IER = 0, MIN = 1;
   BSRCH(distances, RANCQ, IER, MIN, rows);
-  float HMEAN = 0.0f, TMPHQ = 0.0f;
-  INTERP(distances, s.HLOD, RANCQ, HMEAN, MIN);
-  INTERP(s.HLOD, &s.TOPTEN(1, s.MIDLYR, T), HMEAN, TMPHQ, MIN);
-  return TMPHQ;
+  INTERP(distances, s.HLOD, RANCQ, l.horizontal, MIN);
+  INTERP(s.HLOD, &s.TOPTEN(1, s.MIDLYR, T), l.horizontal, l.top, MIN);
+  return l;
+}
+
+float static_top_tension(const StaticTables& s, std::int32_t ILIN, float RANCQ) {
+  return static_loads(s, ILIN, RANCQ).top;
+}
+
+// The rows of one line hanging straight down at plan position (RX, RY):
+// nothing moves it sideways, and the fairlead bears TENSION.
+void write_hanging_rows(const MapUnits& u, float RX, float RY, float VESANG, float tension) {
+  for (std::int32_t unit : {u.damping, u.drag, u.inertia}) write_map_row(unit, RX, RY, VESANG);
+  write_fmt(u.loads, "(1X,3F10.3)", RX, RY, VESANG);
+  write_line_record(u.loads, 1, tension);
 }
 
 }  // namespace
@@ -130,6 +150,8 @@ void GET_LINE_DAMP_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_WF_LN_
   const bool waves = LRANDM == 1 || LSWELL == 1;
   const std::int32_t lines = std::clamp(NLIN, 0, kMaxLines);
   const StaticTables tables{HLOD, ANCDST, TOPTEN, LINEID, MIDLYR, NTAB};
+  // The smallest horizontal load at which the tables compute a span.
+  const double steepest_load = heaviest_table_weight(tpcm).weight / kSteepestSpanSlope;
   // Per-line geometry at the pose; an excluded line keeps its mean values.
   std::array<float, kMaxLines> RANCQ{}, ANGDEPQ{};
   // The vessel passes of every pose write and read back their scratch files
@@ -155,11 +177,7 @@ void GET_LINE_DAMP_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_WF_LN_
         // One line, the vessel over its anchor: the line hangs straight
         // down and nothing moves it sideways.
         if (IX == kGridMiddle && IY == kGridMiddle && NLIN == 1) {
-          for (std::int32_t unit : {IO_WF_LN_DAMP, IO_CD_Q_COFS_MAP, IO_LN_INERTIA_MAP}) {
-            write_map_row(unit, RX, RY, VESANG);
-          }
-          write_fmt(IO_FLD_LOAD_MAP, "(1X,3F10.3)", RX, RY, VESANG);
-          write_line_record(IO_FLD_LOAD_MAP, 1, TOPTEN(1, MIDLYR, 1));
+          write_hanging_rows(units, RX, RY, VESANG, TOPTEN(1, MIDLYR, 1));
           continue;
         }
 
@@ -179,6 +197,18 @@ void GET_LINE_DAMP_MAP(const std::int32_t& EDUNIT, const std::int32_t& IO_WF_LN_
                    ANGDEPQ.data(), ANCDST, TOPTEN, BOTLEN, TOPANG, BOTANG, MIDLYR, DLAYER, NLAYER, RANC,
                    RANCQ.data(), RFLD, LINEID, MINLN, MAXLN, NTAB, YAWARM, zero, zero, ERGMOR, LINERG, kNoDebug,
                    EDUNIT, platform::kKeyboardUnit, kStoreLineGeometry, YAWARM, LSPM);
+
+        // So it hangs, as far as the line solver can tell, wherever its
+        // load is no more than its weight over the steepest slope the
+        // tables compute (an excursion diameter of 1E-3 ft puts the points
+        // nearest the anchor there): steeper, its span is no number.
+        if (NLIN == 1) {
+          const StaticLoads at = static_loads(tables, 1, RANCQ[0]);
+          if (static_cast<double>(at.horizontal) <= steepest_load) {
+            write_hanging_rows(units, RX, RY, VESANG, at.top);
+            continue;
+          }
+        }
 
         GET_NET_LF_LINES_QUAD_DAMP(RX, RY, VESANG, IO_CD_Q_COFS_MAP, IO_LN_INERTIA_MAP, RANCQ.data(),
                                    ANGDEPQ.data(), ZANCQ, q.RVESQ.data(), YAWARM);

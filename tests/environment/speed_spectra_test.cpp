@@ -53,6 +53,25 @@ TEST_F(SpeedSpectra, DavenportPeaksAtItsTextbookValue) {
   EXPECT_NEAR(wind(w, kWindSpectrumDavenport, kUnitsEnglish) / (3.2808 * 3.2808), 31.62, 0.05);
 }
 
+// A light wind's density at a fixed frequency follows the tail of the form,
+// 4 kappa L U x^(-5/3), down to 0 where x = w L / U overflows (a wind of
+// 1.2E-38 knots) and for a calm wind, never a non-number.
+TEST_F(SpeedSpectra, DavenportOfALightWindFollowsItsTail) {
+  const double L = 626.67 * 0.3048;
+  const float w = 0.05f;
+  for (float knots : {1e-6f, 1e-10f}) {
+    const double U = knots * kKnotMetres;
+    const double tail = 0.02 * L * U * std::pow(w * L / U, -5.0 / 3);
+    EXPECT_NEAR(wind(w, kWindSpectrumDavenport, kUnitsMetric, knots), tail, tail * 1e-4) << knots;
+  }
+  EXPECT_EQ(wind(w, kWindSpectrumDavenport, kUnitsMetric, 1e-30f), 0.0f);
+  EXPECT_EQ(wind(w, kWindSpectrumDavenport, kUnitsMetric, 1.2e-38f), 0.0f);
+  EXPECT_EQ(wind(w, kWindSpectrumDavenport, kUnitsEnglish, -1.2e-38f), 0.0f);
+  // A calm wind has none, at every frequency.
+  EXPECT_EQ(wind(w, kWindSpectrumDavenport, kUnitsMetric, 0.0f), 0.0f);
+  EXPECT_EQ(wind(0.0f, kWindSpectrumDavenport, kUnitsMetric, 0.0f), 0.0f);
+}
+
 TEST_F(SpeedSpectra, ApiDensityIntegratesToTheTurbulenceVariance) {
   // sigma^2 = (0.15 (10/20)^-0.125)^2 U^2 = 0.02676 U^2 at 10 m.
   double sum = 0.0;

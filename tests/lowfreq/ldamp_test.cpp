@@ -166,14 +166,16 @@ TEST_F(LineDamping, CutFileIsAFileError) {
 }
 
 // Quadrature points of an element: odd, 5 to 19, at 100 (damping) or 10
-// (drag) points per unit of tangent change.
+// (drag) points per unit of tangent change; a nearly vertical line's
+// tangents change by millions, beyond the integers.
 TEST(ElementPoints, OddFromFiveToNineteen) {
   struct Case {
     double dq, per_unit;
     std::int32_t n;
   };
   for (const Case& c : {Case{0.05, 100, 5}, Case{0.125, 100, 13}, Case{0.2, 100, 19}, Case{-0.125, 100, 13},
-                        Case{0.2, 10, 5}, Case{0.7, 10, 7}, Case{2.5, 10, 19}}) {
+                        Case{0.2, 10, 5}, Case{0.7, 10, 7}, Case{2.5, 10, 19},
+                        Case{2.76e7, 100, 19}, Case{-2.76e7, 100, 19}}) {
     EXPECT_EQ(element_points(c.dq, c.per_unit), c.n) << c.dq << " " << c.per_unit;
   }
 }
@@ -207,6 +209,25 @@ TEST_F(LineDamping, OffsetVariantAtTheMeanPoseAgrees) {
     const Damping offset = offset_damping(mode);
     EXPECT_NEAR(offset.GAMCOF, mean.GAMCOF, std::fabs(mean.GAMCOF) * 1e-5f) << mode;
     EXPECT_EQ(offset.HAMCOF, 0.0f);
+  }
+}
+
+// A line of vanishing drag: its damping tends to the small-extension limit,
+// linear in the line's diameter, and keeps that limit where the diameter is
+// so small that the drag term of the formula leaves the 32-bit range (a
+// diameter of 1E-37 in: the term underflows, and the quotient by it turned
+// the damping into a non-number).
+TEST_F(LineDamping, VanishingDragKeepsItsLinearLimit) {
+  write_top("TUGSTERN");
+  const auto damping_per_diameter = [](float scale) {
+    for (int e = 1; e <= 3; ++e) tpcm.DIAM(e, 1) = (e == 2 ? 4.0f : 2.5f) * scale;
+    return mean_damping(1).GAMCOF / scale;
+  };
+  const float small = damping_per_diameter(1e-20f);
+  ASSERT_TRUE(std::isfinite(small));
+  ASSERT_GT(small, 0.0f);
+  for (float scale : {1e-30f, 1e-37f, 1.2e-38f}) {
+    EXPECT_NEAR(damping_per_diameter(scale), small, small * 1e-4f) << scale;
   }
 }
 

@@ -637,8 +637,8 @@ const Judged kRows[] = {
        testing::swell_toward_150(t);
        t.SWLHDG = -1e-40f;
      },
-     "The swell heading (page 27, item 4) is -1E-40; it must be a number from -720 to 720 degrees that is not too "
-     "small to divide by."},
+     "The swell heading (page 27, item 4) is -1E-40; it must be a number from -720 to 720 degrees that is 0 or at "
+     "least 1.0843E-19 in magnitude."},
     {"HeadingOfZero",
      [](TPCM& t) {
        testing::swell_toward_150(t);
@@ -671,8 +671,8 @@ const Judged kRows[] = {
        t.LSLPHT = 1;
        t.SLPHT = 1e-40f;
      },
-     "The regular wave slope (page 25, item 4) is 1E-40; it must be a number from 0 to 720 degrees that is not too "
-     "small to divide by."},
+     "The regular wave slope (page 25, item 4) is 1E-40; it must be a number from 0 to 720 degrees that is 0 or at "
+     "least 1.0843E-19 in magnitude."},
     // The regular wave of the line dynamics (word 448), which skip every
     // period of a negative one, shows its value whatever it is.
     {"RegularWaveHeightMinusFive", [](TPCM& t) { t.SLPHT = -5.0f; },
@@ -780,6 +780,44 @@ const Judged kRows[] = {
        t.SWELHT = 0.0f;
      },
      ""},
+    // Wave heights and angles from the square root of the smallest normal
+    // real on: a Pierson-Moskowitz sea of 1E-37 ft overflowed the square of
+    // its peak frequency, a spread sea's sector of 1.2E-38 degrees filled
+    // the reports with non-numbers.
+    {"SeaHeightTooSmallToSquare",
+     [](TPCM& t) {
+       testing::sea_from_ahead(t);
+       t.SWHT(1) = 1e-37f;
+     },
+     "The significant wave height (page 26, item 6) is 1E-37; it must be a positive number up to 100 ft that is at "
+     "least 1.0843E-19 in magnitude."},
+    {"SeaHeightAtTheSmallestSquarable",
+     [](TPCM& t) {
+       testing::sea_from_ahead(t);
+       t.SWHT(1) = kSmallestSquarable;
+     },
+     ""},
+    {"SpreadSectorTooSmallToDivideBy",
+     [](TPCM& t) {
+       testing::sea_from_ahead(t);
+       t.LSPRED = 1;
+       t.ANGSEC = 1.2e-38f;
+     },
+     "The spreading sector (page 26, item 22) is 1.2E-38; it must be a number from -720 to 720 degrees that is 0 or "
+     "at least 1.0843E-19 in magnitude."},
+    {"SpreadSectorAtTheSmallestSquarable",
+     [](TPCM& t) {
+       testing::sea_from_ahead(t);
+       t.LSPRED = 1;
+       t.ANGSEC = kSmallestSquarable;
+     },
+     ""},
+    {"HeadingAtTheSmallestSquarable",
+     [](TPCM& t) {
+       testing::swell_toward_150(t);
+       t.SWLHDG = -kSmallestSquarable;
+     },
+     ""},
 };
 
 class JudgedWords : public ::testing::TestWithParam<Judged> {};
@@ -819,33 +857,46 @@ std::string refusal_of(void (*change)(TPCM&)) {
   return stop->cause;
 }
 
-// Every range, in either unit system, refuses a nonzero magnitude below the
-// smallest normal 32-bit real (FLT_MIN) and takes the smallest normal one
-// and zero where its limits hold them. The refusal of such a value adds
-// that it is too small to divide by to what the value must be, once; a
-// value of a sign the range does not take is refused for its limits alone.
+// Every range, in either unit system, refuses a nonzero magnitude below its
+// smallest and takes the smallest itself and zero where its limits hold
+// them: the smallest normal 32-bit real (FLT_MIN), or for wave heights and
+// angles the square root of it rounded up. The refusal of such a value adds
+// to what the value must be, once, that it is not too small to divide by,
+// or the smallest magnitude; a value of a sign the range does not take is
+// refused for its limits alone.
 TEST(JudgedWordRefusal, NothingBelowFullPrecision) {
   constexpr float kSmallest = std::numeric_limits<float>::min();
-  const float below[] = {1e-40f, -1e-40f, std::numeric_limits<float>::denorm_min(), std::nextafter(kSmallest, 0.0f),
-                         -std::nextafter(kSmallest, 0.0f)};
+  EXPECT_EQ(value_text(kSmallestSquarable), "1.0843E-19");
+  EXPECT_GE(kSmallestSquarable * kSmallestSquarable, kSmallest);
+  // The five digits of the bound, rounded down, would not do.
+  EXPECT_LT(static_cast<double>(1.0842e-19f) * 1.0842e-19f, kSmallest);
   const std::string divide = " that is not too small to divide by";
   for (std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
     for (int i = 0; i <= static_cast<int>(Range::UserPeakFactor); ++i) {
       const Range range = static_cast<Range>(i);
       SCOPED_TRACE("range " + std::to_string(i) + (units == kUnitsMetric ? " metric" : " English"));
+      const bool squares = range == Range::WaveHeight || range == Range::NonNegativeWaveHeight ||
+                           range == Range::Angle || range == Range::PositiveAngle || range == Range::NonNegativeAngle;
+      const float least = smallest_magnitude(range);
+      EXPECT_EQ(least, squares ? kSmallestSquarable : kSmallest);
       const Limits l = limits_of(range, units);
       const auto held = [&](float x) { return x <= l.high && (l.open ? x > l.low : x >= l.low); };
       EXPECT_EQ(accepts(range, units, 0.0f), held(0.0f));
-      EXPECT_EQ(accepts(range, units, kSmallest), held(kSmallest));
-      EXPECT_EQ(accepts(range, units, -kSmallest), held(-kSmallest));
+      EXPECT_EQ(accepts(range, units, least), held(least));
+      EXPECT_EQ(accepts(range, units, -least), held(-least));
       std::string within = within_text(range, units);
       if (within.ends_with(divide)) within.erase(within.size() - divide.size());
+      const std::string suffix = !squares         ? divide
+                                 : held(0.0f)     ? " that is 0 or at least 1.0843E-19 in magnitude"
+                                                  : " that is at least 1.0843E-19 in magnitude";
+      const float below[] = {1e-40f, -1e-40f, std::numeric_limits<float>::denorm_min(), std::nextafter(least, 0.0f),
+                             -std::nextafter(least, 0.0f)};
       for (float x : below) {
         SCOPED_TRACE(x);
         EXPECT_FALSE(accepts(range, units, x));
         const std::string value = value_text(x, ValueDigits::Exact);
-        const bool sign_held = held(std::copysign(kSmallest, x));
-        const std::string must = within + (sign_held ? divide : "");
+        const bool sign_held = held(std::copysign(least, x));
+        const std::string must = within + (sign_held ? suffix : "");
         EXPECT_EQ(outside_text(range, units, x).substr(0, 3 + value.size()), "is " + value);
         EXPECT_TRUE(outside_text(range, units, x).ends_with("; it must be " + must)) << outside_text(range, units, x);
       }
@@ -1183,10 +1234,20 @@ TEST(JudgedWordRefusal, BelowFullPrecisionInEitherUnitSystem) {
          testing::swell_toward_150(t);
          t.SWELHT = 1e-40f;
        },
-       "The swell height (page 27, item 6) is 1E-40; it must be a positive number up to 100 ft that is not too small to "
-       "divide by.",
-       "The swell height (page 27, item 6) is 3.048E-41; it must be a positive number up to 30.48 m that is not too "
-       "small to divide by."},
+       "The swell height (page 27, item 6) is 1E-40; it must be a positive number up to 100 ft that is at least "
+       "1.0843E-19 in magnitude.",
+       "The swell height (page 27, item 6) is 3.048E-41; it must be a positive number up to 30.48 m that is at least "
+       "1.0843E-19 in magnitude."},
+      // The smallest magnitude of a height is the same number in either
+      // unit system, as FLT_MIN is: 1.2E-19 ft is 3.6576E-20 m.
+      {"swell height of 1.2E-19 ft",
+       [](TPCM& t) {
+         testing::swell_toward_150(t);
+         t.SWELHT = 1.2e-19f;
+       },
+       "",
+       "The swell height (page 27, item 6) is 3.6575998E-20; it must be a positive number up to 30.48 m that is at "
+       "least 1.0843E-19 in magnitude."},
       {"smallest table load", [](TPCM& t) { t.v1.HMIN = 1e-40f; },
        "The smallest nonzero load of the line tables (page 17, item 3) is 1E-40; it must be a number from 0 to 999,999 "
        "kips that is not too small to divide by.",
@@ -1793,6 +1854,16 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
       {"ExportSmallestComplianceAtFullPrecision",
        [](TPCM& t) { export_with_compliance(t, std::numeric_limits<float>::min()); }, false, 0, "",
        " 0.118E-37 "},
+      // The export's maps of the towline at 1E-3 ft: the points nearest the
+      // other end, where the line hangs steeper than its tables compute,
+      // filled its line maps with non-numbers (and at 1E-20 ft stopped the
+      // line solver).
+      {"ExportExcursionDiameterOfAThousandthFoot",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         t.v1.excursionLimitDiameter = 1e-3f;
+       },
+       false, 0, "", ""},
       {"WidestDiameter", [](TPCM& t) { widest_diameter(t); }, false, 0, "", " 9999.99 "},
       {"WidestDiameterMetricLegacy",
        [](TPCM& t) {

@@ -236,6 +236,20 @@ const Row kRows[] = {
      },
      "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 2: its Cz "
      "(yaw moment) at 0 degrees is 1E-40; it must be a number from -100 to 100 that is not too small to divide by."},
+    // An attack angle from which the tables step by a fraction of up to
+    // 900 degrees: 1E-37 beside the next entry's 0 overflowed it, and the
+    // ship's wave drag moment was no number; the export's wind table of
+    // 1.2E-38 and 0 filled its wind coefficients with non-numbers.
+    {"CurrentAngleTooSmallToStepBy", [](TPCM&) { lowcof.v1.UCRANG(1) = 1e-37f; },
+     "The barge's current coefficient table in \"LOWDAT\" (page 5, item 15) is out of range at entry 1: its attack "
+     "angle is 1E-37; it must be a number from -720 to 720 degrees that is 0 or at least 1.0843E-19 in magnitude."},
+    {"WindAngleTooSmallForTheExport",
+     [](TPCM& t) {
+       t.v1.WriteAuxDatFiles = 1;
+       lowcof.v1.UWNANG(1) = -1.2e-38f;
+     },
+     "The barge's wind coefficient table in \"LOWDAT\" (page 5, item 5) is out of range at entry 1: its attack "
+     "angle is -1.2E-38; it must be a number from -720 to 720 degrees that is 0 or at least 1.0843E-19 in magnitude."},
     {"CurrentEntriesAtTheirBounds",
      [](TPCM&) {
        lowcof.v1.UCRANG(1) = -720.0f;

@@ -425,6 +425,9 @@ std::vector<TiedSentence> tied_sentences() {
       {"A real word the run judges",
        Figures{value_text(smallest), kBits} + figures_of(outside_text(Range::Compliance, kUnitsEnglish, 1e-40f)) +
            Figures{value_text(1e-40f, ValueDigits::Exact)}},
+      {"Wave heights and angles",
+       Figures{value_text(kSmallestSquarable)} + figures_of(outside_text(Range::WaveHeight, kUnitsEnglish, 1e-37f)) +
+           Figures{value_text(1e-37f)}},
       {"The line tables' number of points", place + statics + low_frequency + doubling + valid_tow_loads},
       {"The rows double up to a tenth",
        hmin_place + Figures{"10", "2", std::to_string(doubling_rows),

@@ -111,9 +111,11 @@ std::string judged_refusal(std::string_view word, std::string_view value, std::s
   return " ++> The " + std::string(word) + " is " + std::string(value) + "; it must be " + std::string(must) + ".";
 }
 constexpr std::string_view kHullDimension = "a number from -9,999.9 to 9,999.9 ft";
-// A sea's or swell's height where it is on; the regular wave's.
+// A sea's or swell's height where it is on; the regular wave's; a sea's
+// height too small to square.
 constexpr std::string_view kWaveHeight = "a positive number up to 100 ft";
 constexpr std::string_view kRegularWaveHeight = "a number from 0 to 100 ft";
+constexpr std::string_view kSmallWaveHeight = "a positive number up to 100 ft that is at least 1.0843E-19 in magnitude";
 std::string barge_vkb(std::string_view value) {
   return judged_refusal("barge's VKB (page 2, item 4)", value, kHullDimension);
 }
@@ -126,9 +128,8 @@ std::string moment_point(std::string_view value) {
 std::string swell_height(std::string_view value) {
   return judged_refusal("swell height (page 27, item 6)", value, kWaveHeight);
 }
-std::string sea_height(std::string_view value) {
-  return judged_refusal("significant wave height (page 26, item 6)", value,
-                        std::string(kWaveHeight) + " that is not too small to divide by");
+std::string small_sea_height(std::string_view value) {
+  return judged_refusal("significant wave height (page 26, item 6)", value, kSmallWaveHeight);
 }
 std::string swell_heading(std::string_view value) {
   return judged_refusal("swell heading (page 27, item 4)", value, "a number from -720 to 720 degrees");
@@ -403,8 +404,8 @@ const Refusal kRefusals[] = {
      }),
      {"-s"},
      kExitCaseNotRun,
-     kHeightsDiffer + refused(sea_height("1E-40")),
-     error_of(sea_height("1E-40"))},
+     kHeightsDiffer + refused(small_sea_height("1E-40")),
+     error_of(small_sea_height("1E-40"))},
     {"SwellHeadingHuge",
      unrunnable([](TPCM& t) {
        testing::swell_toward_150(t);

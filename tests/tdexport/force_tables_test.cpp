@@ -118,6 +118,14 @@ TEST_F(ForceTables, WindCoefficientsWithAndWithoutWind) {
   still.get(1, {360.0f, 180.0f});
   EXPECT_EQ(still.net(0), 0.0f);
   EXPECT_TRUE(std::isfinite(still.a[1][0]));
+  // A wind of 1.2E-38 knots, whose squared speed leaves the 32-bit range
+  // (the load constant with it): the same limit.
+  tpcm.WNDSPD = 1.2e-38f;
+  Arrays light;
+  light.get(1, {360.0f, 180.0f});
+  EXPECT_EQ(light.net(0), 0.0f);
+  EXPECT_EQ(light.a[1][0], still.a[1][0]);
+  EXPECT_EQ(light.a[1][1], still.a[1][1]);
   tpcm.WNDSPD = 20.0f;
   sines.WNDCOF = 0.003f;
   for (int i = 0; i < 2; ++i) {

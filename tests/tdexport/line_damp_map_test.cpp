@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "lines/mrstat.hpp"
 #include "motions/motion_files.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
@@ -20,6 +21,7 @@
 #include "tdexport/damping_case.hpp"
 #include "tdexport/line_damp_map.hpp"
 #include "tdexport/moor_export.hpp"
+#include "tdexport/moor_map.hpp"
 #include "tdexport/net_damping.hpp"
 #include "util/degrees.hpp"
 #include "util/tables.hpp"
@@ -195,6 +197,37 @@ TEST_F(DampMap, SingleLineOverItsAnchor) {
   }
   // Off the centre the line is evaluated: its drag is not zero.
   EXPECT_NE(m.drag[1 + centre + 1][3], 0.0);
+}
+
+// One line whose load at every pose is at most its weight over the steepest
+// slope its tables compute (the tables' loads a billionth of the stage's):
+// the line solver would find no span, and every pose is written as the line
+// hanging straight down, as the centre is: zero rows, and off the centre
+// the tables' tension at the pose's anchor distance.
+TEST_F(DampMap, SingleLineSteeperThanItsTablesHangsAsOverItsAnchor) {
+  tpcm.NLIN = 1;
+  for (std::int32_t i = 1; i <= tpcm.v1.NTAB; ++i) lincom.HLOD(i) *= 1e-9f;
+  ASSERT_LT(lincom.HLOD(tpcm.v1.NTAB), heaviest_table_weight(tpcm).weight / kSteepestSpanSlope);
+  const MapFiles m = build(200.0f, 200.0f, false);
+  ASSERT_EQ(m.damping.size(), 1u + 17 * 289);
+  ASSERT_EQ(m.loads.size(), 2u + 2 * 17 * 289);
+  for (std::size_t pose = 0; pose < 17 * 289; ++pose) {
+    for (const auto* map : {&m.damping, &m.drag, &m.mass}) {
+      const MapRow& r = (*map)[1 + pose];
+      ASSERT_EQ(r[3], 0.0) << pose;
+      ASSERT_EQ(r[4], 0.0) << pose;
+      ASSERT_EQ(r[5], 0.0) << pose;
+    }
+    if (pose % 289 == 8 * 17 + 8) continue;  // the centre: the first row's tension
+    // Every other heading, x and y of the 33 counters, 12.5 ft apart.
+    const auto ia = static_cast<std::int32_t>(pose / 289);
+    const double x = 12.5 * (static_cast<double>(pose / 17 % 17) - 8);
+    const double y = 12.5 * (static_cast<double>(pose % 17) - 8);
+    const MapRow& line = m.loads[2 + 2 * pose + 1];
+    const double expected = table_tension(pose_distance(1, x, y, moor_map_heading(2 * ia + 1)));
+    ASSERT_NEAR(line[1], expected, 2e-4 * expected) << pose;
+    ASSERT_EQ(line[2], 0.0);
+  }
 }
 
 // With a sea every pose runs the vessel passes: the row and block of the
