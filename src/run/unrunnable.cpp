@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -325,6 +326,31 @@ Finding subline_values(const TPCM& t) {
 // where the doubling would end before row 1, or after the last row but two
 // of the largest table, which no count of points can meet.
 static_assert(kYawTableRows >= kMaxTableRows, "the yaw table holds a row for every row of the line tables");
+
+// A line-table load's bound as its refusal states it: every value typed
+// above the stated figure passes CHECK, which is judged on a copy of case T
+// with the load WORD set to that value (a refusal's path alone makes the
+// copy).
+class TableLoadBound {
+ public:
+  TableLoadBound(const TPCM& t, float VesselBlock::*word, bool (*check)(const TPCM&))
+      : copy_(std::make_unique<TPCM>(t)), word_(word), check_(check) {}
+  std::string above(float x) {
+    return bound_text(
+        x, Bound::Above,
+        [this](float typed) {
+          copy_->v1.*word_ = typed;
+          return check_(*copy_);
+        },
+        BoundDigits::Six);
+  }
+
+ private:
+  std::unique_ptr<TPCM> copy_;
+  float VesselBlock::*word_;
+  bool (*check_)(const TPCM&);
+};
+
 Finding table_points(const TPCM& t, const StepPlan& plan) {
   const VesselBlock& v = t.v1;
   const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
@@ -334,7 +360,8 @@ Finding table_points(const TPCM& t, const StepPlan& plan) {
     const float hmin = smallest_table_load(t);
     return finding(judged("the largest horizontal load of the line tables", page_item(kTowlinePage, kTableLoadItem),
                           value_text(v.TLOAD, ValueDigits::Exact),
-                          "above " + value_text(5.0f * hmin) + kips_or_t +
+                          "above " + TableLoadBound(t, &VesselBlock::TLOAD, crossover_in_rows).above(5.0f * hmin) +
+                              kips_or_t +
                               ", five times the smallest nonzero load the rows double from (HMIN, " +
                               value_text(hmin) + kips_or_t + ")"));
   }
@@ -347,7 +374,10 @@ Finding table_points(const TPCM& t, const StepPlan& plan) {
     const std::string value =
         v.HMIN > 0.0f ? value_text(v.HMIN, ValueDigits::Exact)
                       : "0, which makes the rows double from " + value_text(smallest_table_load(t)) + kips_or_t;
-    const std::string bound = value_text(static_cast<float>(heaviest.weight / kSteepestSpanSlope)) + kips_or_t;
+    const std::string bound =
+        TableLoadBound(t, &VesselBlock::HMIN, spans_finite_in_table)
+            .above(static_cast<float>(heaviest.weight / kSteepestSpanSlope)) +
+        kips_or_t;
     const std::string weight = value_text(static_cast<float>(heaviest.weight)) + kips_or_t;
     return finding(judged("the smallest nonzero load of the line tables",
                           page_item(kTowlinePage, kTableSmallestLoadItem), value,
@@ -362,7 +392,10 @@ Finding table_points(const TPCM& t, const StepPlan& plan) {
     const double ratio = largest_doubling_ratio();
     return finding(judged("the smallest nonzero load of the line tables",
                           page_item(kTowlinePage, kTableSmallestLoadItem), value_text(v.HMIN, ValueDigits::Exact),
-                          "above " + value_text(static_cast<float>(v.TLOAD / ratio)) + kips_or_t +
+                          "above " +
+                              TableLoadBound(t, &VesselBlock::HMIN, doubling_fits_table)
+                                  .above(static_cast<float>(v.TLOAD / ratio)) +
+                              kips_or_t +
                               ", the largest horizontal load (TLOAD, " + value_text(v.TLOAD) + kips_or_t +
                               ") over " + value_text(static_cast<float>(ratio)) + ", the largest ratio of the two "
                               "that the " + value_text(kMaxTableRows) + " rows of the line tables hold as they double "

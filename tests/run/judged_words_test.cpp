@@ -1474,7 +1474,7 @@ TEST(JudgedWordRefusal, DoublingRowsEndInTheTable) {
       {"JustAboveFiveTimesTheDefault", false, 0.0f, 0.26f, ""},
       // 0.11 t is 0.2425 kips; 0.12 t is 0.2646 kips.
       {"MetricBelowFiveTimesTheDefault", true, 0.0f, 0.11f,
-       "The largest horizontal load of the line tables (page 17, item 2) is 0.11; it must be above 0.113398 t, "
+       "The largest horizontal load of the line tables (page 17, item 2) is 0.11; it must be above 0.113399 t, "
        "five times the smallest nonzero load the rows double from (HMIN, 0.0226796 t)."},
       {"MetricAboveFiveTimesTheDefault", true, 0.0f, 0.12f, ""},
   };
@@ -1519,7 +1519,7 @@ TEST(JudgedWordRefusal, SmallestTableLoadTheRowsHold) {
   };
   constexpr float kBound = 3.2311742677852644e-26f;  // 10 x 2^-88
   const std::string english_rows =
-      "; it must be above 3.23117E-26 kips, the largest horizontal load (TLOAD, 100 kips) over 3.09485E+27, the "
+      "; it must be above 3.23118E-26 kips, the largest horizontal load (TLOAD, 100 kips) over 3.09485E+27, the "
       "largest ratio of the two that the 90 rows of the line tables hold as they double from HMIN up to a tenth of "
       "TLOAD.";
   const std::string hmin = "The smallest nonzero load of the line tables (page 17, item 3) is ";
@@ -1604,7 +1604,7 @@ void buoyant_lower_half(TPCM& t) {
 // its ends bears more than the line's weight (its sublines' weights in water
 // by magnitude), so HMIN is refused up to that weight over 2^26: for the
 // towline of the valid tow, 1,800 ft of 6.3 lbs/ft, 11.34 kips over 2^26,
-// 1.68979E-07 kips; converted by the editor, 5.14374 t (11.34 x 0.45359237)
+// 1.6897917E-07 kips; converted by the editor, 5.14374 t (11.34 x 0.45359237)
 // over 2^26, 7.66477E-08 t, the same bound, which the converted case meets
 // alike. Far below it the line table stage, given the case, makes infinite
 // spans; just above it every span is finite and the statics solve the tow.
@@ -1621,7 +1621,7 @@ TEST(JudgedWordRefusal, SmallestTableLoadKeepsTheSpansFinite) {
     bool infinite;          // refused, and the line table stage makes infinite spans of the case
   };
   const std::string hmin = "The smallest nonzero load of the line tables (page 17, item 3) is ";
-  const std::string english = "; it must be above 1.68979E-07 kips, the weight in water of line type 1 (11.34 kips) "
+  const std::string english = "; it must be above 1.6898E-07 kips, the weight in water of line type 1 (11.34 kips) "
                               "over 2^26 (67108864), the steepest slope at which the line tables compute a line's "
                               "horizontal span.";
   const std::string metric = "; it must be above 7.66477E-08 t, the weight in water of line type 1 (5.14374 t) over "
@@ -1629,6 +1629,7 @@ TEST(JudgedWordRefusal, SmallestTableLoadKeepsTheSpansFinite) {
                              "horizontal span.";
   const std::string far_below = hmin + "1E-20" + english;
   const std::string just_below = hmin + "1.68E-07" + english;
+  const std::string just_above_nearest = hmin + "1.689791E-07" + english;
   // As the editor's 32-bit factor converts 1E-20 and 1.68E-07 kips.
   const std::string metric_far_below = hmin + "4.5359245E-21" + metric;
   const std::string metric_just_below = hmin + "7.6203534E-08" + metric;
@@ -1640,6 +1641,12 @@ TEST(JudgedWordRefusal, SmallestTableLoadKeepsTheSpansFinite) {
       {"FarBelow", none, 1e-20f, false, far_below.c_str(), true},
       {"JustBelow", none, 1.68e-7f, false, just_below.c_str(), false},
       {"JustAbove", none, 1.70e-7f, false, "", false},
+      // The bound, 1.6897917E-07 kips, stated as its six digits rounded
+      // up: every value typed above the stated figure is taken, and one
+      // above its nearest six digits, 1.68979E-07, but below the bound is
+      // refused with the figure it must exceed.
+      {"JustAboveTheStatedBound", none, 1.68981e-7f, false, "", false},
+      {"AboveTheBoundsNearestSixDigits", none, 1.689791e-7f, false, just_above_nearest.c_str(), false},
       {"MetricFarBelow", none, 1e-20f, true, metric_far_below.c_str(), true},
       {"MetricJustBelow", none, 1.68e-7f, true, metric_just_below.c_str(), false},
       {"MetricJustAbove", none, 1.70e-7f, true, "", false},
@@ -1802,7 +1809,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
   const std::string hmin = "harlox: The smallest nonzero load of the line tables (page 17, item 3) is ";
   const std::string hmin_subnormal = hmin + "1E-40; it must be a number from 0 to 999,999 kips that is not too small "
                                             "to divide by.\n";
-  const std::string hmin_steep = hmin + "1E-20; it must be above 1.68979E-07 kips, the weight in water of line type 1 "
+  const std::string hmin_steep = hmin + "1E-20; it must be above 1.6898E-07 kips, the weight in water of line type 1 "
                                         "(11.34 kips) over 2^26 (67108864), the steepest slope at which the line "
                                         "tables compute a line's horizontal span.\n";
   const std::string alpha =
