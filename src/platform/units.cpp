@@ -716,32 +716,53 @@ void forget_written_files() { written().clear(); }
 FileView::~FileView() { close(); }
 
 void FileView::close() {
-  if (data_ != nullptr) ::munmap(const_cast<char*>(data_), size_);
+  if (mapped_) ::munmap(const_cast<char*>(data_), size_);
   data_ = nullptr;
   size_ = 0;
+  mapped_ = false;
 }
 
 int FileView::open(const std::string& path) {
   close();
-  std::FILE* fp = nullptr;
-  bool read_only = true;
-  if (const int rc = open_existing(path, false, true, fp, read_only); rc != 0) return rc;
+  // Files up to this size are read: mapping one costs more than its copy.
+  constexpr off_t kMappedFrom = 1 << 18;
+  // A FIFO is not waited on: the open returns at once, and the check of
+  // what it opened refuses it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno ? errno : EIO;
   int rc = 0;
   struct stat st{};
-  if (::fstat(::fileno(fp), &st) != 0) {
+  if (::fstat(fd, &st) != 0) {
     rc = errno ? errno : EIO;
-  } else if (st.st_size > 0) {
+  } else if (!S_ISREG(st.st_mode)) {
+    rc = not_regular(st.st_mode);
+  } else if (st.st_size >= kMappedFrom) {
     // Read ahead in one go: the whole file is read once, front to back.
-    void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
-                       ::fileno(fp), 0);
+    void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
     if (map == MAP_FAILED) {
       rc = errno ? errno : EIO;
     } else {
       data_ = static_cast<const char*>(map);
       size_ = static_cast<std::size_t>(st.st_size);
+      mapped_ = true;
+    }
+  } else if (st.st_size > 0) {
+    buffer_.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < buffer_.size()) {
+      const ssize_t n = ::read(fd, buffer_.data() + got, buffer_.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) rc = errno ? errno : EIO;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    // A file that shrank meanwhile gives what it holds.
+    if (rc == 0) {
+      data_ = buffer_.data();
+      size_ = got;
     }
   }
-  std::fclose(fp);
+  ::close(fd);
   return rc;
 }
 

@@ -183,7 +183,9 @@ const std::vector<std::string>& written_files();
 // Clears that record: a run starts it afresh.
 void forget_written_files();
 
-// The bytes of a regular file, mapped for reading while the view lasts.
+// The bytes of a regular file, read or mapped for reading, while the view
+// lasts: a small file is read into the view's own buffer (reused from file
+// to file), a large one mapped, which costs less than a copy.
 class FileView {
  public:
   FileView() = default;
@@ -199,8 +201,10 @@ class FileView {
 
  private:
   void close();
-  const char* data_ = nullptr;  // the mapping, or nothing
-  std::size_t size_ = 0;        // its length in bytes
+  const char* data_ = nullptr;  // the file's bytes: the mapping or the buffer
+  std::size_t size_ = 0;        // their count
+  bool mapped_ = false;         // data_ is a mapping
+  std::string buffer_;          // a small file's bytes
 };
 
 // A file's existence, for the callers that test before they open.
