@@ -5,7 +5,7 @@
 // them, per byte, and the whole check of a folder of such files written
 // through the units (each file mapped and read once). The check allocates
 // nothing per line: the counter "allocs" stays at the few of the check's own
-// set-up.
+// set-up (the case's words, the reused buffer).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -81,9 +81,10 @@ void BM_MapRowsLookedAt(benchmark::State& state) {
 }
 BENCHMARK(BM_MapRowsLookedAt)->Unit(benchmark::kMicrosecond);
 
-// The whole check over a folder of the export tow's size: the reports and
-// the map rows twice (the mooring map and the fairlead and line maps),
-// written through the units as a run writes them.
+// The whole check over the files of a run, written through the units as a
+// run writes them: the reports alone (a run of the export tow that keeps
+// the maps of its last run writes about 0.3 MB), and the reports with two
+// maps' rows (one that builds its maps: 6.5 MB).
 void BM_WrittenFilesChecked(benchmark::State& state) {
   std::string dir = (fs::temp_directory_path() / "harlox-scan-bench-XXXXXX").string();
   if (::mkdtemp(dir.data()) == nullptr || ::chdir(dir.c_str()) != 0) {
@@ -105,10 +106,12 @@ void BM_WrittenFilesChecked(benchmark::State& state) {
     write("REPORT" + std::to_string(i) + ".ktxt", texts[i]);
     bytes += static_cast<std::int64_t>(texts[i].size());
   }
-  const std::string rows = map_rows();
-  for (const char* name : {"td_aux/Moor_Force_Map.tdax", "td_aux/Line_Mass_Map.tdax"}) {
-    write(name, rows);
-    bytes += static_cast<std::int64_t>(rows.size());
+  if (state.range(0) != 0) {
+    const std::string rows = map_rows();
+    for (const char* name : {"td_aux/Moor_Force_Map.tdax", "td_aux/Line_Mass_Map.tdax"}) {
+      write(name, rows);
+      bytes += static_cast<std::int64_t>(rows.size());
+    }
   }
   const AllocationCount allocations;
   for (auto _ : state) benchmark::DoNotOptimize(fault_in_written_files());
@@ -119,6 +122,6 @@ void BM_WrittenFilesChecked(benchmark::State& state) {
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(dir);
 }
-BENCHMARK(BM_WrittenFilesChecked)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WrittenFilesChecked)->Arg(0)->Arg(1)->ArgName("maps")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,10 +24,12 @@ std::string_view relative_name(std::string_view path) {
 
 std::vector<std::string> case_own_text() {
   std::vector<std::string> own;
-  const auto add = [&own](std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return;
-    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+  // Unused names are blanks, or zero bytes in a case that never set them.
+  const auto unset = [](char c) { return c == ' ' || c == '\0'; };
+  const auto add = [&own, unset](std::string_view text) {
+    while (!text.empty() && unset(text.front())) text.remove_prefix(1);
+    while (!text.empty() && unset(text.back())) text.remove_suffix(1);
+    if (text.empty()) return;
     if (std::find(own.begin(), own.end(), text) == own.end()) own.emplace_back(text);
   };
   // The title page and the summary print the identification lines in

@@ -10,7 +10,7 @@ namespace harlox {
 
 // The case's own text as the reports print it: the identification lines (as
 // far as their 72-column fields show them) and the subline composition
-// names, each without its blanks at the ends.
+// names, each without its blanks at the ends (unset ones left out).
 std::vector<std::string> case_own_text();
 
 // The run's check of every file it wrote (platform::written_files), each
