@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +48,7 @@ struct Units::File {
   bool wrote = false;      // written since the last positioning: the file ends at the write position
   bool line_open = false;  // a formatted record left open by its writer
   bool read_only = false;
+  bool listed = false;     // entered among the written files (see written_files)
   std::int64_t records = 0;  // formatted records read since the open or the last rewind
   // The system's error code of the first write, flush or cut of the file
   // that failed (a full disk), 0 for none. A stream loses the data of a
@@ -238,6 +240,20 @@ void remove_stale_temporaries(const std::string& beside) {
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
   }
 }
+
+// The files written since the record was cleared (see written_files).
+std::vector<std::string>& written() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+// Enters `path` among the written files; a run writes a few dozen.
+void note_written(const std::string& path) {
+  std::vector<std::string>& names = written();
+  if (std::find(names.begin(), names.end(), path) == names.end()) names.push_back(path);
+}
+
+void forget_written(const std::string& path) { std::erase(written(), path); }
 
 ssize_t memory_read(void* cookie, char* buf, std::size_t n) {
   auto* m = static_cast<MemoryStream*>(cookie);
@@ -489,6 +505,7 @@ int Units::close(int unit, bool keep) {
   HeldFile* held = f->held;
   files_.erase(unit);
   if (keep) return rc;
+  forget_written(path);
   if (held != nullptr) {
     held->exists = false;
     held->bytes.clear();
@@ -557,6 +574,10 @@ void Units::write_record(int unit, std::string_view text, bool advance) {
   File* f = file(unit);
   if (f == nullptr) internal_error("write to unit " + std::to_string(unit) + ", which is not connected");
   if (f->read_only) internal_error("write to unit " + std::to_string(unit) + ", which is open for reading only");
+  if (!f->listed) {
+    note_written(f->path);
+    f->listed = true;
+  }
   f->switch_to_write();
   // A failed write is kept for the close to report (see File::error).
   if (f->put(text.data(), text.size()) == 0 && advance) f->put("\n", 1);
@@ -608,6 +629,10 @@ int Units::write_bytes(int unit, const void* data, std::size_t n) {
   File* f = file(unit);
   if (f == nullptr) internal_error("write to unit " + std::to_string(unit) + ", which is not connected");
   if (f->read_only) return EBADF;
+  if (!f->listed) {
+    note_written(f->path);
+    f->listed = true;
+  }
   f->switch_to_write();
   f->wrote = true;
   return f->put(data, n);
@@ -648,6 +673,13 @@ int Units::sync(int unit) {
   return 0;
 }
 
+void Units::flush_all() {
+  for (auto& [u, f] : files_) {
+    errno = 0;
+    if (f->writing && std::fflush(f->fp) != 0) f->failed(errno ? errno : EIO);
+  }
+}
+
 void Units::close_all() {
   std::vector<Unwritten> unwritten;
   for (auto& [u, f] : files_) {
@@ -677,6 +709,63 @@ Units& units() {
   return u;
 }
 
+const std::vector<std::string>& written_files() { return written(); }
+
+void forget_written_files() { written().clear(); }
+
+FileView::~FileView() { close(); }
+
+void FileView::close() {
+  if (mapped_) ::munmap(const_cast<char*>(data_), size_);
+  data_ = nullptr;
+  size_ = 0;
+  mapped_ = false;
+}
+
+int FileView::open(const std::string& path) {
+  close();
+  // Files up to this size are read: mapping one costs more than its copy.
+  constexpr off_t kMappedFrom = 1 << 18;
+  // A FIFO is not waited on: the open returns at once, and the check of
+  // what it opened refuses it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno ? errno : EIO;
+  int rc = 0;
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    rc = errno ? errno : EIO;
+  } else if (!S_ISREG(st.st_mode)) {
+    rc = not_regular(st.st_mode);
+  } else if (st.st_size >= kMappedFrom) {
+    // Read ahead in one go: the whole file is read once, front to back.
+    void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (map == MAP_FAILED) {
+      rc = errno ? errno : EIO;
+    } else {
+      data_ = static_cast<const char*>(map);
+      size_ = static_cast<std::size_t>(st.st_size);
+      mapped_ = true;
+    }
+  } else if (st.st_size > 0) {
+    buffer_.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < buffer_.size()) {
+      const ssize_t n = ::read(fd, buffer_.data() + got, buffer_.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) rc = errno ? errno : EIO;
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    // A file that shrank meanwhile gives what it holds.
+    if (rc == 0) {
+      data_ = buffer_.data();
+      size_ = got;
+    }
+  }
+  ::close(fd);
+  return rc;
+}
+
 bool file_exists(const std::string& path) {
   struct stat st{};
   return ::stat(path.c_str(), &st) == 0;
@@ -695,6 +784,12 @@ int replace_file(const std::string& from, const std::string& to) {
     if (::chmod(from.c_str(), target.st_mode & 07777) != 0) return errno ? errno : EIO;
   }
   if (std::rename(from.c_str(), to.c_str()) != 0) return errno ? errno : EIO;
+  // The file keeps its place among the written files, under its new name.
+  std::vector<std::string>& names = written();
+  if (std::find(names.begin(), names.end(), from) != names.end()) {
+    std::erase(names, to);
+    *std::find(names.begin(), names.end(), from) = to;
+  }
   // The new entry itself must reach the disk, or a crash could bring back the
   // old file after the save was reported done.
   const int dir = ::open(folder_of(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -705,7 +800,11 @@ int replace_file(const std::string& from, const std::string& to) {
   return 0;
 }
 
-int remove_file(const std::string& path) { return std::remove(path.c_str()) == 0 ? 0 : (errno ? errno : EIO); }
+int remove_file(const std::string& path) {
+  if (std::remove(path.c_str()) != 0) return errno ? errno : EIO;
+  forget_written(path);
+  return 0;
+}
 
 int read_whole_file(const std::string& path, std::int64_t limit, std::string& bytes) {
   bytes.clear();
@@ -734,6 +833,7 @@ int write_whole_file(const std::string& path, std::string_view bytes) {
   std::FILE* fp = nullptr;
   int rc = create_replacing(path, fp);
   if (rc != 0) return rc;
+  note_written(path);
   if (std::fwrite(bytes.data(), 1, bytes.size(), fp) != bytes.size()) rc = errno ? errno : EIO;
   if (std::fclose(fp) != 0 && rc == 0) rc = errno ? errno : EIO;
   return rc;

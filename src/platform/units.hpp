@@ -90,6 +90,11 @@ class Units {
   // only the stream's buffer). Returns 0 or the system's error code.
   int sync(int unit);
 
+  // Passes what every file unit's buffer holds to its file (to the system,
+  // not through to the disk), so that a reader of the file sees every record
+  // written so far; an error is kept for the unit's close to report.
+  void flush_all();
+
   // Closes every file unit, keeping the files, and ends every hold (see
   // hold); each file that cannot be written, a unit's (see close) or a held
   // one, is reported (see report_unwritten_file).
@@ -167,6 +172,40 @@ Units& units();
 std::uint64_t io_transfers();
 // Counts one transfer; the units and the consoles call it.
 void count_io_transfer();
+
+// The files written since the record was last cleared, as their writers
+// named them, in the order each was first written: a file a unit wrote
+// records into (a file made empty and left so holds nothing to read), a
+// held file that reached the disk, a file put in place by replace_file
+// (under its new name) or made by write_whole_file. A file deleted since
+// (a unit closed without keeping it, remove_file) is no longer listed.
+const std::vector<std::string>& written_files();
+// Clears that record: a run starts it afresh.
+void forget_written_files();
+
+// The bytes of a regular file, read or mapped for reading, while the view
+// lasts: a small file is read into the view's own buffer (reused from file
+// to file), a large one mapped, which costs less than a copy.
+class FileView {
+ public:
+  FileView() = default;
+  ~FileView();
+  FileView(const FileView&) = delete;
+  FileView& operator=(const FileView&) = delete;
+  // Maps the regular file `path` (links followed; a folder, a FIFO or a
+  // device is refused as the units refuse them), replacing what the view
+  // held. Returns 0 or the system's error code; the view is empty on
+  // failure and for an empty file.
+  int open(const std::string& path);
+  std::string_view bytes() const { return {data_, size_}; }
+
+ private:
+  void close();
+  const char* data_ = nullptr;  // the file's bytes: the mapping or the buffer
+  std::size_t size_ = 0;        // their count
+  bool mapped_ = false;         // data_ is a mapping
+  std::string buffer_;          // a small file's bytes
+};
 
 // A file's existence, for the callers that test before they open.
 bool file_exists(const std::string& path);

@@ -14,6 +14,7 @@
 #include "run/line_dynamics_stage.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"
+#include "run/run_file_scan.hpp"
 #include "run/static_tow.hpp"
 #include "run/vessel_passes.hpp"
 #include "statics/qstat.hpp"
@@ -70,6 +71,9 @@ void run_prepared_case(const RunOptions& options, std::int32_t unit) {
   prepare_case(options, unit);
   const StepPlan plan = plan_steps(tpcm, options);
   for (Stage stage : plan.stages) run_stage(stage, plan, options);
+  // A value that broke a report's field is no result: the run says where
+  // before it calls itself complete.
+  check_written_files();
   write_fmt(tpcm.EDUNIT, "(/,' >>> Harlox run complete.')");
 }
 
@@ -122,12 +126,15 @@ class RunSettings {
 
 int run_case(const RunOptions& options) {
   const RunSettings settings(options);
+  platform::forget_written_files();
   bool diagnostics = false;
+  bool complete = false;
   try {
     try {
       const std::int32_t unit = open_run_console(options);
       diagnostics = unit == platform::kDiagnosticsUnit;
       run_prepared_case(options, unit);
+      complete = true;
     } catch (const std::exception& e) {
       // A fault no routine stopped on (memory exhausted, ...) ends this run
       // as every error stop does: its line on standard error after the
@@ -138,6 +145,16 @@ int run_case(const RunOptions& options) {
     // could not be written still makes the run a failure.
     platform::stop_program(platform::kExitOk);
   } catch (const platform::ProgramStop& stop) {
+    if (stop.status == platform::kExitOk && !complete) {
+      // The user's own end ("A" at a question) keeps the files written so
+      // far, which must hold answers as those of a complete run do.
+      try {
+        check_written_files();
+      } catch (const platform::ProgramStop& fault) {
+        report_stop(fault, diagnostics);
+        return fault.status;
+      }
+    }
     report_stop(stop, diagnostics);
     return stop.status;
   }

@@ -1,7 +1,11 @@
 #include "tdexport/export_files.hpp"
 
+#include <optional>
+#include <utility>
+
 #include "platform/process.hpp"
 #include "platform/units.hpp"
+#include "util/file_scan.hpp"
 #include "util/files.hpp"
 
 namespace harlox {
@@ -24,6 +28,16 @@ std::string StagedFamily::add(std::string_view path) {
 }
 
 void StagedFamily::commit(int IOSCRN) const {
+  // A family that holds a field no result may is left under its building
+  // names, as written, and stops the run: the reuse test never takes it for
+  // a result of the case.
+  platform::FileView view;
+  for (int i = 0; i < count_; ++i) {
+    const std::string part = names_[i] + std::string(kPartSuffix);
+    if (std::optional<std::string> message = fault_in_file(part, part, {}, view)) {
+      platform::stop_program(platform::kExitError, std::move(*message));
+    }
+  }
   for (int i = 0; i < count_; ++i) {
     if (platform::replace_file(names_[i] + std::string(kPartSuffix), names_[i]) != 0) {
       ACERR(caller_, names_[i], IOSCRN);

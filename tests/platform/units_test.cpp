@@ -713,5 +713,78 @@ TEST(Units, TransfersAreCounted) {
   EXPECT_EQ(io_transfers(), before);
 }
 
+// The record of the files written: a file a unit wrote into (not one only
+// read, nor one made and left empty), a held file once it reaches the disk,
+// a file put in place under its new name, a whole file; a deleted file
+// leaves the record, and a run clears it.
+TEST(Units, WrittenFilesAreRecordedUnderTheNamesTheyEndWith) {
+  ConsoleSession s;
+  forget_written_files();
+  ConsoleSession::write_file("read.txt", "old\n");
+  ASSERT_EQ(units().open(21, "read.txt", Form::Formatted, Disp::Old), 0);
+  std::string line;
+  units().read_record(21, line);
+  units().close(21);
+  ASSERT_EQ(units().open(22, "empty.txt", Form::Formatted, Disp::Replace), 0);
+  units().close(22);
+  ASSERT_EQ(units().open(23, "report.txt", Form::Formatted, Disp::Replace), 0);
+  units().write_record(23, "one");
+  units().write_record(23, "two");
+  units().close(23);
+  ASSERT_EQ(units().open(24, "words", Form::Unformatted, Disp::Replace), 0);
+  const std::int32_t word = 7;
+  units().write_bytes(24, &word, sizeof word);
+  units().close(24);
+  ASSERT_EQ(units().open(25, "gone.txt", Form::Formatted, Disp::Replace), 0);
+  units().write_record(25, "x");
+  units().close(25, false);
+  ASSERT_EQ(units().open(26, "map.part", Form::Formatted, Disp::Replace), 0);
+  units().write_record(26, "row");
+  units().close(26);
+  ASSERT_EQ(replace_file("map.part", "map.txt"), 0);
+  ASSERT_EQ(write_whole_file("whole.txt", "all\n"), 0);
+  {
+    HeldFiles held({"scratch"});
+    ASSERT_EQ(units().open(27, "scratch", Form::Unformatted, Disp::Replace), 0);
+    units().write_bytes(27, &word, sizeof word);
+    units().close(27);
+  }
+  ASSERT_EQ(write_whole_file("removed.txt", "x\n"), 0);
+  ASSERT_EQ(remove_file("removed.txt"), 0);
+  EXPECT_EQ(written_files(),
+            (std::vector<std::string>{"report.txt", "words", "map.txt", "whole.txt", "scratch"}));
+  forget_written_files();
+  EXPECT_TRUE(written_files().empty());
+}
+
+// A unit's records reach its file for a reader while the unit stays open.
+TEST(Units, FlushAllPassesOpenUnitsToTheirFiles) {
+  ConsoleSession s;
+  ASSERT_EQ(units().open(21, "open.txt", Form::Formatted, Disp::Replace), 0);
+  units().write_record(21, "so far");
+  units().flush_all();
+  EXPECT_EQ(ConsoleSession::read_file("open.txt"), "so far\n");
+  units().write_record(21, "more");
+  units().close(21);
+  EXPECT_EQ(ConsoleSession::read_file("open.txt"), "so far\nmore\n");
+}
+
+// A file's bytes mapped for reading; an empty file maps to nothing, and
+// what is no regular file is refused as the units refuse it.
+TEST(Units, FileViewMapsARegularFile) {
+  ConsoleSession s;
+  ConsoleSession::write_file("a.txt", "line one\nline two\n");
+  ConsoleSession::write_file("empty.txt", "");
+  std::filesystem::create_directory("folder");
+  FileView view;
+  ASSERT_EQ(view.open("a.txt"), 0);
+  EXPECT_EQ(view.bytes(), "line one\nline two\n");
+  ASSERT_EQ(view.open("empty.txt"), 0);
+  EXPECT_EQ(view.bytes(), "");
+  EXPECT_EQ(view.open("missing.txt"), ENOENT);
+  EXPECT_EQ(view.open("folder"), EISDIR);
+  EXPECT_EQ(view.bytes(), "");
+}
+
 }  // namespace HARLOX_UNIT_ID
 }  // namespace

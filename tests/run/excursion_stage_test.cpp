@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <map>
 #include <memory>
 #include <string>
@@ -415,11 +416,11 @@ TEST(ExcursionStageDriver, WithoutLowFrequencyOutputTheLevelsTakeTheMeanPose) {
   }
 }
 
-// The mooring side of the squall export is not in this build: a run that
-// asks for the support files gets the envelope file, then that stop.
-// The fixture has no motion files: the mooring maps are put in place, and
-// the damping maps' vessel passes stop at the first one, leaving no damping
-// map under its own name.
+// The driver makes the folder of the support files, and the export writes
+// into it: the envelope file, then the sea's drift-force spectra. The
+// fixture has no hull responses, and its spectra hold no numbers: the pair
+// is left under its building names, never put in place for a later run to
+// reuse, and the run stops naming the file.
 TEST(ExcursionStageDriver, TheExportWritesIntoTheFolderItMade) {
   ConsoleSession session({"", "", "", "", "", ""});
   testing::set_tow_fixture();
@@ -429,13 +430,18 @@ TEST(ExcursionStageDriver, TheExportWritesIntoTheFolderItMade) {
   tpcm.NWP = 3;
   for (std::int32_t i = 1; i <= 3; ++i) tpcm.T(i) = 6.0f + 2.0f * static_cast<float>(i);
   const RunOptions options;
-  EXPECT_EQ(stop_status([&] { run_excursion_stage(excursion_plan(true), options); }), platform::kExitError);
+  const std::optional<platform::ProgramStop> stop =
+      testing::stop_of([&] { run_excursion_stage(excursion_plan(true), options); });
+  ASSERT_TRUE(stop.has_value());
+  EXPECT_EQ(stop->status, platform::kExitError);
+  EXPECT_EQ(stop->cause, "td_aux/Var_Wv_Fspec.tdax.part, line 2: a field is not a number: \"NaN\"");
   EXPECT_TRUE(fs::is_directory(session.dir() / "td_aux"));
   EXPECT_TRUE(fs::exists(session.dir() / "td_aux" / "Envelope_Vis_Dat.tdax"));
-  EXPECT_TRUE(fs::exists(session.dir() / "td_aux" / "Moor_Force_Map.tdax"));
-  EXPECT_FALSE(fs::exists(session.dir() / "td_aux" / "Fairlead_Load_Map.tdax"));
-  EXPECT_NE(session.screen().find(" ++> File not found or file access error in LDAMP"), std::string::npos)
-      << session.screen();
+  for (const char* name : {"Var_Wv_Fspec.tdax", "Var_WvRfl_Fspec.tdax"}) {
+    EXPECT_TRUE(fs::exists(session.dir() / "td_aux" / (std::string(name) + ".part"))) << name;
+    EXPECT_FALSE(fs::exists(session.dir() / "td_aux" / name)) << name;
+  }
+  EXPECT_FALSE(fs::exists(session.dir() / "td_aux" / "Moor_Force_Map.tdax"));
 }
 
 }  // namespace HARLOX_UNIT_ID

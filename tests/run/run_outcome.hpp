@@ -34,15 +34,16 @@ struct RunOutcome {
 };
 
 // harlox with these arguments in the session's folder. A run that ends with
-// status 0 must leave no non-number in any file of the folder, the export's
-// support files in "td_aux" included: that is checked here, for every
-// whole run of the tests.
+// status 0 has checked every file it wrote (run/run_file_scan.hpp): no file
+// of the folder, the export's support files in "td_aux" included, holds a
+// non-number, an overflowed field or fields run together. That is asserted
+// here from outside, for every whole run of the tests.
 inline RunOutcome run_harlox(ConsoleSession& session, std::vector<std::string_view> args) {
   ::testing::internal::CaptureStderr();
   const int status = harlox_main(args);
   std::string error = ::testing::internal::GetCapturedStderr();
   if (status == 0) {
-    EXPECT_EQ(non_numbers_in_run_files(session.dir()), std::vector<std::string>{});
+    EXPECT_EQ(faults_in_run_files(session.dir()), std::vector<std::string>{});
   }
   return {status, session.screen(), std::move(error)};
 }

@@ -188,6 +188,9 @@ TEST(EnvironmentIdentity, TermsAndTheirSum) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     tpcm = TPCM{};
+    // No hull: the legacy drag leaves the wave drag, which a hull of no
+    // size makes no number, out of the drift spectra the pass writes.
+    tpcm.LEGDRG = 1;
     tpcm.LRANDM = c.sea;
     tpcm.LSPRED = c.spread;
     tpcm.COSEXP = 2.0f;

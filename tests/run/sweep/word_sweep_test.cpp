@@ -20,8 +20,8 @@
 // which the loader knows the file the file; for "LOWDAT" the file and the
 // vessel); or stops on an error with one line naming its cause; the line
 // holds no field of asterisks. Or the run completes with no non-number and
-// no field of asterisks in any report or support file (the shared scan,
-// support/run_file_scan.hpp). The case files stay as they were.
+// no field of asterisks in any report or support file (the program's own
+// check, util/file_scan.hpp, which the run makes itself). The case files stay as they were.
 //
 // JudgedWordBounds: each word the run judges is set to the edges of the range
 // it accepts, and each vessel's water plane area to the least its
@@ -89,6 +89,7 @@
 #include "support/run_file_scan.hpp"
 #include "support/source_tree.hpp"
 #include "support/stops.hpp"
+#include "util/file_scan.hpp"
 
 namespace harlox {
 
@@ -639,7 +640,7 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
   if (out.status == kExitCaseNotRun) {
     ++tally.refused;
     EXPECT_TRUE(one_line) << out.error;
-    EXPECT_FALSE(testing::has_asterisk_field(out.error)) << out.error;
+    EXPECT_FALSE(has_asterisk_field(out.error)) << out.error;
     if (s.swept == nullptr) {
       // A bound is within the range (it may still lie off the wave period
       // grid, or be fatal to the editor's checks).
@@ -651,7 +652,7 @@ void run_setting(ConsoleSession& session, const TowCase& c, const Setting& s, Ta
   } else if (out.status == platform::kExitError) {
     ++tally.stopped;
     EXPECT_TRUE(one_line && out.error.starts_with("harlox: ")) << out.error;
-    EXPECT_FALSE(testing::has_asterisk_field(out.error)) << out.error;
+    EXPECT_FALSE(has_asterisk_field(out.error)) << out.error;
     EXPECT_EQ(out.error.find("the run stopped on an error"), std::string::npos) << out.error;
   } else {
     ++tally.complete;
