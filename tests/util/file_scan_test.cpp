@@ -264,7 +264,9 @@ TEST(FileScan, MessageNamesTheFileTheLineAndWhatTheFieldHolds) {
     SCOPED_TRACE(c.text);
     const std::optional<FileFault> f = first_fault(c.text, file_scan(c.name), c.own);
     ASSERT_EQ(f.has_value(), c.message.has_value());
-    if (f) EXPECT_EQ(fault_message(c.name, *f), *c.message);
+    if (f) {
+      EXPECT_EQ(fault_message(c.name, *f), *c.message);
+    }
   }
 }
 
