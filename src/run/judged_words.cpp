@@ -807,7 +807,14 @@ float smallest_magnitude(Range range) {
     // it. Two magnitudes from the square root on differ by 1.3E-26 or more.
     case Range::Angle:
     case Range::PositiveAngle:
-    case Range::NonNegativeAngle: return kSmallestSquarable;
+    case Range::NonNegativeAngle:
+    // The barge wind and current models take a vessel's projected area as
+    // the root of the sum of its squared head-on and beam-on areas, and
+    // divide it by each: two current areas of 1E-37 ft^2 squared to 0 and
+    // lost the tug's wave drag, and one of 1.2E-38 beside 1,680 made its
+    // current force infinite.
+    case Range::Area: return kSmallestSquarable;
+    case Range::LineWeight: return kLightestLineWeight;
     default: return std::numeric_limits<float>::min();
   }
 }

@@ -86,11 +86,22 @@ Limits limits_of(Range range, std::int32_t NUNTS);
 // rounded up to the five digits a refusal names it with: the square of
 // every magnitude from here on holds full precision.
 inline constexpr float kSmallestSquarable = 1.0843e-19f;
+// The smallest nonzero magnitude of a subline's weight per length, kips/ft
+// or t/m, the same number in either unit system: 2^-52 times the largest
+// table load (999,999 kips or t) over the line solver's height tolerance
+// (0.01 ft or m), rounded up. An element's drop is the difference of two
+// secant functions of its end slopes over its weight scaled by the
+// horizontal load, which rounds the drop by 2^-52 of that load over the
+// weight: a lighter line's drop is noise beyond the tolerance, and the
+// slope search of a line of 1E-12 kips/ft failed. At 0 the element is
+// straight.
+inline constexpr float kLightestLineWeight = 2.2205e-8f;
 // The smallest nonzero magnitude RANGE takes, the same in either unit
 // system: the smallest normal 32-bit real (FLT_MIN), which holds full
 // precision and whose reciprocal is finite; kSmallestSquarable for the
 // values the stages square, or turn into radians and divide by or by their
-// differences: wave heights and angles.
+// differences: wave heights, angles and the wind and current drag areas;
+// kLightestLineWeight for a subline's weights.
 float smallest_magnitude(Range range);
 // Whether RANGE takes X: within its limits, and 0 or of a magnitude no
 // smaller than smallest_magnitude(RANGE).

@@ -9,12 +9,14 @@
 
 #include "lines/mrstat.hpp"
 #include "records/codes.hpp"
+#include "records/forcemodel.hpp"
 #include "records/lincom.hpp"
 #include "records/tow_vessels.hpp"
 #include "run/judged_words.hpp"
 #include "run/plan.hpp"
 #include "session/warnings.hpp"
 #include "statics/qstat.hpp"
+#include "util/bits.hpp"
 #include "util/hullshape.hpp"
 #include "util/value_text.hpp"
 
@@ -189,6 +191,38 @@ Finding waterplane_area(const VesselBlock& v, const VesselPages& p) {
 Finding waterplane_areas() {
   for (const RidingVessel& v : riding_vessels()) {
     if (Finding f = waterplane_area(*v.block, pages_of(v))) return f;
+  }
+  return std::nullopt;
+}
+
+// The current drag areas of a vessel whose wave drag takes the barge
+// current model's coefficients, the projected area over each nonzero area,
+// judged after the areas themselves: neither more than
+// kMostCurrentAreaRatio times the other.
+Finding current_area_ratio(const RidingVessel& v, const StepPlan& plan) {
+  const TPCM& t = tpcm;
+  const VesselBlock& b = *v.block;
+  if (!loads_evaluated(v, plan) || !wave_drag_reads_current_model(b, t)) return std::nullopt;
+  if (ONEON(b.LCBARG, kCurrentBarge, t.EDUNIT) == 0 || b.XCURAR == 0.0f || b.YCURAR == 0.0f) return std::nullopt;
+  // Two 32-bit steps of leeway, so that an area typed as the other over the
+  // ratio is taken however each rounds.
+  const double ratio = static_cast<double>(kMostCurrentAreaRatio) * (1.0 + std::ldexp(1.0, -22));
+  const double head_on = b.XCURAR;
+  const double beam_on = b.YCURAR;
+  if (head_on <= ratio * beam_on && beam_on <= ratio * head_on) return std::nullopt;
+  const std::int32_t page = page_number(VesselPage::Areas, v.role);
+  const std::string unit = t.NUNTS == kUnitsMetric ? " m^2" : " ft^2";
+  return finding("The " + std::string(pages_of(v).name) + "'s head-on and beam-on current drag areas (page " +
+                 std::to_string(page) + ", items 12 and 15) are " + value_text(b.XCURAR, ValueDigits::Exact) +
+                 " and " + value_text(b.YCURAR, ValueDigits::Exact) + unit +
+                 ", too unequal for its wave drag, which takes the barge current model's coefficients, the "
+                 "projected area over each: neither may exceed the other more than " +
+                 value_text(kMostCurrentAreaRatio) + " times unless one is 0.");
+}
+
+Finding current_area_ratios(const StepPlan& plan) {
+  for (const RidingVessel& v : riding_vessels()) {
+    if (Finding f = current_area_ratio(v, plan)) return f;
   }
   return std::nullopt;
 }
@@ -465,6 +499,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   if (Finding f = anchor_point(t)) return f;
   if (Finding f = judged_word_outside_range(t, plan)) return f;
   if (Finding f = waterplane_areas()) return f;
+  if (Finding f = current_area_ratios(plan)) return f;
   // The sublines' weights bound the line tables' smallest load.
   if (Finding f = subline_values(t)) return f;
   if (Finding f = table_points(t, plan)) return f;

@@ -139,6 +139,16 @@ inline constexpr float kLargestFactor = 100.0f;
 // a current area of 999,999 ft^2 on the tug printed a fairlead tension of
 // "*******".
 inline constexpr float kLargestArea = 99999.9f;
+// The most a ship's head-on or beam-on current drag area may exceed the
+// other, where both are nonzero and its wave drag takes the barge current
+// model's coefficients: the model divides the projected area by each area
+// (a coefficient up to the root of 1 plus the squared ratio), which the
+// loads multiply back but the wave drag takes as its drag coefficient, as a
+// table's coefficient (kLargestTableCoefficient). On the tug moored alone a
+// head-on area of 1E-5 ft^2 beside 1,680 beam-on ran the line dynamics
+// report's fields together, and smaller ones stopped the static
+// equilibrium; hulls present a few times more area beam-on than head-on.
+inline constexpr float kMostCurrentAreaRatio = 100.0f;
 // The largest displaced volume of a hull (its displacement over the
 // water's weight density) over its mean draft times its water plane area,
 // which bounds the area from below: the ratio is 1 for a box and less for a

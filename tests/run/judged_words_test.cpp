@@ -28,6 +28,7 @@
 #include "run/options.hpp"
 #include "run/prepare.hpp"
 #include "run/run_outcome.hpp"
+#include "run/unrunnable.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
@@ -660,7 +661,19 @@ const Judged kRows[] = {
      "ft that is not too small to divide by."},
     {"SublineWeightBelowFullPrecision", [](TPCM& t) { t.DRYWT(1, 1) = 1e-40f; },
      "The dry weight of subline 1 of line type 1 (page 20, item 7) is 1E-40; it must be a number from -10 to 10 "
-     "kips/ft that is not too small to divide by."},
+     "kips/ft that is 0 or at least 2.2205E-08 in magnitude."},
+    // A line so light that its elements' drops, differences of secants over
+    // the weight scaled by the horizontal load, are rounding noise: the
+    // slope search of the towline failed at 1E-12 kips/ft.
+    {"SublineWeightTooLightForItsDrop", [](TPCM& t) { t.WETWT(1, 1) = 1e-12f; },
+     "The immersed weight of subline 1 of line type 1 (page 20, item 6) is 1E-12; it must be a number from -10 to 10 "
+     "kips/ft that is 0 or at least 2.2205E-08 in magnitude."},
+    {"SublineWeightAtTheLightest", [](TPCM& t) { t.WETWT(1, 1) = -kLightestLineWeight; }, ""},
+    // Drag areas, which the barge models square: two of 1E-37 ft^2 lost the
+    // tug's wave drag.
+    {"CurrentAreaTooSmallToSquare", [](TPCM& t) { t.v1.XCURAR = 1e-37f; },
+     "The barge's head-on current drag area (page 8, item 12) is 1E-37; it must be a number from 0 to 99,999.9 ft^2 "
+     "that is 0 or at least 1.0843E-19 in magnitude."},
     {"SublineComplianceBelowFullPrecision", [](TPCM& t) { t.ALPHA(1, 1, 1) = -1e-40f; },
      "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is -1E-40; it must be a number "
      "from -1E+15 to 1E+15 that is not too small to divide by."},
@@ -859,26 +872,35 @@ std::string refusal_of(void (*change)(TPCM&)) {
 
 // Every range, in either unit system, refuses a nonzero magnitude below its
 // smallest and takes the smallest itself and zero where its limits hold
-// them: the smallest normal 32-bit real (FLT_MIN), or for wave heights and
-// angles the square root of it rounded up. The refusal of such a value adds
-// to what the value must be, once, that it is not too small to divide by,
-// or the smallest magnitude; a value of a sign the range does not take is
-// refused for its limits alone.
+// them: the smallest normal 32-bit real (FLT_MIN), for wave heights, angles
+// and the drag areas the square root of it rounded up, and for a subline's
+// weights 2^-52 of the largest table load over the line solver's height
+// tolerance, rounded up. The refusal of such a value adds to what the value
+// must be, once, that it is not too small to divide by, or the smallest
+// magnitude; a value of a sign the range does not take is refused for its
+// limits alone.
 TEST(JudgedWordRefusal, NothingBelowFullPrecision) {
   constexpr float kSmallest = std::numeric_limits<float>::min();
   EXPECT_EQ(value_text(kSmallestSquarable), "1.0843E-19");
   EXPECT_GE(kSmallestSquarable * kSmallestSquarable, kSmallest);
   // The five digits of the bound, rounded down, would not do.
   EXPECT_LT(static_cast<double>(1.0842e-19f) * 1.0842e-19f, kSmallest);
+  const double drop_rounding = std::ldexp(1.0, -52) * static_cast<double>(kLargestValue) / 0.01;
+  EXPECT_EQ(value_text(kLightestLineWeight), "2.2205E-08");
+  EXPECT_GE(static_cast<double>(kLightestLineWeight), drop_rounding);
+  EXPECT_LT(static_cast<double>(2.2204e-8f), drop_rounding);
   const std::string divide = " that is not too small to divide by";
   for (std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
     for (int i = 0; i <= static_cast<int>(Range::UserPeakFactor); ++i) {
       const Range range = static_cast<Range>(i);
       SCOPED_TRACE("range " + std::to_string(i) + (units == kUnitsMetric ? " metric" : " English"));
       const bool squares = range == Range::WaveHeight || range == Range::NonNegativeWaveHeight ||
-                           range == Range::Angle || range == Range::PositiveAngle || range == Range::NonNegativeAngle;
+                           range == Range::Angle || range == Range::PositiveAngle ||
+                           range == Range::NonNegativeAngle || range == Range::Area;
       const float least = smallest_magnitude(range);
-      EXPECT_EQ(least, squares ? kSmallestSquarable : kSmallest);
+      EXPECT_EQ(least, squares                         ? kSmallestSquarable
+                       : range == Range::LineWeight ? kLightestLineWeight
+                                                    : kSmallest);
       const Limits l = limits_of(range, units);
       const auto held = [&](float x) { return x <= l.high && (l.open ? x > l.low : x >= l.low); };
       EXPECT_EQ(accepts(range, units, 0.0f), held(0.0f));
@@ -886,9 +908,10 @@ TEST(JudgedWordRefusal, NothingBelowFullPrecision) {
       EXPECT_EQ(accepts(range, units, -least), held(-least));
       std::string within = within_text(range, units);
       if (within.ends_with(divide)) within.erase(within.size() - divide.size());
-      const std::string suffix = !squares         ? divide
-                                 : held(0.0f)     ? " that is 0 or at least 1.0843E-19 in magnitude"
-                                                  : " that is at least 1.0843E-19 in magnitude";
+      const std::string at_least = "at least " + value_text(least) + " in magnitude";
+      const std::string suffix = least == kSmallest ? divide
+                                 : held(0.0f)       ? " that is 0 or " + at_least
+                                                    : " that is " + at_least;
       const float below[] = {1e-40f, -1e-40f, std::numeric_limits<float>::denorm_min(), std::nextafter(least, 0.0f),
                              -std::nextafter(least, 0.0f)};
       for (float x : below) {
@@ -1260,9 +1283,26 @@ TEST(JudgedWordRefusal, BelowFullPrecisionInEitherUnitSystem) {
        "number from -1E+15 to 1E+15 that is not too small to divide by."},
       {"immersed weight", [](TPCM& t) { t.WETWT(1, 1) = -1e-40f; },
        "The immersed weight of subline 1 of line type 1 (page 20, item 6) is -1E-40; it must be a number from -10 to "
-       "10 kips/ft that is not too small to divide by.",
+       "10 kips/ft that is 0 or at least 2.2205E-08 in magnitude.",
        "The immersed weight of subline 1 of line type 1 (page 20, item 6) is -1.48815E-40; it must be a number from "
-       "-14.88 to 14.88 t/m that is not too small to divide by."},
+       "-14.88 to 14.88 t/m that is 0 or at least 2.2205E-08 in magnitude."},
+      // The lightest line weight is the same number in either unit system,
+      // as the table loads' bound it comes from: 2E-8 kips/ft is 2.98E-8
+      // t/m.
+      {"immersed weight of 2E-8 kips/ft", [](TPCM& t) { t.WETWT(1, 1) = 2e-8f; },
+       "The immersed weight of subline 1 of line type 1 (page 20, item 6) is 2E-08; it must be a number from -10 to "
+       "10 kips/ft that is 0 or at least 2.2205E-08 in magnitude.",
+       ""},
+      {"wind area",
+       [](TPCM& t) {
+         t.LWIND = 1;
+         t.WNDSPD = 20.0f;
+         t.v1.YWNDAR = 1e-20f;
+       },
+       "The barge's beam-on wind drag area (page 8, item 5) is 1E-20; it must be a number from 0 to 99,999.9 ft^2 "
+       "that is 0 or at least 1.0843E-19 in magnitude.",
+       "The barge's beam-on wind drag area (page 8, item 5) is 9.290304E-22; it must be a number from 0 to 99,999.9 "
+       "m^2 that is 0 or at least 1.0843E-19 in magnitude."},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -1327,6 +1367,48 @@ TEST(JudgedWordRefusal, FieldBounds) {
       EXPECT_TRUE(cause.ends_with("; it must be " + must + ".")) << metric << ": " << cause;
     }
   }
+}
+
+// A ship's wave drag takes the barge current model's coefficients, the
+// projected area over each current drag area, as its drag coefficients:
+// neither area may exceed the other more than 100 times unless one is 0 (a
+// head-on area of 1E-5 ft^2 beside the tug's 1,680 beam-on ran the line
+// dynamics report's fields together). The ratio typed as the bound is taken,
+// in either unit system (the conversion keeps it); the legacy drag, which
+// reads no current model, takes any.
+TEST(JudgedWordRefusal, CurrentAreasOfTheWaveDragsCoefficients) {
+  testing::ConsoleSession session;
+  // The tug moored alone in a sea, its current areas set in the case's
+  // units (after the conversion for a metric case): the run swaps the
+  // vessels in memory, so each check starts from a new case.
+  const auto cause = [](float head_on, float beam_on, std::int32_t units = kUnitsEnglish, bool legacy_drag = false,
+                        float english_head_on = 504.0f, float english_beam_on = 1680.0f) {
+    testing::new_case();
+    testing::valid_tow();
+    testing::anchored_tug_in_sea(tpcm, 10.0f);
+    tpcm.LEGDRG = legacy_drag ? 1 : 0;
+    tpcm.v2.XCURAR = english_head_on;
+    tpcm.v2.YCURAR = english_beam_on;
+    if (units == kUnitsMetric) EXPECT_TRUE(convert_case_units());
+    if (head_on >= 0.0f) {
+      tpcm.v2.XCURAR = head_on;
+      tpcm.v2.YCURAR = beam_on;
+    }
+    return cause_of_tpcm();
+  };
+  const std::string unequal =
+      ", too unequal for its wave drag, which takes the barge current model's coefficients, the projected area over "
+      "each: neither may exceed the other more than 100 times unless one is 0.";
+  const std::string areas = "The tug's head-on and beam-on current drag areas (page 16, items 12 and 15) are ";
+  EXPECT_EQ(cause(16.8f, 1680.0f), "");
+  EXPECT_EQ(cause(504.0f, 5.04f), "");
+  EXPECT_EQ(cause(0.0f, 1680.0f), "");
+  EXPECT_EQ(cause(16.79f, 1680.0f), areas + "16.79 and 1680 ft^2" + unequal);
+  EXPECT_EQ(cause(504.0f, 5.039f), areas + "504 and 5.039 ft^2" + unequal);
+  EXPECT_EQ(cause(1e-5f, 1680.0f, kUnitsEnglish, true), "");
+  // The bound typed in feet, converted.
+  EXPECT_EQ(cause(-1.0f, 0.0f, kUnitsMetric, false, 16.8f, 1680.0f), "");
+  EXPECT_EQ(cause(1e-5f, 156.077f, kUnitsMetric), areas + "0.00001 and 156.077 m^2" + unequal);
 }
 
 // A hull's water plane area must be at least its displaced volume over ten
