@@ -343,6 +343,10 @@ std::vector<TiedRow> tied_rows() {
   // volume at least.
   const std::string prismatic = "up to " + number_text(kLargestVerticalPrismatic);
   rows.push_back({"A hull's displaced volume", std::nullopt, prismatic, prismatic, {}});
+  // A ship's current areas, where its wave drag takes the barge model's
+  // quotients of them.
+  const std::string area_ratio = "up to " + number_text(kMostCurrentAreaRatio);
+  rows.push_back({"A ship's head-on and beam-on current drag areas", std::nullopt, area_ratio, area_ratio, {"0"}});
   const std::string periods = "up to " + std::to_string(tpcm.T.size());
   rows.push_back({"The number of wave periods", std::nullopt, periods, periods, {}});
   return rows;
@@ -428,6 +432,8 @@ std::vector<TiedSentence> tied_sentences() {
       {"Wave heights and angles",
        Figures{value_text(kSmallestSquarable)} + figures_of(outside_text(Range::WaveHeight, kUnitsEnglish, 1e-37f)) +
            Figures{value_text(1e-37f)}},
+      {"A subline's weights must be",
+       Figures{value_text(kLightestLineWeight), "2", "-52", number_text(kLargestValue), "0.01", value_text(1e-12f)}},
       {"The line tables' number of points", place + statics + low_frequency + doubling + valid_tow_loads},
       {"The rows double up to a tenth",
        hmin_place + Figures{"10", "2", std::to_string(doubling_rows),
