@@ -27,6 +27,9 @@
 // it accepts, and each vessel's water plane area to the least its
 // displacement and draft allow. It is not refused for it, and the run stops
 // with its cause or completes with every report and support file whole.
+// JudgedWordSmallest: each such word, and each value of the first subline,
+// at the smallest nonzero magnitude its range takes, with the same outcomes,
+// sampled across the tows.
 //
 // OptionalTermSweep: the tows above leave the optional terms of a vessel's
 // loads off. Eight more tows each switch one on, on the whole-run tow's
@@ -376,10 +379,18 @@ Setting least_area_setting(const std::string& name) {
   return b;
 }
 
-// Each judged word at the edges of its range, in the units of the case
-// (English): the largest value, and the smallest where the range takes it.
-const std::vector<Setting>& bound_settings() {
-  static const std::vector<Setting> settings = [] {
+// A word the run judges, with the limits and the smallest nonzero
+// magnitude it takes in the units of the case (English).
+struct JudgedEdges {
+  std::string name;
+  Limits limits;
+  float least;
+};
+
+// The words the run judges, by word number: the case's and the vessels'
+// judged words, and the values of the first subline.
+const std::map<std::int32_t, JudgedEdges>& judged_edges() {
+  static const std::map<std::int32_t, JudgedEdges> edges = [] {
     struct Word {
       std::string name;
       std::int32_t word;
@@ -396,20 +407,32 @@ const std::vector<Setting>& bound_settings() {
     }
     // A word judged in two ways (strictly where its switch is on, as a
     // printable number where only the export reads it) keeps the stricter.
-    std::map<std::int32_t, std::pair<std::string, Limits>> edges;
+    std::map<std::int32_t, JudgedEdges> found;
     for (const Word& w : words) {
       const Limits l = limits_of(w.range, 0);
-      const auto [it, fresh] = edges.try_emplace(w.word, w.name, l);
+      const float least = smallest_magnitude(w.range);
+      const auto [it, fresh] = found.try_emplace(w.word, JudgedEdges{w.name, l, least});
       if (fresh) continue;
-      Limits& e = it->second.second;
+      Limits& e = it->second.limits;
       if (l.low > e.low || (l.low == e.low && l.open)) e = {l.low, e.high, l.open};
       e.high = std::min(e.high, l.high);
+      it->second.least = std::max(it->second.least, least);
     }
+    return found;
+  }();
+  return edges;
+}
+
+// Each judged word at the edges of its range, in the units of the case
+// (English): the largest value, and the smallest where the range takes it.
+const std::vector<Setting>& bound_settings() {
+  static const std::vector<Setting> settings = [] {
     std::vector<Setting> s;
     std::size_t i = 0;
-    for (const auto& [word, edge] : edges) {
+    for (const auto& [word, edge] : judged_edges()) {
       if (i++ % kStride != 0) continue;
-      const auto& [name, l] = edge;
+      const std::string& name = edge.name;
+      const Limits& l = edge.limits;
       const SweptWord w{name, CaseFile::Hardat, word, Kind::Real, std::nullopt, ""};
       for (const Edge e : {Edge::Upper, Edge::Lower}) {
         const float x = e == Edge::Upper ? l.high : l.low;
@@ -421,6 +444,48 @@ const std::vector<Setting>& bound_settings() {
     // draft and the water's density allow, as the refusal states it.
     s.push_back(least_area_setting<&TPCM::v1>("v1.AWP"));
     s.push_back(least_area_setting<&TPCM::v2>("v2.AWP"));
+    return s;
+  }();
+  return settings;
+}
+
+// Each judged word at the smallest nonzero magnitude it takes, positive
+// where its range takes that: the stages compute with it or the run stops
+// with its cause, and no file holds a field that is no answer. The first
+// subline's values too, which the run judges apart.
+const std::vector<Setting>& smallest_settings() {
+  static const std::vector<Setting> settings = [] {
+    std::map<std::int32_t, JudgedEdges> edges = judged_edges();
+    const struct {
+      const char* name;
+      const float& first;
+      Range range;
+    } sublines[] = {{"SLEN", tpcm.SLEN(1, 1), Range::Length},
+                    {"DIAM", tpcm.DIAM(1, 1), Range::Diameter},
+                    {"WETWT", tpcm.WETWT(1, 1), Range::LineWeight},
+                    {"DRYWT", tpcm.DRYWT(1, 1), Range::LineWeight},
+                    {"TBRK", tpcm.TBRK(1, 1), Range::Strength},
+                    {"COFMST", tpcm.COFMST(1, 1), Range::NonNegativeValue},
+                    {"COFDMT", tpcm.COFDMT(1, 1), Range::NonNegativeValue},
+                    {"ALPHA", tpcm.ALPHA(1, 1, 1), Range::Compliance},
+                    {"ALPHA", tpcm.ALPHA(2, 1, 1), Range::Compliance},
+                    {"ALPHA", tpcm.ALPHA(3, 1, 1), Range::Compliance}};
+    for (const auto& v : sublines) {
+      edges.try_emplace(word_number(tpcm, &v.first),
+                        JudgedEdges{v.name, limits_of(v.range, 0), smallest_magnitude(v.range)});
+    }
+    std::vector<Setting> s;
+    std::size_t i = 0;
+    for (const auto& [word, edge] : edges) {
+      if (i++ % kStride != 0) continue;
+      const Limits& l = edge.limits;
+      const auto held = [&l](float x) { return x <= l.high && (l.open ? x > l.low : x >= l.low); };
+      const float x = held(edge.least) ? edge.least : -edge.least;
+      if (!held(x)) continue;
+      Setting b = bound_setting({edge.name, CaseFile::Hardat, word, Kind::Real, std::nullopt, ""}, x, Edge::Lower);
+      b.kind = "smallest magnitude";
+      s.push_back(b);
+    }
     return s;
   }();
   return settings;
@@ -745,6 +810,39 @@ TEST_P(JudgedWordBounds, AcceptedAndWhole) { run_slice(GetParam(), bound_setting
 
 INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordBounds, ::testing::ValuesIn(slices(bound_settings().size())),
                          [](const auto& info) { return slice_name(info.param); });
+
+// The smallest magnitudes are sampled: the two tows without the export
+// take every other setting between them (the whole-run tow the even ones,
+// the tug moored alone the odd ones), and the tow with the export, whose
+// words are theirs but for the few only the export reads, every twentieth.
+constexpr std::size_t kSmallestStep = 2;
+constexpr std::size_t kSmallestExportStep = 20;
+
+std::size_t smallest_step(const Tow& tow) { return tow.export_files ? kSmallestExportStep : kSmallestStep; }
+std::size_t smallest_span(const Tow& tow) { return runs_per_slice(tow) * smallest_step(tow); }
+
+std::vector<Slice> smallest_slices() {
+  std::vector<Slice> all;
+  const std::size_t n = smallest_settings().size();
+  for (std::size_t t = 0; t < std::size(kTows); ++t) {
+    const Tow& tow = kTows[t];
+    const std::size_t offset = tow.export_files ? 0 : t % kSmallestStep;
+    for (std::size_t first = 0; first < n; first += smallest_span(tow)) {
+      all.push_back({&tow, first + offset, std::min(n, first + smallest_span(tow)), smallest_step(tow)});
+    }
+  }
+  return all;
+}
+
+class JudgedWordSmallest : public ::testing::TestWithParam<Slice> {};
+
+TEST_P(JudgedWordSmallest, AcceptedAndWhole) { run_slice(GetParam(), smallest_settings()); }
+
+INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordSmallest, ::testing::ValuesIn(smallest_slices()),
+                         [](const auto& info) {
+                           const Tow& tow = *info.param.tow;
+                           return std::string(tow.name) + "_" + std::to_string(info.param.first / smallest_span(tow));
+                         });
 
 // ---------------------------------------------------------------------------
 // The optional terms of a vessel's loads, which the tows above leave off.
