@@ -1389,7 +1389,9 @@ TEST(JudgedWordRefusal, CurrentAreasOfTheWaveDragsCoefficients) {
     tpcm.LEGDRG = legacy_drag ? 1 : 0;
     tpcm.v2.XCURAR = english_head_on;
     tpcm.v2.YCURAR = english_beam_on;
-    if (units == kUnitsMetric) EXPECT_TRUE(convert_case_units());
+    if (units == kUnitsMetric) {
+      EXPECT_TRUE(convert_case_units());
+    }
     if (head_on >= 0.0f) {
       tpcm.v2.XCURAR = head_on;
       tpcm.v2.YCURAR = beam_on;
