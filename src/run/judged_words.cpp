@@ -141,6 +141,9 @@ bool current(const Reading& r) { return r.t.LCURNT != 0; }
 // coefficients.
 bool exported(const Reading& r) { return r.plan.export_files; }
 bool low_frequency(const Reading& r) { return r.plan.runs(Stage::QDYNAM2); }
+// The regular wave: the vessel passes take its slope into the roll and pitch
+// damping and print it, and the line dynamics take their waves from it.
+bool regular_wave(const Reading& r) { return r.plan.runs(Stage::AUXPRP) || r.plan.runs(Stage::DYNLIN); }
 
 bool takes_peak_period(std::int32_t type) {
   return type != kSpectrumPiersonMoskowitz && type != kSpectrumUserFile && type != kSpectrumLegacyCustom;
@@ -174,6 +177,12 @@ constexpr CaseWord kCaseWords[] = {
     {"water depth", 1, 4, "DEPTH", Range::Depth, HARLOX_CASE_WORD(t.DEPTH), nullptr, always},
     {"water density", 1, 5, "DWATR", Range::WaterDensity, HARLOX_CASE_WORD(t.DWATR), nullptr, always},
     kWavePeriods,
+    // The regular wave: a negative height or slope skips every period of
+    // the line dynamics, which then report flat line loads.
+    {"regular wave height", 25, 4, "SLPHT", Range::NonNegativeWaveHeight, HARLOX_CASE_WORD(t.SLPHT), nullptr,
+     [](const Reading& r) { return r.t.LSLPHT == 0 && regular_wave(r); }},
+    {"regular wave slope", 25, 4, "SLPHT", Range::NonNegativeAngle, HARLOX_CASE_WORD(t.SLPHT), nullptr,
+     [](const Reading& r) { return r.t.LSLPHT == 1 && regular_wave(r); }},
     // The sea.
     {"irregular-sea heading", 26, 4, "SEAHDG", Range::Angle, HARLOX_CASE_WORD(t.SEAHDG(1)), nullptr,
      [](const Reading& r) { return sea(r) || exported(r); }},
@@ -244,8 +253,12 @@ constexpr CaseWord kCaseWords[] = {
     {"wind spectral density", 22, 4, "WNDDEN", Range::Value, HARLOX_CASE_WORD(t.WNDDEN), nullptr, exported},
     {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::Value, HARLOX_CASE_WORD(t.APIPRM), nullptr,
      [](const Reading& r) { return (wind(r) && r.t.WNDTYP == kWindSpectrumApi) || exported(r); }},
+    // The N.P.D. spectrum takes the height's logarithm and powers of it.
+    {"wind spectrum evaluation height", 22, 4, "WSPEC_HGT", Range::PositiveHullDimension,
+     HARLOX_CASE_WORD(t.WSPEC_HGT), nullptr,
+     [](const Reading& r) { return (wind(r) || exported(r)) && r.t.WNDTYP == kWindSpectrumNpd; }},
     {"wind spectrum evaluation height", 22, 4, "WSPEC_HGT", Range::HullDimension, HARLOX_CASE_WORD(t.WSPEC_HGT), nullptr,
-     [](const Reading& r) { return (wind(r) && r.t.WNDTYP == kWindSpectrumNpd) || exported(r); }},
+     exported},
     // The current.
     {"current speed", 23, 1, "CURSPD", Range::CurrentSpeed, HARLOX_CASE_WORD(t.CURSPD), nullptr,
      [](const Reading& r) { return current(r) || exported(r); }},

@@ -17,8 +17,10 @@
 #include "session/warnings.hpp"
 #include "statics/qstat.hpp"
 #include "util/bits.hpp"
+#include "util/degrees.hpp"
 #include "util/hullshape.hpp"
 #include "util/value_text.hpp"
+#include "util/waves.hpp"
 
 namespace harlox {
 
@@ -31,6 +33,10 @@ constexpr std::int32_t kRegularWavePage = 25;
 constexpr std::int32_t kIrregularWavePage = 26;
 constexpr std::int32_t kSwellPage = 27;
 constexpr std::int32_t kOutputOptionsPage = 28;
+constexpr std::int32_t kSitePage = 1;
+constexpr std::int32_t kDepthItem = 4;
+// The hydrostatics page's item of the waterline length.
+constexpr std::int32_t kWaterlineLengthItem = 8;
 // The hydrostatics page's items of the water plane area, the mean draft and
 // the hull type.
 constexpr std::int32_t kWaterplaneItem = 7;
@@ -129,16 +135,42 @@ Finding waterline_proportions(const VesselBlock& v, const VesselPages& p) {
                  bound_text(most, Bound::Greatest, takes) + " times.");
 }
 
-// The motion-report points, the towline's attachment first; N of them.
+// Whether a point's coordinate X lies within kFarthestPointInLengths
+// waterline lengths LWL of the vessel.
+bool within_reach(float x, float LWL) { return std::fabs(x) <= kFarthestPointInLengths * LWL; }
+
+// A point's coordinate X beyond the reach of the vessel's waterline length,
+// which has been judged: the refusal names both and the bound.
+std::string beyond_reach(const VesselBlock& v, const VesselPages& p, const std::string& point, std::int32_t i,
+                         float x) {
+  static constexpr std::string_view kAxes[] = {"x", "y", "z"};
+  const std::string unit = tpcm.NUNTS == kUnitsMetric ? " m" : " ft";
+  const float LWL = v.LWL;
+  const auto takes = [LWL](float typed) { return within_reach(typed, LWL); };
+  const std::string reach = bound_text(kFarthestPointInLengths * LWL, Bound::Greatest, takes);
+  return "The " + std::string(p.name) + "'s " + point + " is " + value_text(x, ValueDigits::Exact) + unit + " in " +
+         std::string(kAxes[i - 1]) + "; it must lie within " + value_text(kFarthestPointInLengths) +
+         " times the waterline length (" + page_item(p.hydrostatics, kWaterlineLengthItem) + "), " +
+         value_text(LWL) + unit +
+         ", of the centre of gravity along and across the vessel and of the keel in height, from -" + reach +
+         " to " + reach + unit + ", as the reports print the point's motions and the line's loads, which grow with that distance.";
+}
+
+// The motion-report points, the towline's attachment first; N of them:
+// each coordinate within the reports' field, then within the vessel's reach.
 Finding points(const VesselBlock& v, const VesselPages& p, std::int32_t n) {
   for (std::int32_t k = 1; k <= n; ++k) {
+    const std::string point = k == 1 ? "towline attachment point (" + page_item(kTowlinePage, p.towpoint_item) + ")"
+                                     : "motion-report point " + std::to_string(k) + " (RACC)";
     for (std::int32_t i = 1; i <= 3; ++i) {
       const float x = v.RACC(i, k);
-      if (accepts(Range::HullDimension, tpcm.NUNTS, x)) continue;
-      const std::string point = k == 1 ? "towline attachment point (" + page_item(kTowlinePage, p.towpoint_item) + ")"
-                                       : "motion-report point " + std::to_string(k) + " (RACC)";
-      return finding("The " + std::string(p.name) + "'s " + point + " " +
-                     outside_text(Range::HullDimension, tpcm.NUNTS, x) + ".");
+      if (!accepts(Range::HullDimension, tpcm.NUNTS, x)) {
+        return finding("The " + std::string(p.name) + "'s " + point + " " +
+                       outside_text(Range::HullDimension, tpcm.NUNTS, x) + ".");
+      }
+    }
+    for (std::int32_t i = 1; i <= 3; ++i) {
+      if (!within_reach(v.RACC(i, k), v.LWL)) return finding(beyond_reach(v, p, point, i, v.RACC(i, k)));
     }
   }
   return std::nullopt;
@@ -148,10 +180,17 @@ Finding report_points(const VesselBlock& v, const VesselPages& p) {
   return points(v, p, std::clamp(v.NACC, 1, kPointCapacity));
 }
 
-// The barge a tug is moored to is the towline's anchor point.
+// The barge a tug is moored to is the towline's anchor point, within the
+// reach of its waterline length, judged first.
 Finding anchor_point(const TPCM& t) {
   if (!tug_rides_alone(t)) return std::nullopt;
-  return points(barge_block(t), pages_of({&barge_block(t), kRoleBarge}), 1);
+  const VesselBlock& b = barge_block(t);
+  const VesselPages p = pages_of({&b, kRoleBarge});
+  if (!accepts(Range::PositiveHullDimension, t.NUNTS, b.LWL)) {
+    return finding("The barge's waterline length (" + page_item(p.hydrostatics, kWaterlineLengthItem) + ") " +
+                   outside_text(Range::PositiveHullDimension, t.NUNTS, b.LWL) + ".");
+  }
+  return points(b, p, 1);
 }
 
 Finding vessel_value(const RidingVessel& v) {
@@ -285,13 +324,24 @@ Finding regular_waves(const TPCM& t, const StepPlan& plan) {
     return finding("The regular wave's height or slope switch (" + page_item(kRegularWavePage, 3) +
                    ") is neither 0 nor 1.");
   }
-  if (!plan.runs(Stage::DYNLIN)) return std::nullopt;
-  // Negative heights and slopes skip every period of the line dynamics,
-  // which then reports flat line loads.
-  const Range range = t.LSLPHT == 0 ? Range::NonNegativeWaveHeight : Range::NonNegativeAngle;
-  if (accepts(range, t.NUNTS, t.SLPHT)) return std::nullopt;
-  return finding(std::string("The regular wave ") + (t.LSLPHT == 0 ? "height" : "slope") + " (" +
-                 page_item(kRegularWavePage, 4) + ") " + outside_text(range, t.NUNTS, t.SLPHT) + ".");
+  // The height and the slope are judged with the case's words; a slope
+  // also gives a wave at each period, highest at the longest.
+  if (t.LSLPHT != 1 || !(plan.runs(Stage::AUXPRP) || plan.runs(Stage::DYNLIN))) return std::nullopt;
+  const float steepest = steepest_regular_slope(t);
+  if (t.SLPHT <= steepest) return std::nullopt;
+  const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
+  const float longest = *std::max_element(&t.T(1), &t.T(1) + n);
+  const auto takes = [steepest](float slope) { return slope <= steepest; };
+  const std::string length = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  return finding(judged("the regular wave slope", page_item(kRegularWavePage, 4),
+                        value_text(t.SLPHT, ValueDigits::Exact),
+                        "at most " + bound_text(steepest, Bound::Greatest, takes) + " degrees, the slope of a wave of " +
+                            value_text(limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high) + length +
+                            ", the highest wave, at the longest wave period (" + page_item(kRegularWavePage, 2) +
+                            "), " + value_text(longest) + " s, in " + value_text(t.DEPTH) + length + " of water (" +
+                            page_item(kSitePage, kDepthItem) +
+                            "): the stages take the waves of each period as twice the slope over the wave number, "
+                            "highest at the longest period"));
 }
 
 // The storm duration the low-frequency stage reads, in hours: the reports
@@ -489,6 +539,20 @@ float least_waterplane_area(float DISPL, float DRAFT, float DWATR) {
     stated = std::stof(value_text(static_cast<float>(static_cast<double>(stated) + step)));
   }
   return stated;
+}
+
+float steepest_regular_slope(const TPCM& t) {
+  const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
+  const float longest = *std::max_element(&t.T(1), &t.T(1) + n);
+  if (!(longest > 0.0f) || !(t.DEPTH > 0.0f)) return std::numeric_limits<float>::quiet_NaN();
+  // The wave number of the longest period, as the stages solve the
+  // dispersion relation; a slope s (degrees) gives waves of height
+  // 2 s / (kDegPerRad k).
+  constexpr float kTwoPi = 6.2831855f;
+  float kh = 0.0f;
+  WAVVEC((kTwoPi / longest) * std::sqrt(t.DEPTH / gravity(t.NUNTS)), kh);
+  const float k = kh / t.DEPTH;
+  return 0.5f * limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high * k * kDegPerRad;
 }
 
 std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& options) {

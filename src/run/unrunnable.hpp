@@ -88,6 +88,23 @@ inline constexpr float kLargestDepth = 9999.9f;
 // which a towpoint of -99,999.9 overflows. 9,999.9 is six times the longest
 // ship.
 inline constexpr float kLargestHullDimension = 9999.9f;
+// The farthest a towpoint or motion-report point lies from its vessel, in
+// waterline lengths: each coordinate, x and y from the centre of gravity and
+// z from the keel, within this many lengths either way. A point's motion is
+// the hull's translation plus its rotations times the point's arm, and the
+// vessel-response reports print it per unit of wave height in F7.3, which
+// keeps a blank before it up to 99.999. A hull's pitch and yaw per unit of
+// wave amplitude peak near the slope of a wave as long as the hull, a few
+// radians over its length, and its roll near a few over its beam: the
+// whole-run tows' points moved at most 33 ft per ft at five lengths, and a
+// towpoint 9,899.9 ft forward of the tug's centre of gravity (82 lengths) 382
+// ft per ft, run into the period before it ("5.00381.816/"). The barge a tug
+// is moored to keeps its towpoint within the same reach: the line hangs
+// from it, and a towpoint 3,000 ft above the barge's keel printed the line
+// dynamics' loads run together. Real points lie within a length or two: a
+// towing bridle's apex ahead of the bow, a crane's tip, a jack-up's legs
+// some two lengths above its keel.
+inline constexpr float kFarthestPointInLengths = 5.0f;
 // The largest magnitude of a heading, direction or angle, degrees. The
 // vessel-response reports print the directions of a sea and its wedges and
 // of the swells in F7.2 ("DIRECTION OF MAXIMUM SEAS", "GLOBAL SWELL
@@ -113,6 +130,13 @@ inline constexpr float kLargestPeriod = 999.99f;
 // measured have significant heights near 20 m (66 ft) and single waves near
 // 30 m (100 ft).
 inline constexpr float kHighestWave = 100.0f;
+// The regular wave given by its slope is no higher than kHighestWave at the
+// longest wave period (steepest_regular_slope): the vessel passes print the
+// height of each period, twice the slope in radians over its wave number,
+// in F6.2 beside the wave length, and the line dynamics take their waves of
+// that height; on the whole-run tow (5 to 19.5 s in 300 ft of water) a slope
+// of 720 degrees printed "******" from 7 s on, and 90 degrees gave waves of
+// 600 ft at 16 s, six times the highest wave.
 // The fastest vessel, knots of the English page (1.687 ft/s: 168.7 ft/s); a
 // metric case takes it converted (51.4197578 m/s, stated 51.41 m/s), the
 // same speed, which the metric page, counting 0.514 m/s a knot, shows as
@@ -261,6 +285,12 @@ inline constexpr float kShortestStormHours = 0.05f;
 // that the figure stated is accepted when typed; not a number where the
 // words give none.
 float least_waterplane_area(float DISPL, float DRAFT, float DWATR);
+
+// The steepest slope of the regular wave, degrees, of case T (its wave
+// periods and depth judged): the slope of a wave of kHighestWave (converted
+// in a metric case) at the longest wave period, where a slope gives the
+// highest wave. NaN where the words give none.
+float steepest_regular_slope(const TPCM& t);
 
 // The first value of the case (as the run will read it: the vessels in
 // their places for the run, ISPM set) that no

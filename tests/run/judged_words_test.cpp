@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <regex>
 #include <string>
 #include <utility>
 
+#include "environment/speed_spectra.hpp"
 #include "lines/mrstat.hpp"
 #include "pages/unitconvert.hpp"
 #include "pages/vesel2.hpp"
@@ -222,6 +224,30 @@ const Judged kRows[] = {
      },
      "The barge's wind force enhancement factor (page 8, item 8) is NaN; it must be a number from 0 to 100."},
     {"WindSpectrumHeightWithoutTheExport", [](TPCM& t) { t.WSPEC_HGT = kNaN; }, ""},
+    // The N.P.D. wind spectrum takes the logarithm of its evaluation height
+    // and powers of it: a negative one gave no wind spectrum and stopped the
+    // tug moored alone on a line with no load.
+    {"NpdWindSpectrumHeightZero",
+     [](TPCM& t) {
+       wind(t);
+       t.WNDTYP = kWindSpectrumNpd;
+       t.WSPEC_HGT = 0.0f;
+     },
+     "The wind spectrum evaluation height (page 22, item 4) is 0; it must be a positive number up to 9,999.9 ft."},
+    {"NpdWindSpectrumHeightNegativeWithTheExport",
+     [](TPCM& t) {
+       export_without_wind(t);
+       t.WNDTYP = kWindSpectrumNpd;
+       t.WSPEC_HGT = -1.0f;
+     },
+     "The wind spectrum evaluation height (page 22, item 4) is -1; it must be a positive number up to 9,999.9 ft."},
+    {"NpdWindSpectrumHeightAtFullPrecision",
+     [](TPCM& t) {
+       wind(t);
+       t.WNDTYP = kWindSpectrumNpd;
+       t.WSPEC_HGT = std::numeric_limits<float>::min();
+     },
+     ""},
     // A second swell switched off is printed by the export as it stands.
     {"SecondSwellOffWithTheExport",
      [](TPCM& t) {
@@ -1846,6 +1872,245 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
     if (r.status == 0) {
       EXPECT_NE(testing::file_text(session, "LOWOUT.ktxt"), "");
     }
+  }
+}
+
+// The towpoints and motion-report points within five waterline lengths of
+// their vessel, each coordinate (x and y from the centre of gravity, z from
+// the keel): the vessel reports print a point's motion per unit wave height
+// in F7.3, and a towpoint at 9,899.9 ft (0.99 of the reports' own bound)
+// ran its motion into the period before it on every tow ("8.00103.164/" on
+// the barge, "5.00381.816/" on the tug), and the barge's towpoint 9,899.9
+// ft above its keel, where the tug was moored to it, the line dynamics'
+// loads. At five lengths (the barge's 300 ft, the tug's 120 ft, 91.44 m and
+// 36.576 m in the case the editor converts) the runs complete with every
+// file whole; a hundredth beyond is refused, naming the point, the
+// coordinate, the waterline length and the bound.
+TEST(JudgedWordRefusal, WholeRunsAtThePointsReach) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    const char* error;  // standard error; "" when the run completes
+  };
+  const std::string barge_x =
+      "harlox: The barge's towline attachment point (page 17, item 7) is 1500.01 ft in x; it must lie within 5 times "
+      "the waterline length (page 2, item 8), 300 ft, of the centre of gravity along and across the vessel and of the "
+      "keel in height, from -1,500 to 1,500 ft, as the reports print the point's motions and the line's loads, which "
+      "grow with that distance.\n";
+  const std::string tug_z =
+      "harlox: The tug's towline attachment point (page 17, item 8) is -182.89 m in z; it must lie within 5 times "
+      "the waterline length (page 9, item 8), 36.576 m, of the centre of gravity along and across the vessel and of "
+      "the keel in height, from -182.88 to 182.88 m, as the reports print the point's motions and the line's loads, "
+      "which grow with that distance.\n";
+  const std::string anchor_z =
+      "harlox: The barge's towline attachment point (page 17, item 7) is 1500.01 ft in z; it must lie within 5 times "
+      "the waterline length (page 2, item 8), 300 ft, of the centre of gravity along and across the vessel and of the "
+      "keel in height, from -1,500 to 1,500 ft, as the reports print the point's motions and the line's loads, which "
+      "grow with that distance.\n";
+  const Row rows[] = {
+      {"BargeForward", [](TPCM& t) { t.v1.RACC(1, 1) = 1500.0f; }, ""},
+      {"BargeForwardBeyond", [](TPCM& t) { t.v1.RACC(1, 1) = 1500.01f; }, barge_x.c_str()},
+      {"BargeAbeam", [](TPCM& t) { t.v1.RACC(2, 1) = -1500.0f; }, ""},
+      {"TugAbove", [](TPCM& t) { t.v2.RACC(3, 1) = 600.0f; }, ""},
+      {"TugBelowMetric",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v2.RACC(3, 1) = -182.88f;
+       },
+       ""},
+      {"TugBelowMetricBeyond",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v2.RACC(3, 1) = -182.89f;
+       },
+       tug_z.c_str()},
+      {"TugAftWithTheExport",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         t.v2.RACC(1, 1) = -600.0f;
+       },
+       ""},
+      {"AnchorAbove",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.v1.RACC(3, 1) = 1500.0f;
+       },
+       ""},
+      {"AnchorAboveBeyond",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.v1.RACC(3, 1) = 1500.01f;
+       },
+       anchor_z.c_str()},
+      {"AnchorWithoutWaterlineLength",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.v1.LWL = 0.0f;
+       },
+       "harlox: The barge's waterline length (page 2, item 8) is 0; it must be a positive number up to 9,999.9 "
+       "ft.\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change);
+    EXPECT_EQ(out.status, std::string(r.error).empty() ? 0 : kExitCaseNotRun) << out.error;
+    EXPECT_EQ(out.error, r.error);
+    if (out.status == 0) {
+      EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+    }
+  }
+}
+
+// The wave number of period T in water of depth D under gravity G: the root
+// of omega^2 = G k tanh(k D) by Newton's method, in double.
+double wave_number(double T, double D, double G) {
+  const double w2 = std::pow(2.0 * std::numbers::pi / T, 2.0);
+  double k = w2 / G;
+  for (int i = 0; i < 60; ++i) {
+    const double th = std::tanh(k * D);
+    k -= (G * k * th - w2) / (G * th + G * k * D * (1.0 - th * th));
+  }
+  return k;
+}
+
+// X to two decimals, rounded down, as a bound is stated inward: "11.2".
+std::string two_decimals_down(double x) {
+  std::string s = std::to_string(std::floor(x * 100.0) / 100.0);
+  s.erase(s.find('.') + 3);
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s;
+}
+
+// The whole-run tow's regular wave given by its slope: the vessel passes
+// print each period's wave, twice the slope (radians) over its wave number
+// k, in F6.2 (a slope of 720 degrees printed "******" from 7 s on), and the
+// line dynamics take their waves of it. The steepest slope is that of the
+// highest wave (100 ft, 30.48 m converted) at the longest period, 19.5 s in
+// 300 ft of water: 50 k in radians, from a dispersion solution of this file.
+// At that slope, stated to two decimals inward, the runs complete with
+// every file whole and the 19.5-s wave within 100 ft, with line dynamics
+// and without; a hundredth of a degree steeper is refused, naming the
+// slope, the bound, the period and the depth. The regular wave is judged
+// wherever the vessel passes read it: with line dynamics off, a height of
+// no number (which stopped the run on the barge's wave drag moment) or
+// above 100 ft (999.9 ft printed "******" in "TUGRAO.ktxt") is refused.
+TEST(JudgedWordRefusal, WholeRunsAtTheRegularWavesBounds) {
+  struct Row {
+    const char* name;
+    bool metric;
+    bool line_dynamics;
+    double beyond;  // added to the steepest slope stated: 0 runs, 0.01 is refused
+  };
+  const Row rows[] = {
+      {"AtTheSteepest", false, true, 0.0},
+      {"AtTheSteepestWithoutLineDynamics", false, false, 0.0},
+      {"AtTheSteepestMetric", true, true, 0.0},
+      {"BeyondTheSteepest", false, true, 0.01},
+      {"BeyondTheSteepestWithoutLineDynamics", false, false, 0.01},
+      {"BeyondTheSteepestMetric", true, true, 0.01},
+  };
+  static const Row* row = nullptr;
+  static float slope = 0.0f;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const double depth = r.metric ? 300.0 * 0.3048 : 300.0;
+    const double highest = r.metric ? 30.48 : 100.0;
+    const double k = wave_number(19.5, depth, r.metric ? kGravityMetric : kGravityEnglish);
+    const double steepest = 0.5 * highest * k * 180.0 / std::numbers::pi;
+    const std::string stated = two_decimals_down(steepest);
+    row = &r;
+    slope = std::stof(stated) + static_cast<float>(r.beyond);
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, [](TPCM& t) {
+      if (row->metric) metric_tow(t);
+      t.v1.LDYN = row->line_dynamics ? 1 : 0;
+      t.LSLPHT = 1;
+      t.SLPHT = slope;
+    });
+    if (r.beyond > 0.0) {
+      const std::string unit = r.metric ? " m" : " ft";
+      EXPECT_EQ(out.status, kExitCaseNotRun);
+      EXPECT_EQ(out.error, "harlox: The regular wave slope (page 25, item 4) is " + value_text(slope) +
+                               "; it must be at most " + stated + " degrees, the slope of a wave of " +
+                               value_text(static_cast<float>(highest)) + unit +
+                               ", the highest wave, at the longest wave period (page 25, item 2), 19.5 s, in " +
+                               value_text(static_cast<float>(depth)) + unit +
+                               " of water (page 1, item 4): the stages take the waves of each period as twice the "
+                               "slope over the wave number, highest at the longest period.\n");
+      continue;
+    }
+    EXPECT_EQ(out.status, 0) << out.error;
+    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+    // The tug's first table: period, wave length, height, then the RAOs.
+    const double height = 2.0 * (slope * std::numbers::pi / 180.0) / k;
+    EXPECT_LE(height, highest);
+    bool found = false;
+    for (const std::string& line : testing::split_lines(testing::file_text(session, "TUGRAO.ktxt"))) {
+      const std::vector<double> v = testing::number_words(line);
+      if (found || v.size() < 3 || !line.starts_with("   19.50 ")) continue;
+      found = true;
+      EXPECT_NEAR(v[1], 2.0 * std::numbers::pi / k, 0.1 + 1e-4 * v[1]);
+      EXPECT_NEAR(v[2], height, 0.01 + 1e-4 * height);
+    }
+    EXPECT_TRUE(found);
+  }
+}
+
+TEST(JudgedWordRefusal, RegularWaveHeightWhereTheVesselPassesReadIt) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    const char* refusal;  // "" when the case is not refused
+  };
+  const Row rows[] = {
+      {"NoNumberWithoutLineDynamics",
+       [](TPCM& t) {
+         t.v1.LDYN = 0;
+         t.SLPHT = kNaN;
+       },
+       "The regular wave height (page 25, item 4) is NaN; it must be a number from 0 to 100 ft."},
+      {"HigherThanTheHighestWithoutLineDynamics",
+       [](TPCM& t) {
+         t.v1.LDYN = 0;
+         t.SLPHT = 100.01f;
+       },
+       "The regular wave height (page 25, item 4) is 100.01; it must be a number from 0 to 100 ft."},
+      {"HighestWithoutLineDynamics",
+       [](TPCM& t) {
+         t.v1.LDYN = 0;
+         t.SLPHT = 100.0f;
+       },
+       ""},
+      {"MetricHigherThanTheHighestWithoutLineDynamics",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v1.LDYN = 0;
+         t.SLPHT = 30.49f;
+       },
+       "The regular wave height (page 25, item 4) is 30.49; it must be a number from 0 to 30.48 m."},
+      {"SlopeNegativeWithoutLineDynamics",
+       [](TPCM& t) {
+         t.v1.LDYN = 0;
+         t.LSLPHT = 1;
+         t.SLPHT = -1.0f;
+       },
+       "The regular wave slope (page 25, item 4) is -1; it must be a number from 0 to 720 degrees."},
+      // Statics alone read neither.
+      {"NoNumberWithStaticsAlone",
+       [](TPCM& t) {
+         t.v1.LQUAS = 0;
+         t.SLPHT = kNaN;
+       },
+       ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::ConsoleSession session;
+    EXPECT_EQ(refusal_of(r.change), r.refusal);
   }
 }
 

@@ -347,6 +347,20 @@ std::vector<TiedRow> tied_rows() {
   // quotients of them.
   const std::string area_ratio = "up to " + number_text(kMostCurrentAreaRatio);
   rows.push_back({"A ship's head-on and beam-on current drag areas", std::nullopt, area_ratio, area_ratio, {"0"}});
+  // The regular wave given by its slope: the height of its wave at the
+  // longest period within the highest wave, which the vessel passes print
+  // in F6.2.
+  const auto highest = [](std::int32_t units) {
+    const Range r = Range::NonNegativeWaveHeight;
+    return "up to " + limit_texts(r, units).high + unit_of(r, units) + (units == kUnitsMetric ? " (converted)" : "");
+  };
+  rows.push_back({"The regular wave given by its slope", std::nullopt, highest(kUnitsEnglish), highest(kUnitsMetric),
+                  {field_holds(6, 2, high(Range::NonNegativeWaveHeight))}});
+  // A point's coordinates within five waterline lengths, its motion per
+  // unit wave height with a blank before it in F7.3.
+  const std::string reach = "up to " + number_text(kFarthestPointInLengths);
+  rows.push_back({"A towpoint's or motion-report point's coordinates", std::nullopt, reach, reach,
+                  {field_keeps_blank(7, 3, 99.999f, 0.001f), widest_number(6, 3, false)}});
   const std::string periods = "up to " + std::to_string(tpcm.T.size());
   rows.push_back({"The number of wave periods", std::nullopt, periods, periods, {}});
   return rows;

@@ -633,7 +633,8 @@ TEST(Refusals, LeaveCoefficientFilesNotRead) {
 
 // Values are judged only where the run reads them: a storm duration
 // without the low-frequency stage (statics only), a negative regular wave
-// without line dynamics, a swell height while the swell is off; and
+// without the vessel passes and line dynamics (statics only), a swell
+// height while the swell is off; and
 // switches only where readers disagree on them: not the summary switch
 // without the vessel passes, not the swell lock with the swell off, not the
 // plot switch, which every reader takes as on for any value but 0.
@@ -650,7 +651,7 @@ TEST(Refusals, LeaveValuesNotRead) {
              t.DURATN = 0.0f;
            },
            [](TPCM& t) {
-             t.v1.LDYN = 0;
+             t.v1.LQUAS = 0;
              t.SLPHT = -2.0f;
            },
            [](TPCM& t) {
