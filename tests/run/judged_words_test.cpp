@@ -378,8 +378,8 @@ const Judged kRows[] = {
      "water's density), 359375 ft^3, fills 0.0266206; it must fill at least 0.05, as the hull models take the added "
      "masses and the drag of its hull from the box's sides."},
     {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 390.7f; },
-     "The tug's waterline length and beam and its mean draft (page 9, items 8, 9 and 10) are 120, 390.70001 and 14 "
-     "ft, a box of 656376 ft^3, of which its displaced volume (its displacement (page 9, item 1) over the water's "
+     "The tug's waterline length and beam and its mean draft (page 9, items 8, 9 and 10) are 120, 390.7 and 14 ft, "
+     "a box of 656376 ft^3, of which its displaced volume (its displacement (page 9, item 1) over the water's "
      "density), 32812.5 ft^3, fills 0.0499904; it must fill at least 0.05, as the hull models take the added masses "
      "and the drag of its hull from the box's sides."},
     {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, ""},
@@ -405,12 +405,14 @@ const Judged kRows[] = {
     // The legacy semisubmersible drift model's only sideways drift.
     {"BargeBeamShadowOfNone",
      [](TPCM& t) {
+       testing::swell_toward_150(t);
        legacy_semi_drift(t.v1);
        t.v1.YSHDOW = 0.0f;
      },
      "The barge's beam-on shadowing factor (page 5, item 28) is 0; it must be a number from 0.01 to 100."},
     {"TugBeamShadowJustBelowItsLeast",
      [](TPCM& t) {
+       testing::swell_toward_150(t);
        legacy_semi_drift(t.v2);
        t.v2.YSHDOW = std::nextafter(0.01f, 0.0f);
      },
