@@ -455,10 +455,10 @@ constexpr VesselWord kVesselWords[] = {
      near_hull_current},
     // The load models' particulars.
     {"above-water bow factor", VP::LoadModels, 6, "BOWWND", Range::Factor, &VB::BOWWND, tanker_wind},
-    {"freeboard-based load", VP::LoadModels, 7, "LOADED", Range::Value, &VB::LOADED, tanker_wind},
+    {"freeboard-based load", VP::LoadModels, 7, "LOADED", Range::LoadPercent, &VB::LOADED, tanker_wind},
     {"deadweight", VP::LoadModels, 31, "DWTONS", Range::Deadweight, &VB::DWTONS, tanker_wind},
     {"head-on shadowing factor", VP::LoadModels, 27, "XSHDOW", Range::Factor, &VB::XSHDOW, legacy_semi_drift},
-    {"beam-on shadowing factor", VP::LoadModels, 28, "YSHDOW", Range::Factor, &VB::YSHDOW, legacy_semi_drift},
+    {"beam-on shadowing factor", VP::LoadModels, 28, "YSHDOW", Range::BeamShadowFactor, &VB::YSHDOW, legacy_semi_drift},
     // The user forces.
     {"constant force x", VP::ExternalForce, 2, "XVFRC", Range::AppliedForce, &VB::XVFRC, user_force_1},
     {"constant force y", VP::ExternalForce, 3, "YVFRC", Range::AppliedForce, &VB::YVFRC, user_force_1},
@@ -731,6 +731,8 @@ Limits stated_limits(Range range) {
     case Range::ForceDamping: return {0.0f, kLargestForceDamping, false};
     case Range::ForceSpectralDensity: return {0.0f, kLargestForceSpectralDensity, false};
     case Range::UserPeakFactor: return {-kLargestValue, kLargestPeakFactor, false};
+    case Range::LoadPercent: return {0.0f, kHeaviestLoadPercent, false};
+    case Range::BeamShadowFactor: return {kLeastBeamShadow, kLargestFactor, false};
   }
   return {0.0f, 0.0f, true};
 }

@@ -73,6 +73,8 @@ enum class Range : std::int32_t {
   ForceSpectralDensity,      // kips^2 s or t^2 s, 0 up to kLargestForceSpectralDensity kips^2 s
   MomentSpectralDensity,     // (ft-kips)^2 s or (t-m)^2 s, 0 up to kLargestValue
   UserPeakFactor,            // -kLargestValue (none) up to kLargestPeakFactor
+  LoadPercent,               // a tanker's freeboard-based load, percent, 0 up to kHeaviestLoadPercent
+  BeamShadowFactor,          // the beam-on shadowing factor, kLeastBeamShadow up to kLargestFactor
 };
 
 // The limits of a range: LOW (or above it, when OPEN) to HIGH.

@@ -35,10 +35,10 @@ constexpr std::int32_t kSwellPage = 27;
 constexpr std::int32_t kOutputOptionsPage = 28;
 constexpr std::int32_t kSitePage = 1;
 constexpr std::int32_t kDepthItem = 4;
-// The hydrostatics page's item of the waterline length.
+// The hydrostatics page's items of the displacement, the water plane area,
+// the waterline length, the mean draft and the hull type.
+constexpr std::int32_t kDisplacementItem = 1;
 constexpr std::int32_t kWaterlineLengthItem = 8;
-// The hydrostatics page's items of the water plane area, the mean draft and
-// the hull type.
 constexpr std::int32_t kWaterplaneItem = 7;
 constexpr std::int32_t kDraftItem = 10;
 constexpr std::int32_t kHullTypeItem = 11;
@@ -230,6 +230,39 @@ Finding waterplane_area(const VesselBlock& v, const VesselPages& p) {
 Finding waterplane_areas() {
   for (const RidingVessel& v : riding_vessels()) {
     if (Finding f = waterplane_area(*v.block, pages_of(v))) return f;
+  }
+  return std::nullopt;
+}
+
+// The box of a vessel whose motions the stages compute, its waterline
+// length times its beam times its mean draft, judged with its displacement
+// and the water's density: its displaced volume fills at least
+// kLeastBlockCoefficient of it.
+Finding hull_box(const VesselBlock& v, const VesselPages& p) {
+  const TPCM& t = tpcm;
+  const double volume = 1000.0 * static_cast<double>(v.DISPL) / static_cast<double>(t.DWATR);
+  const double box = static_cast<double>(v.LWL) * static_cast<double>(v.BWL) * static_cast<double>(v.DRAFT);
+  // Two 32-bit steps of leeway, so that a hull typed at the bound is taken
+  // however its words round.
+  const double least = static_cast<double>(kLeastBlockCoefficient) * (1.0 - std::ldexp(1.0, -22));
+  if (volume >= least * box) return std::nullopt;
+  const bool metric = t.NUNTS == kUnitsMetric;
+  const std::string length = metric ? " m" : " ft";
+  return finding("The " + std::string(p.name) + "'s waterline length and beam and its mean draft (page " +
+                 std::to_string(p.hydrostatics) + ", items 8, 9 and " + std::to_string(kDraftItem) + ") are " +
+                 value_text(v.LWL, ValueDigits::Exact) + ", " + value_text(v.BWL, ValueDigits::Exact) + " and " +
+                 value_text(v.DRAFT, ValueDigits::Exact) + length + ", a box of " +
+                 value_text(static_cast<float>(box)) + length + "^3, of which its displaced volume (its displacement (" +
+                 page_item(p.hydrostatics, kDisplacementItem) + ") over the water's density), " +
+                 value_text(static_cast<float>(volume)) + length + "^3, fills " +
+                 value_text(static_cast<float>(volume / box)) + "; it must fill at least " +
+                 value_text(kLeastBlockCoefficient) +
+                 ", as the hull models take the added masses and the drag of its hull from the box's sides.");
+}
+
+Finding hull_boxes() {
+  for (const RidingVessel& v : riding_vessels()) {
+    if (Finding f = hull_box(*v.block, pages_of(v))) return f;
   }
   return std::nullopt;
 }
@@ -563,6 +596,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   if (Finding f = anchor_point(t)) return f;
   if (Finding f = judged_word_outside_range(t, plan)) return f;
   if (Finding f = waterplane_areas()) return f;
+  if (Finding f = hull_boxes()) return f;
   if (Finding f = current_area_ratios(plan)) return f;
   // The sublines' weights bound the line tables' smallest load.
   if (Finding f = subline_values(t)) return f;

@@ -187,6 +187,17 @@ inline constexpr float kMostCurrentAreaRatio = 100.0f;
 // printed as "******". At this bound the whole-run barge's heave period is
 // 29 s and the tug's 27 s, and their heave force RAOs stay below 4.
 inline constexpr float kLargestVerticalPrismatic = 10.0f;
+// The least share of its box, the waterline length times the beam times
+// the mean draft, that a hull's displaced volume (its displacement over the
+// water's weight density) fills. The hull models take the added masses of
+// surge, sway and yaw and the hull's drag in waves and its slow-drift
+// damping from the box's sides, and the mass from the displacement: a
+// whole-run tug of 9,899.9 ft beam (a share of 0.002) found no slow
+// sway-yaw damping, one of 9,999.9 m length printed its yaw damping due to
+// wave drag beyond its field. A box fills 1, a ship 0.35 to 0.9, a disc or
+// a spar 0.79, a catamaran's overall box a quarter; at this bound the
+// whole-run tows run.
+inline constexpr float kLeastBlockCoefficient = 0.05f;
 // The largest magnitude of the other reals the reports print (the line
 // tables' loads, breaking strengths, user and positioning moments, dampings
 // and springs, the spectral densities of the seas, winds, currents and user
@@ -228,6 +239,24 @@ inline constexpr float kLargestForceSpectralDensity = 500.0f;  // kips^2 s
 // "**********" for the storm's most probable extreme; Gaussian factors of
 // any storm the reports can name lie near 4.
 inline constexpr float kLargestPeakFactor = 100.0f;
+// The largest freeboard-based load of a tanker's wind model, percent: 100
+// times its loaded freeboard over its freeboard in the case. The model
+// interpolates its wind coefficients between the ballasted (32) and the
+// loaded (100) data and extrapolates linearly beyond: at 999,999 its wind
+// loads were thousands of times a loaded tanker's, and the low-frequency
+// stage's square-law damping of the tug found no root. Twice the loaded
+// draft's share, half the loaded freeboard, is deeper than any load line
+// lets a tanker float; 0 is a freeboard without end.
+inline constexpr float kHeaviestLoadPercent = 200.0f;
+// The least beam-on shadowing factor of the legacy semisubmersible drift
+// model, which scales the model's only sideways drift (it has no yaw
+// drift): without it the whole-run barge turned freely, the heading search
+// found a root in every window ("Too many equilibrium angles found in
+// PNTEQB"), and with a factor of 1E-20 it lay where no load pulled its
+// towline and its slow sway had no stiffness ("Infinite Sway period in
+// QDYNAM"); from 1E-4 it runs. The editor's checks warn of a factor that is
+// not positive.
+inline constexpr float kLeastBeamShadow = 0.01f;
 // The largest displacement or deadweight, kips or t, the same number in
 // either unit system: the reports print them
 // in F10.2 ("Displacement", "Tanker Deadweight"), whose widest positive

@@ -33,6 +33,24 @@ void write_many_intervals(std::int32_t NLOC, std::int32_t IOSCRN, std::int32_t I
   }
 }
 
+// Simpson's rule over NLOC intervals of DQLOC for a body so eccentric that
+// the warning is given: each abscissa a multiple of the step and the sum in
+// double precision. The 32-bit abscissa stepped by adding the step drifts
+// by a rounding a step: from 9,022 intervals it passes the quarter turn,
+// where the tangent turns negative and the integral is no number (a hull of
+// a 9,999.9 ft waterline over a 15 ft draft lost its sway-yaw periods), and
+// a 32-bit sum of millions of terms loses the digits by which the integral
+// of a flat body falls short of 2.
+template <typename Integrand>
+float eccentric_simpson(const Integrand& integrand, std::int32_t NLOC, float DQLOC) {
+  double sum = 1.0;
+  for (std::int32_t i = 1; i < NLOC; ++i) {
+    const double factor = i % 2 == 1 ? 4.0 : 2.0;
+    sum += factor * integrand(static_cast<float>(i * static_cast<double>(DQLOC)));
+  }
+  return static_cast<float>(sum * DQLOC / 3.0);
+}
+
 }  // namespace
 
 float ARGMAS(const float& X, const float& ABRAT2, const float& ACRAT2) {
@@ -82,12 +100,16 @@ void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT
   // Simpson's rule; the integrand is 1 at q = 0 and vanishes at pi/2, which
   // therefore adds nothing.
   const float DQLOC = 1.5707964f / static_cast<float>(NLOC);
+  const auto integrand = [&](float q) { return MASMOM == 1 ? ARGMAS(q, ABRAT2, ACRAT2) : ARGMOM(q, ABRAT2, ACRAT2); };
+  if (NLOC > kWarnIntervals) {
+    ELPSCF = eccentric_simpson(integrand, NLOC, DQLOC);
+    return;
+  }
   float SUM = 1.0f;
   float QLOC = DQLOC;
   for (std::int32_t ILOC = 2; ILOC <= NLOC; ++ILOC) {
     const float FAC = ILOC % 2 == 0 ? 4.0f : 2.0f;
-    const float ARG = MASMOM == 1 ? ARGMAS(QLOC, ABRAT2, ACRAT2) : ARGMOM(QLOC, ABRAT2, ACRAT2);
-    SUM = SUM + FAC * ARG;
+    SUM = SUM + FAC * integrand(QLOC);
     QLOC = QLOC + DQLOC;
   }
   ELPSCF = SUM * DQLOC / 3.0f;

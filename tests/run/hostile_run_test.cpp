@@ -297,19 +297,20 @@ const Hostile kRows[] = {
     {"DynamicLineMinusOne", [](TPCM& t) { t.IDYNEV(1) = -1; }, nullptr, kExitCaseNotRun,
      "harlox: Entry 1 of the lines for dynamic evaluation (IDYNEV(1), which no page shows) is -1; it must be a line "
      "of the case, 1 to 1 (NLIN)."},
-    // A barge of a thousandth of a pound: its equivalent box has no added
-    // mass to compute.
-    {"BargeDisplacementOfAMilliPound", [](TPCM& t) { t.v1.DISPL = 1e-6f; }, nullptr, platform::kExitError,
-     "harlox: The equivalent box is too eccentric for its added mass to be computed; recheck vessel hydrostatics and "
-     "the water density"},
-    // A barge of ten pounds: its box needs millions of intervals for its
-    // added masses at each of two thousand calls of the equilibrium search,
-    // each warned about; kept with its warning, the coefficient is computed
-    // once, and the run ends in its time. Its relative motions are not
-    // numbers, and the equilibrium search stops on the first mean load they
-    // make one of.
-    {"BargeDisplacementTenPounds", [](TPCM& t) { t.v1.DISPL = 0.01f; }, nullptr, platform::kExitError,
-     "harlox: The barge's wave drag moment of the sea (yaw) is not a number."},
+    // A barge of a thousandth of a pound or of ten pounds fills a sliver of
+    // its 300 x 90 x 15 ft box (405,000 ft^3), and is refused before any
+    // stage: at a thousandth of a pound its equivalent box had no added mass
+    // to compute; at ten pounds its relative motions were no numbers.
+    {"BargeDisplacementOfAMilliPound", [](TPCM& t) { t.v1.DISPL = 1e-6f; }, nullptr, kExitCaseNotRun,
+     "harlox: The barge's waterline length and beam and its mean draft (page 2, items 8, 9 and 10) are 300, 90 and "
+     "15 ft, a box of 405000 ft^3, of which its displaced volume (its displacement (page 2, item 1) over the water's "
+     "density), 0.000015625 ft^3, fills 3.85802E-11; it must fill at least 0.05, as the hull models take the added "
+     "masses and the drag of its hull from the box's sides."},
+    {"BargeDisplacementTenPounds", [](TPCM& t) { t.v1.DISPL = 0.01f; }, nullptr, kExitCaseNotRun,
+     "harlox: The barge's waterline length and beam and its mean draft (page 2, items 8, 9 and 10) are 300, 90 and "
+     "15 ft, a box of 405000 ft^3, of which its displaced volume (its displacement (page 2, item 1) over the water's "
+     "density), 0.15625 ft^3, fills 3.85802E-07; it must fill at least 0.05, as the hull models take the added "
+     "masses and the drag of its hull from the box's sides."},
     // The summary pass would open its report for 0 and write it for any
     // value but 1: a write to a unit never opened.
     {"SummarySwitchTwo", [](TPCM& t) { t.NEGSUM = 2; }, nullptr, kExitCaseNotRun,

@@ -96,6 +96,22 @@ void yaw_table(TPCM& t) { yaw_table(t.v1); }
 // The case in metric units, as the editor converts it.
 void metric_tow(TPCM&) { ASSERT_TRUE(convert_case_units()); }
 
+// Vessel V's wave drift by the legacy semisubmersible model, unshadowed.
+void legacy_semi_drift(VesselBlock& v) {
+  v.LWVCOF = kDriftSemiLegacy * 0x111;
+  v.XSHDOW = v.YSHDOW = 1.0f;
+}
+
+// The wind of the whole-run tests on vessel V's tanker wind model, its
+// deadweight four fifths of its displacement, loaded.
+void tanker_wind(TPCM& t, VesselBlock& v) {
+  testing::wind_30kn_toward_40(t);
+  v.LWBARG = kWindOcimfTanker * 0x111;
+  v.BOWWND = 0.0f;
+  v.LOADED = 100.0f;
+  v.DWTONS = 0.8f * v.DISPL;
+}
+
 const Judged kRows[] = {
     // The sea's peak period, where the spectrum takes one.
     {"BretschneiderPeakPeriodNoNumber",
@@ -378,6 +394,55 @@ const Judged kRows[] = {
      "The tug's water plane area (page 9, item 7) is 0.001; it must be at least 234.375 ft^2, the displaced volume "
      "(the displacement over the water's density), 32812.5 ft^3, over 10 times the mean draft (page 9, item 10), 14 "
      "ft, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+    // A hull's displaced volume fills a twentieth of its box at least: the
+    // barge's 359,375 ft^3 fill 0.0266 of 9,999.9 x 90 x 15 ft (which lost
+    // the sway-yaw periods), and the tug's 32,812.5 ft^3 fill 0.0499904 of
+    // 120 x 390.7 x 14 ft = 656,376 ft^3; 390.6 ft fill 0.0500032.
+    {"BargeWaterlineOf9999Point9Feet", [](TPCM& t) { t.v1.LWL = 9999.9f; },
+     "The barge's waterline length and beam and its mean draft (page 2, items 8, 9 and 10) are 9999.9, 90 and 15 "
+     "ft, a box of 1.34999E+07 ft^3, of which its displaced volume (its displacement (page 2, item 1) over the "
+     "water's density), 359375 ft^3, fills 0.0266206; it must fill at least 0.05, as the hull models take the added "
+     "masses and the drag of its hull from the box's sides."},
+    {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 390.7f; },
+     "The tug's waterline length and beam and its mean draft (page 9, items 8, 9 and 10) are 120, 390.7 and 14 ft, "
+     "a box of 656376 ft^3, of which its displaced volume (its displacement (page 9, item 1) over the water's "
+     "density), 32812.5 ft^3, fills 0.0499904; it must fill at least 0.05, as the hull models take the added masses "
+     "and the drag of its hull from the box's sides."},
+    {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, ""},
+    {"AnchorBargesBox",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       t.v1.LWL = 9999.9f;
+     },
+     ""},
+    // A tanker's freeboard-based load, read by its wind model.
+    {"TugTankerLoadJustBeyond200Percent",
+     [](TPCM& t) {
+       tanker_wind(t, t.v2);
+       t.v2.LOADED = std::nextafter(200.0f, 300.0f);
+     },
+     "The tug's freeboard-based load (page 14, item 7) is 200.00002; it must be a number from 0 to 200."},
+    {"BargeTankerLoadBelowNone",
+     [](TPCM& t) {
+       tanker_wind(t, t.v1);
+       t.v1.LOADED = -0.01f;
+     },
+     "The barge's freeboard-based load (page 5, item 7) is -0.01; it must be a number from 0 to 200."},
+    // The legacy semisubmersible drift model's only sideways drift.
+    {"BargeBeamShadowOfNone",
+     [](TPCM& t) {
+       testing::swell_toward_150(t);
+       legacy_semi_drift(t.v1);
+       t.v1.YSHDOW = 0.0f;
+     },
+     "The barge's beam-on shadowing factor (page 5, item 28) is 0; it must be a number from 0.01 to 100."},
+    {"TugBeamShadowJustBelowItsLeast",
+     [](TPCM& t) {
+       testing::swell_toward_150(t);
+       legacy_semi_drift(t.v2);
+       t.v2.YSHDOW = std::nextafter(0.01f, 0.0f);
+     },
+     "The tug's beam-on shadowing factor (page 14, item 28) is 0.009999999; it must be a number from 0.01 to 100."},
     // Water densities that no water has.
     {"WaterDensityOfAHundredMillion", [](TPCM& t) { t.DWATR = 1e8f; },
      "The water density (page 1, item 5) is 1E+08; it must be a number from 31.2 to 124.9 lbs/ft^3."},
@@ -917,7 +982,7 @@ TEST(JudgedWordRefusal, NothingBelowFullPrecision) {
   EXPECT_LT(static_cast<double>(2.2204e-8f), drop_rounding);
   const std::string divide = " that is not too small to divide by";
   for (std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
-    for (int i = 0; i <= static_cast<int>(Range::UserPeakFactor); ++i) {
+    for (int i = 0; i <= static_cast<int>(Range::BeamShadowFactor); ++i) {
       const Range range = static_cast<Range>(i);
       SCOPED_TRACE("range " + std::to_string(i) + (units == kUnitsMetric ? " metric" : " English"));
       const bool squares = range == Range::WaveHeight || range == Range::NonNegativeWaveHeight ||
@@ -1022,7 +1087,7 @@ TEST(JudgedWordRefusal, StatedBoundsAreTakenWhenTyped) {
   const std::regex stated(R"(^a (?:number from (\S+) to (\S+)|positive number up to (\S+)|number above (\S+) up to (\S+)))");
   const std::regex knots(R"(\((\S+) to (\S+) knots on its page\))");
   for (std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
-    for (int i = 0; i <= static_cast<int>(Range::UserPeakFactor); ++i) {
+    for (int i = 0; i <= static_cast<int>(Range::BeamShadowFactor); ++i) {
       const Range range = static_cast<Range>(i);
       const std::string within = within_text(range, units);
       SCOPED_TRACE(within + (units == kUnitsMetric ? " (metric)" : " (English)"));
@@ -2245,6 +2310,100 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
     if (r.status != 0) continue;
     EXPECT_NE(testing::file_text(session, "RANOUT.ktxt"), "");
     EXPECT_TRUE(testing::has(testing::file_text(session, "HAROUT.ktxt"), r.harout));
+    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+  }
+}
+
+// Whole runs at the bounds of a hull's box, of a tanker's freeboard-based
+// load and of the beam-on shadowing factor, on the tow and on the tug moored alone, in either unit system: at
+// the bound the run completes with clean files; beyond it the case is
+// refused before any stage. A barge of 9,999.9 ft waterline over its 15 ft
+// draft stopped, "Infinite Sway, Yaw period in QDYNAM", its added masses no
+// numbers, and a tug's load of 999,999 percent, "Convergence failure In
+// TISKAR/QDYNAM square-law damping algorithms". The barge at its box,
+// 5,324 ft (a share of 0.0500001), integrates its added masses over 63,000
+// intervals.
+TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    int status;
+    const char* error;  // standard error; "" when the run completes
+  };
+  const Row rows[] = {
+      {"BargeWaterlineAtItsBox", [](TPCM& t) { t.v1.LWL = 5324.0f; }, 0, ""},
+      {"BargeWaterlineAtItsBoxMetric",
+       [](TPCM& t) {
+         t.v1.LWL = 5324.0f;
+         metric_tow(t);
+       },
+       0, ""},
+      {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, 0, ""},
+      {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 391.0f; }, kExitCaseNotRun,
+       "harlox: The tug's waterline length and beam and its mean draft (page 9, items 8, 9 and 10) are 120, 391 and "
+       "14 ft, a box of 656880 ft^3, of which its displaced volume (its displacement (page 9, item 1) over the "
+       "water's density), 32812.5 ft^3, fills 0.049952; it must fill at least 0.05, as the hull models take the "
+       "added masses and the drag of its hull from the box's sides.\n"},
+      // 1,302 ft, 396.85 m.
+      {"TugMooredAloneWaterlineAtItsBoxMetric",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.v2.LWL = 1302.0f;
+         metric_tow(t);
+       },
+       0, ""},
+      {"TugTankerLoadOf200Percent",
+       [](TPCM& t) {
+         tanker_wind(t, t.v2);
+         t.v2.LOADED = 200.0f;
+       },
+       0, ""},
+      {"TugMooredAloneTankerLoadOfNoneMetric",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         tanker_wind(t, t.v2);
+         t.v2.LOADED = 0.0f;
+         metric_tow(t);
+       },
+       0, ""},
+      {"BargeTankerLoadOf200Percent",
+       [](TPCM& t) {
+         tanker_wind(t, t.v1);
+         t.v1.LOADED = 200.0f;
+       },
+       0, ""},
+      // Without it the barge turned freely in the heading search ("Too many
+      // equilibrium angles found in PNTEQB").
+      {"BargeBeamShadowAtItsLeast",
+       [](TPCM& t) {
+         legacy_semi_drift(t.v1);
+         t.v1.YSHDOW = 0.01f;
+       },
+       0, ""},
+      {"ExportBargeBeamShadowAtItsLeastMetric",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         legacy_semi_drift(t.v1);
+         t.v1.YSHDOW = 0.01f;
+         metric_tow(t);
+       },
+       0, ""},
+      {"TugTankerLoadBeyond200Percent",
+       [](TPCM& t) {
+         tanker_wind(t, t.v2);
+         t.v2.LOADED = 200.1f;
+       },
+       kExitCaseNotRun, "harlox: The tug's freeboard-based load (page 14, item 7) is 200.1; it must be a number from 0 to 200.\n"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change, false);
+    EXPECT_EQ(out.status, r.status) << out.error;
+    EXPECT_EQ(out.error, r.error);
+    if (r.status != 0) continue;
+    EXPECT_NE(testing::file_text(session, "LOWOUT.ktxt"), "");
     EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
   }
 }

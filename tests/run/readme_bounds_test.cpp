@@ -317,6 +317,8 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::ForceSpectralDensity, "An applied force's spectral density"),
       range_row(Range::MomentSpectralDensity, "An applied moment's spectral density"),
       range_row(Range::UserPeakFactor, "An applied force's peak factor"),
+      range_row(Range::LoadPercent, "A tanker's freeboard-based load"),
+      range_row(Range::BeamShadowFactor, "The beam-on shadowing factor"),
   };
   // The storm duration, printed in F4.1: from half a tenth above the widest
   // number it prints the field overflows, and below half a tenth it reads
@@ -343,6 +345,9 @@ std::vector<TiedRow> tied_rows() {
   // volume at least.
   const std::string prismatic = "up to " + number_text(kLargestVerticalPrismatic);
   rows.push_back({"A hull's displaced volume", std::nullopt, prismatic, prismatic, {}});
+  // A hull's displaced volume fills a twentieth of its box at least.
+  const std::string fullness = "at least " + number_text(kLeastBlockCoefficient);
+  rows.push_back({"The share of a hull's box", std::nullopt, fullness, fullness, {}});
   // A ship's current areas, where its wave drag takes the barge model's
   // quotients of them.
   const std::string area_ratio = "up to " + number_text(kMostCurrentAreaRatio);
@@ -483,7 +488,7 @@ TEST(ReadmeBounds, EveryJudgedRangeHasItsRow) {
   }
   EXPECT_EQ(stated, judged);
   // Every range is one a word takes.
-  EXPECT_EQ(judged.size(), static_cast<std::size_t>(Range::UserPeakFactor) + 1);
+  EXPECT_EQ(judged.size(), static_cast<std::size_t>(Range::BeamShadowFactor) + 1);
 }
 
 // Each row of the table states its bounds as the checks apply them, both

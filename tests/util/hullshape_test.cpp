@@ -126,6 +126,50 @@ TEST(Ellipsoid, IntervalCount) {
   EXPECT_NEAR(integral(4000.0f, 4000.0f, 0, 1), 0.0019223872277, 1e-5 * 0.0019223872277);
 }
 
+// Lamb's integral of a spheroid, translation along its axis of symmetry a
+// with the other semi-axes b = c, in closed form: e^2 = 1 - b^2/a^2 for a
+// prolate one (a > b), 2 (1-e^2)/e^3 (atanh e - e); e^2 = 1 - a^2/b^2 for an
+// oblate one, 2/e^2 (1 - sqrt(1-e^2) asin(e)/e).
+double spheroid_integral(double a_over_b) {
+  if (a_over_b > 1.0) {
+    const double e = std::sqrt(1.0 - 1.0 / (a_over_b * a_over_b));
+    return 2.0 * (1.0 - e * e) / (e * e * e) * (std::atanh(e) - e);
+  }
+  const double e = std::sqrt(1.0 - a_over_b * a_over_b);
+  return 2.0 / (e * e) * (1.0 - std::sqrt(1.0 - e * e) * std::asin(e) / e);
+}
+
+TEST(Ellipsoid, EccentricBodiesKeepTheirIntegral) {
+  // Beyond the warning's 7,500 intervals the abscissa is a multiple of the
+  // step: stepped by 32-bit addition it passed pi/2 from 9,022 intervals,
+  // and the integral was no number. Per case the spheroid's a/b and the
+  // count it takes (2 (a/b)^2, or 2 (b/a)^2): the whole-run barge's hull
+  // with a 9,999.9 ft waterline over its 90 ft beam (a/b 111.11: 24,690
+  // intervals), a needle and a disc of 1,000, a disc of 100, and a count
+  // asked for; each was no number before.
+  struct Case {
+    const char* body;
+    double a_over_b;
+    std::int32_t npoint;
+    double tol;
+  };
+  const Case cases[] = {
+      {"sphere on 9,022 intervals", 1.0, 9022, 1e-5},
+      {"barge 9,999.9 ft over 90 ft", 9999.9 / 90.0, 0, 2e-3},
+      {"needle 1,000", 1000.0, 0, 2e-3},
+      {"disc 1/100", 0.01, 0, 2e-3},
+      {"disc 1/1,000", 0.001, 0, 2e-3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    const float r2 = static_cast<float>(c.a_over_b * c.a_over_b);
+    const double exact = c.a_over_b == 1.0 ? 2.0 / 3.0 : spheroid_integral(c.a_over_b);
+    const float e = integral(r2, r2, c.npoint, 1);
+    EXPECT_GT(ellipsoid_intervals(r2, r2, c.npoint, 1), 9000);
+    EXPECT_NEAR(e, exact, c.tol * exact);
+  }
+}
+
 // The bits of a result, so that two results that are no number compare.
 std::uint32_t bits_of(float x) {
   std::uint32_t b = 0;
@@ -140,10 +184,9 @@ TEST(Ellipsoid, CountsOutOfReachAreHeldToTheLimit) {
   //  - a barge beam of 1e10 ft on a 300 ft waterline: (300/1e10)**2;
   //  - a tug length of -inf: both infinite;
   //  - a tug displacement of 1e-40: an equivalent box of no length, both 0.
-  // At such counts the abscissa, stepped by repeated 32-bit addition, runs
-  // past pi/2 and the integrand is no number there, which is why a run
-  // refuses these hulls before any stage; here the result only shows the
-  // count used.
+  // At such counts the integral means nothing, which is why a run refuses
+  // these hulls before any stage; here the result only shows the count
+  // used.
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {
     const char* hull;
