@@ -15,6 +15,9 @@ namespace {
 // Above this many intervals the body is so eccentric that the coefficients
 // become doubtful, and the user is told so once.
 constexpr std::int32_t kWarnIntervals = 7500;
+// The end of the interval of integration, pi/2 rounded to 32 bits (above
+// pi/2: its tangent is negative).
+constexpr float kQuarterTurn = 1.5707964f;
 
 void write_many_intervals(std::int32_t NLOC, std::int32_t IOSCRN, std::int32_t ICYL) {
   if (ICYL != 0) {
@@ -81,10 +84,17 @@ void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT
 
   // Simpson's rule; the integrand is 1 at q = 0 and vanishes at pi/2, which
   // therefore adds nothing.
-  const float DQLOC = 1.5707964f / static_cast<float>(NLOC);
+  const float DQLOC = kQuarterTurn / static_cast<float>(NLOC);
   float SUM = 1.0f;
   float QLOC = DQLOC;
   for (std::int32_t ILOC = 2; ILOC <= NLOC; ++ILOC) {
+    // The abscissa is a sum of steps, whose rounding carries it past pi/2
+    // within the last few of some 20,000 intervals or more (a box some
+    // hundred times longer than deep), where the tangent turns negative
+    // and the root of the integrand's denominator is no number: from there
+    // on the points lie at the end of the interval, where the integrand
+    // vanishes.
+    if (QLOC >= kQuarterTurn) break;
     const float FAC = ILOC % 2 == 0 ? 4.0f : 2.0f;
     const float ARG = MASMOM == 1 ? ARGMAS(QLOC, ABRAT2, ACRAT2) : ARGMOM(QLOC, ABRAT2, ACRAT2);
     SUM = SUM + FAC * ARG;

@@ -305,11 +305,10 @@ const Hostile kRows[] = {
     // A barge of ten pounds: its box needs millions of intervals for its
     // added masses at each of two thousand calls of the equilibrium search,
     // each warned about; kept with its warning, the coefficient is computed
-    // once, and the run ends in its time. Its relative motions are not
-    // numbers, and the equilibrium search stops on the first mean load they
-    // make one of.
-    {"BargeDisplacementTenPounds", [](TPCM& t) { t.v1.DISPL = 0.01f; }, nullptr, platform::kExitError,
-     "harlox: The barge's wave drag moment of the sea (yaw) is not a number."},
+    // once, and the run ends in its time, every file whole (the sum of the
+    // steps of the integration once ran past its end, where the integrand
+    // is no number, and gave the barge's wave drag none).
+    {"BargeDisplacementTenPounds", [](TPCM& t) { t.v1.DISPL = 0.01f; }, nullptr, platform::kExitOk, ""},
     // The summary pass would open its report for 0 and write it for any
     // value but 1: a write to a unit never opened.
     {"SummarySwitchTwo", [](TPCM& t) { t.NEGSUM = 2; }, nullptr, kExitCaseNotRun,
