@@ -395,11 +395,11 @@ constexpr VesselWord kVesselWords[] = {
     {"heading in quiescent conditions", VP::None, 0, "VESAN0", Range::Angle, &VB::VESAN0, vessel_always},
     // The user's damping and natural periods, where the switches ask for them;
     // the checks refuse a damping that is not positive.
-    {"heave damping", VP::Damping, 2, "HVDAMP", Range::PositiveValue, &VB::HVDAMP,
+    {"heave damping", VP::Damping, 2, "HVDAMP", Range::MotionDamping, &VB::HVDAMP,
      [](const Reading&, const VB& v) { return v.LHVDMP != 0; }},
-    {"pitch damping", VP::Damping, 4, "PTDAMP", Range::PositiveValue, &VB::PTDAMP,
+    {"pitch damping", VP::Damping, 4, "PTDAMP", Range::MotionDamping, &VB::PTDAMP,
      [](const Reading&, const VB& v) { return v.LPTDMP != 0; }},
-    {"roll damping", VP::Damping, 6, "RLDAMP", Range::PositiveValue, &VB::RLDAMP,
+    {"roll damping", VP::Damping, 6, "RLDAMP", Range::MotionDamping, &VB::RLDAMP,
      [](const Reading&, const VB& v) { return v.LRLDMP != 0; }},
     {"heave natural period", VP::Damping, 8, "HEVPRD", Range::Period, &VB::HEVPRD,
      [](const Reading&, const VB& v) { return v.LHVPRD != 0; }},
@@ -720,6 +720,7 @@ Limits stated_limits(Range range) {
     case Range::MomentSpectralDensity: return {0.0f, kLargestValue, false};
     case Range::PositiveLoad:
     case Range::PositiveValue: return {0.0f, kLargestValue, true};
+    case Range::MotionDamping: return {0.0f, kLargestMotionDamping, true};
     case Range::LineWeight: return {-kLargestLineWeight, kLargestLineWeight, false};
     case Range::Compliance: return {-kLargestSublineValue, kLargestSublineValue, false};
     case Range::TableCoefficient: return {-kLargestTableCoefficient, kLargestTableCoefficient, false};

@@ -56,6 +56,7 @@ enum class Range : std::int32_t {
   Value,                     // within kLargestValue either way
   NonNegativeValue,          // 0 up to kLargestValue
   PositiveValue,             // above 0 up to kLargestValue
+  MotionDamping,             // percent of critical, above 0 up to kLargestMotionDamping (heave, pitch, roll)
   Load,                      // kips or t, 0 up to kLargestValue
   PositiveLoad,              // kips or t, above 0 up to kLargestValue
   Strength,                  // kips or t, within kLargestValue either way (a breaking strength)

@@ -267,6 +267,140 @@ Finding hull_boxes() {
   return std::nullopt;
 }
 
+// ---- Bounds a vessel's own hull sets on its words, judged after the words'
+// ranges: each a word of a vessel whose motions the stages compute, bounded
+// by other words of its hull.
+
+// The judged vessel word WORD: its label, page and item.
+const VesselWord& vessel_word(float VesselBlock::*word) {
+  const std::span<const VesselWord> words = judged_vessel_words();
+  return *std::ranges::find(words, word, &VesselWord::word);
+}
+
+std::string case_length_unit() { return tpcm.NUNTS == kUnitsMetric ? " m" : " ft"; }
+
+// Word WORD of vessel V as a refusal names it beside the word refused:
+// "its waterline beam (page 2, item 9), 90 ft".
+std::string its(const RidingVessel& v, float VesselBlock::*word, std::string_view unit = "") {
+  const VesselWord& w = vessel_word(word);
+  return "its " + std::string(w.label) + " (" + page_item(page_number(w.page, v.role), w.item) + "), " +
+         value_text(v.block->*word) + std::string(unit.empty() ? case_length_unit() : unit);
+}
+
+// A word bounded by others of its hull: at most (Greatest), at least
+// (Least) or below (Below) the bound LIMIT gives, in magnitude where
+// MAGNITUDE; WHAT says what the bound is and why, after its figure.
+struct HullBound {
+  float VesselBlock::*word;
+  Bound bound;
+  bool magnitude;
+  bool (*read)(const VesselBlock&);
+  float (*limit)(const VesselBlock&);
+  std::string (*what)(const RidingVessel&);
+};
+
+bool holds(const HullBound& b, float x, float limit) {
+  const float y = b.magnitude ? std::fabs(x) : x;
+  if (b.bound == Bound::Least) return y >= limit;
+  if (b.bound == Bound::Below) return y < limit;
+  return y <= limit;
+}
+
+bool ship(const VesselBlock& v) { return v.VESTYP == kHullShip; }
+bool any_hull(const VesselBlock&) { return true; }
+bool keel(const VesselBlock& v) { return v.LKEEL != 0; }
+// The lower of a vessel's metacentres (a disc-shaped hull's are one: the
+// editor's checks hold its KMT to its KML).
+float lower_metacentre(const VesselBlock& v) { return std::min(v.VKMT, v.VKML); }
+// A ship's KMT at most its mean draft plus its waterline length times the
+// cube of its waterline beam over four times its displaced volume.
+float highest_kmt(const VesselBlock& v) {
+  const double volume = 1000.0 * static_cast<double>(v.DISPL) / static_cast<double>(tpcm.DWATR);
+  const double beam = v.BWL;
+  const double radius = static_cast<double>(v.LWL) * beam * beam * beam / (4.0 * volume);
+  return static_cast<float>(static_cast<double>(v.DRAFT) + radius);
+}
+float largest_extent(const VesselBlock& v) { return std::max({v.LWL, v.BWL, v.DRAFT}); }
+float least_yaw_gyradius(const VesselBlock& v) { return std::min(v.LWL, v.BWL) / kLeastYawGyradiusShare; }
+float beam(const VesselBlock& v) { return v.BWL; }
+
+std::string stable(const RidingVessel& v) {
+  const std::string restoring =
+      ": a vessel floats upright only with positive metacentric heights, from which the hull models take its roll "
+      "and pitch restoring, and their roots for its natural frequencies";
+  return its(v, &VesselBlock::VKMT) + ", or " + its(v, &VesselBlock::VKML) + ", whichever is lower" + restoring;
+}
+std::string waterplane_inertia(const RidingVessel& v) {
+  const std::string unit = case_length_unit();
+  return its(v, &VesselBlock::DRAFT) + ", plus " + its(v, &VesselBlock::LWL) + ", times the cube of " +
+         its(v, &VesselBlock::BWL) + ", over four times its displaced volume (the displacement over the water's "
+         "density), " + value_text(1000.0f * v.block->DISPL / tpcm.DWATR) + unit +
+         "^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam has more "
+         "moment of inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made "
+         "the hull model's equivalent box so much wider than long that its roll added mass turned negative";
+}
+std::string within_hull(const RidingVessel& v) {
+  return "the largest of " + its(v, &VesselBlock::LWL) + ", " + its(v, &VesselBlock::BWL) + ", and " +
+         its(v, &VesselBlock::DRAFT) +
+         ": a vessel's mass lies within its hull (a spar's pitch gyradius is about a third of its draft), and its "
+         "natural periods grow with the gyradius";
+}
+std::string across_waterline(const RidingVessel& v) {
+  return "a tenth of the smaller of " + its(v, &VesselBlock::LWL) + ", and " + its(v, &VesselBlock::BWL) +
+         ": a hull's mass spreads across its waterline (a disc's yaw gyradius is about a third of its diameter, a "
+         "ship's a quarter of its length), and its yaw motions grow as one over the gyradius squared";
+}
+std::string keel_width(const RidingVessel& v) {
+  return its(v, &VesselBlock::BWL) +
+         ": a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out from its hull by less, and "
+         "the hull models add roll inertia with the square of the width and roll damping with up to its fifth power";
+}
+std::string keel_distance(const RidingVessel& v) {
+  return "no farther either way than " + its(v, &VesselBlock::BWL) +
+         ": the keel's attach line lies on the hull, and the hull models add roll inertia with the square of the "
+         "distance";
+}
+
+// The hull models take the roots of the metacentric heights; a ship's
+// equivalent box, made from its KMT, KML and volume, has a negative roll
+// added mass when far wider than long; the natural periods grow with the
+// gyradii, the yaw motions as one over the yaw gyradius squared, the roll
+// inertia and damping with a bilge keel's size.
+constexpr HullBound kHullBounds[] = {
+    {&VesselBlock::VKG, Bound::Below, false, any_hull, lower_metacentre, stable},
+    {&VesselBlock::VKMT, Bound::Greatest, false, ship, highest_kmt, waterplane_inertia},
+    {&VesselBlock::PGYR, Bound::Greatest, false, any_hull, largest_extent, within_hull},
+    {&VesselBlock::RGYR, Bound::Greatest, false, any_hull, largest_extent, within_hull},
+    {&VesselBlock::YGYR, Bound::Greatest, false, any_hull, largest_extent, within_hull},
+    {&VesselBlock::YGYR, Bound::Least, false, any_hull, least_yaw_gyradius, across_waterline},
+    {&VesselBlock::RKEEL, Bound::Greatest, false, keel, beam, keel_width},
+    {&VesselBlock::DKEEL, Bound::Greatest, true, keel, beam, keel_distance},
+};
+
+Finding hull_bound(const RidingVessel& v, const HullBound& b) {
+  const VesselBlock& block = *v.block;
+  const float x = block.*b.word;
+  const float limit = b.limit(block);
+  if (!b.read(block) || holds(b, x, limit)) return std::nullopt;
+  const std::string bound =
+      bound_text(limit, b.bound, [&b, limit](float typed) { return holds(b, typed, limit); }, BoundDigits::Six);
+  std::string must = b.bound == Bound::Least ? "at least " : b.bound == Bound::Below ? "below " : "at most ";
+  if (b.magnitude) must = "from -" + bound + " to ";
+  must += bound + case_length_unit() + ", " + b.what(v);
+  const VesselWord& w = vessel_word(b.word);
+  return finding(judged(std::string("the ") + std::string(pages_of(v).name) + "'s " + std::string(w.label),
+                        page_item(page_number(w.page, v.role), w.item), value_text(x, ValueDigits::Exact), must));
+}
+
+Finding hull_bounds() {
+  for (const RidingVessel& v : riding_vessels()) {
+    for (const HullBound& b : kHullBounds) {
+      if (Finding f = hull_bound(v, b)) return f;
+    }
+  }
+  return std::nullopt;
+}
+
 // The current drag areas of a vessel whose wave drag takes the barge
 // current model's coefficients, the projected area over each nonzero area,
 // judged after the areas themselves: neither more than
@@ -597,6 +731,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   if (Finding f = judged_word_outside_range(t, plan)) return f;
   if (Finding f = waterplane_areas()) return f;
   if (Finding f = hull_boxes()) return f;
+  if (Finding f = hull_bounds()) return f;
   if (Finding f = current_area_ratios(plan)) return f;
   // The sublines' weights bound the line tables' smallest load.
   if (Finding f = subline_values(t)) return f;

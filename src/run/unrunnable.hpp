@@ -173,6 +173,17 @@ inline constexpr float kLargestArea = 99999.9f;
 // report's fields together, and smaller ones stopped the static
 // equilibrium; hulls present a few times more area beam-on than head-on.
 inline constexpr float kMostCurrentAreaRatio = 100.0f;
+// The yaw gyradius of a vessel whose motions the stages compute is at least
+// the smaller of its waterline length and beam over this: a hull's mass
+// spreads across its waterline, a ship's yaw gyradius is about a quarter of
+// its length and a solid disc's a third of its diameter. The yaw motions
+// grow as one over the gyradius squared: on the whole-run tow a gyradius of
+// 1 ft ran the barge's yaw RAOs into the fields before them, and 1E-08 ft
+// overflowed them, its wave drag no number. The rules of a vessel's other
+// words that its hull bounds (a metacentric height above 0, a KMT a water
+// plane can give, the gyradii within the hull, a bilge keel within the
+// waterline beam) are in run/unrunnable.cpp.
+inline constexpr float kLeastYawGyradiusShare = 10.0f;
 // The largest displaced volume of a hull (its displacement over the
 // water's weight density) over its mean draft times its water plane area,
 // which bounds the area from below: the ratio is 1 for a box and less for a
@@ -207,6 +218,12 @@ inline constexpr float kLeastBlockCoefficient = 0.05f;
 // area"), whose widest negative value is -999,999.99; the stages' largest
 // products of them (displacement times a squared gyradius) stay below 1e16.
 inline constexpr float kLargestValue = 999999.0f;
+// The largest heave, pitch and roll damping a user gives a vessel, percent
+// of critical, the same number in either unit system: the vessel reports
+// print it as the natural damping in F6.1 ("NATURAL HEAVE DAMPING"), whose
+// widest value is 9,999.9; 10,000 printed "******". A hull's own dampings
+// lie within some tens of percent.
+inline constexpr float kLargestMotionDamping = 9999.9f;
 // The largest magnitude of an applied force's component, kips (the user
 // forces, the positioning force); a metric case takes it converted (453.59
 // t), the same force: the lines carry it, and the hinge

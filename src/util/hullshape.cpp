@@ -15,6 +15,9 @@ namespace {
 // Above this many intervals the body is so eccentric that the coefficients
 // become doubtful, and the user is told so once.
 constexpr std::int32_t kWarnIntervals = 7500;
+// The end of the interval of integration, pi/2 rounded to 32 bits (above
+// pi/2: its tangent is negative).
+constexpr float kQuarterTurn = 1.5707964f;
 
 void write_many_intervals(std::int32_t NLOC, std::int32_t IOSCRN, std::int32_t ICYL) {
   if (ICYL != 0) {
@@ -99,7 +102,7 @@ void ELPCOF(const float& ABRAT2, const float& ACRAT2, const std::int32_t& NPOINT
 
   // Simpson's rule; the integrand is 1 at q = 0 and vanishes at pi/2, which
   // therefore adds nothing.
-  const float DQLOC = 1.5707964f / static_cast<float>(NLOC);
+  const float DQLOC = kQuarterTurn / static_cast<float>(NLOC);
   const auto integrand = [&](float q) { return MASMOM == 1 ? ARGMAS(q, ABRAT2, ACRAT2) : ARGMOM(q, ABRAT2, ACRAT2); };
   if (NLOC > kWarnIntervals) {
     ELPSCF = eccentric_simpson(integrand, NLOC, DQLOC);

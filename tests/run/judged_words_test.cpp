@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -485,6 +486,16 @@ const Judged kRows[] = {
        t.v1.WNDFAC = kNaN;
      },
      ""},
+    // The bounds a hull sets on its words hold for a vessel with motions:
+    // not for the barge a tug is moored to, nor for a bilge keel that is
+    // off.
+    {"AnchorBargeAboveItsMetacentres",
+     [](TPCM& t) {
+       t.v1.IANC = 1;
+       t.v1.VKG = 9899.9f;
+     },
+     ""},
+    {"BilgeKeelOffWiderThanTheBeam", [](TPCM& t) { t.v2.RKEEL = 9999.9f; }, ""},
     // The optional terms of the loads: the yaw table (the first block's
     // words, whichever vessel's moment reads them) and its rows, the line
     // tables' count.
@@ -842,12 +853,35 @@ const Judged kRows[] = {
      },
      "The case has fatal warnings and cannot be run; the first: Nonpositive user-specified damping coefficient. The "
      "tug's user-specified heave damping (page 11, item 2) is 0; it must be positive."},
+    // The user's heave, pitch and roll dampings print in F6.1 as the
+    // natural dampings of the vessel reports.
     {"TugsHeaveDampingHuge",
      [](TPCM& t) {
        t.v2.LHVDMP = 1;
        t.v2.HVDAMP = 1e7f;
      },
-     "The tug's heave damping (page 11, item 2) is 1E+07; it must be a positive number up to 999,999."},
+     "The tug's heave damping (page 11, item 2) is 1E+07; it must be a positive number up to 9,999.9."},
+    {"BargesPitchDampingJustBeyondItsBound",
+     [](TPCM& t) {
+       t.v1.LPTDMP = 1;
+       t.v1.PTDAMP = 10000.0f;
+     },
+     "The barge's pitch damping (page 4, item 4) is 10000; it must be a positive number up to 9,999.9."},
+    {"MetricTugsRollDampingJustBeyondItsBound",
+     [](TPCM& t) {
+       metric_tow(t);
+       t.v2.LRLDMP = 1;
+       t.v2.RLDAMP = 10000.0f;
+     },
+     "The tug's roll damping (page 11, item 6) is 10000; it must be a positive number up to 9,999.9."},
+    {"DampingsAtTheirBounds",
+     [](TPCM& t) {
+       for (VesselBlock* v : {&t.v1, &t.v2}) {
+         v->LHVDMP = v->LPTDMP = v->LRLDMP = 1;
+         v->HVDAMP = v->PTDAMP = v->RLDAMP = 9999.9f;
+       }
+     },
+     ""},
     // A sea's height where the sea is on: positive in the checks and the
     // judge; the export prints one of a sea that is off, of no sign.
     {"SeaHeightNegative",
@@ -1141,7 +1175,15 @@ TEST(JudgedWordRefusal, ComputedBoundsAreTakenWhenTyped) {
          t.SWELPD = 10.0f;
        },
        [](TPCM& t) { return &t.SWELPD; }, 25.0f, R"(at least (\S+) and below (\S+) s)", true, "The swell period"},
-      {"waterline proportions", [](TPCM& t) { t.v1.BWL = 1.0f; }, [](TPCM& t) { return &t.v1.LWL; }, 3000.0f,
+      // A barge a foot wide, whose KMT its beam then bounds by its draft,
+      // its VKG below that.
+      {"waterline proportions",
+       [](TPCM& t) {
+         t.v1.BWL = 1.0f;
+         t.v1.VKMT = t.v1.DRAFT;
+         t.v1.VKG = 0.5f * t.v1.DRAFT;
+       },
+       [](TPCM& t) { return &t.v1.LWL; }, 3000.0f,
        R"(()more than (\S+) times)", false, "The barge's waterline length and beam"},
       {"storm duration", [](TPCM&) {}, [](TPCM& t) { return &t.DURATN; }, 100.0f,
        R"(at least (\S+) and below (\S+) hours)", true, "The storm duration"},
@@ -1545,6 +1587,121 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
     EXPECT_EQ(cause_of_tpcm(), "") << *r.word(tpcm);
     *r.word(tpcm) = r.below;
     EXPECT_EQ(cause_of_tpcm(), r.metric);
+  }
+}
+
+// A vessel's words that its hull bounds (src/run/unrunnable.cpp), for each
+// vessel whose motions the stages compute: the refusal names the word, its
+// value, the bound and the words that set it, with their pages and items
+// and values, and the rule. The bound it states is taken when typed, and one
+// unit of its last digit beyond it is refused (for "below" the figure
+// itself), in the case's units in either unit system: each rule compares
+// lengths of one hull, which the editor's conversion keeps. On the valid
+// tow: the barge's KMT of 50 ft bounds its VKG; the tug's KMT is at most its
+// 14-ft draft plus 120 x 36^3 / (4 x 32,812.5) = 42.6569 ft; a gyradius at
+// most the longest of a waterline's length, beam and draft (the tug's 120
+// ft); a yaw gyradius at least a tenth of the shorter of its length and
+// beam (the barge's 9 ft); a bilge keel's width and distance from the
+// centreline within the beam (the barge's 90 ft, the tug's 36 ft).
+TEST(JudgedWordRefusal, BoundsTheHullSets) {
+  struct Row {
+    const char* name;
+    void (*on)(TPCM&);      // brings the rule in
+    float* (*word)(TPCM&);  // the word
+    float refused;          // a value the rule refuses
+    const char* refusal;    // its refusal, English
+  };
+  const std::string stable =
+      ": a vessel floats upright only with positive metacentric heights, from which the hull models take its roll and "
+      "pitch restoring, and their roots for its natural frequencies.";
+  const std::string within_hull =
+      ": a vessel's mass lies within its hull (a spar's pitch gyradius is about a third of its draft), and its natural "
+      "periods grow with the gyradius.";
+  const std::string vkg = "The barge's VKG (page 2, item 5) is 60; it must be below 50 ft, its KMT (page 2, item 2), "
+                          "50 ft, or its KML (page 2, item 3), 470 ft, whichever is lower" + stable;
+  const std::string kmt =
+      "The tug's KMT (page 9, item 2) is 100; it must be at most 56.6569 ft, its mean draft (page 9, item 10), 14 ft, "
+      "plus its waterline length (page 9, item 8), 120 ft, times the cube of its waterline beam (page 9, item 9), 36 "
+      "ft, over four times its displaced volume (the displacement over the water's density), 32812.5 ft^3: its centre "
+      "of buoyancy lies below the waterline, and no water plane within its length and beam has more moment of inertia "
+      "about its centreline than their rectangle's area all at its sides; a far higher KMT made the hull model's "
+      "equivalent box so much wider than long that its roll added mass turned negative.";
+  const std::string roll = "The tug's roll gyradius (page 10, item 2) is 9999.9; it must be at most 120 ft, the "
+                           "largest of its waterline length (page 9, item 8), 120 ft, its waterline beam (page 9, item "
+                           "9), 36 ft, and its mean draft (page 9, item 10), 14 ft" + within_hull;
+  const std::string pitch = "The barge's pitch gyradius (page 3, item 1) is 301; it must be at most 300 ft, the "
+                            "largest of its waterline length (page 2, item 8), 300 ft, its waterline beam (page 2, "
+                            "item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft" + within_hull;
+  const std::string yaw =
+      "The barge's yaw gyradius (page 3, item 3) is 1E-08; it must be at least 9 ft, a tenth of the smaller of its "
+      "waterline length (page 2, item 8), 300 ft, and its waterline beam (page 2, item 9), 90 ft: a hull's mass "
+      "spreads across its waterline (a disc's yaw gyradius is about a third of its diameter, a ship's a quarter of its "
+      "length), and its yaw motions grow as one over the gyradius squared.";
+  const std::string width =
+      "The tug's bilge keel width (page 10, item 7) is 9999.9; it must be at most 36 ft, its waterline beam (page 9, "
+      "item 9), 36 ft: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out from its hull by "
+      "less, and the hull models add roll inertia with the square of the width and roll damping with up to its fifth "
+      "power.";
+  const std::string distance =
+      "The barge's bilge keel distance from the centreline (page 3, item 8) is -9999.9; it must be from -90 to 90 ft, "
+      "no farther either way than its waterline beam (page 2, item 9), 90 ft: the keel's attach line lies on the "
+      "hull, and the hull models add roll inertia with the square of the distance.";
+  static const auto keels = [](TPCM& t) {
+    for (VesselBlock* v : {&t.v1, &t.v2}) {
+      v->LKEEL = 1;
+      v->TKEEL = 0.5f * v->LWL;
+      v->RKEEL = 0.02f * v->BWL;
+      v->DKEEL = 0.4f * v->BWL;
+    }
+  };
+  const Row rows[] = {
+      {"VKG", [](TPCM&) {}, [](TPCM& t) { return &t.v1.VKG; }, 60.0f, vkg.c_str()},
+      {"KMT", [](TPCM&) {}, [](TPCM& t) { return &t.v2.VKMT; }, 100.0f, kmt.c_str()},
+      {"roll gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v2.RGYR; }, 9999.9f, roll.c_str()},
+      {"pitch gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.PGYR; }, 301.0f, pitch.c_str()},
+      {"yaw gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.YGYR; }, 1e-8f, yaw.c_str()},
+      {"bilge keel width", keels, [](TPCM& t) { return &t.v2.RKEEL; }, 9999.9f, width.c_str()},
+      {"bilge keel distance", keels, [](TPCM& t) { return &t.v1.DKEEL; }, -9999.9f, distance.c_str()},
+  };
+  const std::regex stated(R"(it must be (at most|at least|below|from -\S+ to) (\S+) (?:ft|m),)");
+  testing::ConsoleSession session;
+  for (const Row& r : rows) {
+    for (const bool metric : {false, true}) {
+      SCOPED_TRACE(std::string(r.name) + (metric ? " (metric)" : " (English)"));
+      testing::new_case();
+      testing::valid_tow();
+      r.on(tpcm);
+      if (metric) {
+        ASSERT_TRUE(convert_case_units());
+      }
+      ASSERT_EQ(cause_of_tpcm(), "");
+      *r.word(tpcm) = r.refused;
+      const std::string cause = cause_of_tpcm();
+      if (!metric) {
+        EXPECT_EQ(cause, r.refusal);
+      }
+      const std::string start(r.refusal, std::strstr(r.refusal, " is "));
+      EXPECT_TRUE(cause.starts_with(start)) << cause;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(cause, m, stated)) << cause;
+      const std::string how = m[1].str(), bound = m[2].str();
+      const auto taken = [&](float x) {
+        *r.word(tpcm) = x;
+        return cause_of_tpcm() == "";
+      };
+      if (how == "below") {
+        EXPECT_FALSE(taken(typed(bound))) << cause;
+        EXPECT_TRUE(taken(std::nextafter(typed(bound), 0.0f))) << cause;
+        continue;
+      }
+      const double outward = how == "at least" ? -1.0 : 1.0;
+      EXPECT_TRUE(taken(typed(bound))) << cause;
+      EXPECT_FALSE(taken(beyond(bound, outward))) << cause;
+      if (how.starts_with("from")) {
+        EXPECT_TRUE(taken(-typed(bound))) << cause;
+        EXPECT_FALSE(taken(-beyond(bound, outward))) << cause;
+      }
+    }
   }
 }
 
@@ -2404,6 +2561,217 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
     EXPECT_EQ(out.error, r.error);
     if (r.status != 0) continue;
     EXPECT_NE(testing::file_text(session, "LOWOUT.ktxt"), "");
+    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+  }
+}
+
+// The whole-run tows at the bounds a vessel's hull sets on its words and at
+// the bounds of the user's dampings, in the case as saved and in the case
+// the editor converts to metric units (the stated bounds in metres, read
+// from the refusals: the barge's KMT 167.139 ft is 50.944 m, the tug's
+// 56.6569 ft 17.269 m), on the tow and on the tug moored alone: each run
+// completes with no field of its files that holds no answer. The heave,
+// pitch and roll dampings print in F6.1, 9,999.9 at most; the low-frequency
+// dampings in F10.2 (999,999). Beyond them the case is refused, where it
+// once ran into a non-number (the barge's VKG of 9,899.9 ft, its yaw
+// gyradius of 1E-08 ft, the tug's metric KMT of 9,899.9 m) or a field no
+// report prints (the tug's metric roll gyradius of 9,999.9 m, a bilge keel
+// of 9,999.9 ft, a heave damping of 10,000 %). The barge's KML of 9,899.9
+// m gave non-numbers too, from the integration of the added mass of a box
+// of some 40,000 intervals: it runs whole. Displacements of a hundredth and
+// a ten-thousandth of a kip did as well; they fill no hull's box and are
+// refused.
+TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    int status;
+    std::string error;  // standard error without "harlox: " and the line end; "" when the run completes
+  };
+  static const auto gyradii = [](VesselBlock& v, float g) { v.PGYR = v.RGYR = v.YGYR = g; };
+  static const auto keels = [](VesselBlock& v, float side) {
+    v.LKEEL = 1;
+    v.TKEEL = v.LWL;
+    v.RKEEL = v.BWL;
+    v.DKEEL = side * v.BWL;
+  };
+  static const auto dampings = [](VesselBlock& v) {
+    v.LHVDMP = v.LPTDMP = v.LRLDMP = 1;
+    v.HVDAMP = v.PTDAMP = v.RLDAMP = 9999.9f;
+  };
+  static const auto low_frequency_dampings = [](VesselBlock& v) {
+    v.LSGLFD = v.LSWLFD = v.LYWLFD = 1;
+    v.SGLFDP = v.SWLFDP = v.YWLFDP = 999999.0f;
+  };
+  const Row rows[] = {
+      {"KmtsAtTheirBounds",
+       [](TPCM& t) {
+         t.v1.VKMT = 167.139f;
+         t.v2.VKMT = 56.6569f;
+       },
+       0, ""},
+      {"MetricKmtsAtTheirBounds",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v1.VKMT = 50.944f;
+         t.v2.VKMT = 17.269f;
+       },
+       0, ""},
+      {"GyradiiAtTheLongestDimension",
+       [](TPCM& t) {
+         gyradii(t.v1, 300.0f);
+         gyradii(t.v2, 120.0f);
+       },
+       0, ""},
+      {"MetricGyradiiAtTheLongestDimension",
+       [](TPCM& t) {
+         metric_tow(t);
+         gyradii(t.v1, 91.44f);
+         gyradii(t.v2, 36.576f);
+       },
+       0, ""},
+      {"TugMooredAloneGyradiiAtItsLongestDimension",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         gyradii(t.v2, 120.0f);
+       },
+       0, ""},
+      {"YawGyradiiAtTheirLeast",
+       [](TPCM& t) {
+         t.v1.YGYR = 9.0f;
+         t.v2.YGYR = 3.6f;
+       },
+       0, ""},
+      {"MetricYawGyradiiAtTheirLeast",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v1.YGYR = 2.7432f;
+         t.v2.YGYR = 1.09728f;
+       },
+       0, ""},
+      {"BilgeKeelsAsWideAndFarOutAsTheBeam",
+       [](TPCM& t) {
+         keels(t.v1, 1.0f);
+         keels(t.v2, -1.0f);
+       },
+       0, ""},
+      {"MetricBilgeKeelsAsWideAndFarOutAsTheBeam",
+       [](TPCM& t) {
+         metric_tow(t);
+         keels(t.v1, -1.0f);
+         keels(t.v2, 1.0f);
+       },
+       0, ""},
+      {"DampingsAtTheirBounds",
+       [](TPCM& t) {
+         dampings(t.v1);
+         dampings(t.v2);
+         low_frequency_dampings(t.v1);
+       },
+       0, ""},
+      {"MetricDampingsAtTheirBounds",
+       [](TPCM& t) {
+         metric_tow(t);
+         dampings(t.v1);
+         dampings(t.v2);
+         low_frequency_dampings(t.v1);
+       },
+       0, ""},
+      {"TugMooredAloneDampingsAtTheirBounds",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         dampings(t.v2);
+         low_frequency_dampings(t.v1);
+       },
+       0, ""},
+      {"MetricBargeKmlNearTheLargestHullDimension",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v1.VKML = 9899.9f;
+       },
+       0, ""},
+      {"DisplacementsOfAHundredthKipFillNoBox",
+       [](TPCM& t) {
+         t.v1.DISPL = 0.01f;
+         t.v2.DISPL = 0.01f;
+       },
+       kExitCaseNotRun,
+       "The barge's waterline length and beam and its mean draft (page 2, items 8, 9 and 10) are 300, 90 and 15 ft, a "
+       "box of 405000 ft^3, of which its displaced volume (its displacement (page 2, item 1) over the water's density), "
+       "0.15625 ft^3, fills 3.85802E-07; it must fill at least 0.05, as the hull models take the added masses and the "
+       "drag of its hull from the box's sides."},
+      {"MetricDisplacementsOfATenThousandthTonneFillNoBox",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v1.DISPL = 1e-4f;
+         t.v2.DISPL = 1e-4f;
+       },
+       kExitCaseNotRun,
+       "The barge's waterline length and beam and its mean draft (page 2, items 8, 9 and 10) are 91.44, 27.432001 and "
+       "4.572 m, a box of 11468.3 m^3, of which its displaced volume (its displacement (page 2, item 1) over the "
+       "water's density), 0.0000975437 m^3, fills 8.50549E-09; it must fill at least 0.05, as the hull models take the "
+       "added masses and the drag of its hull from the box's sides."},
+      {"BargeAboveItsMetacentre", [](TPCM& t) { t.v1.VKG = 9899.9f; }, kExitCaseNotRun,
+       "The barge's VKG (page 2, item 5) is 9899.9; it must be below 50 ft, its KMT (page 2, item 2), 50 ft, or its "
+       "KML (page 2, item 3), 470 ft, whichever is lower: a vessel floats upright only with positive metacentric "
+       "heights, from which the hull models take its roll and pitch restoring, and their roots for its natural "
+       "frequencies."},
+      {"MetricTugsKmtBeyondItsWaterline",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v2.VKMT = 9899.9f;
+       },
+       kExitCaseNotRun,
+       "The tug's KMT (page 9, item 2) is 9899.9; it must be at most 17.269 m, its mean draft (page 9, item 10), "
+       "4.2672 m, plus its waterline length (page 9, item 8), 36.576 m, times the cube of its waterline beam (page 9, "
+       "item 9), 10.9728 m, over four times its displaced volume (the displacement over the water's density), "
+       "929.147 m^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam "
+       "has more moment of inertia about its centreline than their rectangle's area all at its sides; a far higher "
+       "KMT made the hull model's equivalent box so much wider than long that its roll added mass turned negative."},
+      {"MetricTugMooredAloneRollGyradiusBeyondItsHull",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         metric_tow(t);
+         t.v2.RGYR = 9999.9f;
+       },
+       kExitCaseNotRun,
+       "The tug's roll gyradius (page 10, item 2) is 9999.9; it must be at most 36.576 m, the largest of its waterline "
+       "length (page 9, item 8), 36.576 m, its waterline beam (page 9, item 9), 10.9728 m, and its mean draft (page 9, "
+       "item 10), 4.2672 m: a vessel's mass lies within its hull (a spar's pitch gyradius is about a third of its "
+       "draft), and its natural periods grow with the gyradius."},
+      {"BargesYawGyradiusOfAHundredMillionthFoot", [](TPCM& t) { t.v1.YGYR = 1e-8f; }, kExitCaseNotRun,
+       "The barge's yaw gyradius (page 3, item 3) is 1E-08; it must be at least 9 ft, a tenth of the smaller of its "
+       "waterline length (page 2, item 8), 300 ft, and its waterline beam (page 2, item 9), 90 ft: a hull's mass "
+       "spreads across its waterline (a disc's yaw gyradius is about a third of its diameter, a ship's a quarter of "
+       "its length), and its yaw motions grow as one over the gyradius squared."},
+      {"BargesBilgeKeelWiderThanItsBeam",
+       [](TPCM& t) {
+         keels(t.v1, 0.5f);
+         t.v1.RKEEL = 9999.9f;
+       },
+       kExitCaseNotRun,
+       "The barge's bilge keel width (page 3, item 7) is 9999.9; it must be at most 90 ft, its waterline beam (page 2, "
+       "item 9), 90 ft: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out from its hull by "
+       "less, and the hull models add roll inertia with the square of the width and roll damping with up to its fifth "
+       "power."},
+      {"MetricHeaveDampingBeyondItsField",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v1.LHVDMP = 1;
+         t.v1.HVDAMP = 10000.0f;
+       },
+       kExitCaseNotRun,
+       "The barge's heave damping (page 4, item 2) is 10000; it must be a positive number up to 9,999.9."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change);
+    EXPECT_EQ(out.status, r.status) << out.error;
+    EXPECT_EQ(out.error, r.error.empty() ? "" : "harlox: " + r.error + "\n");
+    if (r.status != 0) continue;
+    EXPECT_NE(testing::file_text(session, "RANOUT.ktxt"), "");
     EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
   }
 }

@@ -309,6 +309,8 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::Compliance, "A subline's compliance coefficients"),
       range_row(Range::Value, "Other values the reports print", {value_field, widest_number(10, 2, true)}),
       range_row(Range::NonNegativeValue, "Dampings and coefficients"),
+      range_row(Range::MotionDamping, "A vessel's heave, pitch and roll dampings",
+                {field_sets(6, 1, high(Range::MotionDamping), 0.1f)}),
       range_row(Range::PositiveValue, "The user's dampings"),
       range_row(Range::Moment, "Moments"),
       range_row(Range::AppliedForce, "An applied force's components",
@@ -366,6 +368,17 @@ std::vector<TiedRow> tied_rows() {
   const std::string reach = "up to " + number_text(kFarthestPointInLengths);
   rows.push_back({"A towpoint's or motion-report point's coordinates", std::nullopt, reach, reach,
                   {field_keeps_blank(7, 3, 99.999f, 0.001f), widest_number(6, 3, false)}});
+  // The bounds a vessel's hull sets on its words (src/run/unrunnable.cpp):
+  // metacentric heights above 0, a KMT, the gyradii and a bilge keel within
+  // ratios of 1 to the hull's dimensions, a yaw gyradius at least a tenth of
+  // them.
+  const std::string ratio = "up to " + number_text(1.0f);
+  rows.push_back({"A vessel's metacentric heights", std::nullopt, "above 0", "above 0", {}});
+  rows.push_back({"A ship's KMT less its mean draft", std::nullopt, ratio, ratio, {}});
+  rows.push_back({"A vessel's gyradii over the largest", std::nullopt, ratio, ratio, {}});
+  const std::string yaw = "at least " + value_text(1.0f / kLeastYawGyradiusShare);
+  rows.push_back({"A vessel's yaw gyradius over the smaller", std::nullopt, yaw, yaw, {}});
+  rows.push_back({"A bilge keel's width", std::nullopt, ratio, ratio, {}});
   const std::string periods = "up to " + std::to_string(tpcm.T.size());
   rows.push_back({"The number of wave periods", std::nullopt, periods, periods, {}});
   return rows;

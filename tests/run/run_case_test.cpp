@@ -138,18 +138,20 @@ TEST(ValidTow, TowlineTableIsTheElasticCatenary) {
 
 // ---- Interactive runs.
 
-// One plain warning (the tug's GM is zero) must be confirmed: "A" ends the
+// One plain warning (the tug moves a hundredth of a foot per second faster
+// than the barge; a tug of no metacentric height, which the editor's checks
+// also only warn of, is refused by the run) must be confirmed: "A" ends the
 // run as the user's choice, with no stage run; RETURN goes on, and RETURN
 // again at the calm tow's infinite sway period takes the run through the
 // low-frequency stage, whose sway record then holds a zero frequency and
 // period (no infinity), to the line dynamics, where the calm tow's towline
 // carries no load: its message is confirmed and the run stops.
 TEST(Interactive, PlainWarningAbortedOrConfirmed) {
-  const auto zero_gm = [](TPCM& t) { t.BVKMT() = t.BVKG(); };
-  const std::string warning = "\n ++> Warning: A vessel GM is zero.\n";
+  const auto unequal_speeds = [](TPCM& t) { t.v2.VFWD = 0.01f; };
+  const std::string warning = "\n ++> Warning: Unequal buoy/tug, tanker/barge speed values.\n";
   {
     testing::ConsoleSession session({"A"});
-    write_valid_tow(zero_gm);
+    write_valid_tow(unequal_speeds);
     const testing::RunOutcome out = testing::run_harlox(session, {});
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.error, "");
@@ -163,7 +165,7 @@ TEST(Interactive, PlainWarningAbortedOrConfirmed) {
     // The third answer takes the line-table warning of the excursion stage,
     // the fourth the line dynamics' message.
     testing::ConsoleSession session({"", "", "", ""});
-    write_valid_tow(zero_gm);
+    write_valid_tow(unequal_speeds);
     const testing::RunOutcome out = testing::run_harlox(session, {});
     EXPECT_EQ(out.status, 1);
     EXPECT_EQ(session.keys_left(), 0u);

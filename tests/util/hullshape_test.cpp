@@ -170,6 +170,32 @@ TEST(Ellipsoid, EccentricBodiesKeepTheirIntegral) {
   }
 }
 
+// Bodies slender enough to take some 20,000 intervals or more: the sum of
+// the 32-bit steps runs past pi/2 within the last intervals (at 40,000 by
+// some 1.7e-4 rad), where the tangent is negative and the integrand no
+// number. The routine ends the sum at pi/2, where the integrand vanishes,
+// and keeps the exact Simpson sum at exact abscissae (computed in double in
+// Python) within the drift the 32-bit steps give. The first body is the
+// equivalent box of the whole-run barge with a KML of 9,899.9 m, whose
+// added mass once took a hull's wave drag to no number.
+TEST(Ellipsoid, StepsThatRunPastTheEndOfTheInterval) {
+  struct Case {
+    float abrat2, acrat2;
+    double simpson;  // on the routine's count: 39,700, 24,000 and 40,000
+  };
+  const Case cases[] = {
+      {19850.0f, 683.0f, 0.001892078748249244},
+      {12000.0f, 12000.0f, 0.0007321910754784306},
+      {20000.0f, 1.0f, 0.01100814292590012},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.abrat2 << " " << c.acrat2);
+    const float e = integral(c.abrat2, c.acrat2, 0, 1);
+    EXPECT_NEAR(e, c.simpson, 1e-3 * c.simpson);
+    EXPECT_TRUE(std::isfinite(COFCLC(1, e, c.abrat2, c.acrat2)));
+  }
+}
+
 // The bits of a result, so that two results that are no number compare.
 std::uint32_t bits_of(float x) {
   std::uint32_t b = 0;
