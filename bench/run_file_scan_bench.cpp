@@ -5,7 +5,7 @@
 // them, per byte, and the whole check of a folder of such files written
 // through the units (each file mapped and read once). The check allocates
 // nothing per line: the counter "allocs" stays at the few of the check's own
-// set-up (the case's words, the reused buffer).
+// set-up (the reused buffer).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

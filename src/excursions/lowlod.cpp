@@ -149,10 +149,14 @@ void write_scaled(const FArray<float, 13>& sig, float factor) {
 
 void write_ident(const FArray<std::int32_t, 20>& ident) {
   // 18 words of 4 characters after one blank.
+  constexpr std::size_t kIdentColumn = 1, kIdentBytes = 72;
   std::string line(" ");
   const char* bytes = reinterpret_cast<const char*>(ident.data());
-  line.append(bytes, 72);
+  line.append(bytes, kIdentBytes);
   write_text(kEnvelopeUnit, line);
+  // The case's identification line as typed: no field of the run's check
+  // (util/file_scan.hpp).
+  platform::units().note_case_text(kEnvelopeUnit, kIdentColumn, kIdentBytes);
 }
 
 }  // namespace

@@ -268,6 +268,11 @@ void write_page_head(const SectionLabels& s, const CaseLabels& c, const float* R
     const std::string letter(1, static_cast<char>('A' + ITYP - 1));
     const std::string comp = ITYP >= 1 ? std::string(t.SCOMP()(1, ITYP).view()) : fit("", 8);
     write_fmt(u, fmt::runtime(layout), ILIN, letter, t.NTYP, NELEMQ, comp);
+    // The name as typed, at the end of the last line: no field of the run's
+    // check (util/file_scan.hpp).
+    constexpr std::string_view kCompositionCaption = "Composition of first subline: ";
+    const auto column = static_cast<std::size_t>(ILINQ + 21) + kCompositionCaption.size();
+    if (ITYP >= 1) platform::units().note_case_text(u, column, comp.size());
   }
 }
 

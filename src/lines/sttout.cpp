@@ -41,6 +41,8 @@ constexpr std::int32_t kDensityCaption = 11;
 constexpr std::int32_t kSpeedCaption = 14;
 // Submerged weights are printed in pounds or kilograms-force per length.
 constexpr float kPerThousand = 1000.0f;
+// The subline table's name field (its A8 after "(1X,I2,2X,"), from column 0.
+constexpr std::size_t kNameColumn = 5, kNameWidth = 8;
 
 // End labels of the report, by product.
 struct EndLabels {
@@ -139,6 +141,8 @@ struct Report {
         write_fmt(u, "(1X,I2,2X,A8,1X,F8.2,F8.2,F10.2,2X,3E12.3)", i, name, tpcm.SLEN(i, t), tpcm.DIAM(i, t),
                   weight, tpcm.ALPHA(1, i, t), tpcm.ALPHA(2, i, t), tpcm.ALPHA(3, i, t));
       }
+      // The name as typed: no field of the run's check (util/file_scan.hpp).
+      platform::units().note_case_text(u, kNameColumn, kNameWidth);
     }
   }
 

@@ -18,6 +18,7 @@ constexpr std::array kGlobals{
     // by the next one.
     GlobalState{"harlox::platform::units()::u", close_all_units},
     GlobalState{"harlox::platform::(anonymous namespace)::written()::names", platform::forget_written_files},
+    GlobalState{"harlox::platform::(anonymous namespace)::case_text()::places", platform::forget_case_text_places},
     GlobalState{"harlox::platform::(anonymous namespace)::silent()::s", interactive_run},
     GlobalState{"harlox::platform::(anonymous namespace)::file_fault()::f", platform::reset_stop_state},
     GlobalState{"harlox::platform::(anonymous namespace)::error_line_name()::name", platform::reset_stop_state},

@@ -28,6 +28,29 @@ struct MemoryStream {
   std::size_t pos = 0;           // the stream's position in the contents
 };
 
+namespace {
+
+// The places of the case's own text (see case_text_places).
+std::vector<CaseTextPlace>& case_text() {
+  static std::vector<CaseTextPlace> places;
+  return places;
+}
+
+bool has_case_text(const std::string& path) {
+  const std::vector<CaseTextPlace>& places = case_text();
+  return std::any_of(places.begin(), places.end(), [&path](const CaseTextPlace& p) { return p.path == path; });
+}
+
+// Drops the places of `path` whose bytes are written again from `at` on.
+void forget_case_text_from(const std::string& path, std::int64_t at) {
+  std::erase_if(case_text(), [&](const CaseTextPlace& p) { return p.path == path && p.end > at; });
+}
+
+// Drops every place of `path`: the file is gone, or replaced whole.
+void forget_case_text(const std::string& path) { forget_case_text_from(path, 0); }
+
+}  // namespace
+
 // A file held in memory.
 struct Units::HeldFile {
   std::string bytes;       // the file's contents
@@ -50,6 +73,8 @@ struct Units::File {
   bool read_only = false;
   bool listed = false;     // entered among the written files (see written_files)
   std::int64_t records = 0;  // formatted records read since the open or the last rewind
+  bool record_last = false;  // the last transfer wrote a formatted record (see note_case_text)
+  std::size_t record_size = 0;  // that record's bytes so far, without its end
   // The system's error code of the first write, flush or cut of the file
   // that failed (a full disk), 0 for none. A stream loses the data of a
   // failed flush and may flush the rest without error, so the close reports
@@ -93,6 +118,14 @@ struct Units::File {
     }
     std::fseek(fp, pos, SEEK_SET);
     return 0;
+  }
+  // Before the first write after the file was positioned (writing after
+  // switch_to_write): the bytes from here on are written again, and the file
+  // is cut after them, so the case's text placed there is no longer there.
+  void rewrite_case_text() {
+    if (wrote || !has_case_text(path)) return;
+    const long pos = std::ftell(fp);
+    forget_case_text_from(path, pos < 0 ? 0 : pos);
   }
   // Writes `n` bytes at the current position, keeping the error of a
   // failed write (the stream's flush of its buffer fails inside a later
@@ -254,6 +287,18 @@ void note_written(const std::string& path) {
 }
 
 void forget_written(const std::string& path) { std::erase(written(), path); }
+
+// `bytes` as the new file `path` (see write_whole_file), entered among the
+// written files; the places of the case's text in it are the caller's.
+int write_file_bytes(const std::string& path, std::string_view bytes) {
+  std::FILE* fp = nullptr;
+  int rc = create_replacing(path, fp);
+  if (rc != 0) return rc;
+  note_written(path);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), fp) != bytes.size()) rc = errno ? errno : EIO;
+  if (std::fclose(fp) != 0 && rc == 0) rc = errno ? errno : EIO;
+  return rc;
+}
 
 ssize_t memory_read(void* cookie, char* buf, std::size_t n) {
   auto* m = static_cast<MemoryStream*>(cookie);
@@ -459,7 +504,8 @@ void Units::write_unheld(std::vector<Unwritten>& unwritten) {
     if (!h.changed) {
       // Nothing for the disk.
     } else if (h.exists) {
-      rc = write_whole_file(it->first, h.bytes);
+      // The held bytes, with the places of the case's text in them.
+      rc = write_file_bytes(it->first, h.bytes);
     } else if (std::remove(it->first.c_str()) != 0 && errno != ENOENT) {
       rc = errno ? errno : EIO;
     }
@@ -506,6 +552,7 @@ int Units::close(int unit, bool keep) {
   files_.erase(unit);
   if (keep) return rc;
   forget_written(path);
+  forget_case_text(path);
   if (held != nullptr) {
     held->exists = false;
     held->bytes.clear();
@@ -546,6 +593,7 @@ int Units::rewind(int unit) {
   }
   f->writing = false;
   f->records = 0;
+  f->record_last = false;
   if (std::fseek(f->fp, 0, SEEK_SET) != 0 && rc == 0) rc = errno ? errno : EIO;
   return rc;
 }
@@ -579,6 +627,10 @@ void Units::write_record(int unit, std::string_view text, bool advance) {
     f->listed = true;
   }
   f->switch_to_write();
+  f->rewrite_case_text();
+  if (!f->line_open) f->record_size = 0;
+  f->record_size += text.size();
+  f->record_last = true;
   // A failed write is kept for the close to report (see File::error).
   if (f->put(text.data(), text.size()) == 0 && advance) f->put("\n", 1);
   f->wrote = true;
@@ -597,6 +649,7 @@ IoResult Units::read_record(int unit, std::string& line) {
   }
   File* f = file(unit);
   if (f == nullptr) internal_error("read from unit " + std::to_string(unit) + ", which is not connected");
+  f->record_last = false;
   if (f->switch_to_read() != 0) return IoResult::Error;
   f->line_open = false;
   int ch = 0;
@@ -634,6 +687,8 @@ int Units::write_bytes(int unit, const void* data, std::size_t n) {
     f->listed = true;
   }
   f->switch_to_write();
+  f->rewrite_case_text();
+  f->record_last = false;
   f->wrote = true;
   return f->put(data, n);
 }
@@ -643,6 +698,7 @@ IoResult Units::read_bytes(int unit, void* data, std::size_t n, std::size_t* got
   File* f = file(unit);
   if (f == nullptr) internal_error("read from unit " + std::to_string(unit) + ", which is not connected");
   if (got) *got = 0;
+  f->record_last = false;
   if (f->switch_to_read() != 0) return IoResult::Error;
   std::size_t r = std::fread(data, 1, n, f->fp);
   if (got) *got = r;
@@ -671,6 +727,22 @@ int Units::sync(int unit) {
   if (f->held != nullptr) return 0;
   if (::fsync(::fileno(f->fp)) != 0) return f->failed(errno ? errno : EIO);
   return 0;
+}
+
+void Units::note_case_text(int unit, std::size_t column, std::size_t width) {
+  File* f = file(unit);
+  if (f == nullptr || !f->record_last) return;
+  const long pos = std::ftell(f->fp);
+  // The record ends before its line end, or at the position while it is
+  // still open.
+  const std::int64_t record_end = pos - (f->line_open ? 0 : 1);
+  const std::int64_t record_begin = record_end - static_cast<std::int64_t>(f->record_size);
+  if (pos < 0 || record_begin < 0) return;
+  const std::size_t first = std::min(column, f->record_size);
+  const std::size_t last = std::min(column + width, f->record_size);
+  if (first == last) return;
+  case_text().push_back({f->path, record_begin + static_cast<std::int64_t>(first),
+                         record_begin + static_cast<std::int64_t>(last)});
 }
 
 void Units::flush_all() {
@@ -712,6 +784,10 @@ Units& units() {
 const std::vector<std::string>& written_files() { return written(); }
 
 void forget_written_files() { written().clear(); }
+
+const std::vector<CaseTextPlace>& case_text_places() { return case_text(); }
+
+void forget_case_text_places() { case_text().clear(); }
 
 FileView::~FileView() { close(); }
 
@@ -784,11 +860,16 @@ int replace_file(const std::string& from, const std::string& to) {
     if (::chmod(from.c_str(), target.st_mode & 07777) != 0) return errno ? errno : EIO;
   }
   if (std::rename(from.c_str(), to.c_str()) != 0) return errno ? errno : EIO;
-  // The file keeps its place among the written files, under its new name.
+  // The file keeps its place among the written files, under its new name,
+  // and the places of the case's text in it.
   std::vector<std::string>& names = written();
   if (std::find(names.begin(), names.end(), from) != names.end()) {
     std::erase(names, to);
     *std::find(names.begin(), names.end(), from) = to;
+  }
+  forget_case_text(to);
+  for (CaseTextPlace& p : case_text()) {
+    if (p.path == from) p.path = to;
   }
   // The new entry itself must reach the disk, or a crash could bring back the
   // old file after the save was reported done.
@@ -803,6 +884,7 @@ int replace_file(const std::string& from, const std::string& to) {
 int remove_file(const std::string& path) {
   if (std::remove(path.c_str()) != 0) return errno ? errno : EIO;
   forget_written(path);
+  forget_case_text(path);
   return 0;
 }
 
@@ -830,13 +912,8 @@ int read_whole_file(const std::string& path, std::int64_t limit, std::string& by
 }
 
 int write_whole_file(const std::string& path, std::string_view bytes) {
-  std::FILE* fp = nullptr;
-  int rc = create_replacing(path, fp);
-  if (rc != 0) return rc;
-  note_written(path);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), fp) != bytes.size()) rc = errno ? errno : EIO;
-  if (std::fclose(fp) != 0 && rc == 0) rc = errno ? errno : EIO;
-  return rc;
+  forget_case_text(path);
+  return write_file_bytes(path, bytes);
 }
 
 }  // namespace harlox::platform

@@ -90,6 +90,13 @@ class Units {
   // only the stream's buffer). Returns 0 or the system's error code.
   int sync(int unit);
 
+  // Enters in the record of the case's own text (see case_text_places) that
+  // the record last written to `unit` holds such text in the `width`
+  // columns from `column` (counted from 0; as far as the record reaches).
+  // Nothing is entered for the console, an unconnected unit or one that has
+  // written no record since it was connected.
+  void note_case_text(int unit, std::size_t column, std::size_t width);
+
   // Passes what every file unit's buffer holds to its file (to the system,
   // not through to the disk), so that a reader of the file sees every record
   // written so far; an error is kept for the unit's close to report.
@@ -182,6 +189,25 @@ void count_io_transfer();
 const std::vector<std::string>& written_files();
 // Clears that record: a run starts it afresh.
 void forget_written_files();
+
+// Where a writer put the case's own text (an identification line, a subline
+// name), which the reports print as typed: the bytes of the field that
+// prints it, in the file as its writer named it.
+struct CaseTextPlace {
+  std::string path;        // the file, as its writer named it
+  std::int64_t begin = 0;  // the field's first byte, from the file's start
+  std::int64_t end = 0;    // one past its last byte
+};
+// The places entered (Units::note_case_text) since the record was last
+// cleared, each file's in the order written. A place goes when the bytes it
+// names are written again (a write from a position before its end, which
+// also cuts the file there; a replacing open does so at its first write),
+// when its file is deleted (a unit closed without keeping it, remove_file,
+// a file replaced by replace_file or write_whole_file), and follows its file
+// to a new name (replace_file); so the places of one file never overlap.
+const std::vector<CaseTextPlace>& case_text_places();
+// Clears that record: a run starts it afresh.
+void forget_case_text_places();
 
 // The bytes of a regular file, read or mapped for reading, while the view
 // lasts: a small file is read into the view's own buffer (reused from file

@@ -127,6 +127,7 @@ class RunSettings {
 int run_case(const RunOptions& options) {
   const RunSettings settings(options);
   platform::forget_written_files();
+  platform::forget_case_text_places();
   bool diagnostics = false;
   bool complete = false;
   try {

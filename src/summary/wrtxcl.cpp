@@ -109,8 +109,13 @@ void open_files(XclWork& w) {
 void write_file_header(std::int32_t unit, bool summary_file) {
   const TPCM& t = tpcm;
   write_rule(unit);
+  // The case's identification lines, as typed: no field of the run's
+  // check (util/file_scan.hpp) in these columns.
+  constexpr std::size_t kTitleColumn = 1;
   write_fmt(unit, "(1X,A72)", FText<kTitleWidth>(t.CID1P().view()).view());
+  platform::units().note_case_text(unit, kTitleColumn, kTitleWidth);
   write_fmt(unit, "(1X,A72)", FText<kTitleWidth>(t.CID2P().view()).view());
+  platform::units().note_case_text(unit, kTitleColumn, kTitleWidth);
   write_fmt(unit, "(' Storm Duration:  ',F4.1,' hr')", t.DURATN);
   write_fmt(unit, "(' Software ',A17)", VERSION_STRING(t.VERNO).view());
   if (t.LSWELL != 0 && t.LRANDM != 0) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -32,9 +33,11 @@ void StagedFamily::commit(int IOSCRN) const {
   // names, as written, and stops the run: the reuse test never takes it for
   // a result of the case.
   platform::FileView view;
+  std::vector<OwnText> own;
   for (int i = 0; i < count_; ++i) {
     const std::string part = names_[i] + std::string(kPartSuffix);
-    if (std::optional<std::string> message = fault_in_file(part, part, {}, view)) {
+    own_text_in(platform::case_text_places(), part, own);
+    if (std::optional<std::string> message = fault_in_file(part, part, own, view)) {
       platform::stop_program(platform::kExitError, std::move(*message));
     }
   }

@@ -79,14 +79,15 @@ constexpr std::size_t kBlock = 64;
 // another is, in every form sought, a run of digits that starts right after
 // a lone decimal point, a letter or an exponent's sign (the second part of
 // a number with two points, a number after a name, an exponent) and is
-// followed by a point or a minus sign; a non-number holds "Na" or "In"; an
-// overflowed field holds "*". Clean reports have few such places, so only
-// their lines are read closely.
+// followed by a point or a minus sign; a non-number holds "Na" or "In", or
+// an "n" of "nan" or "inf"; an overflowed field holds "*". Clean reports
+// have few such places, so only their lines are read closely.
 struct BlockMasks {
   std::uint64_t digits = 0;      // a digit
   std::uint64_t ends = 0;        // a point or a minus sign
   std::uint64_t odd_starts = 0;  // a digit right after a lone point, a letter, or an exponent's sign
   std::uint64_t rare = 0;        // "*", or the "a" of "Na", or the "n" of "In"
+  std::uint64_t n_letters = 0;   // an "n", which "nan" and "inf" hold (numbers and maps have none)
 };
 
 #if defined(__SSE2__)
@@ -120,6 +121,7 @@ BlockMasks block_masks(const char* p) {
     m.ends |= bits(_mm_or_si128(same(c, '.'), same(c, '-')), part);
     m.odd_starts |= bits(_mm_and_si128(digits, odd), part);
     m.rare |= bits(_mm_or_si128(same(c, '*'), non_number), part);
+    m.n_letters |= bits(same(c, 'n'), part);
   }
   return m;
 }
@@ -137,6 +139,7 @@ BlockMasks block_masks(const char* p) {
     if (digit(c) && odd) m.odd_starts |= bit;
     if (c == '.' || c == '-') m.ends |= bit;
     if (c == '*' || (b == 'N' && c == 'a') || (b == 'I' && c == 'n')) m.rare |= bit;
+    if (c == 'n') m.n_letters |= bit;
   }
   return m;
 }
@@ -144,6 +147,10 @@ BlockMasks block_masks(const char* p) {
 #endif
 
 // ---- The close look at one line.
+
+// What each character of the case's own text is read as where a writer
+// printed it (see first_fault): a letter, so that the text is a word.
+constexpr char kOwnTextLetter = 'x';
 
 struct LineFault {
   FieldFault fault;
@@ -158,22 +165,6 @@ std::optional<LineFault> line_fault(std::string_view line, const FileScan& rule)
     return LineFault{FieldFault::RunTogether, at};
   }
   return std::nullopt;
-}
-
-// The line with each place that holds a text of OWN, alone between blanks
-// or the line's ends, turned to blanks; nothing when there is none.
-std::optional<std::string> without_own_text(std::string_view line, const std::vector<std::string>& own) {
-  std::optional<std::string> blanked;
-  for (const std::string& text : own) {
-    for (std::size_t at = line.find(text); at != npos; at = line.find(text, at + 1)) {
-      const std::size_t end = at + text.size();
-      if ((at > 0 && line[at - 1] != ' ') || (end < line.size() && line[end] != ' ')) continue;
-      if (!blanked) blanked.emplace(line);
-      std::fill(blanked->begin() + static_cast<std::ptrdiff_t>(at), blanked->begin() + static_cast<std::ptrdiff_t>(end),
-                ' ');
-    }
-  }
-  return blanked;
 }
 
 // ---- The message.
@@ -205,14 +196,16 @@ std::pair<std::size_t, std::size_t> field_of(std::string_view line, const LineFa
 constexpr std::size_t kLongestQuote = 40;
 
 // Words before the field that name it: the text before leader dots (two or
-// more points), "=" or ":" right before the field, back to a number, a
-// caption ending in ":" or the line's start ("NATURAL HEAVE PERIOD" of
-// " NATURAL HEAVE PERIOD ....****** SECONDS"); empty when the line gives
-// none.
+// more points), "=" or ":" right before the field (blanks or a tab between),
+// back to a number, a caption ending in ":", a tab or the line's start
+// ("NATURAL HEAVE PERIOD" of " NATURAL HEAVE PERIOD ....****** SECONDS",
+// "Fairlead Tension" of "\tFairlead Tension:   \t   -nan"); empty when the
+// line gives none.
 std::string caption_before(std::string_view line, std::size_t field) {
   std::string_view head = line.substr(0, field);
-  const auto trim_end = [&head] {
-    while (!head.empty() && head.back() == ' ') head.remove_suffix(1);
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const auto trim_end = [&head, blank] {
+    while (!head.empty() && blank(head.back())) head.remove_suffix(1);
   };
   trim_end();
   if (head.ends_with("..")) {
@@ -223,14 +216,16 @@ std::string caption_before(std::string_view line, std::size_t field) {
     return {};
   }
   trim_end();
-  // Words, back to one that is none (a number, a rule) or ends a caption.
+  // Words, back to one that is none (a number, a rule) or ends a caption,
+  // or to a tab, which ends the column before.
   std::size_t start = head.size();
   while (start > 0) {
     std::size_t word = start;
-    while (word > 0 && head[word - 1] != ' ') --word;
+    while (word > 0 && !blank(head[word - 1])) --word;
     const std::string_view w = head.substr(word, start - word);
     if (std::none_of(w.begin(), w.end(), letter) || (word < start && w.ends_with(':') && start != head.size())) break;
     start = word;
+    if (start > 0 && head[start - 1] == '\t') break;
     while (start > 0 && head[start - 1] == ' ') --start;
   }
   while (start < head.size() && head[start] == ' ') ++start;
@@ -261,7 +256,9 @@ std::string caption_before(std::string_view line, std::size_t field) {
 }  // namespace
 
 std::size_t non_number_at(std::string_view line) {
-  return std::min(word_at(line, "NaN", ""), word_at(line, "Inf", "inity"));
+  // The formatter's spellings, and the C library's.
+  return std::min({word_at(line, "NaN", ""), word_at(line, "Inf", "inity"), word_at(line, "nan", ""),
+                   word_at(line, "inf", "")});
 }
 
 std::size_t asterisk_field_at(std::string_view line) {
@@ -327,6 +324,21 @@ std::size_t fused_numbers_at(std::string_view line, Negatives negatives) {
   return npos;
 }
 
+void own_text_in(const std::vector<platform::CaseTextPlace>& places, std::string_view name,
+                 std::vector<OwnText>& own) {
+  own.clear();
+  const auto relative = [](std::string_view path) {
+    while (path.starts_with("./")) path.remove_prefix(2);
+    return path;
+  };
+  name = relative(name);
+  for (const platform::CaseTextPlace& p : places) {
+    if (relative(p.path) != name || p.begin < 0 || p.end <= p.begin) continue;
+    own.push_back({static_cast<std::size_t>(p.begin), static_cast<std::size_t>(p.end)});
+  }
+  std::sort(own.begin(), own.end(), [](const OwnText& a, const OwnText& b) { return a.begin < b.begin; });
+}
+
 FileScan file_scan(std::string_view name) {
   const std::size_t slash = name.rfind('/');
   std::string_view file = slash == npos ? name : name.substr(slash + 1);
@@ -338,16 +350,52 @@ FileScan file_scan(std::string_view name) {
   return {true, true, file.ends_with(kSupportFileExtension) ? Negatives::NotSought : Negatives::Sought};
 }
 
-std::optional<FileFault> first_fault(std::string_view text, const FileScan& rule,
-                                     const std::vector<std::string>& own_text) {
+std::optional<FileFault> first_fault(std::string_view text, const FileScan& rule, std::span<const OwnText> own_text) {
   const char* s = text.data();
   const std::size_t n = text.size();
+  std::string masked;  // a line that holds the case's own text, that text masked (see below)
+  // The close look at the line from START to END. The case's own text in
+  // it, as a writer placed it, is read as a plain word of its length, its
+  // blanks kept ("NaN" as "xxx", "Tow 1.2.3" as "xxx xxxxx"): no field
+  // itself, while a number run into it is a fault ("POLYESTR10000.00").
+  // What else the line holds is read as it stands.
+  const auto close_look = [&](std::size_t start, std::size_t end) -> std::optional<LineFault> {
+    const std::string_view line(s + start, end - start);
+    auto own = std::partition_point(own_text.begin(), own_text.end(),
+                                    [start](const OwnText& o) { return o.end <= start; });
+    if (own == own_text.end() || own->begin >= end) return line_fault(line, rule);
+    masked.assign(line);
+    for (; own != own_text.end() && own->begin < end; ++own) {
+      const std::size_t from = std::max(own->begin, start) - start;
+      const std::size_t to = std::min(own->end, end) - start;
+      for (std::size_t i = from; i < to; ++i) {
+        if (masked[i] != ' ') masked[i] = kOwnTextLetter;
+      }
+    }
+    return line_fault(masked, rule);
+  };
+  const auto line_start = [s](std::size_t from, std::size_t at) {
+    const void* before = ::memrchr(s + from, '\n', at - from);
+    return before == nullptr ? from : static_cast<std::size_t>(static_cast<const char*>(before) - s) + 1;
+  };
+  const auto line_end = [s, n](std::size_t at) {
+    const void* after = std::memchr(s + at, '\n', n - at);
+    return after == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(after) - s);
+  };
+
+  // The first faulty line: where it starts and ends in the text, and the
+  // fault.
+  struct Found {
+    std::size_t start, end;
+    LineFault fault;
+  };
+  std::optional<Found> found;
   // A block at the file's ends is looked at in a copy, with line ends
   // before and after the file's bytes.
   std::array<char, 2 + kBlock> edge{};
   std::uint64_t carry = 0;   // a run of digits goes on from the block before (see below)
   std::size_t checked = 0;   // every line before this offset has been looked at closely
-  for (std::size_t base = 0; base < n; base += kBlock) {
+  for (std::size_t base = 0; base < n && !found; base += kBlock) {
     BlockMasks m;
     if (base >= 2 && base + kBlock <= n) {
       m = block_masks(s + base);
@@ -366,26 +414,45 @@ std::optional<FileFault> first_fault(std::string_view text, const FileScan& rule
     const bool over_again = __builtin_add_overflow(sum, carry, &sum);
     carry = (over || over_again) ? 1 : 0;
     std::uint64_t flagged = (sum & ~m.digits & m.ends) | m.rare;
+    // The C library's spellings: an "n" that ends "nan" or stands in "inf".
+    for (std::uint64_t letters = m.n_letters; letters != 0; letters &= letters - 1) {
+      const int j = std::countr_zero(letters);
+      const std::size_t at = base + static_cast<std::size_t>(j);
+      const bool nan = at >= 2 && s[at - 2] == 'n' && s[at - 1] == 'a';
+      const bool inf = at >= 1 && at + 1 < n && s[at - 1] == 'i' && s[at + 1] == 'f';
+      if (nan || inf) flagged |= std::uint64_t{1} << j;
+    }
     while (flagged != 0) {
       const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(flagged));
       flagged &= flagged - 1;
       if (at < checked || at >= n) continue;
-      const void* before = ::memrchr(s + checked, '\n', at - checked);
-      const std::size_t start = before == nullptr ? checked : static_cast<std::size_t>(static_cast<const char*>(before) - s) + 1;
-      const void* after = std::memchr(s + at, '\n', n - at);
-      const std::size_t end = after == nullptr ? n : static_cast<std::size_t>(static_cast<const char*>(after) - s);
+      const std::size_t start = line_start(checked, at);
+      const std::size_t end = line_end(at);
       checked = end + 1;
-      const std::string_view line(s + start, end - start);
-      std::optional<LineFault> f = line_fault(line, rule);
-      if (f && !own_text.empty()) {
-        if (const std::optional<std::string> blanked = without_own_text(line, own_text)) f = line_fault(*blanked, rule);
+      if (const std::optional<LineFault> f = close_look(start, end)) {
+        found = Found{start, end, *f};
+        break;
       }
-      if (!f) continue;
-      const std::int64_t number = 1 + std::count(s, s + start, '\n');
-      return FileFault{f->fault, number, line, f->at};
     }
   }
-  return std::nullopt;
+  // The lines that hold the case's own text are looked at closely whatever
+  // the quick look saw in them: masked, a number run into the text is a
+  // fault that the line as printed need not show ("ROPE/10000.00").
+  for (const OwnText& o : own_text) {
+    const std::size_t limit = found ? found->start : n;
+    if (o.begin >= limit) break;
+    for (std::size_t start = line_start(0, o.begin); start < std::min(o.end, limit);) {
+      const std::size_t end = line_end(start);
+      if (const std::optional<LineFault> f = close_look(start, end)) {
+        found = Found{start, end, *f};
+        break;
+      }
+      start = end + 1;
+    }
+  }
+  if (!found) return std::nullopt;
+  const std::int64_t number = 1 + std::count(s, s + found->start, '\n');
+  return FileFault{found->fault.fault, number, text.substr(found->start, found->end - found->start), found->fault.at};
 }
 
 std::string fault_message(std::string_view name, const FileFault& fault) {
@@ -419,7 +486,7 @@ std::string fault_message(std::string_view name, const FileFault& fault) {
 }
 
 std::optional<std::string> fault_in_file(const std::string& path, std::string_view name,
-                                         const std::vector<std::string>& own_text, platform::FileView& view) {
+                                         std::span<const OwnText> own_text, platform::FileView& view) {
   const FileScan rule = file_scan(name);
   if (!rule.read || view.open(path) != 0) return std::nullopt;
   if (const std::optional<FileFault> f = first_fault(view.bytes(), rule, own_text)) return fault_message(name, *f);

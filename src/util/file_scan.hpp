@@ -1,7 +1,9 @@
 // The check of a run's files for what no file of a finished run may hold:
-// no report, hinge or node file, support file or console file may hold a non-number in any of the forms the formatter writes for one
-// ("NaN", "Infinity", "-Infinity", and "Inf", "-Inf" in fields narrower than
-// the whole word), a field of asterisks (a value too wide for its field,
+// no report, hinge or node file, support file or console file may hold a
+// non-number in any of the forms the formatter writes for one ("NaN",
+// "Infinity", "-Infinity", and "Inf", "-Inf" in fields narrower than the
+// whole word) or the C library does ("nan", "-nan", "inf", "-inf"), a field
+// of asterisks (a value too wide for its field,
 // which is also what a non-number becomes in a field narrower than three
 // columns or in an integer field), or two fields run together (a value that
 // fills its field to the first column, after a number or a name). The run
@@ -13,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +25,10 @@
 namespace harlox {
 
 // Where LINE holds a non-number as a word of its own: "NaN", "Inf" or
-// "Infinity", signed or not, with no letter or digit next to it ("Infinite"
-// and "Information" are words, "Inf," and "(-Inf)" are values); npos when
-// nowhere.
+// "Infinity" as the formatter writes them, "nan" or "inf" as the C library
+// does, signed or not, with no letter, digit or "_" next to it ("Infinite",
+// "Information", "info" and "nanometre" are words, "Inf," and "(-inf)" are
+// values); npos when nowhere.
 std::size_t non_number_at(std::string_view line);
 
 // Where LINE holds a field of asterisks: a run of "*" that is neither a
@@ -84,30 +88,46 @@ struct FileFault {
   std::size_t at;           // where the field starts in the line
 };
 
+// Bytes of a file that hold the case's own text (an identification line, a
+// subline name), which the reports print as typed: the field a writer
+// printed it in, from the file's start.
+struct OwnText {
+  std::size_t begin;  // the field's first byte
+  std::size_t end;    // one past its last byte
+};
+
+// The places of PLACES (the record of platform/units.hpp) in the file NAME
+// (a leading "./" of either name aside), into OWN in the order of the file,
+// for first_fault.
+void own_text_in(const std::vector<platform::CaseTextPlace>& places, std::string_view name, std::vector<OwnText>& own);
+
 // The first line of TEXT (a whole file) that holds a field RULE seeks, or
-// nothing. Words of the case's own text (OWN_TEXT: its identification
-// lines, its names), which the reports print as typed, are no fields: a
-// title "Tow 2.1.3" or a subline named "WIRE2.5" is not taken for numbers
-// run together, while a name run into a number ("POLYESTR10000.00") still
-// is. One pass over the text that looks closely only at the few lines that
-// could hold such a field; nothing is allocated unless a line holds one.
+// nothing. The case's own text is no field where a writer printed it
+// (OWN_TEXT: places that do not overlap, in the order of the file): a title
+// "Tow 2.1.3", "NaN" or "*****" or a subline named "WIRE2.5" there is read
+// as a word of letters of its length (its blanks kept), and the rest of its
+// line as it stands, so a number run into the text ("POLYESTR10000.00") is
+// still a fault, and so are the same words anywhere else. One pass over the text that looks closely only
+// at the few lines that could hold such a field; nothing is allocated
+// unless a line holds one and the case's text.
 std::optional<FileFault> first_fault(std::string_view text, const FileScan& rule,
-                                     const std::vector<std::string>& own_text = {});
+                                     std::span<const OwnText> own_text = {});
 
 // The one-line message of a fault of the file NAME: the file, the line and
 // what the field holds, with the quantity's caption where the line gives one
-// before leader dots, "=" or ":" ("BARGSUM.ktxt, line 119: the natural heave
-// period does not fit its field"), otherwise the field's text in quotes
+// before leader dots, "=" or ":", blanks or a tab between ("BARGSUM.ktxt,
+// line 119: the natural heave period does not fit its field"), otherwise the field's text in quotes
 // ("td_aux/Line_Mass_Map.tdax, line 12: a field is not a number: \"NaN\"")
 // or, for a field of asterisks, its columns.
 std::string fault_message(std::string_view name, const FileFault& fault);
 
 // The message of the first fault of the file PATH, named NAME in it (see
-// fault_message), read from the disk as it now is through VIEW (reused from
-// file to file); nothing when the file holds none, is not read by its rule
-// (file_scan of NAME), or is no longer there or readable (a file that could
-// not be written is reported by its close).
+// fault_message), the case's own text at OWN_TEXT aside (see first_fault),
+// read from the disk as it now is through VIEW (reused from file to file);
+// nothing when the file holds none, is not read by its rule (file_scan of
+// NAME), or is no longer there or readable (a file that could not be
+// written is reported by its close).
 std::optional<std::string> fault_in_file(const std::string& path, std::string_view name,
-                                         const std::vector<std::string>& own_text, platform::FileView& view);
+                                         std::span<const OwnText> own_text, platform::FileView& view);
 
 }  // namespace harlox

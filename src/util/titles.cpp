@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/units.hpp"
 #include "util/creator_codes.hpp"
 #include "util/datetime.hpp"
 #include "util/dialogue.hpp"
@@ -61,8 +62,13 @@ void TITLPG(std::int32_t CREATR, std::string_view CLIN1, std::int32_t LEN1, std:
   for (int k = 0; k < 4; ++k) write_text(IUNIT, " ");
   CENTER(rule, 31, " ", 1, 80, IUNIT);
   LINES(IUNIT, 6);
-  write_fmt(IUNIT, "(5X,A72)", FText<72>(IDENT1).view());
-  write_fmt(IUNIT, "(5X,A72)", FText<72>(IDENT2).view());
+  // The case's identification lines, as typed: no field of the run's
+  // check (util/file_scan.hpp) in these columns.
+  constexpr std::size_t kIdentColumn = 5, kIdentWidth = 72;
+  write_fmt(IUNIT, "(5X,A72)", FText<kIdentWidth>(IDENT1).view());
+  platform::units().note_case_text(IUNIT, kIdentColumn, kIdentWidth);
+  write_fmt(IUNIT, "(5X,A72)", FText<kIdentWidth>(IDENT2).view());
+  platform::units().note_case_text(IUNIT, kIdentColumn, kIdentWidth);
   LINES(IUNIT, 2);
 
   std::int32_t nmins = 0, nsecs = 0, month = 0, day = 0, year = 0;

@@ -195,13 +195,25 @@ TEST(RegularWaveReport, PagesMatchTheReviewedCopies) {
     SCOPED_TRACE(c.name);
     ConsoleSession session;
     c.fixture();
+    platform::forget_case_text_places();
     CapturedUnit unit(kReportUnit);
     tpcm.LBACK = 7;
     REGOUT(g_rancpt.data(), kRegoutTopEnd, c.ILIN, c.LOWOFF, kReportUnit, 0, 0.0f, 180.0f);
-    EXPECT_EQ(unit.text(), golden(c.golden));
+    const std::string text = unit.text();
+    EXPECT_EQ(text, golden(c.golden));
     // A report file never pauses and leaves the navigation word alone.
     EXPECT_EQ(session.screen().find("Press <RETURN>"), std::string::npos);
     EXPECT_EQ(tpcm.LBACK, 7);
+    // The mooring's first subline name is the case's own text, and the
+    // report says where it printed it (for the run's check): after each
+    // page's "Composition of first subline: ", in its 8 columns.
+    const std::vector<platform::CaseTextPlace>& places = platform::case_text_places();
+    EXPECT_EQ(places.size(), testing::count_of(text, "Composition of first subline: CHAIN   \n"));
+    EXPECT_EQ(places.empty(), tpcm.CREATR != kCreatorSpreadMooring);
+    for (const platform::CaseTextPlace& p : places) {
+      EXPECT_EQ(p.path, "unit" + std::to_string(kReportUnit) + ".txt");
+      EXPECT_EQ(text.substr(static_cast<std::size_t>(p.begin), static_cast<std::size_t>(p.end - p.begin)), "CHAIN   ");
+    }
   }
   // The prescribed extension stops the vessel for good.
   EXPECT_EQ(tpcm.v1.VFWD, 0.0f);

@@ -757,6 +757,84 @@ TEST(Units, WrittenFilesAreRecordedUnderTheNamesTheyEndWith) {
   EXPECT_TRUE(written_files().empty());
 }
 
+// The record of where writers put the case's own text: the bytes of the
+// field a writer names in the record it last wrote (a record written in
+// pieces included, a field beyond the record's end cut to it), in the file
+// as it ends up: a place stays while its bytes do (a held file reaching
+// the disk, a later write after it, an append), follows its file to a new
+// name, and goes when its bytes are written again or its file is deleted or
+// replaced. Nothing is noted for the console, an unconnected unit, or a
+// unit whose last transfer was no record written.
+TEST(Units, CaseTextPlacesNameTheBytesOfTheirFields) {
+  ConsoleSession s;
+  forget_case_text_places();
+  // The bytes of each place, as "path: text".
+  const auto texts = [] {
+    std::vector<std::string> out;
+    for (const CaseTextPlace& p : case_text_places()) {
+      const std::string file = ConsoleSession::read_file(p.path);
+      out.push_back(p.path + ": " +
+                    file.substr(static_cast<std::size_t>(p.begin), static_cast<std::size_t>(p.end - p.begin)));
+    }
+    return out;
+  };
+  ASSERT_EQ(units().open(21, "report.txt", Form::Formatted, Disp::Replace), 0);
+  units().write_record(21, "head");
+  units().write_record(21, "     NaN   ");
+  units().note_case_text(21, 5, 3);
+  units().write_record(21, "  1  ", false);
+  units().write_record(21, "CHAIN");
+  units().note_case_text(21, 5, 8);
+  units().write_record(21, "short");
+  units().note_case_text(21, 50, 3);
+  units().note_case_text(kScreenUnit, 0, 3);
+  units().note_case_text(29, 0, 3);
+  units().close(21);
+  ASSERT_EQ(units().open(21, "report.txt", Form::Formatted, Disp::Append), 0);
+  units().write_record(21, "tail **");
+  units().note_case_text(21, 5, 2);
+  units().close(21);
+  {
+    HeldFiles held({"held.txt"});
+    ASSERT_EQ(units().open(22, "held.txt", Form::Formatted, Disp::Replace), 0);
+    units().write_record(22, "x Inf");
+    units().note_case_text(22, 2, 3);
+    units().close(22);
+  }
+  ASSERT_EQ(units().open(23, "map.part", Form::Formatted, Disp::Replace), 0);
+  units().write_record(23, "row nan");
+  units().note_case_text(23, 4, 3);
+  std::string line;
+  units().rewind(23);
+  units().read_record(23, line);
+  units().note_case_text(23, 0, 3);
+  units().close(23);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"report.txt: NaN", "report.txt: CHAIN", "report.txt: **",
+                                               "held.txt: Inf", "map.part: nan"}));
+  ASSERT_EQ(replace_file("map.part", "map.txt"), 0);
+  EXPECT_EQ(case_text_places().back().path, "map.txt");
+  // A write after the second line takes the places of the lines after it.
+  ASSERT_EQ(units().open(21, "report.txt", Form::Formatted, Disp::Old), 0);
+  units().read_record(21, line);
+  units().read_record(21, line);
+  units().write_record(21, "new");
+  units().close(21);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"report.txt: NaN", "held.txt: Inf", "map.txt: nan"}));
+  ASSERT_EQ(write_whole_file("held.txt", "x Inf\n"), 0);
+  ASSERT_EQ(remove_file("map.txt"), 0);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"report.txt: NaN"}));
+  ASSERT_EQ(units().open(21, "report.txt", Form::Formatted, Disp::Old), 0);
+  units().close(21, false);
+  EXPECT_TRUE(case_text_places().empty());
+  ASSERT_EQ(units().open(21, "again.txt", Form::Formatted, Disp::Replace), 0);
+  units().write_record(21, "NaN");
+  units().note_case_text(21, 0, 3);
+  units().close(21);
+  EXPECT_EQ(case_text_places().size(), 1u);
+  forget_case_text_places();
+  EXPECT_TRUE(case_text_places().empty());
+}
+
 // A unit's records reach its file for a reader while the unit stays open.
 TEST(Units, FlushAllPassesOpenUnitsToTheirFiles) {
   ConsoleSession s;

@@ -67,9 +67,16 @@ TEST(FileScan, NamesEachFormAsANonNumberAndNoWord) {
       {"Inf", true},
       {" Infinite Sway period in QDYNAM", false},
       {" Information: 12 lines", false},
-      {" INF NAN inf nan", false},
+      {" INF NAN", false},
       {" NaNs Infs", false},
       {" MPE in 3.0 hr. storm", false},
+      // The C library's spellings.
+      {"\tLine Fairlead Tension:\t   -nan", true},
+      {" ROLL DAMPING =  inf %", true},
+      {"   -inf", true},
+      {"nan", true},
+      {"HAx_ves\t1.5\tnan", true},
+      {" info, infinite, nanometre, banana, inf_x, x_nan, 3inf", false},
   };
   for (const Case& c : cases) EXPECT_EQ(has_non_number(c.line), c.non_number) << c.line;
 }
@@ -169,11 +176,13 @@ TEST(FileScan, ReadsEachFileByItsName) {
 // hold a fault: over lines of every character the checks look at, in any
 // order and at every place of the looked-at blocks (a run of digits across
 // a block's end included), it finds exactly the first line that a close
-// look at each line finds, for each rule.
+// look at each line finds, for each rule; and so with the case's own text
+// at a few places of half the texts (one across a line end included), each
+// of its characters but blanks read as a letter.
 TEST(FileScan, QuickLookFindsTheFirstFaultyLineOfAnyText) {
   std::mt19937 random(77);
-  const std::string alphabet = "0123456789012345.....----+EeDNaInfR* \t(/";
-  int faulty = 0;
+  const std::string alphabet = "0123456789012345.....----+EeDNaInfnainfR* \t(/";
+  int faulty = 0, with_own_text = 0;
   for (int text_number = 0; text_number < 3000; ++text_number) {
     std::vector<std::string> lines(1 + random() % 6);
     std::string text;
@@ -184,15 +193,31 @@ TEST(FileScan, QuickLookFindsTheFirstFaultyLineOfAnyText) {
     }
     // Some files end without a line end.
     if (random() % 4 == 0) text.pop_back();
+    // The case's own text at up to three places, and the text as the scan
+    // reads it.
+    std::vector<OwnText> own;
+    std::string as_read = text;
+    for (std::size_t next = 0; text_number % 2 == 1 && own.size() < 3 && !text.empty();) {
+      const std::size_t begin = next + random() % (text.size() / 2 + 1);
+      if (begin >= text.size()) break;
+      const std::size_t end = std::min(text.size(), begin + 1 + random() % 12);
+      own.push_back({begin, end});
+      for (std::size_t i = begin; i < end; ++i) {
+        if (as_read[i] != ' ' && as_read[i] != '\n') as_read[i] = 'x';
+      }
+      next = end;
+    }
+    if (!own.empty()) ++with_own_text;
+    const std::vector<std::string> read_lines = testing::split_lines(as_read + "\n");
     for (const FileScan& rule : {kReport, kSupportFile, file_scan("Diagnostics.ktxt")}) {
       std::optional<std::size_t> expected;
       for (std::size_t i = 0; i < lines.size() && !expected; ++i) {
-        const std::string& l = lines[i];
+        const std::string& l = read_lines.at(i);
         const bool fault = has_non_number(l) || (rule.fields && (has_asterisk_field(l) ||
                                                                   has_fused_numbers(l, rule.negatives)));
         if (fault) expected = i;
       }
-      const std::optional<FileFault> found = first_fault(text, rule);
+      const std::optional<FileFault> found = first_fault(text, rule, own);
       ASSERT_EQ(found.has_value(), expected.has_value()) << text;
       if (!found) continue;
       ++faulty;
@@ -200,6 +225,7 @@ TEST(FileScan, QuickLookFindsTheFirstFaultyLineOfAnyText) {
       EXPECT_EQ(found->text, lines[*expected]) << text;
     }
   }
+  EXPECT_GT(with_own_text, 1000);
   // Most texts hold a fault somewhere; enough are clean to test both ways.
   EXPECT_GT(faulty, 3000);
   EXPECT_LT(faulty, 9000);
@@ -215,57 +241,126 @@ TEST(FileScan, QuickLookFindsTheFirstFaultyLineOfAnyText) {
 }
 
 // The message of each form, with the line's caption where it gives one
-// (before leader dots, "=" or ":") and the field's text or columns where it
-// does not; the case's own words (a title, a subline's name) are no fields,
-// while a name run into a number still is.
+// (before leader dots, "=" or ":", blanks or a tab between) and the
+// field's text or columns where it does not.
 TEST(FileScan, MessageNamesTheFileTheLineAndWhatTheFieldHolds) {
   struct Case {
     const char* name;
     std::string text;
-    std::vector<std::string> own;
     std::optional<std::string> message;
   };
   const std::string head = " report\n\n";
   const Case cases[] = {
-      {"BARGSUM.ktxt", head + "               NATURAL HEAVE PERIOD ....****** SECONDS \n", {},
+      {"BARGSUM.ktxt", head + "               NATURAL HEAVE PERIOD ....****** SECONDS \n",
        "BARGSUM.ktxt, line 3: the natural heave period does not fit its field"},
-      {"DYNOUT.ktxt", head + "    Endpoint separation ..... ******* ft\n", {},
+      {"DYNOUT.ktxt", head + "    Endpoint separation ..... ******* ft\n",
        "DYNOUT.ktxt, line 3: the endpoint separation does not fit its field"},
-      {"LOWOUT.ktxt", head + " Two Sig VFx-: ********* -16111.73\n", {},
+      {"LOWOUT.ktxt", head + " Two Sig VFx-: ********* -16111.73\n",
        "LOWOUT.ktxt, line 3: the Two Sig VFx- does not fit its field"},
-      {"MEANOUT.ktxt", head + "               TRANSVERSE GM (GMT) ...........   NaN FEET\n", {},
+      {"MEANOUT.ktxt", head + "               TRANSVERSE GM (GMT) ...........   NaN FEET\n",
        "MEANOUT.ktxt, line 3: the transverse gm (GMT) is not a number: \"NaN\""},
-      {"LOWOUT.ktxt", head + " GX =  -Inf\n", {}, "LOWOUT.ktxt, line 3: the GX is not a number: \"-Inf\""},
-      {"td_aux/Line_Mass_Map.tdax", "   33  17  17  7761884  0\n     -0.000    -0.000    -3.142           NaN\n", {},
+      {"LOWOUT.ktxt", head + " GX =  -Inf\n", "LOWOUT.ktxt, line 3: the GX is not a number: \"-Inf\""},
+      {"td_aux/Line_Mass_Map.tdax", "   33  17  17  7761884  0\n     -0.000    -0.000    -3.142           NaN\n",
        "td_aux/Line_Mass_Map.tdax, line 2: a field is not a number: \"NaN\""},
-      {"BARGRAO.ktxt", head + "   12.5 ****** 3.0\n", {},
+      // Tab-separated lines: the caption before ":" and the tab, from the
+      // tab before it; a row of values gives none.
+      {"Node_Motn.ktxt", head + " \tFairlead-End Line Plan Angle:        \tInfinity\n",
+       "Node_Motn.ktxt, line 3: the Fairlead-End Line Plan Angle is not a number: \"Infinity\""},
+      {"Hinge_Motn.ktxt", head + " \tLine Fairlead Tension:\t   -nan\n",
+       "Hinge_Motn.ktxt, line 3: the Line Fairlead Tension is not a number: \"-nan\""},
+      {"Node_Motn.ktxt", head + " \tVessel Heading: \t ******\n",
+       "Node_Motn.ktxt, line 3: the Vessel Heading does not fit its field"},
+      {"Hinge_Motn.ktxt", head + "HAx_ves\t1.5\t-inf\n", "Hinge_Motn.ktxt, line 3: a field is not a number: \"-inf\""},
+      {"BARGRAO.ktxt", head + "   12.5 ****** 3.0\n",
        "BARGRAO.ktxt, line 3: a value does not fit its field, columns 9-14"},
-      {"BARGRAO.ktxt", head + "   12.5 *\n", {}, "BARGRAO.ktxt, line 3: a value does not fit its field, column 9"},
-      {"BARGRAO.ktxt", head + "     .20   80.4191033.016   12.0\n", {},
+      {"BARGRAO.ktxt", head + "   12.5 *\n", "BARGRAO.ktxt, line 3: a value does not fit its field, column 9"},
+      {"BARGRAO.ktxt", head + "     .20   80.4191033.016   12.0\n",
        "BARGRAO.ktxt, line 3: two fields run together: \"80.4191033.016\""},
-      {"DYNOUT.ktxt", head + "   Endpoint separation ....8.0341962.81/-156341962.62/\n", {},
+      {"DYNOUT.ktxt", head + "   Endpoint separation ....8.0341962.81/-156341962.62/\n",
        "DYNOUT.ktxt, line 3: the endpoint separation runs together with another field: "
        "\"8.0341962.81/-156341962.62/\""},
       // Negative offsets filling the support files' fields are no fault;
       // the console's counters in narrow fields neither.
-      {"td_aux/Moor_Force_Map.tdax", "  -49999.949-49999.949    -3.142\n", {}, std::nullopt},
-      {"Diagnostics.ktxt", " IEXTRM = *** NUMTRY =  5\n 1800.0099999.00\n", {}, std::nullopt},
-      {"Diagnostics.ktxt", " IEXTRM = *** NUMTRY =  5\n GX = NaN\n", {},
+      {"td_aux/Moor_Force_Map.tdax", "  -49999.949-49999.949    -3.142\n", std::nullopt},
+      {"Diagnostics.ktxt", " IEXTRM = *** NUMTRY =  5\n 1800.0099999.00\n", std::nullopt},
+      {"Diagnostics.ktxt", " IEXTRM = *** NUMTRY =  5\n GX = NaN\n",
        "Diagnostics.ktxt, line 2: the GX is not a number: \"NaN\""},
-      // The case's own words.
-      {"HAROUT.ktxt", head + "     Tow v1.2.3 of NaN *** \n  1  WIRE2.5   1800.00\n",
-       {"Tow v1.2.3 of NaN ***", "WIRE2.5"}, std::nullopt},
-      {"HAROUT.ktxt", head + "  1  POLYESTR10000.00    2.00\n", {"POLYESTR"},
-       "HAROUT.ktxt, line 3: two fields run together: \"POLYESTR10000.00\""},
-      {"HAROUT.ktxt", head + "     Tow v1.2.3\n   .5012.50\n", {"Tow v1.2.3"},
-       "HAROUT.ktxt, line 4: two fields run together: \".5012.50\""},
+      {"Diagnostics.ktxt", " IEXTRM = *** NUMTRY =  5\n GX = nan\n",
+       "Diagnostics.ktxt, line 2: the GX is not a number: \"nan\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::optional<FileFault> f = first_fault(c.text, file_scan(c.name), c.own);
+    const std::optional<FileFault> f = first_fault(c.text, file_scan(c.name));
     ASSERT_EQ(f.has_value(), c.message.has_value());
     if (f) {
       EXPECT_EQ(fault_message(c.name, *f), *c.message);
+    }
+  }
+}
+
+// The bytes of TEXT at the first place of each of PRINTED, as a writer
+// records them, in the order of the text.
+std::vector<OwnText> printed_at(const std::string& text, const std::vector<std::string>& printed) {
+  std::vector<platform::CaseTextPlace> places;
+  for (const std::string& p : printed) {
+    const std::size_t at = text.find(p);
+    if (at == std::string::npos) ADD_FAILURE() << p << " not in the text";
+    places.push_back({"./REPORT.ktxt", static_cast<std::int64_t>(at), static_cast<std::int64_t>(at + p.size())});
+  }
+  places.push_back({"OTHER.ktxt", 0, static_cast<std::int64_t>(text.size())});
+  std::vector<OwnText> own;
+  own_text_in(places, "REPORT.ktxt", own);
+  return own;
+}
+
+// The case's own text is read as blanks exactly where a writer printed it:
+// a title or a name there is no field, whatever it reads as, while the same
+// words elsewhere, a field beside it in its line and a field run into it
+// are. The title printed first below is the field of its writer (padded
+// with blanks); the rest of the file is what a stage printed.
+TEST(FileScan, TheCasesOwnTextIsNoFieldOnlyWhereItIsPrinted) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<std::string> printed;
+    std::optional<std::string> message;
+  };
+  const std::string head = " report\n\n";
+  const std::string heave_nan = "               NATURAL HEAVE PERIOD ....   NaN SECONDS\n";
+  const std::string stars = "**************";
+  const Case cases[] = {
+      {"titles and names that read as fields", head + "     Tow v1.2.3 of NaN ***    \n     nan\n     " + stars +
+       "\n  1  WIRE2.5   1800.00\n  2  -Inf      500.00\n",
+       {"Tow v1.2.3 of NaN ***    ", "nan", stars, "WIRE2.5 ", "-Inf    "}, std::nullopt},
+      {"a title \"NaN\" and a stage's NaN", head + "     NaN\n" + heave_nan, {"NaN"},
+       "REPORT.ktxt, line 4: the natural heave period is not a number: \"NaN\""},
+      {"a subline \"NaN\" and a stage's NaN", head + "  1  NaN       1800.00\n" + heave_nan, {"NaN     "},
+       "REPORT.ktxt, line 4: the natural heave period is not a number: \"NaN\""},
+      {"a title of asterisks and an overflow standing alone",
+       head + "     " + stars + "\n\n    X Mooring Moment (ft-kp)      " + stars + "        -16.47\n", {stars},
+       "REPORT.ktxt, line 5: a value does not fit its field, columns 35-48"},
+      {"a field beside the title in its line", head + "     NaN   NaN\n", {"NaN"},
+       "REPORT.ktxt, line 3: a field is not a number: \"NaN\""},
+      {"a name run into a number", head + "  1  POLYESTR10000.00    2.00\n", {"POLYESTR"},
+       "REPORT.ktxt, line 3: two fields run together: \"POLYESTR10000.00\""},
+      {"a name ending in a stroke, run into a number", head + "  1  ROPE/10000.00    2.00\n", {"ROPE/"},
+       "REPORT.ktxt, line 3: two fields run together: \"ROPE/10000.00\""},
+      {"a short name's blanks before a number that fills its field", head + "  1  ROPE    10000.00    2.00\n",
+       {"ROPE    "}, std::nullopt},
+      {"a title with a version and fields run together", head + "     Tow v1.2.3\n   .5012.50\n", {"Tow v1.2.3"},
+       "REPORT.ktxt, line 4: two fields run together: \".5012.50\""},
+      {"a title holding a line end", head + "     Tow\nNaN ****\n", {"Tow\nNaN ****"}, std::nullopt},
+      {"no places: the text is read as it stands", head + "     NaN\n", {},
+       "REPORT.ktxt, line 3: a field is not a number: \"NaN\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<OwnText> own = printed_at(c.text, c.printed);
+    ASSERT_EQ(own.size(), c.printed.size());
+    const std::optional<FileFault> f = first_fault(c.text, kReport, own);
+    ASSERT_EQ(f.has_value(), c.message.has_value()) << (f ? fault_message("REPORT.ktxt", *f) : "");
+    if (f) {
+      EXPECT_EQ(fault_message("REPORT.ktxt", *f), *c.message);
     }
   }
 }
@@ -304,7 +399,8 @@ TEST(FileScan, ReadsAFileFromTheDisk) {
   ConsoleSession::write_file("MEANOUT.ktxt", " clean 1.5\n");
   ConsoleSession::write_file("empty.ktxt", "");
   platform::FileView view;
-  EXPECT_EQ(fault_in_file("LOWOUT.ktxt", "LOWOUT.ktxt", {}, view), "LOWOUT.ktxt, line 2: the GX is not a number: \"-Inf\"");
+  EXPECT_EQ(fault_in_file("LOWOUT.ktxt", "LOWOUT.ktxt", {}, view),
+            "LOWOUT.ktxt, line 2: the GX is not a number: \"-Inf\"");
   for (const char* name : {"HARDAT", "MEANOUT.ktxt", "empty.ktxt", "missing.ktxt"}) {
     EXPECT_EQ(fault_in_file(name, name, {}, view), std::nullopt) << name;
   }
