@@ -466,8 +466,8 @@ void sea_and_swell_too_low(TPCM& t) {
   t.SWELHT = 1e-15f;
 }
 // The tug moored alone, its current of the point and the band-limited
-// spectrum at the bound; the whole-run tow in the strongest wind of a point
-// spectrum at its bound.
+// spectrum at the bound; the tug and the whole-run tow in the strongest
+// wind, of a point spectrum at its bound.
 void tug_in_point_current(TPCM& t) {
   testing::tug_moored_in_wind_and_current(t);
   t.CURTYP = kCurrentSpectrumPoint;
@@ -480,6 +480,12 @@ void tug_in_band_limited_current(TPCM& t) {
 void tug_in_current_beyond(TPCM& t) {
   tug_in_point_current(t);
   t.CURDEN = 5796.01f;
+}
+void tug_in_strongest_gusty_wind(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  t.WNDSPD = 300.0f;
+  t.WNDTYP = kWindSpectrumPoint;
+  t.WNDDEN = 999999.0f;
 }
 void tow_in_strongest_gusty_wind(TPCM& t) {
   testing::wind_30kn_toward_40(t);
@@ -514,6 +520,7 @@ const Bounded kBounded[] = {
     {"TugInPointCurrent", tug_in_point_current, false, 0, ""},
     {"TugInBandLimitedCurrentMetric", tug_in_band_limited_current, true, 0, ""},
     {"TugInCurrentBeyond", tug_in_current_beyond, false, kRefused, "The current spectral density (page 23, item 6)"},
+    {"TugInStrongestGustyWind", tug_in_strongest_gusty_wind, false, 0, ""},
     {"TowInStrongestGustyWind", tow_in_strongest_gusty_wind, false, 0, ""},
     {"TowInStrongestGustyWindMetric", tow_in_strongest_gusty_wind, true, 0, ""},
 };
