@@ -105,7 +105,7 @@ float CURSPC(float W0, float CURDEN, std::int32_t CURTYP, std::int32_t IOSCRN) {
   switch (CURTYP) {
     case kCurrentSpectrumSteady: return 0.0f;
     case kCurrentSpectrumPoint: return CURDEN;
-    case kCurrentSpectrumBandLimited: return W0 <= 0.1257f ? CURDEN : 0.0f;
+    case kCurrentSpectrumBandLimited: return W0 <= kBandLimitedCurrentTop ? CURDEN : 0.0f;
     default: return UCURSPEC(W0, IOSCRN, "CRNTSPEC.txt");
   }
 }

@@ -16,7 +16,9 @@ inline constexpr std::int32_t kWindSpectrumFile = 6;      // "WINDSPEC.txt"
 // Current spectrum types.
 inline constexpr std::int32_t kCurrentSpectrumSteady = 0;
 inline constexpr std::int32_t kCurrentSpectrumPoint = 1;        // the constant CURDEN
-inline constexpr std::int32_t kCurrentSpectrumBandLimited = 3;  // CURDEN up to 0.1257 rad/s
+inline constexpr std::int32_t kCurrentSpectrumBandLimited = 3;  // CURDEN up to kBandLimitedCurrentTop
+// The top of the band-limited current spectrum, rad/s (a period of 50 s).
+inline constexpr float kBandLimitedCurrentTop = 0.1257f;
 // any other code: the file "CRNTSPEC.txt"
 
 // Wind speed density at W0 (rad/s) for the mean speed VEL (knots), in

@@ -51,6 +51,7 @@ enum class Quantity {
   ForceDamping,           // kips/(ft/s) or t/(m/s)
   ForceSpectralDensity,   // kips^2 s or t^2 s
   MomentSpectralDensity,  // (ft-kips)^2 s or (t-m)^2 s
+  SpeedSpectralDensity,   // (ft/s)^2/(rad/s) or (m/s)^2/(rad/s)
 };
 
 Quantity quantity_of(Range range) {
@@ -99,6 +100,8 @@ Quantity quantity_of(Range range) {
       return Quantity::ForceSpectralDensity;
     case Range::MomentSpectralDensity:
       return Quantity::MomentSpectralDensity;
+    case Range::CurrentSpectralDensity:
+      return Quantity::SpeedSpectralDensity;
     default:
       return Quantity::None;
   }
@@ -121,6 +124,7 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
     case Quantity::ForceDamping: return metric ? " t/(m/s)" : " kips/(ft/s)";
     case Quantity::ForceSpectralDensity: return metric ? " t^2 s" : " kips^2 s";
     case Quantity::MomentSpectralDensity: return metric ? " (t-m)^2 s" : " (ft-kips)^2 s";
+    case Quantity::SpeedSpectralDensity: return metric ? " (m/s)^2/(rad/s)" : " (ft/s)^2/(rad/s)";
     case Quantity::None: return "";
   }
   return "";
@@ -133,6 +137,7 @@ bool sea(const Reading& r) { return r.t.LRANDM != 0; }
 bool swell(const Reading& r) { return r.t.LSWELL != 0; }
 bool second_swell(const Reading& r) { return r.t.LSWELL != 0 && r.t.LSWEL2 != 0; }
 bool waves(const Reading& r) { return sea(r) || swell(r); }
+bool spread_sea(const Reading& r) { return sea(r) && r.t.LSPRED != 0; }
 bool wind(const Reading& r) { return r.t.LWIND != 0; }
 bool current(const Reading& r) { return r.t.LCURNT != 0; }
 // The time-domain export prints the whole environment in its environment
@@ -195,20 +200,21 @@ constexpr CaseWord kCaseWords[] = {
      [](const Reading& r) { return sea(r) && r.t.WAVTYP == kSpectrumOchiHubble; }},
     {"sea's spectral bandwidth", 26, 8, "WAVWID", Range::NonNegativeValue, HARLOX_CASE_WORD(t.WAVWID), nullptr,
      [](const Reading& r) { return sea(r) && r.t.WAVTYP == kSpectrumSwellBandwidth; }},
-    {"sea's JONSWAP gamma", 26, 8, "JONGAM", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONGAM), nullptr,
+    {"sea's JONSWAP gamma", 26, 8, "JONGAM", Range::PeakEnhancement, HARLOX_CASE_WORD(t.JONGAM), nullptr,
      [](const Reading& r) { return sea(r) && jonswap_shape(r.t.WAVTYP); }},
-    {"sea's JONSWAP sigma a", 26, 9, "JONPL", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPL), nullptr,
+    {"sea's JONSWAP sigma a", 26, 9, "JONPL", Range::PeakWidth, HARLOX_CASE_WORD(t.JONPL), nullptr,
      [](const Reading& r) { return sea(r) && jonswap_shape(r.t.WAVTYP); }},
-    {"sea's JONSWAP sigma b", 26, 10, "JONPG", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPG), nullptr,
+    {"sea's JONSWAP sigma b", 26, 10, "JONPG", Range::PeakWidth, HARLOX_CASE_WORD(t.JONPG), nullptr,
      [](const Reading& r) { return sea(r) && jonswap_shape(r.t.WAVTYP); }},
     {"sea's spectral density", 26, 2, "USRPSD", Range::SpectralDensity, HARLOX_CASE_WORD(t.USRPSD(1)),
      wave_periods, [](const Reading& r) { return sea(r) && r.t.WAVTYP == kSpectrumLegacyCustom; }},
     // Every vessel pass normalises the spreading function, spread or not;
-    // a spread sea divides by the sector.
+    // a spread sea divides by the sector, which one range judges, so that
+    // its refusal states the one rule the sector takes.
     {"wave spreading index", 26, 21, "COSEXP", Range::SpreadingExponent, HARLOX_CASE_WORD(t.COSEXP), nullptr, always},
-    {"spreading sector", 26, 22, "ANGSEC", Range::Angle, HARLOX_CASE_WORD(t.ANGSEC), nullptr, always},
-    {"spreading sector", 26, 22, "ANGSEC", Range::PositiveAngle, HARLOX_CASE_WORD(t.ANGSEC), nullptr,
-     [](const Reading& r) { return sea(r) && r.t.LSPRED != 0; }},
+    {"spreading sector", 26, 22, "ANGSEC", Range::Angle, HARLOX_CASE_WORD(t.ANGSEC), nullptr,
+     [](const Reading& r) { return !spread_sea(r); }},
+    {"spreading sector", 26, 22, "ANGSEC", Range::PositiveAngle, HARLOX_CASE_WORD(t.ANGSEC), nullptr, spread_sea},
     // The swells.
     {"swell heading", 27, 4, "SWLHDG", Range::Angle, HARLOX_CASE_WORD(t.SWLHDG), nullptr,
      [](const Reading& r) { return swell(r) || exported(r); }},
@@ -218,11 +224,11 @@ constexpr CaseWord kCaseWords[] = {
     {"swell period", 27, 7, "SWELPD", Range::Value, HARLOX_CASE_WORD(t.SWELPD), nullptr, exported},
     {"swell's spectral bandwidth", 27, 8, "SWLWID", Range::NonNegativeValue, HARLOX_CASE_WORD(t.SWLWID), nullptr,
      [](const Reading& r) { return swell(r) && r.t.SWLTYP == kSpectrumSwellBandwidth; }},
-    {"swell's JONSWAP gamma", 27, 8, "JONGAM_SWL", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONGAM_SWL), nullptr,
+    {"swell's JONSWAP gamma", 27, 8, "JONGAM_SWL", Range::PeakEnhancement, HARLOX_CASE_WORD(t.JONGAM_SWL), nullptr,
      [](const Reading& r) { return swell(r) && jonswap_shape(r.t.SWLTYP); }},
-    {"swell's JONSWAP sigma a", 27, 9, "JONPL_SWL", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPL_SWL), nullptr,
+    {"swell's JONSWAP sigma a", 27, 9, "JONPL_SWL", Range::PeakWidth, HARLOX_CASE_WORD(t.JONPL_SWL), nullptr,
      [](const Reading& r) { return swell(r) && jonswap_shape(r.t.SWLTYP); }},
-    {"swell's JONSWAP sigma b", 27, 10, "JONPG_SWL", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPG_SWL), nullptr,
+    {"swell's JONSWAP sigma b", 27, 10, "JONPG_SWL", Range::PeakWidth, HARLOX_CASE_WORD(t.JONPG_SWL), nullptr,
      [](const Reading& r) { return swell(r) && jonswap_shape(r.t.SWLTYP); }},
     {"swell's spectral density", 27, 2, "USRPSD", Range::SpectralDensity, HARLOX_CASE_WORD(t.USRPSD(1)),
      wave_periods, [](const Reading& r) { return swell(r) && r.t.SWLTYP == kSpectrumLegacyCustom; }},
@@ -235,11 +241,11 @@ constexpr CaseWord kCaseWords[] = {
     {"second swell's period", 0, 0, "SWELPD2", Range::Value, HARLOX_CASE_WORD(t.SWELPD2), nullptr, exported},
     {"second swell's spectral bandwidth", 0, 0, "SWLWID2", Range::NonNegativeValue, HARLOX_CASE_WORD(t.SWLWID2),
      nullptr, [](const Reading& r) { return second_swell(r) && r.t.SWLTYP2 == kSpectrumSwellBandwidth; }},
-    {"second swell's JONSWAP gamma", 0, 0, "JONGAM_SWL2", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONGAM_SWL2),
+    {"second swell's JONSWAP gamma", 0, 0, "JONGAM_SWL2", Range::PeakEnhancement, HARLOX_CASE_WORD(t.JONGAM_SWL2),
      nullptr, [](const Reading& r) { return second_swell(r) && jonswap_shape(r.t.SWLTYP2); }},
-    {"second swell's JONSWAP sigma a", 0, 0, "JONPL_SWL2", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPL_SWL2),
+    {"second swell's JONSWAP sigma a", 0, 0, "JONPL_SWL2", Range::PeakWidth, HARLOX_CASE_WORD(t.JONPL_SWL2),
      nullptr, [](const Reading& r) { return second_swell(r) && jonswap_shape(r.t.SWLTYP2); }},
-    {"second swell's JONSWAP sigma b", 0, 0, "JONPG_SWL2", Range::ShapeParameter, HARLOX_CASE_WORD(t.JONPG_SWL2),
+    {"second swell's JONSWAP sigma b", 0, 0, "JONPG_SWL2", Range::PeakWidth, HARLOX_CASE_WORD(t.JONPG_SWL2),
      nullptr, [](const Reading& r) { return second_swell(r) && jonswap_shape(r.t.SWLTYP2); }},
     {"second swell's spectral density", 0, 0, "USRPSD", Range::SpectralDensity, HARLOX_CASE_WORD(t.USRPSD(1)),
      wave_periods, [](const Reading& r) { return second_swell(r) && r.t.SWLTYP2 == kSpectrumLegacyCustom; }},
@@ -268,7 +274,7 @@ constexpr CaseWord kCaseWords[] = {
      [](const Reading& r) { return current(r) && r.t.LCSTCR == kProfileTable; }},
     {"current profile speed", 23, 5, "VELI", Range::CurrentSpeed, HARLOX_CASE_WORD(t.VELI(1)), profile_rows,
      [](const Reading& r) { return current(r) && r.t.LCSTCR == kProfileTable; }},
-    {"current spectral density", 23, 6, "CURDEN", Range::SpectralDensity, HARLOX_CASE_WORD(t.CURDEN), nullptr,
+    {"current spectral density", 23, 6, "CURDEN", Range::CurrentSpectralDensity, HARLOX_CASE_WORD(t.CURDEN), nullptr,
      [](const Reading& r) { return current(r) && current_density(r.t.CURTYP); }},
     {"current spectral density", 23, 6, "CURDEN", Range::Value, HARLOX_CASE_WORD(t.CURDEN), nullptr, exported},
     // The towline and its tables.
@@ -724,13 +730,15 @@ Limits stated_limits(Range range) {
     case Range::LineWeight: return {-kLargestLineWeight, kLargestLineWeight, false};
     case Range::Compliance: return {-kLargestSublineValue, kLargestSublineValue, false};
     case Range::TableCoefficient: return {-kLargestTableCoefficient, kLargestTableCoefficient, false};
-    case Range::ShapeParameter: return {0.0f, kLargestShapeParameter, true};
+    case Range::PeakEnhancement: return {kLeastPeakEnhancement, kLargestPeakEnhancement, false};
+    case Range::PeakWidth: return {0.0f, kWidestPeak, true};
     case Range::OchiLambda: return {0.0f, kLargestOchiLambda, true};
     case Range::SpreadingExponent: return {-1.0f, kLargestSpreadingExponent, true};
     case Range::WaterDensity: return {kLightestWater, kDensestWater, false};
     case Range::AppliedForce: return {-kLargestAppliedForce, kLargestAppliedForce, false};
     case Range::ForceDamping: return {0.0f, kLargestForceDamping, false};
     case Range::ForceSpectralDensity: return {0.0f, kLargestForceSpectralDensity, false};
+    case Range::CurrentSpectralDensity: return {0.0f, kLargestCurrentDensity, false};
     case Range::UserPeakFactor: return {-kLargestValue, kLargestPeakFactor, false};
     case Range::LoadPercent: return {0.0f, kHeaviestLoadPercent, false};
     case Range::BeamShadowFactor: return {kLeastBeamShadow, kLargestFactor, false};
@@ -741,8 +749,8 @@ Limits stated_limits(Range range) {
 // Whether the bound of RANGE is set by the quantity itself, which the
 // stages and the lines carry the same in either unit system: the applied
 // and positioning forces, a user force's linear damping and spectral
-// density, a subline's weight per length, the water's density, the highest
-// wave and the fastest vessel. Such a bound is given in English units and
+// density, the current's spectral density, a subline's weight per length,
+// the water's density, the highest wave and the fastest vessel. Such a bound is given in English units and
 // converted for a metric case. Every other bound is the widest number a
 // report field prints in the case's own unit (a depth, a length, a hull
 // dimension, an area, a diameter, a displacement, the loads, moments and
@@ -753,6 +761,7 @@ bool converted_bound(Range range) {
     case Range::AppliedForce:
     case Range::ForceDamping:
     case Range::ForceSpectralDensity:
+    case Range::CurrentSpectralDensity:
     case Range::LineWeight:
     case Range::WaterDensity:
     case Range::WaveHeight:
@@ -777,6 +786,8 @@ float bound_in(Range range, std::int32_t NUNTS, float x) {
     case Quantity::ForceDamping: return x * F / L;
     case Quantity::WaterDensity: return x * ((F / L) / (L * L));
     case Quantity::ForceSpectralDensity: return x * F * F;
+    // As the editor's conversion: by the area factor, the length's squared.
+    case Quantity::SpeedSpectralDensity: return x * (L * L);
     default: return x;
   }
 }

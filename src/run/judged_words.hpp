@@ -23,13 +23,13 @@
 namespace harlox {
 
 // What a judged word may hold. A bound set by the quantity itself (the
-// applied and positioning forces, a user force's spectral density, a
-// subline's weight per length, the water's density, the highest wave, the
-// fastest vessel) is given in English units, and a metric case takes it
-// converted as the editor converts the case's words, so that a case and its
-// conversion are judged alike. Every other bound is the widest number a
-// report field prints in the case's own unit, or has no unit: the same
-// number in either system.
+// applied and positioning forces, a user force's and the current's spectral
+// density, a subline's weight per length, the water's density, the highest
+// wave, the fastest vessel) is given in English units, and a metric case
+// takes it converted as the editor converts the case's words, so that a case
+// and its conversion are judged alike. Every other bound is the widest
+// number a report field prints in the case's own unit, or has no unit: the
+// same number in either system.
 enum class Range : std::int32_t {
   Angle,                     // degrees, within kLargestAngle either way
   PositiveAngle,             // degrees, above 0 up to kLargestAngle (a sector)
@@ -61,11 +61,13 @@ enum class Range : std::int32_t {
   PositiveLoad,              // kips or t, above 0 up to kLargestValue
   Strength,                  // kips or t, within kLargestValue either way (a breaking strength)
   Moment,                    // ft-kips or t-m, within kLargestValue either way
-  SpectralDensity,           // a sea's or a speed's spectral density, 0 up to kLargestValue
+  SpectralDensity,           // a user sea's or the wind's spectral density, 0 up to kLargestValue
+  CurrentSpectralDensity,    // (ft/s)^2/(rad/s) or (m/s)^2/(rad/s), 0 up to kLargestCurrentDensity (ft/s)^2/(rad/s)
   LineWeight,                // kips/ft or t/m, within kLargestLineWeight kips/ft either way
   Compliance,                // per load unit to a power, within kLargestSublineValue either way
   TableCoefficient,          // a coefficient of a table of "LOWDAT", within kLargestTableCoefficient either way
-  ShapeParameter,            // above 0 up to kLargestShapeParameter
+  PeakEnhancement,           // a JONSWAP gamma, kLeastPeakEnhancement up to kLargestPeakEnhancement
+  PeakWidth,                 // a JONSWAP sigma a or b, above 0 up to kWidestPeak
   OchiLambda,                // above 0 up to kLargestOchiLambda
   SpreadingExponent,         // above -1 up to kLargestSpreadingExponent
   WaterDensity,              // lbs/ft^3 or kgw/m^3, from the lightest to the densest water accepted (lbs/ft^3)

@@ -1,6 +1,7 @@
 #include "run/unrunnable.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -15,9 +16,12 @@
 #include "run/judged_words.hpp"
 #include "run/plan.hpp"
 #include "session/warnings.hpp"
+#include "spectra/grid.hpp"
+#include "spectra/wvspec.hpp"
 #include "statics/qstat.hpp"
 #include "util/bits.hpp"
 #include "util/degrees.hpp"
+#include "util/func_ref.hpp"
 #include "util/hullshape.hpp"
 #include "util/value_text.hpp"
 #include "util/waves.hpp"
@@ -480,6 +484,187 @@ Finding periods_on_the_grid(const TPCM& t) {
   return std::nullopt;
 }
 
+// ---- The seas and swells.
+
+constexpr double kTwoPi64 = 6.283185307179586;  // 2 pi in 64 bits
+
+// The wave frequencies of the periods of case T and their squares, as the
+// stages lay them out, and the period step.
+struct WaveGrid {
+  std::array<float, kPeriodCapacity> W{}, W2{};
+  std::int32_t n = 0;
+  float DT = 0.0f;
+};
+
+WaveGrid wave_grid(const TPCM& t) {
+  WaveGrid g;
+  g.n = std::clamp(t.NWP, 0, kPeriodCapacity);
+  g.DT = g.n >= 2 ? t.T(2) - t.T(1) : 0.0f;
+  for (std::int32_t i = 0; i < g.n; ++i) {
+    g.W[i] = kTwoPi / t.T(i + 1);
+    g.W2[i] = g.W[i] * g.W[i];
+  }
+  return g;
+}
+
+// A sea state of a wave system as the stages take it: its significant height
+// and peak period, and the words that give them.
+struct SeaState {
+  std::string name;     // "sea", "swell", "second swell"
+  std::string height;   // the words of its height: "significant wave height (page 26, item 6)"
+  std::string period;   // of its peak period: "peak period (page 26, item 7)"
+  float Hs = 0.0f;      // ft or m
+  float Tp = 0.0f;      // s
+  bool from_height = false;  // the period follows from the height (Pierson-Moskowitz)
+};
+
+// The wave number of PERIOD in water of DEPTH under gravity G: the root of
+// the finite-depth dispersion relation, omega^2 = g k tanh(k depth), in 64
+// bits, halving the interval that holds k depth: from the larger of
+// omega^2 depth / g and its root (x tanh x is below both x and x^2) to that
+// plus 1 (x tanh x is above x - 1).
+double wave_number(double period, double depth, double g) {
+  const double omega = kTwoPi64 / period;
+  const double y = omega * omega * depth / g;
+  double low = std::max(y, std::sqrt(y)), high = y + 1.0;
+  for (;;) {
+    const double x = 0.5 * (low + high);
+    if (x <= low || x >= high) break;
+    (x * std::tanh(x) < y ? low : high) = x;
+  }
+  return 0.5 * (low + high) / depth;
+}
+
+// The significant height of a sea state over the wavelength of its peak
+// period in the case's depth.
+double steepness(float Hs, float Tp, const TPCM& t) {
+  return static_cast<double>(Hs) * wave_number(Tp, t.DEPTH, gravity(t.NUNTS)) / kTwoPi64;
+}
+
+// The peak period of a Pierson-Moskowitz sea of height HS, as the spectrum
+// routine takes it.
+float pierson_moskowitz_period(float Hs, std::int32_t NUNTS) { return 15.66f * std::sqrt(Hs / gravity(NUNTS)); }
+
+bool steep_enough(const SeaState& s, float Hs, const TPCM& t) {
+  const float Tp = s.from_height ? pierson_moskowitz_period(Hs, t.NUNTS) : s.Tp;
+  return steepness(Hs, Tp, t) <= static_cast<double>(kSteepestWave);
+}
+
+// The greatest significant height that TAKES takes, below HS, which it
+// does not take.
+float greatest_height(float Hs, FuncRef<bool(float)> takes) {
+  float low = 0.0f, high = Hs;
+  for (;;) {
+    const float mid = low + 0.5f * (high - low);
+    if (mid <= low || mid >= high) return low;
+    (takes(mid) ? low : high) = mid;
+  }
+}
+
+// The wavelength of PERIOD in the case's depth.
+float wavelength(float period, const TPCM& t) {
+  return static_cast<float>(kTwoPi64 / wave_number(period, t.DEPTH, gravity(t.NUNTS)));
+}
+
+// No wave stands steeper than a seventh of its length: a sea state whose
+// significant height is more is refused, naming the height that its peak
+// period allows in the case's depth.
+Finding too_steep(const SeaState& s, const TPCM& t) {
+  if (steep_enough(s, s.Hs, t)) return std::nullopt;
+  const std::string unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  const auto takes = [&](float Hs) { return steep_enough(s, Hs, t); };
+  return finding("The " + s.name + "'s " + s.height + ", " + value_text(s.Hs, ValueDigits::Exact) + unit + ", and " +
+                 s.period + ", " + value_text(s.Tp) + " s, make it steeper than waves stand: the height is " +
+                 value_text(s.Hs / wavelength(s.Tp, t)) + " times the wavelength of that period in " +
+                 value_text(t.DEPTH) + unit + " of water (" + page_item(kSitePage, kDepthItem) + "), " +
+                 value_text(wavelength(s.Tp, t)) + unit + "; it must be at most a seventh (" +
+                 value_text(kSteepestWave) + ") of it, the steepest a wave stands before it breaks: " +
+                 (s.from_height ? "in this depth" : "at this peak period") + " a significant height of at most " +
+                 bound_text(greatest_height(s.Hs, takes), Bound::Greatest, takes, BoundDigits::Six) + unit + ".");
+}
+
+// The user's densities of a wave system of spectrum type 8 (USRPSD, one at
+// each wave period) describe its significant height, four times the root of
+// the area under them as the spectrum routine integrates it, which the
+// stages take as the system's height (a swell's height is replaced by it),
+// and their peak its period: the height is judged as every wave height is,
+// and as steep as any sea state.
+Finding user_spectrum(const TPCM& t, const SeaState& w, const std::string& densities) {
+  const WaveGrid g = wave_grid(t);
+  SeaState s = w;
+  // Densities with no positive value stop the spectrum routine, naming that.
+  if (!spectrum_height_and_period(t.USRPSD.data(), g.W.data(), g.W2.data(), g.n, g.DT, s.Hs, s.Tp)) {
+    return std::nullopt;
+  }
+  const float highest = limits_of(Range::WaveHeight, t.NUNTS).high;
+  const auto takes = [&](float Hs) { return Hs <= highest && steep_enough(s, Hs, t); };
+  if (takes(s.Hs)) return std::nullopt;
+  const std::string unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  const float* largest = std::max_element(t.USRPSD.data(), t.USRPSD.data() + g.n);
+  const float largest_at = t.T(static_cast<std::int32_t>(largest - t.USRPSD.data()) + 1);
+  return finding("The " + s.name + "'s spectral densities (" + densities + ") describe a significant height of " +
+                 value_text(s.Hs) + unit + ", four times the root of the area under them, at their peak period of " +
+                 value_text(s.Tp) + " s; it must be at most " +
+                 bound_text(greatest_height(s.Hs, takes), Bound::Greatest, takes, BoundDigits::Six) + unit +
+                 ": as every wave height, at most " + limit_texts(Range::WaveHeight, t.NUNTS).high + unit +
+                 ", since the motions and loads grow with its square, and at most a seventh (" +
+                 value_text(kSteepestWave) + ") of the wavelength of that period in " + value_text(t.DEPTH) + unit +
+                 " of water (" + page_item(kSitePage, kDepthItem) + "), " + value_text(wavelength(s.Tp, t)) + unit +
+                 ", the steepest a wave stands before it breaks (their largest is " + value_text(*largest) +
+                 ", at the wave period of " + value_text(largest_at) + " s).");
+}
+
+// Each sea state of the sea and the swells that are on, whose spectrum the
+// stages build from the case's words (not from the user's file "WAVSPEC.txt"):
+// the significant height its densities describe, and its steepness.
+Finding wave_systems(const TPCM& t) {
+  struct System {
+    bool on;
+    std::int32_t type;
+    std::string_view name;
+    std::int32_t page;  // 0: no page shows it
+    const float* heights;
+    const float* periods;
+    std::string_view height_member, period_member;
+    std::string_view height_label, period_label;
+  };
+  const System systems[] = {
+      {t.LRANDM != 0, t.WAVTYP, "sea", kIrregularWavePage, &t.SWHT(1), &t.SIGPD(1), "SWHT", "SIGPD",
+       "significant wave height", "peak period"},
+      {t.LSWELL != 0, t.SWLTYP, "swell", kSwellPage, &t.SWELHT, &t.SWELPD, "SWELHT", "SWELPD", "height", "period"},
+      {t.LSWELL != 0 && t.LSWEL2 != 0, t.SWLTYP2, "second swell", 0, &t.SWELHT2, &t.SWELPD2, "SWELHT2", "SWELPD2",
+       "height", "period"},
+  };
+  for (const System& w : systems) {
+    if (!w.on || w.type == kSpectrumUserFile || w.type < kSpectrumSwellBandwidth || w.type > kSpectrumTmaShallowWater) {
+      continue;
+    }
+    const auto place = [&w](std::int32_t item, std::string_view member) {
+      return w.page != 0 ? page_item(w.page, item) : no_page(member);
+    };
+    SeaState s;
+    s.name = std::string(w.name);
+    if (w.type == kSpectrumLegacyCustom) {
+      if (Finding f = user_spectrum(t, s, place(2, "USRPSD"))) return f;
+      continue;
+    }
+    std::int32_t states = 1;
+    if (&w == &systems[0]) states = w.type == kSpectrumOchiHubble ? std::clamp(t.N_OCHI_COMP, 1, 4)
+                                                                  : std::clamp(t.NPARM, 1, kSeaStateCapacity);
+    for (std::int32_t i = 0; i < states; ++i) {
+      const std::string index = states > 1 ? " " + std::to_string(i + 1) : "";
+      s.height = std::string(w.height_label) + index + " (" + place(6, w.height_member) + ")";
+      s.Hs = w.heights[i];
+      s.from_height = w.type == kSpectrumPiersonMoskowitz;
+      s.Tp = s.from_height ? pierson_moskowitz_period(s.Hs, t.NUNTS) : w.periods[i];
+      s.period = s.from_height ? "the Pierson-Moskowitz peak period that follows from it"
+                               : std::string(w.period_label) + index + " (" + place(7, w.period_member) + ")";
+      if (Finding f = too_steep(s, t)) return f;
+    }
+  }
+  return std::nullopt;
+}
+
 Finding regular_waves(const TPCM& t, const StepPlan& plan) {
   if (t.NWP > kPeriodCapacity) {
     return finding("The number of wave periods (" + page_item(kRegularWavePage, 1) +
@@ -737,6 +922,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   if (Finding f = subline_values(t)) return f;
   if (Finding f = table_points(t, plan)) return f;
   if (Finding f = periods_on_the_grid(t)) return f;
+  if (Finding f = wave_systems(t)) return f;
   if (Finding f = regular_waves(t, plan)) return f;
   if (Finding f = storm_duration(t, plan)) return f;
   return dynamic_lines(t, plan);

@@ -48,10 +48,10 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t);
 // report field is the widest number that field prints in the case's own
 // unit, the same number in either unit system (9,999.9 ft or 9,999.9 m of
 // water). A bound set by the quantity itself (the applied forces, a user
-// force's spectral density, a subline's weight per length, the water's
-// density, the highest wave, the fastest vessel) is given in English units
-// and taken into a metric case as the editor converts the case, so that a
-// case and its conversion are judged alike.
+// force's and the current's spectral density, a subline's weight per length,
+// the water's density, the highest wave, the fastest vessel) is given in
+// English units and taken into a metric case as the editor converts the
+// case, so that a case and its conversion are judged alike.
 //
 // The largest magnitude of a global coordinate or a length off the vessels
 // (the set points of dynamic positioning, the subline lengths, the export's
@@ -130,6 +130,16 @@ inline constexpr float kLargestPeriod = 999.99f;
 // measured have significant heights near 20 m (66 ft) and single waves near
 // 30 m (100 ft).
 inline constexpr float kHighestWave = 100.0f;
+// The steepest a sea state may be, its significant height over the
+// wavelength of its peak period in the case's depth: a seventh, the
+// steepest a wave stands before it breaks (in deep water; in shallower water
+// waves break flatter still, over the same wavelength), which storm seas
+// stay far below (a fifteenth at most). The summary adds to the vessel's
+// relative motion the waves' mean-level shift and crest asymmetry, which
+// grow with the height times the wave number at the peak: a JONSWAP sea of
+// 8 ft and 0.01 s printed a relative motion of 49,115 ft and its extremes
+// as asterisks.
+inline constexpr float kSteepestWave = 1.0f / 7.0f;
 // The regular wave given by its slope is no higher than kHighestWave at the
 // longest wave period (steepest_regular_slope): the vessel passes print the
 // height of each period, twice the slope in radians over its wave number,
@@ -147,9 +157,10 @@ inline constexpr float kHighestWave = 100.0f;
 inline constexpr float kFastestVessel = 100.0f;
 // The strongest wind and current, knots: at 999,999 knots the static
 // equilibrium fails. The strongest gusts measured are near 220 knots, the
-// strongest tidal races near 16 knots.
+// strongest tidal races near kStrongestTidalRace.
 inline constexpr float kStrongestWind = 300.0f;
 inline constexpr float kStrongestCurrent = 30.0f;
+inline constexpr float kStrongestTidalRace = 16.0f;
 // The largest multiplier of a load model (the wind, current, reflection and
 // absorption factors, default 1; the checks refuse negative ones): the
 // loads it scales overflow the low-frequency report's fields (a wave
@@ -251,6 +262,17 @@ inline constexpr float kLargestForceDamping = 10000.0f;
 // and the line-load snapshots printed asterisks. Half of the last that
 // printed.
 inline constexpr float kLargestForceSpectralDensity = 500.0f;  // kips^2 s
+// The largest spectral density of the current's speed, (ft/s)^2/(rad/s); a
+// metric case takes it converted (538.46 (m/s)^2/(rad/s)), the same current.
+// The low-frequency stage reads it at the slow motions' natural
+// frequencies, within the band of the band-limited model (to 0.1257 rad/s,
+// environment/speed_spectra.hpp), over which the speed then fluctuates with
+// a root-mean-square of the root of the density times the band: at this
+// bound kStrongestTidalRace (of 1.687 ft/s a knot), rounded down. Far larger
+// densities drive slow motions of hundreds of feet: on the tug moored alone
+// 30,000 and 999,999 stopped the square-law damping search ("Convergence
+// failure In TISKAR/QDYNAM").
+inline constexpr float kLargestCurrentDensity = 5796.0f;
 // The largest user peak factor of a force's low-frequency statistics (0 or
 // less: none): the extremes grow with it, and a factor of 999,999 printed
 // "**********" for the storm's most probable extreme; Gaussian factors of
@@ -301,10 +323,23 @@ inline constexpr float kLargestSublineValue = 1.0e15f;
 // infinite. Measured coefficients of hulls and superstructures lie within a
 // few units.
 inline constexpr float kLargestTableCoefficient = 100.0f;
-// The largest JONSWAP shape parameter (gamma, sigma a, sigma b): the
-// spectra take the area of the peak enhancement by integration (JONSVAL) and
-// its logarithm; a gamma of 20 is already an extreme swell.
-inline constexpr float kLargestShapeParameter = 100.0f;
+// The JONSWAP peak enhancement gamma: from 1, the Pierson-Moskowitz shape,
+// up to 100. The spectra take its logarithm and the area of the enhanced
+// shape by integration (JONSVAL), which holds for every gamma of the range
+// with every width of it (kWidestPeak). Below 1 the factor lowers the peak
+// instead, which measured seas do not (their gammas lie from 1 to 7, 3.3 on
+// average), and the integration fails for some widths: a gamma of 0.01 with a
+// sigma a of 0.23 stopped with "Possible iteration failure in JONSVAL". A
+// gamma of 20 is already an extreme swell.
+inline constexpr float kLeastPeakEnhancement = 1.0f;
+inline constexpr float kLargestPeakEnhancement = 100.0f;
+// The widest JONSWAP peak, sigma a below the peak frequency and sigma b
+// above it, relative to that frequency: measured seas take 0.07 and 0.09. At
+// a width of 1 the enhancement already covers the whole side below the peak
+// (at zero frequency still exp(-1/2) of it) and describes no peak; the
+// integration of that side's area fails for some widths from 5 on, and a
+// sigma a of 100 stopped with "Possible iteration failure in JONSVAL".
+inline constexpr float kWidestPeak = 1.0f;
 // The largest Ochi-Hubble lambda: the spectrum's level takes Gamma(lambda),
 // which leaves the 32-bit range from lambda = 35.
 inline constexpr float kLargestOchiLambda = 30.0f;

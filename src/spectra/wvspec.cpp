@@ -310,30 +310,12 @@ std::int32_t ochi_hubble_density(OnFailure mode, float* PSDQ, std::int32_t n) {
 // Types 7 and 8: the peak of the given densities sets the period, their
 // variance the height. Densities with no positive value have no peak.
 std::int32_t height_and_period_from(OnFailure mode, const float* PSDQ, std::int32_t n, float& QSWH, float& QTPK) {
-  float PMAX = 0.0f;
-  std::int32_t IDENT = 0;
-  std::int32_t ILAST = 0;
-  for (std::int32_t i = 1; i <= n; ++i) {
-    if (PSDQ[i - 1] > PMAX) {
-      PMAX = PSDQ[i - 1];
-      IDENT = i;
-      ILAST = i;
-    } else if (PSDQ[i - 1] == PMAX) {
-      ILAST = i;
-    }
+  if (spectrum_height_and_period(PSDQ, wavcom.W.data(), wavcom.W2.data(), n, wavcom.DT, QSWH, QTPK)) {
+    return kSpectrumOk;
   }
-  if (IDENT == 0) {
-    write_fmt(tpcm.EDUNIT, "(/,A,/)", std::string_view(" ++> The wave spectrum has no positive density."));
-    pause_on(tpcm.EDUNIT);
-    return failed(mode, platform::kExitError, "The wave spectrum has no positive density.");
-  }
-  const float wf = wavcom.W(IDENT);
-  QTPK = kTwoPi / (wf - (wf - wavcom.W(ILAST)) * 0.5f);
-  float VAR = 0.0f;
-  float VARDOT = 0.0f;
-  SMPINT(PSDQ, VAR, VARDOT);
-  QSWH = 4.0f * std::sqrt(std::fmax(VAR, 0.0f));
-  return kSpectrumOk;
+  write_fmt(tpcm.EDUNIT, "(/,A,/)", std::string_view(" ++> The wave spectrum has no positive density."));
+  pause_on(tpcm.EDUNIT);
+  return failed(mode, platform::kExitError, "The wave spectrum has no positive density.");
 }
 
 // Type 10: the depth factor 1/(X**2 (1 + 2kh/sinh 2kh)) at every grid point,
@@ -497,6 +479,30 @@ float UWVSPC(const float& W, const std::int32_t& IOOUT, const std::int32_t& IOIN
 std::int32_t uwvspc_no_stop(const float& W, const std::int32_t& IOOUT, const std::int32_t& IOIN,
                             std::string_view USERDAT, float& density) {
   return user_density(OnFailure::Return, W, IOOUT, IOIN, USERDAT, density);
+}
+
+bool spectrum_height_and_period(const float* PSDQ, const float* W, const float* W2, std::int32_t n, float DT,
+                                float& QSWH, float& QTPK) {
+  float PMAX = 0.0f;
+  std::int32_t IDENT = 0;
+  std::int32_t ILAST = 0;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    if (PSDQ[i - 1] > PMAX) {
+      PMAX = PSDQ[i - 1];
+      IDENT = i;
+      ILAST = i;
+    } else if (PSDQ[i - 1] == PMAX) {
+      ILAST = i;
+    }
+  }
+  if (IDENT == 0) return false;
+  const float wf = W[IDENT - 1];
+  QTPK = kTwoPi / (wf - (wf - W[ILAST - 1]) * 0.5f);
+  float VAR = 0.0f;
+  float VARDOT = 0.0f;
+  period_moments(PSDQ, W2, n, DT, VAR, VARDOT);
+  QSWH = 4.0f * std::sqrt(std::fmax(VAR, 0.0f));
+  return true;
 }
 
 float RWHFUN(const float& X) {

@@ -63,6 +63,15 @@ float UWVSPC(const float& W, const std::int32_t& IOOUT, const std::int32_t& IOIN
 std::int32_t uwvspc_no_stop(const float& W, const std::int32_t& IOOUT, const std::int32_t& IOIN,
                             std::string_view USERDAT, float& density);
 
+// The significant height QSWH and peak period QTPK that the densities
+// PSDQ(1..N) at the grid frequencies W (falling; their squares W2, the period
+// step DT) describe, as types 7 and 8 take them: four times the root of the
+// area under them (SMPINT's rule), and the period of the largest density,
+// at the frequency midway between the first and the last of equal largest
+// ones. False, both left as they were, when no density is positive.
+bool spectrum_height_and_period(const float* PSDQ, const float* W, const float* W2, std::int32_t n, float DT,
+                                float& QSWH, float& QTPK);
+
 // 1 - X tanh(X w**2) for w = WH_TMA of LOCALWAVE: its root X is the ratio of
 // the wave number at the case's depth to the deep-water one.
 float RWHFUN(const float& X);

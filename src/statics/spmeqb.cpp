@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -154,18 +155,32 @@ struct HeadingTable {
   std::int32_t count = 0;  // headings found (and still counting)
 };
 
-// Stores the root found in the current window as the next entry; the
-// preferred entry follows the largest energy, a later one winning a tie.
-// The slope and force direction leave their own responses in the records.
-void store_heading(HeadingTable& t, float root, float TEMPEN, ScanMoments& moments) {
-  const std::int32_t i = ++t.count;
+// Entry I of the table: the heading ROOT, its energy, its stability and the
+// direction of the net force there. The slope and force direction leave
+// their own responses in the records.
+void record_heading(HeadingTable& t, std::int32_t i, float root, float TEMPEN, ScanMoments& moments) {
   t.ENERGY(i) = TEMPEN;
   t.TANGLE(i) = ANGSYM(root);
   const float slope = TORQUE(root + kSlopeStep) - TORQUE(root - kSlopeStep);
   t.LSTABL(i) = slope <= 0.0f ? kStable : kUnstable;
   t.SLMANG(i) = force_direction(root);
   moments.records_replaced();
+}
+
+// Stores the root found in the current window as the next entry; the
+// preferred entry follows the largest energy, a later one winning a tie.
+void store_heading(HeadingTable& t, float root, float TEMPEN, ScanMoments& moments) {
+  const std::int32_t i = ++t.count;
+  record_heading(t, i, root, TEMPEN, moments);
   if (i == 1 || t.ENERGY(i) >= t.ENERGY(t.ISTAB)) t.ISTAB = i;
+}
+
+// Whether the window from LOW to HIGH (radians, rising) holds the heading
+// ANGLE, turned by whole turns.
+bool window_holds(float low, float high, float angle) {
+  constexpr double kTurn = 6.283185307179586;
+  const double past = std::fmod(static_cast<double>(angle) - static_cast<double>(low), kTurn);
+  return (past < 0.0 ? past + kTurn : past) <= static_cast<double>(high) - static_cast<double>(low);
 }
 
 // An unstable preference gives way to the stable entry of largest energy
@@ -188,6 +203,33 @@ void drop_wrap_around_copy(HeadingTable& t) {
   --t.count;
 }
 
+// A stretch of headings the environment turns by no moment (a sea too low
+// to drift the vessel, waves a current stops), each heading of it a neutral
+// equilibrium: one entry, the first heading of the stretch, or the heading
+// the vessel has where the stretch holds it. A root at the end of a window
+// starts a stretch of one heading, which the next window, starting there,
+// finds again. The entry of the stretch the scan is in, 0 for none.
+struct ZeroStretch {
+  std::int32_t entry = 0;
+  bool holds_held = false;  // its entry is the heading the vessel has
+};
+
+// A stretch of no moment that the scan ends in and starts in is the stretch
+// of entry 1 found again, one turn on: its entry stops counting, and gives
+// entry 1 the heading the vessel has where it holds that. True when the
+// stretch was joined so.
+bool join_stretch_at_seam(HeadingTable& t, const ZeroStretch& last, bool opens_in_zero) {
+  if (!opens_in_zero || last.entry <= 1 || last.entry != t.count) return false;
+  if (last.holds_held) {
+    t.TANGLE(1) = t.TANGLE(last.entry);
+    t.LSTABL(1) = t.LSTABL(last.entry);
+    t.SLMANG(1) = t.SLMANG(last.entry);
+  }
+  if (t.ISTAB == t.count) t.ISTAB = 1;
+  --t.count;
+  return true;
+}
+
 // The first stable entry other than the preferred one, when there is one.
 void choose_alternative(HeadingTable& t) {
   for (std::int32_t i = 1; i <= t.count; ++i) {
@@ -204,11 +246,23 @@ void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float
             FArray<std::int32_t, kMaxHeadingRoots>& LSTABL, std::int32_t& ISTAB,
             FArray<float, kMaxHeadingRoots>& SLMANG, const std::int32_t& IOSCRN, const std::int32_t& NEWEQL) {
   HeadingTable t{ENERGY, TANGLE, LSTABL, SLMANG, ISTAB};
+  const float held = TNKANG;
   float GUESSL = kFirstLower;
   float GUESSH = kFirstUpper;
   float TEMPEN = 0.0f;
+  ZeroStretch open;           // the stretch of no moment the scan is in
+  bool opens_in_zero = false;  // the scan starts in a stretch of no moment, entry 1
+  bool first_window = true;
   ScanMoments moments;
-  auto yaw_moment_at = [&moments](float& heading) { return moments(heading); };
+  // The moments the root search found at the window's ends (NaN: not asked
+  // for, where the lower end's was 0).
+  float at_lower = 0.0f, at_upper = 0.0f;
+  auto yaw_moment_at = [&](float& heading) {
+    const float value = moments(heading);
+    if (heading == GUESSL) at_lower = value;
+    if (heading == GUESSH) at_upper = value;
+    return value;
+  };
   COFLD();
   do {
     if (t.count == kMaxHeadingRoots) {
@@ -217,6 +271,7 @@ void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float
     }
     GUESSL += kWindow;
     GUESSH += kWindow;
+    at_lower = at_upper = std::numeric_limits<float>::quiet_NaN();
     float value = 0.0f;
     std::int32_t IER = 0;
     RTMI2(TNKANG, value, yaw_moment_at, GUESSL, GUESSH, kRootTolerance, kNoValueTolerance, kRootSteps, IER);
@@ -225,13 +280,30 @@ void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float
       stop_search_overflow(IOSCRN);
     }
     TEMPEN += moments(GUESSL) * kWindow;
-    if (IER != kNoSignChange) store_heading(t, TNKANG, TEMPEN, moments);
+    const bool found = IER != kNoSignChange;
+    // A window that starts where the one before ended on no moment holds no
+    // other heading.
+    if (found && (open.entry == 0 || at_lower != 0.0f)) {
+      opens_in_zero = opens_in_zero || (first_window && at_lower == 0.0f);
+      store_heading(t, TNKANG, TEMPEN, moments);
+      open = {t.count, false};
+    }
+    // Within a stretch of no moment the vessel keeps the heading it has.
+    const bool ends_at_zero = at_lower == 0.0f || at_upper == 0.0f;
+    if (found && ends_at_zero && window_holds(GUESSL, GUESSH, held) && moments(held) == 0.0f) {
+      record_heading(t, open.entry, held, t.ENERGY(open.entry), moments);
+      open.holds_held = true;
+    }
+    // The stretch goes on where the window ends on no moment, or may, where
+    // the search stopped at its lower end.
+    if (!found || (at_upper != 0.0f && !std::isnan(at_upper))) open = {};
+    first_window = false;
   } while (GUESSH <= kLastUpper);
   moments.settle();
 
   if (t.count == 0) stop_no_heading(IOSCRN);
   prefer_stable(t);
-  drop_wrap_around_copy(t);
+  if (!join_stretch_at_seam(t, open, opens_in_zero)) drop_wrap_around_copy(t);
   if (NEWEQL == kAskAlternative) choose_alternative(t);
   TNKANG = TANGLE(ISTAB);
 }

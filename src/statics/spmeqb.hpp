@@ -22,6 +22,9 @@ inline constexpr int kMaxHeadingRoots = 30;
 //   ISTAB   out: index of the chosen entry.
 //   IOSCRN  screen unit of the messages (41 in a silent run).
 //   NEWEQL  1 asks for an alternative stable heading instead of the preferred.
+// A stretch of headings at which the moment is exactly 0 (every heading, for
+// a sea too low to drift the vessel) is one neutral, stable entry: the
+// heading TNKANG has on entry where the stretch holds it, else the first.
 // Stops the program (after its message) when no heading is found, when more
 // than 30 are found, or when the root search does not converge.
 void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float, kMaxHeadingRoots>& TANGLE,

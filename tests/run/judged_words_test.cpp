@@ -941,8 +941,8 @@ const Judged kRows[] = {
        t.LSPRED = 1;
        t.ANGSEC = 1.2e-38f;
      },
-     "The spreading sector (page 26, item 22) is 1.2E-38; it must be a number from -720 to 720 degrees that is 0 or "
-     "at least 1.0843E-19 in magnitude."},
+     "The spreading sector (page 26, item 22) is 1.2E-38; it must be a positive number up to 720 degrees that is at "
+     "least 1.0843E-19 in magnitude."},
     {"SpreadSectorAtTheSmallestSquarable",
      [](TPCM& t) {
        testing::sea_from_ahead(t);

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "environment/speed_spectra.hpp"
 #include "lines/mrstat.hpp"
 #include "pages/unitconvert.hpp"
 #include "pages/vesel2.hpp"
@@ -280,9 +281,14 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::NonNegativeWaveHeight, "The regular wave's height"),
       range_row(Range::NonNegativeAngle, "The regular wave's slope"),
       range_row(Range::SpreadingExponent, "A sea's spreading index", {kBits}),
-      range_row(Range::ShapeParameter, "JONSWAP shape parameters"),
+      range_row(Range::PeakEnhancement, "JONSWAP peak enhancement factors",
+                {number_text(kLeastPeakEnhancement), number_text(kLeastPeakEnhancement)}),
+      // The widths of the mean JONSWAP spectrum (type 2).
+      range_row(Range::PeakWidth, "JONSWAP peak widths", {"0.07", "0.09", number_text(kWidestPeak)}),
       range_row(Range::OchiLambda, "Ochi-Hubble lambdas", {kBits}),
       range_row(Range::SpectralDensity, "Spectral densities of a user sea or swell"),
+      range_row(Range::CurrentSpectralDensity, "The current's spectral density",
+                {value_text(kBandLimitedCurrentTop), number_text(kStrongestTidalRace)}),
       range_row(Range::WindSpeed, "The wind's speed"),
       range_row(Range::CurrentSpeed, "Current speeds"),
       range_row(Range::HullDimension, "Hull dimensions and points on a vessel",
@@ -379,6 +385,24 @@ std::vector<TiedRow> tied_rows() {
   const std::string yaw = "at least " + value_text(1.0f / kLeastYawGyradiusShare);
   rows.push_back({"A vessel's yaw gyradius over the smaller", std::nullopt, yaw, yaw, {}});
   rows.push_back({"A bilge keel's width", std::nullopt, ratio, ratio, {}});
+  // The height of a user sea's densities, and the steepness of every sea
+  // state.
+  const auto user_highest = [](std::int32_t units) {
+    const std::string cell = bounds_cell(Range::WaveHeight, units);
+    return cell.substr(cell.find("up to ")) + " and the steepest of the next row";
+  };
+  rows.push_back({"The significant height a user sea's", std::nullopt, user_highest(kUnitsEnglish),
+                  user_highest(kUnitsMetric), {}});
+  EXPECT_EQ(kSteepestWave, 1.0f / 7.0f);
+  rows.push_back({"A sea state's steepness", std::nullopt, "up to 1/7", "up to 1/7", {}});
+  // The current's speed varies over the band by the strongest tidal race.
+  const double knot = speed_of(1.0f, kUnitsEnglish);
+  const double rms = std::sqrt(static_cast<double>(kLargestCurrentDensity) * kBandLimitedCurrentTop);
+  EXPECT_LE(rms, kStrongestTidalRace * knot);
+  EXPECT_GT(std::sqrt((kLargestCurrentDensity + 1.0) * kBandLimitedCurrentTop), kStrongestTidalRace * knot);
+  // The editor's checks of the user's low-frequency dampings.
+  rows.push_back({"The user's low-frequency dampings, where their switches are on, without", std::nullopt,
+                  "0 or more", "0 or more", {"0"}});
   const std::string periods = "up to " + std::to_string(tpcm.T.size());
   rows.push_back({"The number of wave periods", std::nullopt, periods, periods, {}});
   return rows;

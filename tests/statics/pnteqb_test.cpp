@@ -215,6 +215,60 @@ TEST_F(HeadingSearch, EachQuietHeadingIsEvaluatedOnce) {
   }
 }
 
+// An environment that turns the vessel by no moment at any heading (nothing
+// on here; in a run, a sea and a swell too low to drift it) leaves every
+// heading a neutral equilibrium: one stable entry, the heading the vessel
+// has, whole turns taken off, never one entry per window.
+TEST_F(HeadingSearch, NoMomentAnywhereKeepsTheHeading) {
+  for (float start : {0.3f, 2.0f, -3.0f, 7.0f}) {
+    SCOPED_TRACE(start);
+    Table r;
+    r.TANGLE(2) = 9.0f;  // beyond the one entry: left alone
+    const float heading = search(r, start);
+    EXPECT_FLOAT_EQ(heading, static_cast<float>(std::remainder(start, 2 * kPi)));
+    EXPECT_EQ(r.ISTAB, 1);
+    EXPECT_EQ(r.LSTABL(1), 1);
+    EXPECT_EQ(r.ENERGY(1), 0.0f);
+    EXPECT_EQ(r.TANGLE(2), 9.0f);
+    // No other stable heading to choose.
+    Table alt;
+    EXPECT_FLOAT_EQ(search(alt, start, 1), heading);
+  }
+}
+
+// A yaw table of no moment within 40 degrees of its equilibrium yaw and
+// restoring beyond: the stretch of headings from -40 to 40 degrees, which
+// the scan starts in (at -0.5 rad) and ends in, is one stable entry, and
+// the deviation of 180 degrees, where the restoring moment changes sign, an
+// unstable one. The vessel keeps its heading where the stretch holds it, in
+// the part the scan finds first or in the part it finds last; elsewhere it
+// takes the first heading of the stretch, the scan's start.
+TEST_F(HeadingSearch, StretchOfNoMomentIsOneHeading) {
+  const double free = 40.0 / 57.29578;
+  yaw_table(10.0f, 20, [free](double d) { return d <= free ? 0.0 : 1000.0 * (d - free); });
+  struct Row {
+    float start;     // the heading the vessel has, rad
+    float expected;  // the heading chosen
+  };
+  const float scan_start = -0.534907162f + kWindow;
+  for (const Row& row : {Row{0.3f, 0.3f}, Row{-0.6f, -0.6f}, Row{-0.69f, -0.69f}, Row{2.0f, scan_start}}) {
+    SCOPED_TRACE(row.start);
+    for (std::int32_t neweql : {0, 1}) {
+      Table r;
+      EXPECT_FLOAT_EQ(search(r, row.start, neweql), row.expected);
+      EXPECT_EQ(r.ISTAB, 1);
+      EXPECT_FLOAT_EQ(r.TANGLE(1), row.expected);
+      EXPECT_EQ(r.LSTABL(1), 1);
+      EXPECT_NEAR(arc(r.TANGLE(2), kPi), 0.0, 1e-5);
+      EXPECT_EQ(r.LSTABL(2), 0);
+      // The stretch found again at the end of the scan, from -40 degrees
+      // (where a window ends on no moment), keeps its entry but no longer
+      // counts.
+      EXPECT_LT(arc(r.TANGLE(3), row.start < -0.5f ? row.start : -free), kWindow);
+    }
+  }
+}
+
 TEST_F(HeadingSearch, NoHeadingStops) {
   VesselBlock& v = tpcm.v1;
   v.AUXFRC = 1;
