@@ -242,10 +242,17 @@ constexpr CaseWord kCaseWords[] = {
     {"wind spectral density", 22, 4, "WNDDEN", Range::SpectralDensity, HARLOX_CASE_WORD(t.WNDDEN), nullptr,
      [](const Reading& r) { return wind(r) && r.t.WNDTYP == kWindSpectrumPoint; }},
     {"wind spectral density", 22, 4, "WNDDEN", Range::Value, HARLOX_CASE_WORD(t.WNDDEN), nullptr, exported},
-    {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::Value, HARLOX_CASE_WORD(t.APIPRM), nullptr,
-     [](const Reading& r) { return (wind(r) && r.t.WNDTYP == kWindSpectrumApi) || exported(r); }},
+    // The A.P.I. spectrum's peak frequency is the parameter times the speed
+    // over the height: it must be positive. The N.P.D. spectrum takes powers
+    // and the logarithm of the height above the water.
+    {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::PositiveValue, HARLOX_CASE_WORD(t.APIPRM), nullptr,
+     [](const Reading& r) { return wind(r) && r.t.WNDTYP == kWindSpectrumApi; }},
+    {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::Value, HARLOX_CASE_WORD(t.APIPRM), nullptr, exported},
+    {"wind spectrum evaluation height", 22, 4, "WSPEC_HGT", Range::NonNegativeHullDimension,
+     HARLOX_CASE_WORD(t.WSPEC_HGT), nullptr,
+     [](const Reading& r) { return wind(r) && r.t.WNDTYP == kWindSpectrumNpd; }},
     {"wind spectrum evaluation height", 22, 4, "WSPEC_HGT", Range::HullDimension, HARLOX_CASE_WORD(t.WSPEC_HGT), nullptr,
-     [](const Reading& r) { return (wind(r) && r.t.WNDTYP == kWindSpectrumNpd) || exported(r); }},
+     exported},
     // The current.
     {"current speed", 23, 1, "CURSPD", Range::CurrentSpeed, HARLOX_CASE_WORD(t.CURSPD), nullptr,
      [](const Reading& r) { return current(r) || exported(r); }},

@@ -218,10 +218,19 @@ inline constexpr float kLargestDisplacement = 9999999.0f;
 // kips/ft (1.5 t/m).
 inline constexpr float kLargestLineWeight = 10.0f;
 // The largest magnitude of a subline's compliance coefficient: the line
-// tables' report prints them in E12.3; the line stages multiply them by
-// powers of the tension, and measured, 1e20 still runs clean while 3e38
-// gives no numbers. 1e15 is far beyond any line in any unit.
+// tables' report prints them in E12.3, and 3e38 gives no numbers. What a
+// line does with them is bounded by its strain (kMostStrain).
 inline constexpr float kLargestSublineValue = 1.0e15f;
+// The largest strain, a1 T + a2 T^2 + a3 T^3, that a subline's compliance
+// coefficients may give at a tension T up to the line tables' largest
+// horizontal load (the least is 0: no line shrinks under tension). The line
+// stages solve a line's shape to a hundredth of a foot in 32-bit slopes: on
+// the whole-run tow (1,800 ft of wire, tables to 100 kips) a strain of 500
+// at that load still ran whole, 1,000 printed a low-frequency field as
+// asterisks and 10,000 (a compliance of 1e15 as well) stopped the line
+// tables' slope search. The most elastic ropes (nylon) stretch about 0.4 at
+// their breaking strength and under 4 at four times it; chain and wire 0.01.
+inline constexpr float kMostStrain = 10.0f;
 // The largest magnitude of a coefficient (Cx, Cy, Cz) of a table of
 // "LOWDAT"; its attack angles are angles like any other (kLargestAngle). The
 // table page prints the coefficients in F9.3, whose widest negative value is

@@ -347,6 +347,11 @@ std::vector<TiedRow> tied_rows() {
   // quotients of them.
   const std::string area_ratio = "up to " + number_text(kMostCurrentAreaRatio);
   rows.push_back({"A ship's head-on and beam-on current drag areas", std::nullopt, area_ratio, area_ratio, {"0"}});
+  // A subline's strain by its compliance coefficients, a cubic of the
+  // tension (the figures of its powers).
+  const std::string strain = "0 to " + number_text(kMostStrain);
+  rows.push_back({"A subline's strain by its compliance coefficients", std::nullopt, strain, strain,
+                  {"1", "2", "2", "3", "3", "32"}});
   const std::string periods = "up to " + std::to_string(tpcm.T.size());
   rows.push_back({"The number of wave periods", std::nullopt, periods, periods, {}});
   return rows;
