@@ -51,6 +51,7 @@ enum class Quantity {
   ForceDamping,           // kips/(ft/s) or t/(m/s)
   ForceSpectralDensity,   // kips^2 s or t^2 s
   MomentSpectralDensity,  // (ft-kips)^2 s or (t-m)^2 s
+  SpeedSpectralDensity,   // (ft/s)^2 s or (m/s)^2 s
 };
 
 Quantity quantity_of(Range range) {
@@ -99,6 +100,8 @@ Quantity quantity_of(Range range) {
       return Quantity::ForceSpectralDensity;
     case Range::MomentSpectralDensity:
       return Quantity::MomentSpectralDensity;
+    case Range::CurrentSpectralDensity:
+      return Quantity::SpeedSpectralDensity;
     default:
       return Quantity::None;
   }
@@ -121,6 +124,7 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
     case Quantity::ForceDamping: return metric ? " t/(m/s)" : " kips/(ft/s)";
     case Quantity::ForceSpectralDensity: return metric ? " t^2 s" : " kips^2 s";
     case Quantity::MomentSpectralDensity: return metric ? " (t-m)^2 s" : " (ft-kips)^2 s";
+    case Quantity::SpeedSpectralDensity: return metric ? " (m/s)^2 s" : " (ft/s)^2 s";
     case Quantity::None: return "";
   }
   return "";
@@ -262,7 +266,7 @@ constexpr CaseWord kCaseWords[] = {
      [](const Reading& r) { return current(r) && r.t.LCSTCR == kProfileTable; }},
     {"current profile speed", 23, 5, "VELI", Range::CurrentSpeed, HARLOX_CASE_WORD(t.VELI(1)), profile_rows,
      [](const Reading& r) { return current(r) && r.t.LCSTCR == kProfileTable; }},
-    {"current spectral density", 23, 6, "CURDEN", Range::SpectralDensity, HARLOX_CASE_WORD(t.CURDEN), nullptr,
+    {"current spectral density", 23, 6, "CURDEN", Range::CurrentSpectralDensity, HARLOX_CASE_WORD(t.CURDEN), nullptr,
      [](const Reading& r) { return current(r) && current_density(r.t.CURTYP); }},
     {"current spectral density", 23, 6, "CURDEN", Range::Value, HARLOX_CASE_WORD(t.CURDEN), nullptr, exported},
     // The towline and its tables.
@@ -724,6 +728,7 @@ Limits stated_limits(Range range) {
     case Range::AppliedForce: return {-kLargestAppliedForce, kLargestAppliedForce, false};
     case Range::ForceDamping: return {0.0f, kLargestForceDamping, false};
     case Range::ForceSpectralDensity: return {0.0f, kLargestForceSpectralDensity, false};
+    case Range::CurrentSpectralDensity: return {0.0f, kDensestCurrentSpectrum, false};
     case Range::UserPeakFactor: return {-kLargestValue, kLargestPeakFactor, false};
   }
   return {0.0f, 0.0f, true};
@@ -744,6 +749,7 @@ bool converted_bound(Range range) {
     case Range::AppliedForce:
     case Range::ForceDamping:
     case Range::ForceSpectralDensity:
+    case Range::CurrentSpectralDensity:
     case Range::LineWeight:
     case Range::WaterDensity:
     case Range::WaveHeight:
@@ -768,6 +774,7 @@ float bound_in(Range range, std::int32_t NUNTS, float x) {
     case Quantity::ForceDamping: return x * F / L;
     case Quantity::WaterDensity: return x * ((F / L) / (L * L));
     case Quantity::ForceSpectralDensity: return x * F * F;
+    case Quantity::SpeedSpectralDensity: return x * (L * L);
     default: return x;
   }
 }

@@ -126,6 +126,16 @@ inline constexpr float kFastestVessel = 100.0f;
 // strongest tidal races near 16 knots.
 inline constexpr float kStrongestWind = 300.0f;
 inline constexpr float kStrongestCurrent = 30.0f;
+// The largest spectral density of the current's speed, (ft/s)^2 s, where a
+// stage reads it (a constant density, or one up to 0.1257 rad/s); a metric
+// case takes it converted as the editor converts it, by the area factor
+// (1,858.06 (m/s)^2 s). The current's speed varies by less than the
+// strongest current's (kStrongestCurrent, 50.6 ft/s): a variance of its
+// square spread over the band-limited spectrum's band is a density of some
+// 20,400, rounded down. At 999,999 the tug moored alone in a current of 2
+// knots swung so far that its line loads' extremes ran together in the
+// low-frequency report; 100,000 still ran whole.
+inline constexpr float kDensestCurrentSpectrum = 20000.0f;
 // The largest multiplier of a load model (the wind, current, reflection and
 // absorption factors, default 1; the checks refuse negative ones): the
 // loads it scales overflow the low-frequency report's fields (a wave

@@ -232,6 +232,13 @@ const Judged kRows[] = {
     // The wind spectra's own domains: the A.P.I. peak frequency is the
     // parameter times the speed over the height, and the N.P.D. spectrum
     // takes powers and the logarithm of the height above the water.
+    {"CurrentDensityBeyondItsBound",
+     [](TPCM& t) {
+       testing::current_toward_120(t);
+       t.CURTYP = kCurrentSpectrumBandLimited;
+       t.CURDEN = 20001.0f;
+     },
+     "The current spectral density (page 23, item 6) is 20001; it must be a number from 0 to 20,000 (ft/s)^2 s."},
     {"ApiParameterOfZero",
      [](TPCM& t) {
        spectral_wind(t, kWindSpectrumApi);
@@ -1937,10 +1944,9 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
 // The wind and current spectra and a line's strain at their bounds run whole
 // on the tows the sweep runs: the A.P.I. parameter at its largest and at
 // its smallest magnitude, the N.P.D. height at the water and at its
-// largest, the current's density at its largest (whose square-law damping
-// searched its standard deviation to a tolerance below the rounding of its
-// variance and stopped), a towline stretched 10 times its length at its
-// tables' largest load; just beyond each, the refusal.
+// largest, the current's density at its largest (at 999,999 the tug moored
+// alone ran its line loads' extremes together), a towline stretched 10 times
+// its length at its tables' largest load; just beyond each, the refusal.
 TEST(JudgedWordRefusal, WholeRunsAtTheSpectraAndStrainBounds) {
   struct Row {
     const char* name;
@@ -1957,10 +1963,11 @@ TEST(JudgedWordRefusal, WholeRunsAtTheSpectraAndStrainBounds) {
     t.WNDTYP = kWindSpectrumNpd;
     t.WSPEC_HGT = height;
   };
+  // The current of current_toward_120 (given before a conversion) of a
+  // constant density at its bound.
   static const auto point_current = [](TPCM& t) {
-    testing::current_toward_120(t);
     t.CURTYP = kCurrentSpectrumPoint;
-    t.CURDEN = 999999.0f;
+    t.CURDEN = limits_of(Range::CurrentSpectralDensity, t.NUNTS).high;
   };
   const Row rows[] = {
       {"ApiParameterAtItsBoundTugMooredAlone",
@@ -1993,14 +2000,28 @@ TEST(JudgedWordRefusal, WholeRunsAtTheSpectraAndStrainBounds) {
       {"NpdHeightJustBelowTheWater", [](TPCM& t) { npd_wind(t, -std::numeric_limits<float>::min()); },
        "The wind spectrum evaluation height (page 22, item 4) is -1.1754944E-38; it must be a number from 0 to "
        "9,999.9 ft."},
-      {"CurrentDensityAtItsBoundMetric",
+      {"CurrentDensityAtItsBoundTugMooredAlone",
        [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         testing::current_toward_120(t);
          point_current(t);
-         metric_tow(t);
-         t.CURDEN = 999999.0f;
        },
        ""},
-      {"XA3e4", [](TPCM& t) { testing::tug_moored_in_wind_and_current(t); point_current(t); t.CURDEN = 3e4f; }, ""},
+      {"CurrentDensityAtItsBoundMetric",
+       [](TPCM& t) {
+         testing::current_toward_120(t);
+         metric_tow(t);
+         point_current(t);
+       },
+       ""},
+      {"CurrentDensityAtItsBoundMetricTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         testing::current_toward_120(t);
+         metric_tow(t);
+         point_current(t);
+       },
+       ""},
       {"StrainAtItsBound", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.1f; }, ""},
       {"StrainAtItsBoundTugMooredAlone",
        [](TPCM& t) {

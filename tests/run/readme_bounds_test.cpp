@@ -283,6 +283,7 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::ShapeParameter, "JONSWAP shape parameters"),
       range_row(Range::OchiLambda, "Ochi-Hubble lambdas", {kBits}),
       range_row(Range::SpectralDensity, "Spectral densities of a user sea or swell"),
+      range_row(Range::CurrentSpectralDensity, "The current's spectral density"),
       range_row(Range::WindSpeed, "The wind's speed"),
       range_row(Range::CurrentSpeed, "Current speeds"),
       range_row(Range::HullDimension, "Hull dimensions and points on a vessel",
