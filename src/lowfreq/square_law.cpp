@@ -1,7 +1,9 @@
 #include "lowfreq/square_law.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -50,6 +52,9 @@ constexpr float kLineDrag = 0.451f;
 constexpr float kRootTolerance = 0.01f;
 constexpr std::int32_t kRootIterations = 100;
 constexpr std::int32_t kMoreIterations = 99;
+// The units of the variance's last place within which CUBIC's value at its
+// root is known (its three terms, each rounded, and the bracket's step).
+constexpr float kCubicRoundings = 16.0f;
 // RTMI1's result code for a search that did not converge.
 constexpr std::int32_t kNotConverged = 1;
 // Sway-yaw standard deviations below this take no square-law damping.
@@ -174,14 +179,24 @@ void ask_for_more_iterations() {
   }
 }
 
+// The tolerance of CUBIC's value at its root: kRootTolerance, or the
+// rounding of the variance where that is coarser. CUBIC's terms at the root
+// are as large as the variance, so its value is known only to some units of
+// the variance's last place: above some 5,000 (ft^2 or m^2; a strong
+// current spectrum) the fixed tolerance could be missed for ever.
+float cubic_tolerance(float VARYTP) {
+  return std::max(kRootTolerance, kCubicRoundings * std::numeric_limits<float>::epsilon() * VARYTP);
+}
+
 // The standard deviation under square-law damping: the root of CUBIC on
 // [0, 2 SIGTMP], asking for more iterations while the search fails.
 float cubic_root(float SIGTMP) {
   std::int32_t ITERN = kRootIterations;
+  const float EPSF = cubic_tolerance(equilb.VARYTP);
   for (;;) {
     float s = 0.0f, FVAL = 0.0f;
     std::int32_t IER = 0;
-    RTMI1(s, FVAL, CUBIC, 0.0f, 2.0f * SIGTMP, kRootTolerance, kRootTolerance, ITERN, IER);
+    RTMI1(s, FVAL, CUBIC, 0.0f, 2.0f * SIGTMP, kRootTolerance, EPSF, ITERN, IER);
     if (IER != kNotConverged) return s;
     ask_for_more_iterations();
     ITERN += kRootIterations;

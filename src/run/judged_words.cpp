@@ -51,7 +51,7 @@ enum class Quantity {
   ForceDamping,           // kips/(ft/s) or t/(m/s)
   ForceSpectralDensity,   // kips^2 s or t^2 s
   MomentSpectralDensity,  // (ft-kips)^2 s or (t-m)^2 s
-  SpeedSpectralDensity,   // (ft/s)^2/(rad/s) or (m/s)^2/(rad/s)
+  SpeedSpectralDensity,   // (ft/s)^2 s or (m/s)^2 s
 };
 
 Quantity quantity_of(Range range) {
@@ -124,7 +124,7 @@ std::string unit_of(Range range, std::int32_t NUNTS) {
     case Quantity::ForceDamping: return metric ? " t/(m/s)" : " kips/(ft/s)";
     case Quantity::ForceSpectralDensity: return metric ? " t^2 s" : " kips^2 s";
     case Quantity::MomentSpectralDensity: return metric ? " (t-m)^2 s" : " (ft-kips)^2 s";
-    case Quantity::SpeedSpectralDensity: return metric ? " (m/s)^2/(rad/s)" : " (ft/s)^2/(rad/s)";
+    case Quantity::SpeedSpectralDensity: return metric ? " (m/s)^2 s" : " (ft/s)^2 s";
     case Quantity::None: return "";
   }
   return "";
@@ -257,10 +257,13 @@ constexpr CaseWord kCaseWords[] = {
     {"wind spectral density", 22, 4, "WNDDEN", Range::SpectralDensity, HARLOX_CASE_WORD(t.WNDDEN), nullptr,
      [](const Reading& r) { return wind(r) && r.t.WNDTYP == kWindSpectrumPoint; }},
     {"wind spectral density", 22, 4, "WNDDEN", Range::Value, HARLOX_CASE_WORD(t.WNDDEN), nullptr, exported},
-    {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::Value, HARLOX_CASE_WORD(t.APIPRM), nullptr,
-     [](const Reading& r) { return (wind(r) && r.t.WNDTYP == kWindSpectrumApi) || exported(r); }},
-    // The N.P.D. spectrum takes the height's logarithm and powers of it.
-    {"wind spectrum evaluation height", 22, 4, "WSPEC_HGT", Range::PositiveHullDimension,
+    // The A.P.I. spectrum's peak frequency is the parameter times the speed
+    // over the height: it must be positive. The N.P.D. spectrum takes powers
+    // and the logarithm of the height above the water.
+    {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::PositiveValue, HARLOX_CASE_WORD(t.APIPRM), nullptr,
+     [](const Reading& r) { return wind(r) && r.t.WNDTYP == kWindSpectrumApi; }},
+    {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::Value, HARLOX_CASE_WORD(t.APIPRM), nullptr, exported},
+    {"wind spectrum evaluation height", 22, 4, "WSPEC_HGT", Range::NonNegativeHullDimension,
      HARLOX_CASE_WORD(t.WSPEC_HGT), nullptr,
      [](const Reading& r) { return (wind(r) || exported(r)) && r.t.WNDTYP == kWindSpectrumNpd; }},
     {"wind spectrum evaluation height", 22, 4, "WSPEC_HGT", Range::HullDimension, HARLOX_CASE_WORD(t.WSPEC_HGT), nullptr,
@@ -738,7 +741,7 @@ Limits stated_limits(Range range) {
     case Range::AppliedForce: return {-kLargestAppliedForce, kLargestAppliedForce, false};
     case Range::ForceDamping: return {0.0f, kLargestForceDamping, false};
     case Range::ForceSpectralDensity: return {0.0f, kLargestForceSpectralDensity, false};
-    case Range::CurrentSpectralDensity: return {0.0f, kLargestCurrentDensity, false};
+    case Range::CurrentSpectralDensity: return {0.0f, kDensestCurrentSpectrum, false};
     case Range::UserPeakFactor: return {-kLargestValue, kLargestPeakFactor, false};
     case Range::LoadPercent: return {0.0f, kHeaviestLoadPercent, false};
     case Range::BeamShadowFactor: return {kLeastBeamShadow, kLargestFactor, false};

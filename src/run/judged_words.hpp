@@ -61,8 +61,8 @@ enum class Range : std::int32_t {
   PositiveLoad,              // kips or t, above 0 up to kLargestValue
   Strength,                  // kips or t, within kLargestValue either way (a breaking strength)
   Moment,                    // ft-kips or t-m, within kLargestValue either way
-  SpectralDensity,           // a user sea's or the wind's spectral density, 0 up to kLargestValue
-  CurrentSpectralDensity,    // (ft/s)^2/(rad/s) or (m/s)^2/(rad/s), 0 up to kLargestCurrentDensity (ft/s)^2/(rad/s)
+  SpectralDensity,           // a sea's or a speed's spectral density, 0 up to kLargestValue
+  CurrentSpectralDensity,    // (ft/s)^2 s or (m/s)^2 s, 0 up to kDensestCurrentSpectrum (ft/s)^2 s
   LineWeight,                // kips/ft or t/m, within kLargestLineWeight kips/ft either way
   Compliance,                // per load unit to a power, within kLargestSublineValue either way
   TableCoefficient,          // a coefficient of a table of "LOWDAT", within kLargestTableCoefficient either way

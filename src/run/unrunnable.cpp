@@ -711,6 +711,57 @@ Finding storm_duration(const TPCM& t, const StepPlan& plan) {
                  "shorter storm would read 0.0.");
 }
 
+// The strain of subline K of line type J at the tension where it lies
+// furthest outside [0, kMostStrain], among the tensions from 0 to H: the
+// ends and the turns of the cubic between them.
+struct Strain {
+  double tension, strain;
+};
+Strain worst_strain(const TPCM& t, std::int32_t k, std::int32_t j, double H) {
+  const double a1 = t.ALPHA(1, k, j), a2 = t.ALPHA(2, k, j), a3 = t.ALPHA(3, k, j);
+  const auto strain = [&](double T) { return ((a3 * T + a2) * T + a1) * T; };
+  const auto beyond = [](double e) { return std::max(-e, e - static_cast<double>(kMostStrain)); };
+  Strain worst{H, strain(H)};
+  const auto consider = [&](double T) {
+    if (!(T > 0.0 && T < H)) return;
+    const double e = strain(T);
+    if (beyond(e) > beyond(worst.strain)) worst = {T, e};
+  };
+  // The turns: the roots of a1 + 2 a2 T + 3 a3 T^2.
+  if (a3 != 0.0) {
+    const double disc = a2 * a2 - 3.0 * a1 * a3;
+    if (disc >= 0.0) {
+      consider((-a2 + std::sqrt(disc)) / (3.0 * a3));
+      consider((-a2 - std::sqrt(disc)) / (3.0 * a3));
+    }
+  } else if (a2 != 0.0) {
+    consider(-a1 / (2.0 * a2));
+  }
+  return worst;
+}
+
+// A subline's strain by its compliance coefficients at every tension up to
+// the line tables' largest load (the stages solve the lines there): from 0
+// (no line shrinks under tension) to kMostStrain.
+Finding subline_strain(const TPCM& t, std::int32_t k, std::int32_t j, const std::string& subline) {
+  const double H = t.v1.TLOAD;
+  const Strain s = worst_strain(t, k, j, H);
+  // Judged as the 32-bit strain, so that coefficients typed to give the
+  // bound exactly (0.1 per kip at 100 kips) are taken.
+  const float e = static_cast<float>(s.strain);
+  if (e >= 0.0f && e <= kMostStrain) return std::nullopt;
+  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  return finding(judged("the strain of " + subline + " by its compliance coefficients alpha 1 to 3",
+                        "page " + std::to_string(kSublinePage) + ", items 12 to 14",
+                        value_text(e, ValueDigits::Exact) + " at a tension of " +
+                            value_text(static_cast<float>(s.tension)) + kips_or_t,
+                        "from 0 to " + value_text(kMostStrain) +
+                            " at every tension up to the largest horizontal load of the line tables (" +
+                            page_item(kTowlinePage, kTableLoadItem) + "), " + value_text(t.v1.TLOAD) + kips_or_t +
+                            ": no line shrinks under tension, and none stretches to " + value_text(kMostStrain) +
+                            " times its length"));
+}
+
 // The subline values of the line types in use.
 Finding subline_values(const TPCM& t) {
   struct Value {
@@ -745,6 +796,7 @@ Finding subline_values(const TPCM& t) {
         return finding("The compliance coefficient alpha " + std::to_string(i) + " of " + subline + " (" +
                        page_item(kSublinePage, 11 + i) + ") " + outside_text(Range::Compliance, t.NUNTS, x) + ".");
       }
+      if (Finding f = subline_strain(t, k, j, subline)) return f;
     }
   }
   return std::nullopt;

@@ -157,10 +157,19 @@ inline constexpr float kSteepestWave = 1.0f / 7.0f;
 inline constexpr float kFastestVessel = 100.0f;
 // The strongest wind and current, knots: at 999,999 knots the static
 // equilibrium fails. The strongest gusts measured are near 220 knots, the
-// strongest tidal races near kStrongestTidalRace.
+// strongest tidal races near 16 knots.
 inline constexpr float kStrongestWind = 300.0f;
 inline constexpr float kStrongestCurrent = 30.0f;
-inline constexpr float kStrongestTidalRace = 16.0f;
+// The largest spectral density of the current's speed, (ft/s)^2 s, where a
+// stage reads it (a constant density, or one up to 0.1257 rad/s); a metric
+// case takes it converted as the editor converts it, by the area factor
+// (1,858.06 (m/s)^2 s). The current's speed varies by less than the
+// strongest current's (kStrongestCurrent, 50.6 ft/s): a variance of its
+// square spread over the band-limited spectrum's band is a density of some
+// 20,400, rounded down. At 999,999 the tug moored alone in a current of 2
+// knots swung so far that its line loads' extremes ran together in the
+// low-frequency report; 100,000 still ran whole.
+inline constexpr float kDensestCurrentSpectrum = 20000.0f;
 // The largest multiplier of a load model (the wind, current, reflection and
 // absorption factors, default 1; the checks refuse negative ones): the
 // loads it scales overflow the low-frequency report's fields (a wave
@@ -262,17 +271,6 @@ inline constexpr float kLargestForceDamping = 10000.0f;
 // and the line-load snapshots printed asterisks. Half of the last that
 // printed.
 inline constexpr float kLargestForceSpectralDensity = 500.0f;  // kips^2 s
-// The largest spectral density of the current's speed, (ft/s)^2/(rad/s); a
-// metric case takes it converted (538.46 (m/s)^2/(rad/s)), the same current.
-// The low-frequency stage reads it at the slow motions' natural
-// frequencies, within the band of the band-limited model (to 0.1257 rad/s,
-// environment/speed_spectra.hpp), over which the speed then fluctuates with
-// a root-mean-square of the root of the density times the band: at this
-// bound kStrongestTidalRace (of 1.687 ft/s a knot), rounded down. Far larger
-// densities drive slow motions of hundreds of feet: on the tug moored alone
-// 30,000 and 999,999 stopped the square-law damping search ("Convergence
-// failure In TISKAR/QDYNAM").
-inline constexpr float kLargestCurrentDensity = 5796.0f;
 // The largest user peak factor of a force's low-frequency statistics (0 or
 // less: none): the extremes grow with it, and a factor of 999,999 printed
 // "**********" for the storm's most probable extreme; Gaussian factors of
@@ -310,10 +308,19 @@ inline constexpr float kLargestDisplacement = 9999999.0f;
 // kips/ft (1.5 t/m).
 inline constexpr float kLargestLineWeight = 10.0f;
 // The largest magnitude of a subline's compliance coefficient: the line
-// tables' report prints them in E12.3; the line stages multiply them by
-// powers of the tension, and measured, 1e20 still runs clean while 3e38
-// gives no numbers. 1e15 is far beyond any line in any unit.
+// tables' report prints them in E12.3, and 3e38 gives no numbers. What a
+// line does with them is bounded by its strain (kMostStrain).
 inline constexpr float kLargestSublineValue = 1.0e15f;
+// The largest strain, a1 T + a2 T^2 + a3 T^3, that a subline's compliance
+// coefficients may give at a tension T up to the line tables' largest
+// horizontal load (the least is 0: no line shrinks under tension). The line
+// stages solve a line's shape to a hundredth of a foot in 32-bit slopes: on
+// the whole-run tow (1,800 ft of wire, tables to 100 kips) a strain of 500
+// at that load still ran whole, 1,000 printed a low-frequency field as
+// asterisks and 10,000 (a compliance of 1e15 as well) stopped the line
+// tables' slope search. The most elastic ropes (nylon) stretch about 0.4 at
+// their breaking strength and under 4 at four times it; chain and wire 0.01.
+inline constexpr float kMostStrain = 10.0f;
 // The largest magnitude of a coefficient (Cx, Cy, Cz) of a table of
 // "LOWDAT"; its attack angles are angles like any other (kLargestAngle). The
 // table page prints the coefficients in F9.3, whose widest negative value is

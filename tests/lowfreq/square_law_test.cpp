@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -277,17 +278,28 @@ TEST_F(SquareLaw, AModeWithoutDampingOrResponseStaysZero) {
   }
 }
 
-// A variance too large for the search's function tolerance in 32-bit reals
-// never converges: the failure dialogue.
+// A variance of a million, whose cubic's terms at the root are rounded to
+// more than the search's fixed tolerance of 0.01 in 32-bit reals (a strong
+// current spectrum), converges to the root of s^3 + s^2 = 1e6 (c = 1 at T =
+// 0.5), where the fixed tolerance stopped in the failure dialogue.
+TEST_F(SquareLaw, AVarianceOfAMillionConvergesToItsRoot) {
+  tpcm.v1.XCURAR = 0.5f / kHullPerArea;
+  set_mode(1, 0.5f, 1.0e6f);
+  square_law_stage(w);
+  constexpr double kRoot = 99.6677753086693;  // Newton's iteration in double
+  const auto& r = equilb.mode_record(1);
+  EXPECT_NEAR(r(11), 0.5 * kRoot, 1e-3);                        // Q = T c s
+  EXPECT_NEAR(r(14), 1.0e6 * 0.5 / (0.5 + 0.5 * kRoot), 1e-2);  // V T / (T + Q)
+}
+
+// A square-law coefficient that is no finite number (an infinite hull
+// area) never converges: the failure dialogue.
 class SquareLawFailure : public SquareLaw {
  protected:
   void SetUp() override {
     SquareLaw::SetUp();
-    tpcm.v1.XCURAR = 0.5f / kHullPerArea;  // c = 1 at T = 0.5
-    // V = 1e6 exactly, all from the wind.
+    tpcm.v1.XCURAR = std::numeric_limits<float>::infinity();
     set_mode(1, 0.5f, 1.0e6f);
-    equilb.VARWND() = 0.5e6f;
-    equilb.VR1UF1() = 0.0f;
   }
 };
 

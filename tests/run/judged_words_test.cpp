@@ -85,6 +85,12 @@ void wind(TPCM& t) {
   }
 }
 
+// The wind of wind() with the gusts of spectrum TYPE.
+void spectral_wind(TPCM& t, std::int32_t type) {
+  wind(t);
+  t.WNDTYP = type;
+}
+
 // A vessel's yaw table, 5 ft-kips a step of 5 degrees; the barge's by
 // default.
 void yaw_table(VesselBlock& v) {
@@ -243,21 +249,21 @@ const Judged kRows[] = {
     {"WindSpectrumHeightWithoutTheExport", [](TPCM& t) { t.WSPEC_HGT = kNaN; }, ""},
     // The N.P.D. wind spectrum takes the logarithm of its evaluation height
     // and powers of it: a negative one gave no wind spectrum and stopped the
-    // tug moored alone on a line with no load.
+    // tug moored alone on a line with no load; the export writes it too.
     {"NpdWindSpectrumHeightZero",
      [](TPCM& t) {
        wind(t);
        t.WNDTYP = kWindSpectrumNpd;
        t.WSPEC_HGT = 0.0f;
      },
-     "The wind spectrum evaluation height (page 22, item 4) is 0; it must be a positive number up to 9,999.9 ft."},
+     ""},
     {"NpdWindSpectrumHeightNegativeWithTheExport",
      [](TPCM& t) {
        export_without_wind(t);
        t.WNDTYP = kWindSpectrumNpd;
        t.WSPEC_HGT = -1.0f;
      },
-     "The wind spectrum evaluation height (page 22, item 4) is -1; it must be a positive number up to 9,999.9 ft."},
+     "The wind spectrum evaluation height (page 22, item 4) is -1; it must be a number from 0 to 9,999.9 ft."},
     {"NpdWindSpectrumHeightAtFullPrecision",
      [](TPCM& t) {
        wind(t);
@@ -265,6 +271,48 @@ const Judged kRows[] = {
        t.WSPEC_HGT = std::numeric_limits<float>::min();
      },
      ""},
+    // The wind spectra's own domains: the A.P.I. peak frequency is the
+    // parameter times the speed over the height, and the N.P.D. spectrum
+    // takes powers and the logarithm of the height above the water.
+    {"CurrentDensityBeyondItsBound",
+     [](TPCM& t) {
+       testing::current_toward_120(t);
+       t.CURTYP = kCurrentSpectrumBandLimited;
+       t.CURDEN = 20001.0f;
+     },
+     "The current spectral density (page 23, item 6) is 20001; it must be a number from 0 to 20,000 (ft/s)^2 s."},
+    {"ApiParameterOfZero",
+     [](TPCM& t) {
+       spectral_wind(t, kWindSpectrumApi);
+       t.APIPRM = 0.0f;
+     },
+     "The A.P.I. wind spectrum parameter (page 22, item 4) is 0; it must be a positive number up to 999,999."},
+    {"ApiParameterNegativeWithTheExportAlone",
+     [](TPCM& t) {
+       export_without_wind(t);
+       t.WNDTYP = kWindSpectrumApi;
+       t.APIPRM = -999999.0f;
+     },
+     ""},
+    {"NpdHeightBelowTheWater",
+     [](TPCM& t) {
+       spectral_wind(t, kWindSpectrumNpd);
+       t.WSPEC_HGT = -0.1f;
+     },
+     "The wind spectrum evaluation height (page 22, item 4) is -0.1; it must be a number from 0 to 9,999.9 ft."},
+    {"NpdHeightAtTheWater",
+     [](TPCM& t) {
+       spectral_wind(t, kWindSpectrumNpd);
+       t.WSPEC_HGT = 0.0f;
+     },
+     ""},
+    {"NpdHeightBelowTheWaterWithTheExportAlone",
+     [](TPCM& t) {
+       export_without_wind(t);
+       t.WNDTYP = kWindSpectrumNpd;
+       t.WSPEC_HGT = -9999.9f;
+     },
+     "The wind spectrum evaluation height (page 22, item 4) is -9999.9; it must be a number from 0 to 9,999.9 ft."},
     // A second swell switched off is printed by the export as it stands.
     {"SecondSwellOffWithTheExport",
      [](TPCM& t) {
@@ -780,6 +828,29 @@ const Judged kRows[] = {
      "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is -1E-40; it must be a number "
      "from -1E+15 to 1E+15 that is not too small to divide by."},
     {"SublineComplianceOfZero", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.0f; }, ""},
+    // A line's strain from 0 to 10 at every tension up to the tables'
+    // largest load (100 kips): at the load, at a turn of the cubic, and
+    // below 0 (a line that shrinks under tension).
+    {"SublineStrainAtItsBound", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.1f; }, ""},
+    {"SublineStrainBeyondItsBound", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.1000001f; },
+     "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
+     "10.00001 at a tension of 100 kips; it must be from 0 to 10 at every tension up to the largest horizontal load "
+     "of the line tables (page 17, item 2), 100 kips: no line shrinks under tension, and none stretches to 10 times "
+     "its length."},
+    {"SublineStrainBeyondItsBoundAtATurn",
+     [](TPCM& t) {
+       t.ALPHA(1, 1, 1) = 1.0f;  // 1 T - 0.01 T^2: 25 at 50 kips, 0 at 100
+       t.ALPHA(2, 1, 1) = -0.01f;
+     },
+     "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
+     "25 at a tension of 50 kips; it must be from 0 to 10 at every tension up to the largest horizontal load of the "
+     "line tables (page 17, item 2), 100 kips: no line shrinks under tension, and none stretches to 10 times its "
+     "length."},
+    {"SublineShrinkingUnderTension", [](TPCM& t) { t.ALPHA(3, 1, 1) = -1e-8f; },
+     "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
+     "-0.00944 at a tension of 100 kips; it must be from 0 to 10 at every tension up to the largest horizontal load "
+     "of the line tables (page 17, item 2), 100 kips: no line shrinks under tension, and none stretches to 10 times "
+     "its length."},
     {"SublineComplianceAtFullPrecision", [](TPCM& t) { t.ALPHA(1, 1, 1) = std::numeric_limits<float>::min(); }, ""},
     {"RegularWaveSlopeBelowFullPrecision",
      [](TPCM& t) {
@@ -1469,7 +1540,10 @@ TEST(JudgedWordRefusal, FieldBounds) {
        "a positive number up to 9,999.9 ft", "a positive number up to 9,999.9 m"},
       {"wind area", wind, [](TPCM& t) { return &t.v1.XWNDAR; }, 99999.9f, 20000.0f,
        "a number from 0 to 99,999.9 ft^2", "a number from 0 to 99,999.9 m^2"},
-      {"table load", [](TPCM&) {}, [](TPCM& t) { return &t.v1.TLOAD; }, 999999.0f, 500000.0f,
+      // The towline's wire stiff enough to stretch less than 10 times its
+      // length at that load in either unit system.
+      {"table load", [](TPCM& t) { t.ALPHA(1, 1, 1) = 1e-6f; }, [](TPCM& t) { return &t.v1.TLOAD; }, 999999.0f,
+       500000.0f,
        "a positive number up to 999,999 kips", "a positive number up to 999,999 t"},
       {"breaking strength", [](TPCM&) {}, [](TPCM& t) { return &t.TBRK(1, 1); }, 999999.0f, 500000.0f,
        "a number from -999,999 to 999,999 kips", "a number from -999,999 to 999,999 t"},
@@ -2353,6 +2427,131 @@ TEST(JudgedWordRefusal, RegularWaveHeightWhereTheVesselPassesReadIt) {
 // after an eight-letter name. A run that completes leaves no non-number,
 // field of asterisks or numbers run together in any file, "td_aux"
 // included, in both variants.
+// The wind and current spectra and a line's strain at their bounds run whole
+// on the tows the sweep runs: the A.P.I. parameter at its largest and at
+// its smallest magnitude, the N.P.D. height at the water and at its
+// largest, the current's density at its largest (at 999,999 the tug moored
+// alone ran its line loads' extremes together), a towline stretched 10 times
+// its length at its tables' largest load; just beyond each, the refusal.
+TEST(JudgedWordRefusal, WholeRunsAtTheSpectraAndStrainBounds) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    const char* refusal;  // "" when the run completes
+  };
+  static const auto api_wind = [](TPCM& t, float parameter) {
+    testing::wind_30kn_toward_40(t);
+    t.WNDTYP = kWindSpectrumApi;
+    t.APIPRM = parameter;
+  };
+  static const auto npd_wind = [](TPCM& t, float height) {
+    testing::wind_30kn_toward_40(t);
+    t.WNDTYP = kWindSpectrumNpd;
+    t.WSPEC_HGT = height;
+  };
+  // The current of current_toward_120 (given before a conversion) of a
+  // constant density at its bound.
+  static const auto point_current = [](TPCM& t) {
+    t.CURTYP = kCurrentSpectrumPoint;
+    t.CURDEN = limits_of(Range::CurrentSpectralDensity, t.NUNTS).high;
+  };
+  const Row rows[] = {
+      {"ApiParameterAtItsBoundTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         api_wind(t, 999999.0f);
+       },
+       ""},
+      {"ApiParameterAtFullPrecisionMetric",
+       [](TPCM& t) {
+         api_wind(t, std::numeric_limits<float>::min());
+         metric_tow(t);
+       },
+       ""},
+      {"ApiParameterOfZero", [](TPCM& t) { api_wind(t, 0.0f); },
+       "The A.P.I. wind spectrum parameter (page 22, item 4) is 0; it must be a positive number up to 999,999."},
+      {"NpdHeightAtTheWaterTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         npd_wind(t, 0.0f);
+       },
+       ""},
+      {"NpdHeightAtItsBoundMetric",
+       [](TPCM& t) {
+         npd_wind(t, 1.0f);
+         metric_tow(t);
+         t.WSPEC_HGT = 9999.9f;
+       },
+       ""},
+      {"NpdHeightJustBelowTheWater", [](TPCM& t) { npd_wind(t, -std::numeric_limits<float>::min()); },
+       "The wind spectrum evaluation height (page 22, item 4) is -1.1754944E-38; it must be a number from 0 to "
+       "9,999.9 ft."},
+      {"CurrentDensityAtItsBoundTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         testing::current_toward_120(t);
+         point_current(t);
+       },
+       ""},
+      {"CurrentDensityAtItsBoundMetric",
+       [](TPCM& t) {
+         testing::current_toward_120(t);
+         metric_tow(t);
+         point_current(t);
+       },
+       ""},
+      {"CurrentDensityAtItsBoundMetricTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         testing::current_toward_120(t);
+         metric_tow(t);
+         point_current(t);
+       },
+       ""},
+      {"StrainAtItsBound", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.1f; }, ""},
+      {"StrainAtItsBoundTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.ALPHA(1, 1, 1) = 0.1f;
+       },
+       ""},
+      // Tables to 50 t, 0.2 per t.
+      {"StrainAtItsBoundMetric",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v1.TLOAD = 50.0f;
+         t.ALPHA(1, 1, 1) = 0.2f;
+       },
+       ""},
+      {"StrainAtItsBoundWithTheExport",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         t.ALPHA(1, 1, 1) = 0.1f;
+       },
+       ""},
+      {"StrainOfACompliance1E15", [](TPCM& t) { t.ALPHA(1, 1, 1) = 1e15f; },
+       "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) "
+       "is 1E+17 at a tension of 100 kips; it must be from 0 to 10 at every tension up to the largest horizontal load "
+       "of the line tables (page 17, item 2), 100 kips: no line shrinks under tension, and none stretches to 10 times "
+       "its length."},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change);
+    if (*r.refusal != '\0') {
+      EXPECT_EQ(out.status, kExitCaseNotRun) << out.error;
+      EXPECT_EQ(out.error, "harlox: " + std::string(r.refusal) + "\n");
+      continue;
+    }
+    EXPECT_EQ(out.status, 0) << out.error;
+    EXPECT_EQ(out.error, "");
+    EXPECT_NE(testing::file_text(session, "RANOUT.ktxt"), "");
+    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+  }
+}
+
 TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
   struct Row {
     const char* name;

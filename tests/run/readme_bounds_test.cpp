@@ -287,8 +287,7 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::PeakWidth, "JONSWAP peak widths", {"0.07", "0.09", number_text(kWidestPeak)}),
       range_row(Range::OchiLambda, "Ochi-Hubble lambdas", {kBits}),
       range_row(Range::SpectralDensity, "Spectral densities of a user sea or swell"),
-      range_row(Range::CurrentSpectralDensity, "The current's spectral density",
-                {value_text(kBandLimitedCurrentTop), number_text(kStrongestTidalRace)}),
+      range_row(Range::CurrentSpectralDensity, "The current's spectral density"),
       range_row(Range::WindSpeed, "The wind's speed"),
       range_row(Range::CurrentSpeed, "Current speeds"),
       range_row(Range::HullDimension, "Hull dimensions and points on a vessel",
@@ -395,14 +394,14 @@ std::vector<TiedRow> tied_rows() {
                   user_highest(kUnitsMetric), {}});
   EXPECT_EQ(kSteepestWave, 1.0f / 7.0f);
   rows.push_back({"A sea state's steepness", std::nullopt, "up to 1/7", "up to 1/7", {}});
-  // The current's speed varies over the band by the strongest tidal race.
-  const double knot = speed_of(1.0f, kUnitsEnglish);
-  const double rms = std::sqrt(static_cast<double>(kLargestCurrentDensity) * kBandLimitedCurrentTop);
-  EXPECT_LE(rms, kStrongestTidalRace * knot);
-  EXPECT_GT(std::sqrt((kLargestCurrentDensity + 1.0) * kBandLimitedCurrentTop), kStrongestTidalRace * knot);
   // The editor's checks of the user's low-frequency dampings.
   rows.push_back({"The user's low-frequency dampings, where their switches are on, without", std::nullopt,
                   "0 or more", "0 or more", {"0"}});
+  // A subline's strain by its compliance coefficients, a cubic of the
+  // tension (the figures of its powers).
+  const std::string strain = "0 to " + number_text(kMostStrain);
+  rows.push_back({"A subline's strain by its compliance coefficients", std::nullopt, strain, strain,
+                  {"1", "2", "2", "3", "3", "32"}});
   const std::string periods = "up to " + std::to_string(tpcm.T.size());
   rows.push_back({"The number of wave periods", std::nullopt, periods, periods, {}});
   return rows;

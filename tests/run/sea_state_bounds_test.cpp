@@ -294,15 +294,15 @@ const Refusal kRefusals[] = {
        t.CURTYP = kCurrentSpectrumPoint;
        t.CURDEN = 999999.0f;
      },
-     "The current spectral density (page 23, item 6) is 999999; it must be a number from 0 to 5,796 "
-     "(ft/s)^2/(rad/s).",
-     "The current spectral density (page 23, item 6) is 92902.945; it must be a number from 0 to 538.46 "
-     "(m/s)^2/(rad/s)."},
+     "The current spectral density (page 23, item 6) is 999999; it must be a number from 0 to 20,000 "
+     "(ft/s)^2 s.",
+     "The current spectral density (page 23, item 6) is 92902.945; it must be a number from 0 to 1,858.06 "
+     "(m/s)^2 s."},
     {"BandLimitedCurrentDensityAtItsBound",
      [](TPCM& t) {
        testing::current_toward_120(t);
        t.CURTYP = kCurrentSpectrumBandLimited;
-       t.CURDEN = 5796.0f;
+       t.CURDEN = 20000.0f;
      },
      "", nullptr},
     // The user's low-frequency dampings without the low-frequency stage:
@@ -390,7 +390,7 @@ TEST(SeaStateRefusals, FiguresAreTheClosedForms) {
   EXPECT_NEAR(100.0 / (2.0 * kPi / wave_number(27.6177, 20.0, kGravityFeet)), 0.143559, 5e-6);
   EXPECT_NEAR(2.0 * kPi / wave_number(27.6176, 6.096, 9.8), 212.316, 5e-3);
   // The current's bound converted as the editor converts a density.
-  EXPECT_NEAR(5796.0 * 0.3048 * 0.3048, 538.46, 0.01);
+  EXPECT_NEAR(20000.0 * 0.3048 * 0.3048, 1858.06, 0.01);
   EXPECT_NEAR(999999.0 * 0.3048 * 0.3048, 92902.945, 0.01);
 }
 
@@ -471,7 +471,7 @@ void sea_and_swell_too_low(TPCM& t) {
 void tug_in_point_current(TPCM& t) {
   testing::tug_moored_in_wind_and_current(t);
   t.CURTYP = kCurrentSpectrumPoint;
-  t.CURDEN = kLargestCurrentDensity;
+  t.CURDEN = kDensestCurrentSpectrum;
 }
 void tug_in_band_limited_current(TPCM& t) {
   tug_in_point_current(t);
@@ -479,7 +479,7 @@ void tug_in_band_limited_current(TPCM& t) {
 }
 void tug_in_current_beyond(TPCM& t) {
   tug_in_point_current(t);
-  t.CURDEN = 5796.01f;
+  t.CURDEN = 20001.0f;
 }
 void tug_in_strongest_gusty_wind(TPCM& t) {
   testing::tug_moored_in_wind_and_current(t);
