@@ -580,6 +580,9 @@ void expect_named(const std::string& line, const SweptWord& w) {
 
 // The folder beside the runs that keeps the unchanged run's "td_aux".
 constexpr std::string_view kBaseFolder = "base";
+// The folder beside it that keeps the "td_aux" of the unchanged run of a
+// reading state of JudgedWordEnds on the tow with the export.
+constexpr std::string_view kStateBaseFolder = "state_base";
 
 struct Tow {
   const char* name;
@@ -605,7 +608,9 @@ struct TowCase {
 void clear_run_files(const fs::path& dir) {
   for (const auto& e : fs::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
-    if (name != "HARDAT" && name != "LOWDAT" && name != kBaseFolder) fs::remove_all(e.path());
+    if (name != "HARDAT" && name != "LOWDAT" && name != kBaseFolder && name != kStateBaseFolder) {
+      fs::remove_all(e.path());
+    }
   }
 }
 
@@ -1402,13 +1407,6 @@ const std::vector<ReadingState>& states_of(const std::string& member) {
   return as_saved;
 }
 
-// The words no stage reads in one of the blocks, in any state: statics
-// clears the first block's positioning force and moment when it starts.
-bool never_read(const std::string& name) {
-  static const char* const kNever[] = {"v1.DPMOM", "v1.DPXLOC", "v1.DPYLOC", "v1.DPXFRC", "v1.DPYFRC"};
-  return std::any_of(std::begin(kNever), std::end(kNever), [&](const char* n) { return name == n; });
-}
-
 // ---- The runs.
 
 enum class Units { English, Metric };
@@ -1553,7 +1551,8 @@ std::string fault_of(const Outcome& out, const fs::path& dir, const std::vector<
   const std::string line = out.error.substr(0, out.error.find('\n'));
   if (out.status == platform::kExitOk) {
     if (!out.error.empty()) return "status 0 with standard error: " + line;
-    const std::vector<std::string> faults = testing::faults_in_run_files(dir, {std::string(kBaseFolder)});
+    const std::vector<std::string> faults =
+        testing::faults_in_run_files(dir, {std::string(kBaseFolder), std::string(kStateBaseFolder)});
     return faults.empty() ? "" : "status 0 with a fault: " + faults.front();
   }
   if (out.status == kExitCaseNotRun) {
@@ -1582,15 +1581,17 @@ std::string fault_of(const Outcome& out, const fs::path& dir, const std::vector<
 // kMetricStep-th item also runs in metric units. The sanitizer build runs
 // every kEndStride-th item, in English units.
 // A slice of 16 items makes some 45 runs, a few of them on the tow with the
-// export: within a third of its minute on two slow cores.
+// export; the sanitizer build's slices, whose runs take some five times
+// longer, half as many: each within a third of its minute on two slow cores.
 #ifdef __SANITIZE_ADDRESS__
 constexpr std::size_t kEndStride = 8;
 constexpr std::size_t kMetricStep = 0;  // none
+constexpr std::size_t kEndItemsPerSlice = 8;
 #else
 constexpr std::size_t kEndStride = 1;
 constexpr std::size_t kMetricStep = 4;
-#endif
 constexpr std::size_t kEndItemsPerSlice = 16;
+#endif
 
 struct EndSlice {
   Units units;
@@ -1632,7 +1633,25 @@ struct StateCase {
   std::string key;  // state_key of its items
   std::string hardat, lowdat;
   Probe probe;
+  std::optional<fs::path> td_aux;  // the "td_aux" its runs start from, once a run needs it; empty without the export
 };
+
+// The "td_aux" the runs of a reading state on the tow with the export start
+// from: the tow's own as saved, else that of the state's unchanged run. A run
+// from the saved tow's support files rebuilds those the state changes (the
+// sea or the swell off), some eight times the time of a run that finds them.
+fs::path state_td_aux(ConsoleSession& session, const TowCase& c, const ReadingState& state) {
+  if (c.td_aux.empty() || state.on == nullptr) return c.td_aux;
+  const fs::path base = session.dir() / kStateBaseFolder;
+  fs::remove_all(base);
+  clear_run_files(session.dir());
+  fs::copy(c.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
+  const Outcome unchanged = run_in_process(session);
+  EXPECT_EQ(unchanged.status, 0) << "the state's unchanged run: " << unchanged.error;
+  fs::rename(session.dir() / "td_aux", base);
+  clear_run_files(session.dir());
+  return base;
+}
 
 std::string units_name(Units u) { return u == Units::Metric ? "metric" : "English"; }
 
@@ -1651,6 +1670,7 @@ bool run_ends(ConsoleSession& session, const TowCase& c, const Tow& tow, Units u
     state.hardat = ConsoleSession::read_file(session.dir() / "HARDAT");
     state.lowdat = ConsoleSession::read_file(session.dir() / "LOWDAT");
     state.probe = probe_case(session);
+    state.td_aux.reset();
   }
   const Probe& p = state.probe;
   if (!p.refusal.empty()) {
@@ -1659,6 +1679,7 @@ bool run_ends(ConsoleSession& session, const TowCase& c, const Tow& tow, Units u
   }
   const std::optional<Limits> limits = read_limits(p, item.word);
   if (!limits) return false;
+  if (!state.td_aux) state.td_aux = state_td_aux(session, c, state_of(item));
   std::vector<std::string> own;
   for (std::size_t e = 0; e < w.entries.size(); ++e) {
     if (p.read[item.word][e]) own.push_back(within_text(w.entries[e].range, p.NUNTS));
@@ -1669,7 +1690,7 @@ bool run_ends(ConsoleSession& session, const TowCase& c, const Tow& tow, Units u
     std::memcpy(image.data() + 4 * static_cast<std::size_t>(w.word - 1), &x, sizeof x);
     ConsoleSession::write_file(session.dir() / "HARDAT", image);
     ConsoleSession::write_file(session.dir() / "LOWDAT", state.lowdat);
-    if (!c.td_aux.empty()) fs::copy(c.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
+    if (!state.td_aux->empty()) fs::copy(*state.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
     const Outcome out = run_in_process(session);
     ++runs;
     const std::string fault = fault_of(out, session.dir(), own);
@@ -1725,6 +1746,13 @@ INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordEnds, ::testing::ValuesIn(end_slices(
 });
 
 #ifndef __SANITIZE_ADDRESS__
+
+// The words no stage reads in one of the blocks, in any state: statics
+// clears the first block's positioning force and moment when it starts.
+bool never_read(const std::string& name) {
+  static const char* const kNever[] = {"v1.DPMOM", "v1.DPXLOC", "v1.DPYLOC", "v1.DPXFRC", "v1.DPYFRC"};
+  return std::any_of(std::begin(kNever), std::end(kNever), [&](const char* n) { return name == n; });
+}
 
 // Every judged entry is read in one of its states on one of the tows: the
 // table of states misses none (a word judged in two ways has two entries,
