@@ -31,6 +31,27 @@
 // at the smallest nonzero magnitude its range takes, with the same outcomes,
 // sampled across the tows.
 //
+// JudgedWordEnds: those tows set a word alone, so a word whose switch is off
+// (a user damping, a user sea spectrum, a bilge keel) is never read there.
+// Here each judged word, each value of the first subline, the regular
+// wave's height or slope and each vessel's first two motion-report points
+// are put in each state of a table keyed by member that makes a planned
+// stage read them (the switch, spectrum type, profile or hull that turns
+// them on), checked with the judge's own read predicate: an entry of the
+// judge no state reads on any tow fails JudgedWordEndsStates. In that state
+// the word is set alone to each end of the ranges it is read by (the lower
+// where the range takes it, the upper) and to 0.99 of its upper end. Each
+// run completes with every file whole, or is refused in one line (not by
+// the word's own range), or stops with a stage's line that names what in
+// the case is wrong (kCaseFaultStops): never in the run's check of its
+// files nor on a quantity that is no number. Each item runs on one tow: the
+// whole-run tow or the tug moored alone, taking turns which is tried first,
+// else the tow with the export, which alone reads the words only the export
+// prints; every fourth item also in the case the editor converts to metric
+// units (not on the tow with the export, a metric run of which took some
+// eight times as long as an English one). The sanitizer build runs every eighth
+// item, in English units, and not JudgedWordEndsStates.
+//
 // OptionalTermSweep: the tows above leave the optional terms of a vessel's
 // loads off. Eight more tows each switch one on, on the whole-run tow's
 // barge or on the tug moored alone: the yaw table, the heading control and
@@ -46,11 +67,11 @@
 // (src/records/tpcm_layout.cpp), read with their types from the record's
 // headers, the first element of each array; the page and item that edit a
 // word come from its documentation there. Each test runs one tow over a slice
-// of the settings, well inside its time limit; the sanitizer build runs the
+// of the settings (JudgedWordEnds the tows in turn), well inside its time limit; the sanitizer build runs the
 // no-number and huge values of every sixth real word, the bounds of every
 // sixth judged word (of those, every seventh setting on the tow with the
-// export) and every third setting of the optional terms, and none of the
-// other settings.
+// export), every third setting of the optional terms and the ends of every
+// eighth item of JudgedWordEnds, and none of the other settings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,6 +82,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <map>
@@ -73,10 +95,13 @@
 #include <string_view>
 #include <vector>
 
+#include "environment/speed_spectra.hpp"
 #include "platform/process.hpp"
 #include "records/codes.hpp"
+#include "records/forcemodel.hpp"
 #include "records/lowcof.hpp"
 #include "records/record_words.hpp"
+#include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "run/harlox.hpp"
 #include "run/judged_words.hpp"
@@ -86,6 +111,7 @@
 #include "run/prepare.hpp"
 #include "run/unrunnable.hpp"
 #include "session/towed.hpp"
+#include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
@@ -93,6 +119,7 @@
 #include "support/source_tree.hpp"
 #include "support/stops.hpp"
 #include "util/file_scan.hpp"
+#include "util/value_text.hpp"
 
 namespace harlox {
 
@@ -449,6 +476,24 @@ const std::vector<Setting>& bound_settings() {
   return settings;
 }
 
+// The values of the first subline, which the run judges apart from the
+// judge's words, each in every run, by its range.
+struct SublineValue {
+  const char* name;
+  const float& first;
+  Range range;
+};
+const SublineValue kFirstSublineValues[] = {{"SLEN", tpcm.SLEN(1, 1), Range::Length},
+                                            {"DIAM", tpcm.DIAM(1, 1), Range::Diameter},
+                                            {"WETWT", tpcm.WETWT(1, 1), Range::LineWeight},
+                                            {"DRYWT", tpcm.DRYWT(1, 1), Range::LineWeight},
+                                            {"TBRK", tpcm.TBRK(1, 1), Range::Strength},
+                                            {"COFMST", tpcm.COFMST(1, 1), Range::NonNegativeValue},
+                                            {"COFDMT", tpcm.COFDMT(1, 1), Range::NonNegativeValue},
+                                            {"ALPHA", tpcm.ALPHA(1, 1, 1), Range::Compliance},
+                                            {"ALPHA", tpcm.ALPHA(2, 1, 1), Range::Compliance},
+                                            {"ALPHA", tpcm.ALPHA(3, 1, 1), Range::Compliance}};
+
 // Each judged word at the smallest nonzero magnitude it takes, positive
 // where its range takes that: the stages compute with it or the run stops
 // with its cause, and no file holds a field that is no answer. The first
@@ -456,21 +501,7 @@ const std::vector<Setting>& bound_settings() {
 const std::vector<Setting>& smallest_settings() {
   static const std::vector<Setting> settings = [] {
     std::map<std::int32_t, JudgedEdges> edges = judged_edges();
-    const struct {
-      const char* name;
-      const float& first;
-      Range range;
-    } sublines[] = {{"SLEN", tpcm.SLEN(1, 1), Range::Length},
-                    {"DIAM", tpcm.DIAM(1, 1), Range::Diameter},
-                    {"WETWT", tpcm.WETWT(1, 1), Range::LineWeight},
-                    {"DRYWT", tpcm.DRYWT(1, 1), Range::LineWeight},
-                    {"TBRK", tpcm.TBRK(1, 1), Range::Strength},
-                    {"COFMST", tpcm.COFMST(1, 1), Range::NonNegativeValue},
-                    {"COFDMT", tpcm.COFDMT(1, 1), Range::NonNegativeValue},
-                    {"ALPHA", tpcm.ALPHA(1, 1, 1), Range::Compliance},
-                    {"ALPHA", tpcm.ALPHA(2, 1, 1), Range::Compliance},
-                    {"ALPHA", tpcm.ALPHA(3, 1, 1), Range::Compliance}};
-    for (const auto& v : sublines) {
+    for (const SublineValue& v : kFirstSublineValues) {
       edges.try_emplace(word_number(tpcm, &v.first),
                         JudgedEdges{v.name, limits_of(v.range, 0), smallest_magnitude(v.range)});
     }
@@ -549,6 +580,9 @@ void expect_named(const std::string& line, const SweptWord& w) {
 
 // The folder beside the runs that keeps the unchanged run's "td_aux".
 constexpr std::string_view kBaseFolder = "base";
+// The folder beside it that keeps the "td_aux" of the unchanged run of a
+// reading state of JudgedWordEnds on the tow with the export.
+constexpr std::string_view kStateBaseFolder = "state_base";
 
 struct Tow {
   const char* name;
@@ -574,7 +608,9 @@ struct TowCase {
 void clear_run_files(const fs::path& dir) {
   for (const auto& e : fs::directory_iterator(dir)) {
     const std::string name = e.path().filename().string();
-    if (name != "HARDAT" && name != "LOWDAT" && name != kBaseFolder) fs::remove_all(e.path());
+    if (name != "HARDAT" && name != "LOWDAT" && name != kBaseFolder && name != kStateBaseFolder) {
+      fs::remove_all(e.path());
+    }
   }
 }
 
@@ -1052,6 +1088,709 @@ INSTANTIATE_TEST_SUITE_P(Tows, OptionalTermSweep, ::testing::ValuesIn(optional_s
   const std::size_t slice = info.param.first / runs_per_slice(kOptionalTows[info.param.tow].tow);
   return std::string(kOptionalTows[info.param.tow].tow.name) + "_" + std::to_string(slice);
 });
+
+// ---------------------------------------------------------------------------
+// Each judged word at its ends, where a planned stage reads it.
+
+// A judged word's range, and when a planned stage reads the word by it.
+struct EndEntry {
+  Range range;
+  std::function<bool(const Reading&)> read;
+};
+
+// A word of the case the run judges: the case's and the vessels' judged
+// words (a word judged in two ways holds both entries), the values of the
+// first subline, the regular wave's height or slope and the first two
+// motion-report points of each vessel, which the run judges apart.
+struct EndWord {
+  std::string name;    // "v1.HVDAMP", "SWHT"
+  std::string member;  // the member, the key of its reading states
+  std::int32_t word;   // its word of HARDAT, from 1
+  std::vector<EndEntry> entries;
+};
+
+// The block the run holds the file's block FILE_BLOCK (1 or 2) in: the tug
+// moored alone is put first.
+const VesselBlock& held_block(const TPCM& t, int file_block) {
+  return (file_block == 1) != tug_rides_alone(t) ? t.v1 : t.v2;
+}
+
+// Whether the run computes the loads and motions of the vessel in block B.
+bool rides(const VesselBlock& b) {
+  const std::vector<RidingVessel> riding = riding_vessels();
+  return std::any_of(riding.begin(), riding.end(), [&b](const RidingVessel& v) { return v.block == &b; });
+}
+
+const std::vector<EndWord>& end_words() {
+  static const std::vector<EndWord> words = [] {
+    std::map<std::int32_t, EndWord> found;
+    const auto add = [&found](const std::string& name, const std::string& member, std::int32_t word, EndEntry e) {
+      const auto it = found.try_emplace(word, EndWord{name, member, word, {}}).first;
+      it->second.entries.push_back(std::move(e));
+    };
+    for (const harlox::CaseWord& w : judged_case_words()) {
+      const std::string m(w.member);
+      add(m, m, word_number(tpcm, w.first(tpcm)), {w.range, [&w](const Reading& r) { return w.read(r); }});
+    }
+    const auto vessel = [&add](const VesselWord& w, bool anchor) {
+      const std::string m(w.member.substr(0, w.member.find(';')));
+      for (const int b : {1, 2}) {
+        if (anchor && b == 2) continue;
+        const VesselBlock& file = b == 1 ? tpcm.v1 : tpcm.v2;
+        add("v" + std::to_string(b) + "." + m, m, word_number(tpcm, &(file.*w.word)),
+            {w.range, [&w, b, anchor](const Reading& r) {
+               const VesselBlock& held = held_block(r.t, b);
+               if (anchor) return tug_rides_alone(r.t) && w.read(r, held);
+               return rides(held) && w.read(r, held);
+             }});
+      }
+    };
+    for (const VesselWord& w : judged_vessel_words()) vessel(w, false);
+    for (const VesselWord& w : judged_anchor_words()) vessel(w, true);
+    const auto always = [](const Reading&) { return true; };
+    for (const SublineValue& v : kFirstSublineValues) {
+      add(v.name, v.name, word_number(tpcm, &v.first), {v.range, always});
+    }
+    // The regular wave's height or slope, by its switch, where the line
+    // dynamics read it; each vessel's first two motion-report points (the
+    // towline's attachment first) where the vessel rides.
+    const std::int32_t slope = word_number(tpcm, &tpcm.SLPHT);
+    add("SLPHT", "SLPHT", slope, {Range::NonNegativeWaveHeight, [](const Reading& r) {
+                                    return r.plan.runs(Stage::DYNLIN) && r.t.LSLPHT == 0;
+                                  }});
+    add("SLPHT", "SLPHT", slope, {Range::NonNegativeAngle, [](const Reading& r) {
+                                    return r.plan.runs(Stage::DYNLIN) && r.t.LSLPHT == 1;
+                                  }});
+    for (const int b : {1, 2}) {
+      const VesselBlock& file = b == 1 ? tpcm.v1 : tpcm.v2;
+      for (std::int32_t k = 1; k <= 2; ++k) {
+        for (std::int32_t i = 1; i <= 3; ++i) {
+          add("v" + std::to_string(b) + ".RACC(" + std::to_string(i) + "," + std::to_string(k) + ")", "RACC",
+              word_number(tpcm, &file.RACC(i, k)),
+              {Range::HullDimension, [b](const Reading& r) { return rides(held_block(r.t, b)); }});
+        }
+      }
+    }
+    std::vector<EndWord> all;
+    for (auto& [word, w] : found) all.push_back(std::move(w));
+    return all;
+  }();
+  return words;
+}
+
+// ---- The states in which a stage reads a word.
+
+// A change to the saved tow that makes a stage read a word of the block
+// BLOCK (a case word's: the first block), with values a run works with.
+struct ReadingState {
+  const char* name;
+  void (*on)(TPCM& t, VesselBlock& block);  // nullptr: the tow as saved
+};
+
+// The regular-wave period in the middle of the grid: a swell's or a
+// bandwidth sea's peak must lie on it.
+float grid_period(const TPCM& t) { return t.T(std::clamp(t.NWP, 1, 100) / 2 + 1); }
+void user_densities(TPCM& t) {
+  for (std::int32_t i = 1; i <= std::clamp(t.NWP, 1, 100); ++i) t.USRPSD(i) = 1.0f;
+}
+void second_swell_on(TPCM& t) {
+  t.LSWEL2 = 1;
+  t.SWLTYP2 = kSpectrumBretschneider;
+  t.SWELHT2 = 3.0f;
+  t.SWELPD2 = 11.0f;
+  t.SWLHDG2 = 120.0f;
+}
+bool is_tug(const TPCM& t, const VesselBlock& b) { return &b == &t.v2; }
+
+constexpr ReadingState kAsSaved{"as saved", nullptr};
+constexpr ReadingState kPeakSea{"Bretschneider sea", [](TPCM& t, VesselBlock&) { t.WAVTYP = kSpectrumBretschneider; }};
+constexpr ReadingState kJonswapSea{"JONSWAP sea", [](TPCM& t, VesselBlock&) {
+                                     t.WAVTYP = kSpectrumGeneralJonswap;
+                                     t.JONGAM = 3.3f;
+                                     t.JONPL = 0.07f;
+                                     t.JONPG = 0.09f;
+                                   }};
+constexpr ReadingState kOchiSea{"Ochi-Hubble sea", [](TPCM& t, VesselBlock&) {
+                                  t.WAVTYP = kSpectrumOchiHubble;
+                                  t.N_OCHI_COMP = 1;
+                                  t.OCHI_LAMBDA(1) = 1.0f;
+                                }};
+constexpr ReadingState kBandwidthSea{"bandwidth sea", [](TPCM& t, VesselBlock&) {
+                                       t.WAVTYP = kSpectrumSwellBandwidth;
+                                       t.WAVWID = 0.1f;
+                                       t.SIGPD(1) = grid_period(t);
+                                     }};
+constexpr ReadingState kUserSea{"user spectrum sea", [](TPCM& t, VesselBlock&) {
+                                  t.WAVTYP = kSpectrumLegacyCustom;
+                                  user_densities(t);
+                                }};
+constexpr ReadingState kSpreadSea{"spread sea", [](TPCM& t, VesselBlock&) {
+                                    t.LSPRED = 1;
+                                    t.COSEXP = 2.0f;
+                                    t.ANGSEC = 90.0f;
+                                  }};
+constexpr ReadingState kSeaOff{"sea off", [](TPCM& t, VesselBlock&) { t.LRANDM = 0; }};
+constexpr ReadingState kSwellOff{"swell off", [](TPCM& t, VesselBlock&) { t.LSWELL = t.LSWEL2 = 0; }};
+constexpr ReadingState kBandwidthSwell{"bandwidth swell", [](TPCM& t, VesselBlock&) {
+                                         t.SWLTYP = kSpectrumSwellBandwidth;
+                                         t.SWLWID = 0.1f;
+                                         t.SWELPD = grid_period(t);
+                                       }};
+constexpr ReadingState kJonswapSwell{"JONSWAP swell", [](TPCM& t, VesselBlock&) {
+                                       t.SWLTYP = kSpectrumGeneralJonswap;
+                                       t.JONGAM_SWL = 3.3f;
+                                       t.JONPL_SWL = 0.07f;
+                                       t.JONPG_SWL = 0.09f;
+                                     }};
+constexpr ReadingState kUserSwell{"user spectrum swell", [](TPCM& t, VesselBlock&) {
+                                    t.SWLTYP = kSpectrumLegacyCustom;
+                                    user_densities(t);
+                                  }};
+constexpr ReadingState kSecondSwell{"second swell", [](TPCM& t, VesselBlock&) { second_swell_on(t); }};
+constexpr ReadingState kBandwidthSecondSwell{"bandwidth second swell", [](TPCM& t, VesselBlock&) {
+                                               second_swell_on(t);
+                                               t.SWLTYP2 = kSpectrumSwellBandwidth;
+                                               t.SWLWID2 = 0.1f;
+                                               t.SWELPD2 = grid_period(t);
+                                             }};
+constexpr ReadingState kJonswapSecondSwell{"JONSWAP second swell", [](TPCM& t, VesselBlock&) {
+                                             second_swell_on(t);
+                                             t.SWLTYP2 = kSpectrumGeneralJonswap;
+                                             t.JONGAM_SWL2 = 3.3f;
+                                             t.JONPL_SWL2 = 0.07f;
+                                             t.JONPG_SWL2 = 0.09f;
+                                           }};
+constexpr ReadingState kUserSecondSwell{"user spectrum second swell", [](TPCM& t, VesselBlock&) {
+                                          second_swell_on(t);
+                                          t.SWLTYP2 = kSpectrumLegacyCustom;
+                                          user_densities(t);
+                                        }};
+// Each vessel's wind model on its projected areas: the case's tug reads
+// its coefficients from a file the folder lacks.
+void wind_on(TPCM& t) { testing::wind_30kn_toward_40(t); }
+constexpr ReadingState kWind{"wind", [](TPCM& t, VesselBlock&) { wind_on(t); }};
+constexpr ReadingState kPointWind{"wind of a constant spectral density", [](TPCM& t, VesselBlock&) {
+                                    wind_on(t);
+                                    t.WNDTYP = kWindSpectrumPoint;
+                                    t.WNDDEN = 1.0f;
+                                  }};
+constexpr ReadingState kApiWind{"A.P.I. wind", [](TPCM& t, VesselBlock&) {
+                                  wind_on(t);
+                                  t.WNDTYP = kWindSpectrumApi;
+                                  t.APIPRM = 0.05f;
+                                }};
+constexpr ReadingState kNpdWind{"N.P.D. wind", [](TPCM& t, VesselBlock&) {
+                                  wind_on(t);
+                                  t.WNDTYP = kWindSpectrumNpd;
+                                  t.WSPEC_HGT = 32.8f;
+                                }};
+constexpr ReadingState kCurrent{"current", [](TPCM& t, VesselBlock&) { testing::current_toward_120(t); }};
+constexpr ReadingState kProfileCurrent{"current profile table", [](TPCM& t, VesselBlock&) {
+                                         testing::current_toward_120(t);
+                                         t.LCSTCR = 2;
+                                         t.NCURNT = 2;
+                                         t.DPTHI(1) = 0.0f;
+                                         t.DPTHI(2) = 100.0f;
+                                         t.VELI(1) = 2.0f;
+                                         t.VELI(2) = 1.0f;
+                                       }};
+constexpr ReadingState kPointCurrent{"current of a constant spectral density", [](TPCM& t, VesselBlock&) {
+                                       testing::current_toward_120(t);
+                                       t.CURTYP = kCurrentSpectrumPoint;
+                                       t.CURDEN = 1.0f;
+                                     }};
+constexpr ReadingState kLowFrequencyDamping{"user low-frequency damping", [](TPCM& t, VesselBlock&) {
+                                              t.v1.LSGLFD = t.v1.LSWLFD = t.v1.LYWLFD = 1;
+                                              t.v1.SGLFDP = t.v1.SWLFDP = t.v1.YWLFDP = 5.0f;
+                                            }};
+constexpr ReadingState kSlope{"regular wave slope", [](TPCM& t, VesselBlock&) {
+                                t.LSLPHT = 1;
+                                t.SLPHT = 5.0f;
+                              }};
+constexpr ReadingState kBilgeKeel{"bilge keel", [](TPCM&, VesselBlock& v) {
+                                    v.LKEEL = 1;
+                                    v.TKEEL = 0.5f * v.LWL;
+                                    v.RKEEL = 1.0f;
+                                    v.DKEEL = 0.45f * v.BWL;
+                                  }};
+constexpr ReadingState kUserDamping{"user damping", [](TPCM&, VesselBlock& v) {
+                                      v.LHVDMP = v.LPTDMP = v.LRLDMP = 1;
+                                      v.HVDAMP = v.PTDAMP = v.RLDAMP = 10.0f;
+                                    }};
+constexpr ReadingState kUserPeriods{"user natural periods", [](TPCM&, VesselBlock& v) {
+                                      v.LHVPRD = v.LPTPRD = v.LRLPRD = 1;
+                                      v.HEVPRD = v.PITPRD = 8.0f;
+                                      v.ROLPRD = 12.0f;
+                                    }};
+// A disc's waterline is a circle.
+constexpr ReadingState kDiscHull{"disc hull", [](TPCM&, VesselBlock& v) {
+                                   v.VESTYP = kHullDiscBuoy;
+                                   v.BWL = v.LWL;
+                                   v.VKML = v.VKMT;
+                                 }};
+constexpr ReadingState kTankerWind{"tanker wind model", [](TPCM& t, VesselBlock& v) {
+                                     wind_on(t);
+                                     v.LWBARG = all_three(kWindOcimfTanker);
+                                     v.BOWWND = 0.0f;
+                                     v.LOADED = 100.0f;
+                                     v.DWTONS = 0.8f * v.DISPL;
+                                   }};
+constexpr ReadingState kLegacySemiDrift{"legacy semisubmersible drift", [](TPCM&, VesselBlock& v) {
+                                          v.LWVCOF = all_three(kDriftSemiLegacy);
+                                          v.XSHDOW = v.YSHDOW = 1.0f;
+                                        }};
+constexpr ReadingState kAppliedForces{"applied forces", [](TPCM& t, VesselBlock& v) {
+                                        applied_forces_on(v, is_tug(t, v));
+                                      }};
+constexpr ReadingState kDpHeading{"positioning heading control", [](TPCM& t, VesselBlock& v) {
+                                    dp_heading_on(v, is_tug(t, v));
+                                  }};
+constexpr ReadingState kDpPosition{"positioning position control", [](TPCM& t, VesselBlock& v) {
+                                     dp_position_on(v, is_tug(t, v));
+                                   }};
+constexpr ReadingState kYawTable{"yaw table", [](TPCM& t, VesselBlock& v) { yaw_table_on(v, is_tug(t, v)); }};
+
+// The states that make a stage read each member, by member; a member not
+// named here is read in the tow as saved.
+struct MemberStates {
+  const char* members;  // blank-separated
+  std::vector<ReadingState> states;
+};
+const MemberStates kMemberStates[] = {
+    {"SIGPD", {kPeakSea}},
+    {"OCHI_LAMBDA", {kOchiSea}},
+    {"WAVWID", {kBandwidthSea}},
+    {"JONGAM JONPL JONPG", {kJonswapSea}},
+    {"USRPSD", {kUserSea, kUserSwell, kUserSecondSwell}},
+    {"ANGSEC", {kAsSaved, kSpreadSea}},
+    {"SWHT", {kAsSaved, kSeaOff}},
+    {"SWELHT SWELPD", {kAsSaved, kSwellOff}},
+    {"SWLWID", {kBandwidthSwell}},
+    {"JONGAM_SWL JONPL_SWL JONPG_SWL", {kJonswapSwell}},
+    {"SWLHDG2 SWELHT2 SWELPD2", {kAsSaved, kSecondSwell}},
+    {"SWLWID2", {kBandwidthSecondSwell}},
+    {"JONGAM_SWL2 JONPL_SWL2 JONPG_SWL2", {kJonswapSecondSwell}},
+    {"WNDSPD WNDHDG", {kWind}},
+    {"WNDDEN", {kAsSaved, kPointWind}},
+    {"APIPRM", {kAsSaved, kApiWind}},
+    {"WSPEC_HGT", {kAsSaved, kNpdWind}},
+    {"CURSPD CURHDG", {kCurrent}},
+    {"DPTHI VELI", {kProfileCurrent}},
+    {"CURDEN", {kAsSaved, kPointCurrent}},
+    {"SGLFDP SWLFDP YWLFDP", {kLowFrequencyDamping}},
+    {"SLPHT", {kAsSaved, kSlope}},
+    {"TKEEL RKEEL DKEEL", {kBilgeKeel}},
+    {"HVDAMP PTDAMP RLDAMP", {kUserDamping}},
+    {"HEVPRD PITPRD ROLPRD", {kUserPeriods}},
+    {"SGK SWK YWK HVK PTK RLK SGMDMP SWMDMP YWMDMP HVMDMP PTMDMP RLMDMP", {kDiscHull}},
+    {"XWNDAR XWARM ZXWARM YWNDAR YWARM ZYWARM WNDFAC", {kWind}},
+    {"XCURNTDN XCURNTUP YCURNTDN", {kCurrent}},
+    {"BOWWND LOADED DWTONS", {kTankerWind}},
+    {"XSHDOW YSHDOW", {kLegacySemiDrift}},
+    {"XVFRC YVFRC VESMOM XVLOC YVLOC ZVLOC SPECF1 SPECM1 FEXDP1 MEXDP1 PKFCM1 XVFRC2 YVFRC2 VESMO2 XVLOC2 YVLOC2 "
+     "ZVLOC2 SPECF2 SPECM2 FEXDP2 MEXDP2 PKFCM2 XVFRC3 YVFRC3 VESMO3 XVLOC3 YVLOC3 ZVLOC3 SPECF3 SPECM3 FEXDP3 "
+     "MEXDP3 PKFCM3",
+     {kAppliedForces}},
+    {"DPANG DPADMP DPASPR DPMOM DPXLOC DPYLOC", {kDpHeading}},
+    {"DPXPNT DPYPNT DPXDMP DPYDMP DPXSPR DPYSPR DPXFRC DPYFRC", {kDpPosition}},
+    {"YAWINC EQLYAW", {kYawTable}},
+};
+
+const std::vector<ReadingState>& states_of(const std::string& member) {
+  static const std::vector<ReadingState> as_saved{kAsSaved};
+  for (const MemberStates& m : kMemberStates) {
+    std::istringstream in(m.members);
+    for (std::string name; in >> name;) {
+      if (name == member) return m.states;
+    }
+  }
+  return as_saved;
+}
+
+// ---- The runs.
+
+enum class Units { English, Metric };
+
+// A word in one of its reading states: the unit of the sweep.
+struct EndItem {
+  std::size_t word;   // of end_words()
+  std::size_t state;  // of states_of(its member)
+};
+
+// The block a state changes for word W: the second for the second block's
+// words, else the first.
+bool second_block(const EndWord& w) { return w.name.starts_with("v2."); }
+
+std::string state_key(const EndItem& i) {
+  const EndWord& w = end_words()[i.word];
+  return std::string(states_of(w.member)[i.state].name) + (second_block(w) ? " 2" : " 1");
+}
+
+const std::vector<EndItem>& end_items() {
+  static const std::vector<EndItem> items = [] {
+    std::vector<EndItem> all;
+    for (std::size_t w = 0; w < end_words().size(); ++w) {
+      for (std::size_t s = 0; s < states_of(end_words()[w].member).size(); ++s) all.push_back({w, s});
+    }
+    // The words of one state together, the first block's before the
+    // second's: a slice makes each state once for each block.
+    std::stable_sort(all.begin(), all.end(), [](const EndItem& a, const EndItem& b) {
+      return state_key(a) < state_key(b);
+    });
+    return all;
+  }();
+  return items;
+}
+
+const ReadingState& state_of(const EndItem& i) { return states_of(end_words()[i.word].member)[i.state]; }
+
+// The tow's case in a reading state, as the editor saves it, in the given
+// unit system; the case files of the folder.
+void write_state_case(ConsoleSession& session, const TowCase& c, const EndWord& w, const ReadingState& state,
+                      Units units) {
+  clear_run_files(session.dir());
+  ConsoleSession::write_file(session.dir() / "HARDAT", c.hardat);
+  ConsoleSession::write_file(session.dir() / "LOWDAT", c.lowdat);
+  testing::reset_linked_state();
+  if (state.on != nullptr) {
+    ASSERT_TRUE(testing::load_saved_case());
+    state.on(tpcm, second_block(w) ? tpcm.v2 : tpcm.v1);
+    testing::write_case_files();
+  }
+  if (units == Units::Metric) {
+    testing::reset_linked_state();
+    session.keyboard({"M", "3", "2", "", "L", "1"});
+    EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+  }
+}
+
+// Which entries of every word a planned stage reads in the case of the
+// folder, as the run prepares it; or the case's own refusal.
+struct Probe {
+  std::vector<std::vector<bool>> read;  // by word of end_words(), by entry
+  std::int32_t NUNTS = 0;
+  std::string refusal;
+};
+Probe probe_case(ConsoleSession& session) {
+  Probe out;
+  testing::reset_linked_state();
+  session.keyboard({}, false);
+  ::testing::internal::CaptureStderr();
+  const std::optional<platform::ProgramStop> stop = testing::stop_of([&] {
+    prepare_case(kSilentRun);
+    const StepPlan plan = plan_steps(tpcm, kSilentRun);
+    const Reading r{tpcm, plan};
+    out.NUNTS = tpcm.NUNTS;
+    for (const EndWord& w : end_words()) {
+      std::vector<bool>& read = out.read.emplace_back();
+      for (const EndEntry& e : w.entries) read.push_back(e.read(r));
+    }
+    platform::stop_program(platform::kExitOk);
+  });
+  const std::string error = ::testing::internal::GetCapturedStderr();
+  if (!stop || stop->status != platform::kExitOk) {
+    out.read.clear();
+    out.refusal = stop ? stop->cause + " " + error : "prepared without a stop";
+  }
+  clear_run_files(session.dir());
+  return out;
+}
+
+// The limits of word W where the probe finds it read: those of every entry
+// read, together; none when no stage reads it.
+std::optional<Limits> read_limits(const Probe& p, std::size_t word) {
+  std::optional<Limits> out;
+  const EndWord& w = end_words()[word];
+  for (std::size_t e = 0; e < w.entries.size(); ++e) {
+    if (!p.read[word][e]) continue;
+    const Limits l = limits_of(w.entries[e].range, p.NUNTS);
+    if (!out) {
+      out = l;
+      continue;
+    }
+    Limits& m = *out;
+    if (l.low > m.low || (l.low == m.low && l.open)) m = {l.low, m.high, l.open};
+    m.high = std::min(m.high, l.high);
+  }
+  return out;
+}
+
+// The values word W takes at its ends: the lower end where the range takes
+// it, the upper end and 0.99 of it.
+std::vector<std::pair<std::string, float>> end_values(const Limits& l) {
+  std::vector<std::pair<std::string, float>> v;
+  if (!l.open) v.emplace_back("lower end", l.low);
+  v.emplace_back("upper end", l.high);
+  v.emplace_back("0.99 of the upper end", 0.99f * l.high);
+  return v;
+}
+
+// The stops of a stage that name what in the case is wrong, each by a part
+// of its line. A value inside its range can still make a tow no stage can
+// solve: the run then stops and says which of the case's values to change.
+const char* const kCaseFaultStops[] = {
+    // The hull's hydrostatics admit no box of its displacement and particulars.
+    "Equivalent box determination failure; recheck vessel hydrostatics",
+    // The loads on the barge (the waves, the wind, the current, an applied
+    // force) put it ahead of the tug, which keeps its heading.
+    "Such a tow cannot be analysed; turn the tug to face the loads on the barge",
+    // A positioning set point the vessel's lines cannot reach.
+    "its lines cannot hold it there",
+    // A current profile table whose depths do not grow.
+    "Non-monotonic current profile or zero current layer thickness detected; correct profile",
+    // An applied force or moment beyond what the towline holds.
+    "Check data file for oversized external force/moment",
+};
+
+// What is wrong with the outcome of a run, as a line; "" when it is one the
+// sweep takes: status 0 with every file whole; a refusal in one line that is
+// not the judge's own refusal of the word (OWN: the rules of its ranges read,
+// as a refusal states them); or a stage's stop on the list above.
+std::string fault_of(const Outcome& out, const fs::path& dir, const std::vector<std::string>& own) {
+  const bool one_line = out.error.ends_with("\n") && out.error.find('\n') == out.error.size() - 1;
+  const std::string line = out.error.substr(0, out.error.find('\n'));
+  if (out.status == platform::kExitOk) {
+    if (!out.error.empty()) return "status 0 with standard error: " + line;
+    const std::vector<std::string> faults =
+        testing::faults_in_run_files(dir, {std::string(kBaseFolder), std::string(kStateBaseFolder)});
+    return faults.empty() ? "" : "status 0 with a fault: " + faults.front();
+  }
+  if (out.status == kExitCaseNotRun) {
+    if (!one_line) return "refused in more than one line: " + line;
+    for (const std::string& rule : own) {
+      if (line.find("; it must be " + rule) != std::string::npos) return "refused by its own range: " + line;
+    }
+    return "";
+  }
+  if (out.status == platform::kExitError && one_line) {
+    static const std::regex kFileCheck(R"(^harlox: [^ ,]+, line \d+: )");
+    if (std::regex_search(line, kFileCheck)) return line;
+    if (line.find(" is not a number") != std::string::npos) return line;
+    for (const char* allowed : kCaseFaultStops) {
+      if (line.find(allowed) != std::string::npos) return "";
+    }
+    return line;
+  }
+  return "status " + std::to_string(out.status) + ": " + line;
+}
+
+// The sample (see the top of the file). Each word, in each of its states,
+// runs on one tow: the first that reads it of the whole-run tow and the tug
+// moored alone (taking turns which comes first), else the tow with the
+// export, a run of which takes some eight times as long. Every
+// kMetricStep-th item also runs in metric units. The sanitizer build runs
+// every kEndStride-th item, in English units.
+// A slice of 16 items makes some 45 runs, a few of them on the tow with the
+// export; the sanitizer build's slices, whose runs take some five times
+// longer, half as many: each within a third of its minute on two slow cores.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kEndStride = 8;
+constexpr std::size_t kMetricStep = 0;  // none
+constexpr std::size_t kEndItemsPerSlice = 8;
+#else
+constexpr std::size_t kEndStride = 1;
+constexpr std::size_t kMetricStep = 4;
+constexpr std::size_t kEndItemsPerSlice = 16;
+#endif
+
+struct EndSlice {
+  Units units;
+  std::size_t first, last;  // items [first, last)
+  std::size_t step;         // every step-th item of them runs
+};
+void PrintTo(const EndSlice& s, std::ostream* os) {
+  *os << (s.units == Units::Metric ? "metric " : "English ") << s.first << "-" << s.last << " step " << s.step;
+}
+
+std::vector<EndSlice> end_slices() {
+  std::vector<EndSlice> all;
+  const std::size_t n = end_items().size();
+  for (const Units u : {Units::English, Units::Metric}) {
+    const std::size_t step = u == Units::English ? kEndStride : kMetricStep;
+    if (step == 0) continue;
+    const std::size_t span = kEndItemsPerSlice * step;
+    for (std::size_t first = 0; first < n; first += span) all.push_back({u, first, std::min(n, first + span), step});
+  }
+  return all;
+}
+
+// The tows an item tries in turn: the whole-run tow and the tug moored
+// alone, the one or the other first, then the tow with the export.
+// A metric run of the tow with the export rebuilds the support files the
+// English base left, some eight times the time of an English one: the
+// metric items run on the other two tows alone.
+std::vector<const Tow*> tows_of(std::size_t item, Units units) {
+  const Tow* const whole = &kTows[0];
+  const Tow* const anchored = &kTows[1];
+  const Tow* const exported = units == Units::English ? &kTows[2] : nullptr;
+  if (item % 2 == 0) return {whole, anchored, exported};
+  return {anchored, whole, exported};
+}
+
+// The case of a reading state in the session's folder: its files and what
+// the stages read in it.
+struct StateCase {
+  std::string key;  // state_key of its items
+  std::string hardat, lowdat;
+  Probe probe;
+  std::optional<fs::path> td_aux;  // the "td_aux" its runs start from, once a run needs it; empty without the export
+};
+
+// The "td_aux" the runs of a reading state on the tow with the export start
+// from: the tow's own as saved, else that of the state's unchanged run. A run
+// from the saved tow's support files rebuilds those the state changes (the
+// sea or the swell off), some eight times the time of a run that finds them.
+fs::path state_td_aux(ConsoleSession& session, const TowCase& c, const ReadingState& state) {
+  if (c.td_aux.empty() || state.on == nullptr) return c.td_aux;
+  const fs::path base = session.dir() / kStateBaseFolder;
+  fs::remove_all(base);
+  clear_run_files(session.dir());
+  fs::copy(c.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
+  const Outcome unchanged = run_in_process(session);
+  EXPECT_EQ(unchanged.status, 0) << "the state's unchanged run: " << unchanged.error;
+  fs::rename(session.dir() / "td_aux", base);
+  clear_run_files(session.dir());
+  return base;
+}
+
+std::string units_name(Units u) { return u == Units::Metric ? "metric" : "English"; }
+
+// The runs of item I on TOW at the ends of the ranges its word is read by,
+// each checked, in the case of its state (made into STATE unless it is
+// there); false, and nothing run, when no stage reads the word there.
+bool run_ends(ConsoleSession& session, const TowCase& c, const Tow& tow, Units units, std::size_t i,
+              StateCase& state, std::size_t& runs) {
+  const EndItem& item = end_items()[i];
+  const EndWord& w = end_words()[item.word];
+  SCOPED_TRACE(std::string(tow.name) + ", " + units_name(units) + ", " + w.name + " (word " +
+               std::to_string(w.word) + "), " + state_of(item).name);
+  if (state_key(item) != state.key) {
+    state.key = state_key(item);
+    write_state_case(session, c, w, state_of(item), units);
+    state.hardat = ConsoleSession::read_file(session.dir() / "HARDAT");
+    state.lowdat = ConsoleSession::read_file(session.dir() / "LOWDAT");
+    state.probe = probe_case(session);
+    state.td_aux.reset();
+  }
+  const Probe& p = state.probe;
+  if (!p.refusal.empty()) {
+    ADD_FAILURE() << "the state itself is refused: " << p.refusal;
+    return true;
+  }
+  const std::optional<Limits> limits = read_limits(p, item.word);
+  if (!limits) return false;
+  if (!state.td_aux) state.td_aux = state_td_aux(session, c, state_of(item));
+  std::vector<std::string> own;
+  for (std::size_t e = 0; e < w.entries.size(); ++e) {
+    if (p.read[item.word][e]) own.push_back(within_text(w.entries[e].range, p.NUNTS));
+  }
+  for (const auto& [edge, x] : end_values(*limits)) {
+    clear_run_files(session.dir());
+    std::string image = state.hardat;
+    std::memcpy(image.data() + 4 * static_cast<std::size_t>(w.word - 1), &x, sizeof x);
+    ConsoleSession::write_file(session.dir() / "HARDAT", image);
+    ConsoleSession::write_file(session.dir() / "LOWDAT", state.lowdat);
+    if (!state.td_aux->empty()) fs::copy(*state.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
+    const Outcome out = run_in_process(session);
+    ++runs;
+    const std::string fault = fault_of(out, session.dir(), own);
+    EXPECT_EQ(fault, "") << edge << " " << value_text(x, ValueDigits::Exact);
+    if (!fault.empty()) {
+      // One line a run, for the list of the words the sweep finds wanting.
+      std::cout << "ENDS\t" << tow.name << "\t" << units_name(units) << "\t" << w.word << "\t" << w.name << "\t"
+                << state_of(item).name << "\t" << value_text(x, ValueDigits::Exact) << "\t" << fault << "\n";
+    }
+    EXPECT_TRUE(ConsoleSession::read_file(session.dir() / "HARDAT") == image);
+  }
+  return true;
+}
+
+class JudgedWordEnds : public ::testing::TestWithParam<EndSlice> {};
+
+// Each tow in turn runs the items of the slice it reads, the items left
+// going on to the next: a tow's session is made only for items left to it.
+TEST_P(JudgedWordEnds, AcceptedAndWholeOrStoppedWithTheCaseFault) {
+  const EndSlice& s = GetParam();
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::size_t> left;
+  for (std::size_t i = s.first; i < s.last; i += s.step) left.push_back(i);
+  std::size_t runs = 0;
+  for (std::size_t pass = 0; pass < 3; ++pass) {
+    std::map<const Tow*, std::vector<std::size_t>> by_tow;
+    for (const std::size_t i : left) {
+      if (const Tow* tow = tows_of(i, s.units)[pass]) by_tow[tow].push_back(i);
+    }
+    left.clear();
+    for (const auto& [tow, items] : by_tow) {
+      testing::reset_linked_state();  // as at the start of a test
+      ConsoleSession session(testing::whole_run_keys(), false);
+      const TowCase c = make_tow_case(session, *tow);
+      StateCase state;
+      for (const std::size_t i : items) {
+        if (run_ends(session, c, *tow, s.units, i, state, runs)) continue;
+        // The last tow reads every word the table of states names.
+        if (tow->export_files) ADD_FAILURE() << end_words()[end_items()[i].word].name << ": no tow reads it";
+        left.push_back(i);
+      }
+    }
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << units_name(s.units) << ", items " << s.first << "-" << s.last << " step " << s.step << ": " << runs
+            << " runs, " << seconds << " s\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordEnds, ::testing::ValuesIn(end_slices()), [](const auto& info) {
+  const std::size_t span = kEndItemsPerSlice * info.param.step;
+  return std::string(info.param.units == Units::Metric ? "Metric_" : "English_") +
+         std::to_string(info.param.first / span);
+});
+
+#ifndef __SANITIZE_ADDRESS__
+
+// The words no stage reads in one of the blocks, in any state: statics
+// clears the first block's positioning force and moment when it starts.
+bool never_read(const std::string& name) {
+  static const char* const kNever[] = {"v1.DPMOM", "v1.DPXLOC", "v1.DPYLOC", "v1.DPXFRC", "v1.DPYFRC"};
+  return std::any_of(std::begin(kNever), std::end(kNever), [&](const char* n) { return name == n; });
+}
+
+// Every judged entry is read in one of its states on one of the tows: the
+// table of states misses none (a word judged in two ways has two entries,
+// each read in a state of its own: the sea's height where the sea is on,
+// and where only the export prints it). It runs no case, and only in the
+// Release build.
+TEST(JudgedWordEndsStates, EveryJudgedWordIsReadOnSomeTow) {
+  std::vector<std::vector<bool>> read(end_words().size());
+  for (std::size_t w = 0; w < end_words().size(); ++w) read[w].assign(end_words()[w].entries.size(), false);
+  for (const Tow& tow : kTows) {
+    SCOPED_TRACE(tow.name);
+    testing::reset_linked_state();  // as at the start of a test
+    ConsoleSession session(testing::whole_run_keys(), false);
+    const TowCase c = make_tow_case(session, tow);
+    std::string key;
+    for (const EndItem& item : end_items()) {
+      if (state_key(item) == key) continue;
+      key = state_key(item);
+      SCOPED_TRACE(key);
+      write_state_case(session, c, end_words()[item.word], state_of(item), Units::English);
+      const Probe p = probe_case(session);
+      EXPECT_EQ(p.refusal, "") << key << " on " << tow.name;
+      for (std::size_t w = 0; w < p.read.size(); ++w) {
+        for (std::size_t e = 0; e < p.read[w].size(); ++e) read[w][e] = read[w][e] || p.read[w][e];
+      }
+    }
+  }
+  for (std::size_t w = 0; w < end_words().size(); ++w) {
+    const EndWord& word = end_words()[w];
+    if (never_read(word.name)) continue;
+    for (std::size_t e = 0; e < word.entries.size(); ++e) {
+      EXPECT_TRUE(read[w][e]) << word.name << " (word " << word.word << "), its entry " << e + 1
+                              << ", is read on no tow in any of its states";
+    }
+  }
+}
+
+#endif
 
 // ---------------------------------------------------------------------------
 // The sample of the sanitizer build.
