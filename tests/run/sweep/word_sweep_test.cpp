@@ -1705,6 +1705,13 @@ bool run_ends(ConsoleSession& session, const TowCase& c, const Tow& tow, Units u
   return true;
 }
 
+// The words no stage reads in one of the blocks, in any state: statics
+// clears the first block's positioning force and moment when it starts.
+bool never_read(const std::string& name) {
+  static const char* const kNever[] = {"v1.DPMOM", "v1.DPXLOC", "v1.DPYLOC", "v1.DPXFRC", "v1.DPYFRC"};
+  return std::any_of(std::begin(kNever), std::end(kNever), [&](const char* n) { return name == n; });
+}
+
 class JudgedWordEnds : public ::testing::TestWithParam<EndSlice> {};
 
 // Each tow in turn runs the items of the slice it reads, the items left
@@ -1729,7 +1736,8 @@ TEST_P(JudgedWordEnds, AcceptedAndWholeOrStoppedWithTheCaseFault) {
       for (const std::size_t i : items) {
         if (run_ends(session, c, *tow, s.units, i, state, runs)) continue;
         // The last tow reads every word the table of states names.
-        if (tow->export_files) ADD_FAILURE() << end_words()[end_items()[i].word].name << ": no tow reads it";
+        const std::string& name = end_words()[end_items()[i].word].name;
+        if (tow->export_files && !never_read(name)) ADD_FAILURE() << name << ": no tow reads it";
         left.push_back(i);
       }
     }
@@ -1746,13 +1754,6 @@ INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordEnds, ::testing::ValuesIn(end_slices(
 });
 
 #ifndef __SANITIZE_ADDRESS__
-
-// The words no stage reads in one of the blocks, in any state: statics
-// clears the first block's positioning force and moment when it starts.
-bool never_read(const std::string& name) {
-  static const char* const kNever[] = {"v1.DPMOM", "v1.DPXLOC", "v1.DPYLOC", "v1.DPXFRC", "v1.DPYFRC"};
-  return std::any_of(std::begin(kNever), std::end(kNever), [&](const char* n) { return name == n; });
-}
 
 // Every judged entry is read in one of its states on one of the tows: the
 // table of states misses none (a word judged in two ways has two entries,
