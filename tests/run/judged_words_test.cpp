@@ -2171,6 +2171,22 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
   }
 }
 
+// One whole run of the tow changed by CHANGE: it ends with STATUS and
+// standard error ERROR, and where it completes it has written REPORT (none
+// when null) and no field of its files holds no answer.
+void expect_whole_run(void (*change)(TPCM&), int status, const std::string& error, const char* report) {
+  testing::reset_linked_state();
+  testing::ConsoleSession session(testing::whole_run_keys());
+  const testing::RunOutcome out = testing::run_whole_run_tow(session, change);
+  EXPECT_EQ(out.status, status) << out.error;
+  EXPECT_EQ(out.error, error);
+  if (out.status != 0) return;
+  if (report != nullptr) {
+    EXPECT_NE(testing::file_text(session, report), "") << report;
+  }
+  EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+}
+
 // The towpoints and motion-report points within five waterline lengths of
 // their vessel, each coordinate (x and y from the centre of gravity, z from
 // the keel): the vessel reports print a point's motion per unit wave height
@@ -2248,14 +2264,7 @@ TEST(JudgedWordRefusal, WholeRunsAtThePointsReach) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    testing::reset_linked_state();
-    testing::ConsoleSession session(testing::whole_run_keys());
-    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change);
-    EXPECT_EQ(out.status, std::string(r.error).empty() ? 0 : kExitCaseNotRun) << out.error;
-    EXPECT_EQ(out.error, r.error);
-    if (out.status == 0) {
-      EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
-    }
+    expect_whole_run(r.change, std::string(r.error).empty() ? 0 : kExitCaseNotRun, r.error, nullptr);
   }
 }
 
@@ -2537,18 +2546,9 @@ TEST(JudgedWordRefusal, WholeRunsAtTheSpectraAndStrainBounds) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    testing::reset_linked_state();
-    testing::ConsoleSession session(testing::whole_run_keys());
-    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change);
-    if (*r.refusal != '\0') {
-      EXPECT_EQ(out.status, kExitCaseNotRun) << out.error;
-      EXPECT_EQ(out.error, "harlox: " + std::string(r.refusal) + "\n");
-      continue;
-    }
-    EXPECT_EQ(out.status, 0) << out.error;
-    EXPECT_EQ(out.error, "");
-    EXPECT_NE(testing::file_text(session, "RANOUT.ktxt"), "");
-    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+    const bool refused = *r.refusal != '\0';
+    expect_whole_run(r.change, refused ? kExitCaseNotRun : 0, refused ? "harlox: " + std::string(r.refusal) + "\n" : "",
+                     "RANOUT.ktxt");
   }
 }
 
@@ -2753,14 +2753,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    testing::reset_linked_state();
-    testing::ConsoleSession session(testing::whole_run_keys());
-    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change, false);
-    EXPECT_EQ(out.status, r.status) << out.error;
-    EXPECT_EQ(out.error, r.error);
-    if (r.status != 0) continue;
-    EXPECT_NE(testing::file_text(session, "LOWOUT.ktxt"), "");
-    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+    expect_whole_run(r.change, r.status, r.error, "LOWOUT.ktxt");
   }
 }
 
@@ -2964,14 +2957,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    testing::reset_linked_state();
-    testing::ConsoleSession session(testing::whole_run_keys());
-    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change);
-    EXPECT_EQ(out.status, r.status) << out.error;
-    EXPECT_EQ(out.error, r.error.empty() ? "" : "harlox: " + r.error + "\n");
-    if (r.status != 0) continue;
-    EXPECT_NE(testing::file_text(session, "RANOUT.ktxt"), "");
-    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+    expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", "RANOUT.ktxt");
   }
 }
 
