@@ -205,10 +205,20 @@ Finding vessel_value(const RidingVessel& v) {
   return std::nullopt;
 }
 
+// Pounds in a kip and kilograms in a tonne: a displacement over the
+// water's density (lbs/ft^3 or kgw/m^3) is then a volume.
+constexpr double kMassPerDisplacementUnit = 1000.0;
+
+// The volume, ft^3 or m^3, that a displacement DISPL (kips or t) displaces
+// in water of density DWATR (lbs/ft^3 or kgw/m^3).
+double displaced_volume(float DISPL, float DWATR) {
+  return kMassPerDisplacementUnit * static_cast<double>(DISPL) / static_cast<double>(DWATR);
+}
+
 // The exact least water plane area of a hull: its displaced volume over
 // kLargestVerticalPrismatic times its mean draft.
 double waterplane_floor(float DISPL, float DRAFT, float DWATR) {
-  const double volume = 1000.0 * static_cast<double>(DISPL) / static_cast<double>(DWATR);
+  const double volume = displaced_volume(DISPL, DWATR);
   return volume / (static_cast<double>(kLargestVerticalPrismatic) * static_cast<double>(DRAFT));
 }
 
@@ -220,7 +230,7 @@ Finding waterplane_area(const VesselBlock& v, const VesselPages& p) {
   if (static_cast<double>(v.AWP) >= waterplane_floor(v.DISPL, v.DRAFT, t.DWATR)) return std::nullopt;
   const bool metric = t.NUNTS == kUnitsMetric;
   const std::string length = metric ? " m" : " ft";
-  const float volume = 1000.0f * v.DISPL / t.DWATR;
+  const float volume = static_cast<float>(displaced_volume(v.DISPL, t.DWATR));
   return finding(judged(std::string("the ") + std::string(p.name) + "'s water plane area",
                         page_item(p.hydrostatics, kWaterplaneItem), value_text(v.AWP, ValueDigits::Exact),
                         "at least " + value_text(least_waterplane_area(v.DISPL, v.DRAFT, t.DWATR)) + length +
@@ -244,7 +254,7 @@ Finding waterplane_areas() {
 // kLeastBlockCoefficient of it.
 Finding hull_box(const VesselBlock& v, const VesselPages& p) {
   const TPCM& t = tpcm;
-  const double volume = 1000.0 * static_cast<double>(v.DISPL) / static_cast<double>(t.DWATR);
+  const double volume = displaced_volume(v.DISPL, t.DWATR);
   const double box = static_cast<double>(v.LWL) * static_cast<double>(v.BWL) * static_cast<double>(v.DRAFT);
   // Two 32-bit steps of leeway, so that a hull typed at the bound is taken
   // however its words round.
@@ -319,7 +329,7 @@ float lower_metacentre(const VesselBlock& v) { return std::min(v.VKMT, v.VKML); 
 // A ship's KMT at most its mean draft plus its waterline length times the
 // cube of its waterline beam over four times its displaced volume.
 float highest_kmt(const VesselBlock& v) {
-  const double volume = 1000.0 * static_cast<double>(v.DISPL) / static_cast<double>(tpcm.DWATR);
+  const double volume = displaced_volume(v.DISPL, tpcm.DWATR);
   const double beam = v.BWL;
   const double radius = static_cast<double>(v.LWL) * beam * beam * beam / (4.0 * volume);
   return static_cast<float>(static_cast<double>(v.DRAFT) + radius);
@@ -338,7 +348,7 @@ std::string waterplane_inertia(const RidingVessel& v) {
   const std::string unit = case_length_unit();
   return its(v, &VesselBlock::DRAFT) + ", plus " + its(v, &VesselBlock::LWL) + ", times the cube of " +
          its(v, &VesselBlock::BWL) + ", over four times its displaced volume (the displacement over the water's "
-         "density), " + value_text(1000.0f * v.block->DISPL / tpcm.DWATR) + unit +
+         "density), " + value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + unit +
          "^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam has more "
          "moment of inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made "
          "the hull model's equivalent box so much wider than long that its roll added mass turned negative";
@@ -680,7 +690,8 @@ Finding regular_waves(const TPCM& t, const StepPlan& plan) {
   // also gives a wave at each period, highest at the longest.
   if (t.LSLPHT != 1 || !(plan.runs(Stage::AUXPRP) || plan.runs(Stage::DYNLIN))) return std::nullopt;
   const float steepest = steepest_regular_slope(t);
-  if (t.SLPHT <= steepest) return std::nullopt;
+  // No slope without a depth and periods, whose own refusals come first.
+  if (!(steepest >= 0.0f) || t.SLPHT <= steepest) return std::nullopt;
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
   const float longest = *std::max_element(&t.T(1), &t.T(1) + n);
   const auto takes = [steepest](float slope) { return slope <= steepest; };

@@ -283,7 +283,8 @@ inline constexpr float kLargestPeakFactor = 100.0f;
 // loads were thousands of times a loaded tanker's, and the low-frequency
 // stage's square-law damping of the tug found no root. Twice the loaded
 // draft's share, half the loaded freeboard, is deeper than any load line
-// lets a tanker float; 0 is a freeboard without end.
+// lets a tanker float; 0 extrapolates the ballasted data as far the other
+// way.
 inline constexpr float kHeaviestLoadPercent = 200.0f;
 // The least beam-on shadowing factor of the legacy semisubmersible drift
 // model, which scales the model's only sideways drift (it has no yaw

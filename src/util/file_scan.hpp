@@ -108,8 +108,9 @@ void own_text_in(const std::vector<platform::CaseTextPlace>& places, std::string
 // as a word of letters of its length (its blanks kept), and the rest of its
 // line as it stands, so a number run into the text ("POLYESTR10000.00") is
 // still a fault, and so are the same words anywhere else. One pass over the text that looks closely only
-// at the few lines that could hold such a field; nothing is allocated
-// unless a line holds one and the case's text.
+// at the few lines that could hold such a field or that hold the case's
+// text; the only allocation is the copy of such a line to mask the case's
+// text in it, made once for a file that prints any.
 std::optional<FileFault> first_fault(std::string_view text, const FileScan& rule,
                                      std::span<const OwnText> own_text = {});
 

@@ -2214,6 +2214,8 @@ TEST(JudgedWordRefusal, WholeRunsAtThePointsReach) {
       "the waterline length (page 9, item 8), 36.576 m, of the centre of gravity along and across the vessel and of "
       "the keel in height, from -182.88 to 182.88 m, as the reports print the point's motions and the line's loads, "
       "which grow with that distance.\n";
+  std::string barge_aft_x = barge_x;
+  barge_aft_x.replace(barge_aft_x.find("is 1500.01"), 10, "is -1500.01");
   const std::string anchor_z =
       "harlox: The barge's towline attachment point (page 17, item 7) is 1500.01 ft in z; it must lie within 5 times "
       "the waterline length (page 2, item 8), 300 ft, of the centre of gravity along and across the vessel and of the "
@@ -2222,6 +2224,9 @@ TEST(JudgedWordRefusal, WholeRunsAtThePointsReach) {
   const Row rows[] = {
       {"BargeForward", [](TPCM& t) { t.v1.RACC(1, 1) = 1500.0f; }, ""},
       {"BargeForwardBeyond", [](TPCM& t) { t.v1.RACC(1, 1) = 1500.01f; }, barge_x.c_str()},
+      // A towpoint aft is bounded as its mirror image forward.
+      {"BargeAft", [](TPCM& t) { t.v1.RACC(1, 1) = -1500.0f; }, ""},
+      {"BargeAftBeyond", [](TPCM& t) { t.v1.RACC(1, 1) = -1500.01f; }, barge_aft_x.c_str()},
       {"BargeAbeam", [](TPCM& t) { t.v1.RACC(2, 1) = -1500.0f; }, ""},
       {"TugAbove", [](TPCM& t) { t.v2.RACC(3, 1) = 600.0f; }, ""},
       {"TugBelowMetric",

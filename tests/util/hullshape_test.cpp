@@ -173,9 +173,10 @@ TEST(Ellipsoid, EccentricBodiesKeepTheirIntegral) {
 // Bodies slender enough to take some 20,000 intervals or more: the sum of
 // the 32-bit steps runs past pi/2 within the last intervals (at 40,000 by
 // some 1.7e-4 rad), where the tangent is negative and the integrand no
-// number. The routine ends the sum at pi/2, where the integrand vanishes,
-// and keeps the exact Simpson sum at exact abscissae (computed in double in
-// Python) within the drift the 32-bit steps give. The first body is the
+// number. The routine takes each abscissa as the step times its index and
+// sums in double there, and gives the Simpson sum at exact abscissae
+// (computed in double in Python) to the precision of its 32-bit result:
+// a sum that still drifted, or stopped at pi/2, is off by far more. The first body is the
 // equivalent box of the whole-run barge with a KML of 9,899.9 m, whose
 // added mass once took a hull's wave drag to no number.
 TEST(Ellipsoid, StepsThatRunPastTheEndOfTheInterval) {
@@ -191,7 +192,7 @@ TEST(Ellipsoid, StepsThatRunPastTheEndOfTheInterval) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.abrat2 << " " << c.acrat2);
     const float e = integral(c.abrat2, c.acrat2, 0, 1);
-    EXPECT_NEAR(e, c.simpson, 1e-3 * c.simpson);
+    EXPECT_NEAR(e, c.simpson, 1e-6 * c.simpson);
     EXPECT_TRUE(std::isfinite(COFCLC(1, e, c.abrat2, c.acrat2)));
   }
 }
