@@ -240,17 +240,21 @@ void choose_alternative(HeadingTable& t) {
   }
 }
 
-}  // namespace
+// How a scan of the windows ended: every window scanned, or (the plain scan
+// alone) the table full before the next window.
+enum class ScanEnd { kScanned, kTableFull };
 
-void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float, kMaxHeadingRoots>& TANGLE,
-            FArray<std::int32_t, kMaxHeadingRoots>& LSTABL, std::int32_t& ISTAB,
-            FArray<float, kMaxHeadingRoots>& SLMANG, const std::int32_t& IOSCRN, const std::int32_t& NEWEQL) {
-  HeadingTable t{ENERGY, TANGLE, LSTABL, SLMANG, ISTAB};
+// One scan of the windows into the table, from the heading TNKANG has. The
+// plain scan enters every root its windows find and reports a table full;
+// with STRETCHES a stretch of no moment is one entry (the heading the vessel
+// has, where the stretch holds it), a stretch the scan ends in joins the one
+// it started in, and a table full stops.
+ScanEnd scan_windows(HeadingTable& t, float& TNKANG, bool stretches, std::int32_t IOSCRN) {
   const float held = TNKANG;
   float GUESSL = kFirstLower;
   float GUESSH = kFirstUpper;
   float TEMPEN = 0.0f;
-  ZeroStretch open;           // the stretch of no moment the scan is in
+  ZeroStretch open;            // the stretch of no moment the scan is in
   bool opens_in_zero = false;  // the scan starts in a stretch of no moment, entry 1
   bool first_window = true;
   ScanMoments moments;
@@ -266,6 +270,7 @@ void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float
   COFLD();
   do {
     if (t.count == kMaxHeadingRoots) {
+      if (!stretches) return ScanEnd::kTableFull;
       moments.settle();
       stop_too_many_headings(IOSCRN);
     }
@@ -281,6 +286,10 @@ void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float
     }
     TEMPEN += moments(GUESSL) * kWindow;
     const bool found = IER != kNoSignChange;
+    if (!stretches) {
+      if (found) store_heading(t, TNKANG, TEMPEN, moments);
+      continue;
+    }
     // A window that starts where the one before ended on no moment holds no
     // other heading.
     if (found && (open.entry == 0 || at_lower != 0.0f)) {
@@ -303,7 +312,35 @@ void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float
 
   if (t.count == 0) stop_no_heading(IOSCRN);
   prefer_stable(t);
-  if (!join_stretch_at_seam(t, open, opens_in_zero)) drop_wrap_around_copy(t);
+  if (!stretches || !join_stretch_at_seam(t, open, opens_in_zero)) drop_wrap_around_copy(t);
+  return ScanEnd::kScanned;
+}
+
+}  // namespace
+
+void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float, kMaxHeadingRoots>& TANGLE,
+            FArray<std::int32_t, kMaxHeadingRoots>& LSTABL, std::int32_t& ISTAB,
+            FArray<float, kMaxHeadingRoots>& SLMANG, const std::int32_t& IOSCRN, const std::int32_t& NEWEQL) {
+  // What the plain scan changes, kept to start the second scan as the first.
+  const float held = TNKANG;
+  const FArray<float, kMaxHeadingRoots> energy0 = ENERGY, tangle0 = TANGLE, slmang0 = SLMANG;
+  const FArray<std::int32_t, kMaxHeadingRoots> lstabl0 = LSTABL;
+  const std::int32_t istab0 = ISTAB;
+
+  // The roots of the moment, where the plain scan finds few enough of them;
+  // a moment exactly 0 over stretches of headings (every window there a
+  // root) fills its table, and is scanned again with each stretch one entry.
+  HeadingTable t{ENERGY, TANGLE, LSTABL, SLMANG, ISTAB};
+  if (scan_windows(t, TNKANG, false, IOSCRN) == ScanEnd::kTableFull) {
+    TNKANG = held;
+    ENERGY = energy0;
+    TANGLE = tangle0;
+    SLMANG = slmang0;
+    LSTABL = lstabl0;
+    ISTAB = istab0;
+    t.count = 0;
+    scan_windows(t, TNKANG, true, IOSCRN);
+  }
   if (NEWEQL == kAskAlternative) choose_alternative(t);
   TNKANG = TANGLE(ISTAB);
 }

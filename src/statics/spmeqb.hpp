@@ -22,11 +22,13 @@ inline constexpr int kMaxHeadingRoots = 30;
 //   ISTAB   out: index of the chosen entry.
 //   IOSCRN  screen unit of the messages (41 in a silent run).
 //   NEWEQL  1 asks for an alternative stable heading instead of the preferred.
-// A stretch of headings at which the moment is exactly 0 (every heading, for
-// a sea too low to drift the vessel) is one neutral, stable entry: the
+// Each window of the scan that finds a root adds an entry. Where that fills
+// the table (a moment exactly 0 over stretches of headings, as at every
+// heading for a sea too low to drift the vessel), the search starts again
+// from its entry state with each such stretch one neutral, stable entry: the
 // heading TNKANG has on entry where the stretch holds it, else the first.
 // Stops the program (after its message) when no heading is found, when more
-// than 30 are found, or when the root search does not converge.
+// than 30 are found even so, or when the root search does not converge.
 void PNTEQB(float& TNKANG, FArray<float, kMaxHeadingRoots>& ENERGY, FArray<float, kMaxHeadingRoots>& TANGLE,
             FArray<std::int32_t, kMaxHeadingRoots>& LSTABL, std::int32_t& ISTAB,
             FArray<float, kMaxHeadingRoots>& SLMANG, const std::int32_t& IOSCRN, const std::int32_t& NEWEQL);

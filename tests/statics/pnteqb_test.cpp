@@ -269,6 +269,58 @@ TEST_F(HeadingSearch, StretchOfNoMomentIsOneHeading) {
   }
 }
 
+// A stretch of no moment narrow enough that the plain search, one root at
+// the lower end of each window that starts in it, stays within its table:
+// that answer stands. Every such entry is a stable heading reached with the
+// same energy (no moment adds none), so the last of them is preferred, the
+// lower end of the last window that starts in the stretch, wherever the
+// vessel lies in it. A stretch wider than the table (40 degrees each side,
+// some 46 windows) is one entry, the heading the vessel has. Either way the
+// deviation of 180 degrees is an unstable entry.
+TEST_F(HeadingSearch, PlainRootsStandWhereTheyFitTheTable) {
+  struct Row {
+    double free_deg;  // the moment is 0 within this many degrees of the equilibrium yaw
+    float start;      // the heading the vessel has, rad
+    bool plain;       // the plain search's answer stands
+  };
+  for (const Row& row : {Row{10.0, 0.05f, true}, Row{10.0, -0.1f, true}, Row{40.0, 0.05f, false}}) {
+    SCOPED_TRACE(row.free_deg);
+    SCOPED_TRACE(row.start);
+    const double free = row.free_deg / 57.29578;
+    yaw_table(10.0f, 20, [free](double d) { return d <= free ? 0.0 : 1000.0 * (d - free); });
+    // The windows' lower ends within the stretch, stepped as the scan steps them.
+    std::vector<float> in_stretch;
+    for (float lower = -0.534907162f, upper = -0.5f; upper <= 5.78318548f;) {
+      lower += kWindow;
+      upper += kWindow;
+      if (std::fabs(lower) <= free) in_stretch.push_back(lower);
+    }
+    ASSERT_GT(in_stretch.size(), 5u);
+    Table r;
+    const float heading = search(r, row.start);
+    EXPECT_EQ(r.LSTABL(r.ISTAB), 1);
+    if (row.plain) {
+      ASSERT_LT(in_stretch.size(), 25u);
+      EXPECT_FLOAT_EQ(heading, in_stretch.back());
+      // The stretch's entries come first, each at a window's lower end;
+      // the unstable heading follows them.
+      for (std::size_t i = 0; i < in_stretch.size(); ++i) {
+        const int entry = r.ISTAB - static_cast<int>(in_stretch.size() - 1 - i);
+        EXPECT_FLOAT_EQ(r.TANGLE(entry), in_stretch[i]) << i;
+        EXPECT_EQ(r.LSTABL(entry), 1) << i;
+      }
+      EXPECT_NEAR(arc(r.TANGLE(r.ISTAB + 1), kPi), 0.0, 1e-5);
+      EXPECT_EQ(r.LSTABL(r.ISTAB + 1), 0);
+    } else {
+      ASSERT_GT(in_stretch.size(), 30u);
+      EXPECT_FLOAT_EQ(heading, row.start);
+      EXPECT_EQ(r.ISTAB, 1);
+      EXPECT_NEAR(arc(r.TANGLE(2), kPi), 0.0, 1e-5);
+      EXPECT_EQ(r.LSTABL(2), 0);
+    }
+  }
+}
+
 TEST_F(HeadingSearch, NoHeadingStops) {
   VesselBlock& v = tpcm.v1;
   v.AUXFRC = 1;
@@ -293,6 +345,7 @@ TEST_F(HeadingSearch, TooManyHeadingsStops) {
                              "     Contact Kelvane Systems for assistance.\n\n"),
             std::string::npos)
       << s_.screen();
+  EXPECT_EQ(testing::count_of(s_.screen(), "Too many equilibrium angles"), 1u);
   EXPECT_EQ(s_.keys_left(), 0u);
   EXPECT_NE(r.TANGLE(30), 0.0f);
 }
