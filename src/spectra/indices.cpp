@@ -1,6 +1,7 @@
 #include "spectra/indices.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -29,18 +30,23 @@ constexpr float kSameHeading = 0.05f;
   platform::stop_program(platform::kExitError, "Too many sea headings requested (" + std::to_string(NSEAHG) + ")");
 }
 
-// The table entry of heading h (reduced to [0, 360)): an entry already within
-// 0.05 degrees, or a new one with the output flag `reported`.
-std::int32_t enter_heading(float h, logical reported) {
+// A new table entry: heading h with the output flag `reported`.
+std::int32_t append_heading(float h, logical reported) {
   HIMEM& s = himem;
-  std::int32_t MATCH = 0;
-  LOGFIL(MATCH, h, s.RAOANG.data(), wavcom.NRAO);
-  if (MATCH != 0) return MATCH;
   if (wavcom.NRAO >= kMaxRao) too_many_headings(wavcom.NRAO + 1, tpcm.EDUNIT);
   wavcom.NRAO = wavcom.NRAO + 1;
   s.RAOANG(wavcom.NRAO) = h;
   s.LRAO(wavcom.NRAO) = reported;
   return wavcom.NRAO;
+}
+
+// The table entry of heading h (reduced to [0, 360)): an entry already within
+// 0.05 degrees, or a new one with the output flag `reported`.
+std::int32_t enter_heading(float h, logical reported) {
+  std::int32_t MATCH = 0;
+  LOGFIL(MATCH, h, himem.RAOANG.data(), wavcom.NRAO);
+  if (MATCH != 0) return MATCH;
+  return append_heading(h, reported);
 }
 
 void enter_user_headings() {
@@ -72,21 +78,53 @@ void enter_locked_swells(std::int32_t nseahg) {
   }
 }
 
+// A full circle, degrees. A spread over more than one covers one turn from
+// half the sector below the sea heading: its middle angle lies off the sea's.
+constexpr float kFullCircle = 360.0f;
+
+// The entry spread angle J of a sea heading shares, or 0: the last entry
+// within 0.05 degrees of it. The distances are taken in steps of DADEG from
+// the angle's place in the spread, not from the headings themselves: to an
+// entry the same spread made (index `first_own` on, made by angle
+// own_angles(k - first_own)) |J - K| steps, to any other entry its turn
+// across north from the spread's middle angle less the angle's steps from
+// that middle. Every count of entries and every merge then depends on the
+// sector and the steps alone, so the passes of two vessels meeting the sea
+// at different headings list the same entries.
+std::int32_t spread_angle_match(std::int32_t J, float middle, std::int32_t first_own, const std::int32_t* own_angles) {
+  const TPCM& t = tpcm;
+  const float off_middle = (static_cast<float>(J - 1) - 0.5f * static_cast<float>(t.NA)) * wavcom.DADEG;
+  std::int32_t MATCH = 0;
+  for (std::int32_t k = 1; k <= wavcom.NRAO; ++k) {
+    const float apart = k >= first_own ? static_cast<float>(J - own_angles[k - first_own]) * wavcom.DADEG
+                                       : off_middle - DEGSYM(himem.RAOANG(k) - middle);
+    if (std::fabs(DEGSYM(apart)) < kSameHeading) MATCH = k;
+  }
+  return MATCH;
+}
+
 void enter_spread_angles(std::int32_t nseahg) {
   const TPCM& t = tpcm;
   // Every spread angle has its column of INTGFL, merged or not.
   if (nseahg > 0 && t.NA + 1 > kHeadingRoom) too_many_headings(t.NA + 1, t.EDUNIT);
+  std::array<std::int32_t, kHeadingRoom> own_angles{};  // the spread angle J each new entry of a spread came from
+  const float middle_off_sea = t.ANGSEC > kFullCircle ? 0.5f * (kFullCircle - t.ANGSEC) : 0.0f;  // degrees
   for (std::int32_t ih = 1; ih <= nseahg; ++ih) {
     const float start = t.SEAHDG(ih) - 0.5f * t.ANGSEC;
+    const float middle = REDDEG(t.SEAHDG(ih) + middle_off_sea);
+    const std::int32_t first_own = wavcom.NRAO + 1;
     for (std::int32_t j = 1; j <= t.NA + 1; ++j) {
       const float h = REDDEG(start + static_cast<float>(j - 1) * wavcom.DADEG);
+      std::int32_t MATCH = spread_angle_match(j, middle, first_own, own_angles.data());
       if (t.NBUG == 1) {
-        std::int32_t MATCH = 0;
-        LOGFIL(MATCH, h, himem.RAOANG.data(), wavcom.NRAO);
         write_fmt(t.EDUNIT, "(A,4I5,3E12.4)", std::string_view(" In LOADN; IHDG,IANG,MATCH,NRAO,ANG,SEAHDG,DADEG"),
                   ih, j, MATCH, wavcom.NRAO, h, t.SEAHDG(ih), wavcom.DADEG);
       }
-      himem.INTGFL(j, ih) = enter_heading(h, 0);
+      if (MATCH == 0) {
+        MATCH = append_heading(h, 0);
+        own_angles[MATCH - first_own] = j;
+      }
+      himem.INTGFL(j, ih) = MATCH;
     }
   }
 }

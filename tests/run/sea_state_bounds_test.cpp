@@ -459,6 +459,15 @@ void spread_sea_of_two_turns(TPCM& t) {
   spread_sea(t);
   t.ANGSEC = 720.0f;
 }
+// The tow's own sea spread over SECTOR degrees, with the squall program's
+// support files: the export's maps run the barge's pass at headings all round
+// while the tug's pass ran once, and both must list the same headings.
+void spread_sea_exported(TPCM& t, float sector) {
+  t.v1.WriteAuxDatFiles = 1;
+  t.LSPRED = 1;
+  t.COSEXP = 2.0f;
+  t.ANGSEC = sector;
+}
 // The sea and swell of 1E-15 ft: the spectra hold no density above
 // their least, and the barge's yaw moment is 0 at every heading.
 void sea_and_swell_too_low(TPCM& t) {
@@ -515,6 +524,11 @@ const Bounded kBounded[] = {
     {"TooSteepJonswapSeaMetric", too_steep_jonswap_sea, true, kRefused, kSteepSea},
     {"FlattestJonswapSea", flattest_jonswap_sea, false, 0, ""},
     {"SpreadSeaOfTwoTurns", spread_sea_of_two_turns, false, 0, ""},
+    {"LeastSpreadSeaWithExportMetric", [](TPCM& t) { spread_sea_exported(t, 1.2e-19f); }, true, 0, ""},
+    {"HairSpreadSeaWithExport", [](TPCM& t) { spread_sea_exported(t, 1e-8f); }, false, 0, ""},
+    {"NarrowSpreadSeaWithExport", [](TPCM& t) { spread_sea_exported(t, 0.1f); }, false, 0, ""},
+    {"NarrowSpreadSeaWithExportMetric", [](TPCM& t) { spread_sea_exported(t, 0.1f); }, true, 0, ""},
+    {"SpreadSeaOfTwentiethStepsWithExport", [](TPCM& t) { spread_sea_exported(t, 0.3f); }, false, 0, ""},
     {"SeaAndSwellTooLow", sea_and_swell_too_low, false, 1, testing::kInfiniteSwayCause.c_str()},
     {"SeaAndSwellTooLowMetric", sea_and_swell_too_low, true, 1, testing::kInfiniteSwayCause.c_str()},
     {"TugInPointCurrent", tug_in_point_current, false, 0, ""},

@@ -2,7 +2,11 @@
 // vessel pass, and the placement of natural frequencies on the period grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,6 +107,74 @@ TEST_F(Loadn, SpreadAnglesAroundASeaHeading) {
   EXPECT_EQ(himem.INTGFL(5, 1), 5);
   EXPECT_EQ(himem.IRAN(1), 0);
 }
+
+// A vessel pass's table of a spread sea: the user heading on the sea
+// heading, a swell 30 degrees off it, and the NA + 1 = 7 spread angles. The
+// two vessels of a tow meet the sea at different headings and their passes
+// must list the same entries, the merges counted from the sector alone:
+// angles of one spread m steps apart share an entry when m * sector / 6 is
+// under 0.05 degrees (the last such entry listed), and the sea heading's
+// own entry takes those within 0.05 of it. In 32-bit floats three steps of
+// 0.1 / 6 and one step of 0.3 / 6 come to 0.05 or more: not shared.
+struct SpreadTable {
+  float sector;                       // degrees
+  std::int32_t entries;               // NRAO
+  std::array<std::int32_t, 7> angle;  // INTGFL of the seven angles
+};
+void PrintTo(const SpreadTable& c, std::ostream* os) { *os << c.sector << " degrees"; }
+
+class SpreadSeaTable : public ::testing::TestWithParam<SpreadTable> {
+ protected:
+  void SetUp() override { tpcm.EDUNIT = 6; }
+  ConsoleSession s_;
+};
+
+TEST_P(SpreadSeaTable, SameEntriesFromEveryHeading) {
+  const SpreadTable& c = GetParam();
+  for (const float sea : {0.0f, 11.2500153f, 180.0f, 185.172134f, 348.75f, 359.99f, 360.0f}) {
+    SCOPED_TRACE(sea);
+    tpcm.NDIR = 1;
+    tpcm.WAVHDG(1) = sea;
+    tpcm.LSWELL = 1;
+    tpcm.SWLHDG = sea - 30.0f;
+    tpcm.LRANDM = 1;
+    tpcm.NSEAHG = 1;
+    tpcm.SEAHDG(1) = sea;
+    tpcm.ANGSEC = c.sector;
+    tpcm.NA = 6;
+    wavcom.LEXP = 1;
+    wavcom.DADEG = std::min(c.sector, 360.0f) / 6.0f;  // a spread of more than a turn steps one turn
+    LOADN();
+    EXPECT_EQ(wavcom.NRAO, c.entries);
+    for (std::int32_t j = 1; j <= 7; ++j) EXPECT_EQ(himem.INTGFL(j, 1), c.angle[j - 1]) << "angle " << j;
+    // A new entry is the heading of the angle that made it (the first
+    // listed there): half the sector below the sea's and j - 1 steps on.
+    std::int32_t made = 2;
+    for (std::int32_t j = 1; j <= 7; ++j) {
+      const std::int32_t k = himem.INTGFL(j, 1);
+      if (k <= made) continue;
+      made = k;
+      const double h = sea - 0.5 * c.sector + (j - 1) * static_cast<double>(wavcom.DADEG);
+      EXPECT_NEAR(std::remainder(himem.RAOANG(k) - h, 360.0), 0.0, 1e-4) << "angle " << j;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sectors, SpreadSeaTable,
+    ::testing::Values(
+        // Every angle within 0.005 degrees of the sea heading: its entry.
+        SpreadTable{1.2e-19f, 2, {1, 1, 1, 1, 1, 1, 1}}, SpreadTable{1e-8f, 2, {1, 1, 1, 1, 1, 1, 1}},
+        SpreadTable{0.01f, 2, {1, 1, 1, 1, 1, 1, 1}},
+        // Only the outer angles are 0.05 off the sea heading; the two next
+        // to the first share its entry, those up to the last the sea's.
+        SpreadTable{0.1f, 4, {3, 3, 3, 1, 1, 1, 4}},
+        // Every step at least 0.05: seven directions, the middle the sea's.
+        SpreadTable{0.3f, 8, {3, 4, 5, 1, 6, 7, 8}}, SpreadTable{1.0f, 8, {3, 4, 5, 1, 6, 7, 8}},
+        SpreadTable{10.0f, 8, {3, 4, 5, 1, 6, 7, 8}},
+        // A full circle ends where it began; two turns step one turn from
+        // the sea heading back to it.
+        SpreadTable{360.0f, 7, {3, 4, 5, 1, 6, 7, 3}}, SpreadTable{720.0f, 7, {1, 3, 4, 5, 6, 7, 1}}));
 
 TEST_F(Loadn, SeaHeadingsAndLockedSwells) {
   tpcm.LRANDM = 1;
