@@ -811,11 +811,14 @@ Finding subline_strain_rising(const TPCM& t, std::int32_t k, std::int32_t j, con
                         "gives the line a false shape, shortened by more load"));
 }
 
-// Every line type the case counts holds a subline: the mean position
-// searches step the offset by a ten-thousandth of the shortest line type's
-// length, and a type without sublines is a length of 0, a step of 0 and a
-// search of no numbers.
+// Every line type the case counts holds a subline where no line type
+// touches the bottom (BTOUCH, set by the line checks): there the mean
+// position searches step the offset by a ten-thousandth of the shortest
+// line type's length, and a type without sublines is a length of 0, a step
+// of 0 and a search of no numbers. Over a bottom they step by a share of
+// the depth.
 Finding line_types_without_sublines(const TPCM& t) {
+  if (t.BTOUCH != 0) return std::nullopt;
   const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
   for (std::int32_t j = 1; j <= types; ++j) {
     if (t.NELEM(j) >= 1) continue;
@@ -823,7 +826,8 @@ Finding line_types_without_sublines(const TPCM& t) {
                           "at most " + value_text(j - 1) + ", the line types before line type " + std::to_string(j) +
                               ", which holds no subline (" + no_page("NELEM(" + std::to_string(j) + ")") +
                               ", is " + value_text(t.NELEM(j)) +
-                              "): the mean position search steps by a share of the shortest line type's length"));
+                              "): where no line type touches the bottom, the mean position search steps by a share of "
+                              "the shortest line type's length"));
   }
   return std::nullopt;
 }

@@ -914,8 +914,8 @@ const Judged kRows[] = {
     // Every line type counted holds a subline: the towline's case counts one.
     {"LineTypesCountedBeyondThoseWithSublines", [](TPCM& t) { t.NTYP = 101; },
      "The number of line types (NTYP, which no page shows) is 101; it must be at most 1, the line types before line "
-     "type 2, which holds no subline (NELEM(2), which no page shows, is 0): the mean position search steps by a share "
-     "of the shortest line type's length."},
+     "type 2, which holds no subline (NELEM(2), which no page shows, is 0): where no line type touches the bottom, the "
+     "mean position search steps by a share of the shortest line type's length."},
     {"RegularWaveSlopeBelowFullPrecision",
      [](TPCM& t) {
        t.LSLPHT = 1;
@@ -2772,8 +2772,8 @@ TEST(JudgedWordRefusal, WholeRunsAtTheStrainShapesAndLineTypes) {
       "load.";
   const std::string types =
       "The number of line types (NTYP, which no page shows) is 101; it must be at most 1, the line types before line "
-      "type 2, which holds no subline (NELEM(2), which no page shows, is 0): the mean position search steps by a "
-      "share of the shortest line type's length.";
+      "type 2, which holds no subline (NELEM(2), which no page shows, is 0): where no line type touches the bottom, "
+      "the mean position search steps by a share of the shortest line type's length.";
   const Row rows[] = {
       {"PureCubicOfHalf", [](TPCM& t) { pure_cubic(t, 0.5f); }, false, "RANOUT.ktxt", ""},
       {"PureCubicOfOne", [](TPCM& t) { pure_cubic(t, 1.0f); }, false, "RANOUT.ktxt", ""},
