@@ -773,6 +773,65 @@ Finding subline_strain(const TPCM& t, std::int32_t k, std::int32_t j, const std:
                             " times its length"));
 }
 
+// The least tension from which the strain a1 T + a2 T^2 + a3 T^3 falls as
+// the tension rises, or none: where its slope a1 + 2 a2 T + 3 a3 T^2 turns
+// negative for T >= 0. A slope that only touches 0 (a pure cubic at 0, or a
+// double root) leaves the strain rising.
+std::optional<double> strain_falls_from(double a1, double a2, double a3) {
+  if (a1 < 0.0) return 0.0;
+  if (a3 == 0.0) {
+    if (a2 < 0.0) return -a1 / (2.0 * a2);
+    return std::nullopt;
+  }
+  const double disc = a2 * a2 - 3.0 * a1 * a3;
+  if (a3 < 0.0) return (-a2 - std::sqrt(std::max(disc, 0.0))) / (3.0 * a3);  // beyond the larger root
+  if (a2 >= 0.0 || disc <= 0.0) return std::nullopt;
+  return (-a2 - std::sqrt(disc)) / (3.0 * a3);  // between the two positive roots
+}
+
+// A subline's strain by its compliance coefficients rises with the tension
+// at every tension: the line stages widen their tension searches far beyond
+// the line tables' largest load, and where the strain falls they find a
+// second, false shape of a line shortened by more load. A subline whose
+// stretch the stress-strain file gives does not use them.
+Finding subline_strain_rising(const TPCM& t, std::int32_t k, std::int32_t j, const std::string& subline) {
+  if (BITVAL(t.STRESS_STRAIN_FILE(j), k) == 1) return std::nullopt;
+  const float a1 = t.ALPHA(1, k, j), a2 = t.ALPHA(2, k, j), a3 = t.ALPHA(3, k, j);
+  const std::optional<double> from = strain_falls_from(a1, a2, a3);
+  if (!from) return std::nullopt;
+  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  return finding(judged("the strain of " + subline + " by its compliance coefficients alpha 1 to 3",
+                        "page " + std::to_string(kSublinePage) + ", items 12 to 14",
+                        "a strain that falls as the tension rises from " + value_text(static_cast<float>(*from)) +
+                            kips_or_t + " (alpha 1 to 3: " + value_text(a1, ValueDigits::Exact) + ", " +
+                            value_text(a2, ValueDigits::Exact) + " and " + value_text(a3, ValueDigits::Exact) + ")",
+                        "rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least "
+                        "-(3 alpha 1 alpha 3)^(1/2)): no line lengthens as its load grows less, and the line "
+                        "stages search tensions far beyond the line tables' largest load, where a falling strain "
+                        "gives the line a false shape, shortened by more load"));
+}
+
+// Every line type the case counts holds a subline where no line type
+// touches the bottom (BTOUCH, set by the line checks): there the mean
+// position searches step the offset by a ten-thousandth of the shortest
+// line type's length, and a type without sublines is a length of 0, a step
+// of 0 and a search of no numbers. Over a bottom they step by a share of
+// the depth.
+Finding line_types_without_sublines(const TPCM& t) {
+  if (t.BTOUCH != 0) return std::nullopt;
+  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
+  for (std::int32_t j = 1; j <= types; ++j) {
+    if (t.NELEM(j) >= 1) continue;
+    return finding(judged("the number of line types", no_page("NTYP"), value_text(t.NTYP),
+                          "at most " + value_text(j - 1) + ", the line types before line type " + std::to_string(j) +
+                              ", which holds no subline (" + no_page("NELEM(" + std::to_string(j) + ")") +
+                              ", is " + value_text(t.NELEM(j)) +
+                              "): where no line type touches the bottom, the mean position search steps by a share of "
+                              "the shortest line type's length"));
+  }
+  return std::nullopt;
+}
+
 // The subline values of the line types in use.
 Finding subline_values(const TPCM& t) {
   struct Value {
@@ -808,6 +867,7 @@ Finding subline_values(const TPCM& t) {
                        page_item(kSublinePage, 11 + i) + ") " + outside_text(Range::Compliance, t.NUNTS, x) + ".");
       }
       if (Finding f = subline_strain(t, k, j, subline)) return f;
+      if (Finding f = subline_strain_rising(t, k, j, subline)) return f;
     }
   }
   return std::nullopt;
@@ -982,6 +1042,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   if (Finding f = hull_bounds()) return f;
   if (Finding f = current_area_ratios(plan)) return f;
   // The sublines' weights bound the line tables' smallest load.
+  if (Finding f = line_types_without_sublines(t)) return f;
   if (Finding f = subline_values(t)) return f;
   if (Finding f = table_points(t, plan)) return f;
   if (Finding f = periods_on_the_grid(t)) return f;

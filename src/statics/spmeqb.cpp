@@ -369,6 +369,8 @@ constexpr float kSmallStepFeet = 0.001f;
 constexpr float kForceRatio = 0.001f;
 constexpr float kSmallForceKips = 0.1f;
 constexpr std::int32_t kFirstTestedStep = 2;  // tests start after the third step
+// Halvings of one step that left a larger net force than its start had.
+constexpr std::int32_t kMaxHalvings = 20;
 
 // The absolute bounds in the case's units: each is one force or length in
 // both unit systems, so that a case and its metric conversion settle alike.
@@ -387,6 +389,7 @@ struct OffsetSolve {
   float FXENV0 = 0.0f, FYENV0 = 0.0f;  // environmental force at the heading, global axes
   float FXMOR0 = 0.0f, FYMOR0 = 0.0f;  // mooring force at the pose, global axes
   float DXEST = 0.0f, DYEST = 0.0f;    // the latest Newton step, global axes, length
+  bool damped = false;  // steps that raise the net force are halved (after a failed attempt)
 };
 
 bool single_line() { return local2.MINLN == local2.MAXLN; }
@@ -618,14 +621,43 @@ bool accept_after_failure() {
 // Outcome of one Newton attempt.
 enum class Attempt { kConverged, kFailed, kRestart };
 
+// The pose a step starts from and its net force, for the damped attempt: a
+// line that softens as it stretches (a compliance rising with the tension)
+// bends its force-offset curve both ways, and a full step from where it is
+// stretched can land where it hangs slack, whence the next leaps back beyond
+// where it started, on and on. A damped step that lands where the net force
+// is larger is halved toward its start until the net force falls.
+struct StepStart {
+  float x = 0.0f, y = 0.0f;  // pose, length
+  float net = 0.0f;          // net force there, force
+  bool held = false;         // a step has started
+  std::int32_t halvings = 0;  // halvings of the latest step
+};
+
+bool halve_rising_step(StepStart& from) {
+  EQUILB& e = equilb;
+  const LOCAL& w = local;
+  const float net = std::hypot(w.FXNET0, w.FYNET0);
+  if (from.held && net > from.net && from.halvings < kMaxHalvings) {
+    e.XCGVAR = 0.5f * (e.XCGVAR + from.x);
+    e.YCGVAR = 0.5f * (e.YCGVAR + from.y);
+    ++from.halvings;
+    return true;
+  }
+  from = {e.XCGVAR, e.YCGVAR, net, true, 0};
+  return false;
+}
+
 Attempt newton_attempt(OffsetSolve& s) {
   EQUILB& e = equilb;
   LOCAL& w = local;
   float XCUM = 0.0f, YCUM = 0.0f;
+  StepStart from;
   for (std::int32_t ITRATN = 0;;) {
     environmental_force(s);
     if (s.turret) solve_turret(s);
     jacobian(s);
+    if (s.damped && halve_rising_step(from)) continue;
     const float DENOM = DETERM(w.DFX(), w.DFY(), nullptr, kOrderTwo);
     if (DENOM == 0.0f) {
       return singular_jacobian(s) == Singular::kSolved ? Attempt::kConverged : Attempt::kRestart;
@@ -695,6 +727,14 @@ void SPMEQB(const logical& ENVRON, const float& OFFMAX) {
     const Attempt a = newton_attempt(s);
     if (a == Attempt::kConverged) break;
     if (a == Attempt::kRestart) {
+      start_offset(s);
+      continue;
+    }
+    // Full Newton steps can circle a balance without reaching it; once they
+    // have failed, the steps are damped from a fresh start before the user
+    // is asked.
+    if (!s.damped) {
+      s.damped = true;
       start_offset(s);
       continue;
     }

@@ -103,6 +103,17 @@ void yaw_table(TPCM& t) { yaw_table(t.v1); }
 // The case in metric units, as the editor converts it.
 void metric_tow(TPCM&) { ASSERT_TRUE(convert_case_units()); }
 
+// The towline's compliance 2^-14 T - 3 x 2^-22 T^2 + 3 x 2^-30 T^3 (T in kips),
+// whose slope touches 0 at a double root, with alpha 2 moved LOWER units of
+// 32 bits down.
+void strain_with_double_root(TPCM& t, int lower) {
+  float a2 = -0x3p-22f;
+  for (int i = 0; i < lower; ++i) a2 = std::nextafter(a2, -1.0f);
+  t.ALPHA(1, 1, 1) = 0x1p-14f;
+  t.ALPHA(2, 1, 1) = a2;
+  t.ALPHA(3, 1, 1) = 0x3p-30f;
+}
+
 // Vessel V's wave drift by the legacy semisubmersible model, unshadowed.
 void legacy_semi_drift(VesselBlock& v) {
   v.LWVCOF = kDriftSemiLegacy * 0x111;
@@ -852,6 +863,59 @@ const Judged kRows[] = {
      "of the line tables (page 17, item 2), 100 kips: no line shrinks under tension, and none stretches to 10 times "
      "its length."},
     {"SublineComplianceAtFullPrecision", [](TPCM& t) { t.ALPHA(1, 1, 1) = std::numeric_limits<float>::min(); }, ""},
+    // A strain that rises with the tension at every tension, not only up
+    // to the tables' largest load: its slope alpha1 + 2 alpha2 T + 3 alpha3
+    // T^2 may touch 0 but not fall below it. The towline's 5.6E-06 per kip
+    // less 5.502122E-08 per kip^2 peaks at 5.6E-06 / (2 x 5.502122E-08) =
+    // 50.8895 kips; less 1E-10 per kip^3 it peaks at (5.6E-06 / 3E-10)^(1/2)
+    // = 136.626 kips, beyond the tables' 100 kips with a strain inside the
+    // range up to them.
+    {"SublineStrainFallingPastAQuadraticPeak", [](TPCM& t) { t.ALPHA(2, 1, 1) = -5.502122e-08f; },
+     "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
+     "a strain that falls as the tension rises from 50.8895 kips (alpha 1 to 3: 5.6E-06, -5.502122E-08 and 0); it "
+     "must be rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least -(3 alpha 1 "
+     "alpha 3)^(1/2)): no line lengthens as its load grows less, and the line stages search tensions far beyond the "
+     "line tables' largest load, where a falling strain gives the line a false shape, shortened by more load."},
+    {"SublineStrainFallingBeyondTheTables", [](TPCM& t) { t.ALPHA(3, 1, 1) = -1e-10f; },
+     "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
+     "a strain that falls as the tension rises from 136.626 kips (alpha 1 to 3: 5.6E-06, 0 and -1E-10); it must be "
+     "rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least -(3 alpha 1 alpha "
+     "3)^(1/2)): no line lengthens as its load grows less, and the line stages search tensions far beyond the line "
+     "tables' largest load, where a falling strain gives the line a false shape, shortened by more load."},
+    // 2^-14 T - 3 x 2^-22 T^2 + 3 x 2^-30 T^3, exact in 32 bits: a slope of
+    // 9 x 2^-30 (T - 256/3)^2, which touches 0 at 85.3333 kips. Alpha 2 one
+    // unit (2^-44) lower splits the root by (6 x 2^-66)^(1/2) / (9 x 2^-30) =
+    // 6^(1/2) / 72 = 0.0340 kips each way: it falls from 85.2993 kips.
+    {"SublineStrainLevelAtADoubleRoot", [](TPCM& t) { strain_with_double_root(t, 0); }, ""},
+    {"SublineStrainFallingJustPastADoubleRoot", [](TPCM& t) { strain_with_double_root(t, 1); },
+     "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
+     "a strain that falls as the tension rises from 85.2993 kips (alpha 1 to 3: 0.000061035156, -7.152558E-07 and "
+     "2.7939677E-09); it must be rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 "
+     "at least -(3 alpha 1 alpha 3)^(1/2)): no line lengthens as its load grows less, and the line stages search "
+     "tensions far beyond the line tables' largest load, where a falling strain gives the line a false shape, "
+     "shortened by more load."},
+    {"SublineStrainOfAPureCubic",
+     [](TPCM& t) {
+       t.ALPHA(1, 1, 1) = 0.0f;
+       t.ALPHA(3, 1, 1) = 1e-5f;  // a strain of 10 at 100 kips
+     },
+     ""},
+    // The same peak in tonnes: 50.8895 x 0.45359237 = 23.0831 t.
+    {"MetricSublineStrainFalling",
+     [](TPCM& t) {
+       t.ALPHA(2, 1, 1) = -5.502122e-08f;
+       metric_tow(t);
+     },
+     "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
+     "a strain that falls as the tension rises from 23.0831 t (alpha 1 to 3: 0.000012345883, -2.6742285E-07 and 0); it "
+     "must be rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least -(3 alpha 1 "
+     "alpha 3)^(1/2)): no line lengthens as its load grows less, and the line stages search tensions far beyond the "
+     "line tables' largest load, where a falling strain gives the line a false shape, shortened by more load."},
+    // Every line type counted holds a subline: the towline's case counts one.
+    {"LineTypesCountedBeyondThoseWithSublines", [](TPCM& t) { t.NTYP = 101; },
+     "The number of line types (NTYP, which no page shows) is 101; it must be at most 1, the line types before line "
+     "type 2, which holds no subline (NELEM(2), which no page shows, is 0): where no line type touches the bottom, the "
+     "mean position search steps by a share of the shortest line type's length."},
     {"RegularWaveSlopeBelowFullPrecision",
      [](TPCM& t) {
        t.LSLPHT = 1;
@@ -2673,6 +2737,153 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
     EXPECT_TRUE(testing::has(testing::file_text(session, "HAROUT.ktxt"), r.harout));
     EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
   }
+}
+
+// Whole runs of towlines whose strain rises with the tension but bends its
+// force-offset curve both ways, and of the cases refused for a strain that
+// falls or a line type without sublines, on the tow, the tug moored alone,
+// with the export, the legacy low-frequency stage, and in tonnes and
+// metres. A pure cubic of strain 0.5 to 10 at the tables' 100 kips, and
+// 5.6E-06 T + 9.775162E-06 T^3 (9.78 at 100 kips), stretch softer the more
+// they are loaded: full Newton steps of the mean position search from the
+// line's reach landed where it hung slack and leapt back past the reach,
+// "Iteration failure in mean position determination". A strain that falls
+// gave the line tables a line hanging straight down at 2,170 kips, and a
+// line type without sublines a search step of 0.
+TEST(JudgedWordRefusal, WholeRunsAtTheStrainShapesAndLineTypes) {
+  struct Row {
+    const char* name;
+    void (*change)(TPCM&);
+    bool legacy;         // harlox --legacy-lf
+    const char* report;  // written by the run; null when refused
+    std::string error;   // standard error without "harlox: " and the line end; "" when the run completes
+  };
+  static const auto pure_cubic = [](TPCM& t, float strain) {
+    t.ALPHA(1, 1, 1) = 0.0f;
+    t.ALPHA(3, 1, 1) = strain * 1e-6f;  // per kip^3: STRAIN at 100 kips
+  };
+  const std::string falling =
+      "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) "
+      "is a strain that falls as the tension rises from ";
+  const std::string rising =
+      "; it must be rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least -(3 "
+      "alpha 1 alpha 3)^(1/2)): no line lengthens as its load grows less, and the line stages search tensions far "
+      "beyond the line tables' largest load, where a falling strain gives the line a false shape, shortened by more "
+      "load.";
+  const std::string types =
+      "The number of line types (NTYP, which no page shows) is 101; it must be at most 1, the line types before line "
+      "type 2, which holds no subline (NELEM(2), which no page shows, is 0): where no line type touches the bottom, "
+      "the mean position search steps by a share of the shortest line type's length.";
+  const Row rows[] = {
+      {"PureCubicOfHalf", [](TPCM& t) { pure_cubic(t, 0.5f); }, false, "RANOUT.ktxt", ""},
+      {"PureCubicOfOne", [](TPCM& t) { pure_cubic(t, 1.0f); }, false, "RANOUT.ktxt", ""},
+      {"PureCubicOfFive", [](TPCM& t) { pure_cubic(t, 5.0f); }, false, "RANOUT.ktxt", ""},
+      {"PureCubicAtTheMostStrain", [](TPCM& t) { pure_cubic(t, 10.0f); }, false, "RANOUT.ktxt", ""},
+      {"PureCubicOfFiveLegacy", [](TPCM& t) { pure_cubic(t, 5.0f); }, true, "LOWOUT.ktxt", ""},
+      {"PureCubicOfFiveTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         pure_cubic(t, 5.0f);
+       },
+       false, "RANOUT.ktxt", ""},
+      {"PureCubicOfFiveWithTheExport",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         pure_cubic(t, 5.0f);
+       },
+       false, "RANOUT.ktxt", ""},
+      {"PureCubicOfFiveMetric",
+       [](TPCM& t) {
+         pure_cubic(t, 5.0f);
+         metric_tow(t);
+       },
+       false, "RANOUT.ktxt", ""},
+      {"LinearAndCubic", [](TPCM& t) { t.ALPHA(3, 1, 1) = 9.775162e-06f; }, false, "RANOUT.ktxt", ""},
+      {"LinearAndCubicTugMooredAloneMetric",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.ALPHA(3, 1, 1) = 9.775162e-06f;
+         metric_tow(t);
+       },
+       false, "RANOUT.ktxt", ""},
+      {"LevelAtADoubleRoot", [](TPCM& t) { strain_with_double_root(t, 0); }, false, "RANOUT.ktxt", ""},
+      {"FallingJustPastADoubleRoot", [](TPCM& t) { strain_with_double_root(t, 1); }, false, nullptr,
+       falling + "85.2993 kips (alpha 1 to 3: 0.000061035156, -7.152558E-07 and 2.7939677E-09)" + rising},
+      {"FallingPastAQuadraticPeak", [](TPCM& t) { t.ALPHA(2, 1, 1) = -5.502122e-08f; }, false, nullptr,
+       falling + "50.8895 kips (alpha 1 to 3: 5.6E-06, -5.502122E-08 and 0)" + rising},
+      {"FallingPastACubicPeakTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.ALPHA(3, 1, 1) = -5.58714e-10f;
+       },
+       false, nullptr, falling + "57.8014 kips (alpha 1 to 3: 5.6E-06, 0 and -5.58714E-10)" + rising},
+      {"LineTypesWithoutSublines", [](TPCM& t) { t.NTYP = 101; }, false, nullptr, types},
+      {"LineTypesWithoutSublinesLegacy", [](TPCM& t) { t.NTYP = 101; }, true, nullptr, types},
+      {"LineTypesWithoutSublinesMetric",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.NTYP = 101;
+       },
+       false, nullptr, types},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change, r.legacy);
+    EXPECT_EQ(out.status, r.error.empty() ? 0 : kExitCaseNotRun) << out.error;
+    EXPECT_EQ(out.error, r.error.empty() ? "" : "harlox: " + r.error + "\n");
+    if (out.status != 0) continue;
+    EXPECT_NE(testing::file_text(session, r.report), "") << r.report;
+    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+  }
+}
+
+// The mean towline of the whole-run tow, from the last " 1/a" row of
+// "MEANOUT.ktxt" (the full environment's): tensions at the tug and the
+// barge, horizontal tension (kips) and end separation (ft).
+struct MeanTowline {
+  double tug = 0.0, barge = 0.0, H = 0.0, separation = 0.0;
+};
+MeanTowline mean_towline(void (*change)(TPCM&)) {
+  testing::reset_linked_state();
+  testing::ConsoleSession session(testing::whole_run_keys());
+  const testing::RunOutcome out = testing::run_whole_run_tow(session, change);
+  EXPECT_EQ(out.status, 0) << out.error;
+  std::vector<double> row;
+  for (const std::string& line : testing::split_lines(testing::file_text(session, "MEANOUT.ktxt"))) {
+    if (line.starts_with("   1/a")) row = testing::number_words(line);
+  }
+  if (row.size() < 4) {
+    ADD_FAILURE() << "no towline row";
+    return {};
+  }
+  return {row[0], row[1], row[2], row[3]};
+}
+
+// The towline softened to a pure cubic (5E-06 per kip^3, a strain of 5 at
+// 100 kips) still balances the same environmental load, with the same
+// horizontal tension; at that tension the stretch moves the ends apart by
+// the integral of strain x H / T along the line. With the tension T^2 =
+// H^2 + (V - w s)^2 of a catenary of weight w from the tug's vertical
+// tension V, the integral is a3 H (H^2 L + (Vtug^3 + Vbarge^3) / (3 w)) for
+// the cubic and a1 H L for the wire's own 5.6E-06 per kip.
+TEST(JudgedWordRefusal, SofteningTowlineStretchesAsItsStrainSays) {
+  const MeanTowline wire = mean_towline([](TPCM&) {});
+  const MeanTowline soft = mean_towline([](TPCM& t) {
+    t.ALPHA(1, 1, 1) = 0.0f;
+    t.ALPHA(3, 1, 1) = 5e-6f;
+  });
+  EXPECT_EQ(soft.H, wire.H);
+  const double L = 1800.0, H = soft.H;
+  const double v_tug = std::sqrt(soft.tug * soft.tug - H * H), v_barge = std::sqrt(soft.barge * soft.barge - H * H);
+  const double w = (v_tug + v_barge) / L;
+  const double cubic = 5e-6 * H * (H * H * L + (std::pow(v_tug, 3) + std::pow(v_barge, 3)) / (3.0 * w));
+  const double linear = 5.6e-6 * H * L;
+  ASSERT_GT(cubic - linear, 3.0);
+  // Within 2 % of the stretch: the run gave 3.76 ft against 3.71 from its
+  // printed tensions, which round to hundredths.
+  EXPECT_NEAR(soft.separation - wire.separation, cubic - linear, 0.02 * (cubic - linear));
 }
 
 // Whole runs at the bounds of a hull's box, of a tanker's freeboard-based

@@ -402,6 +402,15 @@ std::vector<TiedRow> tied_rows() {
   const std::string strain = "0 to " + number_text(kMostStrain);
   rows.push_back({"A subline's strain by its compliance coefficients", std::nullopt, strain, strain,
                   {"1", "2", "2", "3", "3", "32"}});
+  // The strain's slope, a quadratic of the tension (the figures of its
+  // factors and powers), and the tables it gave when it fell.
+  const std::string slope = "0 or more: alpha1 and alpha3 0 or more, alpha2 at least -(3 alpha1 alpha3)^(1/2)";
+  rows.push_back({"The slope of a subline's strain by its compliance coefficients", std::nullopt, slope, slope,
+                  {"1", "2", "2", "3", "3", "2", "137", "2,170"}});
+  // The line types that hold sublines, and the zero length and step of one
+  // that holds none.
+  const std::string types = "up to the last line type before the first without a subline";
+  rows.push_back({"The number of line types", std::nullopt, types, types, {"0", "0"}});
   const std::string periods = "up to " + std::to_string(tpcm.T.size());
   rows.push_back({"The number of wave periods", std::nullopt, periods, periods, {}});
   return rows;

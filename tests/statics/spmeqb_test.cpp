@@ -242,8 +242,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, SingularWithoutEnvironment,
 
 // A current the towline could hold only 3000 downstream, beyond twice its
 // reach: every step is pulled back to the line's stretch under that load,
-// 3050, and the iteration never settles. The prompt comes after every 200
-// steps; RETURN tries again from the mean, 99 takes it, A ends the run.
+// 3050, and the iteration never settles. The prompt comes after 200 full
+// steps and 200 damped ones from a fresh start, then after every 200 steps;
+// RETURN tries again from the mean, 99 takes it, A ends the run.
 TEST_F(SinglePointSolver, IterationFailurePrompt) {
   towline_in_current(1.0f);
   COFLD();  // the constant does not depend on the area
