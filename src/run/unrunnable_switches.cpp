@@ -115,12 +115,19 @@ void exported_switches(const TPCM& t, const StepPlan& plan, std::vector<Switch>&
   s.push_back({"legacy drag switch", page_item(28, 35), t.LEGDRG, read});
 }
 
+// The current profile's codes (LCSTCR): the 1/7 power law, uniform, the
+// page's table, the file "CRNTPROF.txt". The loads take any other code for
+// the table, which is judged for its own code alone.
+constexpr std::int32_t kFirstProfileCode = 0;
+constexpr std::int32_t kLastProfileCode = 3;
+
 // The spectrum codes, read by the stages while their part of the
 // environment is on and copied by the export whenever it writes. The stages
 // build a spectrum for the codes the pages store only: another code gives a
 // sea or swell of no density and a wind of none, and a current reads its
 // densities from a file. The Ochi-Hubble spectrum sums the components of
 // the irregular sea, which a swell has none of: its page refuses the code.
+// The current profile's code is read with the current on.
 void spectrum_codes(const TPCM& t, const StepPlan& plan, std::vector<Switch>& s) {
   const bool exported = plan.export_files;
   const bool swell = t.LSWELL != 0;
@@ -135,6 +142,8 @@ void spectrum_codes(const TPCM& t, const StepPlan& plan, std::vector<Switch>& s)
                kWindSpectrumFile});
   s.push_back({"current spectrum type", page_item(23, 6), t.CURTYP, t.LCURNT != 0 || exported,
                kCurrentSpectrumSteady, kCurrentSpectrumBandLimited});
+  s.push_back({"current profile type", page_item(23, 3), t.LCSTCR, t.LCURNT != 0, kFirstProfileCode,
+               kLastProfileCode});
 }
 
 // The applied forces of the vessel in the first block (on the barge's

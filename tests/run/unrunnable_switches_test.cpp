@@ -203,6 +203,15 @@ TEST(UnrunnableSwitches, AreTheReadOnesOutsideZeroAndOne) {
        " ++> The wind spectrum type (page 22, item 3) is 7, not a code from 1 to 6."},
       {"current spectrum type 4", [](TPCM& t) { t.CURTYP = 4; },
        " ++> The current spectrum type (page 23, item 6) is 4, not a code from 0 to 3."},
+      // The loads take another profile code for the page's table.
+      {"current profile type 7", [](TPCM& t) { t.LCSTCR = 7; },
+       " ++> The current profile type (page 23, item 3) is 7, not a code from 0 to 3."},
+      {"current profile type 7 with the current off",
+       [](TPCM& t) {
+         t.LCURNT = 0;
+         t.LCSTCR = 7;
+       },
+       ""},
       {"current spectrum type -1 with the current off",
        [](TPCM& t) {
          t.LCURNT = 0;
