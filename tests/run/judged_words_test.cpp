@@ -2445,7 +2445,8 @@ TEST(JudgedWordRefusal, RegularWaveHeightWhereTheVesselPassesReadIt) {
 // included, in both variants.
 // The wind and current spectra and a line's strain at their bounds run whole
 // on the tows the sweep runs: the A.P.I. parameter at its largest and at
-// its smallest magnitude (with the export too, in the strongest wind), the
+// its smallest magnitude (with the export too, in the strongest wind either
+// way), the N.P.D. spectrum of a negative wind speed with the export, the
 // N.P.D. height at the water and at its
 // largest, the current's density at its largest (at 999,999 the tug moored
 // alone ran its line loads' extremes together), a towline stretched 10 times
@@ -2495,11 +2496,19 @@ TEST(JudgedWordRefusal, WholeRunsAtTheSpectraAndStrainBounds) {
          t.v1.WriteAuxDatFiles = 1;
        },
        ""},
+      // A wind of a negative speed has the gusts of its magnitude.
       {"ApiParameterAtItsLeastWithTheExportTugMooredAlone",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);
          api_wind(t, kLeastApiParameter);
-         t.WNDSPD = kStrongestWind;
+         t.WNDSPD = -kStrongestWind;
+         t.v1.WriteAuxDatFiles = 1;
+       },
+       ""},
+      {"NpdWindOfANegativeSpeedWithTheExport",
+       [](TPCM& t) {
+         npd_wind(t, 32.81f);
+         t.WNDSPD = -30.0f;
          t.v1.WriteAuxDatFiles = 1;
        },
        ""},
