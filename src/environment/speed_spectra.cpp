@@ -68,12 +68,16 @@ float npd(float W0, float VEL, std::int32_t NUNTS, float WSPEC_HGT, float& V_ADJ
 
 float WNDSPC(float W0, float VEL, float WNDDEN, std::int32_t NUNTS, std::int32_t WNDTYP, float APIPRM,
              float WSPEC_HGT, float& V_ADJ_RAT, std::int32_t IOSCRN) {
+  // A wind's gusts do not depend on the sign of its speed, which the loads
+  // take squared: a negative speed has the spectrum of its magnitude (the
+  // A.P.I. and N.P.D. forms took powers of a negative one and gave no number).
+  const float speed = std::fabs(VEL);
   WindScales k{};
   if (NUNTS == kUnitsEnglish) {
-    k = {VEL * kFeetPerSecondPerKnot, kDavenportLengthFeet, kReferenceHeightFeet};
+    k = {speed * kFeetPerSecondPerKnot, kDavenportLengthFeet, kReferenceHeightFeet};
   } else if (NUNTS == kUnitsMetric) {
     constexpr float m = kMetresPerFoot;
-    k = {VEL * (kFeetPerSecondPerKnot * m), kDavenportLengthFeet * m, kReferenceHeightFeet * m};
+    k = {speed * (kFeetPerSecondPerKnot * m), kDavenportLengthFeet * m, kReferenceHeightFeet * m};
   } else {
     quit(" >>! NUNTS error in WNDSPC, <RETURN> to quit", IOSCRN);
   }
@@ -93,7 +97,7 @@ float WNDSPC(float W0, float VEL, float WNDDEN, std::int32_t NUNTS, std::int32_t
       const float wp = APIPRM * k.U * kTwoPi / k.zr;
       return 0.02676f * (k.U * k.U) / (wp * std::pow(1.0f + 1.5f * W0 / wp, 1.66667f));
     }
-    case kWindSpectrumNpd: return npd(W0, VEL, NUNTS, WSPEC_HGT, V_ADJ_RAT);
+    case kWindSpectrumNpd: return npd(W0, speed, NUNTS, WSPEC_HGT, V_ADJ_RAT);
     case kWindSpectrumFile: return UWNDSPEC(W0, IOSCRN, "WINDSPEC.txt");
     default:
       warn_undefined_model("WNDSPC", WNDTYP, IOSCRN, model_code_warnings.wndspc);

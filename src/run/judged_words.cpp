@@ -260,7 +260,7 @@ constexpr CaseWord kCaseWords[] = {
     // The A.P.I. spectrum's peak frequency is the parameter times the speed
     // over the height: it must be positive. The N.P.D. spectrum takes powers
     // and the logarithm of the height above the water.
-    {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::PositiveValue, HARLOX_CASE_WORD(t.APIPRM), nullptr,
+    {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::ApiParameter, HARLOX_CASE_WORD(t.APIPRM), nullptr,
      [](const Reading& r) { return wind(r) && r.t.WNDTYP == kWindSpectrumApi; }},
     {"A.P.I. wind spectrum parameter", 22, 4, "APIPRM", Range::Value, HARLOX_CASE_WORD(t.APIPRM), nullptr, exported},
     {"wind spectrum evaluation height", 22, 4, "WSPEC_HGT", Range::NonNegativeHullDimension,
@@ -736,7 +736,8 @@ Limits stated_limits(Range range) {
     case Range::PeakEnhancement: return {kLeastPeakEnhancement, kLargestPeakEnhancement, false};
     case Range::PeakWidth: return {0.0f, kWidestPeak, true};
     case Range::OchiLambda: return {0.0f, kLargestOchiLambda, true};
-    case Range::SpreadingExponent: return {-1.0f, kLargestSpreadingExponent, true};
+    case Range::SpreadingExponent: return {kLeastSpreadingExponent, kLargestSpreadingExponent, false};
+    case Range::ApiParameter: return {0.0f, kLargestValue, true};
     case Range::WaterDensity: return {kLightestWater, kDensestWater, false};
     case Range::AppliedForce: return {-kLargestAppliedForce, kLargestAppliedForce, false};
     case Range::ForceDamping: return {0.0f, kLargestForceDamping, false};
@@ -845,6 +846,8 @@ float smallest_magnitude(Range range) {
     // current force infinite.
     case Range::Area: return kSmallestSquarable;
     case Range::LineWeight: return kLightestLineWeight;
+    case Range::OchiLambda: return kLeastOchiLambda;
+    case Range::ApiParameter: return kLeastApiParameter;
     default: return std::numeric_limits<float>::min();
   }
 }

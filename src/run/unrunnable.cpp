@@ -23,6 +23,7 @@
 #include "util/degrees.hpp"
 #include "util/func_ref.hpp"
 #include "util/hullshape.hpp"
+#include "util/readers.hpp"
 #include "util/value_text.hpp"
 #include "util/waves.hpp"
 
@@ -624,6 +625,63 @@ Finding user_spectrum(const TPCM& t, const SeaState& w, const std::string& densi
                  ", at the wave period of " + value_text(largest_at) + " s).");
 }
 
+// A sea state of the bandwidth form (type 0) is a Gaussian in frequency of
+// relative width WIDTH about the wave period grid's point of its peak
+// period, whose area on the grid is its height's variance only where the
+// grid resolves the width. A narrower one stands at that point alone, at a
+// density that grows as 1 / width: the stages take the height its densities
+// describe (a bandwidth of 1E-6 made a swell of 4 ft one of 405 ft, 1E-9 one
+// whose height the reports could not print, and a width whose square is
+// below the smallest 32-bit real gives no number at the peak). That height
+// is judged as every wave height, and as steep as any sea state; the
+// refusal names the least width that passes, where one up to 1 does.
+Finding bandwidth_spectrum(const TPCM& t, const SeaState& w, float width, const std::string& bandwidth) {
+  if (!(width > 0.0f) || !on_period_grid(t, w.Tp)) return std::nullopt;
+  const WaveGrid g = wave_grid(t);
+  const std::int32_t peak = g.DT > 0.0f ? fmt::trunc_to_i32((w.Tp - t.T(1)) / g.DT + 1.5f) : 1;
+  const float highest = limits_of(Range::WaveHeight, t.NUNTS).high;
+  std::array<float, kPeriodCapacity> psd{};
+  SeaState s = w;
+  const auto describes = [&](float x, float& Hs) {
+    bandwidth_densities(psd.data(), g.W.data(), g.n, peak, w.Hs, x);
+    Hs = std::numeric_limits<float>::quiet_NaN();
+    float Tp = s.Tp;
+    spectrum_height_and_period(psd.data(), g.W.data(), g.W2.data(), g.n, g.DT, Hs, Tp);
+    s.Tp = Tp;
+    return Hs <= highest && steep_enough(s, Hs, t);
+  };
+  float Hs = 0.0f;
+  if (describes(width, Hs)) return std::nullopt;
+  const float described = Hs;
+  const float period = s.Tp;
+  // The least width that passes, halving from the one refused up to 1.
+  float ignored = 0.0f;
+  const auto takes = [&](float x) { return describes(x, ignored); };
+  float low = width, high = 1.0f;
+  std::string least;
+  if (takes(high)) {
+    for (;;) {
+      const float mid = low + 0.5f * (high - low);
+      if (mid <= low || mid >= high) break;
+      (takes(mid) ? high : low) = mid;
+    }
+    least = "; a bandwidth of at least " + bound_text(high, Bound::Least, takes, BoundDigits::Six) +
+            " describes at most that";
+  }
+  const std::string unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  // A width whose square underflows leaves the peak's density no number.
+  const std::string height = std::isnan(described) ? "no significant height (the density at the peak is no number)"
+                                                   : "a significant height of " + value_text(described) + unit;
+  return finding("The " + w.name + "'s spectral bandwidth (" + bandwidth + "), " +
+                 value_text(width, ValueDigits::Exact) + ", is narrower than the wave periods resolve: its densities " +
+                 "describe " + height + " for its " + w.height + " of " +
+                 value_text(w.Hs) + unit + "; it must be at most " + limit_texts(Range::WaveHeight, t.NUNTS).high +
+                 unit + ", as every wave height, and at most a seventh (" + value_text(kSteepestWave) +
+                 ") of the wavelength of its peak period, " + value_text(period) + " s, in " + value_text(t.DEPTH) +
+                 unit + " of water (" + page_item(kSitePage, kDepthItem) + "), " +
+                 value_text(wavelength(period, t)) + unit + least + ".");
+}
+
 // Each sea state of the sea and the swells that are on, whose spectrum the
 // stages build from the case's words (not from the user's file "WAVSPEC.txt"):
 // the significant height its densities describe, and its steepness.
@@ -637,13 +695,16 @@ Finding wave_systems(const TPCM& t) {
     const float* periods;
     std::string_view height_member, period_member;
     std::string_view height_label, period_label;
+    float width;                   // the spectral bandwidth of the bandwidth form
+    std::string_view width_member;
   };
   const System systems[] = {
       {t.LRANDM != 0, t.WAVTYP, "sea", kIrregularWavePage, &t.SWHT(1), &t.SIGPD(1), "SWHT", "SIGPD",
-       "significant wave height", "peak period"},
-      {t.LSWELL != 0, t.SWLTYP, "swell", kSwellPage, &t.SWELHT, &t.SWELPD, "SWELHT", "SWELPD", "height", "period"},
+       "significant wave height", "peak period", t.WAVWID, "WAVWID"},
+      {t.LSWELL != 0, t.SWLTYP, "swell", kSwellPage, &t.SWELHT, &t.SWELPD, "SWELHT", "SWELPD", "height", "period",
+       t.SWLWID, "SWLWID"},
       {t.LSWELL != 0 && t.LSWEL2 != 0, t.SWLTYP2, "second swell", 0, &t.SWELHT2, &t.SWELPD2, "SWELHT2", "SWELPD2",
-       "height", "period"},
+       "height", "period", t.SWLWID2, "SWLWID2"},
   };
   for (const System& w : systems) {
     if (!w.on || w.type == kSpectrumUserFile || w.type < kSpectrumSwellBandwidth || w.type > kSpectrumTmaShallowWater) {
@@ -670,6 +731,8 @@ Finding wave_systems(const TPCM& t) {
       s.period = s.from_height ? "the Pierson-Moskowitz peak period that follows from it"
                                : std::string(w.period_label) + index + " (" + place(7, w.period_member) + ")";
       if (Finding f = too_steep(s, t)) return f;
+      if (w.type != kSpectrumSwellBandwidth) continue;
+      if (Finding f = bandwidth_spectrum(t, s, w.width, place(8, w.width_member))) return f;
     }
   }
   return std::nullopt;

@@ -351,10 +351,32 @@ inline constexpr float kWidestPeak = 1.0f;
 // The largest Ochi-Hubble lambda: the spectrum's level takes Gamma(lambda),
 // which leaves the 32-bit range from lambda = 35.
 inline constexpr float kLargestOchiLambda = 30.0f;
+// The smallest Ochi-Hubble lambda: the level takes Gamma(lambda), which the
+// Gamma function takes for its pole at 0 within 1E-6 of it (the spectrum
+// stopped on "Gamma function error"); ten times that keeps a margin. As
+// lambda falls a component puts its energy at ever higher frequencies, its
+// level at the peak falling with lambda: fitted seas take lambdas of the
+// order of 1.
+inline constexpr float kLeastOchiLambda = 1.0e-5f;
 // The largest exponent of the cos^n spreading of a sea: its normalisation
 // takes Gamma((n + 2) / 2), which leaves the 32-bit range from n = 68 (the
 // spreading function stops there); seas spread as cos^2 to cos^10.
 inline constexpr float kLargestSpreadingExponent = 60.0f;
+// The smallest exponent of the cos^n spreading: the integral of cos^n over
+// the half circle is finite only above -1, and its normalisation takes
+// Gamma((n + 1) / 2), which the Gamma function takes for its pole at 0 within
+// 1E-6 of it, an index within 2E-6 of -1 (the spreading function stopped
+// on "Invalid spreading index"). The reports print the index in F7.2:
+// -0.99 is the nearest to -1 they show as itself. Below 0 the spreading
+// weighs the sector's edges above its heading, which no sea does.
+inline constexpr float kLeastSpreadingExponent = -0.99f;
+// The smallest A.P.I. wind spectrum parameter: the spectrum's density at
+// zero frequency is the gusts' variance over their peak frequency, the
+// parameter times the wind speed over the 10 m height, and so grows as the
+// parameter falls; in the strongest wind (kStrongestWind knots) it leaves
+// the 32-bit range below 2.1E-37 (the export's wind spectrum printed
+// "Infinity"). The A.P.I. takes 0.025.
+inline constexpr float kLeastApiParameter = 1.0e-35f;
 // The shortest storm duration refused for being too long, hours: the
 // low-frequency report, the summary and the hinge and node motion files
 // print the duration in F4.1 ("MPE in 99.9 hr. storm"), whose largest value

@@ -17,6 +17,9 @@ namespace harlox {
 
 namespace {
 
+// No code within a word's codes is left out.
+constexpr std::int32_t kNoExcludedCode = -2147483647 - 1;
+
 // A switch (or a code) as the refusal names it, and whether a planned stage
 // reads it with readers that disagree outside the values the page stores.
 struct Switch {
@@ -26,6 +29,8 @@ struct Switch {
   bool read;            // a planned stage reads it, some readers against 0 and others against 1
   std::int32_t lowest = 0;   // the values the page stores: a switch 0 and 1, a code LOWEST to HIGHEST
   std::int32_t highest = 1;
+  std::int32_t excluded = kNoExcludedCode;  // a code between LOWEST and HIGHEST (not either) the word does not take
+  std::string_view excluded_is = {};        // what that code is, as the refusal names it
 };
 
 bool any_waves(const TPCM& t) { return t.LRANDM != 0 || t.LSWELL != 0; }
@@ -108,15 +113,37 @@ void exported_switches(const TPCM& t, const StepPlan& plan, std::vector<Switch>&
   const bool read = plan.export_files;
   s.push_back({"line current loads switch", page_item(28, 30), t.LCURML, read});
   s.push_back({"legacy drag switch", page_item(28, 35), t.LEGDRG, read});
-  s.push_back({"sea spectrum type", page_item(26, 2), t.WAVTYP, read, kSpectrumSwellBandwidth,
+}
+
+// The current profile's codes (LCSTCR): the 1/7 power law, uniform, the
+// page's table, the file "CRNTPROF.txt". The loads take any other code for
+// the table, which is judged for its own code alone.
+constexpr std::int32_t kFirstProfileCode = 0;
+constexpr std::int32_t kLastProfileCode = 3;
+
+// The spectrum codes, read by the stages while their part of the
+// environment is on and copied by the export whenever it writes. The stages
+// build a spectrum for the codes the pages store only: another code gives a
+// sea or swell of no density and a wind of none, and a current reads its
+// densities from a file. The Ochi-Hubble spectrum sums the components of
+// the irregular sea, which a swell has none of: its page refuses the code.
+// The current profile's code is read with the current on.
+void spectrum_codes(const TPCM& t, const StepPlan& plan, std::vector<Switch>& s) {
+  const bool exported = plan.export_files;
+  const bool swell = t.LSWELL != 0;
+  constexpr std::string_view kOchiHubble = "the Ochi-Hubble spectrum, for irregular seas only";
+  s.push_back({"sea spectrum type", page_item(26, 2), t.WAVTYP, t.LRANDM != 0 || exported, kSpectrumSwellBandwidth,
                kSpectrumTmaShallowWater});
-  s.push_back({"swell spectrum type", page_item(27, 2), t.SWLTYP, read, kSpectrumSwellBandwidth,
-               kSpectrumTmaShallowWater});
-  s.push_back({"second swell's spectrum type", no_page("SWLTYP2"), t.SWLTYP2, read, kSpectrumSwellBandwidth,
-               kSpectrumTmaShallowWater});
-  s.push_back({"wind spectrum type", page_item(22, 3), t.WNDTYP, read, kWindSpectrumDavenport, kWindSpectrumFile});
-  s.push_back({"current spectrum type", page_item(23, 6), t.CURTYP, read, kCurrentSpectrumSteady,
-               kCurrentSpectrumBandLimited});
+  s.push_back({"swell spectrum type", page_item(27, 2), t.SWLTYP, swell || exported, kSpectrumSwellBandwidth,
+               kSpectrumTmaShallowWater, kSpectrumOchiHubble, kOchiHubble});
+  s.push_back({"second swell's spectrum type", no_page("SWLTYP2"), t.SWLTYP2, (swell && t.LSWEL2 != 0) || exported,
+               kSpectrumSwellBandwidth, kSpectrumTmaShallowWater, kSpectrumOchiHubble, kOchiHubble});
+  s.push_back({"wind spectrum type", page_item(22, 3), t.WNDTYP, t.LWIND != 0 || exported, kWindSpectrumDavenport,
+               kWindSpectrumFile});
+  s.push_back({"current spectrum type", page_item(23, 6), t.CURTYP, t.LCURNT != 0 || exported,
+               kCurrentSpectrumSteady, kCurrentSpectrumBandLimited});
+  s.push_back({"current profile type", page_item(23, 3), t.LCSTCR, t.LCURNT != 0, kFirstProfileCode,
+               kLastProfileCode});
 }
 
 // The applied forces of the vessel in the first block (on the barge's
@@ -177,6 +204,15 @@ void vessel_switches(const TPCM& t, const StepPlan& plan, const RidingVessel& r,
   }
 }
 
+// The codes a word takes: "0 to 10", "0 to 8 or 10".
+std::string codes_text(const Switch& s) {
+  const auto span = [](std::int32_t low, std::int32_t high) {
+    return low == high ? std::to_string(low) : std::to_string(low) + " to " + std::to_string(high);
+  };
+  if (s.excluded == kNoExcludedCode) return span(s.lowest, s.highest);
+  return span(s.lowest, s.excluded - 1) + " or " + span(s.excluded + 1, s.highest);
+}
+
 }  // namespace
 
 std::optional<std::string> unrunnable_switch(const TPCM& t, const StepPlan& plan) {
@@ -185,12 +221,14 @@ std::optional<std::string> unrunnable_switch(const TPCM& t, const StepPlan& plan
   applied_force_switches(t, switches);
   for (const RidingVessel& v : riding_vessels()) vessel_switches(t, plan, v, switches);
   exported_switches(t, plan, switches);
+  spectrum_codes(t, plan, switches);
   for (const Switch& s : switches) {
-    if (!s.read || (s.value >= s.lowest && s.value <= s.highest)) continue;
-    const std::string stored = s.lowest == 0 && s.highest == 1
-                                   ? "neither 0 nor 1"
-                                   : "not a code from " + std::to_string(s.lowest) + " to " + std::to_string(s.highest);
-    return " ++> The " + s.name + " (" + s.where + ") is " + std::to_string(s.value) + ", " + stored + ".";
+    if (!s.read || (s.value >= s.lowest && s.value <= s.highest && s.value != s.excluded)) continue;
+    std::string stored = s.lowest == 0 && s.highest == 1 ? "neither 0 nor 1" : "not a code from " + codes_text(s);
+    // "is 9 (the Ochi-Hubble spectrum, ...), not a code from 0 to 8 or 10."
+    if (s.value == s.excluded) stored = "(" + std::string(s.excluded_is) + "), " + stored;
+    const std::string_view after = s.value == s.excluded ? " " : ", ";
+    return " ++> The " + s.name + " (" + s.where + ") is " + std::to_string(s.value) + std::string(after) + stored + ".";
   }
   return std::nullopt;
 }

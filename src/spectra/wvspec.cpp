@@ -255,17 +255,7 @@ std::int32_t gaussian_density(OnFailure mode, float* PSDQ, std::int32_t n, float
                               std::int32_t WAVE_SYS_ID) {
   const std::int32_t NPKQ = fmt::trunc_to_i32((Tp - wavcom.TS) / wavcom.DT + 1.5f);
   if (NPKQ < 1 || NPKQ > n) return peak_outside_grid(mode, WAVE_SYS_ID);
-  if (!(SPECWID > 0.0f)) {
-    std::fill(PSDQ, PSDQ + n, 0.0f);
-    return kSpectrumOk;
-  }
-  const float wpk = wavcom.W(NPKQ);
-  const float A = Hs * Hs / (16.0f * std::sqrt(kTwoPi) * SPECWID * wpk);
-  for (std::int32_t i = 0; i < n; ++i) {
-    const float r = wavcom.W(i + 1) / wpk - 1.0f;
-    const float e = 0.5f * r * r / (SPECWID * SPECWID);
-    PSDQ[i] = e > 50.0f ? 0.0f : A * std::exp(-e);
-  }
+  bandwidth_densities(PSDQ, &wavcom.W(1), n, NPKQ, Hs, SPECWID);
   return kSpectrumOk;
 }
 
@@ -479,6 +469,20 @@ float UWVSPC(const float& W, const std::int32_t& IOOUT, const std::int32_t& IOIN
 std::int32_t uwvspc_no_stop(const float& W, const std::int32_t& IOOUT, const std::int32_t& IOIN,
                             std::string_view USERDAT, float& density) {
   return user_density(OnFailure::Return, W, IOOUT, IOIN, USERDAT, density);
+}
+
+void bandwidth_densities(float* PSDQ, const float* W, std::int32_t n, std::int32_t NPKQ, float Hs, float SPECWID) {
+  if (!(SPECWID > 0.0f)) {
+    std::fill(PSDQ, PSDQ + n, 0.0f);
+    return;
+  }
+  const float wpk = W[NPKQ - 1];
+  const float A = Hs * Hs / (16.0f * std::sqrt(kTwoPi) * SPECWID * wpk);
+  for (std::int32_t i = 0; i < n; ++i) {
+    const float r = W[i] / wpk - 1.0f;
+    const float e = 0.5f * r * r / (SPECWID * SPECWID);
+    PSDQ[i] = e > 50.0f ? 0.0f : A * std::exp(-e);
+  }
 }
 
 bool spectrum_height_and_period(const float* PSDQ, const float* W, const float* W2, std::int32_t n, float DT,

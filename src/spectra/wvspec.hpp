@@ -72,6 +72,13 @@ std::int32_t uwvspc_no_stop(const float& W, const std::int32_t& IOOUT, const std
 bool spectrum_height_and_period(const float* PSDQ, const float* W, const float* W2, std::int32_t n, float DT,
                                 float& QSWH, float& QTPK);
 
+// The densities PSDQ(1..N) of a sea state of the bandwidth form (type 0) of
+// significant height HS at the grid frequencies W: a Gaussian in frequency
+// about W(NPKQ), the point of its peak period, of relative width SPECWID
+// and variance HS**2/16; none where SPECWID is not positive. Its area on the
+// grid is that variance only where the grid resolves the width.
+void bandwidth_densities(float* PSDQ, const float* W, std::int32_t n, std::int32_t NPKQ, float Hs, float SPECWID);
+
 // 1 - X tanh(X w**2) for w = WH_TMA of LOCALWAVE: its root X is the ratio of
 // the wave number at the case's depth to the deep-water one.
 float RWHFUN(const float& X);

@@ -141,6 +141,29 @@ TEST_F(SpeedSpectra, OneWindHasOneSpectrumInEitherUnitSystem) {
   }
 }
 
+// A wind blowing at a negative speed (the loads take its square) has the
+// gusts of its magnitude: the A.P.I. and N.P.D. forms gave no number.
+TEST_F(SpeedSpectra, ANegativeSpeedHasTheSpectrumOfItsMagnitude) {
+  for (const std::int32_t type : {kWindSpectrumDavenport, kWindSpectrumApi, kWindSpectrumNpd}) {
+    for (const std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
+      for (const float knots : {0.5f, 30.0f, 300.0f}) {
+        for (const float w : {0.0f, 0.005f, 0.1f, 2.0f}) {
+          SCOPED_TRACE(::testing::Message() << "type " << type << ", units " << units << ", " << knots << " knots, "
+                                          << w << " rad/s");
+          const float density = wind(w, type, units, -knots);
+          EXPECT_TRUE(std::isfinite(density));
+          EXPECT_EQ(density, wind(w, type, units, knots));
+        }
+      }
+    }
+  }
+  // The A.P.I. density at zero frequency: 0.02676 U^2 over its peak
+  // frequency, 2 pi 0.05 U / z at the form's 10 m (32.81 ft converted), for
+  // 20 m/s.
+  EXPECT_NEAR(wind(0.0f, kWindSpectrumApi, kUnitsMetric, -kKnotsFor20ms),
+              0.02676 * 400 / (2 * kPi * 0.05 * 20 / (32.81 * 0.3048)), 1e-4);
+}
+
 TEST_F(SpeedSpectra, ConstantTypes) {
   EXPECT_EQ(wind(0.1f, kWindSpectrumSteady), 0.0f);
   EXPECT_EQ(wind(0.1f, kWindSpectrumPoint), 7.0f);

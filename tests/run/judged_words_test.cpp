@@ -1158,9 +1158,11 @@ TEST(JudgedWordRefusal, NothingBelowFullPrecision) {
                            range == Range::Angle || range == Range::PositiveAngle ||
                            range == Range::NonNegativeAngle || range == Range::Area;
       const float least = smallest_magnitude(range);
-      EXPECT_EQ(least, squares                         ? kSmallestSquarable
-                       : range == Range::LineWeight ? kLightestLineWeight
-                                                    : kSmallest);
+      EXPECT_EQ(least, squares                           ? kSmallestSquarable
+                       : range == Range::LineWeight   ? kLightestLineWeight
+                       : range == Range::OchiLambda   ? kLeastOchiLambda
+                       : range == Range::ApiParameter ? kLeastApiParameter
+                                                      : kSmallest);
       const Limits l = limits_of(range, units);
       const auto held = [&](float x) { return x <= l.high && (l.open ? x > l.low : x >= l.low); };
       EXPECT_EQ(accepts(range, units, 0.0f), held(0.0f));
@@ -2507,7 +2509,9 @@ TEST(JudgedWordRefusal, RegularWaveHeightWhereTheVesselPassesReadIt) {
 // included, in both variants.
 // The wind and current spectra and a line's strain at their bounds run whole
 // on the tows the sweep runs: the A.P.I. parameter at its largest and at
-// its smallest magnitude, the N.P.D. height at the water and at its
+// its smallest magnitude (with the export too, in the strongest wind either
+// way), the N.P.D. spectrum of a negative wind speed with the export, the
+// N.P.D. height at the water and at its
 // largest, the current's density at its largest (at 999,999 the tug moored
 // alone ran its line loads' extremes together), a towline stretched 10 times
 // its length at its tables' largest load; just beyond each, the refusal.
@@ -2540,12 +2544,53 @@ TEST(JudgedWordRefusal, WholeRunsAtTheSpectraAndStrainBounds) {
          api_wind(t, 999999.0f);
        },
        ""},
-      {"ApiParameterAtFullPrecisionMetric",
+      {"ApiParameterAtItsLeastMetric",
        [](TPCM& t) {
-         api_wind(t, std::numeric_limits<float>::min());
+         api_wind(t, kLeastApiParameter);
          metric_tow(t);
        },
        ""},
+      // The export writes the spectrum from zero frequency, where its density
+      // grows as the parameter falls, most in the strongest wind.
+      {"ApiParameterAtItsLeastWithTheExportInTheStrongestWind",
+       [](TPCM& t) {
+         api_wind(t, kLeastApiParameter);
+         t.WNDSPD = kStrongestWind;
+         t.WNDHDG = 180.0f;
+         t.v1.WriteAuxDatFiles = 1;
+       },
+       ""},
+      // A wind of a negative speed has the gusts of its magnitude.
+      {"ApiParameterAtItsLeastWithTheExportTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         api_wind(t, kLeastApiParameter);
+         t.WNDSPD = -kStrongestWind;
+         t.v1.WriteAuxDatFiles = 1;
+       },
+       ""},
+      {"NpdWindOfANegativeSpeedWithTheExport",
+       [](TPCM& t) {
+         npd_wind(t, 32.81f);
+         t.WNDSPD = -30.0f;
+         t.v1.WriteAuxDatFiles = 1;
+       },
+       ""},
+      {"ApiParameterAtFullPrecisionWithTheExport",
+       [](TPCM& t) {
+         api_wind(t, std::numeric_limits<float>::min());
+         t.v1.WriteAuxDatFiles = 1;
+       },
+       "The A.P.I. wind spectrum parameter (page 22, item 4) is 1.1754944E-38; it must be a positive number up to "
+       "999,999 that is at least 1E-35 in magnitude."},
+      {"ApiParameterJustBelowItsLeastMetric",
+       [](TPCM& t) {
+         api_wind(t, 1.0f);
+         metric_tow(t);
+         t.APIPRM = std::nextafter(kLeastApiParameter, 0.0f);
+       },
+       "The A.P.I. wind spectrum parameter (page 22, item 4) is 9.9999995E-36; it must be a positive number up to "
+       "999,999 that is at least 1E-35 in magnitude."},
       {"ApiParameterOfZero", [](TPCM& t) { api_wind(t, 0.0f); },
        "The A.P.I. wind spectrum parameter (page 22, item 4) is 0; it must be a positive number up to 999,999."},
       {"NpdHeightAtTheWaterTugMooredAlone",

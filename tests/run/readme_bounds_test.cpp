@@ -38,6 +38,7 @@
 #include "support/stops.hpp"
 #include "util/format.hpp"
 #include "util/hullshape.hpp"
+#include "util/special.hpp"
 #include "util/value_text.hpp"
 
 namespace harlox {
@@ -268,6 +269,10 @@ std::vector<TiedRow> tied_rows() {
   const std::string lowest_coefficient = widest_number(9, 3, true);
   EXPECT_FALSE(overflows(in_field(9, 3, low(Range::TableCoefficient))));
   EXPECT_EQ(fmt::format_v("(F9.3)", -9999.999f).lines.front(), "-9999.999");
+  // The least spreading index is the hundredth above -1 the reports print
+  // (F7.2) as itself.
+  EXPECT_EQ(trimmed(in_field(7, 2, low(Range::SpreadingExponent))), "-.99");
+  EXPECT_FLOAT_EQ(low(Range::SpreadingExponent), -1.0f + 0.01f);
   // Other values: the whole part of the widest negative number of F10.2.
   const std::string value_field = field_sets(10, 2, low(Range::Value), -1.0f);
   rows = {
@@ -280,12 +285,12 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::WaveHeight, "Wave heights"),
       range_row(Range::NonNegativeWaveHeight, "The regular wave's height"),
       range_row(Range::NonNegativeAngle, "The regular wave's slope"),
-      range_row(Range::SpreadingExponent, "A sea's spreading index", {kBits}),
+      range_row(Range::SpreadingExponent, "A sea's spreading index", {kBits, "-1", "-1"}),
       range_row(Range::PeakEnhancement, "JONSWAP peak enhancement factors",
                 {number_text(kLeastPeakEnhancement), number_text(kLeastPeakEnhancement)}),
       // The widths of the mean JONSWAP spectrum (type 2).
       range_row(Range::PeakWidth, "JONSWAP peak widths", {"0.07", "0.09", number_text(kWidestPeak)}),
-      range_row(Range::OchiLambda, "Ochi-Hubble lambdas", {kBits}),
+      range_row(Range::OchiLambda, "Ochi-Hubble lambdas", {kBits, value_text(smallest_magnitude(Range::OchiLambda))}),
       range_row(Range::SpectralDensity, "Spectral densities of a user sea or swell"),
       range_row(Range::CurrentSpectralDensity, "The current's spectral density"),
       range_row(Range::WindSpeed, "The wind's speed"),
@@ -317,6 +322,8 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::MotionDamping, "A vessel's heave, pitch and roll dampings",
                 {field_sets(6, 1, high(Range::MotionDamping), 0.1f)}),
       range_row(Range::PositiveValue, "The user's dampings"),
+      range_row(Range::ApiParameter, "The A.P.I. wind spectrum parameter where",
+                {value_text(smallest_magnitude(Range::ApiParameter))}),
       range_row(Range::Moment, "Moments"),
       range_row(Range::AppliedForce, "An applied force's components",
                 {field_holds(7, 2, high(Range::AppliedForce))}),
@@ -451,6 +458,41 @@ Figures table_rows_of(void (*change)(TPCM&)) {
   return figures_of(table_rows(tpcm));
 }
 
+// The least Ochi-Hubble lambda, ten times the reach of the Gamma function's
+// pole at 0, which it refuses up to 1E-06.
+Figures ochi_pole_figures() {
+  const auto pole = [](float x) {
+    float g = 0.0f;
+    std::int32_t ier = 0;
+    GAMMA(x, g, ier);
+    return ier == 1;
+  };
+  constexpr float reach = 1e-6f;
+  EXPECT_TRUE(pole(reach));
+  EXPECT_FALSE(pole(std::nextafter(reach, 1.0f)));
+  EXPECT_FLOAT_EQ(kLeastOchiLambda, 10.0f * reach);
+  return {value_text(kLeastOchiLambda), value_text(reach), "0"};
+}
+
+// The A.P.I. spectrum at zero frequency is 0.02676 U^2 over its peak
+// frequency 2 pi a U / z: in the strongest wind (U in ft/s at 1.6867 ft/s a
+// knot, z = 32.81 ft, the 10 m height) it reaches the largest 32-bit real
+// at a = 0.02676 U z / (2 pi FLT_MAX).
+Figures api_overflow_figures() {
+  const double U = static_cast<double>(kStrongestWind) * 1.6867;
+  const double least = 0.02676 * U * 32.81 / (2.0 * 3.14159265358979 * std::numeric_limits<float>::max());
+  EXPECT_NEAR(least, 2.1e-37, 0.05e-37);
+  const auto at_zero = [](float a) {
+    float adjustment = 1.0f;
+    return WNDSPC(0.0f, kStrongestWind, 0.0f, kUnitsEnglish, kWindSpectrumApi, a, 0.0f, adjustment, 6);
+  };
+  EXPECT_TRUE(std::isinf(at_zero(static_cast<float>(0.99 * least))));
+  EXPECT_TRUE(std::isfinite(at_zero(static_cast<float>(1.01 * least))));
+  EXPECT_TRUE(std::isfinite(at_zero(kLeastApiParameter)));
+  // The A.P.I.'s own parameter.
+  return {value_text(kLeastApiParameter), kBits, value_text(2.1e-37f), "0.025"};
+}
+
 // The sentences of the section with figures. Runs in a console session.
 std::vector<TiedSentence> tied_sentences() {
   const Figures place = table_points_place();
@@ -496,6 +538,8 @@ std::vector<TiedSentence> tied_sentences() {
       {"Wave heights and angles",
        Figures{value_text(kSmallestSquarable)} + figures_of(outside_text(Range::WaveHeight, kUnitsEnglish, 1e-37f)) +
            Figures{value_text(1e-37f)}},
+      {"An Ochi-Hubble lambda must be at least", ochi_pole_figures()},
+      {"The A.P.I. wind spectrum parameter must be at least", api_overflow_figures()},
       {"A subline's weights must be",
        Figures{value_text(kLightestLineWeight), "2", "-52", number_text(kLargestValue), "0.01", value_text(1e-12f)}},
       {"The line tables' number of points", place + statics + low_frequency + doubling + valid_tow_loads},

@@ -5,8 +5,10 @@
 // whose area the spectra integrate, the spreading sector of a spread sea
 // judged by one rule, the current's spectral density, the user's
 // low-frequency dampings without that stage (0 or more, as the editor's
-// checks say); and a sea and a swell too low to turn the barge, which leave
-// its heading as a calm tow does.
+// checks say), the Ochi-Hubble lambdas and the spreading index at their
+// least, the least bandwidth of a swell of the bandwidth form, and a swell
+// of the Ochi-Hubble code, which only a sea takes; and a sea and a swell
+// too low to turn the barge, which leave its heading as a calm tow does.
 //
 // The refusals are checked against closed forms: a user spectrum of one
 // density at one wave period has the area of that density times the
@@ -504,10 +506,95 @@ void tow_in_strongest_gusty_wind(TPCM& t) {
   t.WNDDEN = 999999.0f;
 }
 
+// An Ochi-Hubble sea of two components, the whole-run tow's sea and a
+// longer one, of lambdas LAMBDA1 and LAMBDA2.
+void ochi_hubble_sea(TPCM& t, float lambda1, float lambda2) {
+  testing::sea_from_ahead(t);
+  t.WAVTYP = kSpectrumOchiHubble;
+  t.N_OCHI_COMP = 2;
+  t.SWHT(2) = 4.0f;
+  t.SIGPD(2) = 14.0f;
+  t.OCHI_LAMBDA(1) = lambda1;
+  t.OCHI_LAMBDA(2) = lambda2;
+}
+// CHANGE with the export, and on the tug moored alone.
+template <void (*CHANGE)(TPCM&)>
+void exported(TPCM& t) {
+  CHANGE(t);
+  t.v1.WriteAuxDatFiles = 1;
+}
+template <void (*CHANGE)(TPCM&)>
+void tug_moored_alone(TPCM& t) {
+  testing::tug_moored_in_wind_and_current(t);
+  CHANGE(t);
+}
+// The lambdas at their ends, each end in each component.
+void ochi_lambdas_least_and_largest(TPCM& t) { ochi_hubble_sea(t, kLeastOchiLambda, kLargestOchiLambda); }
+void ochi_lambdas_largest_and_least(TPCM& t) { ochi_hubble_sea(t, kLargestOchiLambda, kLeastOchiLambda); }
+// The Gamma function of the level meets its pole within 1E-06 of 0.
+void ochi_lambda_near_its_pole(TPCM& t) { ochi_hubble_sea(t, 1e-8f, 1.0f); }
+void ochi_lambda_of_full_precision(TPCM& t) { ochi_hubble_sea(t, 1.0f, std::numeric_limits<float>::min()); }
+void ochi_lambda_just_below_its_least(TPCM& t) { ochi_hubble_sea(t, std::nextafter(kLeastOchiLambda, 0.0f), 1.0f); }
+// A spread sea at the least spreading index, and a hair above -1, where
+// the normalisation's Gamma function meets its pole.
+void spread_sea_of_least_index(TPCM& t) {
+  spread_sea(t);
+  t.COSEXP = kLeastSpreadingExponent;
+}
+void spread_sea_near_minus_one(TPCM& t) {
+  spread_sea(t);
+  t.COSEXP = -0.9999999f;
+}
+// Every vessel pass normalises the spreading, spread or not.
+void long_crested_sea_just_below_least_index(TPCM& t) {
+  testing::sea_from_ahead(t);
+  t.LSPRED = 0;
+  t.COSEXP = std::nextafter(kLeastSpreadingExponent, -1.0f);
+}
+// The swell takes the sea's Ochi-Hubble components.
+void ochi_hubble_swell(TPCM& t) { t.SWLTYP = kSpectrumOchiHubble; }
+
+// The least bandwidth of the whole-run tow's swell of the bandwidth form.
+// Narrower than the grid resolves, its Gaussian stands at the grid point
+// of its period alone, at the density Hs^2 / (16 sqrt(2 pi) width wp): the
+// area under it, that density times wp^2 / (2 pi) times the point's Simpson
+// weight, is the square of a sixteenth of the height it describes. Its
+// period, 13 s, is the 17th of the grid, an odd point inside, of weight two
+// thirds of the step; the described height may be the highest wave.
+double least_swell_bandwidth(const TPCM& t) {
+  EXPECT_EQ(period_of(17), t.SWELPD);
+  const double wp = 2.0 * kPi / t.SWELPD;
+  const double weight = 2.0 * kStep / 3.0;
+  const double highest = 100.0 * (t.NUNTS == kUnitsMetric ? 0.3048 : 1.0);
+  const double Hs = t.SWELHT;
+  return Hs * Hs * wp * weight / (2.0 * kPi * std::sqrt(2.0 * kPi) * highest * highest);
+}
+void swell_of_bandwidth_form(TPCM& t, double factor) {
+  t.SWLTYP = kSpectrumSwellBandwidth;
+  t.SWLWID = static_cast<float>(least_swell_bandwidth(t) * factor);
+}
+void swell_at_least_bandwidth(TPCM& t) { swell_of_bandwidth_form(t, 1.0 + 1e-4); }
+void swell_below_least_bandwidth(TPCM& t) { swell_of_bandwidth_form(t, 1.0 - 1e-4); }
+// Converted first: the bound is the same number in either unit system.
+void metric_swell_at_least_bandwidth(TPCM& t) {
+  ASSERT_TRUE(convert_case_units());
+  swell_at_least_bandwidth(t);
+}
+void metric_swell_below_least_bandwidth(TPCM& t) {
+  ASSERT_TRUE(convert_case_units());
+  swell_below_least_bandwidth(t);
+}
+// Its square underflows: the peak's density is no number.
+void swell_of_full_precision_bandwidth(TPCM& t) {
+  t.SWLTYP = kSpectrumSwellBandwidth;
+  t.SWLWID = std::numeric_limits<float>::min();
+}
+
 constexpr int kRefused = kExitCaseNotRun;
 const char* const kUserSea = "The sea's spectral densities (page 26, item 2) describe a significant height of ";
 const char* const kUserSwell = "The swell's spectral densities (page 27, item 2) describe a significant height of ";
 const char* const kSteepSea = "The sea's significant wave height (page 26, item 6), ";
+const char* const kNarrowSwell = "The swell's spectral bandwidth (page 27, item 8), ";
 
 const Bounded kBounded[] = {
     {"SteepestUserSea", steepest_user_sea, false, 0, ""},
@@ -537,6 +624,40 @@ const Bounded kBounded[] = {
     {"TugInStrongestGustyWind", tug_in_strongest_gusty_wind, false, 0, ""},
     {"TowInStrongestGustyWind", tow_in_strongest_gusty_wind, false, 0, ""},
     {"TowInStrongestGustyWindMetric", tow_in_strongest_gusty_wind, true, 0, ""},
+    {"OchiLambdasLeastAndLargest", ochi_lambdas_least_and_largest, false, 0, ""},
+    {"OchiLambdasLargestAndLeastMetric", ochi_lambdas_largest_and_least, true, 0, ""},
+    {"OchiLambdasAtTheirEndsExported", exported<ochi_lambdas_least_and_largest>, false, 0, ""},
+    {"OchiLambdasAtTheirEndsTugMooredAlone", tug_moored_alone<ochi_lambdas_largest_and_least>, false, 0, ""},
+    {"OchiLambdaNearItsPole", ochi_lambda_near_its_pole, false, kRefused,
+     "The Ochi-Hubble lambda 1 (page 26, item 8) is 1E-08; it must be a positive number up to 30 that is at least "
+     "0.00001 in magnitude."},
+    {"OchiLambdaOfFullPrecisionMetric", ochi_lambda_of_full_precision, true, kRefused,
+     "The Ochi-Hubble lambda 2 (page 26, item 8) is 1.1754944E-38; it must be a positive number up to 30 that is at "
+     "least 0.00001 in magnitude."},
+    {"OchiLambdaJustBelowItsLeastExported", exported<ochi_lambda_just_below_its_least>, false, kRefused,
+     "The Ochi-Hubble lambda 1 (page 26, item 8) is 9.999999E-06; it must be a positive number up to 30 that is at "
+     "least 0.00001 in magnitude."},
+    {"SpreadSeaOfLeastIndex", spread_sea_of_least_index, false, 0, ""},
+    {"SpreadSeaOfLeastIndexMetric", spread_sea_of_least_index, true, 0, ""},
+    {"SpreadSeaOfLeastIndexExported", exported<spread_sea_of_least_index>, false, 0, ""},
+    {"SpreadSeaOfLeastIndexTugMooredAlone", tug_moored_alone<spread_sea_of_least_index>, false, 0, ""},
+    {"SpreadSeaNearMinusOne", spread_sea_near_minus_one, false, kRefused,
+     "The wave spreading index (page 26, item 21) is -0.9999999; it must be a number from -0.99 to 60."},
+    {"LongCrestedSeaJustBelowLeastIndexMetric", long_crested_sea_just_below_least_index, true, kRefused,
+     "The wave spreading index (page 26, item 21) is -0.99000007; it must be a number from -0.99 to 60."},
+    {"SwellAtLeastBandwidth", swell_at_least_bandwidth, false, 0, ""},
+    {"SwellAtLeastBandwidthMetric", metric_swell_at_least_bandwidth, false, 0, ""},
+    {"SwellAtLeastBandwidthExported", exported<swell_at_least_bandwidth>, false, 0, ""},
+    {"SwellAtLeastBandwidthTugMooredAlone", tug_moored_alone<swell_at_least_bandwidth>, false, 0, ""},
+    {"SwellBelowLeastBandwidth", swell_below_least_bandwidth, false, kRefused, kNarrowSwell},
+    {"SwellBelowLeastBandwidthMetric", metric_swell_below_least_bandwidth, false, kRefused, kNarrowSwell},
+    {"SwellOfFullPrecisionBandwidth", swell_of_full_precision_bandwidth, false, kRefused,
+     "The swell's spectral bandwidth (page 27, item 8), 1.1754944E-38, is narrower than the wave periods resolve: "
+     "its densities describe no significant height (the density at the peak is no number) for its height (page 27, "
+     "item 6) of 4 ft; it must be at most 100 ft"},
+    {"OchiHubbleSwell", ochi_hubble_swell, false, kRefused,
+     "The swell spectrum type (page 27, item 2) is 9 (the Ochi-Hubble spectrum, for irregular seas only), not a "
+     "code from 0 to 8 or 10."},
 };
 
 class SeaStateBounds : public ::testing::TestWithParam<Bounded> {};

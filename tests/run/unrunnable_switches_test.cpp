@@ -1,8 +1,9 @@
 // The switches the run refuses outside 0 and 1, as a table of case words:
 // only where a planned stage reads the switch with readers that disagree, or
-// the export copies it (with the spectrum codes) into the time-domain files;
-// named by the page and item that show it for the vessel that rides, or by
-// the member where no page shows it.
+// the export copies it into the time-domain files; the spectrum codes
+// outside their pages' codes where a stage reads them or the export copies
+// them; named by the page and item that show it for the vessel that rides,
+// or by the member where no page shows it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -156,7 +157,67 @@ TEST(UnrunnableSwitches, AreTheReadOnesOutsideZeroAndOne) {
        refusal("line current loads switch (page 28, item 30) is -1")},
       // A spectrum code the pages never store gives the stages no density;
       // the export would copy it as it is.
-      {"sea spectrum type 11", [](TPCM& t) { t.WAVTYP = 11; }, ""},
+      {"sea spectrum type 11", [](TPCM& t) { t.WAVTYP = 11; },
+       " ++> The sea spectrum type (page 26, item 2) is 11, not a code from 0 to 10."},
+      {"sea spectrum type 11 with the sea off", [](TPCM& t) {
+         t.LRANDM = 0;
+         t.WAVTYP = 11;
+       },
+       ""},
+      // The swell has no Ochi-Hubble components of its own.
+      {"swell spectrum type 9",
+       [](TPCM& t) {
+         t.LSWELL = 1;
+         t.SWLTYP = kSpectrumOchiHubble;
+       },
+       " ++> The swell spectrum type (page 27, item 2) is 9 (the Ochi-Hubble spectrum, for irregular seas only), not "
+       "a code from 0 to 8 or 10."},
+      {"swell spectrum type 9 with the swell off", [](TPCM& t) { t.SWLTYP = kSpectrumOchiHubble; }, ""},
+      {"the swell's codes beside 9",
+       [](TPCM& t) {
+         t.LSWELL = 1;
+         t.LSWEL2 = 1;
+         t.SWLTYP = kSpectrumLegacyCustom;
+         t.SWLTYP2 = kSpectrumTmaShallowWater;
+       },
+       ""},
+      {"second swell's type 9",
+       [](TPCM& t) {
+         t.LSWELL = 1;
+         t.LSWEL2 = 1;
+         t.SWLTYP2 = kSpectrumOchiHubble;
+       },
+       " ++> The second swell's spectrum type (SWLTYP2, which no page shows) is 9 (the Ochi-Hubble spectrum, for "
+       "irregular seas only), not a code from 0 to 8 or 10."},
+      {"second swell's type 11 with the second swell off",
+       [](TPCM& t) {
+         t.LSWELL = 1;
+         t.SWLTYP2 = 11;
+       },
+       ""},
+      {"wind spectrum type 7",
+       [](TPCM& t) {
+         t.LWIND = 1;
+         t.WNDTYP = 7;
+       },
+       " ++> The wind spectrum type (page 22, item 3) is 7, not a code from 1 to 6."},
+      {"current spectrum type 4", [](TPCM& t) { t.CURTYP = 4; },
+       " ++> The current spectrum type (page 23, item 6) is 4, not a code from 0 to 3."},
+      // The loads take another profile code for the page's table.
+      {"current profile type 7", [](TPCM& t) { t.LCSTCR = 7; },
+       " ++> The current profile type (page 23, item 3) is 7, not a code from 0 to 3."},
+      {"current profile type 7 with the current off",
+       [](TPCM& t) {
+         t.LCURNT = 0;
+         t.LCSTCR = 7;
+       },
+       ""},
+      {"current spectrum type -1 with the current off",
+       [](TPCM& t) {
+         t.LCURNT = 0;
+         t.CURTYP = -1;
+       },
+       ""},
       {"sea spectrum type 11 with the time-domain files",
        [](TPCM& t) {
          t.v1.WriteAuxDatFiles = 1;
@@ -183,8 +244,8 @@ TEST(UnrunnableSwitches, AreTheReadOnesOutsideZeroAndOne) {
          t.v1.WriteAuxDatFiles = 1;
          t.SWLTYP2 = 2147483647;
        },
-       " ++> The second swell's spectrum type (SWLTYP2, which no page shows) is 2147483647, not a code from 0 to "
-       "10."},
+       " ++> The second swell's spectrum type (SWLTYP2, which no page shows) is 2147483647, not a code from 0 to 8 "
+       "or 10."},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
