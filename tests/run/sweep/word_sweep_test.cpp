@@ -58,15 +58,15 @@
 // with the export included), and each state once unchanged, which must run
 // whole. It prints a line of counts a slice ("ENDCOUNTS": the runs and
 // their outcomes by kind) and a line a run that fails ("ENDS": tow, units,
-// word, name, state, value, kind, the line; "-" for a state's own run). Its
-// slices are not made for ctest's minute: run it as the program, after the
-// shared base, e.g. in three parts at once:
+// word, name, state, value, kind, the line; "-" for a state's own run).
+// ctest keeps the list of tests it took without the variable: run it as the
+// program, after the shared base, e.g. in three parts at once:
 //   export HARLOX_SWEEP_UNSAMPLED=1 HARLOX_SHARED_RESULTS=/tmp/ends_base
 //   build/tests/run_sweep_tests --gtest_filter='SharedExportBase.*'
 //   for k in 0 1 2; do (export GTEST_TOTAL_SHARDS=3 GTEST_SHARD_INDEX=$k;
 //     build/tests/run_sweep_tests --gtest_filter='*/JudgedWordEndsUnsampled.*' > ends_$k.txt) & done; wait
 // (/tmp/ends_base: any folder of one's own; a slice of the tow with the
-// export takes up to some 15 s, the whole some three minutes on three cores.)
+// export takes up to some 15 s, the whole some five minutes on three cores.)
 //
 // OptionalTermSweep: the tows above leave the optional terms of a vessel's
 // loads off. Eight more tows each switch one on, on the whole-run tow's
