@@ -66,7 +66,7 @@
 //   for k in 0 1 2; do (export GTEST_TOTAL_SHARDS=3 GTEST_SHARD_INDEX=$k;
 //     build/tests/run_sweep_tests --gtest_filter='*/JudgedWordEndsUnsampled.*' > ends_$k.txt) & done; wait
 // (/tmp/ends_base: any folder of one's own; a slice of the tow with the
-// export takes up to some 15 s, the whole some five minutes on three cores.)
+// export takes up to some 30 s, the whole four minutes or so on three cores.)
 //
 // OptionalTermSweep: the tows above leave the optional terms of a vessel's
 // loads off. Eight more tows each switch one on, on the whole-run tow's
