@@ -52,6 +52,22 @@
 // eight times as long as an English one). The sanitizer build runs every eighth
 // item, in English units, and not JudgedWordEndsStates.
 //
+// JudgedWordEndsUnsampled runs only with HARLOX_SWEEP_UNSAMPLED=1 in the
+// program's environment: every item of JudgedWordEnds on each of the three
+// tows where its state reads it, in English and in metric units (the tow
+// with the export included), and each state once unchanged, which must run
+// whole. It prints a line of counts a slice ("ENDCOUNTS": the runs and
+// their outcomes by kind) and a line a run that fails ("ENDS": tow, units,
+// word, name, state, value, kind, the line; "-" for a state's own run).
+// ctest keeps the list of tests it took without the variable: run it as the
+// program, after the shared base, e.g. in three parts at once:
+//   export HARLOX_SWEEP_UNSAMPLED=1 HARLOX_SHARED_RESULTS=/tmp/ends_base
+//   build/tests/run_sweep_tests --gtest_filter='SharedExportBase.*'
+//   for k in 0 1 2; do (export GTEST_TOTAL_SHARDS=3 GTEST_SHARD_INDEX=$k;
+//     build/tests/run_sweep_tests --gtest_filter='*/JudgedWordEndsUnsampled.*' > ends_$k.txt) & done; wait
+// (/tmp/ends_base: any folder of one's own; a slice of the tow with the
+// export takes up to some 30 s, the whole four minutes or so on three cores.)
+//
 // OptionalTermSweep: the tows above leave the optional terms of a vessel's
 // loads off. Eight more tows each switch one on, on the whole-run tow's
 // barge or on the tug moored alone: the yaw table, the heading control and
@@ -1285,11 +1301,13 @@ constexpr ReadingState kNpdWind{"N.P.D. wind", [](TPCM& t, VesselBlock&) {
                                   t.WSPEC_HGT = 32.8f;
                                 }};
 constexpr ReadingState kCurrent{"current", [](TPCM& t, VesselBlock&) { testing::current_toward_120(t); }};
+// The table's layers are measured from the surface down: a first depth of
+// zero is a layer of no thickness, which statics refuses to take.
 constexpr ReadingState kProfileCurrent{"current profile table", [](TPCM& t, VesselBlock&) {
                                          testing::current_toward_120(t);
                                          t.LCSTCR = 2;
                                          t.NCURNT = 2;
-                                         t.DPTHI(1) = 0.0f;
+                                         t.DPTHI(1) = 10.0f;
                                          t.DPTHI(2) = 100.0f;
                                          t.VELI(1) = 2.0f;
                                          t.VELI(2) = 1.0f;
@@ -1542,37 +1560,70 @@ const char* const kCaseFaultStops[] = {
     "Check data file for oversized external force/moment",
 };
 
-// What is wrong with the outcome of a run, as a line; "" when it is one the
-// sweep takes: status 0 with every file whole; a refusal in one line that is
-// not the judge's own refusal of the word (OWN: the rules of its ranges read,
-// as a refusal states them); or a stage's stop on the list above.
-std::string fault_of(const Outcome& out, const fs::path& dir, const std::vector<std::string>& own) {
+// The kinds of a run's outcome the sweep tells apart: the three it takes,
+// then the faults by the kind of their line.
+enum class EndKind {
+  Whole,          // status 0, every file whole
+  Refused,        // refused in one line, not by the word's own range
+  CaseFaultStop,  // a stage's stop on the list above
+  FileCheck,      // the run's check of its files (or of status 0's files) failed
+  NotANumber,     // a stop on a quantity that is no number
+  CodeStop,       // a stop on a routine's code (IER, LRANGE) or one that asks to contact Kelvane
+  OtherStop,      // any other stop in one line
+  OtherFault,     // standard error at status 0, a refusal by its own range or in more lines, another status
+};
+constexpr std::size_t kEndKinds = 8;
+constexpr const char* kEndKindNames[kEndKinds] = {"whole",      "refused",   "case-fault stop", "file check",
+                                                  "non-number", "code stop", "other stop",      "other fault"};
+
+struct Verdict {
+  EndKind kind;
+  std::string fault;  // what is wrong, as a line; "" for the three kinds the sweep takes
+};
+
+// The verdict on the outcome of a run: the sweep takes status 0 with every
+// file whole; a refusal in one line that is not the judge's own refusal of
+// the word (OWN: the rules of its ranges read, as a refusal states them); or
+// a stage's stop on the list above.
+Verdict verdict_of(const Outcome& out, const fs::path& dir, const std::vector<std::string>& own) {
   const bool one_line = out.error.ends_with("\n") && out.error.find('\n') == out.error.size() - 1;
   const std::string line = out.error.substr(0, out.error.find('\n'));
   if (out.status == platform::kExitOk) {
-    if (!out.error.empty()) return "status 0 with standard error: " + line;
+    if (!out.error.empty()) return {EndKind::OtherFault, "status 0 with standard error: " + line};
     const std::vector<std::string> faults =
         testing::faults_in_run_files(dir, {std::string(kBaseFolder), std::string(kStateBaseFolder)});
-    return faults.empty() ? "" : "status 0 with a fault: " + faults.front();
+    if (faults.empty()) return {EndKind::Whole, ""};
+    return {EndKind::FileCheck, "status 0 with a fault: " + faults.front()};
   }
   if (out.status == kExitCaseNotRun) {
-    if (!one_line) return "refused in more than one line: " + line;
+    if (!one_line) return {EndKind::OtherFault, "refused in more than one line: " + line};
     for (const std::string& rule : own) {
-      if (line.find("; it must be " + rule) != std::string::npos) return "refused by its own range: " + line;
+      if (line.find("; it must be " + rule) != std::string::npos) {
+        return {EndKind::OtherFault, "refused by its own range: " + line};
+      }
     }
-    return "";
+    return {EndKind::Refused, ""};
   }
   if (out.status == platform::kExitError && one_line) {
     static const std::regex kFileCheck(R"(^harlox: [^ ,]+, line \d+: )");
-    if (std::regex_search(line, kFileCheck)) return line;
-    if (line.find(" is not a number") != std::string::npos) return line;
+    static const std::regex kCode(R"(\bIER\b|\bLRANGE\b|contact Kelvane)", std::regex::icase);
+    if (std::regex_search(line, kFileCheck)) return {EndKind::FileCheck, line};
+    if (line.find(" is not a number") != std::string::npos) return {EndKind::NotANumber, line};
     for (const char* allowed : kCaseFaultStops) {
-      if (line.find(allowed) != std::string::npos) return "";
+      if (line.find(allowed) != std::string::npos) return {EndKind::CaseFaultStop, ""};
     }
-    return line;
+    if (std::regex_search(line, kCode)) return {EndKind::CodeStop, line};
+    return {EndKind::OtherStop, line};
   }
-  return "status " + std::to_string(out.status) + ": " + line;
+  return {EndKind::OtherFault, "status " + std::to_string(out.status) + ": " + line};
 }
+
+// The runs of a slice, by the kind of their outcome.
+struct EndTally {
+  std::size_t runs = 0;            // runs at the ends
+  std::size_t of[kEndKinds] = {};  // of those, by EndKind
+  std::size_t states = 0;          // states run unchanged (the unsampled sweep)
+};
 
 // The sample (see the top of the file). Each word, in each of its states,
 // runs on one tow: the first that reads it of the whole-run tow and the tug
@@ -1637,11 +1688,12 @@ struct StateCase {
 };
 
 // The "td_aux" the runs of a reading state on the tow with the export start
-// from: the tow's own as saved, else that of the state's unchanged run. A run
-// from the saved tow's support files rebuilds those the state changes (the
-// sea or the swell off), some eight times the time of a run that finds them.
-fs::path state_td_aux(ConsoleSession& session, const TowCase& c, const ReadingState& state) {
-  if (c.td_aux.empty() || state.on == nullptr) return c.td_aux;
+// from: the tow's own as saved in English units, else that of the state's
+// unchanged run. A run from the saved tow's support files rebuilds those the
+// state or the metric units change (the sea or the swell off), some eight
+// times the time of a run that finds them.
+fs::path state_td_aux(ConsoleSession& session, const TowCase& c, const ReadingState& state, Units units) {
+  if (c.td_aux.empty() || (state.on == nullptr && units == Units::English)) return c.td_aux;
   const fs::path base = session.dir() / kStateBaseFolder;
   fs::remove_all(base);
   clear_run_files(session.dir());
@@ -1655,11 +1707,30 @@ fs::path state_td_aux(ConsoleSession& session, const TowCase& c, const ReadingSt
 
 std::string units_name(Units u) { return u == Units::Metric ? "metric" : "English"; }
 
+// The case of STATE run unchanged, once: a state that stops of itself (on a
+// case-fault stop too) leaves the ends of its words untried, each run
+// stopping as it does.
+void check_unchanged_state(ConsoleSession& session, const Tow& tow, Units units, const StateCase& state,
+                           EndTally& tally) {
+  clear_run_files(session.dir());
+  ConsoleSession::write_file(session.dir() / "HARDAT", state.hardat);
+  ConsoleSession::write_file(session.dir() / "LOWDAT", state.lowdat);
+  const Outcome out = run_in_process(session);
+  const EndKind kind = verdict_of(out, session.dir(), {}).kind;
+  ++tally.states;
+  EXPECT_EQ(kind, EndKind::Whole) << "the state's unchanged run: " << out.error;
+  if (kind != EndKind::Whole) {
+    std::cout << "ENDS\t" << tow.name << "\t" << units_name(units) << "\t-\t(the state unchanged)\t" << state.key
+              << "\t-\t" << kEndKindNames[static_cast<std::size_t>(kind)] << "\t"
+              << out.error.substr(0, out.error.find('\n')) << "\n";
+  }
+}
+
 // The runs of item I on TOW at the ends of the ranges its word is read by,
 // each checked, in the case of its state (made into STATE unless it is
 // there); false, and nothing run, when no stage reads the word there.
 bool run_ends(ConsoleSession& session, const TowCase& c, const Tow& tow, Units units, std::size_t i,
-              StateCase& state, std::size_t& runs) {
+              StateCase& state, EndTally& tally, bool check_state = false) {
   const EndItem& item = end_items()[i];
   const EndWord& w = end_words()[item.word];
   SCOPED_TRACE(std::string(tow.name) + ", " + units_name(units) + ", " + w.name + " (word " +
@@ -1679,7 +1750,11 @@ bool run_ends(ConsoleSession& session, const TowCase& c, const Tow& tow, Units u
   }
   const std::optional<Limits> limits = read_limits(p, item.word);
   if (!limits) return false;
-  if (!state.td_aux) state.td_aux = state_td_aux(session, c, state_of(item));
+  if (!state.td_aux) {
+    state.td_aux = state_td_aux(session, c, state_of(item), units);
+    // The tow with the export ran the state unchanged for its base already.
+    if (check_state && c.td_aux.empty()) check_unchanged_state(session, tow, units, state, tally);
+  }
   std::vector<std::string> own;
   for (std::size_t e = 0; e < w.entries.size(); ++e) {
     if (p.read[item.word][e]) own.push_back(within_text(w.entries[e].range, p.NUNTS));
@@ -1692,13 +1767,15 @@ bool run_ends(ConsoleSession& session, const TowCase& c, const Tow& tow, Units u
     ConsoleSession::write_file(session.dir() / "LOWDAT", state.lowdat);
     if (!state.td_aux->empty()) fs::copy(*state.td_aux, session.dir() / "td_aux", fs::copy_options::recursive);
     const Outcome out = run_in_process(session);
-    ++runs;
-    const std::string fault = fault_of(out, session.dir(), own);
+    const auto [kind, fault] = verdict_of(out, session.dir(), own);
+    ++tally.runs;
+    ++tally.of[static_cast<std::size_t>(kind)];
     EXPECT_EQ(fault, "") << edge << " " << value_text(x, ValueDigits::Exact);
     if (!fault.empty()) {
       // One line a run, for the list of the words the sweep finds wanting.
       std::cout << "ENDS\t" << tow.name << "\t" << units_name(units) << "\t" << w.word << "\t" << w.name << "\t"
-                << state_of(item).name << "\t" << value_text(x, ValueDigits::Exact) << "\t" << fault << "\n";
+                << state_of(item).name << "\t" << value_text(x, ValueDigits::Exact) << "\t"
+                << kEndKindNames[static_cast<std::size_t>(kind)] << "\t" << fault << "\n";
     }
     EXPECT_TRUE(ConsoleSession::read_file(session.dir() / "HARDAT") == image);
   }
@@ -1721,7 +1798,7 @@ TEST_P(JudgedWordEnds, AcceptedAndWholeOrStoppedWithTheCaseFault) {
   const auto start = std::chrono::steady_clock::now();
   std::vector<std::size_t> left;
   for (std::size_t i = s.first; i < s.last; i += s.step) left.push_back(i);
-  std::size_t runs = 0;
+  EndTally tally;
   for (std::size_t pass = 0; pass < 3; ++pass) {
     std::map<const Tow*, std::vector<std::size_t>> by_tow;
     for (const std::size_t i : left) {
@@ -1734,7 +1811,7 @@ TEST_P(JudgedWordEnds, AcceptedAndWholeOrStoppedWithTheCaseFault) {
       const TowCase c = make_tow_case(session, *tow);
       StateCase state;
       for (const std::size_t i : items) {
-        if (run_ends(session, c, *tow, s.units, i, state, runs)) continue;
+        if (run_ends(session, c, *tow, s.units, i, state, tally)) continue;
         // The last tow reads every word the table of states names.
         const std::string& name = end_words()[end_items()[i].word].name;
         if (tow->export_files && !never_read(name)) ADD_FAILURE() << name << ": no tow reads it";
@@ -1743,8 +1820,8 @@ TEST_P(JudgedWordEnds, AcceptedAndWholeOrStoppedWithTheCaseFault) {
     }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << units_name(s.units) << ", items " << s.first << "-" << s.last << " step " << s.step << ": " << runs
-            << " runs, " << seconds << " s\n";
+  std::cout << units_name(s.units) << ", items " << s.first << "-" << s.last << " step " << s.step << ": "
+            << tally.runs << " runs, " << seconds << " s\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordEnds, ::testing::ValuesIn(end_slices()), [](const auto& info) {
@@ -1752,6 +1829,69 @@ INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordEnds, ::testing::ValuesIn(end_slices(
   return std::string(info.param.units == Units::Metric ? "Metric_" : "English_") +
          std::to_string(info.param.first / span);
 });
+
+// The unsampled sweep, on demand (HARLOX_SWEEP_UNSAMPLED=1, see the top of
+// the file): every item on every tow that reads it, in both unit systems.
+// Its slices are those of one tow and unit system, so that a slice makes
+// its tow's case once; the tow with the export's runs take longer.
+constexpr std::size_t kUnsampledItemsPerSlice = 16;
+constexpr std::size_t kUnsampledExportItemsPerSlice = 8;
+
+bool unsampled_ends() {
+  const char* v = std::getenv("HARLOX_SWEEP_UNSAMPLED");
+  return v != nullptr && std::string_view(v) == "1";
+}
+
+struct UnsampledSlice {
+  const Tow* tow;
+  Units units;
+  std::size_t first, last;  // items [first, last)
+};
+void PrintTo(const UnsampledSlice& s, std::ostream* os) {
+  *os << s.tow->name << " " << units_name(s.units) << " " << s.first << "-" << s.last;
+}
+
+std::vector<UnsampledSlice> unsampled_slices() {
+  std::vector<UnsampledSlice> all;
+  if (!unsampled_ends()) return all;
+  const std::size_t n = end_items().size();
+  for (const Units u : {Units::English, Units::Metric}) {
+    for (const Tow& tow : kTows) {
+      const std::size_t span = tow.export_files ? kUnsampledExportItemsPerSlice : kUnsampledItemsPerSlice;
+      for (std::size_t first = 0; first < n; first += span) all.push_back({&tow, u, first, std::min(n, first + span)});
+    }
+  }
+  return all;
+}
+
+class JudgedWordEndsUnsampled : public ::testing::TestWithParam<UnsampledSlice> {};
+
+// The items of the slice its tow reads, each at every end; one line of
+// counts a slice (ENDCOUNTS) and one line a failing run (ENDS).
+TEST_P(JudgedWordEndsUnsampled, AcceptedAndWholeOrStoppedWithTheCaseFault) {
+  const UnsampledSlice& s = GetParam();
+  const auto start = std::chrono::steady_clock::now();
+  testing::reset_linked_state();  // as at the start of a test
+  ConsoleSession session(testing::whole_run_keys(), false);
+  const TowCase c = make_tow_case(session, *s.tow);
+  StateCase state;
+  EndTally tally;
+  std::size_t read = 0;
+  for (std::size_t i = s.first; i < s.last; ++i) read += run_ends(session, c, *s.tow, s.units, i, state, tally, true);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "ENDCOUNTS\t" << s.tow->name << "\t" << units_name(s.units) << "\titems " << s.first << "-" << s.last
+            << "\tread " << read << "\truns " << tally.runs;
+  for (std::size_t k = 0; k < kEndKinds; ++k) std::cout << "\t" << kEndKindNames[k] << " " << tally.of[k];
+  std::cout << "\tstates " << tally.states << "\tseconds " << seconds << "\n";
+}
+
+// None unless asked for.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(JudgedWordEndsUnsampled);
+INSTANTIATE_TEST_SUITE_P(Slices, JudgedWordEndsUnsampled, ::testing::ValuesIn(unsampled_slices()),
+                         [](const auto& info) {
+                           return std::string(info.param.tow->name) + "_" + units_name(info.param.units) + "_" +
+                                  std::to_string(info.param.first);
+                         });
 
 #ifndef __SANITIZE_ADDRESS__
 
