@@ -2252,6 +2252,25 @@ void expect_whole_run(void (*change)(TPCM&), int status, const std::string& erro
   EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
 }
 
+// A whole run of a table: the tow changed by CHANGE ends with STATUS and
+// standard error ERROR, given without "harlox: " and the line end ("" when
+// the run completes).
+struct WholeRun {
+  const char* name;
+  void (*change)(TPCM&);
+  int status;
+  std::string error;
+};
+// Each run of ROWS as expect_whole_run checks it, REPORT written where it
+// completes.
+template <std::size_t N>
+void expect_whole_runs(const WholeRun (&rows)[N], const char* report) {
+  for (const WholeRun& r : rows) {
+    SCOPED_TRACE(r.name);
+    expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", report);
+  }
+}
+
 // The towpoints and motion-report points within five waterline lengths of
 // their vessel, each coordinate (x and y from the centre of gravity, z from
 // the keel): the vessel reports print a point's motion per unit wave height
@@ -2991,12 +3010,6 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
 // a ten-thousandth of a kip did as well; they fill no hull's box and are
 // refused.
 TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
-  struct Row {
-    const char* name;
-    void (*change)(TPCM&);
-    int status;
-    std::string error;  // standard error without "harlox: " and the line end; "" when the run completes
-  };
   static const auto gyradii = [](VesselBlock& v, float g) { v.PGYR = v.RGYR = v.YGYR = g; };
   static const auto keels = [](VesselBlock& v, float side) {
     v.LKEEL = 1;
@@ -3012,7 +3025,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     v.LSGLFD = v.LSWLFD = v.LYWLFD = 1;
     v.SGLFDP = v.SWLFDP = v.YWLFDP = 999999.0f;
   };
-  const Row rows[] = {
+  const WholeRun rows[] = {
       {"KmtsAtTheirBounds",
        [](TPCM& t) {
          t.v1.VKMT = 167.139f;
@@ -3172,10 +3185,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        kExitCaseNotRun,
        "The barge's heave damping (page 4, item 2) is 10000; it must be a positive number up to 9,999.9."},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", "RANOUT.ktxt");
-  }
+  expect_whole_runs(rows, "RANOUT.ktxt");
 }
 
 // The user's natural periods and low-frequency dampings at their least and
@@ -3191,12 +3201,6 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
 // in NLNCOR") and a sway damping of it the line search ("Search interval
 // widening failed in ITER8P:ITER8").
 TEST(JudgedWordRefusal, WholeRunsAtTheNaturalPeriodsAndSlowDampings) {
-  struct Row {
-    const char* name;
-    void (*change)(TPCM&);
-    int status;
-    std::string error;  // standard error without "harlox: " and the line end; "" when the run completes
-  };
   static const auto periods = [](VesselBlock& v, float period) {
     v.LHVPRD = v.LPTPRD = v.LRLPRD = 1;
     v.HEVPRD = v.PITPRD = v.ROLPRD = period;
@@ -3211,7 +3215,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheNaturalPeriodsAndSlowDampings) {
     periods(t.v1, kShortestNaturalPeriod);
     periods(t.v2, kShortestNaturalPeriod);
   };
-  const Row rows[] = {
+  const WholeRun rows[] = {
       {"ShortestNaturalPeriods", shortest_periods, 0, ""},
       {"ShortestNaturalPeriodsMetric",
        [](TPCM& t) {
@@ -3284,10 +3288,45 @@ TEST(JudgedWordRefusal, WholeRunsAtTheNaturalPeriodsAndSlowDampings) {
        kExitCaseNotRun, "The sway low-frequency damping (page 21, item 5) is 1.1754944E-38; it must be a number from "
        "0.1 to 999,999."},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", "RANOUT.ktxt");
-  }
+  expect_whole_runs(rows, "RANOUT.ktxt");
+}
+
+// The static wave-force versus mooring-force analysis of the excursion
+// stage: its search for the vessel's pose finds no restoring from a towline
+// in surge, sway or yaw, and stopped on the tow, the tug moored alone and a
+// disc-shaped barge ("Null Determinant in equilibrium position search at
+// offset number 1"). It is refused, named on the page that shows it (a
+// disc's) or by its member; the readers take any value but 1 as off.
+TEST(JudgedWordRefusal, StaticWaveForceAnalysisOnATow) {
+  const std::string kRule = " is 1; it must be 0 (no analysis): the analysis solves the vessel's pose under a growing "
+                            "wave force on its lines, and the towline gives it no restoring in surge, sway or yaw.";
+  static const auto disc = [](VesselBlock& v) {
+    v.VESTYP = kHullDiscBuoy;
+    v.BWL = v.LWL;
+    v.VKML = v.VKMT;
+  };
+  const WholeRun rows[] = {
+      {"BargeOfTheTow", [](TPCM& t) { t.v1.CATFBK = 1; }, kExitCaseNotRun,
+       "The barge's static wave-force versus mooring-force analysis switch (CATFBK, which no page shows)" + kRule},
+      {"DiscBargeOfTheTowMetric",
+       [](TPCM& t) {
+         disc(t.v1);
+         t.v1.CATFBK = 1;
+         metric_tow(t);
+       },
+       kExitCaseNotRun, "The barge's static wave-force versus mooring-force analysis switch (page 4, item 14)" + kRule},
+      {"DiscTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         disc(t.v2);
+         t.v2.CATFBK = 1;
+       },
+       kExitCaseNotRun, "The tug's static wave-force versus mooring-force analysis switch (page 11, item 14)" + kRule},
+      // The tug of a tow is in the second block, which no reader consults.
+      {"TugOfTheTow", [](TPCM& t) { t.v2.CATFBK = 1; }, 0, ""},
+      {"BargeSwitchOfTwo", [](TPCM& t) { t.v1.CATFBK = 2; }, 0, ""},
+  };
+  expect_whole_runs(rows, "LOWOUT.ktxt");
 }
 
 }  // namespace HARLOX_UNIT_ID
