@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "environment/crntcf.hpp"
@@ -84,6 +85,21 @@ float group_integral(float& WC, const float* PSD) {
   return g;
 }
 
+// The group integral of PSD over the square of its variance VARWV: a shape
+// of the spectrum (per rad/s) whatever the waves' height. The square of the
+// variance of a low sea or swell spread thin over the grid lies below the
+// 32-bit range (a swell of 1E-8 ft and a bandwidth of 999,999 squared it
+// to 0 and gave the drag force no number): there the spectrum is scaled to
+// unit variance before its group integral is taken.
+float group_shape(float& WC, const float* PSD, float VARWV) {
+  const float squared = VARWV * VARWV;
+  if (squared >= std::numeric_limits<float>::min()) return group_integral(WC, PSD) / squared;
+  if (VARWV == 0.0f) return 0.0f;
+  float unit[kNarray] = {};
+  for (std::int32_t i = 0; i < grid_points(); ++i) unit[i] = PSD[i] / VARWV;
+  return group_integral(WC, unit);
+}
+
 // The ship hull's relative-motion factor of component LCOMP.
 float hull_transfer(std::int32_t LCOMP, std::int32_t IW, std::int32_t IWAVID) {
   const PASCOM& p = pascom;
@@ -147,7 +163,7 @@ void DRAGF_SHIP(const std::int32_t& LVARST, const std::int32_t& LCOMP, const flo
   if (LVARST == 0) return;
   if (FOUTR == 0.0f && D0 == 0.0f) return;
 
-  const float GVARWQ = group_integral(WC, PSD) / (VARWV * VARWV);
+  const float GVARWQ = group_shape(WC, PSD, VARWV);
   FOUTD = v.VWDRGFC * 11.46f * FDCNST * FDCNST * GVARWQ * VAR_S_REL * VAR_S_REL * VAR_S_REL;
   FOUTR = std::fabs(VWD_XFAC * 9.575f * FDCNST * FRCNST * GVARWQ * VAR_P * std::pow(VAR_S_REL, 1.5f));
 }

@@ -75,6 +75,7 @@ Quantity quantity_of(Range range) {
     case Range::PositiveArea:
       return Quantity::Area;
     case Range::Period:
+    case Range::NaturalPeriod:
       return Quantity::Period;
     case Range::Displacement:
     case Range::Deadweight:
@@ -293,11 +294,11 @@ constexpr CaseWord kCaseWords[] = {
     // The user's low-frequency damping of the first block's vessel, in percent
     // of critical: the low-frequency stage divides the slow motions'
     // variances by it.
-    {"surge low-frequency damping", 21, 3, "SGLFDP", Range::PositiveValue, HARLOX_CASE_WORD(t.v1.SGLFDP), nullptr,
+    {"surge low-frequency damping", 21, 3, "SGLFDP", Range::LowFrequencyDamping, HARLOX_CASE_WORD(t.v1.SGLFDP), nullptr,
      [](const Reading& r) { return low_frequency(r) && r.t.v1.LSGLFD != 0; }},
-    {"sway low-frequency damping", 21, 5, "SWLFDP", Range::PositiveValue, HARLOX_CASE_WORD(t.v1.SWLFDP), nullptr,
+    {"sway low-frequency damping", 21, 5, "SWLFDP", Range::LowFrequencyDamping, HARLOX_CASE_WORD(t.v1.SWLFDP), nullptr,
      [](const Reading& r) { return low_frequency(r) && r.t.v1.LSWLFD != 0; }},
-    {"yaw low-frequency damping", 21, 7, "YWLFDP", Range::PositiveValue, HARLOX_CASE_WORD(t.v1.YWLFDP), nullptr,
+    {"yaw low-frequency damping", 21, 7, "YWLFDP", Range::LowFrequencyDamping, HARLOX_CASE_WORD(t.v1.YWLFDP), nullptr,
      [](const Reading& r) { return low_frequency(r) && r.t.v1.LYWLFD != 0; }},
     // The export's excursion limit (0: its own).
     {"excursion-limit diameter", 0, 0, "excursionLimitDiameter", Range::NonNegativeLength,
@@ -410,11 +411,11 @@ constexpr VesselWord kVesselWords[] = {
      [](const Reading&, const VB& v) { return v.LPTDMP != 0; }},
     {"roll damping", VP::Damping, 6, "RLDAMP", Range::MotionDamping, &VB::RLDAMP,
      [](const Reading&, const VB& v) { return v.LRLDMP != 0; }},
-    {"heave natural period", VP::Damping, 8, "HEVPRD", Range::Period, &VB::HEVPRD,
+    {"heave natural period", VP::Damping, 8, "HEVPRD", Range::NaturalPeriod, &VB::HEVPRD,
      [](const Reading&, const VB& v) { return v.LHVPRD != 0; }},
-    {"pitch natural period", VP::Damping, 10, "PITPRD", Range::Period, &VB::PITPRD,
+    {"pitch natural period", VP::Damping, 10, "PITPRD", Range::NaturalPeriod, &VB::PITPRD,
      [](const Reading&, const VB& v) { return v.LPTPRD != 0; }},
-    {"roll natural period", VP::Damping, 12, "ROLPRD", Range::Period, &VB::ROLPRD,
+    {"roll natural period", VP::Damping, 12, "ROLPRD", Range::NaturalPeriod, &VB::ROLPRD,
      [](const Reading&, const VB& v) { return v.LRLPRD != 0; }},
     // The disc-shaped hull's mooring terms.
     {"surge mooring stiffness", VP::None, 0, "SGK", Range::Value, &VB::SGK, disc_hull},
@@ -707,6 +708,7 @@ Limits stated_limits(Range range) {
     case Range::Area: return {0.0f, kLargestArea, false};
     case Range::PositiveArea: return {0.0f, kLargestArea, true};
     case Range::Period: return {0.0f, kLargestPeriod, true};
+    case Range::NaturalPeriod: return {kShortestNaturalPeriod, kLargestPeriod, false};
     case Range::WaveHeight: return {0.0f, kHighestWave, true};
     case Range::NonNegativeWaveHeight: return {0.0f, kHighestWave, false};
     // Knots of the English page, in ft/s.
@@ -730,6 +732,7 @@ Limits stated_limits(Range range) {
     case Range::PositiveLoad:
     case Range::PositiveValue: return {0.0f, kLargestValue, true};
     case Range::MotionDamping: return {0.0f, kLargestMotionDamping, true};
+    case Range::LowFrequencyDamping: return {kLeastLowFrequencyDamping, kLargestValue, false};
     case Range::LineWeight: return {-kLargestLineWeight, kLargestLineWeight, false};
     case Range::Compliance: return {-kLargestSublineValue, kLargestSublineValue, false};
     case Range::TableCoefficient: return {-kLargestTableCoefficient, kLargestTableCoefficient, false};

@@ -44,6 +44,7 @@ enum class Range : std::int32_t {
   Area,                      // ft^2 or m^2, 0 up to kLargestArea
   PositiveArea,              // ft^2 or m^2, above 0 up to kLargestArea
   Period,                    // s, above 0 up to kLargestPeriod
+  NaturalPeriod,             // s, kShortestNaturalPeriod up to kLargestPeriod (a user's heave, pitch or roll period)
   WaveHeight,                // ft or m, above 0 up to kHighestWave ft (a sea or swell that is on)
   NonNegativeWaveHeight,     // ft or m, 0 up to kHighestWave ft (the regular wave; a sea or swell only exported)
   VesselSpeed,               // ft/s or m/s, within kFastestVessel knots of 1.687 ft/s either way
@@ -56,6 +57,7 @@ enum class Range : std::int32_t {
   Value,                     // within kLargestValue either way
   NonNegativeValue,          // 0 up to kLargestValue
   PositiveValue,             // above 0 up to kLargestValue
+  LowFrequencyDamping,       // percent of critical, kLeastLowFrequencyDamping up to kLargestValue (the user's slow motions)
   MotionDamping,             // percent of critical, above 0 up to kLargestMotionDamping (heave, pitch, roll)
   Load,                      // kips or t, 0 up to kLargestValue
   PositiveLoad,              // kips or t, above 0 up to kLargestValue

@@ -785,6 +785,28 @@ Finding storm_duration(const TPCM& t, const StepPlan& plan) {
                  "shorter storm would read 0.0.");
 }
 
+// The static wave-force versus mooring-force analysis of the excursion
+// stage (its switch on the first block's periods and damping page, shown
+// for a disc-shaped hull): the analysis steps the vessel's pose under a
+// growing wave force on its lines, and a towline, or the line of a tug
+// moored alone to the barge, gives that search no force and no stiffness
+// in surge, sway or yaw, so it stops on a null determinant at its first
+// step. The readers take 1 as on and every other value as off.
+constexpr std::int32_t kStaticAnalysisItem = 14;
+constexpr std::int32_t kStaticAnalysisOn = 1;
+Finding static_wave_force_analysis(const TPCM& t, const StepPlan& plan) {
+  const VesselBlock& v = t.v1;
+  if (v.CATFBK != kStaticAnalysisOn || !(plan.runs(Stage::QUASOT) || plan.runs(Stage::QUASOT2))) return std::nullopt;
+  const bool tug = t.ISPM == kRoleTug;
+  const std::string where = v.VESTYP == kHullDiscBuoy
+                                ? page_item(page_number(VesselPage::Damping, t.ISPM), kStaticAnalysisItem)
+                                : no_page("CATFBK");
+  return finding(std::string("The ") + (tug ? "tug" : "barge") +
+                 "'s static wave-force versus mooring-force analysis switch (" + where +
+                 ") is 1; it must be 0 (no analysis): the analysis solves the vessel's pose under a growing wave "
+                 "force on its lines, and the towline gives it no restoring in surge, sway or yaw.");
+}
+
 // The strain of subline K of line type J at the tension where it lies
 // furthest outside [0, kMostStrain], among the tensions from 0 to H: the
 // ends and the turns of the cubic between them.
@@ -1112,6 +1134,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   if (Finding f = wave_systems(t)) return f;
   if (Finding f = regular_waves(t, plan)) return f;
   if (Finding f = storm_duration(t, plan)) return f;
+  if (Finding f = static_wave_force_analysis(t, plan)) return f;
   return dynamic_lines(t, plan);
 }
 

@@ -119,6 +119,18 @@ inline constexpr float kLargestAngle = 720.0f;
 // in F7.2, which overflows from 2,228 s; 999.99 s keeps both in both unit
 // systems and is forty times the longest sea.
 inline constexpr float kLargestPeriod = 999.99f;
+// The shortest natural period of heave, pitch or roll that a user gives a
+// vessel, s, the same number in either unit system: the vessel reports
+// print a natural period in F6.1, where a shorter one reads "0.0", a mode
+// of no period. The hull models take the roll damping from the slope of the
+// regular wave at the natural roll period, which grows as one over the
+// period: at this bound in the highest wave the whole-run barge's roll
+// damping is some 2,800 percent, inside the report's F6.1; at a hundredth
+// of a second it printed asterisks, and at 1.2E-38 s the squared natural
+// frequency overflowed (the barge's wave drag no number). The stiffest
+// modes of floating structures, a tension-leg platform's heave and pitch,
+// take a few seconds.
+inline constexpr float kShortestNaturalPeriod = 0.05f;
 // The highest wave (sea states, swells, the regular wave), ft; a metric
 // case takes it converted (30.48 m), the same wave. A sea or swell that is
 // on must be higher than 0 (the spectra divide by its height); the regular
@@ -244,6 +256,15 @@ inline constexpr float kLargestValue = 999999.0f;
 // widest value is 9,999.9; 10,000 printed "******". A hull's own dampings
 // lie within some tens of percent.
 inline constexpr float kLargestMotionDamping = 9999.9f;
+// The least low-frequency damping of surge, sway or yaw that a user gives,
+// percent of critical, the same number in either unit system: the slow
+// motions' variances grow as one over it. On the whole-run tow a surge
+// damping of a hundredth of a percent ran the low-frequency report's fields
+// together, and at 1.2E-38 the energy correction of the extremes found no
+// bracket ("Nonzero IER = 2 in NLNCOR"); from 0.02 it runs whole, at this
+// bound in a sea of 30 ft too. Towed and moored vessels' slow motions are
+// damped by some percent of critical.
+inline constexpr float kLeastLowFrequencyDamping = 0.1f;
 // The largest magnitude of an applied force's component, kips (the user
 // forces, the positioning force); a metric case takes it converted (453.59
 // t), the same force: the lines carry it, and the hinge

@@ -155,6 +155,31 @@ TEST_F(WaveDrag, ShipHullSlowlyVaryingDensities) {
   EXPECT_EQ(r, 0.0f);
 }
 
+// The slowly varying densities of a low sea, its spectrum scaled by S: the
+// drag density grows as S^3 and the reflection's as S^2.5 (the group
+// integral over the squared variance is the spectrum's shape), whatever
+// squares below the 32-bit range on the way. From S = 1E-20 the variance's
+// square underflowed and the densities were no number; their values are
+// then below the range, 0.
+TEST_F(WaveDrag, ShipHullDensitiesOfALowSea) {
+  float wc = 0.1f, d1 = 0, r1 = 0;
+  DRAGF(1, 1, 0.0f, psd_, wc, d1, r1, 1);
+  ASSERT_GT(d1, 0.0f);
+  ASSERT_GT(r1, 0.0f);
+  for (const double scale : {1e-12, 1e-20, 1e-30}) {
+    SCOPED_TRACE(scale);
+    float low[100] = {};
+    for (int i = 0; i < kN; ++i) low[i] = static_cast<float>(psd_[i] * scale);
+    float d = 0, r = 0;
+    wc = 0.1f;
+    DRAGF(1, 1, 0.0f, low, wc, d, r, 1);
+    const float drag = static_cast<float>(d1 * std::pow(scale, 3.0));
+    const float reflection = static_cast<float>(r1 * std::pow(scale, 2.5));
+    EXPECT_NEAR(d, drag, 1e-4f * drag);
+    EXPECT_NEAR(r, reflection, 1e-4f * reflection);
+  }
+}
+
 TEST_F(WaveDrag, DiscBuoyKeepsOnlyTheSignOfItsCoefficient) {
   tpcm.v1.VESTYP = kHullDiscBuoy;
   float wc = 0.1f, d1 = 0, d2 = 0, r = 0;

@@ -951,8 +951,9 @@ const Judged kRows[] = {
      },
      "The regular wave slope (page 25, item 4) is -5; it must be a number from 0 to 720 degrees."},
     // The user's low-frequency dampings (words 1676-1678, switched on by
-    // 1911-1913), which the low-frequency stage divides by: the checks and
-    // the judge state one rule, positive, at 0 and below 0 alike.
+    // 1911-1913), which the low-frequency stage divides by: the checks
+    // refuse one that is not positive, the judge one below the least whose
+    // slow motions the reports print.
     {"SurgeLowFrequencyDampingZero",
      [](TPCM& t) {
        t.v1.LSGLFD = 1;
@@ -974,7 +975,7 @@ const Judged kRows[] = {
        t.v1.LYWLFD = 1;
        t.v1.YWLFDP = 1e7f;
      },
-     "The yaw low-frequency damping (page 21, item 7) is 1E+07; it must be a positive number up to 999,999."},
+     "The yaw low-frequency damping (page 21, item 7) is 1E+07; it must be a number from 0.1 to 999,999."},
     {"YawLowFrequencyDampingAtItsBound",
      [](TPCM& t) {
        t.v1.LYWLFD = 1;
@@ -2253,6 +2254,25 @@ void expect_whole_run(void (*change)(TPCM&), int status, const std::string& erro
   EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
 }
 
+// A whole run of a table: the tow changed by CHANGE ends with STATUS and
+// standard error ERROR, given without "harlox: " and the line end ("" when
+// the run completes).
+struct WholeRun {
+  const char* name;
+  void (*change)(TPCM&);
+  int status;
+  std::string error;
+};
+// Each run of ROWS as expect_whole_run checks it, REPORT written where it
+// completes.
+template <std::size_t N>
+void expect_whole_runs(const WholeRun (&rows)[N], const char* report) {
+  for (const WholeRun& r : rows) {
+    SCOPED_TRACE(r.name);
+    expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", report);
+  }
+}
+
 // The towpoints and motion-report points within five waterline lengths of
 // their vessel, each coordinate (x and y from the centre of gravity, z from
 // the keel): the vessel reports print a point's motion per unit wave height
@@ -3035,12 +3055,6 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
 // a ten-thousandth of a kip did as well; they fill no hull's box and are
 // refused.
 TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
-  struct Row {
-    const char* name;
-    void (*change)(TPCM&);
-    int status;
-    std::string error;  // standard error without "harlox: " and the line end; "" when the run completes
-  };
   static const auto gyradii = [](VesselBlock& v, float g) { v.PGYR = v.RGYR = v.YGYR = g; };
   static const auto keels = [](VesselBlock& v, float side) {
     v.LKEEL = 1;
@@ -3056,7 +3070,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     v.LSGLFD = v.LSWLFD = v.LYWLFD = 1;
     v.SGLFDP = v.SWLFDP = v.YWLFDP = 999999.0f;
   };
-  const Row rows[] = {
+  const WholeRun rows[] = {
       {"KmtsAtTheirBounds",
        [](TPCM& t) {
          t.v1.VKMT = 167.139f;
@@ -3216,10 +3230,148 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        kExitCaseNotRun,
        "The barge's heave damping (page 4, item 2) is 10000; it must be a positive number up to 9,999.9."},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", "RANOUT.ktxt");
-  }
+  expect_whole_runs(rows, "RANOUT.ktxt");
+}
+
+// The user's natural periods and low-frequency dampings at their least and
+// just below, on the tow, the tug moored alone and the tow with the export,
+// in either unit system: at the least every run completes with clean files,
+// just below the case is refused before any stage. A natural period prints
+// in F6.1 (below 0.05 s as "0.0"); the roll damping grows as one over the
+// roll period, and in the highest regular wave the barge's, at 0.05 s some
+// 2,800 percent, printed as asterisks at 0.01 s; at 1.2E-38 s the barge's
+// wave drag moment was no number, the tug's wave drag force too. A surge
+// damping of 0.01 percent ran the low-frequency report's fields together,
+// of 1.2E-38 it stopped the extremes' energy correction ("Nonzero IER = 2
+// in NLNCOR") and a sway damping of it the line search ("Search interval
+// widening failed in ITER8P:ITER8").
+TEST(JudgedWordRefusal, WholeRunsAtTheNaturalPeriodsAndSlowDampings) {
+  static const auto periods = [](VesselBlock& v, float period) {
+    v.LHVPRD = v.LPTPRD = v.LRLPRD = 1;
+    v.HEVPRD = v.PITPRD = v.ROLPRD = period;
+  };
+  static const auto slow_dampings = [](VesselBlock& v, float percent) {
+    v.LSGLFD = v.LSWLFD = v.LYWLFD = 1;
+    v.SGLFDP = v.SWLFDP = v.YWLFDP = percent;
+  };
+  // Both vessels' periods at the least, in the highest regular wave.
+  static const auto shortest_periods = [](TPCM& t) {
+    t.SLPHT = kHighestWave;
+    periods(t.v1, kShortestNaturalPeriod);
+    periods(t.v2, kShortestNaturalPeriod);
+  };
+  const WholeRun rows[] = {
+      {"ShortestNaturalPeriods", shortest_periods, 0, ""},
+      {"ShortestNaturalPeriodsMetric",
+       [](TPCM& t) {
+         shortest_periods(t);
+         metric_tow(t);
+       },
+       0, ""},
+      {"TugMooredAloneShortestNaturalPeriodsMetric",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         shortest_periods(t);
+         metric_tow(t);
+       },
+       0, ""},
+      {"ExportShortestNaturalPeriods",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         shortest_periods(t);
+       },
+       0, ""},
+      {"LongestNaturalPeriods",
+       [](TPCM& t) {
+         periods(t.v1, kLargestPeriod);
+         periods(t.v2, kLargestPeriod);
+       },
+       0, ""},
+      {"BargeRollPeriodJustBelowTheLeast",
+       [](TPCM& t) {
+         periods(t.v1, 8.0f);
+         t.v1.ROLPRD = 0.0499f;
+       },
+       kExitCaseNotRun, "The barge's roll natural period (page 4, item 12) is 0.0499; it must be a number from 0.05 to "
+       "999.99 s."},
+      {"MetricTugPitchPeriodOfTheSmallestReal",
+       [](TPCM& t) {
+         metric_tow(t);
+         periods(t.v2, 8.0f);
+         t.v2.PITPRD = std::numeric_limits<float>::min();
+       },
+       kExitCaseNotRun, "The tug's pitch natural period (page 11, item 10) is 1.1754944E-38; it must be a number from "
+       "0.05 to 999.99 s."},
+      {"LeastSlowDampings", [](TPCM& t) { slow_dampings(t.v1, kLeastLowFrequencyDamping); }, 0, ""},
+      {"TugMooredAloneLeastSlowDampingsMetric",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         slow_dampings(t.v2, kLeastLowFrequencyDamping);
+         metric_tow(t);
+       },
+       0, ""},
+      {"ExportLeastSlowDampingsMetric",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         slow_dampings(t.v1, kLeastLowFrequencyDamping);
+         metric_tow(t);
+       },
+       0, ""},
+      {"SurgeDampingJustBelowTheLeast",
+       [](TPCM& t) {
+         slow_dampings(t.v1, 5.0f);
+         t.v1.SGLFDP = 0.0999f;
+       },
+       kExitCaseNotRun, "The surge low-frequency damping (page 21, item 3) is 0.0999; it must be a number from 0.1 to "
+       "999,999."},
+      {"MetricSwayDampingOfTheSmallestReal",
+       [](TPCM& t) {
+         metric_tow(t);
+         slow_dampings(t.v1, 5.0f);
+         t.v1.SWLFDP = std::numeric_limits<float>::min();
+       },
+       kExitCaseNotRun, "The sway low-frequency damping (page 21, item 5) is 1.1754944E-38; it must be a number from "
+       "0.1 to 999,999."},
+  };
+  expect_whole_runs(rows, "RANOUT.ktxt");
+}
+
+// The static wave-force versus mooring-force analysis of the excursion
+// stage: its search for the vessel's pose finds no restoring from a towline
+// in surge, sway or yaw, and stopped on the tow, the tug moored alone and a
+// disc-shaped barge ("Null Determinant in equilibrium position search at
+// offset number 1"). It is refused, named on the page that shows it (a
+// disc's) or by its member; the readers take any value but 1 as off.
+TEST(JudgedWordRefusal, StaticWaveForceAnalysisOnATow) {
+  const std::string kRule = " is 1; it must be 0 (no analysis): the analysis solves the vessel's pose under a growing "
+                            "wave force on its lines, and the towline gives it no restoring in surge, sway or yaw.";
+  static const auto disc = [](VesselBlock& v) {
+    v.VESTYP = kHullDiscBuoy;
+    v.BWL = v.LWL;
+    v.VKML = v.VKMT;
+  };
+  const WholeRun rows[] = {
+      {"BargeOfTheTow", [](TPCM& t) { t.v1.CATFBK = 1; }, kExitCaseNotRun,
+       "The barge's static wave-force versus mooring-force analysis switch (CATFBK, which no page shows)" + kRule},
+      {"DiscBargeOfTheTowMetric",
+       [](TPCM& t) {
+         disc(t.v1);
+         t.v1.CATFBK = 1;
+         metric_tow(t);
+       },
+       kExitCaseNotRun, "The barge's static wave-force versus mooring-force analysis switch (page 4, item 14)" + kRule},
+      {"DiscTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         disc(t.v2);
+         t.v2.CATFBK = 1;
+       },
+       kExitCaseNotRun, "The tug's static wave-force versus mooring-force analysis switch (page 11, item 14)" + kRule},
+      // The tug of a tow is in the second block, which no reader consults.
+      {"TugOfTheTow", [](TPCM& t) { t.v2.CATFBK = 1; }, 0, ""},
+      {"BargeSwitchOfTwo", [](TPCM& t) { t.v1.CATFBK = 2; }, 0, ""},
+  };
+  expect_whole_runs(rows, "LOWOUT.ktxt");
 }
 
 }  // namespace HARLOX_UNIT_ID

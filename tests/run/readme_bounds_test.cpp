@@ -275,6 +275,12 @@ std::vector<TiedRow> tied_rows() {
   EXPECT_FLOAT_EQ(low(Range::SpreadingExponent), -1.0f + 0.01f);
   // Other values: the whole part of the widest negative number of F10.2.
   const std::string value_field = field_sets(10, 2, low(Range::Value), -1.0f);
+  // A natural period, printed in F6.1: below half a tenth it reads as no
+  // period.
+  EXPECT_FLOAT_EQ(kShortestNaturalPeriod, 0.1f / 2.0f);
+  EXPECT_EQ(trimmed(in_field(6, 1, kShortestNaturalPeriod)), ".1");
+  const std::string natural_period_field = field_holds(6, 1, low(Range::NaturalPeriod));
+  const std::string no_period = trimmed(in_field(6, 1, std::nextafter(kShortestNaturalPeriod, 0.0f)));
   rows = {
       range_row(Range::Depth, "The water depth",
                 {field_sets(6, 1, high(Range::Depth), 0.1f), number_text(high(Range::Depth))}),
@@ -282,6 +288,7 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::Angle, "Headings, directions and other angles", {field_name(7, 2), lowest_direction}),
       range_row(Range::PositiveAngle, "A spread sea's sector; the yaw table's step"),
       range_row(Range::Period, "Wave periods, peak periods", {field_holds(7, 2, high(Range::Period))}),
+      range_row(Range::NaturalPeriod, "A vessel's natural periods", {natural_period_field, no_period}),
       range_row(Range::WaveHeight, "Wave heights"),
       range_row(Range::NonNegativeWaveHeight, "The regular wave's height"),
       range_row(Range::NonNegativeAngle, "The regular wave's slope"),
@@ -321,7 +328,8 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::NonNegativeValue, "Dampings and coefficients"),
       range_row(Range::MotionDamping, "A vessel's heave, pitch and roll dampings",
                 {field_sets(6, 1, high(Range::MotionDamping), 0.1f)}),
-      range_row(Range::PositiveValue, "The user's dampings"),
+      range_row(Range::LowFrequencyDamping, "The user's low-frequency dampings of surge"),
+      range_row(Range::PositiveValue, "The positioning springs"),
       range_row(Range::ApiParameter, "The A.P.I. wind spectrum parameter where",
                 {value_text(smallest_magnitude(Range::ApiParameter))}),
       range_row(Range::Moment, "Moments"),

@@ -476,6 +476,20 @@ void sea_and_swell_too_low(TPCM& t) {
   t.SWHT(1) = 1e-15f;
   t.SWELHT = 1e-15f;
 }
+// A sea and a swell of the bandwidth form, low and spread over the widest
+// bandwidth: the grid holds a millionth of their little variance, whose
+// square lies below the 32-bit range, and the barge's drag densities were
+// no number ("Nonzero IER = 2 in NLNCOR" in the excursions).
+void low_wide_bandwidth_swell(TPCM& t) {
+  t.SWLTYP = kSpectrumSwellBandwidth;
+  t.SWLWID = 999999.0f;
+  t.SWELHT = 1e-8f;
+}
+void low_wide_bandwidth_sea(TPCM& t) {
+  t.WAVTYP = kSpectrumSwellBandwidth;
+  t.WAVWID = 999999.0f;
+  t.SWHT(1) = 1e-8f;
+}
 // The tug moored alone, its current of the point and the band-limited
 // spectrum at the bound; the tug and the whole-run tow in the strongest
 // wind, of a point spectrum at its bound.
@@ -616,6 +630,9 @@ const Bounded kBounded[] = {
     {"NarrowSpreadSeaWithExport", [](TPCM& t) { spread_sea_exported(t, 0.1f); }, false, 0, ""},
     {"NarrowSpreadSeaWithExportMetric", [](TPCM& t) { spread_sea_exported(t, 0.1f); }, true, 0, ""},
     {"SpreadSeaOfTwentiethStepsWithExport", [](TPCM& t) { spread_sea_exported(t, 0.3f); }, false, 0, ""},
+    {"LowWideBandwidthSwell", low_wide_bandwidth_swell, false, 0, ""},
+    {"LowWideBandwidthSwellMetric", low_wide_bandwidth_swell, true, 0, ""},
+    {"LowWideBandwidthSea", low_wide_bandwidth_sea, false, 0, ""},
     {"SeaAndSwellTooLow", sea_and_swell_too_low, false, 1, testing::kInfiniteSwayCause.c_str()},
     {"SeaAndSwellTooLowMetric", sea_and_swell_too_low, true, 1, testing::kInfiniteSwayCause.c_str()},
     {"TugInPointCurrent", tug_in_point_current, false, 0, ""},
