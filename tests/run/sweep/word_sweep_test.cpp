@@ -55,8 +55,9 @@
 // JudgedWordEndsUnsampled runs only with HARLOX_SWEEP_UNSAMPLED=1 in the
 // program's environment: every item of JudgedWordEnds on each of the three
 // tows where its state reads it, in English and in metric units (the tow
-// with the export included), and each state once unchanged, which must run
-// whole. It prints a line of counts a slice ("ENDCOUNTS": the runs and
+// with the export included), also at the smallest nonzero magnitude it
+// takes (the least value of a range open above 0), and each state once
+// unchanged, which must run whole. It prints a line of counts a slice ("ENDCOUNTS": the runs and
 // their outcomes by kind) and a line a run that fails ("ENDS": tow, units,
 // word, name, state, value, kind, the line; "-" for a state's own run).
 // ctest keeps the list of tests it took without the variable: run it as the
@@ -1534,13 +1535,32 @@ std::optional<Limits> read_limits(const Probe& p, std::size_t word) {
 }
 
 // The values word W takes at its ends: the lower end where the range takes
-// it, the upper end and 0.99 of it.
-std::vector<std::pair<std::string, float>> end_values(const Limits& l) {
+// it, the upper end and 0.99 of it. With SMALLEST (the unsampled sweep) also
+// the smallest nonzero magnitude the word takes, of each sign its limits
+// take: where a range is open above 0 that is the least value it takes.
+std::vector<std::pair<std::string, float>> end_values(const Limits& l, std::optional<float> smallest = {}) {
   std::vector<std::pair<std::string, float>> v;
   if (!l.open) v.emplace_back("lower end", l.low);
   v.emplace_back("upper end", l.high);
   v.emplace_back("0.99 of the upper end", 0.99f * l.high);
+  const auto takes = [&l](float x) { return (l.open ? x > l.low : x >= l.low) && x <= l.high; };
+  if (smallest && *smallest > 0.0f) {
+    for (const float x : {*smallest, -*smallest}) {
+      if (takes(x) && x != l.low) v.emplace_back("smallest magnitude", x);
+    }
+  }
   return v;
+}
+
+// The smallest nonzero magnitude word W takes where the probe finds it read:
+// the largest of its entries' smallest magnitudes.
+float read_smallest(const Probe& p, std::size_t word) {
+  float out = 0.0f;
+  const EndWord& w = end_words()[word];
+  for (std::size_t e = 0; e < w.entries.size(); ++e) {
+    if (p.read[word][e]) out = std::max(out, smallest_magnitude(w.entries[e].range));
+  }
+  return out;
 }
 
 // The stops of a stage that name what in the case is wrong, each by a part
@@ -1759,7 +1779,8 @@ bool run_ends(ConsoleSession& session, const TowCase& c, const Tow& tow, Units u
   for (std::size_t e = 0; e < w.entries.size(); ++e) {
     if (p.read[item.word][e]) own.push_back(within_text(w.entries[e].range, p.NUNTS));
   }
-  for (const auto& [edge, x] : end_values(*limits)) {
+  const std::optional<float> smallest = check_state ? std::optional(read_smallest(p, item.word)) : std::nullopt;
+  for (const auto& [edge, x] : end_values(*limits, smallest)) {
     clear_run_files(session.dir());
     std::string image = state.hardat;
     std::memcpy(image.data() + 4 * static_cast<std::size_t>(w.word - 1), &x, sizeof x);
