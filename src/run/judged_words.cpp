@@ -1006,9 +1006,12 @@ std::string explained(const std::string& figure, const std::string& unit, const 
 }
 
 // What a word of RANGE bound by RULES must be, where a rule sets an end
-// and the ends leave values: "a number from 9 to 300 ft (9 ft is ...; 300
-// ft is ...)".
-std::string within_rules_text(const StatedEnd& low, const StatedEnd& high, Range range, std::int32_t NUNTS,
+// and the ends leave values: "a number from 9 to 300 ft", and the reasons
+// of the ends the rules set: " (9 ft is ...; 300 ft is ...)".
+struct WithinRules {
+  std::string must, reasons;
+};
+WithinRules within_rules_text(const StatedEnd& low, const StatedEnd& high, Range range, std::int32_t NUNTS,
                               std::span<const RuleEnd> rules) {
   const auto takes = [&](float y) {
     return within_limits(range, NUNTS, y) && std::ranges::all_of(rules, [y](const RuleEnd& e) { return keeps(e, y); });
@@ -1024,14 +1027,15 @@ std::string within_rules_text(const StatedEnd& low, const StatedEnd& high, Range
   } else {
     must = "a number above " + l + (high.bound == Bound::Below ? " and below " : " up to ") + h;
   }
-  must += unit + " (";
+  must += unit;
   if (low.reason != nullptr && high.reason != nullptr && *low.reason == *high.reason) {
-    return must + l + " and " + h + unit + " are " + *low.reason + ")";
+    return {must, " (" + l + " and " + h + unit + " are " + *low.reason + ")"};
   }
-  if (low.reason != nullptr) must += explained(l, unit, low);
-  if (low.reason != nullptr && high.reason != nullptr) must += "; ";
-  if (high.reason != nullptr) must += explained(h, unit, high);
-  return must + ")";
+  std::string reasons = " (";
+  if (low.reason != nullptr) reasons += explained(l, unit, low);
+  if (low.reason != nullptr && high.reason != nullptr) reasons += "; ";
+  if (high.reason != nullptr) reasons += explained(h, unit, high);
+  return {must, reasons + ")"};
 }
 
 // Whether the ends LOW and HIGH leave no value.
@@ -1058,7 +1062,8 @@ std::string outside_text(Range range, std::int32_t NUNTS, float x, std::span<con
            named_end(low, unit) + ", and " + std::string(high.bound == Bound::Below ? "below " : "at most ") +
            named_end(high, unit);
   }
-  return is + "it must be " + precise(within_rules_text(low, high, range, NUNTS, rules), range, NUNTS, x);
+  const WithinRules w = within_rules_text(low, high, range, NUNTS, rules);
+  return is + "it must be " + precise(w.must, range, NUNTS, x) + w.reasons;
 }
 
 std::string outside_text(Range range, std::int32_t NUNTS, float x) {

@@ -143,15 +143,16 @@ Finding waterline_proportions(const VesselBlock& v, const VesselPages& p) {
 // The motion-report points, the towline's attachment first; N of them:
 // each coordinate within the reports' field and the vessel's reach.
 Finding points(const VesselBlock& v, const VesselPages& p, std::int32_t n) {
+  static constexpr std::string_view kAxes[] = {"x", "y", "z"};
   for (std::int32_t k = 1; k <= n; ++k) {
-    const std::string point = k == 1 ? "towline attachment point (" + page_item(kTowlinePage, p.towpoint_item) + ")"
-                                     : "motion-report point " + std::to_string(k) + " (RACC)";
+    const std::string point = k == 1 ? "towline attachment point" : "motion-report point " + std::to_string(k);
+    const std::string where = k == 1 ? page_item(kTowlinePage, p.towpoint_item) : "RACC";
     for (std::int32_t i = 1; i <= 3; ++i) {
       const float x = v.RACC(i, k);
       const std::vector<RuleEnd> rules = word_rules(tpcm, &v.RACC(i, k));
       if (accepts(Range::HullDimension, tpcm.NUNTS, x, rules)) continue;
-      return finding("The " + std::string(p.name) + "'s " + point + " " +
-                     outside_text(Range::HullDimension, tpcm.NUNTS, x, rules) + ".");
+      return finding("The " + std::string(p.name) + "'s " + point + "'s " + std::string(kAxes[i - 1]) + " (" + where +
+                     ") " + outside_text(Range::HullDimension, tpcm.NUNTS, x, rules) + ".");
     }
   }
   return std::nullopt;
@@ -267,6 +268,7 @@ float least_yaw_gyradius(const VesselBlock& v) {
   if (!judged_within(v, {&VesselBlock::LWL, &VesselBlock::BWL})) return kNoFigure;
   return std::min(v.LWL, v.BWL) / kLeastYawGyradiusShare;
 }
+float zero(const VesselBlock&) { return 0.0f; }
 float beam(const VesselBlock& v) { return word_figure<&VesselBlock::BWL>(v); }
 float negative_beam(const VesselBlock& v) { return -beam(v); }
 // The least water plane area: the least 32-bit area at or above its
@@ -308,6 +310,9 @@ std::string waterplane_inertia(const RidingVessel& v) {
          "^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam has more "
          "moment of inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made "
          "the hull model's equivalent box so much wider than long that its roll added mass turned negative";
+}
+std::string positive_gyradius(const RidingVessel&) {
+  return "the least the editor's checks take: a vessel's gyradii are positive";
 }
 std::string within_hull(const RidingVessel& v) {
   return "the largest of " + its(v, &VesselBlock::LWL) + ", " + its(v, &VesselBlock::BWL) + ", and " +
@@ -352,9 +357,11 @@ std::string heave_area(const RidingVessel& v) {
 // both metacentres; a disc-shaped hull's are one: the editor's checks hold
 // its KMT to its KML); a ship's equivalent box, made from its KMT, KML and
 // volume, has a negative roll added mass when far wider than long; the
-// natural periods grow with the gyradii, the yaw motions as one over the yaw
-// gyradius squared, the roll inertia and damping with a bilge keel's size,
-// the heave period and forces as the water plane area shrinks.
+// natural periods grow with the gyradii (which the editor's checks hold
+// positive), the yaw motions as one over the yaw gyradius squared, the roll
+// inertia and damping with a bilge keel's size, the heave period and forces
+// as the water plane area shrinks, the added masses and drag with the box
+// the displacement fills. A new rule is one row.
 using VB = VesselBlock;
 const HullRule kHullRules[] = {
     {&VB::DISPL, Bound::Least, any_hull, least_displacement, filled_box, nullptr},
@@ -364,6 +371,9 @@ const HullRule kHullRules[] = {
     {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKMT>, stable_over<&VB::VKMT>, &VB::VKMT},
     {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKML>, stable_over<&VB::VKML>, &VB::VKML},
     {&VB::AWP, Bound::Least, any_hull, least_waterplane, heave_area, nullptr},
+    {&VB::PGYR, Bound::Above, any_hull, zero, positive_gyradius, nullptr},
+    {&VB::RGYR, Bound::Above, any_hull, zero, positive_gyradius, nullptr},
+    {&VB::YGYR, Bound::Above, any_hull, zero, positive_gyradius, nullptr},
     {&VB::PGYR, Bound::Greatest, any_hull, largest_extent, within_hull, nullptr},
     {&VB::RGYR, Bound::Greatest, any_hull, largest_extent, within_hull, nullptr},
     {&VB::YGYR, Bound::Greatest, any_hull, largest_extent, within_hull, nullptr},
@@ -723,8 +733,7 @@ Finding storm_duration(const TPCM& t, const StepPlan& plan) {
 struct Strain {
   double tension, strain;
 };
-Strain worst_strain(const TPCM& t, std::int32_t k, std::int32_t j, double H) {
-  const double a1 = t.ALPHA(1, k, j), a2 = t.ALPHA(2, k, j), a3 = t.ALPHA(3, k, j);
+Strain worst_strain(double a1, double a2, double a3, double H) {
   const auto strain = [&](double T) { return ((a3 * T + a2) * T + a1) * T; };
   const auto beyond = [](double e) { return std::max(-e, e - static_cast<double>(kMostStrain)); };
   Strain worst{H, strain(H)};
@@ -745,8 +754,91 @@ Strain worst_strain(const TPCM& t, std::int32_t k, std::int32_t j, double H) {
   }
   return worst;
 }
+Strain worst_strain(const TPCM& t, std::int32_t k, std::int32_t j, double H) {
+  return worst_strain(t.ALPHA(1, k, j), t.ALPHA(2, k, j), t.ALPHA(3, k, j), H);
+}
 
-// A subline's strain by its compliance coefficients at every tension up to
+// Whether a strain, as the 32-bit figure it is judged as, lies from 0 to
+// kMostStrain.
+bool strain_within(const Strain& s) {
+  const float e = static_cast<float>(s.strain);
+  return e >= 0.0f && e <= kMostStrain;
+}
+
+// The ends the strain bound sets on alpha I of subline K of line type J (see
+// compliance_rules).
+void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t j, std::vector<RuleEnd>& ends) {
+  const double H = t.v1.TLOAD;
+  if (!accepts(Range::PositiveLoad, t.NUNTS, t.v1.TLOAD)) return;
+  double a[3] = {t.ALPHA(1, k, j), t.ALPHA(2, k, j), t.ALPHA(3, k, j)};
+  for (std::int32_t m = 1; m <= 3; ++m) {
+    if (m != i && !accepts(Range::Compliance, t.NUNTS, t.ALPHA(m, k, j))) return;
+  }
+  // The range's own limits; the precision a value must hold is stated apart.
+  const Limits l = limits_of(Range::Compliance, t.NUNTS);
+  const auto takes = [&](double x) {
+    a[i - 1] = static_cast<float>(x);
+    return a[i - 1] >= l.low && a[i - 1] <= l.high && strain_within(worst_strain(a[0], a[1], a[2], H));
+  };
+  // The tensions' bounds on the coefficient, at some tensions up to H.
+  constexpr int kTensions = 1000;
+  double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+  for (int n = 1; n <= kTensions; ++n) {
+    const double T = H * n / kTensions;
+    const double power = std::pow(T, i);
+    a[i - 1] = 0.0;
+    const double rest = ((a[2] * T + a[1]) * T + a[0]) * T;
+    least = std::max(least, -rest / power);
+    most = std::min(most, (static_cast<double>(kMostStrain) - rest) / power);
+  }
+  double inside = 0.5 * (least + most);
+  if (!(least < most) || !takes(inside)) inside = 0.0;
+  if (!takes(inside)) return;
+  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  const std::string why = "where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to " + value_text(kMostStrain) +
+                          " at every tension T up to the largest horizontal load of the line tables (" +
+                          page_item(kTowlinePage, kTableLoadItem) + "), " + value_text(t.v1.TLOAD) + kips_or_t +
+                          ", with the other coefficients as they are: no line shrinks under tension, and none "
+                          "stretches to " + value_text(kMostStrain) + " times its length";
+  // Halving from the value inside toward each end of the range the rule
+  // refuses, to the last value taken.
+  for (const double outer : {static_cast<double>(l.low), static_cast<double>(l.high)}) {
+    if (takes(outer)) continue;
+    double in = inside, out = outer;
+    for (int n = 0; n < 400 && in != out; ++n) {
+      const double mid = 0.5 * (in + out);
+      if (mid == in || mid == out) break;
+      (takes(mid) ? in : out) = mid;
+    }
+    const bool low = outer < inside;
+    const auto taken = [&takes](float x) { return takes(x); };
+    const float edge = edge_from(static_cast<float>(in), !low, taken);
+    // Below: the least refused above; the greatest taken is one step down.
+    const float figure = low ? edge : std::nextafter(edge, -std::numeric_limits<float>::infinity());
+    ends.push_back({low ? Bound::Least : Bound::Greatest, figure, BoundDigits::Six, why, nullptr});
+  }
+}
+
+// The ends the strain bound sets on the compliance coefficient at WORD,
+// alpha I of subline K of line type J, the other two and the line tables'
+// largest load judged: the strain a1 T + a2 T^2 + a3 T^3 is linear in each
+// coefficient at each tension, so the values that keep it from 0 to
+// kMostStrain at every tension up to that load are one interval. One value
+// inside it is found from the tensions' own bounds on the coefficient (or
+// is 0), and each end by halving toward the range's end.
+void compliance_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
+  for (std::int32_t j = 1; j <= types; ++j) {
+    const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
+    for (std::int32_t k = 1; k <= sublines; ++k) {
+      for (std::int32_t i = 1; i <= 3; ++i) {
+        if (word == &t.ALPHA(i, k, j)) compliance_rule(t, i, k, j, ends);
+      }
+    }
+  }
+}
+
+
 // the line tables' largest load (the stages solve the lines there): from 0
 // (no line shrinks under tension) to kMostStrain.
 Finding subline_strain(const TPCM& t, std::int32_t k, std::int32_t j, const std::string& subline) {
@@ -800,7 +892,8 @@ Finding subline_values(const TPCM& t) {
         const float x = t.ALPHA(i, k, j);
         if (accepts(Range::Compliance, t.NUNTS, x)) continue;
         return finding("The compliance coefficient alpha " + std::to_string(i) + " of " + subline + " (" +
-                       page_item(kSublinePage, 11 + i) + ") " + outside_text(Range::Compliance, t.NUNTS, x) + ".");
+                       page_item(kSublinePage, 11 + i) + ") " +
+                       outside_text(Range::Compliance, t.NUNTS, x, word_rules(t, &t.ALPHA(i, k, j))) + ".");
       }
       if (Finding f = subline_strain(t, k, j, subline)) return f;
     }
@@ -987,6 +1080,7 @@ std::vector<RuleEnd> word_rules(const TPCM& t, const float* word) {
   slope_rule(t, word, ends);
   period_grid_rules(t, word, ends);
   table_load_rule(t, word, ends);
+  compliance_rules(t, word, ends);
   return ends;
 }
 
