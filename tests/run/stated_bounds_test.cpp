@@ -262,6 +262,124 @@ TEST(StatedBounds, EveryJudgedWordsStatedEndsAreTakenAndNoFurther) {
   }
 }
 
+// The figures the rules set, against closed forms of the case's words: on
+// the whole-run tow with bilge keels and the regular wave by its slope, in
+// either unit system, each word below is put past an end of its range, and
+// the end of the values its refusal states is the figure below to a unit of
+// the figure's last digit (a figure is rounded inward where its nearest text
+// would be refused typed).
+TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
+  struct Row {
+    const char* name;   // the refusal's name of the word
+    float* (*word)(TPCM&);
+    Range range;
+    bool low;           // the end put past, whose figure is checked
+    double (*figure)(const TPCM&);
+  };
+  // The rectangle of a hull's waterline has the most moment of inertia
+  // about its centreline, L B^3 / 12, that its length and beam allow; the
+  // rule takes three times its metacentric radius over the displaced
+  // volume above the draft.
+  static const auto volume = [](const VesselBlock& v, const TPCM& t) {
+    return 1000.0 * static_cast<double>(v.DISPL) / static_cast<double>(t.DWATR);
+  };
+  // The wave number of the longest period in the case's depth, by Newton's
+  // method on omega^2 = g k tanh(k d).
+  static const auto longest_wave_number = [](const TPCM& t) {
+    double T = 0.0;
+    for (std::int32_t i = 1; i <= t.NWP; ++i) T = std::max(T, static_cast<double>(t.T(i)));
+    const double g = t.NUNTS == kUnitsMetric ? 9.80665 : 9.80665 / 0.3048;
+    const double w2 = std::pow(2.0 * std::numbers::pi / T, 2.0), d = t.DEPTH;
+    double k = w2 / g;
+    for (int i = 0; i < 60; ++i) {
+      const double th = std::tanh(k * d);
+      k -= (g * k * th - w2) / (g * th + g * k * d * (1.0 - th * th));
+    }
+    return k;
+  };
+  static const auto metric = [](const TPCM& t) { return t.NUNTS == kUnitsMetric; };
+  const Row rows[] = {
+      {"barge's yaw gyradius (page 3, item 3)", [](TPCM& t) { return &t.v1.YGYR; }, Range::HullDimension, true,
+       [](const TPCM& t) { return std::min<double>(t.v1.LWL, t.v1.BWL) / 10.0; }},
+      {"barge's pitch gyradius (page 3, item 1)", [](TPCM& t) { return &t.v1.PGYR; }, Range::HullDimension, false,
+       [](const TPCM& t) { return std::max<double>({t.v1.LWL, t.v1.BWL, t.v1.DRAFT}); }},
+      {"tug's VKG (page 9, item 5)", [](TPCM& t) { return &t.v2.VKG; }, Range::HullDimension, false,
+       [](const TPCM& t) { return std::min<double>(t.v2.VKMT, t.v2.VKML); }},
+      {"barge's KMT (page 2, item 2)", [](TPCM& t) { return &t.v1.VKMT; }, Range::HullDimension, false,
+       [](const TPCM& t) {
+         const double L = t.v1.LWL, B = t.v1.BWL;
+         return t.v1.DRAFT + 3.0 * (L * B * B * B / 12.0) / volume(t.v1, t);
+       }},
+      {"barge's bilge keel width (page 3, item 7)", [](TPCM& t) { return &t.v1.RKEEL; },
+       Range::NonNegativeHullDimension, false, [](const TPCM& t) { return static_cast<double>(t.v1.BWL); }},
+      {"tug's bilge keel distance from the centreline (page 10, item 8)", [](TPCM& t) { return &t.v2.DKEEL; },
+       Range::HullDimension, true, [](const TPCM& t) { return -static_cast<double>(t.v2.BWL); }},
+      {"barge's towline attachment point's x (page 17, item 7)", [](TPCM& t) { return &t.v1.RACC(1, 1); },
+       Range::HullDimension, false, [](const TPCM& t) { return 5.0 * t.v1.LWL; }},
+      {"tug's towline attachment point's z (page 17, item 8)", [](TPCM& t) { return &t.v2.RACC(3, 1); },
+       Range::HullDimension, true, [](const TPCM& t) { return -5.0 * t.v2.LWL; }},
+      // The highest wave, 100 ft, at the longest period: its slope is half
+      // its height times the wave number, in degrees.
+      {"regular wave slope (page 25, item 4)", [](TPCM& t) { return &t.SLPHT; }, Range::NonNegativeAngle, false,
+       [](const TPCM& t) {
+         return 0.5 * (metric(t) ? 30.48 : 100.0) * longest_wave_number(t) * 180.0 / std::numbers::pi;
+       }},
+      // Its displaced volume over ten times its draft.
+      {"barge's water plane area (page 2, item 7)", [](TPCM& t) { return &t.v1.AWP; }, Range::PositiveArea, true,
+       [](const TPCM& t) { return volume(t.v1, t) / (10.0 * t.v1.DRAFT); }},
+      // A twentieth of its box, in water of its density.
+      {"tug's displacement (page 9, item 1)", [](TPCM& t) { return &t.v2.DISPL; }, Range::Displacement, true,
+       [](const TPCM& t) {
+         return 0.05 * t.v2.LWL * t.v2.BWL * t.v2.DRAFT * static_cast<double>(t.DWATR) / 1000.0;
+       }},
+      // Five times the rows' smallest load, the case's or 0.05 kips.
+      {"largest horizontal load of the line tables (page 17, item 2)", [](TPCM& t) { return &t.v1.TLOAD; },
+       Range::PositiveLoad, true,
+       [](const TPCM& t) {
+         const double hmin = t.v1.HMIN > 0.0f ? t.v1.HMIN : (metric(t) ? 0.05 * 0.45359237 : 0.05);
+         return 5.0 * hmin;
+       }},
+      // Half a step beyond the wave periods.
+      {"swell period (page 27, item 7)", [](TPCM& t) { return &t.SWELPD; }, Range::Period, true,
+       [](const TPCM& t) { return t.T(1) - 0.5 * (t.T(2) - t.T(1)); }},
+      {"swell period (page 27, item 7)", [](TPCM& t) { return &t.SWELPD; }, Range::Period, false,
+       [](const TPCM& t) { return t.T(t.NWP) + 0.5 * (t.T(2) - t.T(1)); }},
+      // A strain of 10 at the tables' largest load, the other coefficients
+      // of the whole-run towline 0.
+      {"compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12)",
+       [](TPCM& t) { return &t.ALPHA(1, 1, 1); }, Range::Compliance, false,
+       [](const TPCM& t) { return 10.0 / t.v1.TLOAD; }},
+  };
+  ConsoleSession session;
+  session.keyboard({});
+  const State state{"with bilge keels and the regular wave by its slope", [](TPCM& t) {
+                      keels(t);
+                      regular_slope(t);
+                    }};
+  for (const bool metric_case : {false, true}) {
+    SCOPED_TRACE(metric_case ? "metric" : "English");
+    prepare(kTows[0], state, metric_case);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(tpcm.ALPHA(2, 1, 1), 0.0f);
+    ASSERT_EQ(tpcm.ALPHA(3, 1, 1), 0.0f);
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(r.name) + (r.low ? ", lower end" : ", upper end"));
+      const Word word{r.word(tpcm), r.range, r.name};
+      const Limits l = limits_of(r.range, tpcm.NUNTS);
+      const float past = r.low ? l.low - std::max(std::fabs(l.low) * 1e-3f, 0.01f)
+                               : l.high + std::max(std::fabs(l.high) * 1e-3f, 0.01f);
+      const std::string cause = judged_with(word, past);
+      const std::optional<std::string> must = statement_of(cause, word);
+      ASSERT_TRUE(must.has_value()) << cause;
+      const std::optional<Stated> ends = stated_ends(*must);
+      ASSERT_TRUE(ends.has_value()) << cause;
+      const std::string text = r.low ? ends->low.text : ends->high.text;
+      const double unit = std::fabs(static_cast<double>(beyond(text, 1.0)) - typed(text));
+      EXPECT_NEAR(typed(text), r.figure(tpcm), unit) << cause;
+    }
+  }
+}
+
 }  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox
