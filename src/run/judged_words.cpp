@@ -583,14 +583,10 @@ std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t, b
   const float* x = w.first(t);
   const std::int32_t n = w.count ? w.count(t) : 1;
   for (std::int32_t i = 0; i < n; ++i) {
-    if (!accepts(w.range, t.NUNTS, x[i])) {
-      const std::vector<RuleEnd> rules = word_rules(t, &x[i]);
-      return refusal(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS, x[i],
-                     rules);
-    }
-    if (!rules_too) continue;
+    const bool within = accepts(w.range, t.NUNTS, x[i]);
+    if (within && !rules_too) continue;
     const std::vector<RuleEnd> rules = word_rules(t, &x[i]);
-    if (accepts(w.range, t.NUNTS, x[i], rules)) continue;
+    if (within && accepts(w.range, t.NUNTS, x[i], rules)) continue;
     return refusal(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS, x[i], rules);
   }
   return std::nullopt;
@@ -973,10 +969,10 @@ namespace {
 // An end of the values a refusal states: the range's own (no reason) or a
 // rule's.
 struct StatedEnd {
-  float figure;
-  Bound bound;
-  BoundDigits digits;
-  const std::string* reason;  // nullptr: the range's own end
+  float figure;               // the end, in the case's units
+  Bound bound;                // whether the figure itself is taken
+  BoundDigits digits;         // how the refusal writes the figure
+  const std::string* reason;  // the rule's reason; nullptr: the range's own end
 };
 
 bool lower(Bound bound) { return bound == Bound::Least || bound == Bound::Above; }
@@ -1009,7 +1005,8 @@ std::string explained(const std::string& figure, const std::string& unit, const 
 // and the ends leave values: "a number from 9 to 300 ft", and the reasons
 // of the ends the rules set: " (9 ft is ...; 300 ft is ...)".
 struct WithinRules {
-  std::string must, reasons;
+  std::string must;     // "a number from 9 to 300 ft"
+  std::string reasons;  // " (9 ft is ...; 300 ft is ...)"
 };
 WithinRules within_rules_text(const StatedEnd& low, const StatedEnd& high, Range range, std::int32_t NUNTS,
                               std::span<const RuleEnd> rules) {

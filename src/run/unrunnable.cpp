@@ -223,14 +223,16 @@ std::string its(const RidingVessel& v, float VesselBlock::*word, std::string_vie
 // A rule of a vessel's hull on one of its words: one end of the word's
 // values, set by other words of the hull.
 struct HullRule {
-  float VesselBlock::*word;
-  Bound bound;
-  bool (*applies)(const VesselBlock&);
+  float VesselBlock::*word;                  // the word it bounds
+  Bound bound;                               // which end, and whether the figure itself is taken
+  bool (*applies)(const VesselBlock&);       // the hulls it holds for
   float (*figure)(const VesselBlock&);       // the end; NaN where a word it takes is not judged within its range
   std::string (*what)(const RidingVessel&);  // what the figure is and why
   float VesselBlock::*tied;                  // the other word that is the figure, which the rule bounds in turn
 };
 
+// A rule's figure where a word it takes is not judged within its range:
+// the rule then bounds nothing, and that word's own refusal comes first.
 constexpr float kNoFigure = std::numeric_limits<float>::quiet_NaN();
 
 // Whether each of WORDS of vessel block V is judged within its range.
@@ -1025,6 +1027,12 @@ Finding dynamic_lines(const TPCM& t, const StepPlan& plan) {
   return std::nullopt;
 }
 
+// The rules the case's words set on other words of the case (the vessels'
+// own are kHullRules and their reach): each adds the ends it sets on the
+// word at its second argument to its third. A new rule is one entry.
+using CaseRules = void (*)(const TPCM&, const float*, std::vector<RuleEnd>&);
+constexpr CaseRules kCaseRules[] = {slope_rule, period_grid_rules, table_load_rule, compliance_rules};
+
 }  // namespace
 
 std::vector<RidingVessel> riding_vessels() {
@@ -1077,10 +1085,7 @@ std::vector<RuleEnd> word_rules(const TPCM& t, const float* word) {
     const VesselBlock& b = barge_block(t);
     reach_rules(b, pages_of({&b, kRoleBarge}), 1, word, ends);
   }
-  slope_rule(t, word, ends);
-  period_grid_rules(t, word, ends);
-  table_load_rule(t, word, ends);
-  compliance_rules(t, word, ends);
+  for (const CaseRules rules : kCaseRules) rules(t, word, ends);
   return ends;
 }
 
