@@ -592,22 +592,28 @@ std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t, b
   return std::nullopt;
 }
 
-// The statement of the word a broken end of RULES ties to X, the word
-// judged: "; or the barge's VKG (page 2, item 5) is 19; it must be ...".
-std::string tied_word(const TPCM& t, std::span<const RuleEnd> rules, float x) {
+// The statements of the words a broken end of RULES ties to X, the word
+// judged, each once: "; or the barge's VKG (page 2, item 5) is 19; it must
+// be ...".
+std::string tied_words(const TPCM& t, std::span<const RuleEnd> rules, float x) {
+  std::vector<const float*> named;
+  std::string text;
   for (const RuleEnd& end : rules) {
-    if (end.tied == nullptr || keeps(end, x)) continue;
-    for (const RidingVessel& v : riding_vessels()) {
-      for (const VesselWord& w : kVesselWords) {
-        if (&(v.block->*w.word) != end.tied) continue;
-        const std::vector<RuleEnd> its_rules = word_rules(t, end.tied);
-        return "; or the " +
-               statement(word_name(owner_of(v.role), w.label, 1, 1), where(page_number(w.page, v.role), w.item, w.member),
-                         w.range, t.NUNTS, *end.tied, its_rules);
+    if (keeps(end, x)) continue;
+    for (const float* tied : end.tied) {
+      if (std::ranges::find(named, tied) != named.end()) continue;
+      named.push_back(tied);
+      for (const RidingVessel& v : riding_vessels()) {
+        for (const VesselWord& w : kVesselWords) {
+          if (&(v.block->*w.word) != tied) continue;
+          text += "; or the " + statement(word_name(owner_of(v.role), w.label, 1, 1),
+                                          where(page_number(w.page, v.role), w.item, w.member), w.range, t.NUNTS,
+                                          *tied, word_rules(t, tied));
+        }
       }
     }
   }
-  return "";
+  return text;
 }
 
 // The first word of WORDS of vessel block V (in ROLE) read and outside its
@@ -624,7 +630,7 @@ std::optional<std::string> vessel_finding(std::span<const VesselWord> words, con
     if (within && accepts(w.range, r.t.NUNTS, x, rules)) continue;
     const std::string s = statement(word_name(owner_of(role), w.label, 1, 1),
                                     where(page_number(w.page, role), w.item, w.member), w.range, r.t.NUNTS, x, rules);
-    return " ++> The " + s + (within ? tied_word(r.t, rules, x) : "") + ".";
+    return " ++> The " + s + (within ? tied_words(r.t, rules, x) : "") + ".";
   }
   return std::nullopt;
 }

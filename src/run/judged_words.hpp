@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/tpcm.hpp"
 #include "records/vessel_block.hpp"
@@ -152,7 +153,7 @@ struct RuleEnd {
   float figure;        // the end, in the case's units
   BoundDigits digits;  // how a refusal writes the figure
   std::string reason;  // what the figure is and why, naming the words that set it
-  const float* tied;   // the word of the case that sets it alone, which the end bounds in turn; nullptr: none
+  std::vector<const float*> tied;  // the words of the case that set it, which its rule bounds in turn
 };
 // Whether X keeps END.
 bool keeps(const RuleEnd& end, float x);

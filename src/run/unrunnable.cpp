@@ -63,6 +63,23 @@ using Finding = std::optional<std::string>;
 
 std::string finding(std::string_view text) { return " ++> " + std::string(text); }
 
+// The first value from X, a 32-bit step at a time, where TAKES turns:
+// TAKES refuses every value below its edge and takes every value from it
+// (or, where BELOW, the other way round), and X lies near that edge. The
+// edge is the least value taken (below: the least refused), so that a rule
+// end at it holds exactly where TAKES does.
+float edge_from(float x, bool below, FuncRef<bool(float)> takes) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const auto above_edge = [&](float y) { return takes(y) != below; };
+  constexpr int kMostSteps = 1 << 16;
+  if (above_edge(x)) {
+    for (int i = 0; i < kMostSteps && above_edge(std::nextafter(x, -kInf)); ++i) x = std::nextafter(x, -kInf);
+  } else {
+    for (int i = 0; i < kMostSteps && !above_edge(x); ++i) x = std::nextafter(x, kInf);
+  }
+  return x;
+}
+
 // ---- The vessels.
 
 struct VesselPages {
@@ -228,7 +245,7 @@ struct HullRule {
   bool (*applies)(const VesselBlock&);       // the hulls it holds for
   float (*figure)(const VesselBlock&);       // the end; NaN where a word it takes is not judged within its range
   std::string (*what)(const RidingVessel&);  // what the figure is and why
-  float VesselBlock::*tied;                  // the other word that is the figure, which the rule bounds in turn
+  std::array<float VesselBlock::*, 3> tied;  // the other words that set the figure, which the rule bounds in turn
 };
 
 // A rule's figure where a word it takes is not judged within its range:
@@ -282,19 +299,51 @@ float least_waterplane(const VesselBlock& v) {
   return static_cast<double>(least) < floor ? std::nextafter(least, std::numeric_limits<float>::infinity()) : least;
 }
 
-// The least displacement: the least 32-bit displacement whose displaced
-// volume fills kLeastBlockCoefficient of its box, its waterline length times
-// its beam times its mean draft, with two 32-bit steps of leeway, so that a
-// hull typed at the bound is taken however its words round.
+// Whether the displaced volume of a displacement DISPL fills at least
+// kLeastBlockCoefficient of the box L x B x D, with two 32-bit steps of
+// leeway, so that a hull typed at the bound is taken however its words
+// round.
+bool fills_box(float DISPL, float L, float B, float D) {
+  const double least = static_cast<double>(kLeastBlockCoefficient) * (1.0 - std::ldexp(1.0, -22));
+  return displaced_volume(DISPL, tpcm.DWATR) >=
+         least * static_cast<double>(L) * static_cast<double>(B) * static_cast<double>(D);
+}
+
+// The least displacement of hull V whose displaced volume fills its box, its
+// waterline length times its beam times its mean draft.
 float least_displacement(const VesselBlock& v) {
   if (!water_judged() || !judged_within(v, {&VesselBlock::LWL, &VesselBlock::BWL, &VesselBlock::DRAFT})) {
     return kNoFigure;
   }
   const double box = static_cast<double>(v.LWL) * static_cast<double>(v.BWL) * static_cast<double>(v.DRAFT);
-  const double least = static_cast<double>(kLeastBlockCoefficient) * (1.0 - std::ldexp(1.0, -22)) * box;
-  float displ = static_cast<float>(least * static_cast<double>(tpcm.DWATR) / kMassPerDisplacementUnit);
-  while (displaced_volume(displ, tpcm.DWATR) < least) displ = std::nextafter(displ, std::numeric_limits<float>::infinity());
-  return displ;
+  const float start = static_cast<float>(static_cast<double>(kLeastBlockCoefficient) * box *
+                                         static_cast<double>(tpcm.DWATR) / kMassPerDisplacementUnit);
+  return edge_from(start, false, [&v](float DISPL) { return fills_box(DISPL, v.LWL, v.BWL, v.DRAFT); });
+}
+
+// The box's sides: the waterline length, the beam and the mean draft.
+constexpr float VesselBlock::*kBoxSides[] = {&VesselBlock::LWL, &VesselBlock::BWL, &VesselBlock::DRAFT};
+
+// The longest side SIDE of hull V's box that its displaced volume fills,
+// with its other sides as they are.
+template <float VesselBlock::*side>
+float longest_box_side(const VesselBlock& v) {
+  if (!water_judged() || !judged_within(v, {&VesselBlock::DISPL})) return kNoFigure;
+  VesselBlock box = v;
+  double others = 1.0;
+  for (float VesselBlock::*other : kBoxSides) {
+    if (other == side) continue;
+    if (!judged_within(v, {other})) return kNoFigure;
+    others *= static_cast<double>(v.*other);
+  }
+  const float start = static_cast<float>(displaced_volume(v.DISPL, tpcm.DWATR) /
+                                         (static_cast<double>(kLeastBlockCoefficient) * others));
+  const auto takes = [&box](float x) {
+    box.*side = x;
+    return fills_box(box.DISPL, box.LWL, box.BWL, box.DRAFT);
+  };
+  // The least side refused; the longest taken is one step shorter.
+  return std::nextafter(edge_from(start, true, takes), 0.0f);
 }
 
 const std::string kRestoring =
@@ -347,6 +396,21 @@ std::string filled_box(const RidingVessel& v) {
          its(v, &VesselBlock::DRAFT) + ": the hull models take the added masses and the drag of its hull from the "
          "box's sides";
 }
+// The reason of a box side's end.
+template <float VesselBlock::*side>
+std::string box_side(const RidingVessel& v) {
+  std::string others;
+  for (float VesselBlock::*other : kBoxSides) {
+    if (other == side) continue;
+    others += others.empty() ? its(v, other) : ", and " + its(v, other);
+  }
+  const std::string kips_or_t = tpcm.NUNTS == kUnitsMetric ? " t" : " kips";
+  return "the longest side its box may have, with " + others + ", for its displaced volume (" +
+         its(v, &VesselBlock::DISPL, kips_or_t) + ", over the water's density), " +
+         value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + case_length_unit() +
+         "^3, to fill " + value_text(kLeastBlockCoefficient) +
+         " of it: the hull models take the added masses and the drag of its hull from the box's sides";
+}
 std::string heave_area(const RidingVessel& v) {
   const std::string length = case_length_unit();
   return "the displaced volume (the displacement over the water's density), " +
@@ -366,23 +430,29 @@ std::string heave_area(const RidingVessel& v) {
 // the displacement fills. A new rule is one row.
 using VB = VesselBlock;
 const HullRule kHullRules[] = {
-    {&VB::DISPL, Bound::Least, any_hull, least_displacement, filled_box, nullptr},
-    {&VB::VKMT, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, &VB::VKG},
-    {&VB::VKMT, Bound::Greatest, ship, highest_kmt, waterplane_inertia, nullptr},
-    {&VB::VKML, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, &VB::VKG},
-    {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKMT>, stable_over<&VB::VKMT>, &VB::VKMT},
-    {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKML>, stable_over<&VB::VKML>, &VB::VKML},
-    {&VB::AWP, Bound::Least, any_hull, least_waterplane, heave_area, nullptr},
-    {&VB::PGYR, Bound::Above, any_hull, zero, positive_gyradius, nullptr},
-    {&VB::RGYR, Bound::Above, any_hull, zero, positive_gyradius, nullptr},
-    {&VB::YGYR, Bound::Above, any_hull, zero, positive_gyradius, nullptr},
-    {&VB::PGYR, Bound::Greatest, any_hull, largest_extent, within_hull, nullptr},
-    {&VB::RGYR, Bound::Greatest, any_hull, largest_extent, within_hull, nullptr},
-    {&VB::YGYR, Bound::Greatest, any_hull, largest_extent, within_hull, nullptr},
-    {&VB::YGYR, Bound::Least, any_hull, least_yaw_gyradius, across_waterline, nullptr},
-    {&VB::RKEEL, Bound::Greatest, keel, beam, keel_width, nullptr},
-    {&VB::DKEEL, Bound::Least, keel, negative_beam, keel_distance, nullptr},
-    {&VB::DKEEL, Bound::Greatest, keel, beam, keel_distance, nullptr},
+    {&VB::DISPL, Bound::Least, any_hull, least_displacement, filled_box, {&VB::LWL, &VB::BWL, &VB::DRAFT}},
+    {&VB::LWL, Bound::Greatest, any_hull, longest_box_side<&VB::LWL>, box_side<&VB::LWL>,
+     {&VB::DISPL, &VB::BWL, &VB::DRAFT}},
+    {&VB::BWL, Bound::Greatest, any_hull, longest_box_side<&VB::BWL>, box_side<&VB::BWL>,
+     {&VB::DISPL, &VB::LWL, &VB::DRAFT}},
+    {&VB::DRAFT, Bound::Greatest, any_hull, longest_box_side<&VB::DRAFT>, box_side<&VB::DRAFT>,
+     {&VB::DISPL, &VB::LWL, &VB::BWL}},
+    {&VB::VKMT, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}},
+    {&VB::VKMT, Bound::Greatest, ship, highest_kmt, waterplane_inertia, {}},
+    {&VB::VKML, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}},
+    {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKMT>, stable_over<&VB::VKMT>, {&VB::VKMT}},
+    {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKML>, stable_over<&VB::VKML>, {&VB::VKML}},
+    {&VB::AWP, Bound::Least, any_hull, least_waterplane, heave_area, {}},
+    {&VB::PGYR, Bound::Above, any_hull, zero, positive_gyradius, {}},
+    {&VB::RGYR, Bound::Above, any_hull, zero, positive_gyradius, {}},
+    {&VB::YGYR, Bound::Above, any_hull, zero, positive_gyradius, {}},
+    {&VB::PGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}},
+    {&VB::RGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}},
+    {&VB::YGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}},
+    {&VB::YGYR, Bound::Least, any_hull, least_yaw_gyradius, across_waterline, {}},
+    {&VB::RKEEL, Bound::Greatest, keel, beam, keel_width, {}},
+    {&VB::DKEEL, Bound::Least, keel, negative_beam, keel_distance, {}},
+    {&VB::DKEEL, Bound::Greatest, keel, beam, keel_distance, {}},
 };
 
 // The ends the hull of riding vessel V sets on its word at WORD.
@@ -392,7 +462,11 @@ void hull_rules(const RidingVessel& v, const float* word, std::vector<RuleEnd>& 
     if (&(b.*r.word) != word || !r.applies(b)) continue;
     const float figure = r.figure(b);
     if (std::isnan(figure)) continue;
-    ends.push_back({r.bound, figure, BoundDigits::Six, r.what(v), r.tied != nullptr ? &(b.*r.tied) : nullptr});
+    std::vector<const float*> tied;
+    for (float VesselBlock::*other : r.tied) {
+      if (other != nullptr) tied.push_back(&(b.*other));
+    }
+    ends.push_back({r.bound, figure, BoundDigits::Six, r.what(v), std::move(tied)});
   }
 }
 
@@ -411,8 +485,8 @@ void reach_rules(const VesselBlock& b, const VesselPages& p, std::int32_t n, con
                           ", either way of the centre of gravity along and across the vessel and of the keel in "
                           "height, as the reports print the point's motions and the line's loads, which grow with "
                           "that distance";
-  ends.push_back({Bound::Least, -reach, BoundDigits::Number, why, nullptr});
-  ends.push_back({Bound::Greatest, reach, BoundDigits::Number, why, nullptr});
+  ends.push_back({Bound::Least, -reach, BoundDigits::Number, why, {}});
+  ends.push_back({Bound::Greatest, reach, BoundDigits::Number, why, {}});
 }
 
 // The current drag areas of a vessel whose wave drag takes the barge
@@ -460,23 +534,6 @@ bool on_period_grid(const TPCM& t, float period) {
   return point >= 1.0f && point < static_cast<float>(n) + 1.0f;
 }
 
-// The first value from X, a 32-bit step at a time, where TAKES turns:
-// TAKES refuses every value below its edge and takes every value from it
-// (or, where BELOW, the other way round), and X lies near that edge. The
-// edge is the least value taken (below: the least refused), so that a rule
-// end at it holds exactly where TAKES does.
-float edge_from(float x, bool below, FuncRef<bool(float)> takes) {
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  const auto above_edge = [&](float y) { return takes(y) != below; };
-  constexpr int kMostSteps = 1 << 16;
-  if (above_edge(x)) {
-    for (int i = 0; i < kMostSteps && above_edge(std::nextafter(x, -kInf)); ++i) x = std::nextafter(x, -kInf);
-  } else {
-    for (int i = 0; i < kMostSteps && !above_edge(x); ++i) x = std::nextafter(x, kInf);
-  }
-  return x;
-}
-
 // The ends the wave period grid sets on the periods that choose a point of
 // it (a swell's, and the peaks of a sea of the bandwidth form): from half a
 // step below the first wave period to below half a step beyond the last
@@ -494,8 +551,8 @@ void period_grid_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& e
   const std::string why = "half a step beyond the wave periods of the case, " + value_text(t.T(1)) + " to " +
                           value_text(t.T(n)) + " s (" + page_item(kRegularWavePage, 2) +
                           "), either way: the stages take the period at the point of the wave period grid nearest it";
-  ends.push_back({Bound::Least, edge_from(t.T(1) - half_step, false, takes), BoundDigits::Six, why, nullptr});
-  ends.push_back({Bound::Below, edge_from(t.T(n) + half_step, true, takes), BoundDigits::Six, why, nullptr});
+  ends.push_back({Bound::Least, edge_from(t.T(1) - half_step, false, takes), BoundDigits::Six, why, {}});
+  ends.push_back({Bound::Below, edge_from(t.T(n) + half_step, true, takes), BoundDigits::Six, why, {}});
 }
 
 // ---- The seas and swells.
@@ -711,7 +768,7 @@ void slope_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
                       page_item(kSitePage, kDepthItem) +
                       "): the stages take the waves of each period as twice the slope over the wave number, "
                       "highest at the longest period",
-                  nullptr});
+                  {}});
 }
 
 // The storm duration the low-frequency stage reads, in hours: the reports
@@ -817,7 +874,7 @@ void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t
     const float edge = edge_from(static_cast<float>(in), !low, taken);
     // Below: the least refused above; the greatest taken is one step down.
     const float figure = low ? edge : std::nextafter(edge, -std::numeric_limits<float>::infinity());
-    ends.push_back({low ? Bound::Least : Bound::Greatest, figure, BoundDigits::Six, why, nullptr});
+    ends.push_back({low ? Bound::Least : Bound::Greatest, figure, BoundDigits::Six, why, {}});
   }
 }
 
@@ -957,7 +1014,7 @@ void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& end
   ends.push_back({Bound::Above, std::nextafter(least, -std::numeric_limits<float>::infinity()), BoundDigits::Six,
                   "five times the smallest nonzero load the rows double from (HMIN, " + value_text(hmin) + kips_or_t +
                       ")",
-                  nullptr});
+                  {}});
 }
 
 Finding table_points(const TPCM& t, const StepPlan& plan) {

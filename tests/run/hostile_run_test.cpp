@@ -219,9 +219,17 @@ const Hostile kRows[] = {
      "models take the added masses and the drag of its hull from the box's sides)."},
     {"TugLengthMinusInfinity", [](TPCM& t) { t.v2.LWL = -std::numeric_limits<float>::infinity(); }, nullptr,
      kExitCaseNotRun,
-     "harlox: The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 9,999.9 ft."},
+     "harlox: The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 1302.08 ft "
+     "(1302.08 ft is the longest side its box may have, with its waterline beam (page 9, item 9), 36 ft, and its "
+     "mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, "
+     "over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
+     "drag of its hull from the box's sides)."},
     {"BargeBeamHuge", [](TPCM& t) { t.v1.BWL = 1e10f; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 9,999.9 ft."},
+     "harlox: The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 1597.22 ft "
+     "(1597.22 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and its "
+     "mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
+     "over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag "
+     "of its hull from the box's sides)."},
     // Every transfer function would be 0 and the line loads inverted.
     {"SemisubmersibleBarge", [](TPCM& t) { t.v1.VESTYP = kHullSemi; }, nullptr, kExitCaseNotRun,
      "harlox: The barge's hull type (page 2, item 11) is 3, a semisubmersible-like hull, which needs hull members "
@@ -309,13 +317,39 @@ const Hostile kRows[] = {
      "(1296 kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
      "of its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
      "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
-     "of its hull from the box's sides)."},
+     "of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 300; it must be a "
+     "positive number up to 2.31481E-07 ft (2.31481E-07 ft is the longest side its box may have, with its waterline "
+     "beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
+     "displacement (page 2, item 1), 1E-06 kips, over the water's density), 0.000015625 ft^3, to fill 0.05 of it: "
+     "the hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
+     "beam (page 2, item 9) is 90; it must be a positive number up to 6.94444E-08 ft (6.94444E-08 ft is the longest "
+     "side its box may have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page 2, item "
+     "10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 1E-06 kips, over the water's "
+     "density), 0.000015625 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull "
+     "from the box's sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to "
+     "1.1574E-08 ft (1.1574E-08 ft is the longest side its box may have, with its waterline length (page 2, item 8), "
+     "300 ft, and its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, "
+     "item 1), 1E-06 kips, over the water's density), 0.000015625 ft^3, to fill 0.05 of it: the hull models take the "
+     "added masses and the drag of its hull from the box's sides)."},
     {"BargeDisplacementTenPounds", [](TPCM& t) { t.v1.DISPL = 0.01f; }, nullptr, kExitCaseNotRun,
      "harlox: The barge's displacement (page 2, item 1) is 0.01; it must be a number from 1296 to 9,999,999 kips "
      "(1296 kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
      "of its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
      "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
-     "of its hull from the box's sides)."},
+     "of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 300; it must be a "
+     "positive number up to 0.00231481 ft (0.00231481 ft is the longest side its box may have, with its waterline "
+     "beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
+     "displacement (page 2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the "
+     "hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
+     "beam (page 2, item 9) is 90; it must be a positive number up to 0.000694444 ft (0.000694444 ft is the longest "
+     "side its box may have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page 2, item "
+     "10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 0.01 kips, over the water's density), "
+     "0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the "
+     "box's sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to 0.00011574 "
+     "ft (0.00011574 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, "
+     "and its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, item 1), "
+     "0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses "
+     "and the drag of its hull from the box's sides)."},
     // The summary pass would open its report for 0 and write it for any
     // value but 1: a write to a unit never opened.
     {"SummarySwitchTwo", [](TPCM& t) { t.NEGSUM = 2; }, nullptr, kExitCaseNotRun,

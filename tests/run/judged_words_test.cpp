@@ -464,13 +464,39 @@ const Judged kRows[] = {
      "(43199.6 kips is the displacement whose displaced volume (the displacement over the water's density) fills "
      "0.05 of its box, 1.34999E+07 ft^3, its waterline length (page 2, item 8), 9999.9 ft, times its waterline beam "
      "(page 2, item 9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses "
-     "and the drag of its hull from the box's sides)."},
+     "and the drag of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 9999.9; it "
+     "must be a positive number up to 5324.07 ft (5324.07 ft is the longest side its box may have, with its "
+     "waterline beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume "
+     "(its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, to fill 0.05 of it: "
+     "the hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
+     "beam (page 2, item 9) is 90; it must be a positive number up to 47.9171 ft (47.9171 ft is the longest side its "
+     "box may have, with its waterline length (page 2, item 8), 9999.9 ft, and its mean draft (page 2, item 10), 15 "
+     "ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 "
+     "ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's "
+     "sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to 7.98619 ft "
+     "(7.98619 ft is the longest side its box may have, with its waterline length (page 2, item 8), 9999.9 ft, and "
+     "its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, item 1), 23000 "
+     "kips, over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the added masses and "
+     "the drag of its hull from the box's sides)."},
     {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 390.7f; },
      "The tug's displacement (page 9, item 1) is 2100; it must be a number from 2100.41 to 9,999,999 kips (2100.41 "
      "kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its "
      "box, 656376 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), "
      "390.7 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and the drag of "
-     "its hull from the box's sides)."},
+     "its hull from the box's sides); or the tug's waterline length (page 9, item 8) is 120; it must be a positive "
+     "number up to 119.976 ft (119.976 ft is the longest side its box may have, with its waterline beam (page 9, "
+     "item 9), 390.7 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement "
+     "(page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take "
+     "the added masses and the drag of its hull from the box's sides); or the tug's waterline beam (page 9, item 9) "
+     "is 390.7; it must be a positive number up to 390.625 ft (390.625 ft is the longest side its box may have, with "
+     "its waterline length (page 9, item 8), 120 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced "
+     "volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of "
+     "it: the hull models take the added masses and the drag of its hull from the box's sides); or the tug's mean "
+     "draft (page 9, item 10) is 14; it must be a positive number up to 13.9973 ft (13.9973 ft is the longest side "
+     "its box may have, with its waterline length (page 9, item 8), 120 ft, and its waterline beam (page 9, item 9), "
+     "390.7 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), "
+     "32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the "
+     "box's sides)."},
     {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, ""},
     {"AnchorBargesBox",
      [](TPCM& t) {
@@ -1344,7 +1370,8 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
     const char* must;      // what the value must be
     const char* reasons;   // of the ends the hull's other words set
   };
-  // The barge's box, 300 by 90 by 15 ft, bounds its displacement from below.
+  // The barge's box, 300 by 90 by 15 ft, bounds its displacement from below,
+  // and its displaced volume the box's sides from above.
   const Word words[] = {
       {"The barge's displacement (page 2, item 1) is ", [](TPCM& t) { return &t.v1.DISPL; },
        "a number from 1296 to 9,999,999 kips",
@@ -1353,9 +1380,17 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
        "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
        "of its hull from the box's sides)"},
       {"The barge's waterline length (page 2, item 8) is ", [](TPCM& t) { return &t.v1.LWL; },
-       "a positive number up to 9,999.9 ft", ""},
+       "a positive number up to 5324.07 ft",
+       " (5324.07 ft is the longest side its box may have, with its waterline beam (page 2, item 9), 90 ft, and its "
+       "mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
+       "over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
+       "drag of its hull from the box's sides)"},
       {"The tug's waterline beam (page 9, item 9) is ", [](TPCM& t) { return &t.v2.BWL; },
-       "a positive number up to 9,999.9 ft", ""},
+       "a positive number up to 390.625 ft",
+       " (390.625 ft is the longest side its box may have, with its waterline length (page 9, item 8), 120 ft, and its "
+       "mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, "
+       "over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
+       "drag of its hull from the box's sides)"},
   };
   struct Value {
     float x;
@@ -1394,8 +1429,7 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
   testing::new_case();
   testing::valid_tow();
   tpcm.v1.LWL = 1e6f;
-  EXPECT_EQ(cause_of_tpcm(),
-            "The barge's waterline length (page 2, item 8) is 1000000; it must be a positive number up to 9,999.9 ft.");
+  EXPECT_EQ(cause_of_tpcm(), std::string(words[1].name) + "1000000; it must be " + words[1].must + words[1].reasons + ".");
   // A waterline a thousandth of a foot wide, within the range.
   testing::new_case();
   testing::valid_tow();
@@ -2812,7 +2846,20 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
        "(2102.02 kips is the displacement whose displaced volume (the displacement over the water's density) fills "
        "0.05 of its box, 656880 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page "
        "9, item 9), 391 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and "
-       "the drag of its hull from the box's sides).\n"},
+       "the drag of its hull from the box's sides); or the tug's waterline length (page 9, item 8) is 120; it must "
+       "be a positive number up to 119.884 ft (119.884 ft is the longest side its box may have, with its waterline "
+       "beam (page 9, item 9), 391 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume (its "
+       "displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the "
+       "hull models take the added masses and the drag of its hull from the box's sides); or the tug's waterline "
+       "beam (page 9, item 9) is 391; it must be a positive number up to 390.625 ft (390.625 ft is the longest side "
+       "its box may have, with its waterline length (page 9, item 8), 120 ft, and its mean draft (page 9, item 10), "
+       "14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), "
+       "32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the "
+       "box's sides); or the tug's mean draft (page 9, item 10) is 14; it must be a positive number up to 13.9865 ft "
+       "(13.9865 ft is the longest side its box may have, with its waterline length (page 9, item 8), 120 ft, and "
+       "its waterline beam (page 9, item 9), 391 ft, for its displaced volume (its displacement (page 9, item 1), "
+       "2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added "
+       "masses and the drag of its hull from the box's sides).\n"},
       // 1,302 ft, 396.85 m.
       {"TugMooredAloneWaterlineAtItsBoxMetric",
        [](TPCM& t) {
@@ -3005,7 +3052,20 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        "kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of "
        "its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
        "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
-       "of its hull from the box's sides)."},
+       "of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 300; it must be a "
+       "positive number up to 0.00231481 ft (0.00231481 ft is the longest side its box may have, with its waterline "
+       "beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
+       "displacement (page 2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the "
+       "hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
+       "beam (page 2, item 9) is 90; it must be a positive number up to 0.000694444 ft (0.000694444 ft is the "
+       "longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page "
+       "2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 0.01 kips, over the water's "
+       "density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull "
+       "from the box's sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to "
+       "0.00011574 ft (0.00011574 ft is the longest side its box may have, with its waterline length (page 2, item "
+       "8), 300 ft, and its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page "
+       "2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the "
+       "added masses and the drag of its hull from the box's sides)."},
       {"MetricDisplacementsOfATenThousandthTonneFillNoBox",
        [](TPCM& t) {
          metric_tow(t);
@@ -3017,7 +3077,20 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        "(587.856 t is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
        "of its box, 11468.3 m^3, its waterline length (page 2, item 8), 91.44 m, times its waterline beam (page 2, "
        "item 9), 27.432 m, times its mean draft (page 2, item 10), 4.572 m: the hull models take the added masses "
-       "and the drag of its hull from the box's sides)."},
+       "and the drag of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 91.44; "
+       "it must be a positive number up to 0.0000155548 m (0.0000155548 m is the longest side its box may have, with "
+       "its waterline beam (page 2, item 9), 27.432 m, and its mean draft (page 2, item 10), 4.572 m, for its "
+       "displaced volume (its displacement (page 2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, "
+       "to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides); or "
+       "the barge's waterline beam (page 2, item 9) is 27.432001; it must be a positive number up to 4.66645E-06 m "
+       "(4.66645E-06 m is the longest side its box may have, with its waterline length (page 2, item 8), 91.44 m, "
+       "and its mean draft (page 2, item 10), 4.572 m, for its displaced volume (its displacement (page 2, item 1), "
+       "0.0001 t, over the water's density), 0.0000975437 m^3, to fill 0.05 of it: the hull models take the added "
+       "masses and the drag of its hull from the box's sides); or the barge's mean draft (page 2, item 10) is 4.572; "
+       "it must be a positive number up to 7.77741E-07 m (7.77741E-07 m is the longest side its box may have, with "
+       "its waterline length (page 2, item 8), 91.44 m, and its waterline beam (page 2, item 9), 27.432 m, for its "
+       "displaced volume (its displacement (page 2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, "
+       "to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides)."},
       {"BargeAboveItsMetacentre", [](TPCM& t) { t.v1.VKG = 9899.9f; }, kExitCaseNotRun,
        "The barge's KMT (page 2, item 2) is 50; no value is taken while it must be above its VKG (page 2, item 5), "
        "9899.9 ft: a vessel floats upright only with positive metacentric heights, from which the hull models take "

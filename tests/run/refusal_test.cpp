@@ -105,10 +105,19 @@ const std::string kTugDisplacement =
     "the water's density) fills 0.05 of its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its "
     "waterline beam (page 9, item 9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the "
     "added masses and the drag of its hull from the box's sides).";
+// The box a hull's displaced volume fills a twentieth of bounds its sides.
+const std::string kFilledBox =
+    " to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides).";
 const std::string kTugLength =
-    " ++> The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 9,999.9 ft.";
+    " ++> The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 1302.08 ft (1302.08 "
+    "ft is the longest side its box may have, with its waterline beam (page 9, item 9), 36 ft, and its mean draft "
+    "(page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the "
+    "water's density), 32812.5 ft^3," + kFilledBox;
 const std::string kBargeBeam =
-    " ++> The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 9,999.9 ft.";
+    " ++> The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 1597.22 ft "
+    "(1597.22 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and its "
+    "mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
+    "over the water's density), 359375 ft^3," + kFilledBox;
 // A judged word's refusal: the word, where it is, its value VALUE and what
 // it must be.
 std::string judged_refusal(std::string_view word, std::string_view value, std::string_view must) {
