@@ -963,8 +963,9 @@ Finding subline_values(const TPCM& t) {
 // The line tables' number of points: the range the line table stage builds
 // them in for the stages this case runs (its smallest and largest loads
 // judged first: the largest above five times the smallest where the rows
-// double, the smallest where the heaviest line's spans stay finite, and
-// where the rows double within the ratio the rows hold), which is the one
+// double, a rule of the largest (table_load_rule) judged with the case's
+// other rules, the smallest where the heaviest line's spans stay finite,
+// and where the rows double within the ratio the rows hold), which is the one
 // its own stop names. The yaw table's rows
 // are counted by it too (one interval at least, 90 rows at most, inside that
 // range); the refusal says so while the table is read. Where the rows
