@@ -3045,6 +3045,84 @@ TEST(JudgedWordRefusal, WholeRunsAtTheStrainShapesAndLineTypes) {
   }
 }
 
+// A line at least as long as the waterline lengths of the vessels that
+// swing about its ends runs whole there, in either unit system, in a larger
+// sea and with the export; a line just shorter is refused, naming its
+// sublines' lengths and the waterline lengths of the bound.
+TEST(JudgedWordRefusal, WholeRunsAtTheLeastLineLength) {
+  enum class Tow { Whole, TugMooredAlone };
+  enum class Extra { None, LargerSea, Export };
+  struct Row {
+    const char* name;
+    Tow tow;
+    bool metric;     // converted to metric units before the lengths are set
+    Extra extra;     // a sea of 30 ft at 13 s instead of the tow's, or the export on
+    float first;     // the first subline's length, ft or m
+    float pennant;   // a second subline's length; 0 for none
+    std::string error;  // standard error without "harlox: " and the line end; "" when the run completes
+  };
+  const std::string towline =
+      ", the two vessels' waterline lengths together, the barge's (page 2, item 8), 300 ft and the tug's (page 9, "
+      "item 8), 120 ft: a shorter towline lets the barge's yaw and sway bring it onto the tug.";
+  const std::string mooring =
+      ", the waterline length of the vessel that swings about the line's end, the barge held as its anchor: the tug's "
+      "(page 9, item 8), 120 ft; a shorter line lets the tug's yaw and sway bring it onto the barge.";
+  const std::string one = "The length of line type 1, its only subline's length (page 20, item 4) is ";
+  const Row rows[] = {
+      {"TowAtTheBound", Tow::Whole, false, Extra::None, 420.0f, 0.0f, ""},
+      {"TowWithTheExport", Tow::Whole, false, Extra::Export, 420.0f, 0.0f, ""},
+      {"TowInALargerSea", Tow::Whole, false, Extra::LargerSea, 420.0f, 0.0f, ""},
+      {"TowWithAPennant", Tow::Whole, false, Extra::None, 400.0f, 20.0f, ""},
+      {"TowBelowTheBound", Tow::Whole, false, Extra::None, 419.99f, 0.0f,
+       one + "419.99 ft; it must be at least 420 ft" + towline},
+      {"TowWithAPennantBelowTheBound", Tow::Whole, false, Extra::None, 399.0f, 20.0f,
+       "The length of line type 1, the sum of its 2 sublines' lengths (page 20, item 4) is 419 ft (399 and 20); it "
+       "must be at least 420 ft" + towline},
+      {"TowMetricAtTheBound", Tow::Whole, true, Extra::None, 128.02f, 0.0f, ""},
+      {"TowMetricBelowTheBound", Tow::Whole, true, Extra::None, 128.01f, 0.0f,
+       one + "128.01 m; it must be at least 128.02 m, the two vessels' waterline lengths together, the barge's (page "
+             "2, item 8), 91.44 m and the tug's (page 9, item 8), 36.576 m: a shorter towline lets the barge's yaw and "
+             "sway bring it onto the tug."},
+      {"MooredAtTheBound", Tow::TugMooredAlone, false, Extra::None, 120.0f, 0.0f, ""},
+      {"MooredInALargerSea", Tow::TugMooredAlone, false, Extra::LargerSea, 120.0f, 0.0f, ""},
+      {"MooredWithTheExport", Tow::TugMooredAlone, false, Extra::Export, 120.0f, 0.0f, ""},
+      {"MooredBelowTheBound", Tow::TugMooredAlone, false, Extra::None, 119.9f, 0.0f,
+       one + "119.9 ft; it must be at least 120 ft" + mooring},
+      {"MooredMetricAtTheBound", Tow::TugMooredAlone, true, Extra::None, 36.58f, 0.0f, ""},
+      {"MooredMetricBelowTheBound", Tow::TugMooredAlone, true, Extra::None, 36.57f, 0.0f,
+       one + "36.57 m; it must be at least 36.58 m, the waterline length of the vessel that swings about the line's "
+             "end, the barge held as its anchor: the tug's (page 9, item 8), 36.576 m; a shorter line lets the tug's "
+             "yaw and sway bring it onto the barge."},
+  };
+  static const Row* row = nullptr;  // the row the change below makes
+  const auto change = [](TPCM& t) {
+    if (row->tow == Tow::TugMooredAlone) testing::tug_moored_in_wind_and_current(t);
+    if (row->extra == Extra::Export) t.v1.WriteAuxDatFiles = 1;
+    if (row->extra == Extra::LargerSea) {
+      t.SWHT(1) = 30.0f;
+      t.SIGPD(1) = 13.0f;
+    }
+    if (row->metric) metric_tow(t);
+    t.SLEN(1, 1) = row->first;
+    if (row->pennant > 0.0f) {
+      t.NELEM(1) = 2;
+      t.SLEN(2, 1) = row->pennant;
+    }
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    row = &r;
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, change);
+    EXPECT_EQ(out.status, r.error.empty() ? 0 : kExitCaseNotRun) << out.error;
+    EXPECT_EQ(out.error, r.error.empty() ? "" : "harlox: " + r.error + "\n");
+    if (out.status != 0) continue;
+    EXPECT_NE(testing::file_text(session, "RANOUT.ktxt"), "");
+    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+  }
+}
+
 // The mean towline of the whole-run tow, from the last " 1/a" row of
 // "MEANOUT.ktxt" (the full environment's): tensions at the tug and the
 // barge, horizontal tension (kips) and end separation (ft).
@@ -3092,6 +3170,13 @@ TEST(JudgedWordRefusal, SofteningTowlineStretchesAsItsStrainSays) {
   EXPECT_NEAR(soft.separation - wire.separation, cubic - linear, 0.02 * (cubic - linear));
 }
 
+// The barge's waterline length at its box, on a towline as long as the two
+// vessels' waterline lengths together, which the longer barge needs.
+void barge_waterline_at_its_box(TPCM& t) {
+  t.v1.LWL = 5324.0f;
+  t.SLEN(1, 1) = t.v1.LWL + t.v2.LWL;
+}
+
 // Whole runs at the bounds of a hull's box, of a tanker's freeboard-based
 // load and of the beam-on shadowing factor, on the tow and on the tug moored alone, in either unit system: at
 // the bound the run completes with clean files; beyond it the case is
@@ -3109,10 +3194,10 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
     const char* error;  // standard error; "" when the run completes
   };
   const Row rows[] = {
-      {"BargeWaterlineAtItsBox", [](TPCM& t) { t.v1.LWL = 5324.0f; }, 0, ""},
+      {"BargeWaterlineAtItsBox", [](TPCM& t) { barge_waterline_at_its_box(t); }, 0, ""},
       {"BargeWaterlineAtItsBoxMetric",
        [](TPCM& t) {
-         t.v1.LWL = 5324.0f;
+         barge_waterline_at_its_box(t);
          metric_tow(t);
        },
        0, ""},
