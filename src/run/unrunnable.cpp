@@ -324,6 +324,10 @@ bool holds(const HullBound& b, float x, float limit) {
 bool ship(const VesselBlock& v) { return v.VESTYP == kHullShip; }
 bool any_hull(const VesselBlock&) { return true; }
 bool keel(const VesselBlock& v) { return v.LKEEL != 0; }
+// A bilge keel whose attach line lies out from the centreline, where the hull
+// models take the keel's width over that distance into the roll damping (at
+// 0 or less they leave the width out).
+bool keel_off_centreline(const VesselBlock& v) { return v.LKEEL != 0 && v.DKEEL > 0.0f; }
 // The lower of a vessel's metacentres (a disc-shaped hull's are one: the
 // editor's checks hold its KMT to its KML).
 float lower_metacentre(const VesselBlock& v) { return std::min(v.VKMT, v.VKML); }
@@ -338,6 +342,7 @@ float highest_kmt(const VesselBlock& v) {
 float largest_extent(const VesselBlock& v) { return std::max({v.LWL, v.BWL, v.DRAFT}); }
 float least_yaw_gyradius(const VesselBlock& v) { return std::min(v.LWL, v.BWL) / kLeastYawGyradiusShare; }
 float beam(const VesselBlock& v) { return v.BWL; }
+float width_of_keel(const VesselBlock& v) { return v.RKEEL; }
 
 std::string stable(const RidingVessel& v) {
   const std::string restoring =
@@ -375,12 +380,20 @@ std::string keel_distance(const RidingVessel& v) {
          ": the keel's attach line lies on the hull, and the hull models add roll inertia with the square of the "
          "distance";
 }
+std::string keel_clear_of_centreline(const RidingVessel& v) {
+  return its(v, &VesselBlock::RKEEL) +
+         ", where the distance is positive: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands "
+         "out from its hull by less than its attach line lies from the centreline, and the hull models multiply the "
+         "roll damping by one plus the width over the distance to the fifth power (at 0 or less they leave the width "
+         "out); a keel forty times as wide as far out printed the barge's roll damping beyond its field";
+}
 
 // The hull models take the roots of the metacentric heights; a ship's
 // equivalent box, made from its KMT, KML and volume, has a negative roll
 // added mass when far wider than long; the natural periods grow with the
 // gyradii, the yaw motions as one over the yaw gyradius squared, the roll
-// inertia and damping with a bilge keel's size.
+// inertia and damping with a bilge keel's size, the damping with its width
+// over its distance from the centreline to the fifth power.
 constexpr HullBound kHullBounds[] = {
     {&VesselBlock::VKG, Bound::Below, false, any_hull, lower_metacentre, stable},
     {&VesselBlock::VKMT, Bound::Greatest, false, ship, highest_kmt, waterplane_inertia},
@@ -390,6 +403,7 @@ constexpr HullBound kHullBounds[] = {
     {&VesselBlock::YGYR, Bound::Least, false, any_hull, least_yaw_gyradius, across_waterline},
     {&VesselBlock::RKEEL, Bound::Greatest, false, keel, beam, keel_width},
     {&VesselBlock::DKEEL, Bound::Greatest, true, keel, beam, keel_distance},
+    {&VesselBlock::DKEEL, Bound::Least, false, keel_off_centreline, width_of_keel, keel_clear_of_centreline},
 };
 
 Finding hull_bound(const RidingVessel& v, const HullBound& b) {

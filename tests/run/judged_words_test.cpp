@@ -1731,6 +1731,19 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
   }
 }
 
+// The refusal of a bilge keel of WIDTH (with its unit) on the vessel NAME,
+// whose gyradii and bilge page is PAGE, with its attach line at the least
+// magnitude a number takes from the centreline.
+std::string keel_nearer_than_its_width(const std::string& name, int page, const std::string& width) {
+  const std::string item = "(page " + std::to_string(page) + ", item ";
+  return "The " + name + "'s bilge keel distance from the centreline " + item + "8) is 1.1754944E-38; it must be at "
+         "least " + width + ", its bilge keel width " + item + "7), " + width + ", where the distance is positive: a "
+         "bilge keel, or the keel ring or heave plate of a disc or a spar, stands out from its hull by less than its "
+         "attach line lies from the centreline, and the hull models multiply the roll damping by one plus the width "
+         "over the distance to the fifth power (at 0 or less they leave the width out); a keel forty times as wide as "
+         "far out printed the barge's roll damping beyond its field.";
+}
+
 // A vessel's words that its hull bounds (src/run/unrunnable.cpp), for each
 // vessel whose motions the stages compute: the refusal names the word, its
 // value, the bound and the words that set it, with their pages and items
@@ -1743,7 +1756,8 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
 // most the longest of a waterline's length, beam and draft (the tug's 120
 // ft); a yaw gyradius at least a tenth of the shorter of its length and
 // beam (the barge's 9 ft); a bilge keel's width and distance from the
-// centreline within the beam (the barge's 90 ft, the tug's 36 ft).
+// centreline within the beam (the barge's 90 ft, the tug's 36 ft), and a
+// positive distance at least the width (the barge's keel of 1.8 ft).
 TEST(JudgedWordRefusal, BoundsTheHullSets) {
   struct Row {
     const char* name;
@@ -1787,12 +1801,14 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       "The barge's bilge keel distance from the centreline (page 3, item 8) is -9999.9; it must be from -90 to 90 ft, "
       "no farther either way than its waterline beam (page 2, item 9), 90 ft: the keel's attach line lies on the "
       "hull, and the hull models add roll inertia with the square of the distance.";
+  const std::string off_centreline = keel_nearer_than_its_width("barge", 3, "1.8 ft");
   static const auto keels = [](TPCM& t) {
     for (VesselBlock* v : {&t.v1, &t.v2}) {
       v->LKEEL = 1;
       v->TKEEL = 0.5f * v->LWL;
       v->RKEEL = 0.02f * v->BWL;
-      v->DKEEL = 0.4f * v->BWL;
+      // As far out as the beam, so that a keel as wide as the beam is taken.
+      v->DKEEL = v->BWL;
     }
   };
   const Row rows[] = {
@@ -1803,6 +1819,8 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       {"yaw gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.YGYR; }, 1e-8f, yaw.c_str()},
       {"bilge keel width", keels, [](TPCM& t) { return &t.v2.RKEEL; }, 9999.9f, width.c_str()},
       {"bilge keel distance", keels, [](TPCM& t) { return &t.v1.DKEEL; }, -9999.9f, distance.c_str()},
+      {"bilge keel distance inside its width", keels, [](TPCM& t) { return &t.v1.DKEEL; },
+       std::numeric_limits<float>::min(), off_centreline.c_str()},
   };
   const std::regex stated(R"(it must be (at most|at least|below|from -\S+ to) (\S+) (?:ft|m),)");
   testing::ConsoleSession session;
@@ -3053,7 +3071,11 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
 // m gave non-numbers too, from the integration of the added mass of a box
 // of some 40,000 intervals: it runs whole. Displacements of a hundredth and
 // a ten-thousandth of a kip did as well; they fill no hull's box and are
-// refused.
+// refused. A bilge keel whose attach line lies out from the centreline by
+// less than its width raised the roll damping by one plus the width over
+// the distance to the fifth power, at a distance of 1.2E-38 to "Inf" on
+// either vessel; it is refused, and a keel as narrow as it is near runs
+// whole at the least magnitude a number takes.
 TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
   static const auto gyradii = [](VesselBlock& v, float g) { v.PGYR = v.RGYR = v.YGYR = g; };
   static const auto keels = [](VesselBlock& v, float side) {
@@ -3062,6 +3084,14 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     v.RKEEL = v.BWL;
     v.DKEEL = side * v.BWL;
   };
+  // A keel along the hull as narrow as its attach line is near the
+  // centreline, both at DISTANCE.
+  static const auto keel_off_centreline = [](VesselBlock& v, float distance) {
+    v.LKEEL = 1;
+    v.TKEEL = v.LWL;
+    v.RKEEL = v.DKEEL = distance;
+  };
+  constexpr float kLeast = std::numeric_limits<float>::min();
   static const auto dampings = [](VesselBlock& v) {
     v.LHVDMP = v.LPTDMP = v.LRLDMP = 1;
     v.HVDAMP = v.PTDAMP = v.RLDAMP = 9999.9f;
@@ -3129,6 +3159,39 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          keels(t.v2, 1.0f);
        },
        0, ""},
+      {"BilgeKeelsAsNarrowAsNearTheCentreline",
+       [](TPCM& t) {
+         keel_off_centreline(t.v1, kLeast);
+         keel_off_centreline(t.v2, kLeast);
+       },
+       0, ""},
+      {"MetricBilgeKeelsAsNarrowAsNearTheCentreline",
+       [](TPCM& t) {
+         metric_tow(t);
+         keel_off_centreline(t.v1, kLeast);
+         keel_off_centreline(t.v2, kLeast);
+       },
+       0, ""},
+      {"TugMooredAloneBilgeKeelAsNarrowAsNearTheCentreline",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         keel_off_centreline(t.v2, kLeast);
+       },
+       0, ""},
+      {"BilgeKeelNearerTheCentrelineThanItsWidth",
+       [](TPCM& t) {
+         keel_off_centreline(t.v1, 1.0f);
+         t.v1.DKEEL = kLeast;
+       },
+       kExitCaseNotRun, keel_nearer_than_its_width("barge", 3, "1 ft")},
+      {"MetricTugMooredAloneBilgeKeelNearerTheCentrelineThanItsWidth",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         metric_tow(t);
+         keel_off_centreline(t.v2, 1.0f);
+         t.v2.DKEEL = kLeast;
+       },
+       kExitCaseNotRun, keel_nearer_than_its_width("tug", 10, "1 m")},
       {"DampingsAtTheirBounds",
        [](TPCM& t) {
          dampings(t.v1);
