@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "environment/speed_spectra.hpp"
 #include "pages/vesel2.hpp"
@@ -553,35 +554,84 @@ std::string where(std::int32_t page, std::int32_t item, std::string_view member)
   return page_item(page, item);
 }
 
-// "The barge's yaw table step (YAWINC; ...) is 0; it must be a positive
-// number up to 720 degrees.": the word, where it is, its value X and what
-// it must be.
-std::string refusal(std::string_view owner, std::string_view label, std::int32_t index, std::int32_t count,
-                    const std::string& place, Range range, std::int32_t NUNTS, float x) {
+// A word's name in a refusal, "barge's yaw table step", its element INDEX
+// of COUNT numbered.
+std::string word_name(std::string_view owner, std::string_view label, std::int32_t index, std::int32_t count) {
   std::string name = std::string(owner) + std::string(label);
   if (count > 1) name += " " + std::to_string(index);
-  return " ++> The " + name + " (" + place + ") " + outside_text(range, NUNTS, x) + ".";
+  return name;
+}
+
+// A word, where it is, its value X and what it must be: "barge's yaw table
+// step (YAWINC; ...) is 0; it must be a positive number up to 720 degrees".
+std::string statement(const std::string& name, const std::string& place, Range range, std::int32_t NUNTS, float x,
+                      std::span<const RuleEnd> rules) {
+  return name + " (" + place + ") " + outside_text(range, NUNTS, x, rules);
+}
+
+// "The barge's yaw table step (YAWINC; ...) is 0; it must be a positive
+// number up to 720 degrees.": the word's statement as a refusal.
+std::string refusal(const std::string& name, const std::string& place, Range range, std::int32_t NUNTS, float x,
+                    std::span<const RuleEnd> rules = {}) {
+  return " ++> The " + statement(name, place, range, NUNTS, x, rules) + ".";
 }
 
 std::string_view owner_of(std::int32_t role) { return role == kRoleTug ? "tug's " : "barge's "; }
 
-// The first element of case word W in use that lies outside its range.
-std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t) {
+// The first element of case word W in use outside its range (or, where
+// RULES_TOO, breaking a rule of the case).
+std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t, bool rules_too = false) {
   const float* x = w.first(t);
   const std::int32_t n = w.count ? w.count(t) : 1;
   for (std::int32_t i = 0; i < n; ++i) {
-    if (accepts(w.range, t.NUNTS, x[i])) continue;
-    return refusal("", w.label, i + 1, n, where(w.page, w.item, w.member), w.range, t.NUNTS, x[i]);
+    const bool within = accepts(w.range, t.NUNTS, x[i]);
+    if (within && !rules_too) continue;
+    const std::vector<RuleEnd> rules = word_rules(t, &x[i]);
+    if (within && accepts(w.range, t.NUNTS, x[i], rules)) continue;
+    return refusal(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS, x[i], rules);
   }
   return std::nullopt;
 }
 
+// The statements of the words a broken end of RULES ties to X, the word
+// judged, each once: "; or the barge's VKG (page 2, item 5) is 19; it must
+// be ...".
+std::string tied_words(const TPCM& t, std::span<const RuleEnd> rules, float x) {
+  std::vector<const float*> named;
+  std::string text;
+  for (const RuleEnd& end : rules) {
+    if (keeps(end, x)) continue;
+    for (const float* tied : end.tied) {
+      if (std::ranges::find(named, tied) != named.end()) continue;
+      named.push_back(tied);
+      for (const RidingVessel& v : riding_vessels()) {
+        for (const VesselWord& w : kVesselWords) {
+          if (&(v.block->*w.word) != tied) continue;
+          text += "; or the " + statement(word_name(owner_of(v.role), w.label, 1, 1),
+                                          where(page_number(w.page, v.role), w.item, w.member), w.range, t.NUNTS,
+                                          *tied, word_rules(t, tied));
+        }
+      }
+    }
+  }
+  return text;
+}
+
+// The first word of WORDS of vessel block V (in ROLE) read and outside its
+// range (or, where RULES_TOO, breaking a rule of the case; a rule that ties
+// the word to another names both).
 std::optional<std::string> vessel_finding(std::span<const VesselWord> words, const Reading& r, const VesselBlock& v,
-                                          std::int32_t role) {
+                                          std::int32_t role, bool rules_too = false) {
   for (const VesselWord& w : words) {
-    if (!w.read(r, v) || accepts(w.range, r.t.NUNTS, v.*w.word)) continue;
-    return refusal(owner_of(role), w.label, 1, 1, where(page_number(w.page, role), w.item, w.member), w.range,
-                   r.t.NUNTS, v.*w.word);
+    if (!w.read(r, v)) continue;
+    const float x = v.*w.word;
+    const bool within = accepts(w.range, r.t.NUNTS, x);
+    if (within && !rules_too) continue;
+    const std::vector<RuleEnd> rules = word_rules(r.t, &(v.*w.word));
+    if (within && accepts(w.range, r.t.NUNTS, x, rules)) continue;
+    const std::string s = statement(word_name(owner_of(role), w.label, 1, 1),
+                                    where(page_number(w.page, role), w.item, w.member), w.range, r.t.NUNTS, x, rules);
+    return " ++> The " + s + (within ? tied_words(r.t, rules, x) : "") + ".";
   }
   return std::nullopt;
 }
@@ -594,7 +644,7 @@ std::optional<std::string> yaw_table_moments(const Reading& r) {
   const std::int32_t n = std::clamp(v.NTAB, 0, kYawTableRows);
   for (std::int32_t i = 1; i <= n; ++i) {
     if (accepts(Range::Moment, r.t.NUNTS, v.AUXTRQ(i))) continue;
-    return refusal(owner_of(r.t.ISPM), "yaw table moment", i, n,
+    return refusal(word_name(owner_of(r.t.ISPM), "yaw table moment", i, n),
                    "AUXTRQ(" + std::to_string(i) + HARLOX_YAW_TABLE_WORD(")"), Range::Moment, r.t.NUNTS,
                    v.AUXTRQ(i));
   }
@@ -892,20 +942,141 @@ std::string within_text(Range range, std::int32_t NUNTS) {
   return "a number from " + b.low + " to " + b.high + unit;
 }
 
-std::string outside_text(Range range, std::int32_t NUNTS, float x) {
-  std::string must = within_text(range, NUNTS);
-  if (within_limits(range, NUNTS, x) && below_smallest(range, x)) {
-    const float least = smallest_magnitude(range);
-    if (least == std::numeric_limits<float>::min()) {
-      if (!must.ends_with(kDivisible)) must += kDivisible;
-    } else {
-      // The bound itself, in the words of the range that takes 0 or not.
-      if (must.ends_with(kDivisible)) must.erase(must.size() - kDivisible.size());
-      must += std::string(accepts(range, NUNTS, 0.0f) ? " that is 0 or at least " : " that is at least ") +
-              value_text(least) + " in magnitude";
-    }
+namespace {
+
+// MUST, what a value of RANGE must be, with the precision X lacks where it
+// lies within the limits but below the range's smallest magnitude.
+std::string precise(std::string must, Range range, std::int32_t NUNTS, float x) {
+  if (!within_limits(range, NUNTS, x) || !below_smallest(range, x)) return must;
+  const float least = smallest_magnitude(range);
+  if (least == std::numeric_limits<float>::min()) {
+    if (!must.ends_with(kDivisible)) must += kDivisible;
+  } else {
+    // The bound itself, in the words of the range that takes 0 or not.
+    if (must.ends_with(kDivisible)) must.erase(must.size() - kDivisible.size());
+    must += std::string(accepts(range, NUNTS, 0.0f) ? " that is 0 or at least " : " that is at least ") +
+            value_text(least) + " in magnitude";
   }
-  return "is " + value_text(x, ValueDigits::Exact) + "; it must be " + must;
+  return must;
+}
+
+}  // namespace
+
+bool keeps(const RuleEnd& end, float x) {
+  switch (end.bound) {
+    case Bound::Least: return x >= end.figure;
+    case Bound::Above: return x > end.figure;
+    case Bound::Greatest: return x <= end.figure;
+    case Bound::Below: return x < end.figure;
+  }
+  return false;
+}
+
+bool accepts(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules) {
+  return accepts(range, NUNTS, x) && std::ranges::all_of(rules, [x](const RuleEnd& end) { return keeps(end, x); });
+}
+
+namespace {
+
+// An end of the values a refusal states: the range's own (no reason) or a
+// rule's.
+struct StatedEnd {
+  float figure;               // the end, in the case's units
+  Bound bound;                // whether the figure itself is taken
+  BoundDigits digits;         // how the refusal writes the figure
+  const std::string* reason;  // the rule's reason; nullptr: the range's own end
+};
+
+bool lower(Bound bound) { return bound == Bound::Least || bound == Bound::Above; }
+
+// Whether end A excludes more than end B on the same side.
+bool tighter(const StatedEnd& a, const StatedEnd& b) {
+  if (a.figure != b.figure) return lower(a.bound) ? a.figure > b.figure : a.figure < b.figure;
+  return a.bound == Bound::Above || a.bound == Bound::Below;
+}
+
+// The tightest lower and upper ends of RANGE and RULES.
+std::pair<StatedEnd, StatedEnd> tightest_ends(Range range, std::int32_t NUNTS, std::span<const RuleEnd> rules) {
+  const Limits l = limits_of(range, NUNTS);
+  StatedEnd low{l.low, l.open ? Bound::Above : Bound::Least, BoundDigits::Number, nullptr};
+  StatedEnd high{l.high, Bound::Greatest, BoundDigits::Number, nullptr};
+  for (const RuleEnd& end : rules) {
+    const StatedEnd e{end.figure, end.bound, end.digits, &end.reason};
+    StatedEnd& side = lower(end.bound) ? low : high;
+    if (tighter(e, side)) side = e;
+  }
+  return {low, high};
+}
+
+// An end's figure as a refusal explains it: "9 ft is a tenth of ...".
+std::string explained(const std::string& figure, const std::string& unit, const StatedEnd& end) {
+  return figure + unit + " is " + *end.reason;
+}
+
+// What a word of RANGE bound by RULES must be, where a rule sets an end
+// and the ends leave values: "a number from 9 to 300 ft", and the reasons
+// of the ends the rules set: " (9 ft is ...; 300 ft is ...)".
+struct WithinRules {
+  std::string must;     // "a number from 9 to 300 ft"
+  std::string reasons;  // " (9 ft is ...; 300 ft is ...)"
+};
+WithinRules within_rules_text(const StatedEnd& low, const StatedEnd& high, Range range, std::int32_t NUNTS,
+                              std::span<const RuleEnd> rules) {
+  const auto takes = [&](float y) {
+    return within_limits(range, NUNTS, y) && std::ranges::all_of(rules, [y](const RuleEnd& e) { return keeps(e, y); });
+  };
+  const std::string unit = unit_of(range, NUNTS);
+  const std::string l = bound_text(low.figure, low.bound, takes, low.digits);
+  const std::string h = bound_text(high.figure, high.bound, takes, high.digits);
+  std::string must;
+  if (low.reason == nullptr && low.bound == Bound::Above && low.figure == 0.0f) {
+    must = "a positive number " + std::string(high.bound == Bound::Below ? "below " : "up to ") + h;
+  } else if (low.bound == Bound::Least) {
+    must = high.bound == Bound::Below ? "a number at least " + l + " and below " + h : "a number from " + l + " to " + h;
+  } else {
+    must = "a number above " + l + (high.bound == Bound::Below ? " and below " : " up to ") + h;
+  }
+  must += unit;
+  if (low.reason != nullptr && high.reason != nullptr && *low.reason == *high.reason) {
+    return {must, " (" + l + " and " + h + unit + " are " + *low.reason + ")"};
+  }
+  std::string reasons = " (";
+  if (low.reason != nullptr) reasons += explained(l, unit, low);
+  if (low.reason != nullptr && high.reason != nullptr) reasons += "; ";
+  if (high.reason != nullptr) reasons += explained(h, unit, high);
+  return {must, reasons + ")"};
+}
+
+// Whether the ends LOW and HIGH leave no value.
+bool empty(const StatedEnd& low, const StatedEnd& high) {
+  if (low.figure != high.figure) return low.figure > high.figure;
+  return low.bound == Bound::Above || high.bound == Bound::Below;
+}
+
+// An end that leaves no value with the other, as a refusal names it: a
+// rule's reason, or the range's own figure.
+std::string named_end(const StatedEnd& end, const std::string& unit) {
+  return end.reason != nullptr ? *end.reason : number_text(end.figure) + unit;
+}
+
+}  // namespace
+
+std::string outside_text(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules) {
+  const auto [low, high] = tightest_ends(range, NUNTS, rules);
+  if (low.reason == nullptr && high.reason == nullptr) return outside_text(range, NUNTS, x);
+  const std::string unit = unit_of(range, NUNTS);
+  const std::string is = "is " + value_text(x, ValueDigits::Exact) + "; ";
+  if (empty(low, high)) {
+    return is + "no value is taken while it must be " + std::string(low.bound == Bound::Above ? "above " : "at least ") +
+           named_end(low, unit) + ", and " + std::string(high.bound == Bound::Below ? "below " : "at most ") +
+           named_end(high, unit);
+  }
+  const WithinRules w = within_rules_text(low, high, range, NUNTS, rules);
+  return is + "it must be " + precise(w.must, range, NUNTS, x) + w.reasons;
+}
+
+std::string outside_text(Range range, std::int32_t NUNTS, float x) {
+  return "is " + value_text(x, ValueDigits::Exact) + "; it must be " + precise(within_text(range, NUNTS), range, NUNTS, x);
 }
 
 std::span<const CaseWord> judged_case_words() { return kCaseWords; }
@@ -938,6 +1109,31 @@ std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPl
   }
   if (auto f = yaw_table_moments(r)) return f;
   if (tug_rides_alone(t)) return vessel_finding(kAnchorWords, r, barge_block(t), kRoleBarge);
+  return std::nullopt;
+}
+
+std::optional<std::string> judged_word_statement(const TPCM& t, const float* word) {
+  for (const RidingVessel& v : riding_vessels()) {
+    for (const VesselWord& w : kVesselWords) {
+      if (&(v.block->*w.word) != word) continue;
+      return "The " + statement(word_name(owner_of(v.role), w.label, 1, 1),
+                                where(page_number(w.page, v.role), w.item, w.member), w.range, t.NUNTS, *word,
+                                word_rules(t, word)) +
+             ".";
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepPlan& plan) {
+  const Reading r{t, plan};
+  for (const CaseWord& w : kCaseWords) {
+    if (!w.read(r)) continue;
+    if (auto f = case_word_finding(w, t, true)) return f;
+  }
+  for (const RidingVessel& v : riding_vessels()) {
+    if (auto f = vessel_finding(kVesselWords, r, *v.block, v.role, true)) return f;
+  }
   return std::nullopt;
 }
 

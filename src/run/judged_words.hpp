@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "records/tpcm.hpp"
 #include "records/vessel_block.hpp"
@@ -148,6 +149,21 @@ LimitTexts limit_texts(Range range, std::int32_t NUNTS);
 // taken when typed on the page.
 LimitTexts speed_limit_knots(std::int32_t NUNTS);
 
+// One end that a rule of the case sets on a word's values, by other words of
+// the case (a yaw gyradius at least a tenth of the smaller of its vessel's
+// waterline length and beam).
+struct RuleEnd {
+  Bound bound;         // Least or Above: a lower end; Greatest or Below: an upper end
+  float figure;        // the end, in the case's units
+  BoundDigits digits;  // how a refusal writes the figure
+  std::string reason;  // what the figure is and why, naming the words that set it
+  std::vector<const float*> tied;  // the words of the case that set it, which its rule bounds in turn
+};
+// Whether X keeps END.
+bool keeps(const RuleEnd& end, float x);
+// Whether RANGE takes X and X keeps every end of RULES.
+bool accepts(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules);
+
 // What a value in the range is, as a refusal ends: "a number from -720 to
 // 720 degrees", "a positive number up to 9,999.9 ft", in the case's units.
 std::string within_text(Range range, std::int32_t NUNTS);
@@ -160,6 +176,12 @@ std::string within_text(Range range, std::int32_t NUNTS);
 // The value has the fewest digits that read back as it, so that one just
 // beyond a bound does not read as the bound.
 std::string outside_text(Range range, std::int32_t NUNTS, float x);
+// The same for a word whose values RULES also bound: each end of the values
+// stated is the tighter of the range's and the rules', with the reason of
+// each rule that sets one: "is 1E-08; it must be a number from 9 to 300 ft
+// (9 ft is a tenth of ...; 300 ft is the largest of ...)". Where the ends
+// leave no value, it names the two rules that exclude each other instead.
+std::string outside_text(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules);
 
 // What the stages of this run read besides the case: the plan.
 struct Reading {
@@ -210,6 +232,18 @@ std::span<const VesselWord> judged_vessel_words();
 // The words of the barge that a tug moored to it leaves read: the barge's
 // particulars the line tables' report prints beside the tug's.
 std::span<const VesselWord> judged_anchor_words();
+
+// The first judged word of the case outside its range or breaking a rule of
+// the case (run/unrunnable.hpp, word_rules), as the line of the refusal: the
+// values stated are those the rules leave of the range. A rule that ties
+// two words (a VKG below the KMT) names both and what each must be.
+std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepPlan& plan);
+
+// The word at WORD of case T (an element of its record), where the judge
+// knows it for a vessel that rides, as a refusal states it: "The barge's yaw
+// gyradius (page 3, item 3) is -0.01; it must be a number from 9 to 300 ft
+// (...)."; none for a word the judge does not know.
+std::optional<std::string> judged_word_statement(const TPCM& t, const float* word);
 
 // The first judged word of the case outside its range, as the line of the
 // refusal; none when every judged word is within its range. The vessels are

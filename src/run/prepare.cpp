@@ -172,6 +172,14 @@ std::string fatal_warnings_line(const FatalWarning& first) {
   std::string line = " ++> The case has fatal warnings and cannot be run";
   if (first.lines.empty()) return line + ".";
   std::string warning = stop_cause(fmt::Record{first.lines});
+  // A word the run's judge also bounds is named as the judge states it.
+  if (first.word != nullptr) {
+    if (const std::optional<std::string> s = judged_word_statement(tpcm, first.word)) {
+      const std::vector<std::string> title(first.lines.begin(),
+                                           first.lines.begin() + static_cast<std::ptrdiff_t>(first.title));
+      warning = stop_cause(fmt::Record{title}) + " " + *s;
+    }
+  }
   constexpr std::string_view kFatalMark = "Fatal Warning: ";
   if (warning.starts_with(kFatalMark)) warning.erase(0, kFatalMark.size());
   return line + "; the first: " + warning;

@@ -64,6 +64,23 @@ using Finding = std::optional<std::string>;
 
 std::string finding(std::string_view text) { return " ++> " + std::string(text); }
 
+// The first value from X, a 32-bit step at a time, where TAKES turns:
+// TAKES refuses every value below its edge and takes every value from it
+// (or, where BELOW, the other way round), and X lies near that edge. The
+// edge is the least value taken (below: the least refused), so that a rule
+// end at it holds exactly where TAKES does.
+float edge_from(float x, bool below, FuncRef<bool(float)> takes) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const auto above_edge = [&](float y) { return takes(y) != below; };
+  constexpr int kMostSteps = 1 << 16;
+  if (above_edge(x)) {
+    for (int i = 0; i < kMostSteps && above_edge(std::nextafter(x, -kInf)); ++i) x = std::nextafter(x, -kInf);
+  } else {
+    for (int i = 0; i < kMostSteps && !above_edge(x); ++i) x = std::nextafter(x, kInf);
+  }
+  return x;
+}
+
 // ---- The vessels.
 
 struct VesselPages {
@@ -119,7 +136,8 @@ Finding hull_divisors(const VesselBlock& v, const VesselPages& p) {
     const float x = v.*w.word;
     if (accepts(w.range, tpcm.NUNTS, x)) continue;
     return finding("The " + std::string(p.name) + "'s " + std::string(w.label) + " (" +
-                   page_item(p.hydrostatics, w.item) + ") " + outside_text(w.range, tpcm.NUNTS, x) + ".");
+                   page_item(p.hydrostatics, w.item) + ") " +
+                   outside_text(w.range, tpcm.NUNTS, x, word_rules(tpcm, &(v.*w.word))) + ".");
   }
   return std::nullopt;
 }
@@ -140,42 +158,19 @@ Finding waterline_proportions(const VesselBlock& v, const VesselPages& p) {
                  bound_text(most, Bound::Greatest, takes) + " times.");
 }
 
-// Whether a point's coordinate X lies within kFarthestPointInLengths
-// waterline lengths LWL of the vessel.
-bool within_reach(float x, float LWL) { return std::fabs(x) <= kFarthestPointInLengths * LWL; }
-
-// A point's coordinate X beyond the reach of the vessel's waterline length,
-// which has been judged: the refusal names both and the bound.
-std::string beyond_reach(const VesselBlock& v, const VesselPages& p, const std::string& point, std::int32_t i,
-                         float x) {
-  static constexpr std::string_view kAxes[] = {"x", "y", "z"};
-  const std::string unit = tpcm.NUNTS == kUnitsMetric ? " m" : " ft";
-  const float LWL = v.LWL;
-  const auto takes = [LWL](float typed) { return within_reach(typed, LWL); };
-  const std::string reach = bound_text(kFarthestPointInLengths * LWL, Bound::Greatest, takes);
-  return "The " + std::string(p.name) + "'s " + point + " is " + value_text(x, ValueDigits::Exact) + unit + " in " +
-         std::string(kAxes[i - 1]) + "; it must lie within " + value_text(kFarthestPointInLengths) +
-         " times the waterline length (" + page_item(p.hydrostatics, kWaterlineLengthItem) + "), " +
-         value_text(LWL) + unit +
-         ", of the centre of gravity along and across the vessel and of the keel in height, from -" + reach +
-         " to " + reach + unit + ", as the reports print the point's motions and the line's loads, which grow with that distance.";
-}
-
 // The motion-report points, the towline's attachment first; N of them:
-// each coordinate within the reports' field, then within the vessel's reach.
+// each coordinate within the reports' field and the vessel's reach.
 Finding points(const VesselBlock& v, const VesselPages& p, std::int32_t n) {
+  static constexpr std::string_view kAxes[] = {"x", "y", "z"};
   for (std::int32_t k = 1; k <= n; ++k) {
-    const std::string point = k == 1 ? "towline attachment point (" + page_item(kTowlinePage, p.towpoint_item) + ")"
-                                     : "motion-report point " + std::to_string(k) + " (RACC)";
+    const std::string point = k == 1 ? "towline attachment point" : "motion-report point " + std::to_string(k);
+    const std::string where = k == 1 ? page_item(kTowlinePage, p.towpoint_item) : "RACC";
     for (std::int32_t i = 1; i <= 3; ++i) {
       const float x = v.RACC(i, k);
-      if (!accepts(Range::HullDimension, tpcm.NUNTS, x)) {
-        return finding("The " + std::string(p.name) + "'s " + point + " " +
-                       outside_text(Range::HullDimension, tpcm.NUNTS, x) + ".");
-      }
-    }
-    for (std::int32_t i = 1; i <= 3; ++i) {
-      if (!within_reach(v.RACC(i, k), v.LWL)) return finding(beyond_reach(v, p, point, i, v.RACC(i, k)));
+      const std::vector<RuleEnd> rules = word_rules(tpcm, &v.RACC(i, k));
+      if (accepts(Range::HullDimension, tpcm.NUNTS, x, rules)) continue;
+      return finding("The " + std::string(p.name) + "'s " + point + "'s " + std::string(kAxes[i - 1]) + " (" + where +
+                     ") " + outside_text(Range::HullDimension, tpcm.NUNTS, x, rules) + ".");
     }
   }
   return std::nullopt;
@@ -223,65 +218,6 @@ double waterplane_floor(float DISPL, float DRAFT, float DWATR) {
   return volume / (static_cast<double>(kLargestVerticalPrismatic) * static_cast<double>(DRAFT));
 }
 
-// The water plane area of a vessel whose motions the stages compute, judged
-// after its displacement, draft and area and the water's density are: at
-// least its displaced volume over kLargestVerticalPrismatic times its draft.
-Finding waterplane_area(const VesselBlock& v, const VesselPages& p) {
-  const TPCM& t = tpcm;
-  if (static_cast<double>(v.AWP) >= waterplane_floor(v.DISPL, v.DRAFT, t.DWATR)) return std::nullopt;
-  const bool metric = t.NUNTS == kUnitsMetric;
-  const std::string length = metric ? " m" : " ft";
-  const float volume = static_cast<float>(displaced_volume(v.DISPL, t.DWATR));
-  return finding(judged(std::string("the ") + std::string(p.name) + "'s water plane area",
-                        page_item(p.hydrostatics, kWaterplaneItem), value_text(v.AWP, ValueDigits::Exact),
-                        "at least " + value_text(least_waterplane_area(v.DISPL, v.DRAFT, t.DWATR)) + length +
-                            "^2, the displaced volume (the displacement over the water's density), " +
-                            value_text(volume) + length + "^3, over " + value_text(kLargestVerticalPrismatic) +
-                            " times the mean draft (" + page_item(p.hydrostatics, kDraftItem) + "), " +
-                            value_text(v.DRAFT) + length +
-                            ", as the vessel's natural heave period and heave forces grow as the area shrinks"));
-}
-
-Finding waterplane_areas() {
-  for (const RidingVessel& v : riding_vessels()) {
-    if (Finding f = waterplane_area(*v.block, pages_of(v))) return f;
-  }
-  return std::nullopt;
-}
-
-// The box of a vessel whose motions the stages compute, its waterline
-// length times its beam times its mean draft, judged with its displacement
-// and the water's density: its displaced volume fills at least
-// kLeastBlockCoefficient of it.
-Finding hull_box(const VesselBlock& v, const VesselPages& p) {
-  const TPCM& t = tpcm;
-  const double volume = displaced_volume(v.DISPL, t.DWATR);
-  const double box = static_cast<double>(v.LWL) * static_cast<double>(v.BWL) * static_cast<double>(v.DRAFT);
-  // Two 32-bit steps of leeway, so that a hull typed at the bound is taken
-  // however its words round.
-  const double least = static_cast<double>(kLeastBlockCoefficient) * (1.0 - std::ldexp(1.0, -22));
-  if (volume >= least * box) return std::nullopt;
-  const bool metric = t.NUNTS == kUnitsMetric;
-  const std::string length = metric ? " m" : " ft";
-  return finding("The " + std::string(p.name) + "'s waterline length and beam and its mean draft (page " +
-                 std::to_string(p.hydrostatics) + ", items 8, 9 and " + std::to_string(kDraftItem) + ") are " +
-                 value_text(v.LWL, ValueDigits::Exact) + ", " + value_text(v.BWL, ValueDigits::Exact) + " and " +
-                 value_text(v.DRAFT, ValueDigits::Exact) + length + ", a box of " +
-                 value_text(static_cast<float>(box)) + length + "^3, of which its displaced volume (its displacement (" +
-                 page_item(p.hydrostatics, kDisplacementItem) + ") over the water's density), " +
-                 value_text(static_cast<float>(volume)) + length + "^3, fills " +
-                 value_text(static_cast<float>(volume / box)) + "; it must fill at least " +
-                 value_text(kLeastBlockCoefficient) +
-                 ", as the hull models take the added masses and the drag of its hull from the box's sides.");
-}
-
-Finding hull_boxes() {
-  for (const RidingVessel& v : riding_vessels()) {
-    if (Finding f = hull_box(*v.block, pages_of(v))) return f;
-  }
-  return std::nullopt;
-}
-
 // ---- Bounds a vessel's own hull sets on its words, judged after the words'
 // ranges: each a word of a vessel whose motions the stages compute, bounded
 // by other words of its hull.
@@ -302,24 +238,28 @@ std::string its(const RidingVessel& v, float VesselBlock::*word, std::string_vie
          value_text(v.block->*word) + std::string(unit.empty() ? case_length_unit() : unit);
 }
 
-// A word bounded by others of its hull: at most (Greatest), at least
-// (Least) or below (Below) the bound LIMIT gives, in magnitude where
-// MAGNITUDE; WHAT says what the bound is and why, after its figure.
-struct HullBound {
-  float VesselBlock::*word;
-  Bound bound;
-  bool magnitude;
-  bool (*read)(const VesselBlock&);
-  float (*limit)(const VesselBlock&);
-  std::string (*what)(const RidingVessel&);
+// A rule of a vessel's hull on one of its words: one end of the word's
+// values, set by other words of the hull.
+struct HullRule {
+  float VesselBlock::*word;                  // the word it bounds
+  Bound bound;                               // which end, and whether the figure itself is taken
+  bool (*applies)(const VesselBlock&);       // the hulls it holds for
+  float (*figure)(const VesselBlock&);       // the end; NaN where a word it takes is not judged within its range
+  std::string (*what)(const RidingVessel&);  // what the figure is and why
+  std::array<float VesselBlock::*, 3> tied;  // the other words that set the figure, which the rule bounds in turn
 };
 
-bool holds(const HullBound& b, float x, float limit) {
-  const float y = b.magnitude ? std::fabs(x) : x;
-  if (b.bound == Bound::Least) return y >= limit;
-  if (b.bound == Bound::Below) return y < limit;
-  return y <= limit;
+// A rule's figure where a word it takes is not judged within its range:
+// the rule then bounds nothing, and that word's own refusal comes first.
+constexpr float kNoFigure = std::numeric_limits<float>::quiet_NaN();
+
+// Whether each of WORDS of vessel block V is judged within its range.
+bool judged_within(const VesselBlock& v, std::initializer_list<float VesselBlock::*> words) {
+  return std::ranges::all_of(words, [&v](float VesselBlock::*word) {
+    return accepts(vessel_word(word).range, tpcm.NUNTS, v.*word);
+  });
 }
+bool water_judged() { return accepts(Range::WaterDensity, tpcm.NUNTS, tpcm.DWATR); }
 
 bool ship(const VesselBlock& v) { return v.VESTYP == kHullShip; }
 bool any_hull(const VesselBlock&) { return true; }
@@ -328,27 +268,95 @@ bool keel(const VesselBlock& v) { return v.LKEEL != 0; }
 // models take the keel's width over that distance into the roll damping (at
 // 0 or less they leave the width out).
 bool keel_off_centreline(const VesselBlock& v) { return v.LKEEL != 0 && v.DKEEL > 0.0f; }
-// The lower of a vessel's metacentres (a disc-shaped hull's are one: the
-// editor's checks hold its KMT to its KML).
-float lower_metacentre(const VesselBlock& v) { return std::min(v.VKMT, v.VKML); }
+template <float VesselBlock::*word>
+float word_figure(const VesselBlock& v) {
+  return judged_within(v, {word}) ? v.*word : kNoFigure;
+}
 // A ship's KMT at most its mean draft plus its waterline length times the
 // cube of its waterline beam over four times its displaced volume.
 float highest_kmt(const VesselBlock& v) {
+  if (!water_judged() || !judged_within(v, {&VesselBlock::DISPL, &VesselBlock::LWL, &VesselBlock::BWL,
+                                            &VesselBlock::DRAFT})) {
+    return kNoFigure;
+  }
   const double volume = displaced_volume(v.DISPL, tpcm.DWATR);
   const double beam = v.BWL;
   const double radius = static_cast<double>(v.LWL) * beam * beam * beam / (4.0 * volume);
   return static_cast<float>(static_cast<double>(v.DRAFT) + radius);
 }
-float largest_extent(const VesselBlock& v) { return std::max({v.LWL, v.BWL, v.DRAFT}); }
-float least_yaw_gyradius(const VesselBlock& v) { return std::min(v.LWL, v.BWL) / kLeastYawGyradiusShare; }
-float beam(const VesselBlock& v) { return v.BWL; }
-float width_of_keel(const VesselBlock& v) { return v.RKEEL; }
+float largest_extent(const VesselBlock& v) {
+  if (!judged_within(v, {&VesselBlock::LWL, &VesselBlock::BWL, &VesselBlock::DRAFT})) return kNoFigure;
+  return std::max({v.LWL, v.BWL, v.DRAFT});
+}
+float least_yaw_gyradius(const VesselBlock& v) {
+  if (!judged_within(v, {&VesselBlock::LWL, &VesselBlock::BWL})) return kNoFigure;
+  return std::min(v.LWL, v.BWL) / kLeastYawGyradiusShare;
+}
+float zero(const VesselBlock&) { return 0.0f; }
+float beam(const VesselBlock& v) { return word_figure<&VesselBlock::BWL>(v); }
+float negative_beam(const VesselBlock& v) { return -beam(v); }
+// The least water plane area: the least 32-bit area at or above its
+// displaced volume over kLargestVerticalPrismatic times its draft.
+float least_waterplane(const VesselBlock& v) {
+  if (!water_judged() || !judged_within(v, {&VesselBlock::DISPL, &VesselBlock::DRAFT})) return kNoFigure;
+  const double floor = waterplane_floor(v.DISPL, v.DRAFT, tpcm.DWATR);
+  const float least = static_cast<float>(floor);
+  return static_cast<double>(least) < floor ? std::nextafter(least, std::numeric_limits<float>::infinity()) : least;
+}
 
-std::string stable(const RidingVessel& v) {
-  const std::string restoring =
-      ": a vessel floats upright only with positive metacentric heights, from which the hull models take its roll "
-      "and pitch restoring, and their roots for its natural frequencies";
-  return its(v, &VesselBlock::VKMT) + ", or " + its(v, &VesselBlock::VKML) + ", whichever is lower" + restoring;
+// Whether the displaced volume of a displacement DISPL fills at least
+// kLeastBlockCoefficient of the box L x B x D, with two 32-bit steps of
+// leeway, so that a hull typed at the bound is taken however its words
+// round.
+bool fills_box(float DISPL, float L, float B, float D) {
+  const double least = static_cast<double>(kLeastBlockCoefficient) * (1.0 - std::ldexp(1.0, -22));
+  return displaced_volume(DISPL, tpcm.DWATR) >=
+         least * static_cast<double>(L) * static_cast<double>(B) * static_cast<double>(D);
+}
+
+// The least displacement of hull V whose displaced volume fills its box, its
+// waterline length times its beam times its mean draft.
+float least_displacement(const VesselBlock& v) {
+  if (!water_judged() || !judged_within(v, {&VesselBlock::LWL, &VesselBlock::BWL, &VesselBlock::DRAFT})) {
+    return kNoFigure;
+  }
+  const double box = static_cast<double>(v.LWL) * static_cast<double>(v.BWL) * static_cast<double>(v.DRAFT);
+  const float start = static_cast<float>(static_cast<double>(kLeastBlockCoefficient) * box *
+                                         static_cast<double>(tpcm.DWATR) / kMassPerDisplacementUnit);
+  return edge_from(start, false, [&v](float DISPL) { return fills_box(DISPL, v.LWL, v.BWL, v.DRAFT); });
+}
+
+// The box's sides: the waterline length, the beam and the mean draft.
+constexpr float VesselBlock::*kBoxSides[] = {&VesselBlock::LWL, &VesselBlock::BWL, &VesselBlock::DRAFT};
+
+// The longest side SIDE of hull V's box that its displaced volume fills,
+// with its other sides as they are.
+template <float VesselBlock::*side>
+float longest_box_side(const VesselBlock& v) {
+  if (!water_judged() || !judged_within(v, {&VesselBlock::DISPL})) return kNoFigure;
+  VesselBlock box = v;
+  double others = 1.0;
+  for (float VesselBlock::*other : kBoxSides) {
+    if (other == side) continue;
+    if (!judged_within(v, {other})) return kNoFigure;
+    others *= static_cast<double>(v.*other);
+  }
+  const float start = static_cast<float>(displaced_volume(v.DISPL, tpcm.DWATR) /
+                                         (static_cast<double>(kLeastBlockCoefficient) * others));
+  const auto takes = [&box](float x) {
+    box.*side = x;
+    return fills_box(box.DISPL, box.LWL, box.BWL, box.DRAFT);
+  };
+  // The least side refused; the longest taken is one step shorter.
+  return std::nextafter(edge_from(start, true, takes), 0.0f);
+}
+
+const std::string kRestoring =
+    ": a vessel floats upright only with positive metacentric heights, from which the hull models take its roll and "
+    "pitch restoring, and their roots for its natural frequencies";
+template <float VesselBlock::*word>
+std::string stable_over(const RidingVessel& v) {
+  return its(v, word) + kRestoring;
 }
 std::string waterplane_inertia(const RidingVessel& v) {
   const std::string unit = case_length_unit();
@@ -358,6 +366,9 @@ std::string waterplane_inertia(const RidingVessel& v) {
          "^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam has more "
          "moment of inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made "
          "the hull model's equivalent box so much wider than long that its roll added mass turned negative";
+}
+std::string positive_gyradius(const RidingVessel&) {
+  return "the least the editor's checks take: a vessel's gyradii are positive";
 }
 std::string within_hull(const RidingVessel& v) {
   return "the largest of " + its(v, &VesselBlock::LWL) + ", " + its(v, &VesselBlock::BWL) + ", and " +
@@ -376,58 +387,123 @@ std::string keel_width(const RidingVessel& v) {
          "the hull models add roll inertia with the square of the width and roll damping with up to its fifth power";
 }
 std::string keel_distance(const RidingVessel& v) {
-  return "no farther either way than " + its(v, &VesselBlock::BWL) +
-         ": the keel's attach line lies on the hull, and the hull models add roll inertia with the square of the "
-         "distance";
+  return its(v, &VesselBlock::BWL) +
+         " either way: the keel's attach line lies on the hull, and the hull models add roll inertia with the square "
+         "of the distance";
 }
-std::string keel_clear_of_centreline(const RidingVessel& v) {
-  return its(v, &VesselBlock::RKEEL) +
-         ", where the distance is positive: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands "
-         "out from its hull by less than its attach line lies from the centreline, and the hull models multiply the "
-         "roll damping by one plus the width over the distance to the fifth power (at 0 or less they leave the width "
-         "out); a keel forty times as wide as far out printed the barge's roll damping beyond its field";
+// A keel's width at most its attach line's distance from the centreline,
+// where that is positive. The distance itself is not bounded by the width:
+// at 0 or less it runs with any width.
+std::string keel_within_distance(const RidingVessel& v) {
+  return its(v, &VesselBlock::DKEEL) +
+         ", where that is positive: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out from "
+         "its hull by less than its attach line lies from the centreline, and the hull models multiply the roll "
+         "damping by one plus the width over the distance to the fifth power (at a distance of 0 or less they leave "
+         "the width out); a keel forty times as wide as far out printed the barge's roll damping beyond its field";
+}
+std::string filled_box(const RidingVessel& v) {
+  const std::string length = case_length_unit();
+  const VesselBlock& b = *v.block;
+  const float box = static_cast<float>(static_cast<double>(b.LWL) * b.BWL * b.DRAFT);
+  return "the displacement whose displaced volume (the displacement over the water's density) fills " +
+         value_text(kLeastBlockCoefficient) + " of its box, " + value_text(box) + length + "^3, " +
+         its(v, &VesselBlock::LWL) + ", times " + its(v, &VesselBlock::BWL) + ", times " +
+         its(v, &VesselBlock::DRAFT) + ": the hull models take the added masses and the drag of its hull from the "
+         "box's sides";
+}
+// The reason of a box side's end.
+template <float VesselBlock::*side>
+std::string box_side(const RidingVessel& v) {
+  std::string others;
+  for (float VesselBlock::*other : kBoxSides) {
+    if (other == side) continue;
+    others += others.empty() ? its(v, other) : ", and " + its(v, other);
+  }
+  const std::string kips_or_t = tpcm.NUNTS == kUnitsMetric ? " t" : " kips";
+  return "the longest side its box may have, with " + others + ", for its displaced volume (" +
+         its(v, &VesselBlock::DISPL, kips_or_t) + ", over the water's density), " +
+         value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + case_length_unit() +
+         "^3, to fill " + value_text(kLeastBlockCoefficient) +
+         " of it: the hull models take the added masses and the drag of its hull from the box's sides";
+}
+std::string heave_area(const RidingVessel& v) {
+  const std::string length = case_length_unit();
+  return "the displaced volume (the displacement over the water's density), " +
+         value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + length + "^3, over " +
+         value_text(kLargestVerticalPrismatic) + " times " + its(v, &VesselBlock::DRAFT) +
+         ": the vessel's natural heave period and heave forces grow as the area shrinks";
 }
 
-// The hull models take the roots of the metacentric heights; a ship's
-// equivalent box, made from its KMT, KML and volume, has a negative roll
-// added mass when far wider than long; the natural periods grow with the
-// gyradii, the yaw motions as one over the yaw gyradius squared, the roll
-// inertia and damping with a bilge keel's size, the damping with its width
-// over its distance from the centreline to the fifth power.
-constexpr HullBound kHullBounds[] = {
-    {&VesselBlock::VKG, Bound::Below, false, any_hull, lower_metacentre, stable},
-    {&VesselBlock::VKMT, Bound::Greatest, false, ship, highest_kmt, waterplane_inertia},
-    {&VesselBlock::PGYR, Bound::Greatest, false, any_hull, largest_extent, within_hull},
-    {&VesselBlock::RGYR, Bound::Greatest, false, any_hull, largest_extent, within_hull},
-    {&VesselBlock::YGYR, Bound::Greatest, false, any_hull, largest_extent, within_hull},
-    {&VesselBlock::YGYR, Bound::Least, false, any_hull, least_yaw_gyradius, across_waterline},
-    {&VesselBlock::RKEEL, Bound::Greatest, false, keel, beam, keel_width},
-    {&VesselBlock::DKEEL, Bound::Greatest, true, keel, beam, keel_distance},
-    {&VesselBlock::DKEEL, Bound::Least, false, keel_off_centreline, width_of_keel, keel_clear_of_centreline},
+// The hull models take the roots of the metacentric heights (the VKG below
+// both metacentres; a disc-shaped hull's are one: the editor's checks hold
+// its KMT to its KML); a ship's equivalent box, made from its KMT, KML and
+// volume, has a negative roll added mass when far wider than long; the
+// natural periods grow with the gyradii (which the editor's checks hold
+// positive), the yaw motions as one over the yaw gyradius squared, the roll
+// inertia and damping with a bilge keel's size (the damping with its width
+// over its distance from the centreline to the fifth power), the heave period and forces
+// as the water plane area shrinks, the added masses and drag with the box
+// the displacement fills. A new rule is one row.
+using VB = VesselBlock;
+const HullRule kHullRules[] = {
+    {&VB::DISPL, Bound::Least, any_hull, least_displacement, filled_box, {&VB::LWL, &VB::BWL, &VB::DRAFT}},
+    {&VB::LWL, Bound::Greatest, any_hull, longest_box_side<&VB::LWL>, box_side<&VB::LWL>,
+     {&VB::DISPL, &VB::BWL, &VB::DRAFT}},
+    {&VB::BWL, Bound::Greatest, any_hull, longest_box_side<&VB::BWL>, box_side<&VB::BWL>,
+     {&VB::DISPL, &VB::LWL, &VB::DRAFT}},
+    {&VB::DRAFT, Bound::Greatest, any_hull, longest_box_side<&VB::DRAFT>, box_side<&VB::DRAFT>,
+     {&VB::DISPL, &VB::LWL, &VB::BWL}},
+    {&VB::VKMT, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}},
+    {&VB::VKMT, Bound::Greatest, ship, highest_kmt, waterplane_inertia, {}},
+    {&VB::VKML, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}},
+    {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKMT>, stable_over<&VB::VKMT>, {&VB::VKMT}},
+    {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKML>, stable_over<&VB::VKML>, {&VB::VKML}},
+    {&VB::AWP, Bound::Least, any_hull, least_waterplane, heave_area, {}},
+    {&VB::PGYR, Bound::Above, any_hull, zero, positive_gyradius, {}},
+    {&VB::RGYR, Bound::Above, any_hull, zero, positive_gyradius, {}},
+    {&VB::YGYR, Bound::Above, any_hull, zero, positive_gyradius, {}},
+    {&VB::PGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}},
+    {&VB::RGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}},
+    {&VB::YGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}},
+    {&VB::YGYR, Bound::Least, any_hull, least_yaw_gyradius, across_waterline, {}},
+    {&VB::RKEEL, Bound::Greatest, keel, beam, keel_width, {}},
+    {&VB::DKEEL, Bound::Least, keel, negative_beam, keel_distance, {}},
+    {&VB::DKEEL, Bound::Greatest, keel, beam, keel_distance, {}},
+    {&VB::RKEEL, Bound::Greatest, keel_off_centreline, word_figure<&VB::DKEEL>, keel_within_distance, {}},
 };
 
-Finding hull_bound(const RidingVessel& v, const HullBound& b) {
-  const VesselBlock& block = *v.block;
-  const float x = block.*b.word;
-  const float limit = b.limit(block);
-  if (!b.read(block) || holds(b, x, limit)) return std::nullopt;
-  const std::string bound =
-      bound_text(limit, b.bound, [&b, limit](float typed) { return holds(b, typed, limit); }, BoundDigits::Six);
-  std::string must = b.bound == Bound::Least ? "at least " : b.bound == Bound::Below ? "below " : "at most ";
-  if (b.magnitude) must = "from -" + bound + " to ";
-  must += bound + case_length_unit() + ", " + b.what(v);
-  const VesselWord& w = vessel_word(b.word);
-  return finding(judged(std::string("the ") + std::string(pages_of(v).name) + "'s " + std::string(w.label),
-                        page_item(page_number(w.page, v.role), w.item), value_text(x, ValueDigits::Exact), must));
+// The ends the hull of riding vessel V sets on its word at WORD.
+void hull_rules(const RidingVessel& v, const float* word, std::vector<RuleEnd>& ends) {
+  const VesselBlock& b = *v.block;
+  for (const HullRule& r : kHullRules) {
+    if (&(b.*r.word) != word || !r.applies(b)) continue;
+    const float figure = r.figure(b);
+    if (std::isnan(figure)) continue;
+    std::vector<const float*> tied;
+    for (float VesselBlock::*other : r.tied) {
+      if (other != nullptr) tied.push_back(&(b.*other));
+    }
+    ends.push_back({r.bound, figure, BoundDigits::Six, r.what(v), std::move(tied)});
+  }
 }
 
-Finding hull_bounds() {
-  for (const RidingVessel& v : riding_vessels()) {
-    for (const HullBound& b : kHullBounds) {
-      if (Finding f = hull_bound(v, b)) return f;
-    }
-  }
-  return std::nullopt;
+// The ends a vessel's reach sets on the coordinates of the first N of its
+// points (the towline's attachment first), in block B of pages P: within
+// kFarthestPointInLengths waterline lengths of the centre of gravity along
+// and across the vessel and of the keel in height.
+void reach_rules(const VesselBlock& b, const VesselPages& p, std::int32_t n, const float* word,
+                 std::vector<RuleEnd>& ends) {
+  if (!(word >= &b.RACC(1, 1) && word <= &b.RACC(3, n))) return;
+  if (!accepts(Range::PositiveHullDimension, tpcm.NUNTS, b.LWL)) return;
+  const float reach = kFarthestPointInLengths * b.LWL;
+  const std::string why = value_text(kFarthestPointInLengths) + " times the waterline length (" +
+                          page_item(p.hydrostatics, kWaterlineLengthItem) + "), " + value_text(b.LWL) +
+                          case_length_unit() +
+                          ", either way of the centre of gravity along and across the vessel and of the keel in "
+                          "height, as the reports print the point's motions and the line's loads, which grow with "
+                          "that distance";
+  ends.push_back({Bound::Least, -reach, BoundDigits::Number, why, {}});
+  ends.push_back({Bound::Greatest, reach, BoundDigits::Number, why, {}});
 }
 
 // The current drag areas of a vessel whose wave drag takes the barge
@@ -475,38 +551,25 @@ bool on_period_grid(const TPCM& t, float period) {
   return point >= 1.0f && point < static_cast<float>(n) + 1.0f;
 }
 
-// The refusal names the period and the periods it may take: from half a
+// The ends the wave period grid sets on the periods that choose a point of
+// it (a swell's, and the peaks of a sea of the bandwidth form): from half a
 // step below the first wave period to below half a step beyond the last
-// (half-way goes to the longer period), each bound as typed it is taken or
-// refused. The checks of the wave periods have made them rise evenly.
-Finding off_period_grid(const TPCM& t, float period, std::string_view label, const std::string& where) {
-  if (on_period_grid(t, period)) return std::nullopt;
+// (half-way goes to the longer period), as the grid point of the static
+// stage and the spectra rounds it. The checks of the wave periods have made
+// them rise evenly.
+void period_grid_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  const bool sea_peak = t.LRANDM != 0 && t.WAVTYP == kSpectrumSwellBandwidth && word >= &t.SIGPD(1) &&
+                        word <= &t.SIGPD(std::clamp(t.NPARM, 1, kSeaStateCapacity));
+  const bool swell = t.LSWELL != 0 && (word == &t.SWELPD || (t.LSWEL2 != 0 && word == &t.SWELPD2));
+  if (!(sea_peak || swell) || wave_period_outside_range(t)) return;
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
   const float half_step = n >= 2 ? 0.5f * (t.T(2) - t.T(1)) : 0.0f;
   const auto takes = [&t](float x) { return on_period_grid(t, x); };
-  return finding("The " + std::string(label) + " (" + where + ") is " + value_text(period, ValueDigits::Exact) +
-                 "; it must be at least " + bound_text(t.T(1) - half_step, Bound::Least, takes, BoundDigits::Six) +
-                 " and below " + bound_text(t.T(n) + half_step, Bound::Below, takes, BoundDigits::Six) +
-                 " s, within half a step of the wave periods of the case, " + value_text(t.T(1)) + " to " +
-                 value_text(t.T(n)) + " s (" + page_item(kRegularWavePage, 2) + ").");
-}
-
-// The swells' periods, and the peak periods of a sea of the bandwidth form,
-// choose a point of the wave period grid.
-Finding periods_on_the_grid(const TPCM& t) {
-  if (t.LRANDM != 0 && t.WAVTYP == kSpectrumSwellBandwidth) {
-    const std::int32_t n = std::clamp(t.NPARM, 1, kSeaStateCapacity);
-    for (std::int32_t i = 1; i <= n; ++i) {
-      // The sea page shows the first sea state only.
-      const std::string where =
-          i == 1 ? page_item(kIrregularWavePage, 7) : no_page("SIGPD(" + std::to_string(i) + ")");
-      if (Finding f = off_period_grid(t, t.SIGPD(i), "sea's peak period", where)) return f;
-    }
-  }
-  if (t.LSWELL == 0) return std::nullopt;
-  if (Finding f = off_period_grid(t, t.SWELPD, "swell period", page_item(kSwellPage, 7))) return f;
-  if (t.LSWEL2 != 0) return off_period_grid(t, t.SWELPD2, "second swell's period", no_page("SWELPD2"));
-  return std::nullopt;
+  const std::string why = "half a step beyond the wave periods of the case, " + value_text(t.T(1)) + " to " +
+                          value_text(t.T(n)) + " s (" + page_item(kRegularWavePage, 2) +
+                          "), either way: the stages take the period at the point of the wave period grid nearest it";
+  ends.push_back({Bound::Least, edge_from(t.T(1) - half_step, false, takes), BoundDigits::Six, why, {}});
+  ends.push_back({Bound::Below, edge_from(t.T(n) + half_step, true, takes), BoundDigits::Six, why, {}});
 }
 
 // ---- The seas and swells.
@@ -752,7 +815,7 @@ Finding wave_systems(const TPCM& t) {
   return std::nullopt;
 }
 
-Finding regular_waves(const TPCM& t, const StepPlan& plan) {
+Finding regular_waves(const TPCM& t) {
   if (t.NWP > kPeriodCapacity) {
     return finding("The number of wave periods (" + page_item(kRegularWavePage, 1) +
                    ") is more than the 100 a case holds.");
@@ -763,25 +826,28 @@ Finding regular_waves(const TPCM& t, const StepPlan& plan) {
     return finding("The regular wave's height or slope switch (" + page_item(kRegularWavePage, 3) +
                    ") is neither 0 nor 1.");
   }
-  // The height and the slope are judged with the case's words; a slope
-  // also gives a wave at each period, highest at the longest.
-  if (t.LSLPHT != 1 || !(plan.runs(Stage::AUXPRP) || plan.runs(Stage::DYNLIN))) return std::nullopt;
+  return std::nullopt;
+}
+
+// The end the case's periods and depth set on the regular wave's slope: a
+// slope gives a wave at each period, highest at the longest, which must be
+// no higher than the highest wave.
+void slope_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  if (word != &t.SLPHT || t.LSLPHT != 1) return;
+  if (!accepts(Range::Depth, t.NUNTS, t.DEPTH) || wave_period_outside_range(t)) return;
   const float steepest = steepest_regular_slope(t);
-  // No slope without a depth and periods, whose own refusals come first.
-  if (!(steepest >= 0.0f) || t.SLPHT <= steepest) return std::nullopt;
+  if (!(steepest >= 0.0f)) return;
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
   const float longest = *std::max_element(&t.T(1), &t.T(1) + n);
-  const auto takes = [steepest](float slope) { return slope <= steepest; };
   const std::string length = t.NUNTS == kUnitsMetric ? " m" : " ft";
-  return finding(judged("the regular wave slope", page_item(kRegularWavePage, 4),
-                        value_text(t.SLPHT, ValueDigits::Exact),
-                        "at most " + bound_text(steepest, Bound::Greatest, takes) + " degrees, the slope of a wave of " +
-                            value_text(limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high) + length +
-                            ", the highest wave, at the longest wave period (" + page_item(kRegularWavePage, 2) +
-                            "), " + value_text(longest) + " s, in " + value_text(t.DEPTH) + length + " of water (" +
-                            page_item(kSitePage, kDepthItem) +
-                            "): the stages take the waves of each period as twice the slope over the wave number, "
-                            "highest at the longest period"));
+  ends.push_back({Bound::Greatest, steepest, BoundDigits::Number,
+                  "the slope of a wave of " + value_text(limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high) +
+                      length + ", the highest wave, at the longest wave period (" + page_item(kRegularWavePage, 2) +
+                      "), " + value_text(longest) + " s, in " + value_text(t.DEPTH) + length + " of water (" +
+                      page_item(kSitePage, kDepthItem) +
+                      "): the stages take the waves of each period as twice the slope over the wave number, "
+                      "highest at the longest period",
+                  {}});
 }
 
 // The storm duration the low-frequency stage reads, in hours: the reports
@@ -827,8 +893,7 @@ Finding static_wave_force_analysis(const TPCM& t, const StepPlan& plan) {
 struct Strain {
   double tension, strain;
 };
-Strain worst_strain(const TPCM& t, std::int32_t k, std::int32_t j, double H) {
-  const double a1 = t.ALPHA(1, k, j), a2 = t.ALPHA(2, k, j), a3 = t.ALPHA(3, k, j);
+Strain worst_strain(double a1, double a2, double a3, double H) {
   const auto strain = [&](double T) { return ((a3 * T + a2) * T + a1) * T; };
   const auto beyond = [](double e) { return std::max(-e, e - static_cast<double>(kMostStrain)); };
   Strain worst{H, strain(H)};
@@ -849,8 +914,91 @@ Strain worst_strain(const TPCM& t, std::int32_t k, std::int32_t j, double H) {
   }
   return worst;
 }
+Strain worst_strain(const TPCM& t, std::int32_t k, std::int32_t j, double H) {
+  return worst_strain(t.ALPHA(1, k, j), t.ALPHA(2, k, j), t.ALPHA(3, k, j), H);
+}
 
-// A subline's strain by its compliance coefficients at every tension up to
+// Whether a strain, as the 32-bit figure it is judged as, lies from 0 to
+// kMostStrain.
+bool strain_within(const Strain& s) {
+  const float e = static_cast<float>(s.strain);
+  return e >= 0.0f && e <= kMostStrain;
+}
+
+// The ends the strain bound sets on alpha I of subline K of line type J (see
+// compliance_rules).
+void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t j, std::vector<RuleEnd>& ends) {
+  const double H = t.v1.TLOAD;
+  if (!accepts(Range::PositiveLoad, t.NUNTS, t.v1.TLOAD)) return;
+  double a[3] = {t.ALPHA(1, k, j), t.ALPHA(2, k, j), t.ALPHA(3, k, j)};
+  for (std::int32_t m = 1; m <= 3; ++m) {
+    if (m != i && !accepts(Range::Compliance, t.NUNTS, t.ALPHA(m, k, j))) return;
+  }
+  // The range's own limits; the precision a value must hold is stated apart.
+  const Limits l = limits_of(Range::Compliance, t.NUNTS);
+  const auto takes = [&](double x) {
+    a[i - 1] = static_cast<float>(x);
+    return a[i - 1] >= l.low && a[i - 1] <= l.high && strain_within(worst_strain(a[0], a[1], a[2], H));
+  };
+  // The tensions' bounds on the coefficient, at some tensions up to H.
+  constexpr int kTensions = 1000;
+  double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+  for (int n = 1; n <= kTensions; ++n) {
+    const double T = H * n / kTensions;
+    const double power = std::pow(T, i);
+    a[i - 1] = 0.0;
+    const double rest = ((a[2] * T + a[1]) * T + a[0]) * T;
+    least = std::max(least, -rest / power);
+    most = std::min(most, (static_cast<double>(kMostStrain) - rest) / power);
+  }
+  double inside = 0.5 * (least + most);
+  if (!(least < most) || !takes(inside)) inside = 0.0;
+  if (!takes(inside)) return;
+  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  const std::string why = "where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to " + value_text(kMostStrain) +
+                          " at every tension T up to the largest horizontal load of the line tables (" +
+                          page_item(kTowlinePage, kTableLoadItem) + "), " + value_text(t.v1.TLOAD) + kips_or_t +
+                          ", with the other coefficients as they are: no line shrinks under tension, and none "
+                          "stretches to " + value_text(kMostStrain) + " times its length";
+  // Halving from the value inside toward each end of the range the rule
+  // refuses, to the last value taken.
+  for (const double outer : {static_cast<double>(l.low), static_cast<double>(l.high)}) {
+    if (takes(outer)) continue;
+    double in = inside, out = outer;
+    for (int n = 0; n < 400 && in != out; ++n) {
+      const double mid = 0.5 * (in + out);
+      if (mid == in || mid == out) break;
+      (takes(mid) ? in : out) = mid;
+    }
+    const bool low = outer < inside;
+    const auto taken = [&takes](float x) { return takes(x); };
+    const float edge = edge_from(static_cast<float>(in), !low, taken);
+    // Below: the least refused above; the greatest taken is one step down.
+    const float figure = low ? edge : std::nextafter(edge, -std::numeric_limits<float>::infinity());
+    ends.push_back({low ? Bound::Least : Bound::Greatest, figure, BoundDigits::Six, why, {}});
+  }
+}
+
+// The ends the strain bound sets on the compliance coefficient at WORD,
+// alpha I of subline K of line type J, the other two and the line tables'
+// largest load judged: the strain a1 T + a2 T^2 + a3 T^3 is linear in each
+// coefficient at each tension, so the values that keep it from 0 to
+// kMostStrain at every tension up to that load are one interval. One value
+// inside it is found from the tensions' own bounds on the coefficient (or
+// is 0), and each end by halving toward the range's end.
+void compliance_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
+  for (std::int32_t j = 1; j <= types; ++j) {
+    const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
+    for (std::int32_t k = 1; k <= sublines; ++k) {
+      for (std::int32_t i = 1; i <= 3; ++i) {
+        if (word == &t.ALPHA(i, k, j)) compliance_rule(t, i, k, j, ends);
+      }
+    }
+  }
+}
+
+
 // the line tables' largest load (the stages solve the lines there): from 0
 // (no line shrinks under tension) to kMostStrain.
 Finding subline_strain(const TPCM& t, std::int32_t k, std::int32_t j, const std::string& subline) {
@@ -963,7 +1111,8 @@ Finding subline_values(const TPCM& t) {
         const float x = t.ALPHA(i, k, j);
         if (accepts(Range::Compliance, t.NUNTS, x)) continue;
         return finding("The compliance coefficient alpha " + std::to_string(i) + " of " + subline + " (" +
-                       page_item(kSublinePage, 11 + i) + ") " + outside_text(Range::Compliance, t.NUNTS, x) + ".");
+                       page_item(kSublinePage, 11 + i) + ") " +
+                       outside_text(Range::Compliance, t.NUNTS, x, word_rules(t, &t.ALPHA(i, k, j))) + ".");
       }
       if (Finding f = subline_strain(t, k, j, subline)) return f;
       if (Finding f = subline_strain_rising(t, k, j, subline)) return f;
@@ -972,11 +1121,86 @@ Finding subline_values(const TPCM& t) {
   return std::nullopt;
 }
 
+// A line's length, the sum of its sublines' (a first subline may be a short
+// pennant or shackle), for each line type that holds a line: at least the
+// waterline lengths of the vessels that swing about its ends, both of a tow
+// and the tug's alone where the barge is held as its anchor. A shorter line
+// lets a vessel's yaw and sway bring it onto the other (ocean towlines are
+// hundreds of metres), and the stages stop on such lines: a towline of
+// several tens of feet finds itself slack in the low-frequency walk, shorter
+// ones break the mean position search, the line dynamics and the reports.
+// The least length of a line: the waterline lengths of the vessels that
+// swing about its ends, in the case's units, and the refusal's words for it.
+struct SwingingLength {
+  double least;     // ft or m
+  std::string why;  // the vessels' pages, items and waterline lengths, and why
+};
+SwingingLength swinging_length() {
+  const std::vector<RidingVessel> vessels = riding_vessels();
+  SwingingLength s{0.0, ""};
+  std::vector<std::string> lengths;  // each vessel's name, page and item and waterline length
+  for (const RidingVessel& v : vessels) {
+    const VesselPages p = pages_of(v);
+    s.least += static_cast<double>(v.block->LWL);
+    lengths.push_back("the " + std::string(p.name) + "'s (" + page_item(p.hydrostatics, kWaterlineLengthItem) +
+                      "), " + value_text(v.block->LWL) + case_length_unit());
+  }
+  if (vessels.size() == 1) {
+    const std::string name(pages_of(vessels[0]).name);
+    const std::string anchor(tow_vessel_name(vessels[0].role == kRoleTug ? kRoleBarge : kRoleTug));
+    s.why = "the waterline length of the vessel that swings about the line's end, the " + anchor +
+            " held as its anchor: " + lengths[0] + "; a shorter line lets the " + name +
+            "'s yaw and sway bring it onto the " + anchor;
+  } else {
+    s.why = "the two vessels' waterline lengths together, " + lengths[0] + " and " + lengths[1] +
+            ": a shorter towline lets the barge's yaw and sway bring it onto the tug";
+  }
+  return s;
+}
+
+// Line type J's length, of its SUBLINES, as a refusal states it: the
+// length of its one subline, or the sum and each subline's length.
+std::string line_length_text(const TPCM& t, std::int32_t j, std::int32_t sublines, double length) {
+  if (sublines == 1) return value_text(t.SLEN(1, j), ValueDigits::Exact) + case_length_unit();
+  std::string typed;
+  for (std::int32_t k = 1; k <= sublines; ++k) {
+    typed += std::string(k == 1 ? "" : k == sublines ? " and " : ", ") + value_text(t.SLEN(k, j), ValueDigits::Exact);
+  }
+  return value_text(static_cast<float>(length)) + case_length_unit() + " (" + typed + ")";
+}
+
+Finding line_lengths(const TPCM& t) {
+  const SwingingLength bound = swinging_length();
+  // Two 32-bit steps of leeway, so that a line typed at the bound is taken
+  // however its words and the waterline lengths round in the conversion
+  // between unit systems.
+  const double taken = bound.least * (1.0 - std::ldexp(1.0, -22));
+  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
+  for (std::int32_t j = 1; j <= types; ++j) {
+    const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
+    if (t.NLINE(j) < 1 || sublines < 1) continue;
+    double length = 0.0;
+    for (std::int32_t k = 1; k <= sublines; ++k) length += static_cast<double>(t.SLEN(k, j));
+    if (length >= taken) continue;
+    const std::string type = "line type " + std::to_string(j);
+    const std::string what = sublines == 1 ? "the length of " + type + ", its only subline's length"
+                                           : "the length of " + type + ", the sum of its " +
+                                                 std::to_string(sublines) + " sublines' lengths";
+    const auto takes = [taken](float typed) { return static_cast<double>(typed) >= taken; };
+    return finding(judged(what, "page " + std::to_string(kSublinePage) + ", item 4",
+                          line_length_text(t, j, sublines, length),
+                          "at least " + bound_text(static_cast<float>(bound.least), Bound::Least, takes) +
+                              case_length_unit() + ", " + bound.why));
+  }
+  return std::nullopt;
+}
+
 // The line tables' number of points: the range the line table stage builds
 // them in for the stages this case runs (its smallest and largest loads
 // judged first: the largest above five times the smallest where the rows
-// double, the smallest where the heaviest line's spans stay finite, and
-// where the rows double within the ratio the rows hold), which is the one
+// double, a rule of the largest (table_load_rule) judged with the case's
+// other rules, the smallest where the heaviest line's spans stay finite,
+// and where the rows double within the ratio the rows hold), which is the one
 // its own stop names. The yaw table's rows
 // are counted by it too (one interval at least, 90 rows at most, inside that
 // range); the refusal says so while the table is read. Where the rows
@@ -1009,20 +1233,29 @@ class TableLoadBound {
   bool (*check_)(const TPCM&);
 };
 
+// The end the smallest nonzero load of the line tables sets on their
+// largest: rows doubling from the smallest load end where a tenth of the
+// largest load is reached, which must be at row 1 or later.
+void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  if (word != &t.v1.TLOAD || !accepts(Range::Load, t.NUNTS, t.v1.HMIN)) return;
+  const auto copy = std::make_unique<TPCM>(t);
+  const auto takes = [&copy](float x) {
+    copy->v1.TLOAD = x;
+    return crossover_in_rows(*copy);
+  };
+  const float hmin = smallest_table_load(t);
+  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  // Above the greatest load refused: the least taken, one step down.
+  const float least = edge_from(5.0f * hmin, false, takes);
+  ends.push_back({Bound::Above, std::nextafter(least, -std::numeric_limits<float>::infinity()), BoundDigits::Six,
+                  "five times the smallest nonzero load the rows double from (HMIN, " + value_text(hmin) + kips_or_t +
+                      ")",
+                  {}});
+}
+
 Finding table_points(const TPCM& t, const StepPlan& plan) {
   const VesselBlock& v = t.v1;
   const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
-  if (!crossover_in_rows(t)) {
-    // Rows doubling from the smallest load end where a tenth of the largest
-    // load is reached, which must be at row 1 or later.
-    const float hmin = smallest_table_load(t);
-    return finding(judged("the largest horizontal load of the line tables", page_item(kTowlinePage, kTableLoadItem),
-                          value_text(v.TLOAD, ValueDigits::Exact),
-                          "above " + TableLoadBound(t, &VesselBlock::TLOAD, crossover_in_rows).above(5.0f * hmin) +
-                              kips_or_t +
-                              ", five times the smallest nonzero load the rows double from (HMIN, " +
-                              value_text(hmin) + kips_or_t + ")"));
-  }
   if (!spans_finite_in_table(t)) {
     // At the smallest load the heaviest line hangs so steeply that the
     // rows' spans are infinite; the bound is that line's own weight over
@@ -1087,6 +1320,12 @@ Finding dynamic_lines(const TPCM& t, const StepPlan& plan) {
   return std::nullopt;
 }
 
+// The rules the case's words set on other words of the case (the vessels'
+// own are kHullRules and their reach): each adds the ends it sets on the
+// word at its second argument to its third. A new rule is one entry.
+using CaseRules = void (*)(const TPCM&, const float*, std::vector<RuleEnd>&);
+constexpr CaseRules kCaseRules[] = {slope_rule, period_grid_rules, table_load_rule, compliance_rules};
+
 }  // namespace
 
 std::vector<RidingVessel> riding_vessels() {
@@ -1129,6 +1368,20 @@ float steepest_regular_slope(const TPCM& t) {
   return 0.5f * limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high * k * kDegPerRad;
 }
 
+std::vector<RuleEnd> word_rules(const TPCM& t, const float* word) {
+  std::vector<RuleEnd> ends;
+  for (const RidingVessel& v : riding_vessels()) {
+    hull_rules(v, word, ends);
+    reach_rules(*v.block, pages_of(v), std::clamp(v.block->NACC, 1, kPointCapacity), word, ends);
+  }
+  if (tug_rides_alone(t)) {
+    const VesselBlock& b = barge_block(t);
+    reach_rules(b, pages_of({&b, kRoleBarge}), 1, word, ends);
+  }
+  for (const CaseRules rules : kCaseRules) rules(t, word, ends);
+  return ends;
+}
+
 std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& options) {
   const StepPlan plan = plan_steps(t, options);
   for (const RidingVessel& v : riding_vessels()) {
@@ -1136,17 +1389,15 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   }
   if (Finding f = anchor_point(t)) return f;
   if (Finding f = judged_word_outside_range(t, plan)) return f;
-  if (Finding f = waterplane_areas()) return f;
-  if (Finding f = hull_boxes()) return f;
-  if (Finding f = hull_bounds()) return f;
+  if (Finding f = judged_word_breaking_rules(t, plan)) return f;
   if (Finding f = current_area_ratios(plan)) return f;
   // The sublines' weights bound the line tables' smallest load.
   if (Finding f = line_types_without_sublines(t)) return f;
   if (Finding f = subline_values(t)) return f;
+  if (Finding f = line_lengths(t)) return f;
   if (Finding f = table_points(t, plan)) return f;
-  if (Finding f = periods_on_the_grid(t)) return f;
   if (Finding f = wave_systems(t)) return f;
-  if (Finding f = regular_waves(t, plan)) return f;
+  if (Finding f = regular_waves(t)) return f;
   if (Finding f = storm_duration(t, plan)) return f;
   if (Finding f = static_wave_force_analysis(t, plan)) return f;
   return dynamic_lines(t, plan);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "records/tpcm.hpp"
+#include "run/judged_words.hpp"
 #include "run/options.hpp"
 #include "run/plan.hpp"
 
@@ -423,6 +424,13 @@ float least_waterplane_area(float DISPL, float DRAFT, float DWATR);
 // in a metric case) at the longest wave period, where a slope gives the
 // highest wave. NaN where the words give none.
 float steepest_regular_slope(const TPCM& t);
+
+// The ends the rules of case T set on the word at WORD (an element of T's
+// record: a vessel's particular or point, the regular wave's slope), each
+// where the words that set it are judged within their ranges: none for a
+// word no rule bounds. A value of the word is run only within them; its
+// refusal states the values they leave of its range.
+std::vector<RuleEnd> word_rules(const TPCM& t, const float* word);
 
 // The first value of the case (as the run will read it: the vessels in
 // their places for the run, ISPM set) that no

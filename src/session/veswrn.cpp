@@ -221,9 +221,13 @@ void check_zero_metacentric_heights(VesselCase& c) {
   }
 }
 
-// The first nonpositive gyradius, as the detail of its fatal warning; ""
-// for none.
-std::string nonpositive_gyradius(const VesselCase& c) {
+// The first nonpositive gyradius, as the detail of its fatal warning, and
+// the gyradius; "" for none.
+struct GyradiusFinding {
+  std::string detail;
+  const float* word = nullptr;  // the gyradius
+};
+GyradiusFinding nonpositive_gyradius(const VesselCase& c) {
   struct Gyradius {
     std::string_view name;
     float VesselBlock::*value;
@@ -236,8 +240,9 @@ std::string nonpositive_gyradius(const VesselCase& c) {
     for (const Gyradius& g : kGyradii) {
       const float value = c.vessel(k).*g.value;
       if (value <= 0.0f) {
-        return judged(c.owner(k) + std::string(g.name), page_item(kGyradiiPage[k], g.item), value_text(value),
-                      "positive");
+        return {judged(c.owner(k) + std::string(g.name), page_item(kGyradiiPage[k], g.item), value_text(value),
+                       "positive"),
+                &(c.vessel(k).*g.value)};
       }
     }
   }
@@ -245,8 +250,8 @@ std::string nonpositive_gyradius(const VesselCase& c) {
 }
 
 void check_gyradii(VesselCase& c) {
-  const std::string detail = nonpositive_gyradius(c);
-  if (!detail.empty()) c.pass.fatal({" ++> Fatal Warning: A vessel gyradii is nonpositive."}, detail);
+  const GyradiusFinding f = nonpositive_gyradius(c);
+  if (!f.detail.empty()) c.pass.fatal({" ++> Fatal Warning: A vessel gyradii is nonpositive."}, f.detail, f.word);
 }
 
 // The hull-member page describes one vessel only.
@@ -450,7 +455,8 @@ void check_waterplane_areas(VesselCase& c) {
     const int k = barge ? 0 : 1;
     c.pass.fatal({" ++> Fatal Warning: A vessel water plane area is nonpositive."},
                  judged(c.owner(k) + "water plane area", page_item(kHydrostaticsPage[k], kWaterplaneItem),
-                        value_text(c.vessel(k).AWP), "positive"));
+                        value_text(c.vessel(k).AWP), "positive"),
+                 &c.vessel(k).AWP);
   }
 }
 

@@ -82,6 +82,14 @@ void WarningPass::warning(std::initializer_list<std::string_view> lines) {
   count(Severity::Warning);
 }
 
+void WarningPass::fatal(std::initializer_list<std::string_view> lines, std::string_view detail, const float* word) {
+  const bool first = first_ != nullptr && first_->lines.empty();
+  fatal(lines, detail);
+  if (!first) return;
+  first_->title = lines.size();
+  first_->word = word;
+}
+
 void WarningPass::fatal(std::initializer_list<std::string_view> lines, std::string_view detail) {
   std::vector<std::string> all{""};
   all.insert(all.end(), lines.begin(), lines.end());

@@ -36,6 +36,8 @@ enum class Severity : bool {
 // the line that names the value it is about (see judged).
 struct FatalWarning {
   std::vector<std::string> lines;  // the message as written, without empty lines; none before the first
+  std::size_t title = 0;           // the lines before its detail, where WORD is named
+  const float* word = nullptr;     // the word of the case record its detail judges; nullptr: none named
 };
 
 // Where the editor shows a value: "page P, item I".
@@ -81,6 +83,9 @@ class WarningPass {
   void warning(std::initializer_list<std::string_view> lines);
   // An empty line, the message lines, its detail, and the count.
   void fatal(std::initializer_list<std::string_view> lines, std::string_view detail);
+  // The same for a detail that judges the word at WORD of the case record,
+  // whose refusal may state more of what it must be.
+  void fatal(std::initializer_list<std::string_view> lines, std::string_view detail, const float* word);
 
   // A warning with fields, through its layout (which writes the empty line
   // itself), and the count.

@@ -212,13 +212,24 @@ const Hostile kRows[] = {
     {"RegularWaveHeightNegative", [](TPCM& t) { t.SLPHT = -4.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The regular wave height (page 25, item 4) is -4; it must be a number from 0 to 100 ft."},
     {"TugDisplacementBelowFullPrecision", [](TPCM& t) { t.v2.DISPL = 1e-40f; }, nullptr, kExitCaseNotRun,
-     "harlox: The tug's displacement (page 9, item 1) is 1E-40; it must be a positive number up to 9,999,999 kips "
-     "that is not too small to divide by."},
+     "harlox: The tug's displacement (page 9, item 1) is 1E-40; it must be a number from 193.536 to 9,999,999 kips "
+     "that is not too small to divide by (193.536 kips is the displacement whose displaced volume (the displacement "
+     "over the water's density) fills 0.05 of its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, "
+     "times its waterline beam (page 9, item 9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the hull "
+     "models take the added masses and the drag of its hull from the box's sides)."},
     {"TugLengthMinusInfinity", [](TPCM& t) { t.v2.LWL = -std::numeric_limits<float>::infinity(); }, nullptr,
      kExitCaseNotRun,
-     "harlox: The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 9,999.9 ft."},
+     "harlox: The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 1302.08 ft "
+     "(1302.08 ft is the longest side its box may have, with its waterline beam (page 9, item 9), 36 ft, and its "
+     "mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, "
+     "over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
+     "drag of its hull from the box's sides)."},
     {"BargeBeamHuge", [](TPCM& t) { t.v1.BWL = 1e10f; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 9,999.9 ft."},
+     "harlox: The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 1597.22 ft "
+     "(1597.22 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and its "
+     "mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
+     "over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag "
+     "of its hull from the box's sides)."},
     // Every transfer function would be 0 and the line loads inverted.
     {"SemisubmersibleBarge", [](TPCM& t) { t.v1.VESTYP = kHullSemi; }, nullptr, kExitCaseNotRun,
      "harlox: The barge's hull type (page 2, item 11) is 3, a semisubmersible-like hull, which needs hull members "
@@ -302,15 +313,43 @@ const Hostile kRows[] = {
     // stage: at a thousandth of a pound its equivalent box had no added mass
     // to compute; at ten pounds its relative motions were no numbers.
     {"BargeDisplacementOfAMilliPound", [](TPCM& t) { t.v1.DISPL = 1e-6f; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's waterline length and beam and its mean draft (page 2, items 8, 9 and 10) are 300, 90 and "
-     "15 ft, a box of 405000 ft^3, of which its displaced volume (its displacement (page 2, item 1) over the water's "
-     "density), 0.000015625 ft^3, fills 3.85802E-11; it must fill at least 0.05, as the hull models take the added "
-     "masses and the drag of its hull from the box's sides."},
+     "harlox: The barge's displacement (page 2, item 1) is 1E-06; it must be a number from 1296 to 9,999,999 kips "
+     "(1296 kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
+     "of its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
+     "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
+     "of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 300; it must be a "
+     "positive number up to 2.31481E-07 ft (2.31481E-07 ft is the longest side its box may have, with its waterline "
+     "beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
+     "displacement (page 2, item 1), 1E-06 kips, over the water's density), 0.000015625 ft^3, to fill 0.05 of it: "
+     "the hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
+     "beam (page 2, item 9) is 90; it must be a positive number up to 6.94444E-08 ft (6.94444E-08 ft is the longest "
+     "side its box may have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page 2, item "
+     "10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 1E-06 kips, over the water's "
+     "density), 0.000015625 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull "
+     "from the box's sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to "
+     "1.1574E-08 ft (1.1574E-08 ft is the longest side its box may have, with its waterline length (page 2, item 8), "
+     "300 ft, and its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, "
+     "item 1), 1E-06 kips, over the water's density), 0.000015625 ft^3, to fill 0.05 of it: the hull models take the "
+     "added masses and the drag of its hull from the box's sides)."},
     {"BargeDisplacementTenPounds", [](TPCM& t) { t.v1.DISPL = 0.01f; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's waterline length and beam and its mean draft (page 2, items 8, 9 and 10) are 300, 90 and "
-     "15 ft, a box of 405000 ft^3, of which its displaced volume (its displacement (page 2, item 1) over the water's "
-     "density), 0.15625 ft^3, fills 3.85802E-07; it must fill at least 0.05, as the hull models take the added "
-     "masses and the drag of its hull from the box's sides."},
+     "harlox: The barge's displacement (page 2, item 1) is 0.01; it must be a number from 1296 to 9,999,999 kips "
+     "(1296 kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
+     "of its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
+     "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
+     "of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 300; it must be a "
+     "positive number up to 0.00231481 ft (0.00231481 ft is the longest side its box may have, with its waterline "
+     "beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
+     "displacement (page 2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the "
+     "hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
+     "beam (page 2, item 9) is 90; it must be a positive number up to 0.000694444 ft (0.000694444 ft is the longest "
+     "side its box may have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page 2, item "
+     "10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 0.01 kips, over the water's density), "
+     "0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the "
+     "box's sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to 0.00011574 "
+     "ft (0.00011574 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, "
+     "and its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, item 1), "
+     "0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses "
+     "and the drag of its hull from the box's sides)."},
     // The summary pass would open its report for 0 and write it for any
     // value but 1: a write to a unit never opened.
     {"SummarySwitchTwo", [](TPCM& t) { t.NEGSUM = 2; }, nullptr, kExitCaseNotRun,
@@ -349,9 +388,13 @@ const Hostile kRows[] = {
      nullptr, kExitCaseNotRun,
      "harlox: The significant wave height 2 (page 26, item 6) is NaN; it must be a positive number up to 100 ft."},
     {"SwellPeakPeriodNotANumber", [](TPCM& t) { t.SWELPD = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell period (page 27, item 7) is NaN; it must be a positive number up to 999.99 s."},
+     "harlox: The swell period (page 27, item 7) is NaN; it must be a number at least 4.75 and below 19.75 s (4.75 "
+     "and 19.75 s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: "
+     "the stages take the period at the point of the wave period grid nearest it)."},
     {"SwellPeakPeriodHuge", [](TPCM& t) { t.SWELPD = 1e30f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell period (page 27, item 7) is 1E+30; it must be a positive number up to 999.99 s."},
+     "harlox: The swell period (page 27, item 7) is 1E+30; it must be a number at least 4.75 and below 19.75 s (4.75 "
+     "and 19.75 s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: "
+     "the stages take the period at the point of the wave period grid nearest it)."},
     // The export prints the wind spectrum's height and tables the barge's
     // wind loads with the wind off.
     {"WindSpectrumHeightNotANumberForTheExport",
@@ -389,8 +432,10 @@ const Hostile kRows[] = {
      nullptr, kExitCaseNotRun,
      "harlox: The current heading (page 23, item 2) is NaN; it must be a number from -720 to 720 degrees."},
     {"TowpointFarAway", [](TPCM& t) { t.v1.RACC(1, 1) = 999999.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's towline attachment point (page 17, item 7) is 999999; it must be a number from -9,999.9 to "
-     "9,999.9 ft."},
+     "harlox: The barge's towline attachment point's x (page 17, item 7) is 999999; it must be a number from -1,500 "
+     "to 1,500 ft (-1,500 and 1,500 ft are 5 times the waterline length (page 2, item 8), 300 ft, either way of the "
+     "centre of gravity along and across the vessel and of the keel in height, as the reports print the point's "
+     "motions and the line's loads, which grow with that distance)."},
     {"SwellHeadingMinusAMillion", [](TPCM& t) { t.SWLHDG = -1e6f; }, nullptr, kExitCaseNotRun,
      "harlox: The swell heading (page 27, item 4) is -1000000; it must be a number from -720 to 720 degrees."},
     {"StormDurationHundredHours", [](TPCM& t) { t.DURATN = 100.0f; }, nullptr, kExitCaseNotRun,
@@ -414,11 +459,13 @@ const Hostile kRows[] = {
     {"WaterDensityHuge", [](TPCM& t) { t.DWATR = 2e12f; }, nullptr, kExitCaseNotRun,
      "harlox: The water density (page 1, item 5) is 2E+12; it must be a number from 31.2 to 124.9 lbs/ft^3."},
     {"TowlineTableLoadNotANumber", [](TPCM& t) { t.v1.TLOAD = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The largest horizontal load of the line tables (page 17, item 2) is NaN; it must be a positive number up "
-     "to 999,999 kips."},
+     "harlox: The largest horizontal load of the line tables (page 17, item 2) is NaN; it must be a number above "
+     "0.25 up to 999,999 kips (0.25 kips is five times the smallest nonzero load the rows double from (HMIN, 0.05 "
+     "kips))."},
     {"TowlineTableLoadHuge", [](TPCM& t) { t.v1.TLOAD = 3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The largest horizontal load of the line tables (page 17, item 2) is 3E+38; it must be a positive number "
-     "up to 999,999 kips."},
+     "harlox: The largest horizontal load of the line tables (page 17, item 2) is 3E+38; it must be a number above "
+     "0.25 up to 999,999 kips (0.25 kips is five times the smallest nonzero load the rows double from (HMIN, 0.05 "
+     "kips))."},
     {"SummarySwitchMinusOne", [](TPCM& t) { t.NEGSUM = -1; }, nullptr, kExitCaseNotRun,
      "harlox: The vessel motions summary switch (page 29, item 8) is -1, neither 0 nor 1."},
 

@@ -187,14 +187,17 @@ const Judged kRows[] = {
        testing::swell_toward_150(t);
        t.SWELPD = kNaN;
      },
-     "The swell period (page 27, item 7) is NaN; it must be a positive number up to 999.99 s."},
+     "The swell period (page 27, item 7) is NaN; it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 "
+     "s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: the stages "
+     "take the period at the point of the wave period grid nearest it)."},
     {"SwellPeriodOffTheGrid",
      [](TPCM& t) {
        testing::swell_toward_150(t);
        t.SWELPD = 25.0f;
      },
-     "The swell period (page 27, item 7) is 25; it must be at least 4.75 and below 19.75 s, within half a step of the "
-     "wave periods of the case, 5 to 19.5 s (page 25, item 2)."},
+     "The swell period (page 27, item 7) is 25; it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 "
+     "s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: the stages "
+     "take the period at the point of the wave period grid nearest it)."},
     // No page of this editor shows the second swell: its words are named.
     {"SecondSwellPeriodNoNumber",
      [](TPCM& t) {
@@ -203,7 +206,9 @@ const Judged kRows[] = {
        t.SWELHT2 = 2.0f;
        t.SWELPD2 = kNaN;
      },
-     "The second swell's period (SWELPD2) is NaN; it must be a positive number up to 999.99 s."},
+     "The second swell's period (SWELPD2) is NaN; it must be a number at least 4.75 and below 19.75 s (4.75 and "
+     "19.75 s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: the "
+     "stages take the period at the point of the wave period grid nearest it)."},
     {"SecondSwellPeriodOffTheGrid",
      [](TPCM& t) {
        testing::swell_toward_150(t);
@@ -211,8 +216,9 @@ const Judged kRows[] = {
        t.SWELHT2 = 2.0f;
        t.SWELPD2 = 25.0f;
      },
-     "The second swell's period (SWELPD2, which no page shows) is 25; it must be at least 4.75 and below 19.75 s, "
-     "within half a step of the wave periods of the case, 5 to 19.5 s (page 25, item 2)."},
+     "The second swell's period (SWELPD2) is 25; it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 "
+     "s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: the stages "
+     "take the period at the point of the wave period grid nearest it)."},
     {"SwellPeriodAtTheGridsEnd",
      [](TPCM& t) {
        testing::swell_toward_150(t);
@@ -366,8 +372,10 @@ const Judged kRows[] = {
      ""},
     // Towpoints: on the vessel, within a hull's dimensions.
     {"TowpointNineHundredThousandFeetForward", [](TPCM& t) { t.v1.RACC(1, 1) = 999999.0f; },
-     "The barge's towline attachment point (page 17, item 7) is 999999; it must be a number from -9,999.9 to 9,999.9 "
-     "ft."},
+     "The barge's towline attachment point's x (page 17, item 7) is 999999; it must be a number from -1,500 to 1,500 "
+     "ft (-1,500 and 1,500 ft are 5 times the waterline length (page 2, item 8), 300 ft, either way of the centre of "
+     "gravity along and across the vessel and of the keel in height, as the reports print the point's motions and "
+     "the line's loads, which grow with that distance)."},
     // The storm duration: the reports print it in F4.1.
     {"StormOfAHundredHours", [](TPCM& t) { t.DURATN = 100.0f; },
      "The storm duration (page 28, item 51) is 100 hours; it must be at least 0.05 and below 99.95 hours, as the "
@@ -391,14 +399,14 @@ const Judged kRows[] = {
     // The towline table's top load is the first block's; the second block's
     // word is read by nothing.
     {"TowlineTableLoadNoNumber", [](TPCM& t) { t.v1.TLOAD = kNaN; },
-     "The largest horizontal load of the line tables (page 17, item 2) is NaN; it must be a positive number up to "
-     "999,999 kips."},
+     "The largest horizontal load of the line tables (page 17, item 2) is NaN; it must be a number above 0.25 up to "
+     "999,999 kips (0.25 kips is five times the smallest nonzero load the rows double from (HMIN, 0.05 kips))."},
     {"TowlineTableLoadInfinite", [](TPCM& t) { t.v1.TLOAD = kInf; },
-     "The largest horizontal load of the line tables (page 17, item 2) is +Inf; it must be a positive number up to "
-     "999,999 kips."},
+     "The largest horizontal load of the line tables (page 17, item 2) is +Inf; it must be a number above 0.25 up to "
+     "999,999 kips (0.25 kips is five times the smallest nonzero load the rows double from (HMIN, 0.05 kips))."},
     {"TowlineTableLoadHuge", [](TPCM& t) { t.v1.TLOAD = 3e38f; },
-     "The largest horizontal load of the line tables (page 17, item 2) is 3E+38; it must be a positive number up to "
-     "999,999 kips."},
+     "The largest horizontal load of the line tables (page 17, item 2) is 3E+38; it must be a number above 0.25 up "
+     "to 999,999 kips (0.25 kips is five times the smallest nonzero load the rows double from (HMIN, 0.05 kips))."},
     {"SecondBlocksTableLoad", [](TPCM& t) { t.v2.TLOAD = kNaN; }, ""},
     // The tanker drift models take a ship's end for a wedge and divide by
     // its angle's tangent: a factor below a hundredth is refused, the same
@@ -422,17 +430,20 @@ const Judged kRows[] = {
     // asterisks. The bound is stated rounded up to six digits, and taken
     // when typed.
     {"BargeWaterplaneAreaOfAThousandthOfASquareFoot", [](TPCM& t) { t.v1.AWP = 0.001f; },
-     "The barge's water plane area (page 2, item 7) is 0.001; it must be at least 2395.84 ft^2, the displaced volume "
-     "(the displacement over the water's density), 359375 ft^3, over 10 times the mean draft (page 2, item 10), 15 "
-     "ft, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+     "The barge's water plane area (page 2, item 7) is 0.001; it must be a number from 2395.84 to 99,999.9 ft^2 "
+     "(2395.84 ft^2 is the displaced volume (the displacement over the water's density), 359375 ft^3, over 10 times "
+     "its mean draft (page 2, item 10), 15 ft: the vessel's natural heave period and heave forces grow as the area "
+     "shrinks)."},
     {"BargeWaterplaneAreaJustBelowItsBound", [](TPCM& t) { t.v1.AWP = 2395.83f; },
-     "The barge's water plane area (page 2, item 7) is 2395.83; it must be at least 2395.84 ft^2, the displaced "
-     "volume (the displacement over the water's density), 359375 ft^3, over 10 times the mean draft (page 2, item "
-     "10), 15 ft, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+     "The barge's water plane area (page 2, item 7) is 2395.83; it must be a number from 2395.84 to 99,999.9 ft^2 "
+     "(2395.84 ft^2 is the displaced volume (the displacement over the water's density), 359375 ft^3, over 10 times "
+     "its mean draft (page 2, item 10), 15 ft: the vessel's natural heave period and heave forces grow as the area "
+     "shrinks)."},
     {"TugWaterplaneAreaJustBelowItsBound", [](TPCM& t) { t.v2.AWP = std::nextafter(234.375f, 0.0f); },
-     "The tug's water plane area (page 9, item 7) is 234.37498; it must be at least 234.375 ft^2, the displaced "
-     "volume (the displacement over the water's density), 32812.5 ft^3, over 10 times the mean draft (page 9, item "
-     "10), 14 ft, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+     "The tug's water plane area (page 9, item 7) is 234.37498; it must be a number from 234.375 to 99,999.9 ft^2 "
+     "(234.375 ft^2 is the displaced volume (the displacement over the water's density), 32812.5 ft^3, over 10 times "
+     "its mean draft (page 9, item 10), 14 ft: the vessel's natural heave period and heave forces grow as the area "
+     "shrinks)."},
     {"WaterplaneAreasAtTheirBounds",
      [](TPCM& t) {
        t.v1.AWP = 2395.84f;
@@ -451,23 +462,52 @@ const Judged kRows[] = {
        t.v1.IANC = 1;
        t.v2.AWP = 0.001f;
      },
-     "The tug's water plane area (page 9, item 7) is 0.001; it must be at least 234.375 ft^2, the displaced volume "
-     "(the displacement over the water's density), 32812.5 ft^3, over 10 times the mean draft (page 9, item 10), 14 "
-     "ft, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+     "The tug's water plane area (page 9, item 7) is 0.001; it must be a number from 234.375 to 99,999.9 ft^2 "
+     "(234.375 ft^2 is the displaced volume (the displacement over the water's density), 32812.5 ft^3, over 10 times "
+     "its mean draft (page 9, item 10), 14 ft: the vessel's natural heave period and heave forces grow as the area "
+     "shrinks)."},
     // A hull's displaced volume fills a twentieth of its box at least: the
     // barge's 359,375 ft^3 fill 0.0266 of 9,999.9 x 90 x 15 ft (which lost
     // the sway-yaw periods), and the tug's 32,812.5 ft^3 fill 0.0499904 of
     // 120 x 390.7 x 14 ft = 656,376 ft^3; 390.6 ft fill 0.0500032.
     {"BargeWaterlineOf9999Point9Feet", [](TPCM& t) { t.v1.LWL = 9999.9f; },
-     "The barge's waterline length and beam and its mean draft (page 2, items 8, 9 and 10) are 9999.9, 90 and 15 "
-     "ft, a box of 1.34999E+07 ft^3, of which its displaced volume (its displacement (page 2, item 1) over the "
-     "water's density), 359375 ft^3, fills 0.0266206; it must fill at least 0.05, as the hull models take the added "
-     "masses and the drag of its hull from the box's sides."},
+     "The barge's displacement (page 2, item 1) is 23000; it must be a number from 43199.6 to 9,999,999 kips "
+     "(43199.6 kips is the displacement whose displaced volume (the displacement over the water's density) fills "
+     "0.05 of its box, 1.34999E+07 ft^3, its waterline length (page 2, item 8), 9999.9 ft, times its waterline beam "
+     "(page 2, item 9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses "
+     "and the drag of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 9999.9; it "
+     "must be a positive number up to 5324.07 ft (5324.07 ft is the longest side its box may have, with its "
+     "waterline beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume "
+     "(its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, to fill 0.05 of it: "
+     "the hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
+     "beam (page 2, item 9) is 90; it must be a positive number up to 47.9171 ft (47.9171 ft is the longest side its "
+     "box may have, with its waterline length (page 2, item 8), 9999.9 ft, and its mean draft (page 2, item 10), 15 "
+     "ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 "
+     "ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's "
+     "sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to 7.98619 ft "
+     "(7.98619 ft is the longest side its box may have, with its waterline length (page 2, item 8), 9999.9 ft, and "
+     "its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, item 1), 23000 "
+     "kips, over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the added masses and "
+     "the drag of its hull from the box's sides)."},
     {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 390.7f; },
-     "The tug's waterline length and beam and its mean draft (page 9, items 8, 9 and 10) are 120, 390.7 and 14 ft, "
-     "a box of 656376 ft^3, of which its displaced volume (its displacement (page 9, item 1) over the water's "
-     "density), 32812.5 ft^3, fills 0.0499904; it must fill at least 0.05, as the hull models take the added masses "
-     "and the drag of its hull from the box's sides."},
+     "The tug's displacement (page 9, item 1) is 2100; it must be a number from 2100.41 to 9,999,999 kips (2100.41 "
+     "kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its "
+     "box, 656376 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), "
+     "390.7 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and the drag of "
+     "its hull from the box's sides); or the tug's waterline length (page 9, item 8) is 120; it must be a positive "
+     "number up to 119.976 ft (119.976 ft is the longest side its box may have, with its waterline beam (page 9, "
+     "item 9), 390.7 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement "
+     "(page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take "
+     "the added masses and the drag of its hull from the box's sides); or the tug's waterline beam (page 9, item 9) "
+     "is 390.7; it must be a positive number up to 390.625 ft (390.625 ft is the longest side its box may have, with "
+     "its waterline length (page 9, item 8), 120 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced "
+     "volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of "
+     "it: the hull models take the added masses and the drag of its hull from the box's sides); or the tug's mean "
+     "draft (page 9, item 10) is 14; it must be a positive number up to 13.9973 ft (13.9973 ft is the longest side "
+     "its box may have, with its waterline length (page 9, item 8), 120 ft, and its waterline beam (page 9, item 9), "
+     "390.7 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), "
+     "32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the "
+     "box's sides)."},
     {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, ""},
     {"AnchorBargesBox",
      [](TPCM& t) {
@@ -530,7 +570,10 @@ const Judged kRows[] = {
        t.v1.IANC = 1;
        t.v1.RACC(3, 1) = kNaN;
      },
-     "The barge's towline attachment point (page 17, item 7) is NaN; it must be a number from -9,999.9 to 9,999.9 ft."},
+     "The barge's towline attachment point's z (page 17, item 7) is NaN; it must be a number from -1,500 to 1,500 ft "
+     "(-1,500 and 1,500 ft are 5 times the waterline length (page 2, item 8), 300 ft, either way of the centre of "
+     "gravity along and across the vessel and of the keel in height, as the reports print the point's motions and "
+     "the line's loads, which grow with that distance)."},
     {"AnchoredTugsWindFactorWithTheExport",
      [](TPCM& t) {
        t.v1.IANC = 1;
@@ -787,8 +830,11 @@ const Judged kRows[] = {
      "The length of subline 1 of line type 1 (page 20, item 4) is 1000000; it must be a number from -99,999.9 to "
      "99,999.9 ft."},
     {"SublineCompliance", [](TPCM& t) { t.ALPHA(2, 1, 1) = -3e38f; },
-     "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) is -3E+38; it must be a number "
-     "from -1E+15 to 1E+15."},
+     "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) is -3E+38; it must be a "
+     "number from -5.59999E-08 to 0.000999943 (-5.59999E-08 and 0.000999943 are where the strain a1 T + a2 T^2 + a3 "
+     "T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page 17, item "
+     "2), 100 kips, with the other coefficients as they are: no line shrinks under tension, and none stretches to 10 "
+     "times its length)."},
     // A nonzero magnitude below the smallest normal 32-bit real, which holds
     // full precision and whose reciprocal overflows, in each list of words
     // the run judges: the case's, a vessel's, the yaw table's moments, the
@@ -808,8 +854,15 @@ const Judged kRows[] = {
      },
      ""},
     {"TugsKmtBelowFullPrecision", [](TPCM& t) { t.v2.VKMT = 1e-45f; },
-     "The tug's KMT (page 9, item 2) is 1E-45; it must be a number from -9,999.9 to 9,999.9 ft that is not too small "
-     "to divide by."},
+     "The tug's KMT (page 9, item 2) is 1E-45; it must be a number above 15 up to 56.6569 ft that is not too small "
+     "to divide by (15 ft is its VKG (page 9, item 5), 15 ft: a vessel floats upright only with positive metacentric "
+     "heights, from which the hull models take its roll and pitch restoring, and their roots for its natural "
+     "frequencies; 56.6569 ft is its mean draft (page 9, item 10), 14 ft, plus its waterline length (page 9, item "
+     "8), 120 ft, times the cube of its waterline beam (page 9, item 9), 36 ft, over four times its displaced volume "
+     "(the displacement over the water's density), 32812.5 ft^3: its centre of buoyancy lies below the waterline, "
+     "and no water plane within its length and beam has more moment of inertia about its centreline than their "
+     "rectangle's area all at its sides; a far higher KMT made the hull model's equivalent box so much wider than "
+     "long that its roll added mass turned negative)."},
     {"YawTableMomentBelowFullPrecision",
      [](TPCM& t) {
        yaw_table(t);
@@ -818,8 +871,10 @@ const Judged kRows[] = {
      "The barge's yaw table moment 2 (AUXTRQ(2); YAWTBL turns the table on) is 1E-40; it must be a number from "
      "-999,999 to 999,999 ft-kips that is not too small to divide by."},
     {"TowpointBelowFullPrecision", [](TPCM& t) { t.v1.RACC(2, 1) = 1e-40f; },
-     "The barge's towline attachment point (page 17, item 7) is 1E-40; it must be a number from -9,999.9 to 9,999.9 "
-     "ft that is not too small to divide by."},
+     "The barge's towline attachment point's y (page 17, item 7) is 1E-40; it must be a number from -1,500 to 1,500 "
+     "ft that is not too small to divide by (-1,500 and 1,500 ft are 5 times the waterline length (page 2, item 8), "
+     "300 ft, either way of the centre of gravity along and across the vessel and of the keel in height, as the "
+     "reports print the point's motions and the line's loads, which grow with that distance)."},
     {"SublineWeightBelowFullPrecision", [](TPCM& t) { t.DRYWT(1, 1) = 1e-40f; },
      "The dry weight of subline 1 of line type 1 (page 20, item 7) is 1E-40; it must be a number from -10 to 10 "
      "kips/ft that is 0 or at least 2.2205E-08 in magnitude."},
@@ -836,8 +891,11 @@ const Judged kRows[] = {
      "The barge's head-on current drag area (page 8, item 12) is 1E-37; it must be a number from 0 to 99,999.9 ft^2 "
      "that is 0 or at least 1.0843E-19 in magnitude."},
     {"SublineComplianceBelowFullPrecision", [](TPCM& t) { t.ALPHA(1, 1, 1) = -1e-40f; },
-     "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is -1E-40; it must be a number "
-     "from -1E+15 to 1E+15 that is not too small to divide by."},
+     "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is -1E-40; it must be a "
+     "number from 0 to 0.1 that is not too small to divide by (0 and 0.1 are where the strain a1 T + a2 T^2 + a3 T^3 "
+     "lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page 17, item 2), "
+     "100 kips, with the other coefficients as they are: no line shrinks under tension, and none stretches to 10 "
+     "times its length)."},
     {"SublineComplianceOfZero", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.0f; }, ""},
     // A line's strain from 0 to 10 at every tension up to the tables'
     // largest load (100 kips): at the load, at a turn of the cubic, and
@@ -921,8 +979,10 @@ const Judged kRows[] = {
        t.LSLPHT = 1;
        t.SLPHT = 1e-40f;
      },
-     "The regular wave slope (page 25, item 4) is 1E-40; it must be a number from 0 to 720 degrees that is 0 or at "
-     "least 1.0843E-19 in magnitude."},
+     "The regular wave slope (page 25, item 4) is 1E-40; it must be a number from 0 to 11.2 degrees that is 0 or at "
+     "least 1.0843E-19 in magnitude (11.2 degrees is the slope of a wave of 100 ft, the highest wave, at the longest "
+     "wave period (page 25, item 2), 19.5 s, in 300 ft of water (page 1, item 4): the stages take the waves of each "
+     "period as twice the slope over the wave number, highest at the longest period)."},
     // The regular wave of the line dynamics (word 448), which skip every
     // period of a negative one, shows its value whatever it is.
     {"RegularWaveHeightMinusFive", [](TPCM& t) { t.SLPHT = -5.0f; },
@@ -949,7 +1009,10 @@ const Judged kRows[] = {
        t.LSLPHT = 1;
        t.SLPHT = -5.0f;
      },
-     "The regular wave slope (page 25, item 4) is -5; it must be a number from 0 to 720 degrees."},
+     "The regular wave slope (page 25, item 4) is -5; it must be a number from 0 to 11.2 degrees (11.2 degrees is "
+     "the slope of a wave of 100 ft, the highest wave, at the longest wave period (page 25, item 2), 19.5 s, in 300 "
+     "ft of water (page 1, item 4): the stages take the waves of each period as twice the slope over the wave "
+     "number, highest at the longest period)."},
     // The user's low-frequency dampings (words 1676-1678, switched on by
     // 1911-1913), which the low-frequency stage divides by: the checks
     // refuse one that is not positive, the judge one below the least whose
@@ -1372,14 +1435,29 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
     const char* name;      // the refusal's start, up to the value
     float* (*word)(TPCM&);
     const char* must;      // what the value must be
+    const char* reasons;   // of the ends the hull's other words set
   };
+  // The barge's box, 300 by 90 by 15 ft, bounds its displacement from below,
+  // and its displaced volume the box's sides from above.
   const Word words[] = {
       {"The barge's displacement (page 2, item 1) is ", [](TPCM& t) { return &t.v1.DISPL; },
-       "a positive number up to 9,999,999 kips"},
+       "a number from 1296 to 9,999,999 kips",
+       " (1296 kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
+       "of its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
+       "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
+       "of its hull from the box's sides)"},
       {"The barge's waterline length (page 2, item 8) is ", [](TPCM& t) { return &t.v1.LWL; },
-       "a positive number up to 9,999.9 ft"},
+       "a positive number up to 5324.07 ft",
+       " (5324.07 ft is the longest side its box may have, with its waterline beam (page 2, item 9), 90 ft, and its "
+       "mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
+       "over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
+       "drag of its hull from the box's sides)"},
       {"The tug's waterline beam (page 9, item 9) is ", [](TPCM& t) { return &t.v2.BWL; },
-       "a positive number up to 9,999.9 ft"},
+       "a positive number up to 390.625 ft",
+       " (390.625 ft is the longest side its box may have, with its waterline length (page 9, item 8), 120 ft, and its "
+       "mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, "
+       "over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
+       "drag of its hull from the box's sides)"},
   };
   struct Value {
     float x;
@@ -1393,13 +1471,13 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
       testing::new_case();
       testing::valid_tow();
       *w.word(tpcm) = v.x;
-      EXPECT_EQ(cause_of_tpcm(), std::string(w.name) + v.text + "; it must be " + w.must + ".");
+      EXPECT_EQ(cause_of_tpcm(), std::string(w.name) + v.text + "; it must be " + w.must + w.reasons + ".");
     }
     testing::new_case();
     testing::valid_tow();
     *w.word(tpcm) = 1e-40f;
-    EXPECT_EQ(cause_of_tpcm(),
-              std::string(w.name) + "1E-40; it must be " + w.must + " that is not too small to divide by.");
+    EXPECT_EQ(cause_of_tpcm(), std::string(w.name) + "1E-40; it must be " + w.must +
+                                   " that is not too small to divide by" + w.reasons + ".");
   }
   // The storm duration the low-frequency stage reads.
   const std::string storm_must =
@@ -1418,8 +1496,7 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
   testing::new_case();
   testing::valid_tow();
   tpcm.v1.LWL = 1e6f;
-  EXPECT_EQ(cause_of_tpcm(),
-            "The barge's waterline length (page 2, item 8) is 1000000; it must be a positive number up to 9,999.9 ft.");
+  EXPECT_EQ(cause_of_tpcm(), std::string(words[1].name) + "1000000; it must be " + words[1].must + words[1].reasons + ".");
   // A waterline a thousandth of a foot wide, within the range.
   testing::new_case();
   testing::valid_tow();
@@ -1547,11 +1624,19 @@ TEST(JudgedWordRefusal, BelowFullPrecisionInEitherUnitSystem) {
        "kips that is not too small to divide by.",
        "The smallest nonzero load of the line tables (page 17, item 3) is 4.5359E-41; it must be a number from 0 to "
        "999,999 t that is not too small to divide by."},
+      // The line's strain at the tables' largest load, 100 kips, bounds it
+      // too.
       {"compliance", [](TPCM& t) { t.ALPHA(1, 1, 1) = 1e-40f; },
        "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is 1E-40; it must be a "
-       "number from -1E+15 to 1E+15 that is not too small to divide by.",
+       "number from 0 to 0.1 that is not too small to divide by (0 and 0.1 are where the strain a1 T + a2 T^2 + a3 "
+       "T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page 17, item "
+       "2), 100 kips, with the other coefficients as they are: no line shrinks under tension, and none stretches to "
+       "10 times its length).",
        "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is 2.2046E-40; it must be a "
-       "number from -1E+15 to 1E+15 that is not too small to divide by."},
+       "number from 0 to 0.220462 that is not too small to divide by (0 and 0.220462 are where the strain a1 T + a2 "
+       "T^2 + a3 T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page "
+       "17, item 2), 45.3592 t, with the other coefficients as they are: no line shrinks under tension, and none "
+       "stretches to 10 times its length)."},
       {"immersed weight", [](TPCM& t) { t.WETWT(1, 1) = -1e-40f; },
        "The immersed weight of subline 1 of line type 1 (page 20, item 6) is -1E-40; it must be a number from -10 to "
        "10 kips/ft that is 0 or at least 2.2205E-08 in magnitude.",
@@ -1611,7 +1696,10 @@ TEST(JudgedWordRefusal, FieldBounds) {
       // length at that load in either unit system.
       {"table load", [](TPCM& t) { t.ALPHA(1, 1, 1) = 1e-6f; }, [](TPCM& t) { return &t.v1.TLOAD; }, 999999.0f,
        500000.0f,
-       "a positive number up to 999,999 kips", "a positive number up to 999,999 t"},
+       "a number above 0.25 up to 999,999 kips (0.25 kips is five times the smallest nonzero load the rows double "
+       "from (HMIN, 0.05 kips))",
+       "a number above 0.113399 up to 999,999 t (0.113399 t is five times the smallest nonzero load the rows double "
+       "from (HMIN, 0.0226796 t))"},
       {"breaking strength", [](TPCM&) {}, [](TPCM& t) { return &t.TBRK(1, 1); }, 999999.0f, 500000.0f,
        "a number from -999,999 to 999,999 kips", "a number from -999,999 to 999,999 t"},
       {"applied moment", [](TPCM& t) { t.v1.AUXFRC = 1; }, [](TPCM& t) { return &t.v1.VESMOM; }, 999999.0f,
@@ -1706,13 +1794,15 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
   };
   const Row rows[] = {
       {"barge", [](TPCM& t) { return &t.v1.AWP; }, 2395.84f, 222.58f,
-       "The barge's water plane area (page 2, item 7) is 222.58; it must be at least 222.581 m^2, the displaced "
-       "volume (the displacement over the water's density), 10176.4 m^3, over 10 times the mean draft (page 2, "
-       "item 10), 4.572 m, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+       "The barge's water plane area (page 2, item 7) is 222.58; it must be a number from 222.581 to 99,999.9 m^2 "
+       "(222.581 m^2 is the displaced volume (the displacement over the water's density), 10176.4 m^3, over 10 times "
+       "its mean draft (page 2, item 10), 4.572 m: the vessel's natural heave period and heave forces grow as the "
+       "area shrinks)."},
       {"tug", [](TPCM& t) { return &t.v2.AWP; }, 234.375f, 21.774f,
-       "The tug's water plane area (page 9, item 7) is 21.774; it must be at least 21.7742 m^2, the displaced "
-       "volume (the displacement over the water's density), 929.147 m^3, over 10 times the mean draft (page 9, item "
-       "10), 4.2672 m, as the vessel's natural heave period and heave forces grow as the area shrinks."},
+       "The tug's water plane area (page 9, item 7) is 21.774; it must be a number from 21.7742 to 99,999.9 m^2 "
+       "(21.7742 m^2 is the displaced volume (the displacement over the water's density), 929.147 m^3, over 10 times "
+       "its mean draft (page 9, item 10), 4.2672 m: the vessel's natural heave period and heave forces grow as the "
+       "area shrinks)."},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -1731,77 +1821,98 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
   }
 }
 
-// The refusal of a bilge keel of WIDTH (with its unit) on the vessel NAME,
-// whose gyradii and bilge page is PAGE, with its attach line at the least
-// magnitude a number takes from the centreline.
-std::string keel_nearer_than_its_width(const std::string& name, int page, const std::string& width) {
+// The refusal of a bilge keel of WIDTH on the vessel NAME, whose gyradii and
+// bilge page is PAGE, with its attach line DISTANCE (as the refusal states
+// it, with its unit) out from the centreline.
+std::string keel_nearer_than_its_width(const std::string& name, int page, const std::string& width,
+                                       const std::string& distance) {
   const std::string item = "(page " + std::to_string(page) + ", item ";
-  return "The " + name + "'s bilge keel distance from the centreline " + item + "8) is 1.1754944E-38; it must be at "
-         "least " + width + ", its bilge keel width " + item + "7), " + width + ", where the distance is positive: a "
-         "bilge keel, or the keel ring or heave plate of a disc or a spar, stands out from its hull by less than its "
-         "attach line lies from the centreline, and the hull models multiply the roll damping by one plus the width "
-         "over the distance to the fifth power (at 0 or less they leave the width out); a keel forty times as wide as "
-         "far out printed the barge's roll damping beyond its field.";
+  return "The " + name + "'s bilge keel width " + item + "7) is " + width + "; it must be a number from 0 to " +
+         distance + " (" + distance + " is its bilge keel distance from the centreline " + item + "8), " + distance +
+         ", where that is positive: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out "
+         "from its hull by less than its attach line lies from the centreline, and the hull models multiply the roll "
+         "damping by one plus the width over the distance to the fifth power (at a distance of 0 or less they leave "
+         "the width out); a keel forty times as wide as far out printed the barge's roll damping beyond its field).";
 }
 
 // A vessel's words that its hull bounds (src/run/unrunnable.cpp), for each
 // vessel whose motions the stages compute: the refusal names the word, its
-// value, the bound and the words that set it, with their pages and items
-// and values, and the rule. The bound it states is taken when typed, and one
-// unit of its last digit beyond it is refused (for "below" the figure
-// itself), in the case's units in either unit system: each rule compares
-// lengths of one hull, which the editor's conversion keeps. On the valid
-// tow: the barge's KMT of 50 ft bounds its VKG; the tug's KMT is at most its
-// 14-ft draft plus 120 x 36^3 / (4 x 32,812.5) = 42.6569 ft; a gyradius at
-// most the longest of a waterline's length, beam and draft (the tug's 120
-// ft); a yaw gyradius at least a tenth of the shorter of its length and
-// beam (the barge's 9 ft); a bilge keel's width and distance from the
-// centreline within the beam (the barge's 90 ft, the tug's 36 ft), and a
-// positive distance at least the width (the barge's keel of 1.8 ft).
+// value and the values its range and its hull leave it, with the words that
+// set each end (their pages, items and values) and the rule. Each end it
+// states is taken when typed, and one unit of its last digit beyond it is
+// refused naming the word (an end stated "above" or "below": every value
+// inside it is taken), in the case's units in either unit system: each rule
+// compares lengths of one hull, which the editor's conversion keeps. On the
+// valid tow: the barge's KMT of 50 ft bounds its VKG, and its VKG of 20 ft
+// the KMT (the tug's of 15 ft its KMT); a VKG typed above the KMT breaks the rule of both, and the
+// refusal names both (the KMT first, as the page lists it), with what each
+// must be. The tug's KMT is at most its 14-ft draft plus 120 x 36^3 / (4 x
+// 32,812.5) = 42.6569 ft; a gyradius at most the longest of a waterline's
+// length, beam and draft (the tug's 120 ft); a yaw gyradius at least a
+// tenth of the shorter of its length and beam (the barge's 9 ft); a bilge
+// keel's width and distance from the centreline within the beam (the
+// barge's 90 ft, the tug's 36 ft), and its width at most a positive
+// distance (the barge's keel 3.6 ft out).
 TEST(JudgedWordRefusal, BoundsTheHullSets) {
   struct Row {
     const char* name;
     void (*on)(TPCM&);      // brings the rule in
     float* (*word)(TPCM&);  // the word
+    const char* label;      // the refusal's name of it
     float refused;          // a value the rule refuses
-    const char* refusal;    // its refusal, English
+    std::string refusal;    // its refusal, English
   };
   const std::string stable =
       ": a vessel floats upright only with positive metacentric heights, from which the hull models take its roll and "
-      "pitch restoring, and their roots for its natural frequencies.";
+      "pitch restoring, and their roots for its natural frequencies";
   const std::string within_hull =
       ": a vessel's mass lies within its hull (a spar's pitch gyradius is about a third of its draft), and its natural "
-      "periods grow with the gyradius.";
-  const std::string vkg = "The barge's VKG (page 2, item 5) is 60; it must be below 50 ft, its KMT (page 2, item 2), "
-                          "50 ft, or its KML (page 2, item 3), 470 ft, whichever is lower" + stable;
+      "periods grow with the gyradius";
+  const std::string inertia =
+      ", over four times its displaced volume (the displacement over the water's density), 32812.5 ft^3: its centre "
+      "of buoyancy lies below the waterline, and no water plane within its length and beam has more moment of "
+      "inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made the hull "
+      "model's equivalent box so much wider than long that its roll added mass turned negative";
+  const std::string vkg =
+      "The barge's KMT (page 2, item 2) is 50; it must be a number above 60 up to 167.139 ft (60 ft is its VKG (page "
+      "2, item 5), 60 ft" + stable + "; 167.139 ft is its mean draft (page 2, item 10), 15 ft, plus its waterline "
+      "length (page 2, item 8), 300 ft, times the cube of its waterline beam (page 2, item 9), 90 ft, over four "
+      "times its displaced volume (the displacement over the water's density), 359375 ft^3: its centre of buoyancy "
+      "lies below the waterline, and no water plane within its length and beam has more moment of inertia about its "
+      "centreline than their rectangle's area all at its sides; a far higher KMT made the hull model's equivalent "
+      "box so much wider than long that its roll added mass turned negative); or the barge's VKG (page 2, item 5) is "
+      "60; it must be a number at least -9,999.9 and below 50 ft (50 ft is its KMT (page 2, item 2), 50 ft" + stable +
+      ").";
   const std::string kmt =
-      "The tug's KMT (page 9, item 2) is 100; it must be at most 56.6569 ft, its mean draft (page 9, item 10), 14 ft, "
-      "plus its waterline length (page 9, item 8), 120 ft, times the cube of its waterline beam (page 9, item 9), 36 "
-      "ft, over four times its displaced volume (the displacement over the water's density), 32812.5 ft^3: its centre "
-      "of buoyancy lies below the waterline, and no water plane within its length and beam has more moment of inertia "
-      "about its centreline than their rectangle's area all at its sides; a far higher KMT made the hull model's "
-      "equivalent box so much wider than long that its roll added mass turned negative.";
-  const std::string roll = "The tug's roll gyradius (page 10, item 2) is 9999.9; it must be at most 120 ft, the "
-                           "largest of its waterline length (page 9, item 8), 120 ft, its waterline beam (page 9, item "
-                           "9), 36 ft, and its mean draft (page 9, item 10), 14 ft" + within_hull;
-  const std::string pitch = "The barge's pitch gyradius (page 3, item 1) is 301; it must be at most 300 ft, the "
-                            "largest of its waterline length (page 2, item 8), 300 ft, its waterline beam (page 2, "
-                            "item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft" + within_hull;
+      "The tug's KMT (page 9, item 2) is 100; it must be a number above 15 up to 56.6569 ft (15 ft is its VKG (page "
+      "9, item 5), 15 ft" + stable + "; 56.6569 ft is its mean draft (page 9, item 10), 14 ft, plus its waterline "
+      "length (page 9, item 8), 120 ft, times the cube of its waterline beam (page 9, item 9), 36 ft" + inertia + ").";
+  const std::string roll =
+      "The tug's roll gyradius (page 10, item 2) is 9999.9; it must be a number above 0 up to 120 ft (0 ft is the "
+      "least the editor's checks take: a vessel's gyradii are positive; 120 ft is the largest of its waterline "
+      "length (page 9, item 8), 120 ft, its waterline beam (page 9, item 9), 36 ft, and its mean draft (page 9, item "
+      "10), 14 ft" + within_hull + ").";
+  const std::string pitch =
+      "The barge's pitch gyradius (page 3, item 1) is 301; it must be a number above 0 up to 300 ft (0 ft is the "
+      "least the editor's checks take: a vessel's gyradii are positive; 300 ft is the largest of its waterline "
+      "length (page 2, item 8), 300 ft, its waterline beam (page 2, item 9), 90 ft, and its mean draft (page 2, item "
+      "10), 15 ft" + within_hull + ").";
   const std::string yaw =
-      "The barge's yaw gyradius (page 3, item 3) is 1E-08; it must be at least 9 ft, a tenth of the smaller of its "
-      "waterline length (page 2, item 8), 300 ft, and its waterline beam (page 2, item 9), 90 ft: a hull's mass "
-      "spreads across its waterline (a disc's yaw gyradius is about a third of its diameter, a ship's a quarter of its "
-      "length), and its yaw motions grow as one over the gyradius squared.";
+      "The barge's yaw gyradius (page 3, item 3) is 1E-08; it must be a number from 9 to 300 ft (9 ft is a tenth of "
+      "the smaller of its waterline length (page 2, item 8), 300 ft, and its waterline beam (page 2, item 9), 90 ft: "
+      "a hull's mass spreads across its waterline (a disc's yaw gyradius is about a third of its diameter, a ship's a "
+      "quarter of its length), and its yaw motions grow as one over the gyradius squared; 300 ft is the largest of "
+      "its waterline length (page 2, item 8), 300 ft, its waterline beam (page 2, item 9), 90 ft, and its mean draft "
+      "(page 2, item 10), 15 ft" + within_hull + ").";
   const std::string width =
-      "The tug's bilge keel width (page 10, item 7) is 9999.9; it must be at most 36 ft, its waterline beam (page 9, "
-      "item 9), 36 ft: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out from its hull by "
-      "less, and the hull models add roll inertia with the square of the width and roll damping with up to its fifth "
-      "power.";
+      "The tug's bilge keel width (page 10, item 7) is 9999.9; it must be a number from 0 to 36 ft (36 ft is its "
+      "waterline beam (page 9, item 9), 36 ft: a bilge keel, or the keel ring or heave plate of a disc or a spar, "
+      "stands out from its hull by less, and the hull models add roll inertia with the square of the width and roll "
+      "damping with up to its fifth power).";
   const std::string distance =
-      "The barge's bilge keel distance from the centreline (page 3, item 8) is -9999.9; it must be from -90 to 90 ft, "
-      "no farther either way than its waterline beam (page 2, item 9), 90 ft: the keel's attach line lies on the "
-      "hull, and the hull models add roll inertia with the square of the distance.";
-  const std::string off_centreline = keel_nearer_than_its_width("barge", 3, "1.8 ft");
+      "The barge's bilge keel distance from the centreline (page 3, item 8) is -9999.9; it must be a number from -90 "
+      "to 90 ft (-90 and 90 ft are its waterline beam (page 2, item 9), 90 ft either way: the keel's attach line lies "
+      "on the hull, and the hull models add roll inertia with the square of the distance).";
   static const auto keels = [](TPCM& t) {
     for (VesselBlock* v : {&t.v1, &t.v2}) {
       v->LKEEL = 1;
@@ -1811,18 +1922,31 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       v->DKEEL = v->BWL;
     }
   };
-  const Row rows[] = {
-      {"VKG", [](TPCM&) {}, [](TPCM& t) { return &t.v1.VKG; }, 60.0f, vkg.c_str()},
-      {"KMT", [](TPCM&) {}, [](TPCM& t) { return &t.v2.VKMT; }, 100.0f, kmt.c_str()},
-      {"roll gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v2.RGYR; }, 9999.9f, roll.c_str()},
-      {"pitch gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.PGYR; }, 301.0f, pitch.c_str()},
-      {"yaw gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.YGYR; }, 1e-8f, yaw.c_str()},
-      {"bilge keel width", keels, [](TPCM& t) { return &t.v2.RKEEL; }, 9999.9f, width.c_str()},
-      {"bilge keel distance", keels, [](TPCM& t) { return &t.v1.DKEEL; }, -9999.9f, distance.c_str()},
-      {"bilge keel distance inside its width", keels, [](TPCM& t) { return &t.v1.DKEEL; },
-       std::numeric_limits<float>::min(), off_centreline.c_str()},
+  // Keels whose attach line lies out from the centreline by less than the
+  // beam, there bounding their width.
+  static const auto near_keels = [](TPCM& t) {
+    keels(t);
+    t.v1.DKEEL = 0.04f * t.v1.BWL;
+    t.v2.DKEEL = 0.04f * t.v2.BWL;
   };
-  const std::regex stated(R"(it must be (at most|at least|below|from -\S+ to) (\S+) (?:ft|m),)");
+  const Row rows[] = {
+      {"VKG", [](TPCM&) {}, [](TPCM& t) { return &t.v1.VKG; }, "barge's VKG (page 2, item 5)", 60.0f, vkg},
+      {"KMT", [](TPCM&) {}, [](TPCM& t) { return &t.v2.VKMT; }, "tug's KMT (page 9, item 2)", 100.0f, kmt},
+      {"roll gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v2.RGYR; }, "tug's roll gyradius (page 10, item 2)",
+       9999.9f, roll},
+      {"pitch gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.PGYR; }, "barge's pitch gyradius (page 3, item 1)",
+       301.0f, pitch},
+      {"yaw gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.YGYR; }, "barge's yaw gyradius (page 3, item 3)",
+       1e-8f, yaw},
+      {"bilge keel width", keels, [](TPCM& t) { return &t.v2.RKEEL; }, "tug's bilge keel width (page 10, item 7)",
+       9999.9f, width},
+      {"bilge keel distance", keels, [](TPCM& t) { return &t.v1.DKEEL; },
+       "barge's bilge keel distance from the centreline (page 3, item 8)", -9999.9f, distance},
+      {"bilge keel width beyond its distance", near_keels, [](TPCM& t) { return &t.v1.RKEEL; },
+       "barge's bilge keel width (page 3, item 7)", 9999.9f, keel_nearer_than_its_width("barge", 3, "9999.9", "3.6 ft")},
+  };
+  const std::regex stated(
+      R"(^a number (?:from (\S+) to (\S+)|above (\S+) up to (\S+)|at least (\S+) and below (\S+)) (?:ft|m))");
   testing::ConsoleSession session;
   for (const Row& r : rows) {
     for (const bool metric : {false, true}) {
@@ -1839,26 +1963,39 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       if (!metric) {
         EXPECT_EQ(cause, r.refusal);
       }
-      const std::string start(r.refusal, std::strstr(r.refusal, " is "));
-      EXPECT_TRUE(cause.starts_with(start)) << cause;
-      std::smatch m;
-      ASSERT_TRUE(std::regex_search(cause, m, stated)) << cause;
-      const std::string how = m[1].str(), bound = m[2].str();
-      const auto taken = [&](float x) {
-        *r.word(tpcm) = x;
-        return cause_of_tpcm() == "";
+      // What the refusal says the word must be, and whether a cause names it.
+      const std::string named = std::string(r.label) + " is ";
+      const auto must_of = [&](const std::string& c) -> std::optional<std::string> {
+        const std::size_t at = c.find(named);
+        if (at == std::string::npos) return std::nullopt;
+        return c.substr(c.find("; it must be ", at) + std::string_view("; it must be ").size());
       };
-      if (how == "below") {
-        EXPECT_FALSE(taken(typed(bound))) << cause;
-        EXPECT_TRUE(taken(std::nextafter(typed(bound), 0.0f))) << cause;
-        continue;
+      const auto refused_naming = [&](float x) {
+        *r.word(tpcm) = x;
+        return must_of(cause_of_tpcm()).has_value();
+      };
+      const std::optional<std::string> must = must_of(cause);
+      ASSERT_TRUE(must.has_value()) << cause;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(*must, m, stated)) << cause;
+      const bool above = m[3].matched, below = m[5].matched;
+      const std::string low = m[1].matched ? m[1].str() : above ? m[3].str() : m[5].str();
+      const std::string high = m[2].matched ? m[2].str() : above ? m[4].str() : m[6].str();
+      // Just inside an end stated "above" or "below": a millionth of it, or
+      // of 1 at 0.
+      const auto inside = [](float x, float sign) { return x + sign * std::max(std::fabs(x) * 1e-6f, 1e-6f); };
+      if (above) {
+        EXPECT_FALSE(refused_naming(inside(typed(low), 1.0f))) << cause;
+      } else {
+        EXPECT_FALSE(refused_naming(typed(low))) << cause;
       }
-      const double outward = how == "at least" ? -1.0 : 1.0;
-      EXPECT_TRUE(taken(typed(bound))) << cause;
-      EXPECT_FALSE(taken(beyond(bound, outward))) << cause;
-      if (how.starts_with("from")) {
-        EXPECT_TRUE(taken(-typed(bound))) << cause;
-        EXPECT_FALSE(taken(-beyond(bound, outward))) << cause;
+      EXPECT_TRUE(refused_naming(beyond(low, -1.0))) << cause;
+      if (below) {
+        EXPECT_TRUE(refused_naming(typed(high))) << cause;
+        EXPECT_FALSE(refused_naming(inside(typed(high), -1.0f))) << cause;
+      } else {
+        EXPECT_FALSE(refused_naming(typed(high))) << cause;
+        EXPECT_TRUE(refused_naming(beyond(high, 1.0))) << cause;
       }
     }
   }
@@ -1957,16 +2094,18 @@ TEST(JudgedWordRefusal, DoublingRowsEndInTheTable) {
   };
   const Row rows[] = {
       {"TenthOfTheDefault", false, 0.0f, 0.2f,
-       "The largest horizontal load of the line tables (page 17, item 2) is 0.2; it must be above 0.25 kips, five "
-       "times the smallest nonzero load the rows double from (HMIN, 0.05 kips)."},
+       "The largest horizontal load of the line tables (page 17, item 2) is 0.2; it must be a number above 0.25 up to "
+       "999,999 kips (0.25 kips is five times the smallest nonzero load the rows double from (HMIN, 0.05 kips))."},
       {"FarBelowTheDefault", false, 0.0f, 0.001f,
-       "The largest horizontal load of the line tables (page 17, item 2) is 0.001; it must be above 0.25 kips, "
-       "five times the smallest nonzero load the rows double from (HMIN, 0.05 kips)."},
+       "The largest horizontal load of the line tables (page 17, item 2) is 0.001; it must be a number above 0.25 up "
+       "to 999,999 kips (0.25 kips is five times the smallest nonzero load the rows double from (HMIN, 0.05 "
+       "kips))."},
       {"JustAboveFiveTimesTheDefault", false, 0.0f, 0.26f, ""},
       // 0.11 t is 0.2425 kips; 0.12 t is 0.2646 kips.
       {"MetricBelowFiveTimesTheDefault", true, 0.0f, 0.11f,
-       "The largest horizontal load of the line tables (page 17, item 2) is 0.11; it must be above 0.113399 t, "
-       "five times the smallest nonzero load the rows double from (HMIN, 0.0226796 t)."},
+       "The largest horizontal load of the line tables (page 17, item 2) is 0.11; it must be a number above 0.113399 "
+       "up to 999,999 t (0.113399 t is five times the smallest nonzero load the rows double from (HMIN, 0.0226796 "
+       "t))."},
       {"MetricAboveFiveTimesTheDefault", true, 0.0f, 0.12f, ""},
   };
   for (const Row& r : rows) {
@@ -2301,30 +2440,30 @@ void expect_whole_runs(const WholeRun (&rows)[N], const char* report) {
 // loads. At five lengths (the barge's 300 ft, the tug's 120 ft, 91.44 m and
 // 36.576 m in the case the editor converts) the runs complete with every
 // file whole; a hundredth beyond is refused, naming the point, the
-// coordinate, the waterline length and the bound.
+// coordinate, the values its range and the reach leave it, and the
+// waterline length.
 TEST(JudgedWordRefusal, WholeRunsAtThePointsReach) {
   struct Row {
     const char* name;
     void (*change)(TPCM&);
     const char* error;  // standard error; "" when the run completes
   };
+  const std::string reach =
+      " times the waterline length (page 2, item 8), 300 ft, either way of the centre of gravity along and across the "
+      "vessel and of the keel in height, as the reports print the point's motions and the line's loads, which grow "
+      "with that distance).\n";
   const std::string barge_x =
-      "harlox: The barge's towline attachment point (page 17, item 7) is 1500.01 ft in x; it must lie within 5 times "
-      "the waterline length (page 2, item 8), 300 ft, of the centre of gravity along and across the vessel and of the "
-      "keel in height, from -1,500 to 1,500 ft, as the reports print the point's motions and the line's loads, which "
-      "grow with that distance.\n";
+      "harlox: The barge's towline attachment point's x (page 17, item 7) is 1500.01; it must be a number from -1,500 "
+      "to 1,500 ft (-1,500 and 1,500 ft are 5" + reach;
   const std::string tug_z =
-      "harlox: The tug's towline attachment point (page 17, item 8) is -182.89 m in z; it must lie within 5 times "
-      "the waterline length (page 9, item 8), 36.576 m, of the centre of gravity along and across the vessel and of "
-      "the keel in height, from -182.88 to 182.88 m, as the reports print the point's motions and the line's loads, "
-      "which grow with that distance.\n";
+      "harlox: The tug's towline attachment point's z (page 17, item 8) is -182.89; it must be a number from -182.88 "
+      "to 182.88 m (-182.88 and 182.88 m are 5 times the waterline length (page 9, item 8), 36.576 m, either way of "
+      "the centre of gravity along and across the vessel and of the keel in height, as the reports print the point's "
+      "motions and the line's loads, which grow with that distance).\n";
   std::string barge_aft_x = barge_x;
   barge_aft_x.replace(barge_aft_x.find("is 1500.01"), 10, "is -1500.01");
-  const std::string anchor_z =
-      "harlox: The barge's towline attachment point (page 17, item 7) is 1500.01 ft in z; it must lie within 5 times "
-      "the waterline length (page 2, item 8), 300 ft, of the centre of gravity along and across the vessel and of the "
-      "keel in height, from -1,500 to 1,500 ft, as the reports print the point's motions and the line's loads, which "
-      "grow with that distance.\n";
+  std::string anchor_z = barge_x;
+  anchor_z.replace(anchor_z.find("point's x"), 9, "point's z");
   const Row rows[] = {
       {"BargeForward", [](TPCM& t) { t.v1.RACC(1, 1) = 1500.0f; }, ""},
       {"BargeForwardBeyond", [](TPCM& t) { t.v1.RACC(1, 1) = 1500.01f; }, barge_x.c_str()},
@@ -2449,12 +2588,12 @@ TEST(JudgedWordRefusal, WholeRunsAtTheRegularWavesBounds) {
       const std::string unit = r.metric ? " m" : " ft";
       EXPECT_EQ(out.status, kExitCaseNotRun);
       EXPECT_EQ(out.error, "harlox: The regular wave slope (page 25, item 4) is " + value_text(slope) +
-                               "; it must be at most " + stated + " degrees, the slope of a wave of " +
-                               value_text(static_cast<float>(highest)) + unit +
+                               "; it must be a number from 0 to " + stated + " degrees (" + stated +
+                               " degrees is the slope of a wave of " + value_text(static_cast<float>(highest)) + unit +
                                ", the highest wave, at the longest wave period (page 25, item 2), 19.5 s, in " +
                                value_text(static_cast<float>(depth)) + unit +
                                " of water (page 1, item 4): the stages take the waves of each period as twice the "
-                               "slope over the wave number, highest at the longest period.\n");
+                               "slope over the wave number, highest at the longest period).\n");
       continue;
     }
     EXPECT_EQ(out.status, 0) << out.error;
@@ -2512,7 +2651,11 @@ TEST(JudgedWordRefusal, RegularWaveHeightWhereTheVesselPassesReadIt) {
          t.LSLPHT = 1;
          t.SLPHT = -1.0f;
        },
-       "The regular wave slope (page 25, item 4) is -1; it must be a number from 0 to 720 degrees."},
+       // The whole-run tow's periods and depth bound it.
+       "The regular wave slope (page 25, item 4) is -1; it must be a number from 0 to 11.2 degrees (11.2 degrees is "
+       "the slope of a wave of 100 ft, the highest wave, at the longest wave period (page 25, item 2), 19.5 s, in 300 "
+       "ft of water (page 1, item 4): the stages take the waves of each period as twice the slope over the wave "
+       "number, highest at the longest period)."},
       // Statics alone read neither.
       {"NoNumberWithStaticsAlone",
        [](TPCM& t) {
@@ -2736,7 +2879,12 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
                                         "tables compute a line's horizontal span.\n";
   const std::string alpha =
       "harlox: The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is ";
-  const std::string alpha_must = "; it must be a number from -1E+15 to 1E+15 that is not too small to divide by.\n";
+  // The line's strain up to the tables' largest load, 100 kips, bounds it too.
+  const std::string alpha_must =
+      "; it must be a number from 0 to 0.1 that is not too small to divide by (0 and 0.1 are where the strain a1 T + "
+      "a2 T^2 + a3 T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables "
+      "(page 17, item 2), 100 kips, with the other coefficients as they are: no line shrinks under tension, and none "
+      "stretches to 10 times its length).\n";
   const std::string alpha_1e40 = alpha + "1E-40" + alpha_must;
   const std::string alpha_1e45 = alpha + "1E-45" + alpha_must;
   const Row rows[] = {
@@ -2922,6 +3070,84 @@ TEST(JudgedWordRefusal, WholeRunsAtTheStrainShapesAndLineTypes) {
   }
 }
 
+// A line at least as long as the waterline lengths of the vessels that
+// swing about its ends runs whole there, in either unit system, in a larger
+// sea and with the export; a line just shorter is refused, naming its
+// sublines' lengths and the waterline lengths of the bound.
+TEST(JudgedWordRefusal, WholeRunsAtTheLeastLineLength) {
+  enum class Tow { Whole, TugMooredAlone };
+  enum class Extra { None, LargerSea, Export };
+  struct Row {
+    const char* name;
+    Tow tow;
+    bool metric;     // converted to metric units before the lengths are set
+    Extra extra;     // a sea of 30 ft at 13 s instead of the tow's, or the export on
+    float first;     // the first subline's length, ft or m
+    float pennant;   // a second subline's length; 0 for none
+    std::string error;  // standard error without "harlox: " and the line end; "" when the run completes
+  };
+  const std::string towline =
+      ", the two vessels' waterline lengths together, the barge's (page 2, item 8), 300 ft and the tug's (page 9, "
+      "item 8), 120 ft: a shorter towline lets the barge's yaw and sway bring it onto the tug.";
+  const std::string mooring =
+      ", the waterline length of the vessel that swings about the line's end, the barge held as its anchor: the tug's "
+      "(page 9, item 8), 120 ft; a shorter line lets the tug's yaw and sway bring it onto the barge.";
+  const std::string one = "The length of line type 1, its only subline's length (page 20, item 4) is ";
+  const Row rows[] = {
+      {"TowAtTheBound", Tow::Whole, false, Extra::None, 420.0f, 0.0f, ""},
+      {"TowWithTheExport", Tow::Whole, false, Extra::Export, 420.0f, 0.0f, ""},
+      {"TowInALargerSea", Tow::Whole, false, Extra::LargerSea, 420.0f, 0.0f, ""},
+      {"TowWithAPennant", Tow::Whole, false, Extra::None, 400.0f, 20.0f, ""},
+      {"TowBelowTheBound", Tow::Whole, false, Extra::None, 419.99f, 0.0f,
+       one + "419.99 ft; it must be at least 420 ft" + towline},
+      {"TowWithAPennantBelowTheBound", Tow::Whole, false, Extra::None, 399.0f, 20.0f,
+       "The length of line type 1, the sum of its 2 sublines' lengths (page 20, item 4) is 419 ft (399 and 20); it "
+       "must be at least 420 ft" + towline},
+      {"TowMetricAtTheBound", Tow::Whole, true, Extra::None, 128.02f, 0.0f, ""},
+      {"TowMetricBelowTheBound", Tow::Whole, true, Extra::None, 128.01f, 0.0f,
+       one + "128.01 m; it must be at least 128.02 m, the two vessels' waterline lengths together, the barge's (page "
+             "2, item 8), 91.44 m and the tug's (page 9, item 8), 36.576 m: a shorter towline lets the barge's yaw and "
+             "sway bring it onto the tug."},
+      {"MooredAtTheBound", Tow::TugMooredAlone, false, Extra::None, 120.0f, 0.0f, ""},
+      {"MooredInALargerSea", Tow::TugMooredAlone, false, Extra::LargerSea, 120.0f, 0.0f, ""},
+      {"MooredWithTheExport", Tow::TugMooredAlone, false, Extra::Export, 120.0f, 0.0f, ""},
+      {"MooredBelowTheBound", Tow::TugMooredAlone, false, Extra::None, 119.9f, 0.0f,
+       one + "119.9 ft; it must be at least 120 ft" + mooring},
+      {"MooredMetricAtTheBound", Tow::TugMooredAlone, true, Extra::None, 36.58f, 0.0f, ""},
+      {"MooredMetricBelowTheBound", Tow::TugMooredAlone, true, Extra::None, 36.57f, 0.0f,
+       one + "36.57 m; it must be at least 36.58 m, the waterline length of the vessel that swings about the line's "
+             "end, the barge held as its anchor: the tug's (page 9, item 8), 36.576 m; a shorter line lets the tug's "
+             "yaw and sway bring it onto the barge."},
+  };
+  static const Row* row = nullptr;  // the row the change below makes
+  const auto change = [](TPCM& t) {
+    if (row->tow == Tow::TugMooredAlone) testing::tug_moored_in_wind_and_current(t);
+    if (row->extra == Extra::Export) t.v1.WriteAuxDatFiles = 1;
+    if (row->extra == Extra::LargerSea) {
+      t.SWHT(1) = 30.0f;
+      t.SIGPD(1) = 13.0f;
+    }
+    if (row->metric) metric_tow(t);
+    t.SLEN(1, 1) = row->first;
+    if (row->pennant > 0.0f) {
+      t.NELEM(1) = 2;
+      t.SLEN(2, 1) = row->pennant;
+    }
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    row = &r;
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, change);
+    EXPECT_EQ(out.status, r.error.empty() ? 0 : kExitCaseNotRun) << out.error;
+    EXPECT_EQ(out.error, r.error.empty() ? "" : "harlox: " + r.error + "\n");
+    if (out.status != 0) continue;
+    EXPECT_NE(testing::file_text(session, "RANOUT.ktxt"), "");
+    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+  }
+}
+
 // The mean towline of the whole-run tow, from the last " 1/a" row of
 // "MEANOUT.ktxt" (the full environment's): tensions at the tug and the
 // barge, horizontal tension (kips) and end separation (ft).
@@ -2969,6 +3195,13 @@ TEST(JudgedWordRefusal, SofteningTowlineStretchesAsItsStrainSays) {
   EXPECT_NEAR(soft.separation - wire.separation, cubic - linear, 0.02 * (cubic - linear));
 }
 
+// The barge's waterline length at its box, on a towline as long as the two
+// vessels' waterline lengths together, which the longer barge needs.
+void barge_waterline_at_its_box(TPCM& t) {
+  t.v1.LWL = 5324.0f;
+  t.SLEN(1, 1) = t.v1.LWL + t.v2.LWL;
+}
+
 // Whole runs at the bounds of a hull's box, of a tanker's freeboard-based
 // load and of the beam-on shadowing factor, on the tow and on the tug moored alone, in either unit system: at
 // the bound the run completes with clean files; beyond it the case is
@@ -2986,19 +3219,33 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
     const char* error;  // standard error; "" when the run completes
   };
   const Row rows[] = {
-      {"BargeWaterlineAtItsBox", [](TPCM& t) { t.v1.LWL = 5324.0f; }, 0, ""},
+      {"BargeWaterlineAtItsBox", [](TPCM& t) { barge_waterline_at_its_box(t); }, 0, ""},
       {"BargeWaterlineAtItsBoxMetric",
        [](TPCM& t) {
-         t.v1.LWL = 5324.0f;
+         barge_waterline_at_its_box(t);
          metric_tow(t);
        },
        0, ""},
       {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, 0, ""},
       {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 391.0f; }, kExitCaseNotRun,
-       "harlox: The tug's waterline length and beam and its mean draft (page 9, items 8, 9 and 10) are 120, 391 and "
-       "14 ft, a box of 656880 ft^3, of which its displaced volume (its displacement (page 9, item 1) over the "
-       "water's density), 32812.5 ft^3, fills 0.049952; it must fill at least 0.05, as the hull models take the "
-       "added masses and the drag of its hull from the box's sides.\n"},
+       "harlox: The tug's displacement (page 9, item 1) is 2100; it must be a number from 2102.02 to 9,999,999 kips "
+       "(2102.02 kips is the displacement whose displaced volume (the displacement over the water's density) fills "
+       "0.05 of its box, 656880 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page "
+       "9, item 9), 391 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and "
+       "the drag of its hull from the box's sides); or the tug's waterline length (page 9, item 8) is 120; it must "
+       "be a positive number up to 119.884 ft (119.884 ft is the longest side its box may have, with its waterline "
+       "beam (page 9, item 9), 391 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume (its "
+       "displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the "
+       "hull models take the added masses and the drag of its hull from the box's sides); or the tug's waterline "
+       "beam (page 9, item 9) is 391; it must be a positive number up to 390.625 ft (390.625 ft is the longest side "
+       "its box may have, with its waterline length (page 9, item 8), 120 ft, and its mean draft (page 9, item 10), "
+       "14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), "
+       "32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the "
+       "box's sides); or the tug's mean draft (page 9, item 10) is 14; it must be a positive number up to 13.9865 ft "
+       "(13.9865 ft is the longest side its box may have, with its waterline length (page 9, item 8), 120 ft, and "
+       "its waterline beam (page 9, item 9), 391 ft, for its displaced volume (its displacement (page 9, item 1), "
+       "2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added "
+       "masses and the drag of its hull from the box's sides).\n"},
       // 1,302 ft, 396.85 m.
       {"TugMooredAloneWaterlineAtItsBoxMetric",
        [](TPCM& t) {
@@ -3183,7 +3430,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          keel_off_centreline(t.v1, 1.0f);
          t.v1.DKEEL = kLeast;
        },
-       kExitCaseNotRun, keel_nearer_than_its_width("barge", 3, "1 ft")},
+       kExitCaseNotRun, keel_nearer_than_its_width("barge", 3, "1", "1.17549E-38 ft")},
       {"MetricTugMooredAloneBilgeKeelNearerTheCentrelineThanItsWidth",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);
@@ -3191,7 +3438,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          keel_off_centreline(t.v2, 1.0f);
          t.v2.DKEEL = kLeast;
        },
-       kExitCaseNotRun, keel_nearer_than_its_width("tug", 10, "1 m")},
+       kExitCaseNotRun, keel_nearer_than_its_width("tug", 10, "1", "1.17549E-38 m")},
       {"DampingsAtTheirBounds",
        [](TPCM& t) {
          dampings(t.v1);
@@ -3226,10 +3473,24 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.DISPL = 0.01f;
        },
        kExitCaseNotRun,
-       "The barge's waterline length and beam and its mean draft (page 2, items 8, 9 and 10) are 300, 90 and 15 ft, a "
-       "box of 405000 ft^3, of which its displaced volume (its displacement (page 2, item 1) over the water's density), "
-       "0.15625 ft^3, fills 3.85802E-07; it must fill at least 0.05, as the hull models take the added masses and the "
-       "drag of its hull from the box's sides."},
+       "The barge's displacement (page 2, item 1) is 0.01; it must be a number from 1296 to 9,999,999 kips (1296 "
+       "kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of "
+       "its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
+       "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
+       "of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 300; it must be a "
+       "positive number up to 0.00231481 ft (0.00231481 ft is the longest side its box may have, with its waterline "
+       "beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
+       "displacement (page 2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the "
+       "hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
+       "beam (page 2, item 9) is 90; it must be a positive number up to 0.000694444 ft (0.000694444 ft is the "
+       "longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page "
+       "2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 0.01 kips, over the water's "
+       "density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull "
+       "from the box's sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to "
+       "0.00011574 ft (0.00011574 ft is the longest side its box may have, with its waterline length (page 2, item "
+       "8), 300 ft, and its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page "
+       "2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the "
+       "added masses and the drag of its hull from the box's sides)."},
       {"MetricDisplacementsOfATenThousandthTonneFillNoBox",
        [](TPCM& t) {
          metric_tow(t);
@@ -3237,27 +3498,51 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.DISPL = 1e-4f;
        },
        kExitCaseNotRun,
-       "The barge's waterline length and beam and its mean draft (page 2, items 8, 9 and 10) are 91.44, 27.432001 and "
-       "4.572 m, a box of 11468.3 m^3, of which its displaced volume (its displacement (page 2, item 1) over the "
-       "water's density), 0.0000975437 m^3, fills 8.50549E-09; it must fill at least 0.05, as the hull models take the "
-       "added masses and the drag of its hull from the box's sides."},
+       "The barge's displacement (page 2, item 1) is 0.0001; it must be a number from 587.856 to 9,999,999 t "
+       "(587.856 t is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
+       "of its box, 11468.3 m^3, its waterline length (page 2, item 8), 91.44 m, times its waterline beam (page 2, "
+       "item 9), 27.432 m, times its mean draft (page 2, item 10), 4.572 m: the hull models take the added masses "
+       "and the drag of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 91.44; "
+       "it must be a positive number up to 0.0000155548 m (0.0000155548 m is the longest side its box may have, with "
+       "its waterline beam (page 2, item 9), 27.432 m, and its mean draft (page 2, item 10), 4.572 m, for its "
+       "displaced volume (its displacement (page 2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, "
+       "to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides); or "
+       "the barge's waterline beam (page 2, item 9) is 27.432001; it must be a positive number up to 4.66645E-06 m "
+       "(4.66645E-06 m is the longest side its box may have, with its waterline length (page 2, item 8), 91.44 m, "
+       "and its mean draft (page 2, item 10), 4.572 m, for its displaced volume (its displacement (page 2, item 1), "
+       "0.0001 t, over the water's density), 0.0000975437 m^3, to fill 0.05 of it: the hull models take the added "
+       "masses and the drag of its hull from the box's sides); or the barge's mean draft (page 2, item 10) is 4.572; "
+       "it must be a positive number up to 7.77741E-07 m (7.77741E-07 m is the longest side its box may have, with "
+       "its waterline length (page 2, item 8), 91.44 m, and its waterline beam (page 2, item 9), 27.432 m, for its "
+       "displaced volume (its displacement (page 2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, "
+       "to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides)."},
       {"BargeAboveItsMetacentre", [](TPCM& t) { t.v1.VKG = 9899.9f; }, kExitCaseNotRun,
-       "The barge's VKG (page 2, item 5) is 9899.9; it must be below 50 ft, its KMT (page 2, item 2), 50 ft, or its "
-       "KML (page 2, item 3), 470 ft, whichever is lower: a vessel floats upright only with positive metacentric "
-       "heights, from which the hull models take its roll and pitch restoring, and their roots for its natural "
-       "frequencies."},
+       "The barge's KMT (page 2, item 2) is 50; no value is taken while it must be above its VKG (page 2, item 5), "
+       "9899.9 ft: a vessel floats upright only with positive metacentric heights, from which the hull models take "
+       "its roll and pitch restoring, and their roots for its natural frequencies, and at most its mean draft (page "
+       "2, item 10), 15 ft, plus its waterline length (page 2, item 8), 300 ft, times the cube of its waterline beam "
+       "(page 2, item 9), 90 ft, over four times its displaced volume (the displacement over the water's density), "
+       "359375 ft^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam "
+       "has more moment of inertia about its centreline than their rectangle's area all at its sides; a far higher "
+       "KMT made the hull model's equivalent box so much wider than long that its roll added mass turned negative; "
+       "or the barge's VKG (page 2, item 5) is 9899.9; it must be a number at least -9,999.9 and below 50 ft (50 ft "
+       "is its KMT (page 2, item 2), 50 ft: a vessel floats upright only with positive metacentric heights, from "
+       "which the hull models take its roll and pitch restoring, and their roots for its natural frequencies)."},
       {"MetricTugsKmtBeyondItsWaterline",
        [](TPCM& t) {
          metric_tow(t);
          t.v2.VKMT = 9899.9f;
        },
        kExitCaseNotRun,
-       "The tug's KMT (page 9, item 2) is 9899.9; it must be at most 17.269 m, its mean draft (page 9, item 10), "
-       "4.2672 m, plus its waterline length (page 9, item 8), 36.576 m, times the cube of its waterline beam (page 9, "
-       "item 9), 10.9728 m, over four times its displaced volume (the displacement over the water's density), "
-       "929.147 m^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam "
-       "has more moment of inertia about its centreline than their rectangle's area all at its sides; a far higher "
-       "KMT made the hull model's equivalent box so much wider than long that its roll added mass turned negative."},
+       "The tug's KMT (page 9, item 2) is 9899.9; it must be a number above 4.572 up to 17.269 m (4.572 m is its VKG "
+       "(page 9, item 5), 4.572 m: a vessel floats upright only with positive metacentric heights, from which the "
+       "hull models take its roll and pitch restoring, and their roots for its natural frequencies; 17.269 m is its "
+       "mean draft (page 9, item 10), 4.2672 m, plus its waterline length (page 9, item 8), 36.576 m, times the cube "
+       "of its waterline beam (page 9, item 9), 10.9728 m, over four times its displaced volume (the displacement "
+       "over the water's density), 929.147 m^3: its centre of buoyancy lies below the waterline, and no water plane "
+       "within its length and beam has more moment of inertia about its centreline than their rectangle's area all "
+       "at its sides; a far higher KMT made the hull model's equivalent box so much wider than long that its roll "
+       "added mass turned negative)."},
       {"MetricTugMooredAloneRollGyradiusBeyondItsHull",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);
@@ -3265,25 +3550,29 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.RGYR = 9999.9f;
        },
        kExitCaseNotRun,
-       "The tug's roll gyradius (page 10, item 2) is 9999.9; it must be at most 36.576 m, the largest of its waterline "
-       "length (page 9, item 8), 36.576 m, its waterline beam (page 9, item 9), 10.9728 m, and its mean draft (page 9, "
-       "item 10), 4.2672 m: a vessel's mass lies within its hull (a spar's pitch gyradius is about a third of its "
-       "draft), and its natural periods grow with the gyradius."},
+       "The tug's roll gyradius (page 10, item 2) is 9999.9; it must be a number above 0 up to 36.576 m (0 m is the "
+       "least the editor's checks take: a vessel's gyradii are positive; 36.576 m is the largest of its waterline "
+       "length (page 9, item 8), 36.576 m, its waterline beam (page 9, item 9), 10.9728 m, and its mean draft (page "
+       "9, item 10), 4.2672 m: a vessel's mass lies within its hull (a spar's pitch gyradius is about a third of its "
+       "draft), and its natural periods grow with the gyradius)."},
       {"BargesYawGyradiusOfAHundredMillionthFoot", [](TPCM& t) { t.v1.YGYR = 1e-8f; }, kExitCaseNotRun,
-       "The barge's yaw gyradius (page 3, item 3) is 1E-08; it must be at least 9 ft, a tenth of the smaller of its "
-       "waterline length (page 2, item 8), 300 ft, and its waterline beam (page 2, item 9), 90 ft: a hull's mass "
-       "spreads across its waterline (a disc's yaw gyradius is about a third of its diameter, a ship's a quarter of "
-       "its length), and its yaw motions grow as one over the gyradius squared."},
+       "The barge's yaw gyradius (page 3, item 3) is 1E-08; it must be a number from 9 to 300 ft (9 ft is a tenth of "
+       "the smaller of its waterline length (page 2, item 8), 300 ft, and its waterline beam (page 2, item 9), 90 "
+       "ft: a hull's mass spreads across its waterline (a disc's yaw gyradius is about a third of its diameter, a "
+       "ship's a quarter of its length), and its yaw motions grow as one over the gyradius squared; 300 ft is the "
+       "largest of its waterline length (page 2, item 8), 300 ft, its waterline beam (page 2, item 9), 90 ft, and "
+       "its mean draft (page 2, item 10), 15 ft: a vessel's mass lies within its hull (a spar's pitch gyradius is "
+       "about a third of its draft), and its natural periods grow with the gyradius)."},
       {"BargesBilgeKeelWiderThanItsBeam",
        [](TPCM& t) {
-         keels(t.v1, 0.5f);
+         keels(t.v1, 1.0f);
          t.v1.RKEEL = 9999.9f;
        },
        kExitCaseNotRun,
-       "The barge's bilge keel width (page 3, item 7) is 9999.9; it must be at most 90 ft, its waterline beam (page 2, "
-       "item 9), 90 ft: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out from its hull by "
-       "less, and the hull models add roll inertia with the square of the width and roll damping with up to its fifth "
-       "power."},
+       "The barge's bilge keel width (page 3, item 7) is 9999.9; it must be a number from 0 to 90 ft (90 ft is its "
+       "waterline beam (page 2, item 9), 90 ft: a bilge keel, or the keel ring or heave plate of a disc or a spar, "
+       "stands out from its hull by less, and the hull models add roll inertia with the square of the width and roll "
+       "damping with up to its fifth power)."},
       {"MetricHeaveDampingBeyondItsField",
        [](TPCM& t) {
          metric_tow(t);

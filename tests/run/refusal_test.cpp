@@ -98,13 +98,26 @@ std::string coefficient_file(const std::string& vessel, const std::string& load,
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 std::function<void()> unrunnable(std::function<void(TPCM&)> change) { return tow(change); }
+// The tug's box, 120 by 36 by 14 ft, bounds its displacement from below.
 const std::string kTugDisplacement =
-    " ++> The tug's displacement (page 9, item 1) is 1E-40; it must be a positive number up to 9,999,999 kips that is "
-    "not too small to divide by.";
+    " ++> The tug's displacement (page 9, item 1) is 1E-40; it must be a number from 193.536 to 9,999,999 kips that "
+    "is not too small to divide by (193.536 kips is the displacement whose displaced volume (the displacement over "
+    "the water's density) fills 0.05 of its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its "
+    "waterline beam (page 9, item 9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the "
+    "added masses and the drag of its hull from the box's sides).";
+// The box a hull's displaced volume fills a twentieth of bounds its sides.
+const std::string kFilledBox =
+    " to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides).";
 const std::string kTugLength =
-    " ++> The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 9,999.9 ft.";
+    " ++> The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 1302.08 ft (1302.08 "
+    "ft is the longest side its box may have, with its waterline beam (page 9, item 9), 36 ft, and its mean draft "
+    "(page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the "
+    "water's density), 32812.5 ft^3," + kFilledBox;
 const std::string kBargeBeam =
-    " ++> The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 9,999.9 ft.";
+    " ++> The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 1597.22 ft "
+    "(1597.22 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and its "
+    "mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
+    "over the water's density), 359375 ft^3," + kFilledBox;
 // A judged word's refusal: the word, where it is, its value VALUE and what
 // it must be.
 std::string judged_refusal(std::string_view word, std::string_view value, std::string_view must) {
@@ -177,8 +190,12 @@ const std::string kHeightsDiffer =
     "     To disable warning, use regular ht. = (irregular ht.)/sqrt(2).\n";
 const std::string kNonpositiveParticular =
     "\n ++> Warning: A vessel beam, length, draft,\n     or displacement is nonpositive.\n";
-const std::string kTugTowpoint =
-    judged_refusal("tug's towline attachment point (page 17, item 8)", "NaN", kHullDimension);
+// Its range and five of the tug's waterline lengths bound it.
+const std::string kTugTowpoint = judged_refusal(
+    "tug's towline attachment point's x (page 17, item 8)", "NaN",
+    "a number from -600 to 600 ft (-600 and 600 ft are 5 times the waterline length (page 9, item 8), 120 ft, either "
+    "way of the centre of gravity along and across the vessel and of the keel in height, as the reports print the "
+    "point's motions and the line's loads, which grow with that distance)");
 
 const Refusal kRefusals[] = {
     {"NoDataFile", [] {}, {"-s"}, kExitCaseNotRun, refused(kNoData), error_of(kNoData)},
@@ -718,8 +735,15 @@ TEST(Refusals, NameTheCause) {
        "A nonpositive significant wave height. - A nonpositive peak period. The swell period (page 27, item 7) is -13; "
        "it must be positive."},
       {"tug's yaw gyradius zero", [](TPCM& t) { t.v2.YGYR = 0.0f; },
+       // The run states the values the tug's hull leaves the gyradius.
        "The case has fatal warnings and cannot be run; the first: A vessel gyradii is nonpositive. The tug's yaw "
-       "gyradius (page 10, item 3) is 0; it must be positive."},
+       "gyradius (page 10, item 3) is 0; it must be a number from 3.6 to 120 ft (3.6 ft is a tenth of the smaller of "
+       "its waterline length (page 9, item 8), 120 ft, and its waterline beam (page 9, item 9), 36 ft: a hull's mass "
+       "spreads across its waterline (a disc's yaw gyradius is about a third of its diameter, a ship's a quarter of "
+       "its length), and its yaw motions grow as one over the gyradius squared; 120 ft is the largest of its "
+       "waterline length (page 9, item 8), 120 ft, its waterline beam (page 9, item 9), 36 ft, and its mean draft "
+       "(page 9, item 10), 14 ft: a vessel's mass lies within its hull (a spar's pitch gyradius is about a third of "
+       "its draft), and its natural periods grow with the gyradius)."},
       {"tug's roll period specified as 0",
        [](TPCM& t) {
          t.v2.LRLPRD = 1;

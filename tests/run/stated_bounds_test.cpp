@@ -1,0 +1,387 @@
+// A refusal of a judged word states the values the word may take in this
+// case: for each end, the tighter of its own range and every rule the case's
+// other words set on it. Every word the judge knows, for the vessels that
+// ride, on the whole-run tow and on the tug moored alone, in either unit
+// system, is put past each end of its range; the refusal names it, and each
+// end it states is taken when typed (or refused only for another word),
+// while one unit of its last digit further out is refused naming the word
+// (an end stated as "above" or "below": every value inside it is taken).
+// The case is judged as the run judges it before its stages, on the
+// prepared records.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "pages/unitconvert.hpp"
+#include "platform/process.hpp"
+#include "records/codes.hpp"
+#include "records/tow_vessels.hpp"
+#include "records/tpcm.hpp"
+#include "run/judged_words.hpp"
+#include "run/options.hpp"
+#include "run/plan.hpp"
+#include "run/prepare.hpp"
+#include "run/unrunnable.hpp"
+#include "session/warnings.hpp"
+#include "support/case_files.hpp"
+#include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
+#include "support/linked_state.hpp"
+#include "support/stops.hpp"
+#include "util/readers.hpp"
+
+namespace harlox {
+namespace {
+namespace HARLOX_UNIT_ID {
+
+using testing::ConsoleSession;
+
+const RunOptions kSilent{true, false};
+
+// A figure as typed on a page: its thousands commas left out.
+float typed(std::string text) {
+  std::erase(text, ',');
+  float x = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_TRUE(fmt::read_real_field(text, x)) << text;
+  return x;
+}
+
+// The value one unit of TEXT's last digit beyond it, outward by SIGN.
+float beyond(const std::string& text, double sign) {
+  double unit = 1.0;
+  if (const std::size_t e = text.find('E'); e != std::string::npos) {
+    unit = std::pow(10.0, std::stoi(text.substr(e + 1)));
+  } else if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    unit = std::pow(10.0, -static_cast<double>(text.size() - point - 1));
+  }
+  return static_cast<float>(static_cast<double>(typed(text)) + sign * unit);
+}
+
+// One end of the values a refusal states.
+struct End {
+  std::string text;  // its figure as written
+  bool open;         // "above" or "below": the figure itself is refused
+};
+// The values a refusal states of a word: its lower and upper ends.
+struct Stated {
+  End low, high;
+};
+
+// The ends STATEMENT, what follows "it must be ", states; none where it
+// states none (the rules leave no value).
+std::optional<Stated> stated_ends(const std::string& statement) {
+  static const std::regex kEnds(
+      R"(^a (?:number (?:from (\S+) to (\S+)|above (\S+) up to (\S+)|at least (\S+) and below (\S+)|)"
+      R"(above (\S+) and below (\S+))|positive number (up to|below) (\S+)))");
+  std::smatch m;
+  if (!std::regex_search(statement, m, kEnds)) return std::nullopt;
+  const auto figure = [](std::string s) {
+    while (!s.empty() && (s.back() == '.' || s.back() == ',' || s.back() == ';')) s.pop_back();
+    return s;
+  };
+  if (m[1].matched) return Stated{{figure(m[1]), false}, {figure(m[2]), false}};
+  if (m[3].matched) return Stated{{figure(m[3]), true}, {figure(m[4]), false}};
+  if (m[5].matched) return Stated{{figure(m[5]), false}, {figure(m[6]), true}};
+  if (m[7].matched) return Stated{{figure(m[7]), true}, {figure(m[8]), true}};
+  return Stated{{"0", true}, {figure(m[10]), m[9] == "below"}};
+}
+
+// A judged word of the prepared case: its value's place in the record, its
+// range and how its refusal names it.
+struct Word {
+  float* value;
+  Range range;
+  std::string name;  // "barge's yaw gyradius (page 3, item 3)"
+};
+
+std::string place(std::int32_t page, std::int32_t item, std::string_view member) {
+  return page == 0 ? std::string(member) : page_item(page, item);
+}
+
+// The words the judge reads in the prepared case, as the judge's own read
+// predicates tell.
+std::vector<Word> read_words(TPCM& t, const StepPlan& plan) {
+  std::vector<Word> words;
+  const Reading r{t, plan};
+  for (const CaseWord& w : judged_case_words()) {
+    if (!w.read(r)) continue;
+    const std::int32_t n = w.count ? w.count(t) : 1;
+    for (std::int32_t i = 0; i < n; ++i) {
+      std::string name(w.label);
+      if (n > 1) name += " " + std::to_string(i + 1);
+      words.push_back({const_cast<float*>(w.first(t)) + i, w.range,
+                       name + " (" + place(w.page, w.item, w.member) + ")"});
+    }
+  }
+  const auto vessel = [&](std::span<const VesselWord> table, VesselBlock& v, std::int32_t role) {
+    for (const VesselWord& w : table) {
+      if (!w.read(r, v)) continue;
+      const std::string owner = role == kRoleTug ? "tug's " : "barge's ";
+      words.push_back({&(v.*w.word), w.range,
+                       owner + std::string(w.label) + " (" +
+                           place(page_number(w.page, role), w.item, w.member) + ")"});
+    }
+  };
+  for (const RidingVessel& v : riding_vessels()) vessel(judged_vessel_words(), const_cast<VesselBlock&>(*v.block), v.role);
+  if (tug_rides_alone(t)) vessel(judged_anchor_words(), barge_block(t), kRoleBarge);
+  return words;
+}
+
+// The cause the judge refuses the prepared case for with WORD at X; ""
+// when it takes it.
+std::string judged_with(const Word& word, float x) {
+  const float kept = *word.value;
+  *word.value = x;
+  const std::optional<std::string> f = unrunnable_value(tpcm, kSilent);
+  *word.value = kept;
+  return f.value_or("");
+}
+
+// What CAUSE says WORD must be, where it names WORD; none where it does not.
+std::optional<std::string> statement_of(const std::string& cause, const Word& word) {
+  const std::size_t at = cause.find(word.name + " is ");
+  if (at == std::string::npos) return std::nullopt;
+  const std::size_t must = cause.find("; it must be ", at);
+  if (must == std::string::npos) return std::nullopt;
+  return cause.substr(must + std::string_view("; it must be ").size());
+}
+
+// The checks of one word in the prepared case: past each end of its range
+// it is refused, naming it; each end stated is taken typed (or refused for
+// another word), one unit further out refused naming it.
+void check_word(const Word& word) {
+  SCOPED_TRACE(word.name);
+  const Limits l = limits_of(word.range, tpcm.NUNTS);
+  const auto past = [](float end, float sign) {
+    return end + sign * std::max(std::fabs(end) * 1e-3f, 0.01f);
+  };
+  for (const float x : {past(l.low, -1.0f), past(l.high, 1.0f)}) {
+    const std::string cause = judged_with(word, x);
+    const std::optional<std::string> must = statement_of(cause, word);
+    ASSERT_TRUE(must.has_value()) << x << " gives: " << cause;
+    const std::optional<Stated> ends = stated_ends(*must);
+    ASSERT_TRUE(ends.has_value()) << cause;
+    const auto names_word = [&](float y) { return statement_of(judged_with(word, y), word).has_value(); };
+    for (const auto& [end, outward] : {std::pair{ends->low, -1.0}, std::pair{ends->high, 1.0}}) {
+      SCOPED_TRACE(cause);
+      const float figure = typed(end.text);
+      // Every value beyond an open end is taken; the end itself may be
+      // taken where the figure is rounded inward.
+      if (end.open) {
+        EXPECT_TRUE(names_word(beyond(end.text, outward))) << end.text;
+        // Just inside: a millionth of it, or of 1 at 0, from it.
+        const float inside = figure - static_cast<float>(outward) * std::max(std::fabs(figure) * 1e-6f, 1e-6f);
+        EXPECT_FALSE(names_word(inside)) << end.text << ": " << judged_with(word, inside);
+      } else {
+        EXPECT_FALSE(names_word(figure)) << end.text << ": " << judged_with(word, figure);
+        EXPECT_TRUE(names_word(beyond(end.text, outward))) << end.text;
+      }
+    }
+  }
+}
+
+// A tow the words are judged on: the whole-run tow, or the tug moored alone.
+struct Tow {
+  const char* name;
+  void (*change)(TPCM&);
+};
+// A state of a tow that brings in words the judge reads only so.
+struct State {
+  const char* name;
+  void (*change)(TPCM&);
+};
+
+// Bilge keels on both vessels, within their beams.
+void keels(TPCM& t) {
+  for (VesselBlock* v : {&t.v1, &t.v2}) {
+    v->LKEEL = 1;
+    v->TKEEL = 0.5f * v->LWL;
+    v->RKEEL = 0.02f * v->BWL;
+    v->DKEEL = 0.4f * v->BWL;
+  }
+}
+// The regular wave given by its slope, 2 degrees.
+void regular_slope(TPCM& t) {
+  t.LSLPHT = 1;
+  t.SLPHT = 2.0f;
+}
+
+// The tow with CHANGE and STATE saved in the session's folder (converted to
+// metric units where METRIC) and prepared as "harlox -s" prepares it.
+void prepare(const Tow& tow, const State& state, bool metric) {
+  const testing::SavedCaseFiles& calm = testing::calm_tow_files();
+  ConsoleSession::write_file("HARDAT", calm.hardat);
+  ConsoleSession::write_file("LOWDAT", calm.lowdat);
+  testing::reset_linked_state();
+  testing::rewrite_saved_case(tow.change);
+  ASSERT_TRUE(testing::load_saved_case());
+  state.change(tpcm);
+  if (metric) {
+    ASSERT_TRUE(convert_case_units());
+  }
+  testing::write_case_files();
+  testing::reset_linked_state();
+  platform::set_silent_run(true);
+  const std::optional<platform::ProgramStop> stop = testing::stop_of([] { prepare_case(kSilent); });
+  platform::set_silent_run(false);
+  ASSERT_FALSE(stop.has_value()) << stop->cause;
+  ASSERT_EQ(unrunnable_value(tpcm, kSilent).value_or(""), "");
+}
+
+const Tow kTows[] = {
+    {"whole-run tow", [](TPCM&) {}},
+    {"tug moored alone", testing::tug_moored_in_wind_and_current},
+};
+const State kStates[] = {
+    {"as it is", [](TPCM&) {}},
+    {"with bilge keels", keels},
+    {"with the regular wave by its slope", regular_slope},
+};
+
+TEST(StatedBounds, EveryJudgedWordsStatedEndsAreTakenAndNoFurther) {
+  ConsoleSession session;
+  session.keyboard({});
+  for (const Tow& tow : kTows) {
+    for (const State& state : kStates) {
+      for (const bool metric : {false, true}) {
+        SCOPED_TRACE(std::string(tow.name) + " " + state.name + (metric ? " (metric)" : " (English)"));
+        prepare(tow, state, metric);
+        if (::testing::Test::HasFatalFailure()) return;
+        const StepPlan plan = plan_steps(tpcm, kSilent);
+        for (const Word& w : read_words(tpcm, plan)) check_word(w);
+      }
+    }
+  }
+}
+
+// The figures the rules set, against closed forms of the case's words: on
+// the whole-run tow with bilge keels and the regular wave by its slope, in
+// either unit system, each word below is put past an end of its range, and
+// the end of the values its refusal states is the figure below to a unit of
+// the figure's last digit (a figure is rounded inward where its nearest text
+// would be refused typed).
+TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
+  struct Row {
+    const char* name;   // the refusal's name of the word
+    float* (*word)(TPCM&);
+    Range range;
+    bool low;           // the end put past, whose figure is checked
+    double (*figure)(const TPCM&);
+  };
+  // The rectangle of a hull's waterline has the most moment of inertia
+  // about its centreline, L B^3 / 12, that its length and beam allow; the
+  // rule takes three times its metacentric radius over the displaced
+  // volume above the draft.
+  static const auto volume = [](const VesselBlock& v, const TPCM& t) {
+    return 1000.0 * static_cast<double>(v.DISPL) / static_cast<double>(t.DWATR);
+  };
+  // The wave number of the longest period in the case's depth, by Newton's
+  // method on omega^2 = g k tanh(k d).
+  static const auto longest_wave_number = [](const TPCM& t) {
+    double T = 0.0;
+    for (std::int32_t i = 1; i <= t.NWP; ++i) T = std::max(T, static_cast<double>(t.T(i)));
+    const double g = t.NUNTS == kUnitsMetric ? 9.80665 : 9.80665 / 0.3048;
+    const double w2 = std::pow(2.0 * std::numbers::pi / T, 2.0), d = t.DEPTH;
+    double k = w2 / g;
+    for (int i = 0; i < 60; ++i) {
+      const double th = std::tanh(k * d);
+      k -= (g * k * th - w2) / (g * th + g * k * d * (1.0 - th * th));
+    }
+    return k;
+  };
+  static const auto metric = [](const TPCM& t) { return t.NUNTS == kUnitsMetric; };
+  const Row rows[] = {
+      {"barge's yaw gyradius (page 3, item 3)", [](TPCM& t) { return &t.v1.YGYR; }, Range::HullDimension, true,
+       [](const TPCM& t) { return std::min<double>(t.v1.LWL, t.v1.BWL) / 10.0; }},
+      {"barge's pitch gyradius (page 3, item 1)", [](TPCM& t) { return &t.v1.PGYR; }, Range::HullDimension, false,
+       [](const TPCM& t) { return std::max<double>({t.v1.LWL, t.v1.BWL, t.v1.DRAFT}); }},
+      {"tug's VKG (page 9, item 5)", [](TPCM& t) { return &t.v2.VKG; }, Range::HullDimension, false,
+       [](const TPCM& t) { return std::min<double>(t.v2.VKMT, t.v2.VKML); }},
+      {"barge's KMT (page 2, item 2)", [](TPCM& t) { return &t.v1.VKMT; }, Range::HullDimension, false,
+       [](const TPCM& t) {
+         const double L = t.v1.LWL, B = t.v1.BWL;
+         return t.v1.DRAFT + 3.0 * (L * B * B * B / 12.0) / volume(t.v1, t);
+       }},
+      // A keel's width within the beam and, its attach line being out from
+      // the centreline, within that distance.
+      {"barge's bilge keel width (page 3, item 7)", [](TPCM& t) { return &t.v1.RKEEL; },
+       Range::NonNegativeHullDimension, false, [](const TPCM& t) { return std::min<double>(t.v1.BWL, t.v1.DKEEL); }},
+      {"tug's bilge keel distance from the centreline (page 10, item 8)", [](TPCM& t) { return &t.v2.DKEEL; },
+       Range::HullDimension, true, [](const TPCM& t) { return -static_cast<double>(t.v2.BWL); }},
+      {"barge's towline attachment point's x (page 17, item 7)", [](TPCM& t) { return &t.v1.RACC(1, 1); },
+       Range::HullDimension, false, [](const TPCM& t) { return 5.0 * t.v1.LWL; }},
+      {"tug's towline attachment point's z (page 17, item 8)", [](TPCM& t) { return &t.v2.RACC(3, 1); },
+       Range::HullDimension, true, [](const TPCM& t) { return -5.0 * t.v2.LWL; }},
+      // The highest wave, 100 ft, at the longest period: its slope is half
+      // its height times the wave number, in degrees.
+      {"regular wave slope (page 25, item 4)", [](TPCM& t) { return &t.SLPHT; }, Range::NonNegativeAngle, false,
+       [](const TPCM& t) {
+         return 0.5 * (metric(t) ? 30.48 : 100.0) * longest_wave_number(t) * 180.0 / std::numbers::pi;
+       }},
+      // Its displaced volume over ten times its draft.
+      {"barge's water plane area (page 2, item 7)", [](TPCM& t) { return &t.v1.AWP; }, Range::PositiveArea, true,
+       [](const TPCM& t) { return volume(t.v1, t) / (10.0 * t.v1.DRAFT); }},
+      // A twentieth of its box, in water of its density.
+      {"tug's displacement (page 9, item 1)", [](TPCM& t) { return &t.v2.DISPL; }, Range::Displacement, true,
+       [](const TPCM& t) {
+         return 0.05 * t.v2.LWL * t.v2.BWL * t.v2.DRAFT * static_cast<double>(t.DWATR) / 1000.0;
+       }},
+      // Five times the rows' smallest load, the case's or 0.05 kips.
+      {"largest horizontal load of the line tables (page 17, item 2)", [](TPCM& t) { return &t.v1.TLOAD; },
+       Range::PositiveLoad, true,
+       [](const TPCM& t) {
+         const double hmin = t.v1.HMIN > 0.0f ? t.v1.HMIN : (metric(t) ? 0.05 * 0.45359237 : 0.05);
+         return 5.0 * hmin;
+       }},
+      // Half a step beyond the wave periods.
+      {"swell period (page 27, item 7)", [](TPCM& t) { return &t.SWELPD; }, Range::Period, true,
+       [](const TPCM& t) { return t.T(1) - 0.5 * (t.T(2) - t.T(1)); }},
+      {"swell period (page 27, item 7)", [](TPCM& t) { return &t.SWELPD; }, Range::Period, false,
+       [](const TPCM& t) { return t.T(t.NWP) + 0.5 * (t.T(2) - t.T(1)); }},
+      // A strain of 10 at the tables' largest load, the other coefficients
+      // of the whole-run towline 0.
+      {"compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12)",
+       [](TPCM& t) { return &t.ALPHA(1, 1, 1); }, Range::Compliance, false,
+       [](const TPCM& t) { return 10.0 / t.v1.TLOAD; }},
+  };
+  ConsoleSession session;
+  session.keyboard({});
+  const State state{"with bilge keels and the regular wave by its slope", [](TPCM& t) {
+                      keels(t);
+                      regular_slope(t);
+                    }};
+  for (const bool metric_case : {false, true}) {
+    SCOPED_TRACE(metric_case ? "metric" : "English");
+    prepare(kTows[0], state, metric_case);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(tpcm.ALPHA(2, 1, 1), 0.0f);
+    ASSERT_EQ(tpcm.ALPHA(3, 1, 1), 0.0f);
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(r.name) + (r.low ? ", lower end" : ", upper end"));
+      const Word word{r.word(tpcm), r.range, r.name};
+      const Limits l = limits_of(r.range, tpcm.NUNTS);
+      const float past = r.low ? l.low - std::max(std::fabs(l.low) * 1e-3f, 0.01f)
+                               : l.high + std::max(std::fabs(l.high) * 1e-3f, 0.01f);
+      const std::string cause = judged_with(word, past);
+      const std::optional<std::string> must = statement_of(cause, word);
+      ASSERT_TRUE(must.has_value()) << cause;
+      const std::optional<Stated> ends = stated_ends(*must);
+      ASSERT_TRUE(ends.has_value()) << cause;
+      const std::string text = r.low ? ends->low.text : ends->high.text;
+      const double unit = std::fabs(static_cast<double>(beyond(text, 1.0)) - typed(text));
+      EXPECT_NEAR(typed(text), r.figure(tpcm), unit) << cause;
+    }
+  }
+}
+
+}  // namespace HARLOX_UNIT_ID
+}  // namespace
+}  // namespace harlox
