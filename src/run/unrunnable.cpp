@@ -264,6 +264,10 @@ bool water_judged() { return accepts(Range::WaterDensity, tpcm.NUNTS, tpcm.DWATR
 bool ship(const VesselBlock& v) { return v.VESTYP == kHullShip; }
 bool any_hull(const VesselBlock&) { return true; }
 bool keel(const VesselBlock& v) { return v.LKEEL != 0; }
+// A bilge keel whose attach line lies out from the centreline, where the hull
+// models take the keel's width over that distance into the roll damping (at
+// 0 or less they leave the width out).
+bool keel_off_centreline(const VesselBlock& v) { return v.LKEEL != 0 && v.DKEEL > 0.0f; }
 template <float VesselBlock::*word>
 float word_figure(const VesselBlock& v) {
   return judged_within(v, {word}) ? v.*word : kNoFigure;
@@ -387,6 +391,16 @@ std::string keel_distance(const RidingVessel& v) {
          " either way: the keel's attach line lies on the hull, and the hull models add roll inertia with the square "
          "of the distance";
 }
+// A keel's width at most its attach line's distance from the centreline,
+// where that is positive. The distance itself is not bounded by the width:
+// at 0 or less it runs with any width.
+std::string keel_within_distance(const RidingVessel& v) {
+  return its(v, &VesselBlock::DKEEL) +
+         ", where that is positive: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out from "
+         "its hull by less than its attach line lies from the centreline, and the hull models multiply the roll "
+         "damping by one plus the width over the distance to the fifth power (at a distance of 0 or less they leave "
+         "the width out); a keel forty times as wide as far out printed the barge's roll damping beyond its field";
+}
 std::string filled_box(const RidingVessel& v) {
   const std::string length = case_length_unit();
   const VesselBlock& b = *v.block;
@@ -426,7 +440,8 @@ std::string heave_area(const RidingVessel& v) {
 // volume, has a negative roll added mass when far wider than long; the
 // natural periods grow with the gyradii (which the editor's checks hold
 // positive), the yaw motions as one over the yaw gyradius squared, the roll
-// inertia and damping with a bilge keel's size, the heave period and forces
+// inertia and damping with a bilge keel's size (the damping with its width
+// over its distance from the centreline to the fifth power), the heave period and forces
 // as the water plane area shrinks, the added masses and drag with the box
 // the displacement fills. A new rule is one row.
 using VB = VesselBlock;
@@ -454,6 +469,7 @@ const HullRule kHullRules[] = {
     {&VB::RKEEL, Bound::Greatest, keel, beam, keel_width, {}},
     {&VB::DKEEL, Bound::Least, keel, negative_beam, keel_distance, {}},
     {&VB::DKEEL, Bound::Greatest, keel, beam, keel_distance, {}},
+    {&VB::RKEEL, Bound::Greatest, keel_off_centreline, word_figure<&VB::DKEEL>, keel_within_distance, {}},
 };
 
 // The ends the hull of riding vessel V sets on its word at WORD.

@@ -1821,6 +1821,20 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
   }
 }
 
+// The refusal of a bilge keel of WIDTH on the vessel NAME, whose gyradii and
+// bilge page is PAGE, with its attach line DISTANCE (as the refusal states
+// it, with its unit) out from the centreline.
+std::string keel_nearer_than_its_width(const std::string& name, int page, const std::string& width,
+                                       const std::string& distance) {
+  const std::string item = "(page " + std::to_string(page) + ", item ";
+  return "The " + name + "'s bilge keel width " + item + "7) is " + width + "; it must be a number from 0 to " +
+         distance + " (" + distance + " is its bilge keel distance from the centreline " + item + "8), " + distance +
+         ", where that is positive: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out "
+         "from its hull by less than its attach line lies from the centreline, and the hull models multiply the roll "
+         "damping by one plus the width over the distance to the fifth power (at a distance of 0 or less they leave "
+         "the width out); a keel forty times as wide as far out printed the barge's roll damping beyond its field).";
+}
+
 // A vessel's words that its hull bounds (src/run/unrunnable.cpp), for each
 // vessel whose motions the stages compute: the refusal names the word, its
 // value and the values its range and its hull leave it, with the words that
@@ -1837,7 +1851,8 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
 // length, beam and draft (the tug's 120 ft); a yaw gyradius at least a
 // tenth of the shorter of its length and beam (the barge's 9 ft); a bilge
 // keel's width and distance from the centreline within the beam (the
-// barge's 90 ft, the tug's 36 ft).
+// barge's 90 ft, the tug's 36 ft), and its width at most a positive
+// distance (the barge's keel 3.6 ft out).
 TEST(JudgedWordRefusal, BoundsTheHullSets) {
   struct Row {
     const char* name;
@@ -1903,8 +1918,16 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       v->LKEEL = 1;
       v->TKEEL = 0.5f * v->LWL;
       v->RKEEL = 0.02f * v->BWL;
-      v->DKEEL = 0.4f * v->BWL;
+      // As far out as the beam, so that a keel as wide as the beam is taken.
+      v->DKEEL = v->BWL;
     }
+  };
+  // Keels whose attach line lies out from the centreline by less than the
+  // beam, there bounding their width.
+  static const auto near_keels = [](TPCM& t) {
+    keels(t);
+    t.v1.DKEEL = 0.04f * t.v1.BWL;
+    t.v2.DKEEL = 0.04f * t.v2.BWL;
   };
   const Row rows[] = {
       {"VKG", [](TPCM&) {}, [](TPCM& t) { return &t.v1.VKG; }, "barge's VKG (page 2, item 5)", 60.0f, vkg},
@@ -1919,6 +1942,8 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
        9999.9f, width},
       {"bilge keel distance", keels, [](TPCM& t) { return &t.v1.DKEEL; },
        "barge's bilge keel distance from the centreline (page 3, item 8)", -9999.9f, distance},
+      {"bilge keel width beyond its distance", near_keels, [](TPCM& t) { return &t.v1.RKEEL; },
+       "barge's bilge keel width (page 3, item 7)", 9999.9f, keel_nearer_than_its_width("barge", 3, "9999.9", "3.6 ft")},
   };
   const std::regex stated(
       R"(^a number (?:from (\S+) to (\S+)|above (\S+) up to (\S+)|at least (\S+) and below (\S+)) (?:ft|m))");
@@ -3293,7 +3318,11 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
 // m gave non-numbers too, from the integration of the added mass of a box
 // of some 40,000 intervals: it runs whole. Displacements of a hundredth and
 // a ten-thousandth of a kip did as well; they fill no hull's box and are
-// refused.
+// refused. A bilge keel whose attach line lies out from the centreline by
+// less than its width raised the roll damping by one plus the width over
+// the distance to the fifth power, at a distance of 1.2E-38 to "Inf" on
+// either vessel; it is refused, and a keel as narrow as it is near runs
+// whole at the least magnitude a number takes.
 TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
   static const auto gyradii = [](VesselBlock& v, float g) { v.PGYR = v.RGYR = v.YGYR = g; };
   static const auto keels = [](VesselBlock& v, float side) {
@@ -3302,6 +3331,14 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     v.RKEEL = v.BWL;
     v.DKEEL = side * v.BWL;
   };
+  // A keel along the hull as narrow as its attach line is near the
+  // centreline, both at DISTANCE.
+  static const auto keel_off_centreline = [](VesselBlock& v, float distance) {
+    v.LKEEL = 1;
+    v.TKEEL = v.LWL;
+    v.RKEEL = v.DKEEL = distance;
+  };
+  constexpr float kLeast = std::numeric_limits<float>::min();
   static const auto dampings = [](VesselBlock& v) {
     v.LHVDMP = v.LPTDMP = v.LRLDMP = 1;
     v.HVDAMP = v.PTDAMP = v.RLDAMP = 9999.9f;
@@ -3369,6 +3406,39 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          keels(t.v2, 1.0f);
        },
        0, ""},
+      {"BilgeKeelsAsNarrowAsNearTheCentreline",
+       [](TPCM& t) {
+         keel_off_centreline(t.v1, kLeast);
+         keel_off_centreline(t.v2, kLeast);
+       },
+       0, ""},
+      {"MetricBilgeKeelsAsNarrowAsNearTheCentreline",
+       [](TPCM& t) {
+         metric_tow(t);
+         keel_off_centreline(t.v1, kLeast);
+         keel_off_centreline(t.v2, kLeast);
+       },
+       0, ""},
+      {"TugMooredAloneBilgeKeelAsNarrowAsNearTheCentreline",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         keel_off_centreline(t.v2, kLeast);
+       },
+       0, ""},
+      {"BilgeKeelNearerTheCentrelineThanItsWidth",
+       [](TPCM& t) {
+         keel_off_centreline(t.v1, 1.0f);
+         t.v1.DKEEL = kLeast;
+       },
+       kExitCaseNotRun, keel_nearer_than_its_width("barge", 3, "1", "1.17549E-38 ft")},
+      {"MetricTugMooredAloneBilgeKeelNearerTheCentrelineThanItsWidth",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         metric_tow(t);
+         keel_off_centreline(t.v2, 1.0f);
+         t.v2.DKEEL = kLeast;
+       },
+       kExitCaseNotRun, keel_nearer_than_its_width("tug", 10, "1", "1.17549E-38 m")},
       {"DampingsAtTheirBounds",
        [](TPCM& t) {
          dampings(t.v1);
@@ -3495,7 +3565,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        "about a third of its draft), and its natural periods grow with the gyradius)."},
       {"BargesBilgeKeelWiderThanItsBeam",
        [](TPCM& t) {
-         keels(t.v1, 0.5f);
+         keels(t.v1, 1.0f);
          t.v1.RKEEL = 9999.9f;
        },
        kExitCaseNotRun,

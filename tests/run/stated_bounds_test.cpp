@@ -310,8 +310,10 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
          const double L = t.v1.LWL, B = t.v1.BWL;
          return t.v1.DRAFT + 3.0 * (L * B * B * B / 12.0) / volume(t.v1, t);
        }},
+      // A keel's width within the beam and, its attach line being out from
+      // the centreline, within that distance.
       {"barge's bilge keel width (page 3, item 7)", [](TPCM& t) { return &t.v1.RKEEL; },
-       Range::NonNegativeHullDimension, false, [](const TPCM& t) { return static_cast<double>(t.v1.BWL); }},
+       Range::NonNegativeHullDimension, false, [](const TPCM& t) { return std::min<double>(t.v1.BWL, t.v1.DKEEL); }},
       {"tug's bilge keel distance from the centreline (page 10, item 8)", [](TPCM& t) { return &t.v2.DKEEL; },
        Range::HullDimension, true, [](const TPCM& t) { return -static_cast<double>(t.v2.BWL); }},
       {"barge's towline attachment point's x (page 17, item 7)", [](TPCM& t) { return &t.v1.RACC(1, 1); },
