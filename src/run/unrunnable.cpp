@@ -24,6 +24,7 @@
 #include "util/func_ref.hpp"
 #include "util/hullshape.hpp"
 #include "util/readers.hpp"
+#include "util/unit_factors.hpp"
 #include "util/value_text.hpp"
 #include "util/waves.hpp"
 
@@ -1122,40 +1123,10 @@ Finding subline_values(const TPCM& t) {
 }
 
 // A line's length, the sum of its sublines' (a first subline may be a short
-// pennant or shackle), for each line type that holds a line: at least the
-// waterline lengths of the vessels that swing about its ends, both of a tow
-// and the tug's alone where the barge is held as its anchor. A shorter line
-// lets a vessel's yaw and sway bring it onto the other (ocean towlines are
-// hundreds of metres), and the stages stop on such lines: a towline of
-// several tens of feet finds itself slack in the low-frequency walk, shorter
-// ones break the mean position search, the line dynamics and the reports.
-// The least length of a line: the waterline lengths of the vessels that
-// swing about its ends, in the case's units, and the refusal's words for it.
-struct SwingingLength {
-  double least;     // ft or m
-  std::string why;  // the vessels' pages, items and waterline lengths, and why
-};
-SwingingLength swinging_length() {
-  const std::vector<RidingVessel> vessels = riding_vessels();
-  SwingingLength s{0.0, ""};
-  std::vector<std::string> lengths;  // each vessel's name, page and item and waterline length
-  for (const RidingVessel& v : vessels) {
-    const VesselPages p = pages_of(v);
-    s.least += static_cast<double>(v.block->LWL);
-    lengths.push_back("the " + std::string(p.name) + "'s (" + page_item(p.hydrostatics, kWaterlineLengthItem) +
-                      "), " + value_text(v.block->LWL) + case_length_unit());
-  }
-  if (vessels.size() == 1) {
-    const std::string name(pages_of(vessels[0]).name);
-    const std::string anchor(tow_vessel_name(vessels[0].role == kRoleTug ? kRoleBarge : kRoleTug));
-    s.why = "the waterline length of the vessel that swings about the line's end, the " + anchor +
-            " held as its anchor: " + lengths[0] + "; a shorter line lets the " + name +
-            "'s yaw and sway bring it onto the " + anchor;
-  } else {
-    s.why = "the two vessels' waterline lengths together, " + lengths[0] + " and " + lengths[1] +
-            ": a shorter towline lets the barge's yaw and sway bring it onto the tug";
-  }
-  return s;
+// pennant or shackle), for each line type that holds a line: at least
+// kLeastLineLength, in the case's units.
+float least_line_length(const TPCM& t) {
+  return t.NUNTS == kUnitsMetric ? kLeastLineLength * kMetresPerFoot : kLeastLineLength;
 }
 
 // Line type J's length, of its SUBLINES, as a refusal states it: the
@@ -1170,11 +1141,10 @@ std::string line_length_text(const TPCM& t, std::int32_t j, std::int32_t subline
 }
 
 Finding line_lengths(const TPCM& t) {
-  const SwingingLength bound = swinging_length();
+  const float least = least_line_length(t);
   // Two 32-bit steps of leeway, so that a line typed at the bound is taken
-  // however its words and the waterline lengths round in the conversion
-  // between unit systems.
-  const double taken = bound.least * (1.0 - std::ldexp(1.0, -22));
+  // however its words round in the conversion between unit systems.
+  const double taken = static_cast<double>(least) * (1.0 - std::ldexp(1.0, -22));
   const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
   for (std::int32_t j = 1; j <= types; ++j) {
     const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
@@ -1189,8 +1159,9 @@ Finding line_lengths(const TPCM& t) {
     const auto takes = [taken](float typed) { return static_cast<double>(typed) >= taken; };
     return finding(judged(what, "page " + std::to_string(kSublinePage) + ", item 4",
                           line_length_text(t, j, sublines, length),
-                          "at least " + bound_text(static_cast<float>(bound.least), Bound::Least, takes) +
-                              case_length_unit() + ", " + bound.why));
+                          "at least " + bound_text(least, Bound::Least, takes) + case_length_unit() +
+                              ": a line between two vessels is stiffer the shorter it is, and the wave motions "
+                              "of its ends load a shorter one beyond what the reports print"));
   }
   return std::nullopt;
 }

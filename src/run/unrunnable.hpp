@@ -344,6 +344,16 @@ inline constexpr float kLargestSublineValue = 1.0e15f;
 // tables' slope search. The most elastic ropes (nylon) stretch about 0.4 at
 // their breaking strength and under 4 at four times it; chain and wire 0.01.
 inline constexpr float kMostStrain = 10.0f;
+// The least length of a line, the sum of its sublines' lengths (a first
+// subline may be a short pennant or shackle), ft (3.6576 m). A line between
+// two vessels is stiffer the shorter it is, and the load the wave motions of
+// its ends give it grows as it shortens: the whole-run tow in a 20-ft sea
+// printed a dynamic towline load of 106,176 kips per foot of wave amplitude
+// on a 9.5-ft towline, past its report's field (99,999.99), and ran whole at
+// 10 ft (89,357 in its own sea, 62,946 at 12 ft); lines of 2 ft and less
+// broke the mean position search and the line's tension search. Harbour
+// hawsers are tens of metres, ocean towlines hundreds.
+inline constexpr float kLeastLineLength = 12.0f;
 // The largest magnitude of a coefficient (Cx, Cy, Cz) of a table of
 // "LOWDAT"; its attack angles are angles like any other (kLargestAngle). The
 // table page prints the coefficients in F9.3, whose widest negative value is

@@ -3070,60 +3070,65 @@ TEST(JudgedWordRefusal, WholeRunsAtTheStrainShapesAndLineTypes) {
   }
 }
 
-// A line at least as long as the waterline lengths of the vessels that
-// swing about its ends runs whole there, in either unit system, in a larger
-// sea and with the export; a line just shorter is refused, naming its
-// sublines' lengths and the waterline lengths of the bound.
+// A line at its least length runs whole, towline or mooring, in either unit
+// system, in seas of 20 and 30 ft and with the export, where the towline's
+// dynamic load per foot of wave grows fastest as the line shortens; a line
+// just shorter is refused, naming its sublines' lengths. A harbour tow (a
+// 98.4-ft tug and a 295-ft barge on a 164-ft hawser, shorter than the two
+// together) runs whole.
 TEST(JudgedWordRefusal, WholeRunsAtTheLeastLineLength) {
-  enum class Tow { Whole, TugMooredAlone };
-  enum class Extra { None, LargerSea, Export };
+  enum class Tow { Whole, Harbour, TugMooredAlone };
+  enum class Extra { None, Sea20, Sea30, Export };
   struct Row {
     const char* name;
     Tow tow;
     bool metric;     // converted to metric units before the lengths are set
-    Extra extra;     // a sea of 30 ft at 13 s instead of the tow's, or the export on
+    Extra extra;     // a sea of 20 ft at 11 s or of 30 ft at 13 s instead of the tow's, or the export on
     float first;     // the first subline's length, ft or m
     float pennant;   // a second subline's length; 0 for none
     std::string error;  // standard error without "harlox: " and the line end; "" when the run completes
   };
-  const std::string towline =
-      ", the two vessels' waterline lengths together, the barge's (page 2, item 8), 300 ft and the tug's (page 9, "
-      "item 8), 120 ft: a shorter towline lets the barge's yaw and sway bring it onto the tug.";
-  const std::string mooring =
-      ", the waterline length of the vessel that swings about the line's end, the barge held as its anchor: the tug's "
-      "(page 9, item 8), 120 ft; a shorter line lets the tug's yaw and sway bring it onto the barge.";
+  const std::string why =
+      ": a line between two vessels is stiffer the shorter it is, and the wave motions of its ends load a shorter one "
+      "beyond what the reports print.";
   const std::string one = "The length of line type 1, its only subline's length (page 20, item 4) is ";
   const Row rows[] = {
-      {"TowAtTheBound", Tow::Whole, false, Extra::None, 420.0f, 0.0f, ""},
-      {"TowWithTheExport", Tow::Whole, false, Extra::Export, 420.0f, 0.0f, ""},
-      {"TowInALargerSea", Tow::Whole, false, Extra::LargerSea, 420.0f, 0.0f, ""},
-      {"TowWithAPennant", Tow::Whole, false, Extra::None, 400.0f, 20.0f, ""},
-      {"TowBelowTheBound", Tow::Whole, false, Extra::None, 419.99f, 0.0f,
-       one + "419.99 ft; it must be at least 420 ft" + towline},
-      {"TowWithAPennantBelowTheBound", Tow::Whole, false, Extra::None, 399.0f, 20.0f,
-       "The length of line type 1, the sum of its 2 sublines' lengths (page 20, item 4) is 419 ft (399 and 20); it "
-       "must be at least 420 ft" + towline},
-      {"TowMetricAtTheBound", Tow::Whole, true, Extra::None, 128.02f, 0.0f, ""},
-      {"TowMetricBelowTheBound", Tow::Whole, true, Extra::None, 128.01f, 0.0f,
-       one + "128.01 m; it must be at least 128.02 m, the two vessels' waterline lengths together, the barge's (page "
-             "2, item 8), 91.44 m and the tug's (page 9, item 8), 36.576 m: a shorter towline lets the barge's yaw and "
-             "sway bring it onto the tug."},
-      {"MooredAtTheBound", Tow::TugMooredAlone, false, Extra::None, 120.0f, 0.0f, ""},
-      {"MooredInALargerSea", Tow::TugMooredAlone, false, Extra::LargerSea, 120.0f, 0.0f, ""},
-      {"MooredWithTheExport", Tow::TugMooredAlone, false, Extra::Export, 120.0f, 0.0f, ""},
-      {"MooredBelowTheBound", Tow::TugMooredAlone, false, Extra::None, 119.9f, 0.0f,
-       one + "119.9 ft; it must be at least 120 ft" + mooring},
-      {"MooredMetricAtTheBound", Tow::TugMooredAlone, true, Extra::None, 36.58f, 0.0f, ""},
-      {"MooredMetricBelowTheBound", Tow::TugMooredAlone, true, Extra::None, 36.57f, 0.0f,
-       one + "36.57 m; it must be at least 36.58 m, the waterline length of the vessel that swings about the line's "
-             "end, the barge held as its anchor: the tug's (page 9, item 8), 36.576 m; a shorter line lets the tug's "
-             "yaw and sway bring it onto the barge."},
+      {"TowAtTheBound", Tow::Whole, false, Extra::None, 12.0f, 0.0f, ""},
+      {"TowWithTheExport", Tow::Whole, false, Extra::Export, 12.0f, 0.0f, ""},
+      {"TowIn20ftSea", Tow::Whole, false, Extra::Sea20, 12.0f, 0.0f, ""},
+      {"TowIn30ftSea", Tow::Whole, false, Extra::Sea30, 12.0f, 0.0f, ""},
+      {"TowWithAPennant", Tow::Whole, false, Extra::None, 10.0f, 2.0f, ""},
+      {"TowBelowTheBound", Tow::Whole, false, Extra::None, 11.99f, 0.0f, one + "11.99 ft; it must be at least 12 ft" + why},
+      {"TowWithAPennantBelowTheBound", Tow::Whole, false, Extra::None, 9.0f, 2.0f,
+       "The length of line type 1, the sum of its 2 sublines' lengths (page 20, item 4) is 11 ft (9 and 2); it must be "
+       "at least 12 ft" + why},
+      {"TowMetricAtTheBound", Tow::Whole, true, Extra::None, 3.6576f, 0.0f, ""},
+      {"TowMetricIn20ftSea", Tow::Whole, true, Extra::Sea20, 3.6576f, 0.0f, ""},
+      {"TowMetricBelowTheBound", Tow::Whole, true, Extra::None, 3.657f, 0.0f,
+       one + "3.657 m; it must be at least 3.66 m" + why},
+      {"HarbourTow", Tow::Harbour, false, Extra::None, 164.0f, 0.0f, ""},
+      {"MooredAtTheBound", Tow::TugMooredAlone, false, Extra::None, 12.0f, 0.0f, ""},
+      {"MooredIn30ftSea", Tow::TugMooredAlone, false, Extra::Sea30, 12.0f, 0.0f, ""},
+      {"MooredWithTheExport", Tow::TugMooredAlone, false, Extra::Export, 12.0f, 0.0f, ""},
+      {"MooredBelowTheBound", Tow::TugMooredAlone, false, Extra::None, 11.99f, 0.0f,
+       one + "11.99 ft; it must be at least 12 ft" + why},
+      {"MooredMetricAtTheBound", Tow::TugMooredAlone, true, Extra::None, 3.6576f, 0.0f, ""},
+      {"MooredMetricBelowTheBound", Tow::TugMooredAlone, true, Extra::None, 3.657f, 0.0f,
+       one + "3.657 m; it must be at least 3.66 m" + why},
   };
   static const Row* row = nullptr;  // the row the change below makes
   const auto change = [](TPCM& t) {
     if (row->tow == Tow::TugMooredAlone) testing::tug_moored_in_wind_and_current(t);
+    if (row->tow == Tow::Harbour) {
+      t.v1.LWL = 295.0f;
+      t.v2.LWL = 98.4f;
+    }
     if (row->extra == Extra::Export) t.v1.WriteAuxDatFiles = 1;
-    if (row->extra == Extra::LargerSea) {
+    if (row->extra == Extra::Sea20) {
+      t.SWHT(1) = 20.0f;
+      t.SIGPD(1) = 11.0f;
+    }
+    if (row->extra == Extra::Sea30) {
       t.SWHT(1) = 30.0f;
       t.SIGPD(1) = 13.0f;
     }
@@ -3196,7 +3201,7 @@ TEST(JudgedWordRefusal, SofteningTowlineStretchesAsItsStrainSays) {
 }
 
 // The barge's waterline length at its box, on a towline as long as the two
-// vessels' waterline lengths together, which the longer barge needs.
+// vessels' waterline lengths together.
 void barge_waterline_at_its_box(TPCM& t) {
   t.v1.LWL = 5324.0f;
   t.SLEN(1, 1) = t.v1.LWL + t.v2.LWL;
