@@ -57,6 +57,10 @@ constexpr std::int32_t kPercentPerStep = 100;
 // Single-point range search: ten expected extremes over 90 steps per walk.
 constexpr float kWalkReach = 10.0f;
 constexpr std::int32_t kWalkPoints = 90;
+// A walk that falls short of the threshold while its energy rises is walked
+// again, both ways, with its step doubled, at most this many times.
+constexpr float kWalkWidening = 2.0f;
+constexpr std::int32_t kMostWalkWidenings = 8;
 // Single-point table: first width over the backward reach, and each widening.
 constexpr float kFirstWidth = 1.5f;
 constexpr float kSinglePointWidening = 1.5f;
@@ -311,6 +315,38 @@ std::int32_t range_walk(SinglePointWalk s, float HRDFAC, float TMPEN) {
   return 0;
 }
 
+// Whether the last walk's energy rose at every point: the pose lies at the
+// bottom of the walk's side of the well.
+bool walk_rose_throughout() {
+  for (std::int32_t i = 2; i <= kWalkPoints; ++i) {
+    if (!(ergcom.SRGERG(i) > ergcom.SRGERG(i - 1))) return false;
+  }
+  return true;
+}
+
+// The range search both ways, IERGPL outward and IERGMN inward. Where a
+// line hangs slack (a towline nearly weightless, on the side toward the
+// tug) only the mean environmental load resists the walk: the energy rises
+// by that load times the offset, far slower than the taut line's spring
+// makes the threshold, and passes it beyond ten expected extremes. A walk
+// that fell short while its energy rose at every point is walked again,
+// both ways, with the step widened; one whose energy fell somewhere (a mean
+// force that does not balance the mooring at the pose) is a range error.
+void walk_both_ways(SinglePointWalk& s, float TMPEN, std::int32_t& IERGPL, std::int32_t& IERGMN) {
+  for (std::int32_t widenings = 0;; ++widenings) {
+    IERGPL = range_walk(s, 1.0f, TMPEN);
+    const bool plus_short = IERGPL == 0 && walk_rose_throughout();
+    IERGMN = range_walk(s, -1.0f, TMPEN);
+    const bool minus_short = IERGMN == 0 && walk_rose_throughout();
+    const bool plus_held = IERGPL != 0 || plus_short;
+    const bool minus_held = IERGMN != 0 || minus_short;
+    if (!(plus_short || minus_short) || !plus_held || !minus_held || widenings == kMostWalkWidenings) return;
+    s.DRVALP *= kWalkWidening;
+    s.DXVALP = s.DRVALP * s.CSLM;
+    s.DYVALP = s.DRVALP * s.SSLM;
+  }
+}
+
 // The expected extreme along the offset and the threshold energy of the
 // range search.
 void expected_extreme(const QdynamWork&, float& EXTREM, float& TMPEN) {
@@ -447,8 +483,8 @@ void single_point_tables(QdynamWork& w) {
   s.DRVALP = kWalkReach * EXTREM / static_cast<float>(kWalkPoints);
   s.DXVALP = s.DRVALP * s.CSLM;
   s.DYVALP = s.DRVALP * s.SSLM;
-  const std::int32_t IERGPL = range_walk(s, 1.0f, TMPEN);
-  const std::int32_t IERGMN = range_walk(s, -1.0f, TMPEN);
+  std::int32_t IERGPL = 0, IERGMN = 0;
+  walk_both_ways(s, TMPEN, IERGPL, IERGMN);
   const std::int32_t LRANGE = IERGPL + IERGMN - 2;
   if (IERGPL == 0 || IERGMN == 0) {
     write_fmt(t.EDUNIT, "(/' ++> Energy range error in ERGTST: ','LRANGE = ',I5/)", LRANGE);

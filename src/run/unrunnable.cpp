@@ -266,6 +266,10 @@ bool water_judged() { return accepts(Range::WaterDensity, tpcm.NUNTS, tpcm.DWATR
 bool ship(const VesselBlock& v) { return v.VESTYP == kHullShip; }
 bool any_hull(const VesselBlock&) { return true; }
 bool keel(const VesselBlock& v) { return v.LKEEL != 0; }
+// A bilge keel whose attach line lies out from the centreline, where the hull
+// models take the keel's width over that distance into the roll damping (at
+// 0 or less they leave the width out).
+bool keel_off_centreline(const VesselBlock& v) { return v.LKEEL != 0 && v.DKEEL > 0.0f; }
 template <float VesselBlock::*word>
 float word_figure(const VesselBlock& v) {
   return judged_within(v, {word}) ? v.*word : kNoFigure;
@@ -465,6 +469,16 @@ std::string keel_distance(const RidingVessel& v) {
          " either way: the keel's attach line lies on the hull, and the hull models add roll inertia with the square "
          "of the distance";
 }
+// A keel's width at most its attach line's distance from the centreline,
+// where that is positive. The distance itself is not bounded by the width:
+// at 0 or less it runs with any width.
+std::string keel_within_distance(const RidingVessel& v) {
+  return its(v, &VesselBlock::DKEEL) +
+         ", where that is positive: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out from "
+         "its hull by less than its attach line lies from the centreline, and the hull models multiply the roll "
+         "damping by one plus the width over the distance to the fifth power (at a distance of 0 or less they leave "
+         "the width out); a keel forty times as wide as far out printed the barge's roll damping beyond its field";
+}
 std::string filled_box(const RidingVessel& v) {
   const std::string length = case_length_unit();
   const VesselBlock& b = *v.block;
@@ -505,7 +519,8 @@ std::string heave_area(const RidingVessel& v) {
 // volume, has a negative roll added mass when far wider than long; the
 // natural periods grow with the gyradii (which the editor's checks hold
 // positive), the yaw motions as one over the yaw gyradius squared, the roll
-// inertia and damping with a bilge keel's size, the heave period and forces
+// inertia and damping with a bilge keel's size (the damping with its width
+// over its distance from the centreline to the fifth power), the heave period and forces
 // as the water plane area shrinks, the added masses and drag with the box
 // the displacement fills. A new rule is one row.
 using VB = VesselBlock;
@@ -552,6 +567,7 @@ const HullRule kHullRules[] = {
     {&VB::RKEEL, Bound::Greatest, keel, beam, keel_width, {}, false},
     {&VB::DKEEL, Bound::Least, keel, negative_beam, keel_distance, {}, false},
     {&VB::DKEEL, Bound::Greatest, keel, beam, keel_distance, {}, false},
+    {&VB::RKEEL, Bound::Greatest, keel_off_centreline, word_figure<&VB::DKEEL>, keel_within_distance, {}, false},
 };
 
 // The ends the hull of riding vessel V sets on its word at WORD.
@@ -1244,7 +1260,7 @@ Finding subline_values(const TPCM& t) {
         const float x = (*v.values)(k, j);
         if (accepts(v.range, t.NUNTS, x)) continue;
         return finding("The " + std::string(v.label) + " of " + subline + " (" + page_item(kSublinePage, v.item) +
-                       ") " + outside_text(v.range, t.NUNTS, x) + ".");
+                       ") " + outside_text(v.range, t.NUNTS, x, word_rules(t, &(*v.values)(k, j))) + ".");
       }
       for (std::int32_t i = 1; i <= 3; ++i) {
         const float x = t.ALPHA(i, k, j);
@@ -1256,6 +1272,146 @@ Finding subline_values(const TPCM& t) {
       if (Finding f = subline_strain(t, k, j, subline)) return f;
       if (Finding f = subline_strain_rising(t, k, j, subline)) return f;
     }
+  }
+  return std::nullopt;
+}
+
+// A line's length, the sum of its sublines' (a first subline may be a short
+// pennant or shackle), for each line type that holds a line: at least the
+// waterline lengths of the vessels that swing about its ends, both of a tow
+// and the tug's alone where the barge is held as its anchor. A shorter line
+// lets a vessel's yaw and sway bring it onto the other (ocean towlines are
+// hundreds of metres), and the stages stop on such lines: a towline of
+// several tens of feet finds itself slack in the low-frequency walk, shorter
+// ones break the mean position search, the line dynamics and the reports.
+// The least length of a line: the waterline lengths of the vessels that
+// swing about its ends, in the case's units, and the refusal's words for it.
+struct SwingingLength {
+  double least;     // ft or m
+  std::string why;  // the vessels' pages, items and waterline lengths, and why
+};
+SwingingLength swinging_length() {
+  const std::vector<RidingVessel> vessels = riding_vessels();
+  SwingingLength s{0.0, ""};
+  std::vector<std::string> lengths;  // each vessel's name, page and item and waterline length
+  for (const RidingVessel& v : vessels) {
+    const VesselPages p = pages_of(v);
+    s.least += static_cast<double>(v.block->LWL);
+    lengths.push_back("the " + std::string(p.name) + "'s (" + page_item(p.hydrostatics, kWaterlineLengthItem) +
+                      "), " + value_text(v.block->LWL) + case_length_unit());
+  }
+  if (vessels.size() == 1) {
+    const std::string name(pages_of(vessels[0]).name);
+    const std::string anchor(tow_vessel_name(vessels[0].role == kRoleTug ? kRoleBarge : kRoleTug));
+    s.why = "the waterline length of the vessel that swings about the line's end, the " + anchor +
+            " held as its anchor: " + lengths[0] + "; a shorter line lets the " + name +
+            "'s yaw and sway bring it onto the " + anchor;
+  } else {
+    s.why = "the two vessels' waterline lengths together, " + lengths[0] + " and " + lengths[1] +
+            ": a shorter towline lets the barge's yaw and sway bring it onto the tug";
+  }
+  return s;
+}
+
+// Line type J's length, of its SUBLINES, as a refusal states it: the
+// length of its one subline, or the sum and each subline's length.
+std::string line_length_text(const TPCM& t, std::int32_t j, std::int32_t sublines, double length) {
+  if (sublines == 1) return value_text(t.SLEN(1, j), ValueDigits::Exact) + case_length_unit();
+  std::string typed;
+  for (std::int32_t k = 1; k <= sublines; ++k) {
+    typed += std::string(k == 1 ? "" : k == sublines ? " and " : ", ") + value_text(t.SLEN(k, j), ValueDigits::Exact);
+  }
+  return value_text(static_cast<float>(length)) + case_length_unit() + " (" + typed + ")";
+}
+
+// The least line length taken for the waterline lengths LEAST: two 32-bit
+// steps of leeway, so that a line typed at the bound is taken however its
+// words and the waterline lengths round in the conversion between unit
+// systems.
+double least_line_taken(double least) { return least * (1.0 - std::ldexp(1.0, -22)); }
+
+// The length of line type J, the sum of its sublines'.
+double line_length(const TPCM& t, std::int32_t j) {
+  double length = 0.0;
+  for (std::int32_t k = 1; k <= std::clamp(t.NELEM(j), 0, kSublineCapacity); ++k) {
+    length += static_cast<double>(t.SLEN(k, j));
+  }
+  return length;
+}
+
+// Whether line type J holds a line of the case.
+bool holds_line(const TPCM& t, std::int32_t j) { return t.NLINE(j) >= 1 && t.NELEM(j) >= 1; }
+
+// The ends the line length rule sets on the word at WORD: on a subline's
+// length, the rest of its line's length up to the vessels' waterline lengths;
+// on a riding vessel's waterline length, the shortest line's length less the
+// other vessel's. Stated only: line_lengths refuses a line too short.
+void line_length_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
+  const SwingingLength bound = swinging_length();
+  const Limits l = limits_of(Range::Length, t.NUNTS);
+  for (std::int32_t j = 1; j <= types; ++j) {
+    if (!holds_line(t, j)) continue;
+    for (std::int32_t k = 1; k <= std::clamp(t.NELEM(j), 0, kSublineCapacity); ++k) {
+      if (word != &t.SLEN(k, j)) continue;
+      const double others = line_length(t, j) - static_cast<double>(t.SLEN(k, j));
+      const double taken = least_line_taken(bound.least);
+      const float least = positive_edge(smallest_magnitude(Range::Length), l.high, false, [&](float x) {
+        return others + static_cast<double>(x) >= taken;
+      });
+      if (std::isnan(least)) return;
+      ends.push_back({Bound::Least, least, BoundDigits::Six,
+                      "the least that makes line type " + std::to_string(j) + " as long as " + bound.why, {},
+                      false, true});
+      return;
+    }
+  }
+  for (const RidingVessel& v : riding_vessels()) {
+    if (word != &v.block->LWL) continue;
+    double shortest = std::numeric_limits<double>::infinity();
+    for (std::int32_t j = 1; j <= types; ++j) {
+      if (holds_line(t, j)) shortest = std::min(shortest, line_length(t, j));
+    }
+    if (!std::isfinite(shortest)) return;
+    double others = 0.0;  // the other riding vessel's waterline length
+    for (const RidingVessel& u : riding_vessels()) {
+      if (u.block != v.block) others += static_cast<double>(u.block->LWL);
+    }
+    if (!std::isfinite(others)) return;
+    const Limits w = limits_of(vessel_word(&VesselBlock::LWL).range, t.NUNTS);
+    const float most = positive_edge(smallest_magnitude(Range::PositiveHullDimension), w.high, true, [&](float x) {
+      return shortest >= least_line_taken(others + static_cast<double>(x));
+    });
+    if (std::isnan(most)) return;
+    ends.push_back({Bound::Greatest, most, BoundDigits::Six,
+                    "the longest its waterline may be for the lines of the case, the shortest " +
+                        value_text(static_cast<float>(shortest)) + case_length_unit() + " (page " +
+                        std::to_string(kSublinePage) + ", item 4), to be at least the waterline lengths of the "
+                        "vessels that swing about their ends: a shorter line lets a vessel's yaw and sway bring it "
+                        "onto the other",
+                    {}, false, true});
+    return;
+  }
+}
+
+Finding line_lengths(const TPCM& t) {
+  const SwingingLength bound = swinging_length();
+  const double taken = least_line_taken(bound.least);
+  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
+  for (std::int32_t j = 1; j <= types; ++j) {
+    const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
+    if (!holds_line(t, j)) continue;
+    const double length = line_length(t, j);
+    if (length >= taken) continue;
+    const std::string type = "line type " + std::to_string(j);
+    const std::string what = sublines == 1 ? "the length of " + type + ", its only subline's length"
+                                           : "the length of " + type + ", the sum of its " +
+                                                 std::to_string(sublines) + " sublines' lengths";
+    const auto takes = [taken](float typed) { return static_cast<double>(typed) >= taken; };
+    return finding(judged(what, "page " + std::to_string(kSublinePage) + ", item 4",
+                          line_length_text(t, j, sublines, length),
+                          "at least " + bound_text(static_cast<float>(bound.least), Bound::Least, takes) +
+                              case_length_unit() + ", " + bound.why));
   }
   return std::nullopt;
 }
@@ -1607,8 +1763,8 @@ void whole_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
 // own are kHullRules and their reach): each adds the ends it sets on the
 // word at its second argument to its third. A new rule is one entry.
 using CaseRules = void (*)(const TPCM&, const float*, std::vector<RuleEnd>&);
-constexpr CaseRules kCaseRules[] = {slope_rule,       period_grid_rules, table_load_rule,
-                                    compliance_rules, whole_rules,       current_area_rules};
+constexpr CaseRules kCaseRules[] = {slope_rule,  period_grid_rules,  table_load_rule,  compliance_rules,
+                                    whole_rules, current_area_rules, line_length_rules};
 
 }  // namespace
 
@@ -1678,6 +1834,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   // The sublines' weights bound the line tables' smallest load.
   if (Finding f = line_types_without_sublines(t)) return f;
   if (Finding f = subline_values(t)) return f;
+  if (Finding f = line_lengths(t)) return f;
   if (Finding f = table_points(t, plan)) return f;
   if (Finding f = wave_systems(t)) return f;
   if (Finding f = regular_waves(t)) return f;

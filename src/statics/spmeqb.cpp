@@ -390,6 +390,7 @@ struct OffsetSolve {
   float FXMOR0 = 0.0f, FYMOR0 = 0.0f;  // mooring force at the pose, global axes
   float DXEST = 0.0f, DYEST = 0.0f;    // the latest Newton step, global axes, length
   bool damped = false;  // steps that raise the net force are halved (after a failed attempt)
+  bool stretching = false;  // difference steps go where the mooring stretches (after a damped attempt failed)
 };
 
 bool single_line() { return local2.MINLN == local2.MAXLN; }
@@ -538,6 +539,18 @@ void add_positioning_springs(const OffsetSolve& s) {
   w.DFYY -= k.y;
 }
 
+// The difference step STEP along an axis where the mooring force along it
+// is FORCE: as it is, or, for a stretching attempt, against the force. A
+// nearly weightless line is slack a hair short of where it balances: a
+// step toward its far end lands where it hangs with no load, and the
+// difference taken across that kink is the secant down to a zero force,
+// whose Newton step overshoots by the line's stiffness times the step, on
+// and on. A step against the force stretches the line further and stays on
+// its taut side.
+float difference_step(const OffsetSolve& s, float step, float force) {
+  return s.stretching && force > 0.0f ? -step : step;
+}
+
 // The difference Jacobian of the net force (the mooring's and the
 // positioning springs') and the net force at the pose.
 void jacobian(OffsetSolve& s) {
@@ -546,16 +559,18 @@ void jacobian(OffsetSolve& s) {
   float fx1 = 0.0f, fy1 = 0.0f, fx2 = 0.0f, fy2 = 0.0f;
   mooring_force(s.FXMOR0, s.FYMOR0);
   const float x = e.XCGVAR, y = e.YCGVAR;
-  e.XCGVAR = x + s.EPSPX;
+  const float dx = difference_step(s, s.EPSPX, s.FXMOR0);
+  const float dy = difference_step(s, s.EPSPY, s.FYMOR0);
+  e.XCGVAR = x + dx;
   mooring_force(fx1, fy1);
   e.XCGVAR = x;
-  e.YCGVAR = y + s.EPSPY;
+  e.YCGVAR = y + dy;
   mooring_force(fx2, fy2);
   e.YCGVAR = y;
-  w.DFXX = (fx1 - s.FXMOR0) / s.EPSPX;
-  w.DFXY = (fx2 - s.FXMOR0) / s.EPSPY;
-  w.DFYX = (fy1 - s.FYMOR0) / s.EPSPX;
-  w.DFYY = (fy2 - s.FYMOR0) / s.EPSPY;
+  w.DFXX = (fx1 - s.FXMOR0) / dx;
+  w.DFXY = (fx2 - s.FXMOR0) / dy;
+  w.DFYX = (fy1 - s.FYMOR0) / dx;
+  w.DFYY = (fy2 - s.FYMOR0) / dy;
   add_positioning_springs(s);
   w.FXNET0 = s.FXMOR0 + s.FXENV0;
   w.FYNET0 = s.FYMOR0 + s.FYENV0;
@@ -735,6 +750,14 @@ void SPMEQB(const logical& ENVRON, const float& OFFMAX) {
     // is asked.
     if (!s.damped) {
       s.damped = true;
+      start_offset(s);
+      continue;
+    }
+    // Damping does not help where the difference itself is at fault: a
+    // last attempt, with full steps, takes it on the lines' taut side.
+    if (!s.stretching) {
+      s.damped = false;
+      s.stretching = true;
       start_offset(s);
       continue;
     }

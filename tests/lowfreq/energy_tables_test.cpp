@@ -1,6 +1,7 @@
 // Mooring energy tables against closed forms: the single-point tables of a
 // tow on a linear towline (both energy measures are the linear spring's
-// energy about the static offset), ENFUNC on a four-line linear spread, its
+// energy about the static offset, also where the range walk must widen),
+// ENFUNC on a four-line linear spread, its
 // widening on a one-sided mooring and its limit, and the synchronization
 // message of an energy minimum off the equilibrium.
 #include <gtest/gtest.h>
@@ -105,6 +106,30 @@ TEST(SinglePointTables, StageTurnsTheModeAxesAndBack) {
     const float d = equilb.OFFSET(i) - kBargeOffset;
     EXPECT_NEAR(ergcom.SRGERG(i), 0.5f * kTowK * d * d, 0.02f + 2e-4f * 0.5f * kTowK * d * d) << i;
   }
+}
+
+// A range walk that falls short while its energy rises is widened: with the
+// threshold's spring 144 times the line's (a towline taut beyond its pose
+// and slack short of it gives the search the taut stiffness), the linear
+// spring's energy reaches the threshold at sqrt(144) = 12 expected extremes,
+// beyond the ten a walk spans; with a surge deviation of 3 (extremes of 9)
+// that is 108 ft, and the table's half a time more, short of the tug 200 ft
+// away. The tables are still the spring's energy
+// about the static offset, without a message.
+TEST(SinglePointTables, ShortWalkWhoseEnergyRisesIsWidened) {
+  testing::ConsoleSession session;
+  QdynamWork w;
+  towline_tables_case(w);
+  equilb.VARTOT() = 9.0f;
+  ergcom.SPRNGX = 144.0f * kTowK;
+  const std::optional<platform::ProgramStop> stop = testing::stop_of([&] { single_point_tables(w); });
+  ASSERT_FALSE(stop.has_value()) << stop->cause << session.screen();
+  for (int i = 1; i <= 90; ++i) {
+    const float d = equilb.OFFSET(i) - kBargeOffset;
+    const float expected = 0.5f * kTowK * d * d;
+    EXPECT_NEAR(ergcom.SRGERG(i), expected, 0.02f + 2e-4f * expected) << i;
+  }
+  EXPECT_EQ(testing::count_of(session.screen(), "++>"), 0u) << session.screen();
 }
 
 // No expected excursion (no variance): the tables still get a width, 0.01 of

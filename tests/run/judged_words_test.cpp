@@ -512,31 +512,30 @@ const Judged kRows[] = {
      "masses and the drag of its hull from the box's sides; 230400 kips is where its water "
      "plane area (page 2, item 7), 24000 ft^2, is at least its displaced volume over 10 "
      "times its mean draft, with its other words as they are); or the barge's waterline "
-     "length (page 2, item 8) is 9999.9; it must be a number from 69.0158 to 5324.07 ft "
-     "(69.0158 ft is where its KMT (page 2, item 2), 50 ft, is within what its water plane "
-     "can give (at most its mean draft plus its waterline length times the cube of its "
-     "waterline beam over four times its displaced volume), with its other words as they "
-     "are; 5324.07 ft is the longest side its box may have, with its waterline beam (page "
-     "2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced "
-     "volume (its displacement (page 2, item 1), 23000 kips, over the water's density), "
-     "359375 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag "
-     "of its hull from the box's sides); or the barge's waterline beam (page 2, item 9) "
-     "is 90; it must be a number from 17.1354 to 47.9171 ft (17.1354 ft is where its KMT "
-     "(page 2, item 2), 50 ft, is within what its water plane can give (at most its mean "
-     "draft plus its waterline length times the cube of its waterline beam over four times "
-     "its displaced volume), with its other words as they are; 47.9171 ft is the longest "
-     "side its box may have, with its waterline length (page 2, item 8), 9999.9 ft, and "
-     "its mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement "
-     "(page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, to fill 0.05 "
-     "of it: the hull models take the added masses and the drag of its hull from the box's "
-     "sides); or the barge's mean draft (page 2, item 10) is 15; it must be a number from "
-     "1.4974 to 7.98619 ft (1.4974 ft is where its water plane area (page 2, item 7), "
-     "24000 ft^2, is at least its displaced volume over 10 times its mean draft, with its "
-     "other words as they are; 7.98619 ft is the longest side its box may have, with its "
-     "waterline length (page 2, item 8), 9999.9 ft, and its waterline beam (page 2, item "
-     "9), 90 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
-     "over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take "
-     "the added masses and the drag of its hull from the box's sides)."},
+     "length (page 2, item 8) is 9999.9; it must be a number from 69.0158 to 1680 ft (69.0158 "
+     "ft is where its KMT (page 2, item 2), 50 ft, is within what its water plane can "
+     "give (at most its mean draft plus its waterline length times the cube of its waterline "
+     "beam over four times its displaced volume), with its other words as they are; 1680 "
+     "ft is the longest its waterline may be for the lines of the case, the shortest 1800 "
+     "ft (page 20, item 4), to be at least the waterline lengths of the vessels that swing "
+     "about their ends: a shorter line lets a vessel's yaw and sway bring it onto the "
+     "other); or the barge's waterline beam (page 2, item 9) is 90; it must be a number "
+     "from 17.1354 to 47.9171 ft (17.1354 ft is where its KMT (page 2, item 2), 50 ft, "
+     "is within what its water plane can give (at most its mean draft plus its waterline "
+     "length times the cube of its waterline beam over four times its displaced volume), "
+     "with its other words as they are; 47.9171 ft is the longest side its box may have, "
+     "with its waterline length (page 2, item 8), 9999.9 ft, and its mean draft (page "
+     "2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), "
+     "23000 kips, over the water's density), 359375 ft^3, to fill 0.05 of it: the hull "
+     "models take the added masses and the drag of its hull from the box's sides); or "
+     "the barge's mean draft (page 2, item 10) is 15; it must be a number from 1.4974 "
+     "to 7.98619 ft (1.4974 ft is where its water plane area (page 2, item 7), 24000 ft^2, "
+     "is at least its displaced volume over 10 times its mean draft, with its other words "
+     "as they are; 7.98619 ft is the longest side its box may have, with its waterline "
+     "length (page 2, item 8), 9999.9 ft, and its waterline beam (page 2, item 9), 90 "
+     "ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, over "
+     "the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the "
+     "added masses and the drag of its hull from the box's sides)."},
     {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 390.7f; },
      "The tug's displacement (page 9, item 1) is 2100; it must be a number from 2100.41 "
      "to 30464 kips (2100.41 kips is the displacement whose displaced volume (the displacement "
@@ -890,8 +889,11 @@ const Judged kRows[] = {
     {"QuiescentHeading", [](TPCM& t) { t.v2.VESAN0 = kNaN; },
      "The tug's heading in quiescent conditions (VESAN0) is NaN; it must be a number from -720 to 720 degrees."},
     {"SublineLength", [](TPCM& t) { t.SLEN(1, 1) = 1e6f; },
-     "The length of subline 1 of line type 1 (page 20, item 4) is 1000000; it must be a number from -99,999.9 to "
-     "99,999.9 ft."},
+     "The length of subline 1 of line type 1 (page 20, item 4) is 1000000; it must be "
+     "a number from 420 to 99,999.9 ft (420 ft is the least that makes line type 1 as "
+     "long as the two vessels' waterline lengths together, the barge's (page 2, item 8), "
+     "300 ft and the tug's (page 9, item 8), 120 ft: a shorter towline lets the barge's "
+     "yaw and sway bring it onto the tug)."},
     {"SublineCompliance", [](TPCM& t) { t.ALPHA(2, 1, 1) = -3e38f; },
      "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) "
      "is -3E+38; it must be a number from 0 to 0.000999943 (0 and 0.000999943 are where "
@@ -1524,13 +1526,12 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
        "water plane can give (at most its mean draft plus its waterline length times the cube of its waterline beam "
        "over four times its displaced volume), with its other words as they are)"},
       {"The barge's waterline length (page 2, item 8) is ", [](TPCM& t) { return &t.v1.LWL; },
-       "a number from 69.0158 to 5324.07 ft",
+       "a number from 69.0158 to 1680 ft",
        " (69.0158 ft is where its KMT (page 2, item 2), 50 ft, is within what its water plane can give (at most its "
        "mean draft plus its waterline length times the cube of its waterline beam over four times its displaced "
-       "volume), with its other words as they are; 5324.07 ft is the longest side its box may have, with its waterline beam (page 2, item 9), 90 ft, and its "
-       "mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
-       "over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
-       "drag of its hull from the box's sides)"},
+       "volume), with its other words as they are; 1680 ft is the longest its waterline may be for the lines of the "
+       "case, the shortest 1800 ft (page 20, item 4), to be at least the waterline lengths of the vessels that swing "
+       "about their ends: a shorter line lets a vessel's yaw and sway bring it onto the other)"},
       {"The tug's waterline beam (page 9, item 9) is ", [](TPCM& t) { return &t.v2.BWL; },
        "a number from 17.6183 to 390.625 ft",
        " (17.6183 ft is where its KMT (page 9, item 2), 19 ft, is within what its water plane can give (at most its "
@@ -1912,6 +1913,20 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
   }
 }
 
+// The refusal of a bilge keel of WIDTH on the vessel NAME, whose gyradii and
+// bilge page is PAGE, with its attach line DISTANCE (as the refusal states
+// it, with its unit) out from the centreline.
+std::string keel_nearer_than_its_width(const std::string& name, int page, const std::string& width,
+                                       const std::string& distance) {
+  const std::string item = "(page " + std::to_string(page) + ", item ";
+  return "The " + name + "'s bilge keel width " + item + "7) is " + width + "; it must be a number from 0 to " +
+         distance + " (" + distance + " is its bilge keel distance from the centreline " + item + "8), " + distance +
+         ", where that is positive: a bilge keel, or the keel ring or heave plate of a disc or a spar, stands out "
+         "from its hull by less than its attach line lies from the centreline, and the hull models multiply the roll "
+         "damping by one plus the width over the distance to the fifth power (at a distance of 0 or less they leave "
+         "the width out); a keel forty times as wide as far out printed the barge's roll damping beyond its field).";
+}
+
 // A vessel's words that its hull bounds (src/run/unrunnable.cpp), for each
 // vessel whose motions the stages compute: the refusal names the word, its
 // value and the values its range and its hull leave it, with the words that
@@ -1928,7 +1943,8 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
 // length, beam and draft (the tug's 120 ft); a yaw gyradius at least a
 // tenth of the shorter of its length and beam (the barge's 9 ft); a bilge
 // keel's width and distance from the centreline within the beam (the
-// barge's 90 ft, the tug's 36 ft).
+// barge's 90 ft, the tug's 36 ft), and its width at most a positive
+// distance (the barge's keel 3.6 ft out).
 TEST(JudgedWordRefusal, BoundsTheHullSets) {
   struct Row {
     const char* name;
@@ -1994,8 +2010,16 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       v->LKEEL = 1;
       v->TKEEL = 0.5f * v->LWL;
       v->RKEEL = 0.02f * v->BWL;
-      v->DKEEL = 0.4f * v->BWL;
+      // As far out as the beam, so that a keel as wide as the beam is taken.
+      v->DKEEL = v->BWL;
     }
+  };
+  // Keels whose attach line lies out from the centreline by less than the
+  // beam, there bounding their width.
+  static const auto near_keels = [](TPCM& t) {
+    keels(t);
+    t.v1.DKEEL = 0.04f * t.v1.BWL;
+    t.v2.DKEEL = 0.04f * t.v2.BWL;
   };
   const Row rows[] = {
       {"VKG", [](TPCM&) {}, [](TPCM& t) { return &t.v1.VKG; }, "barge's VKG (page 2, item 5)", 60.0f, vkg},
@@ -2010,6 +2034,8 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
        9999.9f, width},
       {"bilge keel distance", keels, [](TPCM& t) { return &t.v1.DKEEL; },
        "barge's bilge keel distance from the centreline (page 3, item 8)", -9999.9f, distance},
+      {"bilge keel width beyond its distance", near_keels, [](TPCM& t) { return &t.v1.RKEEL; },
+       "barge's bilge keel width (page 3, item 7)", 9999.9f, keel_nearer_than_its_width("barge", 3, "9999.9", "3.6 ft")},
   };
   const std::regex stated(
       R"(^a number (?:from (\S+) to (\S+)|above (\S+) up to (\S+)|at least (\S+) and below (\S+)) (?:ft|m))");
@@ -3143,6 +3169,84 @@ TEST(JudgedWordRefusal, WholeRunsAtTheStrainShapesAndLineTypes) {
   }
 }
 
+// A line at least as long as the waterline lengths of the vessels that
+// swing about its ends runs whole there, in either unit system, in a larger
+// sea and with the export; a line just shorter is refused, naming its
+// sublines' lengths and the waterline lengths of the bound.
+TEST(JudgedWordRefusal, WholeRunsAtTheLeastLineLength) {
+  enum class Tow { Whole, TugMooredAlone };
+  enum class Extra { None, LargerSea, Export };
+  struct Row {
+    const char* name;
+    Tow tow;
+    bool metric;     // converted to metric units before the lengths are set
+    Extra extra;     // a sea of 30 ft at 13 s instead of the tow's, or the export on
+    float first;     // the first subline's length, ft or m
+    float pennant;   // a second subline's length; 0 for none
+    std::string error;  // standard error without "harlox: " and the line end; "" when the run completes
+  };
+  const std::string towline =
+      ", the two vessels' waterline lengths together, the barge's (page 2, item 8), 300 ft and the tug's (page 9, "
+      "item 8), 120 ft: a shorter towline lets the barge's yaw and sway bring it onto the tug.";
+  const std::string mooring =
+      ", the waterline length of the vessel that swings about the line's end, the barge held as its anchor: the tug's "
+      "(page 9, item 8), 120 ft; a shorter line lets the tug's yaw and sway bring it onto the barge.";
+  const std::string one = "The length of line type 1, its only subline's length (page 20, item 4) is ";
+  const Row rows[] = {
+      {"TowAtTheBound", Tow::Whole, false, Extra::None, 420.0f, 0.0f, ""},
+      {"TowWithTheExport", Tow::Whole, false, Extra::Export, 420.0f, 0.0f, ""},
+      {"TowInALargerSea", Tow::Whole, false, Extra::LargerSea, 420.0f, 0.0f, ""},
+      {"TowWithAPennant", Tow::Whole, false, Extra::None, 400.0f, 20.0f, ""},
+      {"TowBelowTheBound", Tow::Whole, false, Extra::None, 419.99f, 0.0f,
+       one + "419.99 ft; it must be at least 420 ft" + towline},
+      {"TowWithAPennantBelowTheBound", Tow::Whole, false, Extra::None, 399.0f, 20.0f,
+       "The length of line type 1, the sum of its 2 sublines' lengths (page 20, item 4) is 419 ft (399 and 20); it "
+       "must be at least 420 ft" + towline},
+      {"TowMetricAtTheBound", Tow::Whole, true, Extra::None, 128.02f, 0.0f, ""},
+      {"TowMetricBelowTheBound", Tow::Whole, true, Extra::None, 128.01f, 0.0f,
+       one + "128.01 m; it must be at least 128.02 m, the two vessels' waterline lengths together, the barge's (page "
+             "2, item 8), 91.44 m and the tug's (page 9, item 8), 36.576 m: a shorter towline lets the barge's yaw and "
+             "sway bring it onto the tug."},
+      {"MooredAtTheBound", Tow::TugMooredAlone, false, Extra::None, 120.0f, 0.0f, ""},
+      {"MooredInALargerSea", Tow::TugMooredAlone, false, Extra::LargerSea, 120.0f, 0.0f, ""},
+      {"MooredWithTheExport", Tow::TugMooredAlone, false, Extra::Export, 120.0f, 0.0f, ""},
+      {"MooredBelowTheBound", Tow::TugMooredAlone, false, Extra::None, 119.9f, 0.0f,
+       one + "119.9 ft; it must be at least 120 ft" + mooring},
+      {"MooredMetricAtTheBound", Tow::TugMooredAlone, true, Extra::None, 36.58f, 0.0f, ""},
+      {"MooredMetricBelowTheBound", Tow::TugMooredAlone, true, Extra::None, 36.57f, 0.0f,
+       one + "36.57 m; it must be at least 36.58 m, the waterline length of the vessel that swings about the line's "
+             "end, the barge held as its anchor: the tug's (page 9, item 8), 36.576 m; a shorter line lets the tug's "
+             "yaw and sway bring it onto the barge."},
+  };
+  static const Row* row = nullptr;  // the row the change below makes
+  const auto change = [](TPCM& t) {
+    if (row->tow == Tow::TugMooredAlone) testing::tug_moored_in_wind_and_current(t);
+    if (row->extra == Extra::Export) t.v1.WriteAuxDatFiles = 1;
+    if (row->extra == Extra::LargerSea) {
+      t.SWHT(1) = 30.0f;
+      t.SIGPD(1) = 13.0f;
+    }
+    if (row->metric) metric_tow(t);
+    t.SLEN(1, 1) = row->first;
+    if (row->pennant > 0.0f) {
+      t.NELEM(1) = 2;
+      t.SLEN(2, 1) = row->pennant;
+    }
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    row = &r;
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, change);
+    EXPECT_EQ(out.status, r.error.empty() ? 0 : kExitCaseNotRun) << out.error;
+    EXPECT_EQ(out.error, r.error.empty() ? "" : "harlox: " + r.error + "\n");
+    if (out.status != 0) continue;
+    EXPECT_NE(testing::file_text(session, "RANOUT.ktxt"), "");
+    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+  }
+}
+
 // The mean towline of the whole-run tow, from the last " 1/a" row of
 // "MEANOUT.ktxt" (the full environment's): tensions at the tug and the
 // barge, horizontal tension (kips) and end separation (ft).
@@ -3190,6 +3294,13 @@ TEST(JudgedWordRefusal, SofteningTowlineStretchesAsItsStrainSays) {
   EXPECT_NEAR(soft.separation - wire.separation, cubic - linear, 0.02 * (cubic - linear));
 }
 
+// The barge's waterline length at its box, on a towline as long as the two
+// vessels' waterline lengths together, which the longer barge needs.
+void barge_waterline_at_its_box(TPCM& t) {
+  t.v1.LWL = 5324.0f;
+  t.SLEN(1, 1) = t.v1.LWL + t.v2.LWL;
+}
+
 // Whole runs at the bounds of a hull's box, of a tanker's freeboard-based
 // load and of the beam-on shadowing factor, on the tow and on the tug moored alone, in either unit system: at
 // the bound the run completes with clean files; beyond it the case is
@@ -3207,10 +3318,10 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
     const char* error;  // standard error; "" when the run completes
   };
   const Row rows[] = {
-      {"BargeWaterlineAtItsBox", [](TPCM& t) { t.v1.LWL = 5324.0f; }, 0, ""},
+      {"BargeWaterlineAtItsBox", [](TPCM& t) { barge_waterline_at_its_box(t); }, 0, ""},
       {"BargeWaterlineAtItsBoxMetric",
        [](TPCM& t) {
-         t.v1.LWL = 5324.0f;
+         barge_waterline_at_its_box(t);
          metric_tow(t);
        },
        0, ""},
@@ -3321,7 +3432,11 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
 // m gave non-numbers too, from the integration of the added mass of a box
 // of some 40,000 intervals: it runs whole. Displacements of a hundredth and
 // a ten-thousandth of a kip did as well; they fill no hull's box and are
-// refused.
+// refused. A bilge keel whose attach line lies out from the centreline by
+// less than its width raised the roll damping by one plus the width over
+// the distance to the fifth power, at a distance of 1.2E-38 to "Inf" on
+// either vessel; it is refused, and a keel as narrow as it is near runs
+// whole at the least magnitude a number takes.
 TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
   static const auto gyradii = [](VesselBlock& v, float g) { v.PGYR = v.RGYR = v.YGYR = g; };
   static const auto keels = [](VesselBlock& v, float side) {
@@ -3330,6 +3445,14 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     v.RKEEL = v.BWL;
     v.DKEEL = side * v.BWL;
   };
+  // A keel along the hull as narrow as its attach line is near the
+  // centreline, both at DISTANCE.
+  static const auto keel_off_centreline = [](VesselBlock& v, float distance) {
+    v.LKEEL = 1;
+    v.TKEEL = v.LWL;
+    v.RKEEL = v.DKEEL = distance;
+  };
+  constexpr float kLeast = std::numeric_limits<float>::min();
   static const auto dampings = [](VesselBlock& v) {
     v.LHVDMP = v.LPTDMP = v.LRLDMP = 1;
     v.HVDAMP = v.PTDAMP = v.RLDAMP = 9999.9f;
@@ -3397,6 +3520,39 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          keels(t.v2, 1.0f);
        },
        0, ""},
+      {"BilgeKeelsAsNarrowAsNearTheCentreline",
+       [](TPCM& t) {
+         keel_off_centreline(t.v1, kLeast);
+         keel_off_centreline(t.v2, kLeast);
+       },
+       0, ""},
+      {"MetricBilgeKeelsAsNarrowAsNearTheCentreline",
+       [](TPCM& t) {
+         metric_tow(t);
+         keel_off_centreline(t.v1, kLeast);
+         keel_off_centreline(t.v2, kLeast);
+       },
+       0, ""},
+      {"TugMooredAloneBilgeKeelAsNarrowAsNearTheCentreline",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         keel_off_centreline(t.v2, kLeast);
+       },
+       0, ""},
+      {"BilgeKeelNearerTheCentrelineThanItsWidth",
+       [](TPCM& t) {
+         keel_off_centreline(t.v1, 1.0f);
+         t.v1.DKEEL = kLeast;
+       },
+       kExitCaseNotRun, keel_nearer_than_its_width("barge", 3, "1", "1.17549E-38 ft")},
+      {"MetricTugMooredAloneBilgeKeelNearerTheCentrelineThanItsWidth",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         metric_tow(t);
+         keel_off_centreline(t.v2, 1.0f);
+         t.v2.DKEEL = kLeast;
+       },
+       kExitCaseNotRun, keel_nearer_than_its_width("tug", 10, "1", "1.17549E-38 m")},
       {"DampingsAtTheirBounds",
        [](TPCM& t) {
          dampings(t.v1);
@@ -3562,7 +3718,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        "about a third of its draft), and its natural periods grow with the gyradius)."},
       {"BargesBilgeKeelWiderThanItsBeam",
        [](TPCM& t) {
-         keels(t.v1, 0.5f);
+         keels(t.v1, 1.0f);
          t.v1.RKEEL = 9999.9f;
        },
        kExitCaseNotRun,

@@ -422,6 +422,12 @@ std::vector<TiedRow> tied_rows() {
   const std::string slope = "0 or more: alpha1 and alpha3 0 or more, alpha2 at least -(3 alpha1 alpha3)^(1/2)";
   rows.push_back({"The slope of a subline's strain by its compliance coefficients", std::nullopt, slope, slope,
                   {"1", "2", "2", "3", "3", "2", "137", "2,170"}});
+  // A line at least as long as the vessels that swing about its ends, and
+  // where the whole-run tow's stages stopped on shorter ones.
+  const std::string swinging =
+      "at least the two vessels' waterline lengths together; the tug's alone where it is moored alone, the barge held "
+      "as its anchor";
+  rows.push_back({"A line's length", std::nullopt, swinging, swinging, {"300", "120", "150", "40", "20", "50", "30"}});
   // The line types that hold sublines, and the zero length and step of one
   // that holds none.
   const std::string types = "up to the last line type before the first without a subline";

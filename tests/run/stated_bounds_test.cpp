@@ -162,10 +162,14 @@ std::vector<Word> read_words(TPCM& t, const StepPlan& plan) {
   for (std::int32_t j = 1; j <= t.NTYP; ++j) {
     for (std::int32_t k = 1; k <= t.NELEM(j); ++k) {
       const std::string element = "subline " + std::to_string(k) + " of line type " + std::to_string(j);
+      // The line's own length rule names its line type, whose only subline
+      // it is.
+      const std::string line = "line type " + std::to_string(j) + ", its only subline";
       for (const SublineValue& s : sublines) {
+        const bool whole_line = t.NELEM(j) == 1 && s.item == 4;
         words.push_back({&(*s.values)(k, j), s.range,
                          std::string(s.label) + " of " + element + " (" + page_item(20, s.item) + ")", 20, s.item,
-                         true, element, ""});
+                         true, whole_line ? line : element, whole_line ? page_item(20, s.item) : ""});
       }
       for (std::int32_t i = 1; i <= 3; ++i) {
         words.push_back({&t.ALPHA(i, k, j), Range::Compliance,
@@ -229,6 +233,7 @@ bool about(const std::string& cause, const Word& word) {
   if (word.page == 0 || (word.indexed && (word.element.empty() || cause.find(word.element) == std::string::npos))) {
     return false;
   }
+  if (word.indexed && !word.place.empty() && cause.find("(" + word.place + ")") != std::string::npos) return true;
   static const std::regex kItems(R"(\(page (\d+), items ([^)]*)\))");
   for (auto i = std::sregex_iterator(cause.begin(), cause.end(), kItems); i != std::sregex_iterator(); ++i) {
     if (std::stoi((*i)[1]) == word.page && lists_item((*i)[2], word.item)) return true;
@@ -399,8 +404,10 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
          const double L = t.v1.LWL, B = t.v1.BWL;
          return t.v1.DRAFT + 3.0 * (L * B * B * B / 12.0) / volume(t.v1, t);
        }},
+      // A keel's width within the beam and, its attach line being out from
+      // the centreline, within that distance.
       {"barge's bilge keel width (page 3, item 7)", [](TPCM& t) { return &t.v1.RKEEL; },
-       Range::NonNegativeHullDimension, false, [](const TPCM& t) { return static_cast<double>(t.v1.BWL); }},
+       Range::NonNegativeHullDimension, false, [](const TPCM& t) { return std::min<double>(t.v1.BWL, t.v1.DKEEL); }},
       {"tug's bilge keel distance from the centreline (page 10, item 8)", [](TPCM& t) { return &t.v2.DKEEL; },
        Range::HullDimension, true, [](const TPCM& t) { return -static_cast<double>(t.v2.BWL); }},
       {"barge's towline attachment point's x (page 17, item 7)", [](TPCM& t) { return &t.v1.RACC(1, 1); },
