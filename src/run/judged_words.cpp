@@ -587,7 +587,7 @@ std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t, b
     const bool within = accepts(w.range, t.NUNTS, x[i]);
     if (within && !rules_too) continue;
     const std::vector<RuleEnd> rules = word_rules(t, &x[i]);
-    if (within && accepts(w.range, t.NUNTS, x[i], rules)) continue;
+    if (within && judged_accepts(w.range, t.NUNTS, x[i], rules)) continue;
     return refusal(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS, x[i], rules);
   }
   return std::nullopt;
@@ -628,7 +628,7 @@ std::optional<std::string> vessel_finding(std::span<const VesselWord> words, con
     const bool within = accepts(w.range, r.t.NUNTS, x);
     if (within && !rules_too) continue;
     const std::vector<RuleEnd> rules = word_rules(r.t, &(v.*w.word));
-    if (within && accepts(w.range, r.t.NUNTS, x, rules)) continue;
+    if (within && judged_accepts(w.range, r.t.NUNTS, x, rules)) continue;
     const std::string s = statement(word_name(owner_of(role), w.label, 1, 1),
                                     where(page_number(w.page, role), w.item, w.member), w.range, r.t.NUNTS, x, rules);
     return " ++> The " + s + (within ? tied_words(r.t, rules, x) : "") + ".";
@@ -963,6 +963,7 @@ std::string precise(std::string must, Range range, std::int32_t NUNTS, float x) 
 }  // namespace
 
 bool keeps(const RuleEnd& end, float x) {
+  if (end.or_zero && x == 0.0f) return true;
   switch (end.bound) {
     case Bound::Least: return x >= end.figure;
     case Bound::Above: return x > end.figure;
@@ -974,6 +975,11 @@ bool keeps(const RuleEnd& end, float x) {
 
 bool accepts(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules) {
   return accepts(range, NUNTS, x) && std::ranges::all_of(rules, [x](const RuleEnd& end) { return keeps(end, x); });
+}
+
+bool judged_accepts(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules) {
+  return accepts(range, NUNTS, x) &&
+         std::ranges::all_of(rules, [x](const RuleEnd& end) { return end.stated_only || keeps(end, x); });
 }
 
 namespace {
@@ -1036,6 +1042,9 @@ WithinRules within_rules_text(const StatedEnd& low, const StatedEnd& high, Range
   } else {
     must = "a number above " + l + (high.bound == Bound::Below ? " and below " : " up to ") + h;
   }
+  // 0 taken outside the ends: a rule that bounds only a nonzero value.
+  const bool zero_outside = low.figure > 0.0f || (low.figure == 0.0f && low.bound == Bound::Above);
+  if (zero_outside && takes(0.0f)) must = "0, or " + must;
   must += unit;
   if (low.reason != nullptr && high.reason != nullptr && *low.reason == *high.reason) {
     return {must, " (" + l + " and " + h + unit + " are " + *low.reason + ")"};
@@ -1080,6 +1089,17 @@ std::string outside_text(Range range, std::int32_t NUNTS, float x) {
 }
 
 std::span<const CaseWord> judged_case_words() { return kCaseWords; }
+
+std::string case_word_text(const TPCM& t, const float* word) {
+  for (const CaseWord& w : kCaseWords) {
+    const float* first = w.first(t);
+    const std::int32_t n = w.count ? std::max(w.count(t), 1) : 1;
+    if (word < first || word >= first + n) continue;
+    const auto i = static_cast<std::int32_t>(word - first);
+    return word_name("", w.label, i + 1, n) + " (" + where(w.page, w.item, w.member) + ")";
+  }
+  return "";
+}
 std::span<const VesselWord> judged_vessel_words() { return kVesselWords; }
 std::span<const VesselWord> judged_anchor_words() { return kAnchorWords; }
 

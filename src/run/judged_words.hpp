@@ -158,11 +158,19 @@ struct RuleEnd {
   BoundDigits digits;  // how a refusal writes the figure
   std::string reason;  // what the figure is and why, naming the words that set it
   std::vector<const float*> tied;  // the words of the case that set it, which its rule bounds in turn
+  bool or_zero = false;  // 0 is taken whatever the end: the rule bounds only a nonzero value
+  // Stated in the word's refusal, but a value breaking it is refused by the
+  // rule's own check, which names every word it takes (a sea state's
+  // steepness names its height, its period and the depth).
+  bool stated_only = false;
 };
 // Whether X keeps END.
 bool keeps(const RuleEnd& end, float x);
 // Whether RANGE takes X and X keeps every end of RULES.
 bool accepts(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules);
+// Whether RANGE takes X and X keeps every end of RULES that is judged with
+// the word (not stated_only).
+bool judged_accepts(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules);
 
 // What a value in the range is, as a refusal ends: "a number from -720 to
 // 720 degrees", "a positive number up to 9,999.9 ft", in the case's units.
@@ -179,8 +187,10 @@ std::string outside_text(Range range, std::int32_t NUNTS, float x);
 // The same for a word whose values RULES also bound: each end of the values
 // stated is the tighter of the range's and the rules', with the reason of
 // each rule that sets one: "is 1E-08; it must be a number from 9 to 300 ft
-// (9 ft is a tenth of ...; 300 ft is the largest of ...)". Where the ends
-// leave no value, it names the two rules that exclude each other instead.
+// (9 ft is a tenth of ...; 300 ft is the largest of ...)", and where a
+// rule takes 0 outside its ends, "it must be 0, or a number from ...".
+// Where the ends leave no value, it names the two rules that exclude each
+// other instead.
 std::string outside_text(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules);
 
 // What the stages of this run read besides the case: the plan.
@@ -202,6 +212,10 @@ struct CaseWord {
   bool (*read)(const Reading&);        // a planned stage reads it
 };
 std::span<const CaseWord> judged_case_words();
+// The judged case word at WORD of case T as its refusal names it, with its
+// place: "wave period 2 (page 25, item 2)"; "" for a word the judge does not
+// know.
+std::string case_word_text(const TPCM& t, const float* word);
 
 // The pages of a vessel's words, by the vessel's role.
 enum class VesselPage : std::int32_t {

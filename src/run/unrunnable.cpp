@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -247,7 +248,8 @@ struct HullRule {
   bool (*applies)(const VesselBlock&);       // the hulls it holds for
   float (*figure)(const VesselBlock&);       // the end; NaN where a word it takes is not judged within its range
   std::string (*what)(const RidingVessel&);  // what the figure is and why
-  std::array<float VesselBlock::*, 3> tied;  // the other words that set the figure, which the rule bounds in turn
+  std::array<float VesselBlock::*, 4> tied;  // the other words that set the figure, which the rule bounds in turn
+  bool stated_only;  // a breach is refused by the rule's own row on another word (RuleEnd::stated_only)
 };
 
 // A rule's figure where a word it takes is not judged within its range:
@@ -352,6 +354,82 @@ float longest_box_side(const VesselBlock& v) {
   return std::nextafter(edge_from(start, true, takes), 0.0f);
 }
 
+// The last of the positive 32-bit values from LOW to HIGH that TAKES takes,
+// where it takes every value up to an edge and none beyond (where UPWARD is
+// false: the first taken, where it takes every value from an edge on); NaN
+// where it takes every value, so that the rule bounds nothing in the range.
+// Positive reals order as their bits do, so that halving the bits finds
+// the edge to the last 32-bit step.
+float positive_edge(float low, float high, bool upward, FuncRef<bool(float)> takes) {
+  const float within = upward ? low : high, beyond = upward ? high : low;
+  if (takes(beyond)) return kNoFigure;
+  if (!takes(within)) return within;
+  std::uint32_t in = std::bit_cast<std::uint32_t>(within), out = std::bit_cast<std::uint32_t>(beyond);
+  while (in + 1 != out && out + 1 != in) {
+    const std::uint32_t mid = in / 2 + out / 2 + (in % 2 + out % 2) / 2;
+    (takes(std::bit_cast<float>(mid)) ? in : out) = mid;
+  }
+  return std::bit_cast<float>(in);
+}
+
+// The rules of a hull that other words of it set, seen from WORD: the end
+// they put on WORD, with the hull's other words as they are. Each is
+// monotone in WORD over the word's range, and the end is its edge.
+template <float VesselBlock::*word, bool upward, bool (*holds)(const VesselBlock&)>
+float keeping(const VesselBlock& v) {
+  const VesselWord& w = vessel_word(word);
+  const Limits l = limits_of(w.range, tpcm.NUNTS);
+  VesselBlock copy = v;
+  return positive_edge(std::max(l.low, smallest_magnitude(w.range)), l.high, upward, [&copy](float x) {
+    copy.*word = x;
+    return holds(copy);
+  });
+}
+
+// The waterline's proportions the load preparation integrates its added
+// mass over: the length over the beam, each side apart (the length at most
+// so many beams, and at least a beam over as many).
+bool integrable(const VesselBlock& v) {
+  const float r = (v.LWL / v.BWL) * (v.LWL / v.BWL);
+  return ellipsoid_integrable(r, r);
+}
+bool not_too_long(const VesselBlock& v) { return v.LWL <= v.BWL || integrable(v); }
+bool not_too_wide(const VesselBlock& v) { return v.BWL <= v.LWL || integrable(v); }
+float most_proportion() { return std::sqrt(0.5f * static_cast<float>(kMaxEllipsoidIntervals)); }
+bool proportions_judged(const VesselBlock& v) { return judged_within(v, {&VesselBlock::LWL, &VesselBlock::BWL}); }
+template <float VesselBlock::*word, bool upward, bool (*holds)(const VesselBlock&)>
+float proportioned(const VesselBlock& v) {
+  return proportions_judged(v) ? keeping<word, upward, holds>(v) : kNoFigure;
+}
+std::string proportion_of(const RidingVessel& v, float VesselBlock::*other) {
+  return its(v, other) + ", over or times " + value_text(most_proportion()) +
+         ": the load preparation integrates its waterline's added mass over as many intervals as twice the squared "
+         "ratio of its length and beam, and holds at most " + value_text(kMaxEllipsoidIntervals);
+}
+std::string proportion_of_beam(const RidingVessel& v) { return proportion_of(v, &VesselBlock::BWL); }
+std::string proportion_of_length(const RidingVessel& v) { return proportion_of(v, &VesselBlock::LWL); }
+
+// A ship's KMT within what its water plane can give, and a hull's water
+// plane area at least its floor, each where the words it takes are judged.
+bool kmt_given(const VesselBlock& v) {
+  const float most = highest_kmt(v);
+  return v.VESTYP != kHullShip || !judged_within(v, {&VesselBlock::VKMT}) || std::isnan(most) || v.VKMT <= most;
+}
+bool waterplane_given(const VesselBlock& v) {
+  const float least = least_waterplane(v);
+  return !judged_within(v, {&VesselBlock::AWP}) || std::isnan(least) || v.AWP >= least;
+}
+std::string kmt_kept(const RidingVessel& v) {
+  return "where " + its(v, &VesselBlock::VKMT) + ", is within what its water plane can give (at most its mean draft "
+         "plus its waterline length times the cube of its waterline beam over four times its displaced volume), with "
+         "its other words as they are";
+}
+std::string waterplane_kept(const RidingVessel& v) {
+  return "where " + its(v, &VesselBlock::AWP, tpcm.NUNTS == kUnitsMetric ? " m^2" : " ft^2") +
+         ", is at least its displaced volume over " + value_text(kLargestVerticalPrismatic) +
+         " times its mean draft, with its other words as they are";
+}
+
 const std::string kRestoring =
     ": a vessel floats upright only with positive metacentric heights, from which the hull models take its roll and "
     "pitch restoring, and their roots for its natural frequencies";
@@ -362,8 +440,8 @@ std::string stable_over(const RidingVessel& v) {
 std::string waterplane_inertia(const RidingVessel& v) {
   const std::string unit = case_length_unit();
   return its(v, &VesselBlock::DRAFT) + ", plus " + its(v, &VesselBlock::LWL) + ", times the cube of " +
-         its(v, &VesselBlock::BWL) + ", over four times its displaced volume (the displacement over the water's "
-         "density), " + value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + unit +
+         its(v, &VesselBlock::BWL) + ", over four times its displaced volume (" +
+         its(v, &VesselBlock::DISPL, tpcm.NUNTS == kUnitsMetric ? " t" : " kips") + ", over the water's density), " + value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + unit +
          "^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam has more "
          "moment of inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made "
          "the hull model's equivalent box so much wider than long that its roll added mass turned negative";
@@ -429,7 +507,8 @@ std::string box_side(const RidingVessel& v) {
 }
 std::string heave_area(const RidingVessel& v) {
   const std::string length = case_length_unit();
-  return "the displaced volume (the displacement over the water's density), " +
+  return "the displaced volume (" + its(v, &VesselBlock::DISPL, tpcm.NUNTS == kUnitsMetric ? " t" : " kips") +
+         ", over the water's density), " +
          value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + length + "^3, over " +
          value_text(kLargestVerticalPrismatic) + " times " + its(v, &VesselBlock::DRAFT) +
          ": the vessel's natural heave period and heave forces grow as the area shrinks";
@@ -447,30 +526,49 @@ std::string heave_area(const RidingVessel& v) {
 // the displacement fills. A new rule is one row.
 using VB = VesselBlock;
 const HullRule kHullRules[] = {
-    {&VB::DISPL, Bound::Least, any_hull, least_displacement, filled_box, {&VB::LWL, &VB::BWL, &VB::DRAFT}},
+    {&VB::DISPL, Bound::Least, any_hull, least_displacement, filled_box, {&VB::LWL, &VB::BWL, &VB::DRAFT}, false},
     {&VB::LWL, Bound::Greatest, any_hull, longest_box_side<&VB::LWL>, box_side<&VB::LWL>,
-     {&VB::DISPL, &VB::BWL, &VB::DRAFT}},
+     {&VB::DISPL, &VB::BWL, &VB::DRAFT}, false},
     {&VB::BWL, Bound::Greatest, any_hull, longest_box_side<&VB::BWL>, box_side<&VB::BWL>,
-     {&VB::DISPL, &VB::LWL, &VB::DRAFT}},
+     {&VB::DISPL, &VB::LWL, &VB::DRAFT}, false},
     {&VB::DRAFT, Bound::Greatest, any_hull, longest_box_side<&VB::DRAFT>, box_side<&VB::DRAFT>,
-     {&VB::DISPL, &VB::LWL, &VB::BWL}},
-    {&VB::VKMT, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}},
-    {&VB::VKMT, Bound::Greatest, ship, highest_kmt, waterplane_inertia, {}},
-    {&VB::VKML, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}},
-    {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKMT>, stable_over<&VB::VKMT>, {&VB::VKMT}},
-    {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKML>, stable_over<&VB::VKML>, {&VB::VKML}},
-    {&VB::AWP, Bound::Least, any_hull, least_waterplane, heave_area, {}},
-    {&VB::PGYR, Bound::Above, any_hull, zero, positive_gyradius, {}},
-    {&VB::RGYR, Bound::Above, any_hull, zero, positive_gyradius, {}},
-    {&VB::YGYR, Bound::Above, any_hull, zero, positive_gyradius, {}},
-    {&VB::PGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}},
-    {&VB::RGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}},
-    {&VB::YGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}},
-    {&VB::YGYR, Bound::Least, any_hull, least_yaw_gyradius, across_waterline, {}},
-    {&VB::RKEEL, Bound::Greatest, keel, beam, keel_width, {}},
-    {&VB::DKEEL, Bound::Least, keel, negative_beam, keel_distance, {}},
-    {&VB::DKEEL, Bound::Greatest, keel, beam, keel_distance, {}},
-    {&VB::RKEEL, Bound::Greatest, keel_off_centreline, word_figure<&VB::DKEEL>, keel_within_distance, {}},
+     {&VB::DISPL, &VB::LWL, &VB::BWL}, false},
+    {&VB::LWL, Bound::Least, any_hull, proportioned<&VB::LWL, false, not_too_wide>, proportion_of_beam, {&VB::BWL}, false},
+    {&VB::LWL, Bound::Greatest, any_hull, proportioned<&VB::LWL, true, not_too_long>, proportion_of_beam,
+     {&VB::BWL}, false},
+    {&VB::BWL, Bound::Least, any_hull, proportioned<&VB::BWL, false, not_too_long>, proportion_of_length,
+     {&VB::LWL}, false},
+    {&VB::BWL, Bound::Greatest, any_hull, proportioned<&VB::BWL, true, not_too_wide>, proportion_of_length,
+     {&VB::LWL}, false},
+    {&VB::LWL, Bound::Least, ship, keeping<&VB::LWL, false, kmt_given>, kmt_kept,
+     {&VB::VKMT, &VB::BWL, &VB::DRAFT, &VB::DISPL}, true},
+    {&VB::BWL, Bound::Least, ship, keeping<&VB::BWL, false, kmt_given>, kmt_kept,
+     {&VB::VKMT, &VB::LWL, &VB::DRAFT, &VB::DISPL}, true},
+    {&VB::DRAFT, Bound::Least, ship, keeping<&VB::DRAFT, false, kmt_given>, kmt_kept,
+     {&VB::VKMT, &VB::LWL, &VB::BWL, &VB::DISPL}, true},
+    {&VB::DISPL, Bound::Greatest, ship, keeping<&VB::DISPL, true, kmt_given>, kmt_kept,
+     {&VB::VKMT, &VB::LWL, &VB::BWL, &VB::DRAFT}, true},
+    {&VB::DRAFT, Bound::Least, any_hull, keeping<&VB::DRAFT, false, waterplane_given>, waterplane_kept,
+     {&VB::AWP, &VB::DISPL}, true},
+    {&VB::DISPL, Bound::Greatest, any_hull, keeping<&VB::DISPL, true, waterplane_given>, waterplane_kept,
+     {&VB::AWP, &VB::DRAFT}, true},
+    {&VB::VKMT, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}, false},
+    {&VB::VKMT, Bound::Greatest, ship, highest_kmt, waterplane_inertia, {}, false},
+    {&VB::VKML, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}, false},
+    {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKMT>, stable_over<&VB::VKMT>, {&VB::VKMT}, false},
+    {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKML>, stable_over<&VB::VKML>, {&VB::VKML}, false},
+    {&VB::AWP, Bound::Least, any_hull, least_waterplane, heave_area, {}, false},
+    {&VB::PGYR, Bound::Above, any_hull, zero, positive_gyradius, {}, false},
+    {&VB::RGYR, Bound::Above, any_hull, zero, positive_gyradius, {}, false},
+    {&VB::YGYR, Bound::Above, any_hull, zero, positive_gyradius, {}, false},
+    {&VB::PGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}, false},
+    {&VB::RGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}, false},
+    {&VB::YGYR, Bound::Greatest, any_hull, largest_extent, within_hull, {}, false},
+    {&VB::YGYR, Bound::Least, any_hull, least_yaw_gyradius, across_waterline, {}, false},
+    {&VB::RKEEL, Bound::Greatest, keel, beam, keel_width, {}, false},
+    {&VB::DKEEL, Bound::Least, keel, negative_beam, keel_distance, {}, false},
+    {&VB::DKEEL, Bound::Greatest, keel, beam, keel_distance, {}, false},
+    {&VB::RKEEL, Bound::Greatest, keel_off_centreline, word_figure<&VB::DKEEL>, keel_within_distance, {}, false},
 };
 
 // The ends the hull of riding vessel V sets on its word at WORD.
@@ -484,7 +582,7 @@ void hull_rules(const RidingVessel& v, const float* word, std::vector<RuleEnd>& 
     for (float VesselBlock::*other : r.tied) {
       if (other != nullptr) tied.push_back(&(b.*other));
     }
-    ends.push_back({r.bound, figure, BoundDigits::Six, r.what(v), std::move(tied)});
+    ends.push_back({r.bound, figure, BoundDigits::Six, r.what(v), std::move(tied), false, r.stated_only});
   }
 }
 
@@ -507,6 +605,47 @@ void reach_rules(const VesselBlock& b, const VesselPages& p, std::int32_t n, con
   ends.push_back({Bound::Greatest, reach, BoundDigits::Number, why, {}});
 }
 
+// Whether the current drag area AREA is at most kMostCurrentAreaRatio
+// times OTHER, with two 32-bit steps of leeway, so that an area typed as
+// the other times or over the ratio is taken however each rounds.
+bool area_within_ratio(float area, float other) {
+  const double ratio = static_cast<double>(kMostCurrentAreaRatio) * (1.0 + std::ldexp(1.0, -22));
+  return static_cast<double>(area) <= ratio * static_cast<double>(other);
+}
+
+// Whether the wave drag of riding vessel V takes the barge current model's
+// coefficients from its current drag areas in a run of PLAN.
+bool areas_divide(const RidingVessel& v, const StepPlan& plan) {
+  const VesselBlock& b = *v.block;
+  return loads_evaluated(v, plan) && wave_drag_reads_current_model(b, tpcm) &&
+         ONEON(b.LCBARG, kCurrentBarge, tpcm.EDUNIT) != 0;
+}
+
+// The ends the other current drag area sets on the area at WORD of a
+// riding vessel whose wave drag divides by both: none where the other is
+// 0, and 0 taken whatever the other.
+void current_area_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  for (const RidingVessel& v : riding_vessels()) {
+    const VesselBlock& b = *v.block;
+    if (word != &b.XCURAR && word != &b.YCURAR) continue;
+    float VesselBlock::*other = word == &b.XCURAR ? &VesselBlock::YCURAR : &VesselBlock::XCURAR;
+    const float y = b.*other;
+    const Range range = vessel_word(other).range;
+    if (y == 0.0f || !accepts(range, t.NUNTS, y) || !areas_divide(v, plan_steps(t, RunOptions{}))) return;
+    const Limits l = limits_of(range, t.NUNTS);
+    const float low = smallest_magnitude(range);
+    const std::string unit = t.NUNTS == kUnitsMetric ? " m^2" : " ft^2";
+    const std::string why = its(v, other, unit) + ", over and times " + value_text(kMostCurrentAreaRatio) +
+                            " (0 is taken too): its wave drag takes the barge current model's coefficients, the "
+                            "projected area over each area";
+    const float least = positive_edge(low, l.high, false, [y](float x) { return area_within_ratio(y, x); });
+    const float most = positive_edge(low, l.high, true, [y](float x) { return area_within_ratio(x, y); });
+    if (!std::isnan(least)) ends.push_back({Bound::Least, least, BoundDigits::Six, why, {&(b.*other)}, true, true});
+    if (!std::isnan(most)) ends.push_back({Bound::Greatest, most, BoundDigits::Six, why, {&(b.*other)}, true, true});
+    return;
+  }
+}
+
 // The current drag areas of a vessel whose wave drag takes the barge
 // current model's coefficients, the projected area over each nonzero area,
 // judged after the areas themselves: neither more than
@@ -514,14 +653,8 @@ void reach_rules(const VesselBlock& b, const VesselPages& p, std::int32_t n, con
 Finding current_area_ratio(const RidingVessel& v, const StepPlan& plan) {
   const TPCM& t = tpcm;
   const VesselBlock& b = *v.block;
-  if (!loads_evaluated(v, plan) || !wave_drag_reads_current_model(b, t)) return std::nullopt;
-  if (ONEON(b.LCBARG, kCurrentBarge, t.EDUNIT) == 0 || b.XCURAR == 0.0f || b.YCURAR == 0.0f) return std::nullopt;
-  // Two 32-bit steps of leeway, so that an area typed as the other over the
-  // ratio is taken however each rounds.
-  const double ratio = static_cast<double>(kMostCurrentAreaRatio) * (1.0 + std::ldexp(1.0, -22));
-  const double head_on = b.XCURAR;
-  const double beam_on = b.YCURAR;
-  if (head_on <= ratio * beam_on && beam_on <= ratio * head_on) return std::nullopt;
+  if (!areas_divide(v, plan) || b.XCURAR == 0.0f || b.YCURAR == 0.0f) return std::nullopt;
+  if (area_within_ratio(b.XCURAR, b.YCURAR) && area_within_ratio(b.YCURAR, b.XCURAR)) return std::nullopt;
   const std::int32_t page = page_number(VesselPage::Areas, v.role);
   const std::string unit = t.NUNTS == kUnitsMetric ? " m^2" : " ft^2";
   return finding("The " + std::string(pages_of(v).name) + "'s head-on and beam-on current drag areas (page " +
@@ -565,12 +698,15 @@ void period_grid_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& e
   if (!(sea_peak || swell) || wave_period_outside_range(t)) return;
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
   const float half_step = n >= 2 ? 0.5f * (t.T(2) - t.T(1)) : 0.0f;
+  // The grid's last point, as the stages count it from the first by steps.
+  const float last = t.T(1) + static_cast<float>(n - 1) * 2.0f * half_step;
   const auto takes = [&t](float x) { return on_period_grid(t, x); };
+  const std::string step = n >= 2 ? " by its step to " + case_word_text(t, &t.T(2)) : "";
   const std::string why = "half a step beyond the wave periods of the case, " + value_text(t.T(1)) + " to " +
-                          value_text(t.T(n)) + " s (" + page_item(kRegularWavePage, 2) +
+                          value_text(last) + " s (the grid from " + case_word_text(t, &t.T(1)) + step +
                           "), either way: the stages take the period at the point of the wave period grid nearest it";
   ends.push_back({Bound::Least, edge_from(t.T(1) - half_step, false, takes), BoundDigits::Six, why, {}});
-  ends.push_back({Bound::Below, edge_from(t.T(n) + half_step, true, takes), BoundDigits::Six, why, {}});
+  ends.push_back({Bound::Below, edge_from(last + half_step, true, takes), BoundDigits::Six, why, {}});
 }
 
 // ---- The seas and swells.
@@ -762,8 +898,10 @@ Finding bandwidth_spectrum(const TPCM& t, const SeaState& w, float width, const 
 
 // Each sea state of the sea and the swells that are on, whose spectrum the
 // stages build from the case's words (not from the user's file "WAVSPEC.txt"):
-// the significant height its densities describe, and its steepness.
-Finding wave_systems(const TPCM& t) {
+// the significant height its densities describe, and its steepness. Where
+// STEEPNESS_ONLY, only whether each sea state of a height and peak period
+// stands (the finding then has no words).
+Finding wave_systems(const TPCM& t, bool steepness_only = false) {
   struct System {
     bool on;
     std::int32_t type;
@@ -794,6 +932,7 @@ Finding wave_systems(const TPCM& t) {
     SeaState s;
     s.name = std::string(w.name);
     if (w.type == kSpectrumLegacyCustom) {
+      if (steepness_only) continue;
       if (Finding f = user_spectrum(t, s, place(2, "USRPSD"))) return f;
       continue;
     }
@@ -801,6 +940,13 @@ Finding wave_systems(const TPCM& t) {
     if (&w == &systems[0]) states = w.type == kSpectrumOchiHubble ? std::clamp(t.N_OCHI_COMP, 1, 4)
                                                                   : std::clamp(t.NPARM, 1, kSeaStateCapacity);
     for (std::int32_t i = 0; i < states; ++i) {
+      if (steepness_only) {
+        s.Hs = w.heights[i];
+        s.from_height = w.type == kSpectrumPiersonMoskowitz;
+        s.Tp = w.periods[i];
+        if (!steep_enough(s, s.Hs, t)) return Finding("");
+        continue;
+      }
       const std::string index = states > 1 ? " " + std::to_string(i + 1) : "";
       s.height = std::string(w.height_label) + index + " (" + place(6, w.height_member) + ")";
       s.Hs = w.heights[i];
@@ -839,12 +985,12 @@ void slope_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
   const float steepest = steepest_regular_slope(t);
   if (!(steepest >= 0.0f)) return;
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
-  const float longest = *std::max_element(&t.T(1), &t.T(1) + n);
+  const float* longest = std::max_element(&t.T(1), &t.T(1) + n);
   const std::string length = t.NUNTS == kUnitsMetric ? " m" : " ft";
   ends.push_back({Bound::Greatest, steepest, BoundDigits::Number,
                   "the slope of a wave of " + value_text(limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high) +
-                      length + ", the highest wave, at the longest wave period (" + page_item(kRegularWavePage, 2) +
-                      "), " + value_text(longest) + " s, in " + value_text(t.DEPTH) + length + " of water (" +
+                      length + ", the highest wave, at the longest wave period, " + case_word_text(t, longest) +
+                      ", " + value_text(*longest) + " s, in " + value_text(t.DEPTH) + length + " of water (" +
                       page_item(kSitePage, kDepthItem) +
                       "): the stages take the waves of each period as twice the slope over the wave number, "
                       "highest at the longest period",
@@ -928,6 +1074,8 @@ bool strain_within(const Strain& s) {
 
 // The ends the strain bound sets on alpha I of subline K of line type J (see
 // compliance_rules).
+std::optional<double> strain_falls_from(double a1, double a2, double a3);
+
 void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t j, std::vector<RuleEnd>& ends) {
   const double H = t.v1.TLOAD;
   if (!accepts(Range::PositiveLoad, t.NUNTS, t.v1.TLOAD)) return;
@@ -937,9 +1085,12 @@ void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t
   }
   // The range's own limits; the precision a value must hold is stated apart.
   const Limits l = limits_of(Range::Compliance, t.NUNTS);
+  // A subline whose stretch the stress-strain file gives need not rise.
+  const bool rises = BITVAL(t.STRESS_STRAIN_FILE(j), k) != 1;
   const auto takes = [&](double x) {
     a[i - 1] = static_cast<float>(x);
-    return a[i - 1] >= l.low && a[i - 1] <= l.high && strain_within(worst_strain(a[0], a[1], a[2], H));
+    return a[i - 1] >= l.low && a[i - 1] <= l.high && strain_within(worst_strain(a[0], a[1], a[2], H)) &&
+           !(rises && strain_falls_from(a[0], a[1], a[2]));
   };
   // The tensions' bounds on the coefficient, at some tensions up to H.
   constexpr int kTensions = 1000;
@@ -959,8 +1110,12 @@ void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t
   const std::string why = "where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to " + value_text(kMostStrain) +
                           " at every tension T up to the largest horizontal load of the line tables (" +
                           page_item(kTowlinePage, kTableLoadItem) + "), " + value_text(t.v1.TLOAD) + kips_or_t +
-                          ", with the other coefficients as they are: no line shrinks under tension, and none "
-                          "stretches to " + value_text(kMostStrain) + " times its length";
+                          (rises ? ", and rises with the tension at every tension (alpha 1 and alpha 3 at least 0, "
+                                   "alpha 2 at least -(3 alpha 1 alpha 3)^(1/2))"
+                                 : "") +
+                          ", with the other coefficients as they are: no line shrinks under tension, " +
+                          (rises ? "none lengthens as its load grows less, " : "") + "and none stretches to " +
+                          value_text(kMostStrain) + " times its length";
   // Halving from the value inside toward each end of the range the rule
   // refuses, to the last value taken.
   for (const double outer : {static_cast<double>(l.low), static_cast<double>(l.high)}) {
@@ -1106,7 +1261,7 @@ Finding subline_values(const TPCM& t) {
         const float x = (*v.values)(k, j);
         if (accepts(v.range, t.NUNTS, x)) continue;
         return finding("The " + std::string(v.label) + " of " + subline + " (" + page_item(kSublinePage, v.item) +
-                       ") " + outside_text(v.range, t.NUNTS, x) + ".");
+                       ") " + outside_text(v.range, t.NUNTS, x, word_rules(t, &(*v.values)(k, j))) + ".");
       }
       for (std::int32_t i = 1; i <= 3; ++i) {
         const float x = t.ALPHA(i, k, j);
@@ -1140,17 +1295,61 @@ std::string line_length_text(const TPCM& t, std::int32_t j, std::int32_t subline
   return value_text(static_cast<float>(length)) + case_length_unit() + " (" + typed + ")";
 }
 
+// Why a line must be at least the least line length.
+constexpr std::string_view kShortLine =
+    "a line between two vessels is stiffer the shorter it is, and the wave motions of its ends load a shorter one "
+    "beyond what the reports print";
+
+// The least line length taken for the bound LEAST: two 32-bit steps of
+// leeway, so that a line typed at the bound is taken however its words
+// round in the conversion between unit systems.
+double least_line_taken(double least) { return least * (1.0 - std::ldexp(1.0, -22)); }
+
+// The length of line type J, the sum of its sublines'.
+double line_length(const TPCM& t, std::int32_t j) {
+  double length = 0.0;
+  for (std::int32_t k = 1; k <= std::clamp(t.NELEM(j), 0, kSublineCapacity); ++k) {
+    length += static_cast<double>(t.SLEN(k, j));
+  }
+  return length;
+}
+
+// Whether line type J holds a line of the case.
+bool holds_line(const TPCM& t, std::int32_t j) { return t.NLINE(j) >= 1 && t.NELEM(j) >= 1; }
+
+// The end the line length rule sets on the word at WORD, a subline's length:
+// the rest of its line's length up to the least line length. Stated only:
+// line_lengths refuses a line too short.
+void line_length_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
+  const Limits l = limits_of(Range::Length, t.NUNTS);
+  const double taken = least_line_taken(least_line_length(t));
+  for (std::int32_t j = 1; j <= types; ++j) {
+    if (!holds_line(t, j)) continue;
+    for (std::int32_t k = 1; k <= std::clamp(t.NELEM(j), 0, kSublineCapacity); ++k) {
+      if (word != &t.SLEN(k, j)) continue;
+      const double others = line_length(t, j) - static_cast<double>(t.SLEN(k, j));
+      const float least = positive_edge(smallest_magnitude(Range::Length), l.high, false, [&](float x) {
+        return others + static_cast<double>(x) >= taken;
+      });
+      if (std::isnan(least)) return;
+      ends.push_back({Bound::Least, least, BoundDigits::Six,
+                      "the least that makes line type " + std::to_string(j) + " as long as " +
+                          value_text(least_line_length(t)) + case_length_unit() + ": " + std::string(kShortLine),
+                      {}, false, true});
+      return;
+    }
+  }
+}
+
 Finding line_lengths(const TPCM& t) {
   const float least = least_line_length(t);
-  // Two 32-bit steps of leeway, so that a line typed at the bound is taken
-  // however its words round in the conversion between unit systems.
-  const double taken = static_cast<double>(least) * (1.0 - std::ldexp(1.0, -22));
+  const double taken = least_line_taken(least);
   const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
   for (std::int32_t j = 1; j <= types; ++j) {
     const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
-    if (t.NLINE(j) < 1 || sublines < 1) continue;
-    double length = 0.0;
-    for (std::int32_t k = 1; k <= sublines; ++k) length += static_cast<double>(t.SLEN(k, j));
+    if (!holds_line(t, j)) continue;
+    const double length = line_length(t, j);
     if (length >= taken) continue;
     const std::string type = "line type " + std::to_string(j);
     const std::string what = sublines == 1 ? "the length of " + type + ", its only subline's length"
@@ -1159,9 +1358,8 @@ Finding line_lengths(const TPCM& t) {
     const auto takes = [taken](float typed) { return static_cast<double>(typed) >= taken; };
     return finding(judged(what, "page " + std::to_string(kSublinePage) + ", item 4",
                           line_length_text(t, j, sublines, length),
-                          "at least " + bound_text(least, Bound::Least, takes) + case_length_unit() +
-                              ": a line between two vessels is stiffer the shorter it is, and the wave motions "
-                              "of its ends load a shorter one beyond what the reports print"));
+                          "at least " + bound_text(least, Bound::Least, takes) + case_length_unit() + ": " +
+                              std::string(kShortLine)));
   }
   return std::nullopt;
 }
@@ -1204,10 +1402,36 @@ class TableLoadBound {
   bool (*check_)(const TPCM&);
 };
 
+// The end the largest load of the line tables sets on their smallest
+// nonzero load: the rows doubling from it must reach a tenth of the largest
+// at row 1 or later.
+void smallest_table_load_rule(const TPCM& t, std::vector<RuleEnd>& ends) {
+  if (!accepts(Range::PositiveLoad, t.NUNTS, t.v1.TLOAD)) return;
+  const auto copy = std::make_unique<TPCM>(t);
+  const Limits l = limits_of(Range::Load, t.NUNTS);
+  const float most = positive_edge(smallest_magnitude(Range::Load), l.high, true, [&copy](float x) {
+    copy->v1.HMIN = x;
+    return crossover_in_rows(*copy);
+  });
+  if (std::isnan(most)) return;
+  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  ends.push_back({Bound::Greatest, most, BoundDigits::Six,
+                  "a fifth of the largest horizontal load of the line tables (" +
+                      page_item(kTowlinePage, kTableLoadItem) + "), " + value_text(t.v1.TLOAD) + kips_or_t +
+                      ", as the rows double from it up to a tenth of that load",
+                  {&t.v1.TLOAD},
+                  false,
+                  true});
+}
+
 // The end the smallest nonzero load of the line tables sets on their
 // largest: rows doubling from the smallest load end where a tenth of the
 // largest load is reached, which must be at row 1 or later.
 void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  if (word == &t.v1.HMIN) {
+    smallest_table_load_rule(t, ends);
+    return;
+  }
   if (word != &t.v1.TLOAD || !accepts(Range::Load, t.NUNTS, t.v1.HMIN)) return;
   const auto copy = std::make_unique<TPCM>(t);
   const auto takes = [&copy](float x) {
@@ -1219,8 +1443,11 @@ void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& end
   // Above the greatest load refused: the least taken, one step down.
   const float least = edge_from(5.0f * hmin, false, takes);
   ends.push_back({Bound::Above, std::nextafter(least, -std::numeric_limits<float>::infinity()), BoundDigits::Six,
-                  "five times the smallest nonzero load the rows double from (HMIN, " + value_text(hmin) + kips_or_t +
-                      ")",
+                  "five times the smallest nonzero load the rows double from (" +
+                      (t.v1.HMIN > 0.0f ? "the smallest nonzero load of the line tables (" +
+                                              page_item(kTowlinePage, kTableSmallestLoadItem) + "), "
+                                        : std::string("HMIN, ")) +
+                      value_text(hmin) + kips_or_t + ")",
                   {}});
 }
 
@@ -1291,11 +1518,201 @@ Finding dynamic_lines(const TPCM& t, const StepPlan& plan) {
   return std::nullopt;
 }
 
+// ---- Rules of the case seen from the words they take.
+
+// Whether the periods that choose a point of the wave period grid (the
+// swells', a bandwidth sea's peaks) lie on it, as period_grid_rules bounds
+// them.
+bool periods_on_grid(const TPCM& t) {
+  if (t.LSWELL != 0 && (!on_period_grid(t, t.SWELPD) || (t.LSWEL2 != 0 && !on_period_grid(t, t.SWELPD2)))) {
+    return false;
+  }
+  if (t.LRANDM == 0 || t.WAVTYP != kSpectrumSwellBandwidth) return true;
+  const std::int32_t n = std::clamp(t.NPARM, 1, kSeaStateCapacity);
+  return std::all_of(&t.SIGPD(1), &t.SIGPD(1) + n, [&t](float period) { return on_period_grid(t, period); });
+}
+
+// Whether the regular wave's slope gives no wave higher than the highest,
+// as slope_rule bounds it.
+bool slope_within(const TPCM& t) {
+  if (t.LSLPHT != 1 || !accepts(Range::Depth, t.NUNTS, t.DEPTH) || wave_period_outside_range(t)) return true;
+  const float steepest = steepest_regular_slope(t);
+  return !(steepest >= 0.0f) || t.SLPHT <= steepest;
+}
+
+bool seas_stand(const TPCM& t) { return !wave_systems(t, true); }
+
+// Whether every subline's strain by its compliance coefficients (each
+// within its range) lies from 0 to kMostStrain up to the line tables'
+// largest load, as subline_strain judges it.
+// Each subline of the line types in use whose strain up to the load H
+// leaves [0, kMostStrain], as "subline 1 of line type 1", up to the first
+// MOST of them.
+std::vector<std::string> strained_sublines(const TPCM& t, double H, std::size_t most) {
+  std::vector<std::string> strained;
+  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
+  for (std::int32_t j = 1; j <= types; ++j) {
+    const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
+    for (std::int32_t k = 1; k <= sublines && strained.size() < most; ++k) {
+      const bool judged = accepts(Range::Compliance, t.NUNTS, t.ALPHA(1, k, j)) &&
+                          accepts(Range::Compliance, t.NUNTS, t.ALPHA(2, k, j)) &&
+                          accepts(Range::Compliance, t.NUNTS, t.ALPHA(3, k, j));
+      if (judged && !strain_within(worst_strain(t, k, j, H))) {
+        strained.push_back("subline " + std::to_string(k) + " of line type " + std::to_string(j));
+      }
+    }
+  }
+  return strained;
+}
+bool strains_within(const TPCM& t) { return strained_sublines(t, t.v1.TLOAD, 1).empty(); }
+
+// A rule of the case on some of its words, judged as a whole: whether the
+// case keeps it, which words it takes, and why.
+struct WholeRule {
+  bool (*holds)(const TPCM&);
+  bool (*takes)(const TPCM&, const float*);  // whether it takes the word at the second argument
+  std::string (*what)(const TPCM&);
+};
+
+bool is_wave_period(const TPCM& t, const float* word) {
+  return word >= &t.T(1) && word <= &t.T(std::clamp(t.NWP, 1, kPeriodCapacity));
+}
+bool grid_words(const TPCM& t, const float* word) {
+  return word == &t.T(1) || (t.NWP >= 2 && word == &t.T(2));
+}
+bool slope_words(const TPCM& t, const float* word) {
+  return t.LSLPHT == 1 && (word == &t.DEPTH || is_wave_period(t, word));
+}
+bool sea_words(const TPCM& t, const float* word) {
+  const bool sea = word >= &t.SWHT(1) && word <= &t.SWHT(kSeaStateCapacity);
+  const bool peak = word >= &t.SIGPD(1) && word <= &t.SIGPD(kSeaStateCapacity);
+  return word == &t.DEPTH || sea || peak || word == &t.SWELHT || word == &t.SWELPD || word == &t.SWELHT2 ||
+         word == &t.SWELPD2;
+}
+bool load_words(const TPCM& t, const float* word) { return word == &t.v1.TLOAD; }
+
+// The periods that choose a point of the wave period grid, and the wave
+// periods that set the grid, each named with its value: "swell period (page
+// 27, item 7), 13 s".
+std::string grid_periods(const TPCM& t) {
+  std::vector<const float*> words;
+  if (t.LSWELL != 0) words.push_back(&t.SWELPD);
+  if (t.LSWELL != 0 && t.LSWEL2 != 0) words.push_back(&t.SWELPD2);
+  if (t.LRANDM != 0 && t.WAVTYP == kSpectrumSwellBandwidth) {
+    for (std::int32_t i = 1; i <= std::clamp(t.NPARM, 1, kSeaStateCapacity); ++i) words.push_back(&t.SIGPD(i));
+  }
+  std::string text;
+  for (const float* word : words) text += (text.empty() ? "" : ", ") + case_word_text(t, word) + ", " + value_text(*word) + " s";
+  return text;
+}
+std::string on_grid(const TPCM& t) {
+  std::string periods = case_word_text(t, &t.T(1)) + ", " + value_text(t.T(1)) + " s";
+  if (t.NWP >= 2) periods += ", and " + case_word_text(t, &t.T(2)) + ", " + value_text(t.T(2)) + " s";
+  return "where " + grid_periods(t) + " lie within half a step of the wave periods, whose first two are " + periods +
+         ", with the other words as they are: the stages take each at the point of the wave period grid nearest it";
+}
+// The word at WORD with its value and unit: "water depth (page 1, item 4),
+// 300 ft".
+std::string named_value(const TPCM& t, const float* word, std::string_view unit) {
+  return case_word_text(t, word) + ", " + value_text(*word) + std::string(unit);
+}
+std::string case_length(const TPCM& t) { return t.NUNTS == kUnitsMetric ? " m" : " ft"; }
+
+std::string slope_given(const TPCM& t) {
+  const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
+  const float* longest = std::max_element(&t.T(1), &t.T(1) + n);
+  return "where the regular wave slope (" + page_item(kRegularWavePage, 4) + "), " + value_text(t.SLPHT) +
+         " degrees, gives no wave higher than the highest wave, " +
+         value_text(limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high) + case_length(t) +
+         ", at the longest wave period, " + named_value(t, longest, " s") + ", in " +
+         named_value(t, &t.DEPTH, case_length(t)) + " of water, with the other words as they are: the stages take "
+         "the waves of each period as twice the slope over the wave number";
+}
+std::string seas_given(const TPCM& t) {
+  std::string states;
+  const auto add = [&](const float* height, const float* period) {
+    states += (states.empty() ? "" : "; ") + named_value(t, height, case_length(t));
+    if (period != nullptr) states += " and " + named_value(t, period, " s");
+  };
+  if (t.LRANDM != 0) {
+    const std::int32_t n = t.WAVTYP == kSpectrumOchiHubble ? std::clamp(t.N_OCHI_COMP, 1, 4)
+                                                            : std::clamp(t.NPARM, 1, kSeaStateCapacity);
+    for (std::int32_t i = 1; i <= n; ++i) add(&t.SWHT(i), t.WAVTYP == kSpectrumPiersonMoskowitz ? nullptr : &t.SIGPD(i));
+  }
+  if (t.LSWELL != 0) add(&t.SWELHT, &t.SWELPD);
+  if (t.LSWELL != 0 && t.LSWEL2 != 0) add(&t.SWELHT2, &t.SWELPD2);
+  return "where no sea state of the sea and the swells (" + states + ") stands steeper than a seventh (" +
+         value_text(kSteepestWave) + ") of the wavelength of its peak period in " +
+         named_value(t, &t.DEPTH, case_length(t)) + " of water, with the other words as they are: the steepest a "
+         "wave stands before it breaks";
+}
+// The sublines the strain rule bounds the largest load by are those it
+// would break at the largest load the range takes; a few are named.
+constexpr std::size_t kNamedSublines = 4;
+std::string strains_given(const TPCM& t) {
+  std::string sublines;
+  for (const std::string& s : strained_sublines(t, limits_of(Range::PositiveLoad, t.NUNTS).high, kNamedSublines)) {
+    sublines += (sublines.empty() ? "" : ", ") + s;
+  }
+  return "where the strain a1 T + a2 T^2 + a3 T^3 of every subline (here " + sublines +
+         ") by its compliance coefficients alpha 1 to 3 (page " +
+         std::to_string(kSublinePage) + ", items 12 to 14) lies from 0 to " + value_text(kMostStrain) +
+         " at every tension T up to it: no line shrinks under tension, and none stretches to " +
+         value_text(kMostStrain) + " times its length";
+}
+
+const WholeRule kWholeRules[] = {
+    {periods_on_grid, grid_words, on_grid},
+    {slope_within, slope_words, slope_given},
+    {seas_stand, sea_words, seas_given},
+    {strains_within, load_words, strains_given},
+};
+
+// The range of the judged case word at WORD; none for a word the judge
+// does not know.
+std::optional<Range> case_word_range(const TPCM& t, const float* word) {
+  for (const CaseWord& w : judged_case_words()) {
+    const float* first = w.first(t);
+    const std::int32_t n = w.count ? std::max(w.count(t), 1) : 1;
+    if (word >= first && word < first + n) return w.range;
+  }
+  return std::nullopt;
+}
+
+// The ends the whole rules set on the positive case word at WORD: each
+// rule holds on one side of an edge of the word's values, with the other
+// words as they are; a rule that holds at both ends of its range, or at
+// neither (another word breaks it), bounds nothing.
+void whole_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  std::unique_ptr<TPCM> copy;
+  for (const WholeRule& r : kWholeRules) {
+    if (!r.takes(t, word)) continue;
+    const std::optional<Range> range = case_word_range(t, word);
+    if (!range) continue;
+    if (!copy) copy = std::make_unique<TPCM>(t);
+    float* x = reinterpret_cast<float*>(copy.get()) + (word - reinterpret_cast<const float*>(&t));
+    const Limits l = limits_of(*range, t.NUNTS);
+    const float low = std::max(l.low, smallest_magnitude(*range)), high = l.high;
+    if (!(low > 0.0f)) continue;
+    const auto takes = [&](float value) {
+      *x = value;
+      return r.holds(*copy);
+    };
+    const bool at_low = takes(low), at_high = takes(high);
+    *x = *word;
+    if (at_low == at_high) continue;
+    const float edge = positive_edge(low, high, at_low, takes);
+    *x = *word;
+    ends.push_back({at_low ? Bound::Greatest : Bound::Least, edge, BoundDigits::Six, r.what(t), {}, false, true});
+  }
+}
+
 // The rules the case's words set on other words of the case (the vessels'
 // own are kHullRules and their reach): each adds the ends it sets on the
 // word at its second argument to its third. A new rule is one entry.
 using CaseRules = void (*)(const TPCM&, const float*, std::vector<RuleEnd>&);
-constexpr CaseRules kCaseRules[] = {slope_rule, period_grid_rules, table_load_rule, compliance_rules};
+constexpr CaseRules kCaseRules[] = {slope_rule,  period_grid_rules,  table_load_rule,  compliance_rules,
+                                    whole_rules, current_area_rules, line_length_rules};
 
 }  // namespace
 

@@ -188,7 +188,12 @@ const Hostile kRows[] = {
     // A depth that is not a number would reach the wave-number search, whose
     // failure pauses whatever the screen unit is; the checks refuse it first.
     {"DepthNotANumber", [](TPCM& t) { t.DEPTH = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The water depth (page 1, item 4) is NaN; it must be a positive number up to 9,999.9 ft."},
+     "harlox: The water depth (page 1, item 4) is NaN; it must be a number from 1.61594 "
+     "to 9,999.9 ft (1.61594 ft is where no sea state of the sea and the swells (significant "
+     "wave height (page 26, item 6), 8 ft; swell height (page 27, item 6), 4 ft and swell "
+     "period (page 27, item 7), 13 s) stands steeper than a seventh (0.142857) of the "
+     "wavelength of its peak period in water depth (page 1, item 4), NaN ft of water, "
+     "with the other words as they are: the steepest a wave stands before it breaks)."},
 
     // ---- Values no stage can run are refused before any stage: reals that
     // are no number, beyond the stages' range, or hull particulars nothing
@@ -212,24 +217,37 @@ const Hostile kRows[] = {
     {"RegularWaveHeightNegative", [](TPCM& t) { t.SLPHT = -4.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The regular wave height (page 25, item 4) is -4; it must be a number from 0 to 100 ft."},
     {"TugDisplacementBelowFullPrecision", [](TPCM& t) { t.v2.DISPL = 1e-40f; }, nullptr, kExitCaseNotRun,
-     "harlox: The tug's displacement (page 9, item 1) is 1E-40; it must be a number from 193.536 to 9,999,999 kips "
-     "that is not too small to divide by (193.536 kips is the displacement whose displaced volume (the displacement "
-     "over the water's density) fills 0.05 of its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, "
-     "times its waterline beam (page 9, item 9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the hull "
-     "models take the added masses and the drag of its hull from the box's sides)."},
+     "harlox: The tug's displacement (page 9, item 1) is 1E-40; it must be a number from "
+     "193.536 to 17915.9 kips that is not too small to divide by (193.536 kips is the "
+     "displacement whose displaced volume (the displacement over the water's density) "
+     "fills 0.05 of its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, "
+     "times its waterline beam (page 9, item 9), 36 ft, times its mean draft (page 9, "
+     "item 10), 14 ft: the hull models take the added masses and the drag of its hull "
+     "from the box's sides; 17915.9 kips is where its KMT (page 9, item 2), 19 ft, is "
+     "within what its water plane can give (at most its mean draft plus its waterline "
+     "length times the cube of its waterline beam over four times its displaced volume), "
+     "with its other words as they are)."},
     {"TugLengthMinusInfinity", [](TPCM& t) { t.v2.LWL = -std::numeric_limits<float>::infinity(); }, nullptr,
      kExitCaseNotRun,
-     "harlox: The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 1302.08 ft "
-     "(1302.08 ft is the longest side its box may have, with its waterline beam (page 9, item 9), 36 ft, and its "
-     "mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, "
-     "over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
-     "drag of its hull from the box's sides)."},
+     "harlox: The tug's waterline length (page 9, item 8) is -Inf; it must be a number "
+     "from 14.0658 to 1302.08 ft (14.0658 ft is where its KMT (page 9, item 2), 19 ft, "
+     "is within what its water plane can give (at most its mean draft plus its waterline "
+     "length times the cube of its waterline beam over four times its displaced volume), "
+     "with its other words as they are; 1302.08 ft is the longest side its box may have, "
+     "with its waterline beam (page 9, item 9), 36 ft, and its mean draft (page 9, item "
+     "10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, "
+     "over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take "
+     "the added masses and the drag of its hull from the box's sides)."},
     {"BargeBeamHuge", [](TPCM& t) { t.v1.BWL = 1e10f; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 1597.22 ft "
-     "(1597.22 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and its "
-     "mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
-     "over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag "
-     "of its hull from the box's sides)."},
+     "harlox: The barge's waterline beam (page 2, item 9) is 1E+10; it must be a number "
+     "from 55.1466 to 1597.22 ft (55.1466 ft is where its KMT (page 2, item 2), 50 ft, "
+     "is within what its water plane can give (at most its mean draft plus its waterline "
+     "length times the cube of its waterline beam over four times its displaced volume), "
+     "with its other words as they are; 1597.22 ft is the longest side its box may have, "
+     "with its waterline length (page 2, item 8), 300 ft, and its mean draft (page 2, "
+     "item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 "
+     "kips, over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models "
+     "take the added masses and the drag of its hull from the box's sides)."},
     // Every transfer function would be 0 and the line loads inverted.
     {"SemisubmersibleBarge", [](TPCM& t) { t.v1.VESTYP = kHullSemi; }, nullptr, kExitCaseNotRun,
      "harlox: The barge's hull type (page 2, item 11) is 3, a semisubmersible-like hull, which needs hull members "
@@ -313,43 +331,75 @@ const Hostile kRows[] = {
     // stage: at a thousandth of a pound its equivalent box had no added mass
     // to compute; at ten pounds its relative motions were no numbers.
     {"BargeDisplacementOfAMilliPound", [](TPCM& t) { t.v1.DISPL = 1e-6f; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's displacement (page 2, item 1) is 1E-06; it must be a number from 1296 to 9,999,999 kips "
-     "(1296 kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
-     "of its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
-     "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
-     "of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 300; it must be a "
-     "positive number up to 2.31481E-07 ft (2.31481E-07 ft is the longest side its box may have, with its waterline "
-     "beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
-     "displacement (page 2, item 1), 1E-06 kips, over the water's density), 0.000015625 ft^3, to fill 0.05 of it: "
-     "the hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
-     "beam (page 2, item 9) is 90; it must be a positive number up to 6.94444E-08 ft (6.94444E-08 ft is the longest "
-     "side its box may have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page 2, item "
-     "10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 1E-06 kips, over the water's "
-     "density), 0.000015625 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull "
-     "from the box's sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to "
-     "1.1574E-08 ft (1.1574E-08 ft is the longest side its box may have, with its waterline length (page 2, item 8), "
-     "300 ft, and its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, "
-     "item 1), 1E-06 kips, over the water's density), 0.000015625 ft^3, to fill 0.05 of it: the hull models take the "
+     "harlox: The barge's displacement (page 2, item 1) is 1E-06; it must be a number "
+     "from 1296 to 99977.1 kips (1296 kips is the displacement whose displaced volume "
+     "(the displacement over the water's density) fills 0.05 of its box, 405000 ft^3, "
+     "its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, "
+     "item 9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take "
+     "the added masses and the drag of its hull from the box's sides; 99977.1 kips is "
+     "where its KMT (page 2, item 2), 50 ft, is within what its water plane can give (at "
+     "most its mean draft plus its waterline length times the cube of its waterline beam "
+     "over four times its displaced volume), with its other words as they are); or the "
+     "barge's waterline length (page 2, item 8) is 300; no value is taken while it must "
+     "be at least its waterline beam (page 2, item 9), 90 ft, over or times 2896.31: the "
+     "load preparation integrates its waterline's added mass over as many intervals as "
+     "twice the squared ratio of its length and beam, and holds at most 16777216, and "
+     "at most the longest side its box may have, with its waterline beam (page 2, item "
+     "9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume "
+     "(its displacement (page 2, item 1), 1E-06 kips, over the water's density), 0.000015625 "
+     "ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of "
+     "its hull from the box's sides; or the barge's waterline beam (page 2, item 9) is "
+     "90; no value is taken while it must be at least its waterline length (page 2, item "
+     "8), 300 ft, over or times 2896.31: the load preparation integrates its waterline's "
+     "added mass over as many intervals as twice the squared ratio of its length and beam, "
+     "and holds at most 16777216, and at most the longest side its box may have, with "
+     "its waterline length (page 2, item 8), 300 ft, and its mean draft (page 2, item "
+     "10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 1E-06 kips, "
+     "over the water's density), 0.000015625 ft^3, to fill 0.05 of it: the hull models "
+     "take the added masses and the drag of its hull from the box's sides; or the barge's "
+     "mean draft (page 2, item 10) is 15; it must be a number from 6.51042E-11 to 1.1574E-08 "
+     "ft (6.51042E-11 ft is where its water plane area (page 2, item 7), 24000 ft^2, is "
+     "at least its displaced volume over 10 times its mean draft, with its other words "
+     "as they are; 1.1574E-08 ft is the longest side its box may have, with its waterline "
+     "length (page 2, item 8), 300 ft, and its waterline beam (page 2, item 9), 90 ft, "
+     "for its displaced volume (its displacement (page 2, item 1), 1E-06 kips, over the "
+     "water's density), 0.000015625 ft^3, to fill 0.05 of it: the hull models take the "
      "added masses and the drag of its hull from the box's sides)."},
     {"BargeDisplacementTenPounds", [](TPCM& t) { t.v1.DISPL = 0.01f; }, nullptr, kExitCaseNotRun,
-     "harlox: The barge's displacement (page 2, item 1) is 0.01; it must be a number from 1296 to 9,999,999 kips "
-     "(1296 kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
-     "of its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
-     "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
-     "of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 300; it must be a "
-     "positive number up to 0.00231481 ft (0.00231481 ft is the longest side its box may have, with its waterline "
-     "beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
-     "displacement (page 2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the "
-     "hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
-     "beam (page 2, item 9) is 90; it must be a positive number up to 0.000694444 ft (0.000694444 ft is the longest "
-     "side its box may have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page 2, item "
-     "10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 0.01 kips, over the water's density), "
-     "0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the "
-     "box's sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to 0.00011574 "
-     "ft (0.00011574 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, "
-     "and its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, item 1), "
-     "0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses "
-     "and the drag of its hull from the box's sides)."},
+     "harlox: The barge's displacement (page 2, item 1) is 0.01; it must be a number from "
+     "1296 to 99977.1 kips (1296 kips is the displacement whose displaced volume (the "
+     "displacement over the water's density) fills 0.05 of its box, 405000 ft^3, its waterline "
+     "length (page 2, item 8), 300 ft, times its waterline beam (page 2, item 9), 90 ft, "
+     "times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses "
+     "and the drag of its hull from the box's sides; 99977.1 kips is where its KMT (page "
+     "2, item 2), 50 ft, is within what its water plane can give (at most its mean draft "
+     "plus its waterline length times the cube of its waterline beam over four times its "
+     "displaced volume), with its other words as they are); or the barge's waterline length "
+     "(page 2, item 8) is 300; no value is taken while it must be at least its waterline "
+     "beam (page 2, item 9), 90 ft, over or times 2896.31: the load preparation integrates "
+     "its waterline's added mass over as many intervals as twice the squared ratio of "
+     "its length and beam, and holds at most 16777216, and at most the longest side its "
+     "box may have, with its waterline beam (page 2, item 9), 90 ft, and its mean draft "
+     "(page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item "
+     "1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the "
+     "hull models take the added masses and the drag of its hull from the box's sides; "
+     "or the barge's waterline beam (page 2, item 9) is 90; no value is taken while it "
+     "must be at least where its KMT (page 2, item 2), 50 ft, is within what its water "
+     "plane can give (at most its mean draft plus its waterline length times the cube "
+     "of its waterline beam over four times its displaced volume), with its other words "
+     "as they are, and at most the longest side its box may have, with its waterline length "
+     "(page 2, item 8), 300 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced "
+     "volume (its displacement (page 2, item 1), 0.01 kips, over the water's density), "
+     "0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
+     "drag of its hull from the box's sides; or the barge's mean draft (page 2, item 10) "
+     "is 15; it must be a number from 6.51042E-07 to 0.00011574 ft (6.51042E-07 ft is "
+     "where its water plane area (page 2, item 7), 24000 ft^2, is at least its displaced "
+     "volume over 10 times its mean draft, with its other words as they are; 0.00011574 "
+     "ft is the longest side its box may have, with its waterline length (page 2, item "
+     "8), 300 ft, and its waterline beam (page 2, item 9), 90 ft, for its displaced volume "
+     "(its displacement (page 2, item 1), 0.01 kips, over the water's density), 0.15625 "
+     "ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of "
+     "its hull from the box's sides)."},
     // The summary pass would open its report for 0 and write it for any
     // value but 1: a write to a unit never opened.
     {"SummarySwitchTwo", [](TPCM& t) { t.NEGSUM = 2; }, nullptr, kExitCaseNotRun,
@@ -368,14 +418,26 @@ const Hostile kRows[] = {
        t.SIGPD(1) = kNaN;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The sea's peak period (page 26, item 7) is NaN; it must be a positive number up to 999.99 s."},
+     "harlox: The sea's peak period (page 26, item 7) is NaN; it must be a number from "
+     "3.30811 to 999.99 s (3.30811 s is where no sea state of the sea and the swells (significant "
+     "wave height (page 26, item 6), 8 ft and sea's peak period (page 26, item 7), NaN "
+     "s; swell height (page 27, item 6), 4 ft and swell period (page 27, item 7), 13 s) "
+     "stands steeper than a seventh (0.142857) of the wavelength of its peak period in "
+     "water depth (page 1, item 4), 300 ft of water, with the other words as they are: "
+     "the steepest a wave stands before it breaks)."},
     {"SeaPeakPeriodHuge",
      [](TPCM& t) {
        t.WAVTYP = kSpectrumMeanJonswap;
        t.SIGPD(1) = 1e30f;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The sea's peak period (page 26, item 7) is 1E+30; it must be a positive number up to 999.99 s."},
+     "harlox: The sea's peak period (page 26, item 7) is 1E+30; it must be a number from "
+     "3.30811 to 999.99 s (3.30811 s is where no sea state of the sea and the swells (significant "
+     "wave height (page 26, item 6), 8 ft and sea's peak period (page 26, item 7), 1E+30 "
+     "s; swell height (page 27, item 6), 4 ft and swell period (page 27, item 7), 13 s) "
+     "stands steeper than a seventh (0.142857) of the wavelength of its peak period in "
+     "water depth (page 1, item 4), 300 ft of water, with the other words as they are: "
+     "the steepest a wave stands before it breaks)."},
     {"OchiHubbleHeightNotANumber",
      [](TPCM& t) {
        t.WAVTYP = kSpectrumOchiHubble;
@@ -386,15 +448,26 @@ const Hostile kRows[] = {
        t.OCHI_LAMBDA(2) = 1.0f;
      },
      nullptr, kExitCaseNotRun,
-     "harlox: The significant wave height 2 (page 26, item 6) is NaN; it must be a positive number up to 100 ft."},
+     "harlox: The significant wave height 2 (page 26, item 6) is NaN; it must be a positive "
+     "number up to 26.3167 ft (26.3167 ft is where no sea state of the sea and the swells "
+     "(significant wave height 1 (page 26, item 6), 8 ft and sea's peak period 1 (page "
+     "26, item 7), 9 s; significant wave height 2 (page 26, item 6), NaN ft and sea's "
+     "peak period 2 (page 26, item 7), 6 s; swell height (page 27, item 6), 4 ft and swell "
+     "period (page 27, item 7), 13 s) stands steeper than a seventh (0.142857) of the "
+     "wavelength of its peak period in water depth (page 1, item 4), 300 ft of water, "
+     "with the other words as they are: the steepest a wave stands before it breaks)."},
     {"SwellPeakPeriodNotANumber", [](TPCM& t) { t.SWELPD = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell period (page 27, item 7) is NaN; it must be a number at least 4.75 and below 19.75 s (4.75 "
-     "and 19.75 s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: "
-     "the stages take the period at the point of the wave period grid nearest it)."},
+     "harlox: The swell period (page 27, item 7) is NaN; it must be a number at least "
+     "4.75 and below 19.75 s (4.75 and 19.75 s are half a step beyond the wave periods "
+     "of the case, 5 to 19.5 s (the grid from wave period 1 (page 25, item 2) by its step "
+     "to wave period 2 (page 25, item 2)), either way: the stages take the period at the "
+     "point of the wave period grid nearest it)."},
     {"SwellPeakPeriodHuge", [](TPCM& t) { t.SWELPD = 1e30f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell period (page 27, item 7) is 1E+30; it must be a number at least 4.75 and below 19.75 s (4.75 "
-     "and 19.75 s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: "
-     "the stages take the period at the point of the wave period grid nearest it)."},
+     "harlox: The swell period (page 27, item 7) is 1E+30; it must be a number at least "
+     "4.75 and below 19.75 s (4.75 and 19.75 s are half a step beyond the wave periods "
+     "of the case, 5 to 19.5 s (the grid from wave period 1 (page 25, item 2) by its step "
+     "to wave period 2 (page 25, item 2)), either way: the stages take the period at the "
+     "point of the wave period grid nearest it)."},
     // The export prints the wind spectrum's height and tables the barge's
     // wind loads with the wind off.
     {"WindSpectrumHeightNotANumberForTheExport",
@@ -415,7 +488,12 @@ const Hostile kRows[] = {
      nullptr, kExitCaseNotRun,
      "harlox: The barge's wind force enhancement factor (page 8, item 8) is NaN; it must be a number from 0 to 100."},
     {"DepthHundredThousand", [](TPCM& t) { t.DEPTH = 1e5f; }, nullptr, kExitCaseNotRun,
-     "harlox: The water depth (page 1, item 4) is 100000; it must be a positive number up to 9,999.9 ft."},
+     "harlox: The water depth (page 1, item 4) is 100000; it must be a number from 1.61594 "
+     "to 9,999.9 ft (1.61594 ft is where no sea state of the sea and the swells (significant "
+     "wave height (page 26, item 6), 8 ft; swell height (page 27, item 6), 4 ft and swell "
+     "period (page 27, item 7), 13 s) stands steeper than a seventh (0.142857) of the "
+     "wavelength of its peak period in water depth (page 1, item 4), 100000 ft of water, "
+     "with the other words as they are: the steepest a wave stands before it breaks)."},
     // The tug moored alone in a wind and a current of its own.
     {"WindHeadingHuge",
      [](TPCM& t) {

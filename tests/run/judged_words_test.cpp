@@ -137,13 +137,23 @@ const Judged kRows[] = {
        sea_of_type(t, kSpectrumBretschneider);
        t.SIGPD(1) = kNaN;
      },
-     "The sea's peak period (page 26, item 7) is NaN; it must be a positive number up to 999.99 s."},
+     "The sea's peak period (page 26, item 7) is NaN; it must be a number from 3.30811 "
+     "to 999.99 s (3.30811 s is where no sea state of the sea and the swells (significant "
+     "wave height (page 26, item 6), 8 ft and sea's peak period (page 26, item 7), NaN "
+     "s) stands steeper than a seventh (0.142857) of the wavelength of its peak period "
+     "in water depth (page 1, item 4), 300 ft of water, with the other words as they are: "
+     "the steepest a wave stands before it breaks)."},
     {"JonswapPeakPeriodHuge",
      [](TPCM& t) {
        sea_of_type(t, kSpectrumMeanJonswap);
        t.SIGPD(1) = 1e30f;
      },
-     "The sea's peak period (page 26, item 7) is 1E+30; it must be a positive number up to 999.99 s."},
+     "The sea's peak period (page 26, item 7) is 1E+30; it must be a number from 3.30811 "
+     "to 999.99 s (3.30811 s is where no sea state of the sea and the swells (significant "
+     "wave height (page 26, item 6), 8 ft and sea's peak period (page 26, item 7), 1E+30 "
+     "s) stands steeper than a seventh (0.142857) of the wavelength of its peak period "
+     "in water depth (page 1, item 4), 300 ft of water, with the other words as they are: "
+     "the steepest a wave stands before it breaks)."},
     {"PeakPeriodAtItsBound",
      [](TPCM& t) {
        sea_of_type(t, kSpectrumBretschneider);
@@ -155,7 +165,12 @@ const Judged kRows[] = {
        sea_of_type(t, kSpectrumBretschneider);
        t.SIGPD(1) = 1000.0f;
      },
-     "The sea's peak period (page 26, item 7) is 1000; it must be a positive number up to 999.99 s."},
+     "The sea's peak period (page 26, item 7) is 1000; it must be a number from 3.30811 "
+     "to 999.99 s (3.30811 s is where no sea state of the sea and the swells (significant "
+     "wave height (page 26, item 6), 8 ft and sea's peak period (page 26, item 7), 1000 "
+     "s) stands steeper than a seventh (0.142857) of the wavelength of its peak period "
+     "in water depth (page 1, item 4), 300 ft of water, with the other words as they are: "
+     "the steepest a wave stands before it breaks)."},
     // A Pierson-Moskowitz sea has its period from its height.
     {"PiersonMoskowitzTakesNoPeriod",
      [](TPCM& t) {
@@ -168,7 +183,13 @@ const Judged kRows[] = {
        ochi_hubble_sea(t);
        t.SIGPD(2) = kNaN;
      },
-     "The sea's peak period 2 (page 26, item 7) is NaN; it must be a positive number up to 999.99 s."},
+     "The sea's peak period 2 (page 26, item 7) is NaN; it must be a number from 2.6153 "
+     "to 999.99 s (2.6153 s is where no sea state of the sea and the swells (significant "
+     "wave height 1 (page 26, item 6), 8 ft and sea's peak period 1 (page 26, item 7), "
+     "9 s; significant wave height 2 (page 26, item 6), 5 ft and sea's peak period 2 (page "
+     "26, item 7), NaN s) stands steeper than a seventh (0.142857) of the wavelength of "
+     "its peak period in water depth (page 1, item 4), 300 ft of water, with the other "
+     "words as they are: the steepest a wave stands before it breaks)."},
     {"OchiHubbleComponentHeight",
      [](TPCM& t) {
        ochi_hubble_sea(t);
@@ -187,17 +208,21 @@ const Judged kRows[] = {
        testing::swell_toward_150(t);
        t.SWELPD = kNaN;
      },
-     "The swell period (page 27, item 7) is NaN; it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 "
-     "s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: the stages "
-     "take the period at the point of the wave period grid nearest it)."},
+     "The swell period (page 27, item 7) is NaN; it must be a number at least 4.75 and "
+     "below 19.75 s (4.75 and 19.75 s are half a step beyond the wave periods of the case, "
+     "5 to 19.5 s (the grid from wave period 1 (page 25, item 2) by its step to wave period "
+     "2 (page 25, item 2)), either way: the stages take the period at the point of the "
+     "wave period grid nearest it)."},
     {"SwellPeriodOffTheGrid",
      [](TPCM& t) {
        testing::swell_toward_150(t);
        t.SWELPD = 25.0f;
      },
-     "The swell period (page 27, item 7) is 25; it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 "
-     "s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: the stages "
-     "take the period at the point of the wave period grid nearest it)."},
+     "The swell period (page 27, item 7) is 25; it must be a number at least 4.75 and "
+     "below 19.75 s (4.75 and 19.75 s are half a step beyond the wave periods of the case, "
+     "5 to 19.5 s (the grid from wave period 1 (page 25, item 2) by its step to wave period "
+     "2 (page 25, item 2)), either way: the stages take the period at the point of the "
+     "wave period grid nearest it)."},
     // No page of this editor shows the second swell: its words are named.
     {"SecondSwellPeriodNoNumber",
      [](TPCM& t) {
@@ -206,9 +231,11 @@ const Judged kRows[] = {
        t.SWELHT2 = 2.0f;
        t.SWELPD2 = kNaN;
      },
-     "The second swell's period (SWELPD2) is NaN; it must be a number at least 4.75 and below 19.75 s (4.75 and "
-     "19.75 s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: the "
-     "stages take the period at the point of the wave period grid nearest it)."},
+     "The second swell's period (SWELPD2) is NaN; it must be a number at least 4.75 and "
+     "below 19.75 s (4.75 and 19.75 s are half a step beyond the wave periods of the case, "
+     "5 to 19.5 s (the grid from wave period 1 (page 25, item 2) by its step to wave period "
+     "2 (page 25, item 2)), either way: the stages take the period at the point of the "
+     "wave period grid nearest it)."},
     {"SecondSwellPeriodOffTheGrid",
      [](TPCM& t) {
        testing::swell_toward_150(t);
@@ -216,9 +243,11 @@ const Judged kRows[] = {
        t.SWELHT2 = 2.0f;
        t.SWELPD2 = 25.0f;
      },
-     "The second swell's period (SWELPD2) is 25; it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 "
-     "s are half a step beyond the wave periods of the case, 5 to 19.5 s (page 25, item 2), either way: the stages "
-     "take the period at the point of the wave period grid nearest it)."},
+     "The second swell's period (SWELPD2) is 25; it must be a number at least 4.75 and "
+     "below 19.75 s (4.75 and 19.75 s are half a step beyond the wave periods of the case, "
+     "5 to 19.5 s (the grid from wave period 1 (page 25, item 2) by its step to wave period "
+     "2 (page 25, item 2)), either way: the stages take the period at the point of the "
+     "wave period grid nearest it)."},
     {"SwellPeriodAtTheGridsEnd",
      [](TPCM& t) {
        testing::swell_toward_150(t);
@@ -430,20 +459,23 @@ const Judged kRows[] = {
     // asterisks. The bound is stated rounded up to six digits, and taken
     // when typed.
     {"BargeWaterplaneAreaOfAThousandthOfASquareFoot", [](TPCM& t) { t.v1.AWP = 0.001f; },
-     "The barge's water plane area (page 2, item 7) is 0.001; it must be a number from 2395.84 to 99,999.9 ft^2 "
-     "(2395.84 ft^2 is the displaced volume (the displacement over the water's density), 359375 ft^3, over 10 times "
-     "its mean draft (page 2, item 10), 15 ft: the vessel's natural heave period and heave forces grow as the area "
-     "shrinks)."},
+     "The barge's water plane area (page 2, item 7) is 0.001; it must be a number from "
+     "2395.84 to 99,999.9 ft^2 (2395.84 ft^2 is the displaced volume (its displacement "
+     "(page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, over 10 times "
+     "its mean draft (page 2, item 10), 15 ft: the vessel's natural heave period and heave "
+     "forces grow as the area shrinks)."},
     {"BargeWaterplaneAreaJustBelowItsBound", [](TPCM& t) { t.v1.AWP = 2395.83f; },
-     "The barge's water plane area (page 2, item 7) is 2395.83; it must be a number from 2395.84 to 99,999.9 ft^2 "
-     "(2395.84 ft^2 is the displaced volume (the displacement over the water's density), 359375 ft^3, over 10 times "
-     "its mean draft (page 2, item 10), 15 ft: the vessel's natural heave period and heave forces grow as the area "
-     "shrinks)."},
+     "The barge's water plane area (page 2, item 7) is 2395.83; it must be a number from "
+     "2395.84 to 99,999.9 ft^2 (2395.84 ft^2 is the displaced volume (its displacement "
+     "(page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, over 10 times "
+     "its mean draft (page 2, item 10), 15 ft: the vessel's natural heave period and heave "
+     "forces grow as the area shrinks)."},
     {"TugWaterplaneAreaJustBelowItsBound", [](TPCM& t) { t.v2.AWP = std::nextafter(234.375f, 0.0f); },
-     "The tug's water plane area (page 9, item 7) is 234.37498; it must be a number from 234.375 to 99,999.9 ft^2 "
-     "(234.375 ft^2 is the displaced volume (the displacement over the water's density), 32812.5 ft^3, over 10 times "
-     "its mean draft (page 9, item 10), 14 ft: the vessel's natural heave period and heave forces grow as the area "
-     "shrinks)."},
+     "The tug's water plane area (page 9, item 7) is 234.37498; it must be a number from "
+     "234.375 to 99,999.9 ft^2 (234.375 ft^2 is the displaced volume (its displacement "
+     "(page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, over 10 times "
+     "its mean draft (page 9, item 10), 14 ft: the vessel's natural heave period and heave "
+     "forces grow as the area shrinks)."},
     {"WaterplaneAreasAtTheirBounds",
      [](TPCM& t) {
        t.v1.AWP = 2395.84f;
@@ -462,52 +494,83 @@ const Judged kRows[] = {
        t.v1.IANC = 1;
        t.v2.AWP = 0.001f;
      },
-     "The tug's water plane area (page 9, item 7) is 0.001; it must be a number from 234.375 to 99,999.9 ft^2 "
-     "(234.375 ft^2 is the displaced volume (the displacement over the water's density), 32812.5 ft^3, over 10 times "
-     "its mean draft (page 9, item 10), 14 ft: the vessel's natural heave period and heave forces grow as the area "
-     "shrinks)."},
+     "The tug's water plane area (page 9, item 7) is 0.001; it must be a number from 234.375 "
+     "to 99,999.9 ft^2 (234.375 ft^2 is the displaced volume (its displacement (page 9, "
+     "item 1), 2100 kips, over the water's density), 32812.5 ft^3, over 10 times its mean "
+     "draft (page 9, item 10), 14 ft: the vessel's natural heave period and heave forces "
+     "grow as the area shrinks)."},
     // A hull's displaced volume fills a twentieth of its box at least: the
     // barge's 359,375 ft^3 fill 0.0266 of 9,999.9 x 90 x 15 ft (which lost
     // the sway-yaw periods), and the tug's 32,812.5 ft^3 fill 0.0499904 of
     // 120 x 390.7 x 14 ft = 656,376 ft^3; 390.6 ft fill 0.0500032.
     {"BargeWaterlineOf9999Point9Feet", [](TPCM& t) { t.v1.LWL = 9999.9f; },
-     "The barge's displacement (page 2, item 1) is 23000; it must be a number from 43199.6 to 9,999,999 kips "
-     "(43199.6 kips is the displacement whose displaced volume (the displacement over the water's density) fills "
-     "0.05 of its box, 1.34999E+07 ft^3, its waterline length (page 2, item 8), 9999.9 ft, times its waterline beam "
-     "(page 2, item 9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses "
-     "and the drag of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 9999.9; it "
-     "must be a positive number up to 5324.07 ft (5324.07 ft is the longest side its box may have, with its "
-     "waterline beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume "
-     "(its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, to fill 0.05 of it: "
-     "the hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
-     "beam (page 2, item 9) is 90; it must be a positive number up to 47.9171 ft (47.9171 ft is the longest side its "
-     "box may have, with its waterline length (page 2, item 8), 9999.9 ft, and its mean draft (page 2, item 10), 15 "
-     "ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 "
-     "ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's "
-     "sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to 7.98619 ft "
-     "(7.98619 ft is the longest side its box may have, with its waterline length (page 2, item 8), 9999.9 ft, and "
-     "its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, item 1), 23000 "
-     "kips, over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the added masses and "
-     "the drag of its hull from the box's sides)."},
+     "The barge's displacement (page 2, item 1) is 23000; it must be a number from 43199.6 "
+     "to 230400 kips (43199.6 kips is the displacement whose displaced volume (the displacement "
+     "over the water's density) fills 0.05 of its box, 1.34999E+07 ft^3, its waterline "
+     "length (page 2, item 8), 9999.9 ft, times its waterline beam (page 2, item 9), 90 "
+     "ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added "
+     "masses and the drag of its hull from the box's sides; 230400 kips is where its water "
+     "plane area (page 2, item 7), 24000 ft^2, is at least its displaced volume over 10 "
+     "times its mean draft, with its other words as they are); or the barge's waterline "
+     "length (page 2, item 8) is 9999.9; it must be a number from 69.0158 to 5324.07 ft (69.0158 "
+     "ft is where its KMT (page 2, item 2), 50 ft, is within what its water plane can "
+     "give (at most its mean draft plus its waterline length times the cube of its waterline "
+     "beam over four times its displaced volume), with its other words as they are; 5324.07 "
+     "ft is the longest side its box may have, with its waterline beam (page 2, item 9), 90 "
+     "ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
+     "displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, to "
+     "fill 0.05 of it: the hull models take the added masses and the drag of its hull from "
+     "the box's sides); or the barge's waterline beam (page 2, item 9) is 90; it must be a number "
+     "from 17.1354 to 47.9171 ft (17.1354 ft is where its KMT (page 2, item 2), 50 ft, "
+     "is within what its water plane can give (at most its mean draft plus its waterline "
+     "length times the cube of its waterline beam over four times its displaced volume), "
+     "with its other words as they are; 47.9171 ft is the longest side its box may have, "
+     "with its waterline length (page 2, item 8), 9999.9 ft, and its mean draft (page "
+     "2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), "
+     "23000 kips, over the water's density), 359375 ft^3, to fill 0.05 of it: the hull "
+     "models take the added masses and the drag of its hull from the box's sides); or "
+     "the barge's mean draft (page 2, item 10) is 15; it must be a number from 1.4974 "
+     "to 7.98619 ft (1.4974 ft is where its water plane area (page 2, item 7), 24000 ft^2, "
+     "is at least its displaced volume over 10 times its mean draft, with its other words "
+     "as they are; 7.98619 ft is the longest side its box may have, with its waterline "
+     "length (page 2, item 8), 9999.9 ft, and its waterline beam (page 2, item 9), 90 "
+     "ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, over "
+     "the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the "
+     "added masses and the drag of its hull from the box's sides)."},
     {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 390.7f; },
-     "The tug's displacement (page 9, item 1) is 2100; it must be a number from 2100.41 to 9,999,999 kips (2100.41 "
-     "kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its "
-     "box, 656376 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), "
-     "390.7 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and the drag of "
-     "its hull from the box's sides); or the tug's waterline length (page 9, item 8) is 120; it must be a positive "
-     "number up to 119.976 ft (119.976 ft is the longest side its box may have, with its waterline beam (page 9, "
-     "item 9), 390.7 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement "
-     "(page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take "
-     "the added masses and the drag of its hull from the box's sides); or the tug's waterline beam (page 9, item 9) "
-     "is 390.7; it must be a positive number up to 390.625 ft (390.625 ft is the longest side its box may have, with "
-     "its waterline length (page 9, item 8), 120 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced "
-     "volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of "
-     "it: the hull models take the added masses and the drag of its hull from the box's sides); or the tug's mean "
-     "draft (page 9, item 10) is 14; it must be a positive number up to 13.9973 ft (13.9973 ft is the longest side "
-     "its box may have, with its waterline length (page 9, item 8), 120 ft, and its waterline beam (page 9, item 9), "
-     "390.7 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), "
-     "32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the "
-     "box's sides)."},
+     "The tug's displacement (page 9, item 1) is 2100; it must be a number from 2100.41 "
+     "to 30464 kips (2100.41 kips is the displacement whose displaced volume (the displacement "
+     "over the water's density) fills 0.05 of its box, 656376 ft^3, its waterline length "
+     "(page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), 390.7 ft, times "
+     "its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and "
+     "the drag of its hull from the box's sides; 30464 kips is where its water plane area "
+     "(page 9, item 7), 3400 ft^2, is at least its displaced volume over 10 times its "
+     "mean draft, with its other words as they are); or the tug's waterline length (page "
+     "9, item 8) is 120; it must be a number from 0.134896 to 119.976 ft (0.134896 ft "
+     "is its waterline beam (page 9, item 9), 390.7 ft, over or times 2896.31: the load "
+     "preparation integrates its waterline's added mass over as many intervals as twice "
+     "the squared ratio of its length and beam, and holds at most 16777216; 119.976 ft "
+     "is the longest side its box may have, with its waterline beam (page 9, item 9), "
+     "390.7 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume "
+     "(its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 "
+     "ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of "
+     "its hull from the box's sides); or the tug's waterline beam (page 9, item 9) is "
+     "390.7; it must be a number from 17.6183 to 390.625 ft (17.6183 ft is where its KMT "
+     "(page 9, item 2), 19 ft, is within what its water plane can give (at most its mean "
+     "draft plus its waterline length times the cube of its waterline beam over four times "
+     "its displaced volume), with its other words as they are; 390.625 ft is the longest "
+     "side its box may have, with its waterline length (page 9, item 8), 120 ft, and its "
+     "mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement "
+     "(page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 "
+     "of it: the hull models take the added masses and the drag of its hull from the box's "
+     "sides); or the tug's mean draft (page 9, item 10) is 14; it must be a number from "
+     "0.965074 to 13.9973 ft (0.965074 ft is where its water plane area (page 9, item "
+     "7), 3400 ft^2, is at least its displaced volume over 10 times its mean draft, with "
+     "its other words as they are; 13.9973 ft is the longest side its box may have, with "
+     "its waterline length (page 9, item 8), 120 ft, and its waterline beam (page 9, item "
+     "9), 390.7 ft, for its displaced volume (its displacement (page 9, item 1), 2100 "
+     "kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models "
+     "take the added masses and the drag of its hull from the box's sides)."},
     {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, ""},
     {"AnchorBargesBox",
      [](TPCM& t) {
@@ -827,14 +890,19 @@ const Judged kRows[] = {
     {"QuiescentHeading", [](TPCM& t) { t.v2.VESAN0 = kNaN; },
      "The tug's heading in quiescent conditions (VESAN0) is NaN; it must be a number from -720 to 720 degrees."},
     {"SublineLength", [](TPCM& t) { t.SLEN(1, 1) = 1e6f; },
-     "The length of subline 1 of line type 1 (page 20, item 4) is 1000000; it must be a number from -99,999.9 to "
-     "99,999.9 ft."},
+     "The length of subline 1 of line type 1 (page 20, item 4) is 1000000; it must be "
+     "a number from 12 to 99,999.9 ft (12 ft is the least that makes line type 1 as "
+     "long as 12 ft: a line between two vessels is stiffer the shorter it is, and the "
+     "wave motions of its ends load a shorter one beyond what the reports print)."},
     {"SublineCompliance", [](TPCM& t) { t.ALPHA(2, 1, 1) = -3e38f; },
-     "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) is -3E+38; it must be a "
-     "number from -5.59999E-08 to 0.000999943 (-5.59999E-08 and 0.000999943 are where the strain a1 T + a2 T^2 + a3 "
-     "T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page 17, item "
-     "2), 100 kips, with the other coefficients as they are: no line shrinks under tension, and none stretches to 10 "
-     "times its length)."},
+     "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) "
+     "is -3E+38; it must be a number from 0 to 0.000999943 (0 and 0.000999943 are where "
+     "the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to 10 at every tension T up to the "
+     "largest horizontal load of the line tables (page 17, item 2), 100 kips, and rises "
+     "with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least "
+     "-(3 alpha 1 alpha 3)^(1/2)), with the other coefficients as they are: no line shrinks "
+     "under tension, none lengthens as its load grows less, and none stretches to 10 times "
+     "its length)."},
     // A nonzero magnitude below the smallest normal 32-bit real, which holds
     // full precision and whose reciprocal overflows, in each list of words
     // the run judges: the case's, a vessel's, the yaw table's moments, the
@@ -854,15 +922,18 @@ const Judged kRows[] = {
      },
      ""},
     {"TugsKmtBelowFullPrecision", [](TPCM& t) { t.v2.VKMT = 1e-45f; },
-     "The tug's KMT (page 9, item 2) is 1E-45; it must be a number above 15 up to 56.6569 ft that is not too small "
-     "to divide by (15 ft is its VKG (page 9, item 5), 15 ft: a vessel floats upright only with positive metacentric "
-     "heights, from which the hull models take its roll and pitch restoring, and their roots for its natural "
-     "frequencies; 56.6569 ft is its mean draft (page 9, item 10), 14 ft, plus its waterline length (page 9, item "
-     "8), 120 ft, times the cube of its waterline beam (page 9, item 9), 36 ft, over four times its displaced volume "
-     "(the displacement over the water's density), 32812.5 ft^3: its centre of buoyancy lies below the waterline, "
-     "and no water plane within its length and beam has more moment of inertia about its centreline than their "
-     "rectangle's area all at its sides; a far higher KMT made the hull model's equivalent box so much wider than "
-     "long that its roll added mass turned negative)."},
+     "The tug's KMT (page 9, item 2) is 1E-45; it must be a number above 15 up to 56.6569 "
+     "ft that is not too small to divide by (15 ft is its VKG (page 9, item 5), 15 ft: "
+     "a vessel floats upright only with positive metacentric heights, from which the hull "
+     "models take its roll and pitch restoring, and their roots for its natural frequencies; "
+     "56.6569 ft is its mean draft (page 9, item 10), 14 ft, plus its waterline length "
+     "(page 9, item 8), 120 ft, times the cube of its waterline beam (page 9, item 9), "
+     "36 ft, over four times its displaced volume (its displacement (page 9, item 1), "
+     "2100 kips, over the water's density), 32812.5 ft^3: its centre of buoyancy lies "
+     "below the waterline, and no water plane within its length and beam has more moment "
+     "of inertia about its centreline than their rectangle's area all at its sides; a "
+     "far higher KMT made the hull model's equivalent box so much wider than long that "
+     "its roll added mass turned negative)."},
     {"YawTableMomentBelowFullPrecision",
      [](TPCM& t) {
        yaw_table(t);
@@ -891,11 +962,14 @@ const Judged kRows[] = {
      "The barge's head-on current drag area (page 8, item 12) is 1E-37; it must be a number from 0 to 99,999.9 ft^2 "
      "that is 0 or at least 1.0843E-19 in magnitude."},
     {"SublineComplianceBelowFullPrecision", [](TPCM& t) { t.ALPHA(1, 1, 1) = -1e-40f; },
-     "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is -1E-40; it must be a "
-     "number from 0 to 0.1 that is not too small to divide by (0 and 0.1 are where the strain a1 T + a2 T^2 + a3 T^3 "
-     "lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page 17, item 2), "
-     "100 kips, with the other coefficients as they are: no line shrinks under tension, and none stretches to 10 "
-     "times its length)."},
+     "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) "
+     "is -1E-40; it must be a number from 0 to 0.1 that is not too small to divide by "
+     "(0 and 0.1 are where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to 10 at every "
+     "tension T up to the largest horizontal load of the line tables (page 17, item 2), "
+     "100 kips, and rises with the tension at every tension (alpha 1 and alpha 3 at least "
+     "0, alpha 2 at least -(3 alpha 1 alpha 3)^(1/2)), with the other coefficients as "
+     "they are: no line shrinks under tension, none lengthens as its load grows less, "
+     "and none stretches to 10 times its length)."},
     {"SublineComplianceOfZero", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.0f; }, ""},
     // A line's strain from 0 to 10 at every tension up to the tables'
     // largest load (100 kips): at the load, at a turn of the cubic, and
@@ -979,10 +1053,12 @@ const Judged kRows[] = {
        t.LSLPHT = 1;
        t.SLPHT = 1e-40f;
      },
-     "The regular wave slope (page 25, item 4) is 1E-40; it must be a number from 0 to 11.2 degrees that is 0 or at "
-     "least 1.0843E-19 in magnitude (11.2 degrees is the slope of a wave of 100 ft, the highest wave, at the longest "
-     "wave period (page 25, item 2), 19.5 s, in 300 ft of water (page 1, item 4): the stages take the waves of each "
-     "period as twice the slope over the wave number, highest at the longest period)."},
+     "The regular wave slope (page 25, item 4) is 1E-40; it must be a number from 0 to "
+     "11.2 degrees that is 0 or at least 1.0843E-19 in magnitude (11.2 degrees is the "
+     "slope of a wave of 100 ft, the highest wave, at the longest wave period, wave period "
+     "30 (page 25, item 2), 19.5 s, in 300 ft of water (page 1, item 4): the stages take "
+     "the waves of each period as twice the slope over the wave number, highest at the "
+     "longest period)."},
     // The regular wave of the line dynamics (word 448), which skip every
     // period of a negative one, shows its value whatever it is.
     {"RegularWaveHeightMinusFive", [](TPCM& t) { t.SLPHT = -5.0f; },
@@ -1009,10 +1085,11 @@ const Judged kRows[] = {
        t.LSLPHT = 1;
        t.SLPHT = -5.0f;
      },
-     "The regular wave slope (page 25, item 4) is -5; it must be a number from 0 to 11.2 degrees (11.2 degrees is "
-     "the slope of a wave of 100 ft, the highest wave, at the longest wave period (page 25, item 2), 19.5 s, in 300 "
-     "ft of water (page 1, item 4): the stages take the waves of each period as twice the slope over the wave "
-     "number, highest at the longest period)."},
+     "The regular wave slope (page 25, item 4) is -5; it must be a number from 0 to 11.2 "
+     "degrees (11.2 degrees is the slope of a wave of 100 ft, the highest wave, at the "
+     "longest wave period, wave period 30 (page 25, item 2), 19.5 s, in 300 ft of water "
+     "(page 1, item 4): the stages take the waves of each period as twice the slope over "
+     "the wave number, highest at the longest period)."},
     // The user's low-frequency dampings (words 1676-1678, switched on by
     // 1911-1913), which the low-frequency stage divides by: the checks
     // refuse one that is not positive, the judge one below the least whose
@@ -1364,18 +1441,18 @@ TEST(JudgedWordRefusal, ComputedBoundsAreTakenWhenTyped) {
     float refused;               // a value it refuses
     const char* bounds;          // the refusal's bounds: (least) and (greatest or below)
     bool below;                  // the second bound is excluded
-    const char* refusal;         // the refusal's start
+    const char* refusal;         // words of the refusal: the word, or its place in a refusal of several
   };
   const Row rows[] = {
       {"swell period", testing::swell_toward_150, [](TPCM& t) { return &t.SWELPD; }, 25.0f,
-       R"(at least (\S+) and below (\S+) s)", true, "The swell period"},
+       R"(at least (\S+) and below (\S+) s)", true, "(page 27, item 7)"},
       {"swell period on an uneven grid",
        [](TPCM& t) {
          testing::swell_toward_150(t);
          for (std::int32_t i = 1; i <= 30; ++i) t.T(i) = 4.1f + 0.3f * static_cast<float>(i - 1);
          t.SWELPD = 10.0f;
        },
-       [](TPCM& t) { return &t.SWELPD; }, 25.0f, R"(at least (\S+) and below (\S+) s)", true, "The swell period"},
+       [](TPCM& t) { return &t.SWELPD; }, 25.0f, R"(at least (\S+) and below (\S+) s)", true, "(page 27, item 7)"},
       // A barge a foot wide, whose KMT its beam then bounds by its draft,
       // its VKG below that.
       {"waterline proportions",
@@ -1402,7 +1479,7 @@ TEST(JudgedWordRefusal, ComputedBoundsAreTakenWhenTyped) {
       ASSERT_EQ(cause_of_tpcm(), "");
       const auto refused = [&](float x) {
         *r.word(tpcm) = x;
-        return cause_of_tpcm().starts_with(r.refusal);
+        return cause_of_tpcm().find(r.refusal) != std::string::npos;
       };
       ASSERT_TRUE(refused(r.refused));
       const std::string cause = cause_of_tpcm();
@@ -1441,20 +1518,26 @@ TEST(JudgedWordRefusal, ParticularsAndStormShowTheValue) {
   // and its displaced volume the box's sides from above.
   const Word words[] = {
       {"The barge's displacement (page 2, item 1) is ", [](TPCM& t) { return &t.v1.DISPL; },
-       "a number from 1296 to 9,999,999 kips",
+       "a number from 1296 to 99977.1 kips",
        " (1296 kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
        "of its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
        "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
-       "of its hull from the box's sides)"},
+       "of its hull from the box's sides; 99977.1 kips is where its KMT (page 2, item 2), 50 ft, is within what its "
+       "water plane can give (at most its mean draft plus its waterline length times the cube of its waterline beam "
+       "over four times its displaced volume), with its other words as they are)"},
       {"The barge's waterline length (page 2, item 8) is ", [](TPCM& t) { return &t.v1.LWL; },
-       "a positive number up to 5324.07 ft",
-       " (5324.07 ft is the longest side its box may have, with its waterline beam (page 2, item 9), 90 ft, and its "
-       "mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
-       "over the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
-       "drag of its hull from the box's sides)"},
+       "a number from 69.0158 to 5324.07 ft",
+       " (69.0158 ft is where its KMT (page 2, item 2), 50 ft, is within what its water plane can give (at most its "
+       "mean draft plus its waterline length times the cube of its waterline beam over four times its displaced "
+       "volume), with its other words as they are; 5324.07 ft is the longest side its box may have, with its "
+       "waterline beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume "
+       "(its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, to fill 0.05 of it: "
+       "the hull models take the added masses and the drag of its hull from the box's sides)"},
       {"The tug's waterline beam (page 9, item 9) is ", [](TPCM& t) { return &t.v2.BWL; },
-       "a positive number up to 390.625 ft",
-       " (390.625 ft is the longest side its box may have, with its waterline length (page 9, item 8), 120 ft, and its "
+       "a number from 17.6183 to 390.625 ft",
+       " (17.6183 ft is where its KMT (page 9, item 2), 19 ft, is within what its water plane can give (at most its "
+       "mean draft plus its waterline length times the cube of its waterline beam over four times its displaced "
+       "volume), with its other words as they are; 390.625 ft is the longest side its box may have, with its waterline length (page 9, item 8), 120 ft, and its "
        "mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, "
        "over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
        "drag of its hull from the box's sides)"},
@@ -1620,23 +1703,31 @@ TEST(JudgedWordRefusal, BelowFullPrecisionInEitherUnitSystem) {
        "The swell height (page 27, item 6) is 3.6575998E-20; it must be a positive number up to 30.48 m that is at "
        "least 1.0843E-19 in magnitude."},
       {"smallest table load", [](TPCM& t) { t.v1.HMIN = 1e-40f; },
-       "The smallest nonzero load of the line tables (page 17, item 3) is 1E-40; it must be a number from 0 to 999,999 "
-       "kips that is not too small to divide by.",
-       "The smallest nonzero load of the line tables (page 17, item 3) is 4.5359E-41; it must be a number from 0 to "
-       "999,999 t that is not too small to divide by."},
+       "The smallest nonzero load of the line tables (page 17, item 3) is 1E-40; it must "
+       "be a number from 0 to 19.9999 kips that is not too small to divide by (19.9999 kips is a fifth of the "
+       "largest horizontal load of the line tables (page 17, item 2), 100 kips, as the rows double from it up to a "
+       "tenth of that load).",
+       "The smallest nonzero load of the line tables (page 17, item 3) is 4.5359E-41; it "
+       "must be a number from 0 to 9.07184 t that is not too small to divide by (9.07184 "
+       "t is a fifth of the largest horizontal load of the line tables (page 17, item 2), "
+       "45.3592 t, as the rows double from it up to a tenth of that load)."},
       // The line's strain at the tables' largest load, 100 kips, bounds it
       // too.
       {"compliance", [](TPCM& t) { t.ALPHA(1, 1, 1) = 1e-40f; },
-       "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is 1E-40; it must be a "
-       "number from 0 to 0.1 that is not too small to divide by (0 and 0.1 are where the strain a1 T + a2 T^2 + a3 "
-       "T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page 17, item "
-       "2), 100 kips, with the other coefficients as they are: no line shrinks under tension, and none stretches to "
-       "10 times its length).",
-       "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is 2.2046E-40; it must be a "
-       "number from 0 to 0.220462 that is not too small to divide by (0 and 0.220462 are where the strain a1 T + a2 "
-       "T^2 + a3 T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page "
-       "17, item 2), 45.3592 t, with the other coefficients as they are: no line shrinks under tension, and none "
-       "stretches to 10 times its length)."},
+       "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) "
+       "is 1E-40; it must be a number from 0 to 0.1 that is not too small to divide by (0 "
+       "and 0.1 are where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to 10 at every tension "
+       "T up to the largest horizontal load of the line tables (page 17, item 2), 100 kips, and rises with the tension at every tension (alpha 1 and a"
+       "lpha 3 at least 0, alpha 2 at least -(3 alpha 1 alpha 3)^(1/2)), with the other coefficients as they"
+       " are: no line shrinks under tension, none lengthens as its load grows less, and none stretches to 10 times its length).",
+       "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) "
+       "is 2.2046E-40; it must be a number from 0 to 0.220462 that is not too small to divide "
+       "by (0 and 0.220462 are where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to 10 "
+       "at every tension T up to the largest horizontal load of the line tables (page 17, "
+       "item 2), 45.3592 t, and rises with the tension at every tension (alpha 1 and alpha "
+       "3 at least 0, alpha 2 at least -(3 alpha 1 alpha 3)^(1/2)), with the other coefficients "
+       "as they are: no line shrinks under tension, none lengthens as its load grows less, "
+       "and none stretches to 10 times its length)."},
       {"immersed weight", [](TPCM& t) { t.WETWT(1, 1) = -1e-40f; },
        "The immersed weight of subline 1 of line type 1 (page 20, item 6) is -1E-40; it must be a number from -10 to "
        "10 kips/ft that is 0 or at least 2.2205E-08 in magnitude.",
@@ -1794,15 +1885,17 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
   };
   const Row rows[] = {
       {"barge", [](TPCM& t) { return &t.v1.AWP; }, 2395.84f, 222.58f,
-       "The barge's water plane area (page 2, item 7) is 222.58; it must be a number from 222.581 to 99,999.9 m^2 "
-       "(222.581 m^2 is the displaced volume (the displacement over the water's density), 10176.4 m^3, over 10 times "
-       "its mean draft (page 2, item 10), 4.572 m: the vessel's natural heave period and heave forces grow as the "
-       "area shrinks)."},
+       "The barge's water plane area (page 2, item 7) is 222.58; it must be a number from "
+       "222.581 to 99,999.9 m^2 (222.581 m^2 is the displaced volume (its displacement (page "
+       "2, item 1), 10432.6 t, over the water's density), 10176.4 m^3, over 10 times its "
+       "mean draft (page 2, item 10), 4.572 m: the vessel's natural heave period and heave "
+       "forces grow as the area shrinks)."},
       {"tug", [](TPCM& t) { return &t.v2.AWP; }, 234.375f, 21.774f,
-       "The tug's water plane area (page 9, item 7) is 21.774; it must be a number from 21.7742 to 99,999.9 m^2 "
-       "(21.7742 m^2 is the displaced volume (the displacement over the water's density), 929.147 m^3, over 10 times "
-       "its mean draft (page 9, item 10), 4.2672 m: the vessel's natural heave period and heave forces grow as the "
-       "area shrinks)."},
+       "The tug's water plane area (page 9, item 7) is 21.774; it must be a number from "
+       "21.7742 to 99,999.9 m^2 (21.7742 m^2 is the displaced volume (its displacement (page "
+       "9, item 1), 952.544 t, over the water's density), 929.147 m^3, over 10 times its "
+       "mean draft (page 9, item 10), 4.2672 m: the vessel's natural heave period and heave "
+       "forces grow as the area shrinks)."},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -1869,7 +1962,7 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       ": a vessel's mass lies within its hull (a spar's pitch gyradius is about a third of its draft), and its natural "
       "periods grow with the gyradius";
   const std::string inertia =
-      ", over four times its displaced volume (the displacement over the water's density), 32812.5 ft^3: its centre "
+      ", over four times its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3: its centre "
       "of buoyancy lies below the waterline, and no water plane within its length and beam has more moment of "
       "inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made the hull "
       "model's equivalent box so much wider than long that its roll added mass turned negative";
@@ -1877,7 +1970,7 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       "The barge's KMT (page 2, item 2) is 50; it must be a number above 60 up to 167.139 ft (60 ft is its VKG (page "
       "2, item 5), 60 ft" + stable + "; 167.139 ft is its mean draft (page 2, item 10), 15 ft, plus its waterline "
       "length (page 2, item 8), 300 ft, times the cube of its waterline beam (page 2, item 9), 90 ft, over four "
-      "times its displaced volume (the displacement over the water's density), 359375 ft^3: its centre of buoyancy "
+      "times its displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3: its centre of buoyancy "
       "lies below the waterline, and no water plane within its length and beam has more moment of inertia about its "
       "centreline than their rectangle's area all at its sides; a far higher KMT made the hull model's equivalent "
       "box so much wider than long that its roll added mass turned negative); or the barge's VKG (page 2, item 5) is "
@@ -2103,9 +2196,12 @@ TEST(JudgedWordRefusal, DoublingRowsEndInTheTable) {
       {"JustAboveFiveTimesTheDefault", false, 0.0f, 0.26f, ""},
       // 0.11 t is 0.2425 kips; 0.12 t is 0.2646 kips.
       {"MetricBelowFiveTimesTheDefault", true, 0.0f, 0.11f,
-       "The largest horizontal load of the line tables (page 17, item 2) is 0.11; it must be a number above 0.113399 "
-       "up to 999,999 t (0.113399 t is five times the smallest nonzero load the rows double from (HMIN, 0.0226796 "
-       "t))."},
+       "The largest horizontal load of the line tables (page 17, item 2) is 0.11; it must "
+       "be a number above 0.113399 up to 809986 t (0.113399 t is five times the smallest "
+       "nonzero load the rows double from (HMIN, 0.0226796 t); 809986 t is where the strain "
+       "a1 T + a2 T^2 + a3 T^3 of every subline (here subline 1 of line type 1) by its compliance "
+       "coefficients alpha 1 to 3 (page 20, items 12 to 14) lies from 0 to 10 at every tension "
+       "T up to it: no line shrinks under tension, and none stretches to 10 times its length)."},
       {"MetricAboveFiveTimesTheDefault", true, 0.0f, 0.12f, ""},
   };
   for (const Row& r : rows) {
@@ -2590,7 +2686,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheRegularWavesBounds) {
       EXPECT_EQ(out.error, "harlox: The regular wave slope (page 25, item 4) is " + value_text(slope) +
                                "; it must be a number from 0 to " + stated + " degrees (" + stated +
                                " degrees is the slope of a wave of " + value_text(static_cast<float>(highest)) + unit +
-                               ", the highest wave, at the longest wave period (page 25, item 2), 19.5 s, in " +
+                               ", the highest wave, at the longest wave period, wave period 30 (page 25, item 2), 19.5 s, in " +
                                value_text(static_cast<float>(depth)) + unit +
                                " of water (page 1, item 4): the stages take the waves of each period as twice the "
                                "slope over the wave number, highest at the longest period).\n");
@@ -2652,10 +2748,11 @@ TEST(JudgedWordRefusal, RegularWaveHeightWhereTheVesselPassesReadIt) {
          t.SLPHT = -1.0f;
        },
        // The whole-run tow's periods and depth bound it.
-       "The regular wave slope (page 25, item 4) is -1; it must be a number from 0 to 11.2 degrees (11.2 degrees is "
-       "the slope of a wave of 100 ft, the highest wave, at the longest wave period (page 25, item 2), 19.5 s, in 300 "
-       "ft of water (page 1, item 4): the stages take the waves of each period as twice the slope over the wave "
-       "number, highest at the longest period)."},
+       "The regular wave slope (page 25, item 4) is -1; it must be a number from 0 to 11.2 "
+       "degrees (11.2 degrees is the slope of a wave of 100 ft, the highest wave, at the "
+       "longest wave period, wave period 30 (page 25, item 2), 19.5 s, in 300 ft of water "
+       "(page 1, item 4): the stages take the waves of each period as twice the slope over "
+       "the wave number, highest at the longest period)."},
       // Statics alone read neither.
       {"NoNumberWithStaticsAlone",
        [](TPCM& t) {
@@ -2872,8 +2969,10 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
     t.ALPHA(1, 1, 1) = alpha;
   };
   const std::string hmin = "harlox: The smallest nonzero load of the line tables (page 17, item 3) is ";
-  const std::string hmin_subnormal = hmin + "1E-40; it must be a number from 0 to 999,999 kips that is not too small "
-                                            "to divide by.\n";
+  const std::string hmin_subnormal = hmin + "1E-40; it must be a number from 0 to 19.9999 kips that is not too small "
+                                            "to divide by (19.9999 kips is a fifth of the largest horizontal load of "
+                                            "the line tables (page 17, item 2), 100 kips, as the rows double from it "
+                                            "up to a tenth of that load).\n";
   const std::string hmin_steep = hmin + "1E-20; it must be above 1.6898E-07 kips, the weight in water of line type 1 "
                                         "(11.34 kips) over 2^26 (67108864), the steepest slope at which the line "
                                         "tables compute a line's horizontal span.\n";
@@ -2883,8 +2982,9 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
   const std::string alpha_must =
       "; it must be a number from 0 to 0.1 that is not too small to divide by (0 and 0.1 are where the strain a1 T + "
       "a2 T^2 + a3 T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables "
-      "(page 17, item 2), 100 kips, with the other coefficients as they are: no line shrinks under tension, and none "
-      "stretches to 10 times its length).\n";
+      "(page 17, item 2), 100 kips, and rises with the tension at every tension (alpha 1 and a"
+       "lpha 3 at least 0, alpha 2 at least -(3 alpha 1 alpha 3)^(1/2)), with the other coefficients as they"
+       " are: no line shrinks under tension, none lengthens as its load grows less, and none stretches to 10 times its length).\n";
   const std::string alpha_1e40 = alpha + "1E-40" + alpha_must;
   const std::string alpha_1e45 = alpha + "1E-45" + alpha_must;
   const Row rows[] = {
@@ -3233,23 +3333,38 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
        0, ""},
       {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, 0, ""},
       {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 391.0f; }, kExitCaseNotRun,
-       "harlox: The tug's displacement (page 9, item 1) is 2100; it must be a number from 2102.02 to 9,999,999 kips "
-       "(2102.02 kips is the displacement whose displaced volume (the displacement over the water's density) fills "
-       "0.05 of its box, 656880 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page "
-       "9, item 9), 391 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and "
-       "the drag of its hull from the box's sides); or the tug's waterline length (page 9, item 8) is 120; it must "
-       "be a positive number up to 119.884 ft (119.884 ft is the longest side its box may have, with its waterline "
-       "beam (page 9, item 9), 391 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume (its "
-       "displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the "
-       "hull models take the added masses and the drag of its hull from the box's sides); or the tug's waterline "
-       "beam (page 9, item 9) is 391; it must be a positive number up to 390.625 ft (390.625 ft is the longest side "
-       "its box may have, with its waterline length (page 9, item 8), 120 ft, and its mean draft (page 9, item 10), "
-       "14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), "
-       "32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the "
-       "box's sides); or the tug's mean draft (page 9, item 10) is 14; it must be a positive number up to 13.9865 ft "
-       "(13.9865 ft is the longest side its box may have, with its waterline length (page 9, item 8), 120 ft, and "
-       "its waterline beam (page 9, item 9), 391 ft, for its displaced volume (its displacement (page 9, item 1), "
-       "2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added "
+       "harlox: The tug's displacement (page 9, item 1) is 2100; it must be a number from "
+       "2102.02 to 30464 kips (2102.02 kips is the displacement whose displaced volume (the "
+       "displacement over the water's density) fills 0.05 of its box, 656880 ft^3, its waterline "
+       "length (page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), 391 "
+       "ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added "
+       "masses and the drag of its hull from the box's sides; 30464 kips is where its water "
+       "plane area (page 9, item 7), 3400 ft^2, is at least its displaced volume over 10 "
+       "times its mean draft, with its other words as they are); or the tug's waterline "
+       "length (page 9, item 8) is 120; it must be a number from 0.135 to 119.884 ft (0.135 "
+       "ft is its waterline beam (page 9, item 9), 391 ft, over or times 2896.31: the load "
+       "preparation integrates its waterline's added mass over as many intervals as twice "
+       "the squared ratio of its length and beam, and holds at most 16777216; 119.884 ft "
+       "is the longest side its box may have, with its waterline beam (page 9, item 9), "
+       "391 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume (its "
+       "displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, "
+       "to fill 0.05 of it: the hull models take the added masses and the drag of its hull "
+       "from the box's sides); or the tug's waterline beam (page 9, item 9) is 391; it must "
+       "be a number from 17.6183 to 390.625 ft (17.6183 ft is where its KMT (page 9, item "
+       "2), 19 ft, is within what its water plane can give (at most its mean draft plus its "
+       "waterline length times the cube of its waterline beam over four times its displaced "
+       "volume), with its other words as they are; 390.625 ft is the longest side its box "
+       "may have, with its waterline length (page 9, item 8), 120 ft, and its mean draft "
+       "(page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item "
+       "1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the "
+       "hull models take the added masses and the drag of its hull from the box's sides); "
+       "or the tug's mean draft (page 9, item 10) is 14; it must be a number from 0.965074 "
+       "to 13.9865 ft (0.965074 ft is where its water plane area (page 9, item 7), 3400 "
+       "ft^2, is at least its displaced volume over 10 times its mean draft, with its other "
+       "words as they are; 13.9865 ft is the longest side its box may have, with its waterline "
+       "length (page 9, item 8), 120 ft, and its waterline beam (page 9, item 9), 391 ft, "
+       "for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the "
+       "water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added "
        "masses and the drag of its hull from the box's sides).\n"},
       // 1,302 ft, 396.85 m.
       {"TugMooredAloneWaterlineAtItsBoxMetric",
@@ -3478,24 +3593,40 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.DISPL = 0.01f;
        },
        kExitCaseNotRun,
-       "The barge's displacement (page 2, item 1) is 0.01; it must be a number from 1296 to 9,999,999 kips (1296 "
-       "kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of "
-       "its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item "
-       "9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag "
-       "of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 300; it must be a "
-       "positive number up to 0.00231481 ft (0.00231481 ft is the longest side its box may have, with its waterline "
-       "beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
-       "displacement (page 2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the "
-       "hull models take the added masses and the drag of its hull from the box's sides); or the barge's waterline "
-       "beam (page 2, item 9) is 90; it must be a positive number up to 0.000694444 ft (0.000694444 ft is the "
-       "longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page "
-       "2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 0.01 kips, over the water's "
-       "density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull "
-       "from the box's sides); or the barge's mean draft (page 2, item 10) is 15; it must be a positive number up to "
-       "0.00011574 ft (0.00011574 ft is the longest side its box may have, with its waterline length (page 2, item "
-       "8), 300 ft, and its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page "
-       "2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the "
-       "added masses and the drag of its hull from the box's sides)."},
+       "The barge's displacement (page 2, item 1) is 0.01; it must be a number from 1296 "
+       "to 99977.1 kips (1296 kips is the displacement whose displaced volume (the displacement "
+       "over the water's density) fills 0.05 of its box, 405000 ft^3, its waterline length "
+       "(page 2, item 8), 300 ft, times its waterline beam (page 2, item 9), 90 ft, times "
+       "its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and "
+       "the drag of its hull from the box's sides; 99977.1 kips is where its KMT (page 2, "
+       "item 2), 50 ft, is within what its water plane can give (at most its mean draft plus "
+       "its waterline length times the cube of its waterline beam over four times its displaced "
+       "volume), with its other words as they are); or the barge's waterline length (page "
+       "2, item 8) is 300; no value is taken while it must be at least its waterline beam "
+       "(page 2, item 9), 90 ft, over or times 2896.31: the load preparation integrates "
+       "its waterline's added mass over as many intervals as twice the squared ratio of "
+       "its length and beam, and holds at most 16777216, and at most the longest side its "
+       "box may have, with its waterline beam (page 2, item 9), 90 ft, and its mean draft "
+       "(page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item "
+       "1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the "
+       "hull models take the added masses and the drag of its hull from the box's sides; "
+       "or the barge's waterline beam (page 2, item 9) is 90; no value is taken while it "
+       "must be at least where its KMT (page 2, item 2), 50 ft, is within what its water "
+       "plane can give (at most its mean draft plus its waterline length times the cube "
+       "of its waterline beam over four times its displaced volume), with its other words "
+       "as they are, and at most the longest side its box may have, with its waterline length "
+       "(page 2, item 8), 300 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced "
+       "volume (its displacement (page 2, item 1), 0.01 kips, over the water's density), "
+       "0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses and the "
+       "drag of its hull from the box's sides; or the barge's mean draft (page 2, item 10) "
+       "is 15; it must be a number from 6.51042E-07 to 0.00011574 ft (6.51042E-07 ft is "
+       "where its water plane area (page 2, item 7), 24000 ft^2, is at least its displaced "
+       "volume over 10 times its mean draft, with its other words as they are; 0.00011574 "
+       "ft is the longest side its box may have, with its waterline length (page 2, item "
+       "8), 300 ft, and its waterline beam (page 2, item 9), 90 ft, for its displaced volume "
+       "(its displacement (page 2, item 1), 0.01 kips, over the water's density), 0.15625 "
+       "ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of "
+       "its hull from the box's sides)."},
       {"MetricDisplacementsOfATenThousandthTonneFillNoBox",
        [](TPCM& t) {
          metric_tow(t);
@@ -3503,51 +3634,74 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.DISPL = 1e-4f;
        },
        kExitCaseNotRun,
-       "The barge's displacement (page 2, item 1) is 0.0001; it must be a number from 587.856 to 9,999,999 t "
-       "(587.856 t is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
-       "of its box, 11468.3 m^3, its waterline length (page 2, item 8), 91.44 m, times its waterline beam (page 2, "
-       "item 9), 27.432 m, times its mean draft (page 2, item 10), 4.572 m: the hull models take the added masses "
-       "and the drag of its hull from the box's sides); or the barge's waterline length (page 2, item 8) is 91.44; "
-       "it must be a positive number up to 0.0000155548 m (0.0000155548 m is the longest side its box may have, with "
-       "its waterline beam (page 2, item 9), 27.432 m, and its mean draft (page 2, item 10), 4.572 m, for its "
-       "displaced volume (its displacement (page 2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, "
-       "to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides); or "
-       "the barge's waterline beam (page 2, item 9) is 27.432001; it must be a positive number up to 4.66645E-06 m "
-       "(4.66645E-06 m is the longest side its box may have, with its waterline length (page 2, item 8), 91.44 m, "
-       "and its mean draft (page 2, item 10), 4.572 m, for its displaced volume (its displacement (page 2, item 1), "
-       "0.0001 t, over the water's density), 0.0000975437 m^3, to fill 0.05 of it: the hull models take the added "
-       "masses and the drag of its hull from the box's sides); or the barge's mean draft (page 2, item 10) is 4.572; "
-       "it must be a positive number up to 7.77741E-07 m (7.77741E-07 m is the longest side its box may have, with "
-       "its waterline length (page 2, item 8), 91.44 m, and its waterline beam (page 2, item 9), 27.432 m, for its "
-       "displaced volume (its displacement (page 2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, "
-       "to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides)."},
+       "The barge's displacement (page 2, item 1) is 0.0001; it must be a number from 587.856 "
+       "to 45348.8 t (587.856 t is the displacement whose displaced volume (the displacement "
+       "over the water's density) fills 0.05 of its box, 11468.3 m^3, its waterline length "
+       "(page 2, item 8), 91.44 m, times its waterline beam (page 2, item 9), 27.432 m, "
+       "times its mean draft (page 2, item 10), 4.572 m: the hull models take the added "
+       "masses and the drag of its hull from the box's sides; 45348.8 t is where its KMT "
+       "(page 2, item 2), 15.24 m, is within what its water plane can give (at most its mean "
+       "draft plus its waterline length times the cube of its waterline beam over four times "
+       "its displaced volume), with its other words as they are); or the barge's waterline "
+       "length (page 2, item 8) is 91.44; no value is taken while it must be at least its "
+       "waterline beam (page 2, item 9), 27.432 m, over or times 2896.31: the load preparation "
+       "integrates its waterline's added mass over as many intervals as twice the squared "
+       "ratio of its length and beam, and holds at most 16777216, and at most the longest "
+       "side its box may have, with its waterline beam (page 2, item 9), 27.432 m, and its "
+       "mean draft (page 2, item 10), 4.572 m, for its displaced volume (its displacement "
+       "(page 2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, to fill "
+       "0.05 of it: the hull models take the added masses and the drag of its hull from "
+       "the box's sides; or the barge's waterline beam (page 2, item 9) is 27.432001; no "
+       "value is taken while it must be at least where its KMT (page 2, item 2), 15.24 m, "
+       "is within what its water plane can give (at most its mean draft plus its waterline "
+       "length times the cube of its waterline beam over four times its displaced volume), "
+       "with its other words as they are, and at most the longest side its box may have, "
+       "with its waterline length (page 2, item 8), 91.44 m, and its mean draft (page 2, "
+       "item 10), 4.572 m, for its displaced volume (its displacement (page 2, item 1), "
+       "0.0001 t, over the water's density), 0.0000975437 m^3, to fill 0.05 of it: the hull "
+       "models take the added masses and the drag of its hull from the box's sides; or the "
+       "barge's mean draft (page 2, item 10) is 4.572; it must be a number from 4.3748E-09 "
+       "to 7.77741E-07 m (4.3748E-09 m is where its water plane area (page 2, item 7), 2229.67 "
+       "m^2, is at least its displaced volume over 10 times its mean draft, with its other "
+       "words as they are; 7.77741E-07 m is the longest side its box may have, with its "
+       "waterline length (page 2, item 8), 91.44 m, and its waterline beam (page 2, item "
+       "9), 27.432 m, for its displaced volume (its displacement (page 2, item 1), 0.0001 "
+       "t, over the water's density), 0.0000975437 m^3, to fill 0.05 of it: the hull models "
+       "take the added masses and the drag of its hull from the box's sides)."},
       {"BargeAboveItsMetacentre", [](TPCM& t) { t.v1.VKG = 9899.9f; }, kExitCaseNotRun,
-       "The barge's KMT (page 2, item 2) is 50; no value is taken while it must be above its VKG (page 2, item 5), "
-       "9899.9 ft: a vessel floats upright only with positive metacentric heights, from which the hull models take "
-       "its roll and pitch restoring, and their roots for its natural frequencies, and at most its mean draft (page "
-       "2, item 10), 15 ft, plus its waterline length (page 2, item 8), 300 ft, times the cube of its waterline beam "
-       "(page 2, item 9), 90 ft, over four times its displaced volume (the displacement over the water's density), "
-       "359375 ft^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam "
-       "has more moment of inertia about its centreline than their rectangle's area all at its sides; a far higher "
-       "KMT made the hull model's equivalent box so much wider than long that its roll added mass turned negative; "
-       "or the barge's VKG (page 2, item 5) is 9899.9; it must be a number at least -9,999.9 and below 50 ft (50 ft "
-       "is its KMT (page 2, item 2), 50 ft: a vessel floats upright only with positive metacentric heights, from "
-       "which the hull models take its roll and pitch restoring, and their roots for its natural frequencies)."},
+       "The barge's KMT (page 2, item 2) is 50; no value is taken while it must be above "
+       "its VKG (page 2, item 5), 9899.9 ft: a vessel floats upright only with positive "
+       "metacentric heights, from which the hull models take its roll and pitch restoring, "
+       "and their roots for its natural frequencies, and at most its mean draft (page 2, "
+       "item 10), 15 ft, plus its waterline length (page 2, item 8), 300 ft, times the cube "
+       "of its waterline beam (page 2, item 9), 90 ft, over four times its displaced volume "
+       "(its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 "
+       "ft^3: its centre of buoyancy lies below the waterline, and no water plane within "
+       "its length and beam has more moment of inertia about its centreline than their rectangle's "
+       "area all at its sides; a far higher KMT made the hull model's equivalent box so "
+       "much wider than long that its roll added mass turned negative; or the barge's VKG "
+       "(page 2, item 5) is 9899.9; it must be a number at least -9,999.9 and below 50 ft "
+       "(50 ft is its KMT (page 2, item 2), 50 ft: a vessel floats upright only with positive "
+       "metacentric heights, from which the hull models take its roll and pitch restoring, "
+       "and their roots for its natural frequencies)."},
       {"MetricTugsKmtBeyondItsWaterline",
        [](TPCM& t) {
          metric_tow(t);
          t.v2.VKMT = 9899.9f;
        },
        kExitCaseNotRun,
-       "The tug's KMT (page 9, item 2) is 9899.9; it must be a number above 4.572 up to 17.269 m (4.572 m is its VKG "
-       "(page 9, item 5), 4.572 m: a vessel floats upright only with positive metacentric heights, from which the "
-       "hull models take its roll and pitch restoring, and their roots for its natural frequencies; 17.269 m is its "
-       "mean draft (page 9, item 10), 4.2672 m, plus its waterline length (page 9, item 8), 36.576 m, times the cube "
-       "of its waterline beam (page 9, item 9), 10.9728 m, over four times its displaced volume (the displacement "
-       "over the water's density), 929.147 m^3: its centre of buoyancy lies below the waterline, and no water plane "
-       "within its length and beam has more moment of inertia about its centreline than their rectangle's area all "
-       "at its sides; a far higher KMT made the hull model's equivalent box so much wider than long that its roll "
-       "added mass turned negative)."},
+       "The tug's KMT (page 9, item 2) is 9899.9; it must be a number above 4.572 up to "
+       "17.269 m (4.572 m is its VKG (page 9, item 5), 4.572 m: a vessel floats upright "
+       "only with positive metacentric heights, from which the hull models take its roll "
+       "and pitch restoring, and their roots for its natural frequencies; 17.269 m is its "
+       "mean draft (page 9, item 10), 4.2672 m, plus its waterline length (page 9, item "
+       "8), 36.576 m, times the cube of its waterline beam (page 9, item 9), 10.9728 m, "
+       "over four times its displaced volume (its displacement (page 9, item 1), 952.544 "
+       "t, over the water's density), 929.147 m^3: its centre of buoyancy lies below the "
+       "waterline, and no water plane within its length and beam has more moment of inertia "
+       "about its centreline than their rectangle's area all at its sides; a far higher "
+       "KMT made the hull model's equivalent box so much wider than long that its roll added "
+       "mass turned negative)."},
       {"MetricTugMooredAloneRollGyradiusBeyondItsHull",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);

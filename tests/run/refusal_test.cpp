@@ -100,22 +100,31 @@ constexpr float kInf = std::numeric_limits<float>::infinity();
 std::function<void()> unrunnable(std::function<void(TPCM&)> change) { return tow(change); }
 // The tug's box, 120 by 36 by 14 ft, bounds its displacement from below.
 const std::string kTugDisplacement =
-    " ++> The tug's displacement (page 9, item 1) is 1E-40; it must be a number from 193.536 to 9,999,999 kips that "
-    "is not too small to divide by (193.536 kips is the displacement whose displaced volume (the displacement over "
-    "the water's density) fills 0.05 of its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its "
-    "waterline beam (page 9, item 9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the "
-    "added masses and the drag of its hull from the box's sides).";
+    " ++> The tug's displacement (page 9, item 1) is 1E-40; it must be a number from 193.536 "
+    "to 17915.9 kips that is not too small to divide by (193.536 kips is the displacement "
+    "whose displaced volume (the displacement over the water's density) fills 0.05 of "
+    "its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline "
+    "beam (page 9, item 9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the "
+    "hull models take the added masses and the drag of its hull from the box's sides; "
+    "17915.9 kips is where its KMT (page 9, item 2), 19 ft, is within what its water plane "
+    "can give (at most its mean draft plus its waterline length times the cube of its "
+    "waterline beam over four times its displaced volume), with its other words as they "
+    "are).";
 // The box a hull's displaced volume fills a twentieth of bounds its sides.
 const std::string kFilledBox =
     " to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides).";
 const std::string kTugLength =
-    " ++> The tug's waterline length (page 9, item 8) is -Inf; it must be a positive number up to 1302.08 ft (1302.08 "
-    "ft is the longest side its box may have, with its waterline beam (page 9, item 9), 36 ft, and its mean draft "
+    " ++> The tug's waterline length (page 9, item 8) is -Inf; it must be a number from 14.0658 to 1302.08 ft (14.0658 "
+    "ft is where its KMT (page 9, item 2), 19 ft, is within what its water plane can give (at most its mean draft "
+    "plus its waterline length times the cube of its waterline beam over four times its displaced volume), with its "
+    "other words as they are; 1302.08 ft is the longest side its box may have, with its waterline beam (page 9, item 9), 36 ft, and its mean draft "
     "(page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the "
     "water's density), 32812.5 ft^3," + kFilledBox;
 const std::string kBargeBeam =
-    " ++> The barge's waterline beam (page 2, item 9) is 1E+10; it must be a positive number up to 1597.22 ft "
-    "(1597.22 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and its "
+    " ++> The barge's waterline beam (page 2, item 9) is 1E+10; it must be a number from 55.1466 to 1597.22 ft "
+    "(55.1466 ft is where its KMT (page 2, item 2), 50 ft, is within what its water plane can give (at most its mean "
+    "draft plus its waterline length times the cube of its waterline beam over four times its displaced volume), "
+    "with its other words as they are; 1597.22 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and its "
     "mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
     "over the water's density), 359375 ft^3," + kFilledBox;
 // A judged word's refusal: the word, where it is, its value VALUE and what
@@ -800,7 +809,11 @@ TEST(Refusals, WavePeriodsNameTheOffendingPeriod) {
   };
   const Case cases[] = {
       {"first period far too long", [](TPCM& t) { t.T(1) = 1e6f; },
-       "The wave period 1 (page 25, item 2) is 1000000; it must be a positive number up to 999.99 s."},
+       "The wave period 1 (page 25, item 2) is 1000000; it must be a positive number up "
+       "to 5.23684 s (5.23684 s is where swell period (page 27, item 7), 13 s lie within "
+       "half a step of the wave periods, whose first two are wave period 1 (page 25, item "
+       "2), 1000000 s, and wave period 2 (page 25, item 2), 5.5 s, with the other words "
+       "as they are: the stages take each at the point of the wave period grid nearest it)."},
       {"last period too long", [](TPCM& t) { t.T(30) = 1000.0f; },
        "The wave period 30 (page 25, item 2) is 1000; it must be a positive number up to 999.99 s."},
       {"a period of zero", [](TPCM& t) { t.T(4) = 0.0f; },

@@ -3,9 +3,10 @@
 // other words set on it. Every word the judge knows, for the vessels that
 // ride, on the whole-run tow and on the tug moored alone, in either unit
 // system, is put past each end of its range; the refusal names it, and each
-// end it states is taken when typed (or refused only for another word),
-// while one unit of its last digit further out is refused naming the word
-// (an end stated as "above" or "below": every value inside it is taken).
+// end it states is taken when typed, the case as a whole then runnable,
+// while one unit of its last digit further out is refused, the refusal
+// about the word (an end stated as "above" or "below": every value inside
+// it is taken).
 // The case is judged as the run judges it before its stages, on the
 // prepared records.
 #include <gtest/gtest.h>
@@ -73,13 +74,15 @@ struct End {
 // The values a refusal states of a word: its lower and upper ends.
 struct Stated {
   End low, high;
+  bool or_zero = false;  // "0, or a number from ...": 0 is taken too
 };
 
-// The ends STATEMENT, what follows "it must be ", states; none where it
-// states none (the rules leave no value).
+// The ends STATEMENT, what follows "it must be ", states ("0, or" before
+// them: 0 is taken too); none where it states none (the rules leave no
+// value).
 std::optional<Stated> stated_ends(const std::string& statement) {
   static const std::regex kEnds(
-      R"(^a (?:number (?:from (\S+) to (\S+)|above (\S+) up to (\S+)|at least (\S+) and below (\S+)|)"
+      R"(^(0, or )?a (?:number (?:from (\S+) to (\S+)|above (\S+) up to (\S+)|at least (\S+) and below (\S+)|)"
       R"(above (\S+) and below (\S+))|positive number (up to|below) (\S+)))");
   std::smatch m;
   if (!std::regex_search(statement, m, kEnds)) return std::nullopt;
@@ -87,11 +90,12 @@ std::optional<Stated> stated_ends(const std::string& statement) {
     while (!s.empty() && (s.back() == '.' || s.back() == ',' || s.back() == ';')) s.pop_back();
     return s;
   };
-  if (m[1].matched) return Stated{{figure(m[1]), false}, {figure(m[2]), false}};
-  if (m[3].matched) return Stated{{figure(m[3]), true}, {figure(m[4]), false}};
-  if (m[5].matched) return Stated{{figure(m[5]), false}, {figure(m[6]), true}};
-  if (m[7].matched) return Stated{{figure(m[7]), true}, {figure(m[8]), true}};
-  return Stated{{"0", true}, {figure(m[10]), m[9] == "below"}};
+  const bool zero = m[1].matched;
+  if (m[2].matched) return Stated{{figure(m[2]), false}, {figure(m[3]), false}, zero};
+  if (m[4].matched) return Stated{{figure(m[4]), true}, {figure(m[5]), false}, zero};
+  if (m[6].matched) return Stated{{figure(m[6]), false}, {figure(m[7]), true}, zero};
+  if (m[8].matched) return Stated{{figure(m[8]), true}, {figure(m[9]), true}, zero};
+  return Stated{{"0", true}, {figure(m[11]), m[10] == "below"}, zero};
 }
 
 // A judged word of the prepared case: its value's place in the record, its
@@ -99,7 +103,13 @@ std::optional<Stated> stated_ends(const std::string& statement) {
 struct Word {
   float* value;
   Range range;
-  std::string name;  // "barge's yaw gyradius (page 3, item 3)"
+  std::string name;     // "barge's yaw gyradius (page 3, item 3)"
+  std::int32_t page = 0;  // the page that edits it; 0: none does
+  std::int32_t item = 0;  // its item on that page
+  bool indexed = false;   // one element of a run of words, which share its page and item
+  std::string element;    // for such an element, the words that tell it in a refusal of several items
+                          // ("subline 1 of line type 1"); empty: only its name tells it
+  std::string place;      // where it is: "page 27, item 6", or its member where no page shows it
 };
 
 std::string place(std::int32_t page, std::int32_t item, std::string_view member) {
@@ -118,18 +128,57 @@ std::vector<Word> read_words(TPCM& t, const StepPlan& plan) {
       std::string name(w.label);
       if (n > 1) name += " " + std::to_string(i + 1);
       words.push_back({const_cast<float*>(w.first(t)) + i, w.range,
-                       name + " (" + place(w.page, w.item, w.member) + ")"});
+                       name + " (" + place(w.page, w.item, w.member) + ")", w.page, w.item, n > 1, "",
+                       place(w.page, w.item, w.member)});
     }
   }
   const auto vessel = [&](std::span<const VesselWord> table, VesselBlock& v, std::int32_t role) {
     for (const VesselWord& w : table) {
       if (!w.read(r, v)) continue;
       const std::string owner = role == kRoleTug ? "tug's " : "barge's ";
+      const std::int32_t page = page_number(w.page, role);
       words.push_back({&(v.*w.word), w.range,
-                       owner + std::string(w.label) + " (" +
-                           place(page_number(w.page, role), w.item, w.member) + ")"});
+                       owner + std::string(w.label) + " (" + place(page, w.item, w.member) + ")", page, w.item, false,
+                       "", place(page, w.item, w.member)});
     }
   };
+  // The values of the sublines of the line types in use, as their refusals
+  // name them.
+  struct SublineValue {
+    const char* label;
+    FArray<float, 25, 150>* values;
+    std::int32_t item;
+    Range range;
+  };
+  const SublineValue sublines[] = {
+      {"length", &t.SLEN, 4, Range::Length},
+      {"diameter", &t.DIAM, 5, Range::Diameter},
+      {"immersed weight", &t.WETWT, 6, Range::LineWeight},
+      {"dry weight", &t.DRYWT, 7, Range::LineWeight},
+      {"breaking strength", &t.TBRK, 8, Range::Strength},
+      {"added-mass coefficient", &t.COFMST, 9, Range::NonNegativeValue},
+      {"drag coefficient", &t.COFDMT, 10, Range::NonNegativeValue},
+  };
+  for (std::int32_t j = 1; j <= t.NTYP; ++j) {
+    for (std::int32_t k = 1; k <= t.NELEM(j); ++k) {
+      const std::string element = "subline " + std::to_string(k) + " of line type " + std::to_string(j);
+      // The line's own length rule names its line type, whose only subline
+      // it is.
+      const std::string line = "line type " + std::to_string(j) + ", its only subline";
+      for (const SublineValue& s : sublines) {
+        const bool whole_line = t.NELEM(j) == 1 && s.item == 4;
+        words.push_back({&(*s.values)(k, j), s.range,
+                         std::string(s.label) + " of " + element + " (" + page_item(20, s.item) + ")", 20, s.item,
+                         true, whole_line ? line : element, whole_line ? page_item(20, s.item) : ""});
+      }
+      for (std::int32_t i = 1; i <= 3; ++i) {
+        words.push_back({&t.ALPHA(i, k, j), Range::Compliance,
+                         "compliance coefficient alpha " + std::to_string(i) + " of " + element + " (" +
+                             page_item(20, 11 + i) + ")",
+                         20, 11 + i, true, element, ""});
+      }
+    }
+  }
   for (const RidingVessel& v : riding_vessels()) vessel(judged_vessel_words(), const_cast<VesselBlock&>(*v.block), v.role);
   if (tug_rides_alone(t)) vessel(judged_anchor_words(), barge_block(t), kRoleBarge);
   return words;
@@ -154,9 +203,49 @@ std::optional<std::string> statement_of(const std::string& cause, const Word& wo
   return cause.substr(must + std::string_view("; it must be ").size());
 }
 
-// The checks of one word in the prepared case: past each end of its range
-// it is refused, naming it; each end stated is taken typed (or refused for
-// another word), one unit further out refused naming it.
+// Whether the list of items LIST ("12 to 14", "8 and 9", "4, 6 and 7")
+// holds ITEM.
+bool lists_item(const std::string& list, std::int32_t item) {
+  static const std::regex kSpan(R"(^(\d+) to (\d+)$)");
+  std::smatch m;
+  if (std::regex_match(list, m, kSpan)) return item >= std::stoi(m[1]) && item <= std::stoi(m[2]);
+  static const std::regex kNumber(R"(\d+)");
+  for (auto i = std::sregex_iterator(list.begin(), list.end(), kNumber); i != std::sregex_iterator(); ++i) {
+    if (std::stoi(i->str()) == item) return true;
+  }
+  return false;
+}
+
+// Whether refusal CAUSE is about WORD: it names it, or a list of items of
+// its page that holds its item (a rule on several words of a page, which
+// share the refusal). An element of a run of words shares its page and
+// item with the others, so only its name tells it, or the words of its
+// element beside such a list.
+bool about(const std::string& cause, const Word& word) {
+  if (cause.find(word.name) != std::string::npos) return true;
+  // A word alone at its place is named by it: "(page 27, item 6)", or its
+  // member where no page shows it: "(SWELHT2, which no page shows)".
+  if (!word.indexed && !word.place.empty() &&
+      (cause.find("(" + word.place + ")") != std::string::npos ||
+       cause.find("(" + word.place + ",") != std::string::npos)) {
+    return true;
+  }
+  if (word.page == 0 || (word.indexed && (word.element.empty() || cause.find(word.element) == std::string::npos))) {
+    return false;
+  }
+  if (word.indexed && !word.place.empty() && cause.find("(" + word.place + ")") != std::string::npos) return true;
+  static const std::regex kItems(R"(\(page (\d+), items ([^)]*)\))");
+  for (auto i = std::sregex_iterator(cause.begin(), cause.end(), kItems); i != std::sregex_iterator(); ++i) {
+    if (std::stoi((*i)[1]) == word.page && lists_item((*i)[2], word.item)) return true;
+  }
+  return false;
+}
+
+// The checks of one word in the prepared case, a valid case: past each end
+// of its range it is refused, naming it; each end stated is taken typed,
+// the case then runnable as a whole (the end already holds every rule of
+// the case's other words), and one unit further out is refused, the refusal
+// about the word.
 void check_word(const Word& word) {
   SCOPED_TRACE(word.name);
   const Limits l = limits_of(word.range, tpcm.NUNTS);
@@ -169,20 +258,25 @@ void check_word(const Word& word) {
     ASSERT_TRUE(must.has_value()) << x << " gives: " << cause;
     const std::optional<Stated> ends = stated_ends(*must);
     ASSERT_TRUE(ends.has_value()) << cause;
-    const auto names_word = [&](float y) { return statement_of(judged_with(word, y), word).has_value(); };
+    const auto refused_for_word = [&](float y) {
+      const std::string c = judged_with(word, y);
+      EXPECT_TRUE(about(c, word)) << y << " gives: " << (c.empty() ? "no refusal" : c);
+    };
+    const auto taken = [&](float y) { EXPECT_EQ(judged_with(word, y), "") << y; };
+    if (ends->or_zero) taken(0.0f);
     for (const auto& [end, outward] : {std::pair{ends->low, -1.0}, std::pair{ends->high, 1.0}}) {
-      SCOPED_TRACE(cause);
+      SCOPED_TRACE(cause + " -- end " + end.text);
       const float figure = typed(end.text);
-      // Every value beyond an open end is taken; the end itself may be
-      // taken where the figure is rounded inward.
+      // Every value beyond an open end is refused; the end itself may be
+      // taken where the figure is rounded inward, and every value inside
+      // it is taken.
       if (end.open) {
-        EXPECT_TRUE(names_word(beyond(end.text, outward))) << end.text;
+        refused_for_word(beyond(end.text, outward));
         // Just inside: a millionth of it, or of 1 at 0, from it.
-        const float inside = figure - static_cast<float>(outward) * std::max(std::fabs(figure) * 1e-6f, 1e-6f);
-        EXPECT_FALSE(names_word(inside)) << end.text << ": " << judged_with(word, inside);
+        taken(figure - static_cast<float>(outward) * std::max(std::fabs(figure) * 1e-6f, 1e-6f));
       } else {
-        EXPECT_FALSE(names_word(figure)) << end.text << ": " << judged_with(word, figure);
-        EXPECT_TRUE(names_word(beyond(end.text, outward))) << end.text;
+        taken(figure);
+        refused_for_word(beyond(end.text, outward));
       }
     }
   }
@@ -366,7 +460,7 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
     ASSERT_EQ(tpcm.ALPHA(3, 1, 1), 0.0f);
     for (const Row& r : rows) {
       SCOPED_TRACE(std::string(r.name) + (r.low ? ", lower end" : ", upper end"));
-      const Word word{r.word(tpcm), r.range, r.name};
+      const Word word{r.word(tpcm), r.range, r.name, 0, 0, false, "", ""};
       const Limits l = limits_of(r.range, tpcm.NUNTS);
       const float past = r.low ? l.low - std::max(std::fabs(l.low) * 1e-3f, 0.01f)
                                : l.high + std::max(std::fabs(l.high) * 1e-3f, 0.01f);
