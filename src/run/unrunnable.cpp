@@ -1065,6 +1065,39 @@ Strain worst_strain(const TPCM& t, std::int32_t k, std::int32_t j, double H) {
   return worst_strain(t.ALPHA(1, k, j), t.ALPHA(2, k, j), t.ALPHA(3, k, j), H);
 }
 
+// The least tension from which the strain a1 T + a2 T^2 + a3 T^3 falls as
+// the tension rises, or none: where its slope a1 + 2 a2 T + 3 a3 T^2 turns
+// negative for T >= 0. A slope that only touches 0 (a pure cubic at 0, or a
+// double root) leaves the strain rising.
+std::optional<double> strain_falls_from(double a1, double a2, double a3) {
+  if (a1 < 0.0) return 0.0;
+  if (a3 == 0.0) {
+    if (a2 < 0.0) return -a1 / (2.0 * a2);
+    return std::nullopt;
+  }
+  const double disc = a2 * a2 - 3.0 * a1 * a3;
+  if (a3 < 0.0) return (-a2 - std::sqrt(std::max(disc, 0.0))) / (3.0 * a3);  // beyond the larger root
+  if (a2 >= 0.0 || disc <= 0.0) return std::nullopt;
+  return (-a2 - std::sqrt(disc)) / (3.0 * a3);  // between the two positive roots
+}
+
+// The most tension the line stages search on the case's lines, in its
+// units (kSearchedLoadFactor).
+double searched_tension(const TPCM& t) { return static_cast<double>(kSearchedLoadFactor) * t.v1.TLOAD; }
+
+// Whether the strain a1 T + a2 T^2 + a3 T^3 rises with the tension at every
+// tension up to S.
+bool strain_rises_to(double a1, double a2, double a3, double S) {
+  const std::optional<double> from = strain_falls_from(a1, a2, a3);
+  return !from || *from >= S;
+}
+
+// Whether subline K of line type J takes its stretch from the stress-strain
+// file, which sets its compliance coefficients itself.
+bool strain_from_file(const TPCM& t, std::int32_t k, std::int32_t j) {
+  return BITVAL(t.STRESS_STRAIN_FILE(j), k) == 1;
+}
+
 // Whether a strain, as the 32-bit figure it is judged as, lies from 0 to
 // kMostStrain.
 bool strain_within(const Strain& s) {
@@ -1072,10 +1105,8 @@ bool strain_within(const Strain& s) {
   return e >= 0.0f && e <= kMostStrain;
 }
 
-// The ends the strain bound sets on alpha I of subline K of line type J (see
+// The ends the strain bounds set on alpha I of subline K of line type J (see
 // compliance_rules).
-std::optional<double> strain_falls_from(double a1, double a2, double a3);
-
 void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t j, std::vector<RuleEnd>& ends) {
   const double H = t.v1.TLOAD;
   if (!accepts(Range::PositiveLoad, t.NUNTS, t.v1.TLOAD)) return;
@@ -1085,23 +1116,31 @@ void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t
   }
   // The range's own limits; the precision a value must hold is stated apart.
   const Limits l = limits_of(Range::Compliance, t.NUNTS);
-  // A subline whose stretch the stress-strain file gives need not rise.
-  const bool rises = BITVAL(t.STRESS_STRAIN_FILE(j), k) != 1;
+  const bool rising = !strain_from_file(t, k, j);
+  const double S = searched_tension(t);
   const auto takes = [&](double x) {
     a[i - 1] = static_cast<float>(x);
     return a[i - 1] >= l.low && a[i - 1] <= l.high && strain_within(worst_strain(a[0], a[1], a[2], H)) &&
-           !(rises && strain_falls_from(a[0], a[1], a[2]));
+           (!rising || strain_rises_to(a[0], a[1], a[2], S));
   };
-  // The tensions' bounds on the coefficient, at some tensions up to H.
+  // The tensions' bounds on the coefficient, at some tensions up to H for
+  // the strain and up to S for its slope a1 + 2 a2 T + 3 a3 T^2.
   constexpr int kTensions = 1000;
   double least = -std::numeric_limits<double>::infinity(), most = std::numeric_limits<double>::infinity();
+  a[i - 1] = 0.0;
   for (int n = 1; n <= kTensions; ++n) {
     const double T = H * n / kTensions;
     const double power = std::pow(T, i);
-    a[i - 1] = 0.0;
     const double rest = ((a[2] * T + a[1]) * T + a[0]) * T;
     least = std::max(least, -rest / power);
     most = std::min(most, (static_cast<double>(kMostStrain) - rest) / power);
+  }
+  for (int n = 0; rising && n <= kTensions; ++n) {
+    const double T = S * n / kTensions;
+    const double factor = i * std::pow(T, i - 1);  // the coefficient's share of the slope
+    if (!(factor > 0.0)) continue;
+    const double rest = (3.0 * a[2] * T + 2.0 * a[1]) * T + a[0];
+    least = std::max(least, -rest / factor);
   }
   double inside = 0.5 * (least + most);
   if (!(least < most) || !takes(inside)) inside = 0.0;
@@ -1110,12 +1149,14 @@ void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t
   const std::string why = "where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to " + value_text(kMostStrain) +
                           " at every tension T up to the largest horizontal load of the line tables (" +
                           page_item(kTowlinePage, kTableLoadItem) + "), " + value_text(t.v1.TLOAD) + kips_or_t +
-                          (rises ? ", and rises with the tension at every tension (alpha 1 and alpha 3 at least 0, "
-                                   "alpha 2 at least -(3 alpha 1 alpha 3)^(1/2))"
-                                 : "") +
-                          ", with the other coefficients as they are: no line shrinks under tension, " +
-                          (rises ? "none lengthens as its load grows less, " : "") + "and none stretches to " +
-                          value_text(kMostStrain) + " times its length";
+                          (rising ? ", and rises with the tension up to " + value_text(kSearchedLoadFactor) +
+                                        " times that load, " + value_text(static_cast<float>(S)) + kips_or_t
+                                  : std::string()) +
+                          ", with the other coefficients as they are: no line shrinks under tension, and none "
+                          "stretches to " + value_text(kMostStrain) + " times its length" +
+                          (rising ? "; no line lengthens as its load grows less, and the line stages search "
+                                    "tensions up to there"
+                                  : "");
   // Halving from the value inside toward each end of the range the rule
   // refuses, to the last value taken.
   for (const double outer : {static_cast<double>(l.low), static_cast<double>(l.high)}) {
@@ -1135,13 +1176,14 @@ void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t
   }
 }
 
-// The ends the strain bound sets on the compliance coefficient at WORD,
+// The ends the strain bounds set on the compliance coefficient at WORD,
 // alpha I of subline K of line type J, the other two and the line tables'
-// largest load judged: the strain a1 T + a2 T^2 + a3 T^3 is linear in each
-// coefficient at each tension, so the values that keep it from 0 to
-// kMostStrain at every tension up to that load are one interval. One value
-// inside it is found from the tensions' own bounds on the coefficient (or
-// is 0), and each end by halving toward the range's end.
+// largest load judged: the strain a1 T + a2 T^2 + a3 T^3 and its slope are
+// linear in each coefficient at each tension, so the values that keep the
+// strain from 0 to kMostStrain at every tension up to that load, and rising
+// up to the searched tension, are one interval. One value inside it is
+// found from the tensions' own bounds on the coefficient (or is 0), and
+// each end by halving toward the range's end.
 void compliance_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
   const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
   for (std::int32_t j = 1; j <= types; ++j) {
@@ -1176,42 +1218,29 @@ Finding subline_strain(const TPCM& t, std::int32_t k, std::int32_t j, const std:
                             " times its length"));
 }
 
-// The least tension from which the strain a1 T + a2 T^2 + a3 T^3 falls as
-// the tension rises, or none: where its slope a1 + 2 a2 T + 3 a3 T^2 turns
-// negative for T >= 0. A slope that only touches 0 (a pure cubic at 0, or a
-// double root) leaves the strain rising.
-std::optional<double> strain_falls_from(double a1, double a2, double a3) {
-  if (a1 < 0.0) return 0.0;
-  if (a3 == 0.0) {
-    if (a2 < 0.0) return -a1 / (2.0 * a2);
-    return std::nullopt;
-  }
-  const double disc = a2 * a2 - 3.0 * a1 * a3;
-  if (a3 < 0.0) return (-a2 - std::sqrt(std::max(disc, 0.0))) / (3.0 * a3);  // beyond the larger root
-  if (a2 >= 0.0 || disc <= 0.0) return std::nullopt;
-  return (-a2 - std::sqrt(disc)) / (3.0 * a3);  // between the two positive roots
-}
-
 // A subline's strain by its compliance coefficients rises with the tension
-// at every tension: the line stages widen their tension searches far beyond
-// the line tables' largest load, and where the strain falls they find a
+// at every tension the line stages search (kSearchedLoadFactor times the
+// line tables' largest load): where the strain falls there they find a
 // second, false shape of a line shortened by more load. A subline whose
 // stretch the stress-strain file gives does not use them.
 Finding subline_strain_rising(const TPCM& t, std::int32_t k, std::int32_t j, const std::string& subline) {
-  if (BITVAL(t.STRESS_STRAIN_FILE(j), k) == 1) return std::nullopt;
+  if (strain_from_file(t, k, j)) return std::nullopt;
   const float a1 = t.ALPHA(1, k, j), a2 = t.ALPHA(2, k, j), a3 = t.ALPHA(3, k, j);
   const std::optional<double> from = strain_falls_from(a1, a2, a3);
-  if (!from) return std::nullopt;
+  const double S = searched_tension(t);
+  if (!from || *from >= S) return std::nullopt;
   const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
   return finding(judged("the strain of " + subline + " by its compliance coefficients alpha 1 to 3",
                         "page " + std::to_string(kSublinePage) + ", items 12 to 14",
                         "a strain that falls as the tension rises from " + value_text(static_cast<float>(*from)) +
                             kips_or_t + " (alpha 1 to 3: " + value_text(a1, ValueDigits::Exact) + ", " +
                             value_text(a2, ValueDigits::Exact) + " and " + value_text(a3, ValueDigits::Exact) + ")",
-                        "rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least "
-                        "-(3 alpha 1 alpha 3)^(1/2)): no line lengthens as its load grows less, and the line "
-                        "stages search tensions far beyond the line tables' largest load, where a falling strain "
-                        "gives the line a false shape, shortened by more load"));
+                        "rising with the tension at every tension up to " + value_text(kSearchedLoadFactor) +
+                            " times the largest horizontal load of the line tables (" +
+                            page_item(kTowlinePage, kTableLoadItem) + "), " + value_text(static_cast<float>(S)) +
+                            kips_or_t +
+                            ": no line lengthens as its load grows less, and the line stages search tensions up to "
+                            "there, where a falling strain gives the line a false shape, shortened by more load"));
 }
 
 // Every line type the case counts holds a subline where no line type

@@ -354,6 +354,15 @@ inline constexpr float kMostStrain = 10.0f;
 // broke the mean position search and the line's tension search. Harbour
 // hawsers are tens of metres, ocean towlines hundreds.
 inline constexpr float kLeastLineLength = 12.0f;
+// The tensions the line stages search, as times the line tables' largest
+// horizontal load: the first row of the tables brackets a line's top slope
+// up to this many times that load over the least load, and the search of a
+// line hanging straight down brackets its tension up to it. A subline's
+// strain must rise with the tension up to there, or those searches find a
+// second, false shape of a line shortened by more load; on the whole-run
+// tow a strain falling from 45 times the load stopped the mean position
+// search and one falling from 48 times it ran whole.
+inline constexpr float kSearchedLoadFactor = 100.0f;
 // The largest magnitude of a coefficient (Cx, Cy, Cz) of a table of
 // "LOWDAT"; its attack angles are angles like any other (kLargestAngle). The
 // table page prints the coefficients in F9.3, whose widest negative value is

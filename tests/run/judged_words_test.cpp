@@ -895,14 +895,12 @@ const Judged kRows[] = {
      "long as 12 ft: a line between two vessels is stiffer the shorter it is, and the "
      "wave motions of its ends load a shorter one beyond what the reports print)."},
     {"SublineCompliance", [](TPCM& t) { t.ALPHA(2, 1, 1) = -3e38f; },
-     "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) "
-     "is -3E+38; it must be a number from 0 to 0.000999943 (0 and 0.000999943 are where "
-     "the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to 10 at every tension T up to the "
-     "largest horizontal load of the line tables (page 17, item 2), 100 kips, and rises "
-     "with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least "
-     "-(3 alpha 1 alpha 3)^(1/2)), with the other coefficients as they are: no line shrinks "
-     "under tension, none lengthens as its load grows less, and none stretches to 10 times "
-     "its length)."},
+     "The compliance coefficient alpha 2 of subline 1 of line type 1 (page 20, item 13) is -3E+38; it must be a "
+     "number from -2.79999E-10 to 0.000999943 (-2.79999E-10 and 0.000999943 are where the strain a1 T + a2 T^2 + a3 "
+     "T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page 17, item "
+     "2), 100 kips, and rises with the tension up to 100 times that load, 10000 kips, with the other coefficients as "
+     "they are: no line shrinks under tension, and none stretches to 10 times its length; no line lengthens as its "
+     "load grows less, and the line stages search tensions up to there)."},
     // A nonzero magnitude below the smallest normal 32-bit real, which holds
     // full precision and whose reciprocal overflows, in each list of words
     // the run judges: the case's, a vessel's, the yaw table's moments, the
@@ -962,14 +960,12 @@ const Judged kRows[] = {
      "The barge's head-on current drag area (page 8, item 12) is 1E-37; it must be a number from 0 to 99,999.9 ft^2 "
      "that is 0 or at least 1.0843E-19 in magnitude."},
     {"SublineComplianceBelowFullPrecision", [](TPCM& t) { t.ALPHA(1, 1, 1) = -1e-40f; },
-     "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) "
-     "is -1E-40; it must be a number from 0 to 0.1 that is not too small to divide by "
-     "(0 and 0.1 are where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to 10 at every "
-     "tension T up to the largest horizontal load of the line tables (page 17, item 2), "
-     "100 kips, and rises with the tension at every tension (alpha 1 and alpha 3 at least "
-     "0, alpha 2 at least -(3 alpha 1 alpha 3)^(1/2)), with the other coefficients as "
-     "they are: no line shrinks under tension, none lengthens as its load grows less, "
-     "and none stretches to 10 times its length)."},
+     "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is -1E-40; it must be a number "
+     "from 0 to 0.1 that is not too small to divide by (0 and 0.1 are where the strain a1 T + a2 T^2 + a3 T^3 lies "
+     "from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page 17, item 2), 100 "
+     "kips, and rises with the tension up to 100 times that load, 10000 kips, with the other coefficients as they are: "
+     "no line shrinks under tension, and none stretches to 10 times its length; no line lengthens as its load grows "
+     "less, and the line stages search tensions up to there)."},
     {"SublineComplianceOfZero", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.0f; }, ""},
     // A line's strain from 0 to 10 at every tension up to the tables'
     // largest load (100 kips): at the load, at a turn of the cubic, and
@@ -1005,15 +1001,15 @@ const Judged kRows[] = {
     {"SublineStrainFallingPastAQuadraticPeak", [](TPCM& t) { t.ALPHA(2, 1, 1) = -5.502122e-08f; },
      "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
      "a strain that falls as the tension rises from 50.8895 kips (alpha 1 to 3: 5.6E-06, -5.502122E-08 and 0); it "
-     "must be rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least -(3 alpha 1 "
-     "alpha 3)^(1/2)): no line lengthens as its load grows less, and the line stages search tensions far beyond the "
-     "line tables' largest load, where a falling strain gives the line a false shape, shortened by more load."},
+     "must be rising with the tension at every tension up to 100 times the largest horizontal load of the line "
+     "tables (page 17, item 2), 10000 kips: no line lengthens as its load grows less, and the line stages search "
+     "tensions up to there, where a falling strain gives the line a false shape, shortened by more load."},
     {"SublineStrainFallingBeyondTheTables", [](TPCM& t) { t.ALPHA(3, 1, 1) = -1e-10f; },
      "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
      "a strain that falls as the tension rises from 136.626 kips (alpha 1 to 3: 5.6E-06, 0 and -1E-10); it must be "
-     "rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least -(3 alpha 1 alpha "
-     "3)^(1/2)): no line lengthens as its load grows less, and the line stages search tensions far beyond the line "
-     "tables' largest load, where a falling strain gives the line a false shape, shortened by more load."},
+     "rising with the tension at every tension up to 100 times the largest horizontal load of the line tables (page "
+     "17, item 2), 10000 kips: no line lengthens as its load grows less, and the line stages search tensions up to "
+     "there, where a falling strain gives the line a false shape, shortened by more load."},
     // 2^-14 T - 3 x 2^-22 T^2 + 3 x 2^-30 T^3, exact in 32 bits: a slope of
     // 9 x 2^-30 (T - 256/3)^2, which touches 0 at 85.3333 kips. Alpha 2 one
     // unit (2^-44) lower splits the root by (6 x 2^-66)^(1/2) / (9 x 2^-30) =
@@ -1022,10 +1018,10 @@ const Judged kRows[] = {
     {"SublineStrainFallingJustPastADoubleRoot", [](TPCM& t) { strain_with_double_root(t, 1); },
      "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
      "a strain that falls as the tension rises from 85.2993 kips (alpha 1 to 3: 0.000061035156, -7.152558E-07 and "
-     "2.7939677E-09); it must be rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 "
-     "at least -(3 alpha 1 alpha 3)^(1/2)): no line lengthens as its load grows less, and the line stages search "
-     "tensions far beyond the line tables' largest load, where a falling strain gives the line a false shape, "
-     "shortened by more load."},
+     "2.7939677E-09); it must be rising with the tension at every tension up to 100 times the largest horizontal "
+     "load of the line tables (page 17, item 2), 10000 kips: no line lengthens as its load grows less, and the line "
+     "stages search tensions up to there, where a falling strain gives the line a false shape, shortened by more "
+     "load."},
     {"SublineStrainOfAPureCubic",
      [](TPCM& t) {
        t.ALPHA(1, 1, 1) = 0.0f;
@@ -1040,9 +1036,9 @@ const Judged kRows[] = {
      },
      "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) is "
      "a strain that falls as the tension rises from 23.0831 t (alpha 1 to 3: 0.000012345883, -2.6742285E-07 and 0); it "
-     "must be rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least -(3 alpha 1 "
-     "alpha 3)^(1/2)): no line lengthens as its load grows less, and the line stages search tensions far beyond the "
-     "line tables' largest load, where a falling strain gives the line a false shape, shortened by more load."},
+     "must be rising with the tension at every tension up to 100 times the largest horizontal load of the line "
+     "tables (page 17, item 2), 4535.92 t: no line lengthens as its load grows less, and the line stages search "
+     "tensions up to there, where a falling strain gives the line a false shape, shortened by more load."},
     // Every line type counted holds a subline: the towline's case counts one.
     {"LineTypesCountedBeyondThoseWithSublines", [](TPCM& t) { t.NTYP = 101; },
      "The number of line types (NTYP, which no page shows) is 101; it must be at most 1, the line types before line "
@@ -1497,6 +1493,70 @@ TEST(JudgedWordRefusal, ComputedBoundsAreTakenWhenTyped) {
   }
 }
 
+// The valid tow changed by ON and then, where METRIC, converted to metric
+// units, accepted as it is.
+void valid_tow_with(void (*on)(TPCM&), bool metric) {
+  testing::new_case();
+  testing::valid_tow();
+  on(tpcm);
+  if (metric) {
+    ASSERT_TRUE(convert_case_units());
+  }
+  ASSERT_EQ(cause_of_tpcm(), "");
+}
+
+// A compliance coefficient's refusal states the values that keep the strain
+// both from 0 to 10 up to the line tables' largest load and rising up to
+// the tensions the line stages search, 100 times that load (10,000 kips,
+// 4,535.92 t): each coefficient's least, given the other two, is where the
+// strain's slope a1 + 2 a2 T + 3 a3 T^2 first reaches 0 at that tension.
+// The least stated is taken when typed, one unit of its last digit lower is
+// refused, in either unit system.
+TEST(JudgedWordRefusal, ComplianceEndsKeepTheStrainRisingWhereSearched) {
+  struct Row {
+    const char* name;
+    void (*on)(TPCM&);                    // the other two coefficients
+    std::int32_t alpha;                   // the coefficient refused
+    double (*least)(double S, const TPCM& t);  // its least, S the searched tension
+  };
+  const Row rows[] = {
+      {"alpha 1 under a falling square",
+       [](TPCM& t) {
+         t.ALPHA(1, 1, 1) = 0.0025f;
+         t.ALPHA(2, 1, 1) = -1e-7f;
+       },
+       1,
+       [](double S, const TPCM& t) { return -2.0 * t.ALPHA(2, 1, 1) * S; }},
+      {"alpha 2 of a concave rope", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.0025f; }, 2,
+       [](double S, const TPCM& t) { return -t.ALPHA(1, 1, 1) / (2.0 * S); }},
+      {"alpha 3 of a concave rope", [](TPCM& t) { t.ALPHA(1, 1, 1) = 0.0025f; }, 3,
+       [](double S, const TPCM& t) { return -t.ALPHA(1, 1, 1) / (3.0 * S * S); }},
+  };
+  testing::ConsoleSession session;
+  for (const bool metric : {false, true}) {
+    for (const Row& r : rows) {
+      SCOPED_TRACE((metric ? "metric, " : "English, ") + std::string(r.name));
+      valid_tow_with(r.on, metric);
+      if (::testing::Test::HasFatalFailure()) return;
+      float& word = tpcm.ALPHA(r.alpha, 1, 1);
+      const auto cause_at = [&](float x) {
+        word = x;
+        return cause_of_tpcm();
+      };
+      const std::string cause = cause_at(-1e30f);
+      const std::string start = "The compliance coefficient alpha " + std::to_string(r.alpha) + " of subline 1";
+      ASSERT_TRUE(cause.starts_with(start)) << cause;
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(cause, m, std::regex(R"(it must be a number from (\S+) to )"))) << cause;
+      const std::string low = m[1].str();
+      const double S = 100.0 * tpcm.v1.TLOAD;
+      EXPECT_NEAR(typed(low), r.least(S, tpcm), std::fabs(typed(low) - beyond(low, -1.0))) << cause;
+      EXPECT_EQ(cause_at(typed(low)), "") << cause;
+      EXPECT_NE(cause_at(beyond(low, -1.0)), "") << cause;
+    }
+  }
+}
+
 // The hull particulars the stages divide by (those the editor's checks
 // let through: a water plane area or draft they refuse first, naming its
 // value) and the storm duration are refused as every judged word is,
@@ -1714,20 +1774,18 @@ TEST(JudgedWordRefusal, BelowFullPrecisionInEitherUnitSystem) {
       // The line's strain at the tables' largest load, 100 kips, bounds it
       // too.
       {"compliance", [](TPCM& t) { t.ALPHA(1, 1, 1) = 1e-40f; },
-       "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) "
-       "is 1E-40; it must be a number from 0 to 0.1 that is not too small to divide by (0 "
-       "and 0.1 are where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to 10 at every tension "
-       "T up to the largest horizontal load of the line tables (page 17, item 2), 100 kips, and rises with the tension at every tension (alpha 1 and a"
-       "lpha 3 at least 0, alpha 2 at least -(3 alpha 1 alpha 3)^(1/2)), with the other coefficients as they"
-       " are: no line shrinks under tension, none lengthens as its load grows less, and none stretches to 10 times its length).",
-       "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) "
-       "is 2.2046E-40; it must be a number from 0 to 0.220462 that is not too small to divide "
-       "by (0 and 0.220462 are where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to 10 "
-       "at every tension T up to the largest horizontal load of the line tables (page 17, "
-       "item 2), 45.3592 t, and rises with the tension at every tension (alpha 1 and alpha "
-       "3 at least 0, alpha 2 at least -(3 alpha 1 alpha 3)^(1/2)), with the other coefficients "
-       "as they are: no line shrinks under tension, none lengthens as its load grows less, "
-       "and none stretches to 10 times its length)."},
+       "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is 1E-40; it must be a "
+       "number from 0 to 0.1 that is not too small to divide by (0 and 0.1 are where the strain a1 T + a2 T^2 + a3 T^3 "
+       "lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page 17, item 2), "
+       "100 kips, and rises with the tension up to 100 times that load, 10000 kips, with the other coefficients as "
+       "they are: no line shrinks under tension, and none stretches to 10 times its length; no line lengthens as its "
+       "load grows less, and the line stages search tensions up to there).",
+       "The compliance coefficient alpha 1 of subline 1 of line type 1 (page 20, item 12) is 2.2046E-40; it must be a "
+       "number from 0 to 0.220462 that is not too small to divide by (0 and 0.220462 are where the strain a1 T + a2 "
+       "T^2 + a3 T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page "
+       "17, item 2), 45.3592 t, and rises with the tension up to 100 times that load, 4535.92 t, with the other "
+       "coefficients as they are: no line shrinks under tension, and none stretches to 10 times its length; no line "
+       "lengthens as its load grows less, and the line stages search tensions up to there)."},
       {"immersed weight", [](TPCM& t) { t.WETWT(1, 1) = -1e-40f; },
        "The immersed weight of subline 1 of line type 1 (page 20, item 6) is -1E-40; it must be a number from -10 to "
        "10 kips/ft that is 0 or at least 2.2205E-08 in magnitude.",
@@ -2044,13 +2102,8 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
   for (const Row& r : rows) {
     for (const bool metric : {false, true}) {
       SCOPED_TRACE(std::string(r.name) + (metric ? " (metric)" : " (English)"));
-      testing::new_case();
-      testing::valid_tow();
-      r.on(tpcm);
-      if (metric) {
-        ASSERT_TRUE(convert_case_units());
-      }
-      ASSERT_EQ(cause_of_tpcm(), "");
+      valid_tow_with(r.on, metric);
+      if (::testing::Test::HasFatalFailure()) return;
       *r.word(tpcm) = r.refused;
       const std::string cause = cause_of_tpcm();
       if (!metric) {
@@ -2981,10 +3034,10 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
   // The line's strain up to the tables' largest load, 100 kips, bounds it too.
   const std::string alpha_must =
       "; it must be a number from 0 to 0.1 that is not too small to divide by (0 and 0.1 are where the strain a1 T + "
-      "a2 T^2 + a3 T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables "
-      "(page 17, item 2), 100 kips, and rises with the tension at every tension (alpha 1 and a"
-       "lpha 3 at least 0, alpha 2 at least -(3 alpha 1 alpha 3)^(1/2)), with the other coefficients as they"
-       " are: no line shrinks under tension, none lengthens as its load grows less, and none stretches to 10 times its length).\n";
+      "a2 T^2 + a3 T^3 lies from 0 to 10 at every tension T up to the largest horizontal load of the line tables (page "
+      "17, item 2), 100 kips, and rises with the tension up to 100 times that load, 10000 kips, with the other "
+      "coefficients as they are: no line shrinks under tension, and none stretches to 10 times its length; no line "
+      "lengthens as its load grows less, and the line stages search tensions up to there).\n";
   const std::string alpha_1e40 = alpha + "1E-40" + alpha_must;
   const std::string alpha_1e45 = alpha + "1E-45" + alpha_must;
   const Row rows[] = {
@@ -3097,10 +3150,13 @@ TEST(JudgedWordRefusal, WholeRunsAtTheStrainShapesAndLineTypes) {
       "The strain of subline 1 of line type 1 by its compliance coefficients alpha 1 to 3 (page 20, items 12 to 14) "
       "is a strain that falls as the tension rises from ";
   const std::string rising =
-      "; it must be rising with the tension at every tension (alpha 1 and alpha 3 at least 0, alpha 2 at least -(3 "
-      "alpha 1 alpha 3)^(1/2)): no line lengthens as its load grows less, and the line stages search tensions far "
-      "beyond the line tables' largest load, where a falling strain gives the line a false shape, shortened by more "
-      "load.";
+      "; it must be rising with the tension at every tension up to 100 times the largest horizontal load of the line "
+      "tables (page 17, item 2), 10000 kips: no line lengthens as its load grows less, and the line stages search "
+      "tensions up to there, where a falling strain gives the line a false shape, shortened by more load.";
+  static const auto concave_rope = [](TPCM& t) {
+    t.ALPHA(1, 1, 1) = 0.0025f;
+    t.ALPHA(2, 1, 1) = -1.24999e-07f;
+  };
   const std::string types =
       "The number of line types (NTYP, which no page shows) is 101; it must be at most 1, the line types before line "
       "type 2, which holds no subline (NELEM(2), which no page shows, is 0): where no line type touches the bottom, "
@@ -3148,6 +3204,36 @@ TEST(JudgedWordRefusal, WholeRunsAtTheStrainShapesAndLineTypes) {
          t.ALPHA(3, 1, 1) = -5.58714e-10f;
        },
        false, nullptr, falling + "57.8014 kips (alpha 1 to 3: 5.6E-06, 0 and -5.58714E-10)" + rising},
+      // A concave rope's strain falling only beyond the searched tension,
+      // 100 times the tables' 100 kips: 0.0025 T - 1.24999E-07 T^2 peaks at
+      // 10,000.08 kips and runs whole on either tow and in tonnes; 1.2501E-07
+      // peaks at 9,999.2 kips. Those of 12,500 and 28,000 kips run whole.
+      {"ConcaveFallingJustBeyondTheSearchedTension", concave_rope, false, "RANOUT.ktxt", ""},
+      {"ConcaveFallingJustBeyondTheSearchedTensionTugMooredAlone",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         concave_rope(t);
+       },
+       false, "RANOUT.ktxt", ""},
+      {"ConcaveFallingJustBeyondTheSearchedTensionMetric",
+       [](TPCM& t) {
+         concave_rope(t);
+         metric_tow(t);
+       },
+       false, "RANOUT.ktxt", ""},
+      {"ConcaveFallingJustInsideTheSearchedTension",
+       [](TPCM& t) {
+         concave_rope(t);
+         t.ALPHA(2, 1, 1) = -1.2501e-07f;
+       },
+       false, nullptr, falling + "9999.2 kips (alpha 1 to 3: 0.0025, -1.2501E-07 and 0)" + rising},
+      {"ConcaveFallingFrom12500Kips",
+       [](TPCM& t) {
+         t.ALPHA(1, 1, 1) = 0.0025f;
+         t.ALPHA(2, 1, 1) = -1e-7f;
+       },
+       false, "RANOUT.ktxt", ""},
+      {"WireFallingFrom28000Kips", [](TPCM& t) { t.ALPHA(2, 1, 1) = -1e-10f; }, false, "RANOUT.ktxt", ""},
       {"LineTypesWithoutSublines", [](TPCM& t) { t.NTYP = 101; }, false, nullptr, types},
       {"LineTypesWithoutSublinesLegacy", [](TPCM& t) { t.NTYP = 101; }, true, nullptr, types},
       {"LineTypesWithoutSublinesMetric",

@@ -419,10 +419,12 @@ std::vector<TiedRow> tied_rows() {
   rows.push_back({"A subline's strain by its compliance coefficients", std::nullopt, strain, strain,
                   {"1", "2", "2", "3", "3", "32"}});
   // The strain's slope, a quadratic of the tension (the figures of its
-  // factors and powers), and the tables it gave when it fell.
-  const std::string slope = "0 or more: alpha1 and alpha3 0 or more, alpha2 at least -(3 alpha1 alpha3)^(1/2)";
-  rows.push_back({"The slope of a subline's strain by its compliance coefficients", std::nullopt, slope, slope,
-                  {"1", "2", "2", "3", "3", "2", "137", "2,170"}});
+  // factors and powers), up to the searched tension, and the runs where it
+  // fell: the tables it gave, the mean search it stopped and one it did not.
+  EXPECT_EQ(kSearchedLoadFactor, 100.0f);
+  rows.push_back({"The slope of a subline's strain by its compliance coefficients", std::nullopt, "0 or more",
+                  "0 or more",
+                  {"1", "2", "2", "3", "3", "2", "100", "100", "137", "2,170", "0.0025", "4,464", "4,808"}});
   // A line's least length in both unit systems, and where the whole-run
   // tow's stages stopped on shorter ones.
   rows.push_back({"A line's length", std::nullopt, "at least " + number_text(kLeastLineLength) + " ft",
