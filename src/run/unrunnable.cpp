@@ -1594,6 +1594,25 @@ std::vector<std::string> strained_sublines(const TPCM& t, double H, std::size_t 
   return strained;
 }
 bool strains_within(const TPCM& t) { return strained_sublines(t, t.v1.TLOAD, 1).empty(); }
+// The first MOST sublines, as a refusal names them, whose strain falls as
+// the tension rises below S.
+std::vector<std::string> falling_sublines(const TPCM& t, double S, std::size_t most) {
+  std::vector<std::string> falling;
+  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
+  for (std::int32_t j = 1; j <= types; ++j) {
+    const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
+    for (std::int32_t k = 1; k <= sublines && falling.size() < most; ++k) {
+      if (strain_from_file(t, k, j)) continue;
+      if (!strain_rises_to(t.ALPHA(1, k, j), t.ALPHA(2, k, j), t.ALPHA(3, k, j), S)) {
+        falling.push_back("subline " + std::to_string(k) + " of line type " + std::to_string(j));
+      }
+    }
+  }
+  return falling;
+}
+// The line stages search tensions up to kSearchedLoadFactor times the
+// tables' largest load: the load bounds where every strain must rise.
+bool strains_rise(const TPCM& t) { return falling_sublines(t, searched_tension(t), 1).empty(); }
 
 // A rule of the case on some of its words, judged as a whole: whether the
 // case keeps it, which words it takes, and why.
@@ -1690,11 +1709,22 @@ std::string strains_given(const TPCM& t) {
          value_text(kMostStrain) + " times its length";
 }
 
+std::string rises_given(const TPCM& t) {
+  std::string sublines;
+  const double most = static_cast<double>(kSearchedLoadFactor) * limits_of(Range::PositiveLoad, t.NUNTS).high;
+  for (const std::string& s : falling_sublines(t, most, kNamedSublines)) sublines += (sublines.empty() ? "" : ", ") + s;
+  return "where the strain a1 T + a2 T^2 + a3 T^3 of every subline (here " + sublines +
+         ") by its compliance coefficients alpha 1 to 3 (page " + std::to_string(kSublinePage) +
+         ", items 12 to 14) rises with the tension up to " + value_text(kSearchedLoadFactor) +
+         " times it: no line lengthens as its load grows less, and the line stages search tensions up to there";
+}
+
 const WholeRule kWholeRules[] = {
     {periods_on_grid, grid_words, on_grid},
     {slope_within, slope_words, slope_given},
     {seas_stand, sea_words, seas_given},
     {strains_within, load_words, strains_given},
+    {strains_rise, load_words, rises_given},
 };
 
 // The range of the judged case word at WORD; none for a word the judge

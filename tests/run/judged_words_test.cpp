@@ -1557,6 +1557,39 @@ TEST(JudgedWordRefusal, ComplianceEndsKeepTheStrainRisingWhereSearched) {
   }
 }
 
+// The tables' largest load sets the tensions the line stages search, 100
+// times it: a concave rope whose strain falls from 10,000.08 kips bounds it
+// to that over 100, stated inward as 100 kips (English) and taken typed.
+TEST(JudgedWordRefusal, LargestTableLoadKeepsTheStrainRisingWhereSearched) {
+  testing::ConsoleSession session;
+  for (const bool metric : {false, true}) {
+    SCOPED_TRACE(metric ? "metric" : "English");
+    valid_tow_with(
+        [](TPCM& t) {
+          t.ALPHA(1, 1, 1) = 0.0025f;
+          t.ALPHA(2, 1, 1) = -0.0025f / (2.0f * 10000.08f);
+        },
+        metric);
+    if (::testing::Test::HasFatalFailure()) return;
+    // Where the strain's slope a1 + 2 a2 T turns negative, in the case's units.
+    const double falls = -static_cast<double>(tpcm.ALPHA(1, 1, 1)) / (2.0 * tpcm.ALPHA(2, 1, 1));
+    const auto cause_at = [](float x) {
+      tpcm.v1.TLOAD = x;
+      return cause_of_tpcm();
+    };
+    const std::string cause = cause_at(2e6f);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(cause, m, std::regex(R"(it must be a number above \S+ up to (\S+) (kips|t) )")))
+        << cause;
+    const std::string high = m[1].str();
+    EXPECT_NE(cause.find("rises with the tension up to 100 times it"), std::string::npos) << cause;
+    EXPECT_LE(typed(high), falls / 100.0) << cause;
+    EXPECT_GE(typed(high), falls / 100.0 - std::fabs(beyond(high, 1.0) - typed(high))) << cause;
+    EXPECT_EQ(cause_at(typed(high)), "") << cause;
+    EXPECT_NE(cause_at(static_cast<float>(falls / 100.0 * 1.0001)), "") << cause;
+  }
+}
+
 // The hull particulars the stages divide by (those the editor's checks
 // let through: a water plane area or draft they refuse first, naming its
 // value) and the storm duration are refused as every judged word is,
