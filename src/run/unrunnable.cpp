@@ -33,6 +33,11 @@ namespace harlox {
 
 namespace {
 
+// Two 32-bit steps, relative: the leeway of a rule between words, so that a
+// value typed at the figure a refusal states is taken however the words
+// round (in the conversion between unit systems too).
+constexpr double kTwoSteps = 0x1p-22;
+
 // Editor pages of the values checked here.
 constexpr std::int32_t kTowlinePage = 17;
 constexpr std::int32_t kSublinePage = 20;
@@ -231,6 +236,8 @@ const VesselWord& vessel_word(float VesselBlock::*word) {
 }
 
 std::string case_length_unit() { return tpcm.NUNTS == kUnitsMetric ? " m" : " ft"; }
+// The unit of case T's forces, as a refusal writes it after a figure.
+std::string force_unit(const TPCM& t) { return t.NUNTS == kUnitsMetric ? " t" : " kips"; }
 
 // Word WORD of vessel V as a refusal names it beside the word refused:
 // "its waterline beam (page 2, item 9), 90 ft".
@@ -312,7 +319,7 @@ float least_waterplane(const VesselBlock& v) {
 // leeway, so that a hull typed at the bound is taken however its words
 // round.
 bool fills_box(float DISPL, float L, float B, float D) {
-  const double least = static_cast<double>(kLeastBlockCoefficient) * (1.0 - std::ldexp(1.0, -22));
+  const double least = static_cast<double>(kLeastBlockCoefficient) * (1.0 - kTwoSteps);
   return displaced_volume(DISPL, tpcm.DWATR) >=
          least * static_cast<double>(L) * static_cast<double>(B) * static_cast<double>(D);
 }
@@ -447,7 +454,7 @@ std::string waterplane_inertia(const RidingVessel& v) {
          "the hull model's equivalent box so much wider than long that its roll added mass turned negative";
 }
 std::string positive_gyradius(const RidingVessel&) {
-  return "the least the editor's checks take: a vessel's gyradii are positive";
+  return "the bound of the editor's checks, which take only positive gyradii";
 }
 std::string within_hull(const RidingVessel& v) {
   return "the largest of " + its(v, &VesselBlock::LWL) + ", " + its(v, &VesselBlock::BWL) + ", and " +
@@ -498,7 +505,7 @@ std::string box_side(const RidingVessel& v) {
     if (other == side) continue;
     others += others.empty() ? its(v, other) : ", and " + its(v, other);
   }
-  const std::string kips_or_t = tpcm.NUNTS == kUnitsMetric ? " t" : " kips";
+  const std::string kips_or_t = force_unit(tpcm);
   return "the longest side its box may have, with " + others + ", for its displaced volume (" +
          its(v, &VesselBlock::DISPL, kips_or_t) + ", over the water's density), " +
          value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + case_length_unit() +
@@ -609,7 +616,7 @@ void reach_rules(const VesselBlock& b, const VesselPages& p, std::int32_t n, con
 // times OTHER, with two 32-bit steps of leeway, so that an area typed as
 // the other times or over the ratio is taken however each rounds.
 bool area_within_ratio(float area, float other) {
-  const double ratio = static_cast<double>(kMostCurrentAreaRatio) * (1.0 + std::ldexp(1.0, -22));
+  const double ratio = static_cast<double>(kMostCurrentAreaRatio) * (1.0 + kTwoSteps);
   return static_cast<double>(area) <= ratio * static_cast<double>(other);
 }
 
@@ -1145,7 +1152,7 @@ void compliance_rule(const TPCM& t, std::int32_t i, std::int32_t k, std::int32_t
   double inside = 0.5 * (least + most);
   if (!(least < most) || !takes(inside)) inside = 0.0;
   if (!takes(inside)) return;
-  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  const std::string kips_or_t = force_unit(t);
   const std::string why = "where the strain a1 T + a2 T^2 + a3 T^3 lies from 0 to " + value_text(kMostStrain) +
                           " at every tension T up to the largest horizontal load of the line tables (" +
                           page_item(kTowlinePage, kTableLoadItem) + "), " + value_text(t.v1.TLOAD) + kips_or_t +
@@ -1206,7 +1213,7 @@ Finding subline_strain(const TPCM& t, std::int32_t k, std::int32_t j, const std:
   // bound exactly (0.1 per kip at 100 kips) are taken.
   const float e = static_cast<float>(s.strain);
   if (e >= 0.0f && e <= kMostStrain) return std::nullopt;
-  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  const std::string kips_or_t = force_unit(t);
   return finding(judged("the strain of " + subline + " by its compliance coefficients alpha 1 to 3",
                         "page " + std::to_string(kSublinePage) + ", items 12 to 14",
                         value_text(e, ValueDigits::Exact) + " at a tension of " +
@@ -1229,7 +1236,7 @@ Finding subline_strain_rising(const TPCM& t, std::int32_t k, std::int32_t j, con
   const std::optional<double> from = strain_falls_from(a1, a2, a3);
   const double S = searched_tension(t);
   if (!from || *from >= S) return std::nullopt;
-  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  const std::string kips_or_t = force_unit(t);
   return finding(judged("the strain of " + subline + " by its compliance coefficients alpha 1 to 3",
                         "page " + std::to_string(kSublinePage) + ", items 12 to 14",
                         "a strain that falls as the tension rises from " + value_text(static_cast<float>(*from)) +
@@ -1332,7 +1339,7 @@ constexpr std::string_view kShortLine =
 // The least line length taken for the bound LEAST: two 32-bit steps of
 // leeway, so that a line typed at the bound is taken however its words
 // round in the conversion between unit systems.
-double least_line_taken(double least) { return least * (1.0 - std::ldexp(1.0, -22)); }
+double least_line_taken(double least) { return least * (1.0 - kTwoSteps); }
 
 // The length of line type J, the sum of its sublines'.
 double line_length(const TPCM& t, std::int32_t j) {
@@ -1443,7 +1450,7 @@ void smallest_table_load_rule(const TPCM& t, std::vector<RuleEnd>& ends) {
     return crossover_in_rows(*copy);
   });
   if (std::isnan(most)) return;
-  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  const std::string kips_or_t = force_unit(t);
   ends.push_back({Bound::Greatest, most, BoundDigits::Six,
                   "a fifth of the largest horizontal load of the line tables (" +
                       page_item(kTowlinePage, kTableLoadItem) + "), " + value_text(t.v1.TLOAD) + kips_or_t +
@@ -1468,7 +1475,7 @@ void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& end
     return crossover_in_rows(*copy);
   };
   const float hmin = smallest_table_load(t);
-  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  const std::string kips_or_t = force_unit(t);
   // Above the greatest load refused: the least taken, one step down.
   const float least = edge_from(5.0f * hmin, false, takes);
   ends.push_back({Bound::Above, std::nextafter(least, -std::numeric_limits<float>::infinity()), BoundDigits::Six,
@@ -1482,7 +1489,7 @@ void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& end
 
 Finding table_points(const TPCM& t, const StepPlan& plan) {
   const VesselBlock& v = t.v1;
-  const std::string kips_or_t = t.NUNTS == kUnitsMetric ? " t" : " kips";
+  const std::string kips_or_t = force_unit(t);
   if (!spans_finite_in_table(t)) {
     // At the smallest load the heaviest line hangs so steeply that the
     // rows' spans are infinite; the bound is that line's own weight over

@@ -2073,12 +2073,12 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       "length (page 9, item 8), 120 ft, times the cube of its waterline beam (page 9, item 9), 36 ft" + inertia + ").";
   const std::string roll =
       "The tug's roll gyradius (page 10, item 2) is 9999.9; it must be a number above 0 up to 120 ft (0 ft is the "
-      "least the editor's checks take: a vessel's gyradii are positive; 120 ft is the largest of its waterline "
+      "bound of the editor's checks, which take only positive gyradii; 120 ft is the largest of its waterline "
       "length (page 9, item 8), 120 ft, its waterline beam (page 9, item 9), 36 ft, and its mean draft (page 9, item "
       "10), 14 ft" + within_hull + ").";
   const std::string pitch =
       "The barge's pitch gyradius (page 3, item 1) is 301; it must be a number above 0 up to 300 ft (0 ft is the "
-      "least the editor's checks take: a vessel's gyradii are positive; 300 ft is the largest of its waterline "
+      "bound of the editor's checks, which take only positive gyradii; 300 ft is the largest of its waterline "
       "length (page 2, item 8), 300 ft, its waterline beam (page 2, item 9), 90 ft, and its mean draft (page 2, item "
       "10), 15 ft" + within_hull + ").";
   const std::string yaw =
@@ -3829,7 +3829,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        },
        kExitCaseNotRun,
        "The tug's roll gyradius (page 10, item 2) is 9999.9; it must be a number above 0 up to 36.576 m (0 m is the "
-       "least the editor's checks take: a vessel's gyradii are positive; 36.576 m is the largest of its waterline "
+       "bound of the editor's checks, which take only positive gyradii; 36.576 m is the largest of its waterline "
        "length (page 9, item 8), 36.576 m, its waterline beam (page 9, item 9), 10.9728 m, and its mean draft (page "
        "9, item 10), 4.2672 m: a vessel's mass lies within its hull (a spar's pitch gyradius is about a third of its "
        "draft), and its natural periods grow with the gyradius)."},

@@ -341,8 +341,8 @@ TEST(DefaultCase, IsRefusedAfterItsWarnings) {
   const testing::RunOutcome out = testing::edit_then_run(session, {"-s"});
   const std::string refusal =
       "The case has fatal warnings and cannot be run; the first: A vessel gyradii is nonpositive. The barge's pitch "
-      "gyradius (page 3, item 1) is 0; it must be a number above 0 up to 9,999.9 ft (0 ft is the least the editor's "
-      "checks take: a vessel's gyradii are positive).";
+      "gyradius (page 3, item 1) is 0; it must be a number above 0 up to 9,999.9 ft (0 ft is the bound of the "
+      "editor's checks, which take only positive gyradii).";
   EXPECT_EQ(out.status, kExitCaseNotRun);
   EXPECT_EQ(out.screen, "");
   EXPECT_EQ(out.error, "harlox: " + refusal + "\n");
