@@ -805,6 +805,32 @@ Finding too_steep(const SeaState& s, const TPCM& t) {
   if (steep_enough(s, s.Hs, t)) return std::nullopt;
   const std::string unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
   const auto takes = [&](float Hs) { return steep_enough(s, Hs, t); };
+  // A peak period so short that its wavelength is no 32-bit length (or
+  // prints as 0) has no height to state: the least peak period for the
+  // height is stated instead.
+  const float length = wavelength(s.Tp, t);
+  if (!s.from_height && (!(length > 0.0f) || value_text(length) == "0")) {
+    const auto stands = [&](float Tp) {
+      SeaState at = s;
+      at.Tp = Tp;
+      return steep_enough(at, s.Hs, t);
+    };
+    float low = s.Tp, high = limits_of(Range::Period, t.NUNTS).high;
+    if (!stands(high)) return finding("The " + s.name + "'s " + s.height + ", " + value_text(s.Hs, ValueDigits::Exact) +
+                                      unit + ", stands steeper than waves stand at every peak period.");
+    for (int n = 0; n < 200 && low < high; ++n) {
+      const float mid = low + 0.5f * (high - low);
+      if (mid <= low || mid >= high) break;
+      (stands(mid) ? high : low) = mid;
+    }
+    return finding("The " + s.name + "'s " + s.period + " is " + value_text(s.Tp, ValueDigits::Exact) +
+                   " s, too short for a wave to stand in " + value_text(t.DEPTH) + unit + " of water (" +
+                   page_item(kSitePage, kDepthItem) + "): its wavelength is no length; with its " + s.height + ", " +
+                   value_text(s.Hs, ValueDigits::Exact) + unit + ", it must be at least " +
+                   bound_text(high, Bound::Least, stands, BoundDigits::Six) +
+                   " s, where the height is at most a seventh (" + value_text(kSteepestWave) +
+                   ") of the wavelength of the peak period, the steepest a wave stands before it breaks.");
+  }
   return finding("The " + s.name + "'s " + s.height + ", " + value_text(s.Hs, ValueDigits::Exact) + unit + ", and " +
                  s.period + ", " + value_text(s.Tp) + " s, make it steeper than waves stand: the height is " +
                  value_text(s.Hs / wavelength(s.Tp, t)) + " times the wavelength of that period in " +

@@ -180,6 +180,18 @@ const Refusal kRefusals[] = {
      "it steeper than waves stand: the height is 15633.6 times the wavelength of that period in 91.44 m of water "
      "(page 1, item 4), 0.000155972 m; it must be at most a seventh (0.142857) of it, the steepest a wave stands "
      "before it breaks: at this peak period a significant height of at most 0.0000222816 m."},
+    // A peak period whose wavelength is no 32-bit length states the least
+    // period for the height: 7 x 8 ft = 56 ft of deep-water wavelength,
+    // sqrt(56 x 2 pi / 32.152) = 3.30810 s (2.4384 m: 3.30810 s at 9.8 m/s^2).
+    {"JonswapSeaPeakingAtTheSmallestNormalPeriod", [](TPCM& t) { jonswap_sea(t, 8.0f, 1.2e-38f); },
+     "The sea's peak period (page 26, item 7) is 1.2E-38 s, too short for a wave to stand in 300 ft of water (page 1, "
+     "item 4): its wavelength is no length; with its significant wave height (page 26, item 6), 8 ft, it must be at "
+     "least 3.30811 s, where the height is at most a seventh (0.142857) of the wavelength of the peak period, the "
+     "steepest a wave stands before it breaks.",
+     "The sea's peak period (page 26, item 7) is 1.2E-38 s, too short for a wave to stand in 91.44 m of water (page "
+     "1, item 4): its wavelength is no length; with its significant wave height (page 26, item 6), 2.4384 m, it must "
+     "be at least 3.3081 s, where the height is at most a seventh (0.142857) of the wavelength of the peak period, "
+     "the steepest a wave stands before it breaks."},
     // A swell, and a sea state other than the first.
     {"SwellSteeperThanWavesStand",
      [](TPCM& t) {
