@@ -7,6 +7,9 @@
 // while one unit of its last digit further out is refused, the refusal
 // about the word (an end stated as "above" or "below": every value inside
 // it is taken).
+// Each word is checked in a state of the tow that makes a stage read it (its
+// switch on, its spectrum chosen); a word some state's case rule still
+// refuses at a stated end is a known gap there, listed with the rule.
 // The case is judged as the run judges it before its stages, on the
 // prepared records.
 #include <gtest/gtest.h>
@@ -321,63 +324,10 @@ void regular_slope(TPCM& t) {
   t.SLPHT = 2.0f;
 }
 
-// The regular-wave period in the middle of the grid: a swell's or a
-// bandwidth sea's peak must lie on it.
-float grid_period(const TPCM& t) { return t.T(std::clamp(t.NWP, 1, 100) / 2 + 1); }
-// A density of 1 at every period of the grid.
-void user_densities(TPCM& t) {
-  for (std::int32_t i = 1; i <= std::clamp(t.NWP, 1, 100); ++i) t.USRPSD(i) = 1.0f;
-}
-void second_swell_on(TPCM& t) {
-  t.LSWEL2 = 1;
-  t.SWLTYP2 = kSpectrumBretschneider;
-  t.SWELHT2 = 3.0f;
-  t.SWELPD2 = 11.0f;
-  t.SWLHDG2 = 120.0f;
-}
 // CHANGE on each vessel block, told whether it is the tug's.
 void each_block(TPCM& t, void (*change)(VesselBlock&, bool tug)) {
   change(t.v1, false);
   change(t.v2, true);
-}
-// 5 ft-kips a step of 5 degrees, over the line tables' 90 rows.
-void yaw_table_on(VesselBlock& v, bool) {
-  v.YAWTBL = 1;
-  v.YAWINC = 5.0f;
-  v.EQLYAW = 0.0f;
-  for (int i = 1; i <= 90; ++i) v.AUXTRQ(i) = 5.0f * static_cast<float>(i - 1);
-}
-// The heading near the vessel's own, held by a spring.
-void dp_heading_on(VesselBlock& v, bool tug) {
-  v.DPAFLG = 1;
-  v.DPANG = tug ? -3.0f : -5.0f;
-  v.DPASPR = 1000.0f;
-  v.DPADMP = 10.0f;
-}
-// The set point near the vessel's free equilibrium.
-void dp_position_on(VesselBlock& v, bool tug) {
-  v.DPRFLG = 1;
-  v.DPXPNT = tug ? 1760.0f : -1600.0f;
-  v.DPYPNT = tug ? -60.0f : 0.0f;
-  v.DPXSPR = v.DPYSPR = 1.0f;
-  v.DPXDMP = v.DPYDMP = 10.0f;
-}
-// All three applied forces, the second in the other coordinate system.
-void applied_forces_on(VesselBlock& v, bool) {
-  v.AUXFRC = v.AXFC2 = v.AXFC3 = 1;
-  v.CRDSYS = v.CRDS3 = 0;
-  v.CRDS2 = 1;
-  v.LVMR1 = v.LVMR2 = v.LVMR3 = 0;
-  v.XVFRC = 1.0f;
-  v.YVFRC2 = 0.5f;
-  v.XVFRC3 = -0.5f;
-  v.VESMOM = 10.0f;
-  v.XVLOC = v.XVLOC2 = v.XVLOC3 = 20.0f;
-  v.SPECF1 = v.SPECF2 = v.SPECF3 = 0.01f;
-  v.SPECM1 = v.SPECM2 = v.SPECM3 = 1.0f;
-  v.FEXDP1 = v.FEXDP2 = v.FEXDP3 = 1.0f;
-  v.MEXDP1 = v.MEXDP2 = v.MEXDP3 = 1.0f;
-  v.PKFCM1 = v.PKFCM2 = v.PKFCM3 = 3.0f;
 }
 void user_dampings(VesselBlock& v, bool) {
   v.LHVDMP = v.LPTDMP = v.LRLDMP = 1;
@@ -435,6 +385,14 @@ const Tow kTows[] = {
     {"whole-run tow", [](TPCM&) {}},
     {"tug moored alone", testing::tug_moored_in_wind_and_current},
 };
+using testing::applied_forces_on;
+using testing::dp_heading_on;
+using testing::dp_position_on;
+using testing::grid_period;
+using testing::second_swell_on;
+using testing::user_densities;
+using testing::yaw_table_on;
+
 const State kStates[] = {
     {"as it is", [](TPCM&) {}},
     {"with bilge keels", keels},
@@ -597,27 +555,46 @@ bool known_gap(const State& state, const Word& word) {
   });
 }
 
-// Every entry of the judge's tables is checked on some tow in some state (or
-// named a known gap there): a word only a state the list lacks brings in is
-// named.
-TEST(StatedBounds, EveryJudgedWordsStatedEndsAreTakenAndNoFurther) {
-  ConsoleSession session;
-  session.keyboard({});
-  std::set<std::string> checked;
-  for (const Tow& tow : kTows) {
-    for (const State& state : kStates) {
-      for (const bool metric : {false, true}) {
-        SCOPED_TRACE(std::string(tow.name) + " " + state.name + (metric ? " (metric)" : " (English)"));
-        prepare(tow, state, metric);
-        if (::testing::Test::HasFatalFailure()) return;
-        const StepPlan plan = plan_steps(tpcm, kSilent);
-        for (const Word& w : read_words(tpcm, plan)) {
-          if (!known_gap(state, w)) check_word(w);
-          checked.insert(w.entry);
-        }
+// The words the judge reads on TOW in each state, in either unit system;
+// CHECK each read word's ends there (a known gap's word only read). Returns
+// the entries read, as entry_key names them.
+std::set<std::string> each_read_word(const Tow& tow, bool check) {
+  std::set<std::string> read;
+  for (const State& state : kStates) {
+    for (const bool metric : {false, true}) {
+      SCOPED_TRACE(std::string(tow.name) + " " + state.name + (metric ? " (metric)" : " (English)"));
+      prepare(tow, state, metric);
+      if (::testing::Test::HasFatalFailure()) return read;
+      const StepPlan plan = plan_steps(tpcm, kSilent);
+      for (const Word& w : read_words(tpcm, plan)) {
+        if (check && !known_gap(state, w)) check_word(w);
+        read.insert(w.entry);
       }
     }
   }
+  return read;
+}
+
+// One test a tow, each in its own time.
+class StatedBoundsOnTow : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(StatedBoundsOnTow, EveryJudgedWordsStatedEndsAreTakenAndNoFurther) {
+  ConsoleSession session;
+  session.keyboard({});
+  each_read_word(kTows[GetParam()], true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tows, StatedBoundsOnTow, ::testing::Range<std::size_t>(0, std::size(kTows)),
+                         [](const auto& info) { return info.param == 0 ? "WholeRunTow" : "TugMooredAlone"; });
+
+// Every entry of the judge's tables is read, so checked (or named a known
+// gap), on some tow in some state: a word only a state the list lacks
+// brings in is named.
+TEST(StatedBounds, EveryJudgedWordIsCheckedInSomeState) {
+  ConsoleSession session;
+  session.keyboard({});
+  std::set<std::string> checked;
+  for (const Tow& tow : kTows) checked.merge(each_read_word(tow, false));
   const auto expect_checked = [&](std::string_view kind, std::string_view member, std::string_view label) {
     EXPECT_TRUE(checked.contains(entry_key(kind, member)))
         << kind << " word " << member << " (" << label << ") is checked on no tow in any state";
