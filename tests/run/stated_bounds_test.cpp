@@ -7,6 +7,9 @@
 // while one unit of its last digit further out is refused, the refusal
 // about the word (an end stated as "above" or "below": every value inside
 // it is taken).
+// Each word is checked in a state of the tow that makes a stage read it (its
+// switch on, its spectrum chosen); a word some state's case rule still
+// refuses at a stated end is a known gap there, listed with the rule.
 // The case is judged as the run judges it before its stages, on the
 // prepared records.
 #include <gtest/gtest.h>
@@ -18,12 +21,15 @@
 #include <numbers>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "pages/unitconvert.hpp"
 #include "platform/process.hpp"
+#include "environment/speed_spectra.hpp"
 #include "records/codes.hpp"
+#include "records/forcemodel.hpp"
 #include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
 #include "run/judged_words.hpp"
@@ -110,10 +116,18 @@ struct Word {
   std::string element;    // for such an element, the words that tell it in a refusal of several items
                           // ("subline 1 of line type 1"); empty: only its name tells it
   std::string place;      // where it is: "page 27, item 6", or its member where no page shows it
+  std::string entry;      // the judge's table entry it is read by: "case M", "vessel M" or "anchor M" for
+                          // member M; empty for a subline's values, read wherever its line type is in use
 };
 
 std::string place(std::int32_t page, std::int32_t item, std::string_view member) {
   return page == 0 ? std::string(member) : page_item(page, item);
+}
+
+// The key of the judge's table entry of MEMBER in table KIND ("case",
+// "vessel", "anchor").
+std::string entry_key(std::string_view kind, std::string_view member) {
+  return std::string(kind) + " " + std::string(member);
 }
 
 // The words the judge reads in the prepared case, as the judge's own read
@@ -129,17 +143,17 @@ std::vector<Word> read_words(TPCM& t, const StepPlan& plan) {
       if (n > 1) name += " " + std::to_string(i + 1);
       words.push_back({const_cast<float*>(w.first(t)) + i, w.range,
                        name + " (" + place(w.page, w.item, w.member) + ")", w.page, w.item, n > 1, "",
-                       place(w.page, w.item, w.member)});
+                       place(w.page, w.item, w.member), entry_key("case", w.member)});
     }
   }
-  const auto vessel = [&](std::span<const VesselWord> table, VesselBlock& v, std::int32_t role) {
+  const auto vessel = [&](std::span<const VesselWord> table, VesselBlock& v, std::int32_t role, const char* kind) {
     for (const VesselWord& w : table) {
       if (!w.read(r, v)) continue;
       const std::string owner = role == kRoleTug ? "tug's " : "barge's ";
       const std::int32_t page = page_number(w.page, role);
       words.push_back({&(v.*w.word), w.range,
                        owner + std::string(w.label) + " (" + place(page, w.item, w.member) + ")", page, w.item, false,
-                       "", place(page, w.item, w.member)});
+                       "", place(page, w.item, w.member), entry_key(kind, w.member)});
     }
   };
   // The values of the sublines of the line types in use, as their refusals
@@ -169,18 +183,20 @@ std::vector<Word> read_words(TPCM& t, const StepPlan& plan) {
         const bool whole_line = t.NELEM(j) == 1 && s.item == 4;
         words.push_back({&(*s.values)(k, j), s.range,
                          std::string(s.label) + " of " + element + " (" + page_item(20, s.item) + ")", 20, s.item,
-                         true, whole_line ? line : element, whole_line ? page_item(20, s.item) : ""});
+                         true, whole_line ? line : element, whole_line ? page_item(20, s.item) : "", ""});
       }
       for (std::int32_t i = 1; i <= 3; ++i) {
         words.push_back({&t.ALPHA(i, k, j), Range::Compliance,
                          "compliance coefficient alpha " + std::to_string(i) + " of " + element + " (" +
                              page_item(20, 11 + i) + ")",
-                         20, 11 + i, true, element, ""});
+                         20, 11 + i, true, element, "", ""});
       }
     }
   }
-  for (const RidingVessel& v : riding_vessels()) vessel(judged_vessel_words(), const_cast<VesselBlock&>(*v.block), v.role);
-  if (tug_rides_alone(t)) vessel(judged_anchor_words(), barge_block(t), kRoleBarge);
+  for (const RidingVessel& v : riding_vessels()) {
+    vessel(judged_vessel_words(), const_cast<VesselBlock&>(*v.block), v.role, "vessel");
+  }
+  if (tug_rides_alone(t)) vessel(judged_anchor_words(), barge_block(t), kRoleBarge, "anchor");
   return words;
 }
 
@@ -308,6 +324,41 @@ void regular_slope(TPCM& t) {
   t.SLPHT = 2.0f;
 }
 
+// CHANGE on each vessel block, told whether it is the tug's.
+void each_block(TPCM& t, void (*change)(VesselBlock&, bool tug)) {
+  change(t.v1, false);
+  change(t.v2, true);
+}
+void user_dampings(VesselBlock& v, bool) {
+  v.LHVDMP = v.LPTDMP = v.LRLDMP = 1;
+  v.HVDAMP = v.PTDAMP = v.RLDAMP = 10.0f;
+}
+void user_periods(VesselBlock& v, bool) {
+  v.LHVPRD = v.LPTPRD = v.LRLPRD = 1;
+  v.HEVPRD = v.PITPRD = 8.0f;
+  v.ROLPRD = 12.0f;
+}
+void low_frequency_dampings(VesselBlock& v, bool) {
+  v.LSGLFD = v.LSWLFD = v.LYWLFD = 1;
+  v.SGLFDP = v.SWLFDP = v.YWLFDP = 5.0f;
+}
+// A disc's waterline is a circle.
+void disc_hull(VesselBlock& v, bool) {
+  v.VESTYP = kHullDiscBuoy;
+  v.BWL = v.LWL;
+  v.VKML = v.VKMT;
+}
+void tanker_wind(VesselBlock& v, bool) {
+  v.LWBARG = all_three(kWindOcimfTanker);
+  v.BOWWND = 0.0f;
+  v.LOADED = 100.0f;
+  v.DWTONS = 0.8f * v.DISPL;
+}
+void legacy_semi_drift(VesselBlock& v, bool) {
+  v.LWVCOF = all_three(kDriftSemiLegacy);
+  v.XSHDOW = v.YSHDOW = 1.0f;
+}
+
 // The tow with CHANGE and STATE saved in the session's folder (converted to
 // metric units where METRIC) and prepared as "harlox -s" prepares it.
 void prepare(const Tow& tow, const State& state, bool metric) {
@@ -334,26 +385,225 @@ const Tow kTows[] = {
     {"whole-run tow", [](TPCM&) {}},
     {"tug moored alone", testing::tug_moored_in_wind_and_current},
 };
+using testing::applied_forces_on;
+using testing::dp_heading_on;
+using testing::dp_position_on;
+using testing::grid_period;
+using testing::second_swell_on;
+using testing::user_densities;
+using testing::yaw_table_on;
+
 const State kStates[] = {
     {"as it is", [](TPCM&) {}},
     {"with bilge keels", keels},
     {"with the regular wave by its slope", regular_slope},
+    {"with a Bretschneider sea", [](TPCM& t) { t.WAVTYP = kSpectrumBretschneider; }},
+    {"with a JONSWAP sea",
+     [](TPCM& t) {
+       t.WAVTYP = kSpectrumGeneralJonswap;
+       t.JONGAM = 3.3f;
+       t.JONPL = 0.07f;
+       t.JONPG = 0.09f;
+     }},
+    {"with an Ochi-Hubble sea",
+     [](TPCM& t) {
+       t.WAVTYP = kSpectrumOchiHubble;
+       t.N_OCHI_COMP = 1;
+       t.OCHI_LAMBDA(1) = 1.0f;
+     }},
+    {"with a bandwidth sea",
+     [](TPCM& t) {
+       t.WAVTYP = kSpectrumSwellBandwidth;
+       t.WAVWID = 0.1f;
+       t.SIGPD(1) = grid_period(t);
+     }},
+    {"with a user spectrum sea",
+     [](TPCM& t) {
+       t.WAVTYP = kSpectrumLegacyCustom;
+       user_densities(t);
+     }},
+    {"with a spread sea",
+     [](TPCM& t) {
+       t.LSPRED = 1;
+       t.COSEXP = 2.0f;
+       t.ANGSEC = 90.0f;
+     }},
+    {"with the sea off", [](TPCM& t) { t.LRANDM = 0; }},
+    {"with the swells off", [](TPCM& t) { t.LSWELL = t.LSWEL2 = 0; }},
+    {"with a bandwidth swell",
+     [](TPCM& t) {
+       t.SWLTYP = kSpectrumSwellBandwidth;
+       t.SWLWID = 0.1f;
+       t.SWELPD = grid_period(t);
+     }},
+    {"with a JONSWAP swell",
+     [](TPCM& t) {
+       t.SWLTYP = kSpectrumGeneralJonswap;
+       t.JONGAM_SWL = 3.3f;
+       t.JONPL_SWL = 0.07f;
+       t.JONPG_SWL = 0.09f;
+     }},
+    {"with a bandwidth second swell",
+     [](TPCM& t) {
+       second_swell_on(t);
+       t.SWLTYP2 = kSpectrumSwellBandwidth;
+       t.SWLWID2 = 0.1f;
+       t.SWELPD2 = grid_period(t);
+     }},
+    {"with a JONSWAP second swell",
+     [](TPCM& t) {
+       second_swell_on(t);
+       t.SWLTYP2 = kSpectrumGeneralJonswap;
+       t.JONGAM_SWL2 = 3.3f;
+       t.JONPL_SWL2 = 0.07f;
+       t.JONPG_SWL2 = 0.09f;
+     }},
+    {"with a user spectrum second swell",
+     [](TPCM& t) {
+       second_swell_on(t);
+       t.SWLTYP2 = kSpectrumLegacyCustom;
+       user_densities(t);
+     }},
+    {"with wind of a constant spectral density",
+     [](TPCM& t) {
+       testing::wind_30kn_toward_40(t);
+       t.WNDTYP = kWindSpectrumPoint;
+       t.WNDDEN = 1.0f;
+     }},
+    {"with A.P.I. wind",
+     [](TPCM& t) {
+       testing::wind_30kn_toward_40(t);
+       t.WNDTYP = kWindSpectrumApi;
+       t.APIPRM = 0.05f;
+     }},
+    {"with N.P.D. wind",
+     [](TPCM& t) {
+       testing::wind_30kn_toward_40(t);
+       t.WNDTYP = kWindSpectrumNpd;
+       t.WSPEC_HGT = 32.8f;
+     }},
+    // The table's layers are measured from the surface down.
+    {"with a current profile table",
+     [](TPCM& t) {
+       testing::current_toward_120(t);
+       t.LCSTCR = 2;
+       t.NCURNT = 2;
+       t.DPTHI(1) = 10.0f;
+       t.DPTHI(2) = 100.0f;
+       t.VELI(1) = 2.0f;
+       t.VELI(2) = 1.0f;
+     }},
+    {"with current of a constant spectral density",
+     [](TPCM& t) {
+       testing::current_toward_120(t);
+       t.CURTYP = kCurrentSpectrumPoint;
+       t.CURDEN = 1.0f;
+     }},
+    {"with user low-frequency dampings", [](TPCM& t) { each_block(t, low_frequency_dampings); }},
+    {"with user dampings", [](TPCM& t) { each_block(t, user_dampings); }},
+    {"with user natural periods", [](TPCM& t) { each_block(t, user_periods); }},
+    {"with disc hulls", [](TPCM& t) { each_block(t, disc_hull); }},
+    {"with the tanker wind model",
+     [](TPCM& t) {
+       testing::wind_30kn_toward_40(t);
+       each_block(t, tanker_wind);
+     }},
+    {"with the legacy semisubmersible drift", [](TPCM& t) { each_block(t, legacy_semi_drift); }},
+    {"with applied forces", [](TPCM& t) { each_block(t, applied_forces_on); }},
+    {"with positioning by heading", [](TPCM& t) { each_block(t, dp_heading_on); }},
+    {"with positioning by position", [](TPCM& t) { each_block(t, dp_position_on); }},
+    {"with a yaw table", [](TPCM& t) { each_block(t, yaw_table_on); }},
+    {"with the time-domain export", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; }},
 };
 
-TEST(StatedBounds, EveryJudgedWordsStatedEndsAreTakenAndNoFurther) {
-  ConsoleSession session;
-  session.keyboard({});
-  for (const Tow& tow : kTows) {
-    for (const State& state : kStates) {
-      for (const bool metric : {false, true}) {
-        SCOPED_TRACE(std::string(tow.name) + " " + state.name + (metric ? " (metric)" : " (English)"));
-        prepare(tow, state, metric);
-        if (::testing::Test::HasFatalFailure()) return;
-        const StepPlan plan = plan_steps(tpcm, kSilent);
-        for (const Word& w : read_words(tpcm, plan)) check_word(w);
+// Known gaps: in these states a rule the case sets on several words
+// together refuses a stated end of the word, the rule not yet folded into
+// the word's own ends. The word is checked in the other states and named
+// here, not checked in this one.
+struct Gap {
+  const char* state;  // the state's name in kStates
+  const char* word;   // the start of the word's name in its refusal
+  const char* why;    // the rule that refuses the stated end
+};
+constexpr const char* kDensityHeight =
+    "the densities' significant height, at most every wave height's bound and the breaking steepness, is judged of "
+    "the densities and the wave periods together";
+constexpr const char* kBandwidthHeight =
+    "the bandwidth's densities on the wave periods must describe a height within every wave height's bound and the "
+    "breaking steepness, judged of the wave periods together";
+constexpr const char* kEccentricHull =
+    "neither of a disc's waterline length and beam may exceed the other more than a ratio the added mass sets";
+constexpr const char* kLeastLambda =
+    "its ends state every positive number, leaving out the least magnitude, 0.00001, its range also takes";
+const Gap kGaps[] = {
+    {"with a user spectrum sea", "sea's spectral density ", kDensityHeight},
+    {"with a user spectrum sea", "wave period ", kDensityHeight},
+    {"with a user spectrum sea", "water depth ", kDensityHeight},
+    {"with a user spectrum second swell", "second swell's spectral density ", kDensityHeight},
+    {"with a user spectrum second swell", "wave period ", kDensityHeight},
+    {"with a bandwidth sea", "wave period ", kBandwidthHeight},
+    {"with a bandwidth swell", "wave period ", kBandwidthHeight},
+    {"with a bandwidth second swell", "wave period ", kBandwidthHeight},
+    {"with an Ochi-Hubble sea", "Ochi-Hubble lambda ", kLeastLambda},
+    {"with disc hulls", "barge's waterline length ", kEccentricHull},
+    {"with disc hulls", "barge's waterline beam ", kEccentricHull},
+    {"with disc hulls", "tug's waterline length ", kEccentricHull},
+    {"with disc hulls", "tug's waterline beam ", kEccentricHull},
+};
+// Whether WORD is a known gap in STATE.
+bool known_gap(const State& state, const Word& word) {
+  return std::ranges::any_of(kGaps, [&](const Gap& g) {
+    return std::string_view(state.name) == g.state && word.name.starts_with(g.word);
+  });
+}
+
+// The words the judge reads on TOW in each state, in either unit system;
+// CHECK each read word's ends there (a known gap's word only read). Returns
+// the entries read, as entry_key names them.
+std::set<std::string> each_read_word(const Tow& tow, bool check) {
+  std::set<std::string> read;
+  for (const State& state : kStates) {
+    for (const bool metric : {false, true}) {
+      SCOPED_TRACE(std::string(tow.name) + " " + state.name + (metric ? " (metric)" : " (English)"));
+      prepare(tow, state, metric);
+      if (::testing::Test::HasFatalFailure()) return read;
+      const StepPlan plan = plan_steps(tpcm, kSilent);
+      for (const Word& w : read_words(tpcm, plan)) {
+        if (check && !known_gap(state, w)) check_word(w);
+        read.insert(w.entry);
       }
     }
   }
+  return read;
+}
+
+// One test a tow, each in its own time.
+class StatedBoundsOnTow : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(StatedBoundsOnTow, EveryJudgedWordsStatedEndsAreTakenAndNoFurther) {
+  ConsoleSession session;
+  session.keyboard({});
+  each_read_word(kTows[GetParam()], true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tows, StatedBoundsOnTow, ::testing::Range<std::size_t>(0, std::size(kTows)),
+                         [](const auto& info) { return info.param == 0 ? "WholeRunTow" : "TugMooredAlone"; });
+
+// Every entry of the judge's tables is read, so checked (or named a known
+// gap), on some tow in some state: a word only a state the list lacks
+// brings in is named.
+TEST(StatedBounds, EveryJudgedWordIsCheckedInSomeState) {
+  ConsoleSession session;
+  session.keyboard({});
+  std::set<std::string> checked;
+  for (const Tow& tow : kTows) checked.merge(each_read_word(tow, false));
+  const auto expect_checked = [&](std::string_view kind, std::string_view member, std::string_view label) {
+    EXPECT_TRUE(checked.contains(entry_key(kind, member)))
+        << kind << " word " << member << " (" << label << ") is checked on no tow in any state";
+  };
+  for (const CaseWord& w : judged_case_words()) expect_checked("case", w.member, w.label);
+  for (const VesselWord& w : judged_vessel_words()) expect_checked("vessel", w.member, w.label);
+  for (const VesselWord& w : judged_anchor_words()) expect_checked("anchor", w.member, w.label);
 }
 
 // The figures the rules set, against closed forms of the case's words: on
@@ -460,7 +710,7 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
     ASSERT_EQ(tpcm.ALPHA(3, 1, 1), 0.0f);
     for (const Row& r : rows) {
       SCOPED_TRACE(std::string(r.name) + (r.low ? ", lower end" : ", upper end"));
-      const Word word{r.word(tpcm), r.range, r.name, 0, 0, false, "", ""};
+      const Word word{r.word(tpcm), r.range, r.name, 0, 0, false, "", "", ""};
       const Limits l = limits_of(r.range, tpcm.NUNTS);
       const float past = r.low ? l.low - std::max(std::fabs(l.low) * 1e-3f, 0.01f)
                                : l.high + std::max(std::fabs(l.high) * 1e-3f, 0.01f);

@@ -11,6 +11,7 @@
 
 namespace harlox {
 struct TPCM;
+struct VesselBlock;
 }
 
 namespace harlox::testing {
@@ -140,5 +141,25 @@ inline constexpr double kSwingRelative = 2.5e-3;
 // then CHANGE applied, and saved again over "HARDAT" and "LOWDAT". Throws
 // when the saved case cannot be read.
 void rewrite_saved_case(void (*change)(TPCM&) = [](TPCM&) {});
+
+// The optional settings the reading states of the judged words switch on,
+// with values a run completes with.
+
+// The regular-wave period in the middle of the grid: a swell's or a
+// bandwidth sea's peak must lie on it.
+float grid_period(const TPCM& t);
+// A user spectral density of 1 at every period of the grid.
+void user_densities(TPCM& t);
+// A second swell of the two-parameter form: 3 ft, 11 s, toward 120 degrees.
+void second_swell_on(TPCM& t);
+// A yaw table of 5 ft-kips a step of 5 degrees over the line tables' 90 rows
+// (TUG: the block is the tug's).
+void yaw_table_on(VesselBlock& v, bool tug);
+// Positioning of the heading near the vessel's own, held by a spring.
+void dp_heading_on(VesselBlock& v, bool tug);
+// Positioning at a set point near the vessel's free equilibrium.
+void dp_position_on(VesselBlock& v, bool tug);
+// All three applied forces, the second in the other coordinate system.
+void applied_forces_on(VesselBlock& v, bool tug);
 
 }  // namespace harlox::testing

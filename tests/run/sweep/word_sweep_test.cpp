@@ -911,44 +911,10 @@ struct OptionalTerm {
   std::vector<std::string> integers;   // switches and counts
 };
 
-// 5 ft-kips a step of 5 degrees, over the line tables' 90 rows.
-void yaw_table_on(VesselBlock& v, bool) {
-  v.YAWTBL = 1;
-  v.YAWINC = 5.0f;
-  v.EQLYAW = 0.0f;
-  for (int i = 1; i <= 90; ++i) v.AUXTRQ(i) = 5.0f * static_cast<float>(i - 1);
-}
-// The heading near the vessel's own, held by the case's spring.
-void dp_heading_on(VesselBlock& v, bool tug) {
-  v.DPAFLG = 1;
-  v.DPANG = tug ? -3.0f : -5.0f;
-  v.DPASPR = 1000.0f;
-  v.DPADMP = 10.0f;
-}
-// The set point near the vessel's free equilibrium.
-void dp_position_on(VesselBlock& v, bool tug) {
-  v.DPRFLG = 1;
-  v.DPXPNT = tug ? 1760.0f : -1600.0f;
-  v.DPYPNT = tug ? -60.0f : 0.0f;
-  v.DPXSPR = v.DPYSPR = 1.0f;
-  v.DPXDMP = v.DPYDMP = 10.0f;
-}
-void applied_forces_on(VesselBlock& v, bool) {
-  v.AUXFRC = v.AXFC2 = v.AXFC3 = 1;
-  v.CRDSYS = v.CRDS3 = 0;
-  v.CRDS2 = 1;
-  v.LVMR1 = v.LVMR2 = v.LVMR3 = 0;
-  v.XVFRC = 1.0f;
-  v.YVFRC2 = 0.5f;
-  v.XVFRC3 = -0.5f;
-  v.VESMOM = 10.0f;
-  v.XVLOC = v.XVLOC2 = v.XVLOC3 = 20.0f;
-  v.SPECF1 = v.SPECF2 = v.SPECF3 = 0.01f;
-  v.SPECM1 = v.SPECM2 = v.SPECM3 = 1.0f;
-  v.FEXDP1 = v.FEXDP2 = v.FEXDP3 = 1.0f;
-  v.MEXDP1 = v.MEXDP2 = v.MEXDP3 = 1.0f;
-  v.PKFCM1 = v.PKFCM2 = v.PKFCM3 = 3.0f;
-}
+using testing::applied_forces_on;
+using testing::dp_heading_on;
+using testing::dp_position_on;
+using testing::yaw_table_on;
 
 std::vector<std::string> applied_force_words() {
   std::vector<std::string> w;
@@ -1204,19 +1170,9 @@ struct ReadingState {
   void (*on)(TPCM& t, VesselBlock& block);  // nullptr: the tow as saved
 };
 
-// The regular-wave period in the middle of the grid: a swell's or a
-// bandwidth sea's peak must lie on it.
-float grid_period(const TPCM& t) { return t.T(std::clamp(t.NWP, 1, 100) / 2 + 1); }
-void user_densities(TPCM& t) {
-  for (std::int32_t i = 1; i <= std::clamp(t.NWP, 1, 100); ++i) t.USRPSD(i) = 1.0f;
-}
-void second_swell_on(TPCM& t) {
-  t.LSWEL2 = 1;
-  t.SWLTYP2 = kSpectrumBretschneider;
-  t.SWELHT2 = 3.0f;
-  t.SWELPD2 = 11.0f;
-  t.SWLHDG2 = 120.0f;
-}
+using testing::grid_period;
+using testing::second_swell_on;
+using testing::user_densities;
 bool is_tug(const TPCM& t, const VesselBlock& b) { return &b == &t.v2; }
 
 constexpr ReadingState kAsSaved{"as saved", nullptr};
