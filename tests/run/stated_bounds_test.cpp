@@ -557,11 +557,22 @@ bool known_gap(const State& state, const Word& word) {
   });
 }
 
+// Under the sanitizers, which judge some twenty times slower, a word is
+// checked in the first state that reads it in each unit system (every word
+// still is, on each tow); a Release build checks it in every state, whose
+// rules differ.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kEveryState = false;
+#else
+constexpr bool kEveryState = true;
+#endif
+
 // The words the judge reads on TOW in each state, in either unit system;
 // CHECK each read word's ends there (a known gap's word only read). Returns
 // the entries read, as entry_key names them.
 std::set<std::string> each_read_word(const Tow& tow, bool check) {
   std::set<std::string> read;
+  std::set<std::string> checked[2];  // by unit system: English, metric
   for (const State& state : kStates) {
     for (const bool metric : {false, true}) {
       SCOPED_TRACE(std::string(tow.name) + " " + state.name + (metric ? " (metric)" : " (English)"));
@@ -569,7 +580,9 @@ std::set<std::string> each_read_word(const Tow& tow, bool check) {
       if (::testing::Test::HasFatalFailure()) return read;
       const StepPlan plan = plan_steps(tpcm, kSilent);
       for (const Word& w : read_words(tpcm, plan)) {
-        if (check && !known_gap(state, w)) check_word(w);
+        const bool gap = known_gap(state, w);
+        const bool due = kEveryState || (!gap && checked[metric].insert(w.name).second);
+        if (check && due && !gap) check_word(w);
         read.insert(w.entry);
       }
     }
