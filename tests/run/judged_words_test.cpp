@@ -32,6 +32,7 @@
 #include "run/prepare.hpp"
 #include "run/run_outcome.hpp"
 #include "run/unrunnable.hpp"
+#include "support/typed_figures.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
@@ -1361,26 +1362,8 @@ std::string cause_of_tpcm() {
   return testing::stop_of([] { prepare_case(RunOptions{true, false}); }).value_or(platform::ProgramStop{}).cause;
 }
 
-// A bound as typed on a page: its thousands commas left out, read by the
-// editor's field reader.
-float typed(std::string text) {
-  std::erase(text, ',');
-  float x = kNaN;
-  EXPECT_TRUE(fmt::read_real_field(text, x)) << text;
-  return x;
-}
-
-// The value one unit of TEXT's last digit beyond it, outward by SIGN: 51.42
-// for "51.41" and +1, -2E+15 for "-1E+15" and -1.
-float beyond(const std::string& text, double sign) {
-  double unit = 1.0;
-  if (const std::size_t e = text.find('E'); e != std::string::npos) {
-    unit = std::pow(10.0, std::stoi(text.substr(e + 1)));
-  } else if (const std::size_t point = text.find('.'); point != std::string::npos) {
-    unit = std::pow(10.0, -static_cast<double>(text.size() - point - 1));
-  }
-  return static_cast<float>(static_cast<double>(typed(text)) + sign * unit);
-}
+using testing::beyond;
+using testing::typed;
 
 // Every range in either unit system states bounds that are taken when
 // typed as stated (a closed end), or refused with every value beyond them

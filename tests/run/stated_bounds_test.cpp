@@ -38,6 +38,7 @@
 #include "run/prepare.hpp"
 #include "run/unrunnable.hpp"
 #include "session/warnings.hpp"
+#include "support/typed_figures.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
@@ -53,24 +54,8 @@ using testing::ConsoleSession;
 
 const RunOptions kSilent{true, false};
 
-// A figure as typed on a page: its thousands commas left out.
-float typed(std::string text) {
-  std::erase(text, ',');
-  float x = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_TRUE(fmt::read_real_field(text, x)) << text;
-  return x;
-}
-
-// The value one unit of TEXT's last digit beyond it, outward by SIGN.
-float beyond(const std::string& text, double sign) {
-  double unit = 1.0;
-  if (const std::size_t e = text.find('E'); e != std::string::npos) {
-    unit = std::pow(10.0, std::stoi(text.substr(e + 1)));
-  } else if (const std::size_t point = text.find('.'); point != std::string::npos) {
-    unit = std::pow(10.0, -static_cast<double>(text.size() - point - 1));
-  }
-  return static_cast<float>(static_cast<double>(typed(text)) + sign * unit);
-}
+using testing::beyond;
+using testing::typed;
 
 // One end of the values a refusal states.
 struct End {
