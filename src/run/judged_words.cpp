@@ -678,11 +678,19 @@ std::string fixed_text(double x) {
 
 // X rounded at the last digit BoundDigits writes: to nearest, or inward
 // (up when UP, else down).
+// A bound of magnitude below a hundredth has no digit of its own in a
+// number's two decimals: it is stated by its significant digits (an
+// Ochi-Hubble lambda's least, 0.00001, not 0.01).
+BoundDigits digits_for(float x, BoundDigits digits) {
+  const bool too_small = x != 0.0f && std::fabs(x) < static_cast<float>(1.0 / kNumberScale);
+  return too_small ? BoundDigits::Six : digits;
+}
 std::string digits_text(float x, BoundDigits digits) {
-  return digits == BoundDigits::Number ? number_text(x) : value_text(x);
+  return digits_for(x, digits) == BoundDigits::Number ? number_text(x) : value_text(x);
 }
 std::string inward_text(float x, bool up, BoundDigits digits) {
   const auto round = [up](double v) { return up ? std::ceil(v) : std::floor(v); };
+  digits = digits_for(x, digits);
   if (x == 0.0f || !std::isfinite(x)) return digits_text(x, digits);
   if (digits == BoundDigits::Number) {
     if (std::fabs(x) >= kLargestFixedNumber) return number_text(x);
@@ -788,7 +796,7 @@ Limits stated_limits(Range range) {
     case Range::TableCoefficient: return {-kLargestTableCoefficient, kLargestTableCoefficient, false};
     case Range::PeakEnhancement: return {kLeastPeakEnhancement, kLargestPeakEnhancement, false};
     case Range::PeakWidth: return {0.0f, kWidestPeak, true};
-    case Range::OchiLambda: return {0.0f, kLargestOchiLambda, true};
+    case Range::OchiLambda: return {kLeastOchiLambda, kLargestOchiLambda, false};
     case Range::SpreadingExponent: return {kLeastSpreadingExponent, kLargestSpreadingExponent, false};
     case Range::ApiParameter: return {0.0f, kLargestValue, true};
     case Range::WaterDensity: return {kLightestWater, kDensestWater, false};
@@ -899,7 +907,6 @@ float smallest_magnitude(Range range) {
     // current force infinite.
     case Range::Area: return kSmallestSquarable;
     case Range::LineWeight: return kLightestLineWeight;
-    case Range::OchiLambda: return kLeastOchiLambda;
     case Range::ApiParameter: return kLeastApiParameter;
     default: return std::numeric_limits<float>::min();
   }

@@ -71,7 +71,7 @@ enum class Range : std::int32_t {
   TableCoefficient,          // a coefficient of a table of "LOWDAT", within kLargestTableCoefficient either way
   PeakEnhancement,           // a JONSWAP gamma, kLeastPeakEnhancement up to kLargestPeakEnhancement
   PeakWidth,                 // a JONSWAP sigma a or b, above 0 up to kWidestPeak
-  OchiLambda,                // above 0 up to kLargestOchiLambda, at least kLeastOchiLambda
+  OchiLambda,                // kLeastOchiLambda to kLargestOchiLambda
   SpreadingExponent,         // kLeastSpreadingExponent up to kLargestSpreadingExponent
   ApiParameter,              // the A.P.I. wind spectrum's, above 0 up to kLargestValue, at least kLeastApiParameter
   WaterDensity,              // lbs/ft^3 or kgw/m^3, from the lightest to the densest water accepted (lbs/ft^3)
@@ -110,8 +110,8 @@ inline constexpr float kLightestLineWeight = 2.2205e-8f;
 // precision and whose reciprocal is finite; kSmallestSquarable for the
 // values the stages square, or turn into radians and divide by or by their
 // differences: wave heights, angles and the wind and current drag areas;
-// kLightestLineWeight for a subline's weights; kLeastOchiLambda and
-// kLeastApiParameter for an Ochi-Hubble lambda and the A.P.I. parameter.
+// kLightestLineWeight for a subline's weights; kLeastApiParameter for the
+// A.P.I. parameter.
 float smallest_magnitude(Range range);
 // Whether RANGE takes X: within its limits, and 0 or of a magnitude no
 // smaller than smallest_magnitude(RANGE).

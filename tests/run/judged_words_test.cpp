@@ -202,7 +202,7 @@ const Judged kRows[] = {
        ochi_hubble_sea(t);
        t.OCHI_LAMBDA(1) = 1e30f;
      },
-     "The Ochi-Hubble lambda 1 (page 26, item 8) is 1E+30; it must be a positive number up to 30."},
+     "The Ochi-Hubble lambda 1 (page 26, item 8) is 1E+30; it must be a number from 0.00001 to 30."},
     // A swell's period chooses a point of the wave period grid.
     {"SwellPeriodNoNumber",
      [](TPCM& t) {
@@ -1298,7 +1298,6 @@ TEST(JudgedWordRefusal, NothingBelowFullPrecision) {
       const float least = smallest_magnitude(range);
       EXPECT_EQ(least, squares                           ? kSmallestSquarable
                        : range == Range::LineWeight   ? kLightestLineWeight
-                       : range == Range::OchiLambda   ? kLeastOchiLambda
                        : range == Range::ApiParameter ? kLeastApiParameter
                                                       : kSmallest);
       const Limits l = limits_of(range, units);

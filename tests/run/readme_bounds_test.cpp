@@ -298,7 +298,7 @@ std::vector<TiedRow> tied_rows() {
                 {number_text(kLeastPeakEnhancement), number_text(kLeastPeakEnhancement)}),
       // The widths of the mean JONSWAP spectrum (type 2).
       range_row(Range::PeakWidth, "JONSWAP peak widths", {"0.07", "0.09", number_text(kWidestPeak)}),
-      range_row(Range::OchiLambda, "Ochi-Hubble lambdas", {kBits, value_text(smallest_magnitude(Range::OchiLambda))}),
+      range_row(Range::OchiLambda, "Ochi-Hubble lambdas", {kBits}),
       range_row(Range::SpectralDensity, "Spectral densities of a user sea or swell"),
       range_row(Range::CurrentSpectralDensity, "The current's spectral density"),
       range_row(Range::WindSpeed, "The wind's speed"),

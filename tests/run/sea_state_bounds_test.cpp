@@ -658,14 +658,13 @@ const Bounded kBounded[] = {
     {"OchiLambdasAtTheirEndsExported", exported<ochi_lambdas_least_and_largest>, false, 0, ""},
     {"OchiLambdasAtTheirEndsTugMooredAlone", tug_moored_alone<ochi_lambdas_largest_and_least>, false, 0, ""},
     {"OchiLambdaNearItsPole", ochi_lambda_near_its_pole, false, kRefused,
-     "The Ochi-Hubble lambda 1 (page 26, item 8) is 1E-08; it must be a positive number up to 30 that is at least "
-     "0.00001 in magnitude."},
+     "The Ochi-Hubble lambda 1 (page 26, item 8) is 1E-08; it must be a number from 0.00001 to 30."},
     {"OchiLambdaOfFullPrecisionMetric", ochi_lambda_of_full_precision, true, kRefused,
-     "The Ochi-Hubble lambda 2 (page 26, item 8) is 1.1754944E-38; it must be a positive number up to 30 that is at "
-     "least 0.00001 in magnitude."},
+     "The Ochi-Hubble lambda 2 (page 26, item 8) is 1.1754944E-38; it must be a number from 0.00001 to "
+     "30."},
     {"OchiLambdaJustBelowItsLeastExported", exported<ochi_lambda_just_below_its_least>, false, kRefused,
-     "The Ochi-Hubble lambda 1 (page 26, item 8) is 9.999999E-06; it must be a positive number up to 30 that is at "
-     "least 0.00001 in magnitude."},
+     "The Ochi-Hubble lambda 1 (page 26, item 8) is 9.999999E-06; it must be a number from 0.00001 to "
+     "30."},
     {"SpreadSeaOfLeastIndex", spread_sea_of_least_index, false, 0, ""},
     {"SpreadSeaOfLeastIndexMetric", spread_sea_of_least_index, true, 0, ""},
     {"SpreadSeaOfLeastIndexExported", exported<spread_sea_of_least_index>, false, 0, ""},

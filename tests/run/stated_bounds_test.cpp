@@ -518,8 +518,6 @@ constexpr const char* kBandwidthHeight =
     "breaking steepness, judged of the wave periods together";
 constexpr const char* kEccentricHull =
     "neither of a disc's waterline length and beam may exceed the other more than a ratio the added mass sets";
-constexpr const char* kLeastLambda =
-    "its ends state every positive number, leaving out the least magnitude, 0.00001, its range also takes";
 const Gap kGaps[] = {
     {"with a user spectrum sea", "sea's spectral density ", kDensityHeight},
     {"with a user spectrum sea", "wave period ", kDensityHeight},
@@ -529,7 +527,6 @@ const Gap kGaps[] = {
     {"with a bandwidth sea", "wave period ", kBandwidthHeight},
     {"with a bandwidth swell", "wave period ", kBandwidthHeight},
     {"with a bandwidth second swell", "wave period ", kBandwidthHeight},
-    {"with an Ochi-Hubble sea", "Ochi-Hubble lambda ", kLeastLambda},
     {"with disc hulls", "barge's waterline length ", kEccentricHull},
     {"with disc hulls", "barge's waterline beam ", kEccentricHull},
     {"with disc hulls", "tug's waterline length ", kEccentricHull},
