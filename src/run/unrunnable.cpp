@@ -167,17 +167,23 @@ Finding waterline_proportions(const VesselBlock& v, const VesselPages& p) {
 
 // The motion-report points, the towline's attachment first; N of them:
 // each coordinate within the reports' field and the vessel's reach.
-Finding points(const VesselBlock& v, const VesselPages& p, std::int32_t n) {
+// Point K's coordinate I of a vessel of pages P, as a refusal names it:
+// "towline attachment point's x (page 17, item 7)".
+std::string point_coordinate(const VesselPages& p, std::int32_t k, std::int32_t i) {
   static constexpr std::string_view kAxes[] = {"x", "y", "z"};
+  const std::string point = k == 1 ? "towline attachment point" : "motion-report point " + std::to_string(k);
+  const std::string where = k == 1 ? page_item(kTowlinePage, p.towpoint_item) : "RACC";
+  return point + "'s " + std::string(kAxes[i - 1]) + " (" + where + ")";
+}
+
+Finding points(const VesselBlock& v, const VesselPages& p, std::int32_t n) {
   for (std::int32_t k = 1; k <= n; ++k) {
-    const std::string point = k == 1 ? "towline attachment point" : "motion-report point " + std::to_string(k);
-    const std::string where = k == 1 ? page_item(kTowlinePage, p.towpoint_item) : "RACC";
     for (std::int32_t i = 1; i <= 3; ++i) {
       const float x = v.RACC(i, k);
       const std::vector<RuleEnd> rules = word_rules(tpcm, &v.RACC(i, k));
       if (accepts(Range::HullDimension, tpcm.NUNTS, x, rules)) continue;
-      return finding("The " + std::string(p.name) + "'s " + point + "'s " + std::string(kAxes[i - 1]) + " (" + where +
-                     ") " + outside_text(Range::HullDimension, tpcm.NUNTS, x, rules) + ".");
+      return finding("The " + std::string(p.name) + "'s " + point_coordinate(p, k, i) + " " +
+                     outside_text(Range::HullDimension, tpcm.NUNTS, x, rules) + ".");
     }
   }
   return std::nullopt;
@@ -195,7 +201,7 @@ Finding anchor_point(const TPCM& t) {
   const VesselPages p = pages_of({&b, kRoleBarge});
   if (!accepts(Range::PositiveHullDimension, t.NUNTS, b.LWL)) {
     return finding("The barge's waterline length (" + page_item(p.hydrostatics, kWaterlineLengthItem) + ") " +
-                   outside_text(Range::PositiveHullDimension, t.NUNTS, b.LWL) + ".");
+                   outside_text(Range::PositiveHullDimension, t.NUNTS, b.LWL, word_rules(t, &b.LWL)) + ".");
   }
   return points(b, p, 1);
 }
@@ -403,10 +409,12 @@ bool integrable(const VesselBlock& v) {
 bool not_too_long(const VesselBlock& v) { return v.LWL <= v.BWL || integrable(v); }
 bool not_too_wide(const VesselBlock& v) { return v.BWL <= v.LWL || integrable(v); }
 float most_proportion() { return std::sqrt(0.5f * static_cast<float>(kMaxEllipsoidIntervals)); }
-bool proportions_judged(const VesselBlock& v) { return judged_within(v, {&VesselBlock::LWL, &VesselBlock::BWL}); }
+// The end the proportions set on WORD, where the other of length and beam
+// is judged (WORD itself may lie anywhere: its end is what is sought).
 template <float VesselBlock::*word, bool upward, bool (*holds)(const VesselBlock&)>
 float proportioned(const VesselBlock& v) {
-  return proportions_judged(v) ? keeping<word, upward, holds>(v) : kNoFigure;
+  constexpr float VesselBlock::*other = word == &VesselBlock::LWL ? &VesselBlock::BWL : &VesselBlock::LWL;
+  return judged_within(v, {other}) ? keeping<word, upward, holds>(v) : kNoFigure;
 }
 std::string proportion_of(const RidingVessel& v, float VesselBlock::*other) {
   return its(v, other) + ", over or times " + value_text(most_proportion()) +
@@ -593,12 +601,47 @@ void hull_rules(const RidingVessel& v, const float* word, std::vector<RuleEnd>& 
   }
 }
 
+// The least waterline length the first N points of a vessel's block B (of
+// pages P) set: every coordinate within its range within
+// kFarthestPointInLengths lengths, as reach_rules bounds each; none where
+// every point lies at the centre of gravity.
+void reach_length_rule(const VesselBlock& b, const VesselPages& p, std::int32_t n, std::vector<RuleEnd>& ends) {
+  float farthest = 0.0f;
+  std::int32_t at_k = 0, at_i = 0;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    for (std::int32_t i = 1; i <= 3; ++i) {
+      const float x = std::fabs(b.RACC(i, k));
+      if (!accepts(Range::HullDimension, tpcm.NUNTS, b.RACC(i, k)) || !(x > farthest)) continue;
+      farthest = x;
+      at_k = k;
+      at_i = i;
+    }
+  }
+  if (at_k == 0) return;
+  const Limits l = limits_of(Range::PositiveHullDimension, tpcm.NUNTS);
+  const float least =
+      positive_edge(std::max(l.low, smallest_magnitude(Range::PositiveHullDimension)), l.high, false,
+                    [farthest](float length) { return farthest <= kFarthestPointInLengths * length; });
+  if (std::isnan(least)) return;
+  const std::string why = "where its farthest point, its " + point_coordinate(p, at_k, at_i) + ", " +
+                          value_text(b.RACC(at_i, at_k)) + case_length_unit() + ", lies within " +
+                          value_text(kFarthestPointInLengths) +
+                          " times it either way of the centre of gravity along and across the vessel and of the keel "
+                          "in height, as the reports print the point's motions and the line's loads, which grow with "
+                          "that distance";
+  ends.push_back({Bound::Least, least, BoundDigits::Six, why, {&b.RACC(at_i, at_k)}});
+}
+
 // The ends a vessel's reach sets on the coordinates of the first N of its
 // points (the towline's attachment first), in block B of pages P: within
 // kFarthestPointInLengths waterline lengths of the centre of gravity along
 // and across the vessel and of the keel in height.
 void reach_rules(const VesselBlock& b, const VesselPages& p, std::int32_t n, const float* word,
                  std::vector<RuleEnd>& ends) {
+  if (word == &b.LWL) {
+    reach_length_rule(b, p, n, ends);
+    return;
+  }
   if (!(word >= &b.RACC(1, 1) && word <= &b.RACC(3, n))) return;
   if (!accepts(Range::PositiveHullDimension, tpcm.NUNTS, b.LWL)) return;
   const float reach = kFarthestPointInLengths * b.LWL;

@@ -516,8 +516,6 @@ constexpr const char* kDensityHeight =
 constexpr const char* kBandwidthHeight =
     "the bandwidth's densities on the wave periods must describe a height within every wave height's bound and the "
     "breaking steepness, judged of the wave periods together";
-constexpr const char* kEccentricHull =
-    "neither of a disc's waterline length and beam may exceed the other more than a ratio the added mass sets";
 const Gap kGaps[] = {
     {"with a user spectrum sea", "sea's spectral density ", kDensityHeight},
     {"with a user spectrum sea", "wave period ", kDensityHeight},
@@ -527,10 +525,6 @@ const Gap kGaps[] = {
     {"with a bandwidth sea", "wave period ", kBandwidthHeight},
     {"with a bandwidth swell", "wave period ", kBandwidthHeight},
     {"with a bandwidth second swell", "wave period ", kBandwidthHeight},
-    {"with disc hulls", "barge's waterline length ", kEccentricHull},
-    {"with disc hulls", "barge's waterline beam ", kEccentricHull},
-    {"with disc hulls", "tug's waterline length ", kEccentricHull},
-    {"with disc hulls", "tug's waterline beam ", kEccentricHull},
 };
 // Whether WORD is a known gap in STATE.
 bool known_gap(const State& state, const Word& word) {
@@ -691,32 +685,52 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
        [](TPCM& t) { return &t.ALPHA(1, 1, 1); }, Range::Compliance, false,
        [](const TPCM& t) { return 10.0 / t.v1.TLOAD; }},
   };
+  // A disc's waterline length and beam, each against the other's ratio:
+  // the added mass's integral takes twice the squared ratio in intervals,
+  // at most 2^24; and the length against the farthest point, the barge's
+  // towline attachment 150 ft (45.72 m) forward, within five lengths.
+  static const auto most_ratio = [] { return std::sqrt(std::ldexp(1.0, 24) / 2.0); };
+  const Row disc_rows[] = {
+      {"barge's waterline length (page 2, item 8)", [](TPCM& t) { return &t.v1.LWL; }, Range::PositiveHullDimension,
+       true,
+       [](const TPCM& t) {
+         const double farthest =
+             std::max({std::fabs(t.v1.RACC(1, 1)), std::fabs(t.v1.RACC(2, 1)), std::fabs(t.v1.RACC(3, 1))});
+         return std::max(farthest / 5.0, t.v1.BWL / most_ratio());
+       }},
+      {"tug's waterline beam (page 9, item 9)", [](TPCM& t) { return &t.v2.BWL; }, Range::PositiveHullDimension,
+       true, [](const TPCM& t) { return t.v2.LWL / most_ratio(); }},
+  };
   ConsoleSession session;
   session.keyboard({});
-  const State state{"with bilge keels and the regular wave by its slope", [](TPCM& t) {
-                      keels(t);
-                      regular_slope(t);
-                    }};
-  for (const bool metric_case : {false, true}) {
-    SCOPED_TRACE(metric_case ? "metric" : "English");
-    prepare(kTows[0], state, metric_case);
-    if (::testing::Test::HasFatalFailure()) return;
-    ASSERT_EQ(tpcm.ALPHA(2, 1, 1), 0.0f);
-    ASSERT_EQ(tpcm.ALPHA(3, 1, 1), 0.0f);
-    for (const Row& r : rows) {
-      SCOPED_TRACE(std::string(r.name) + (r.low ? ", lower end" : ", upper end"));
-      const Word word{r.word(tpcm), r.range, r.name, 0, 0, false, "", "", ""};
-      const Limits l = limits_of(r.range, tpcm.NUNTS);
-      const float past = r.low ? l.low - std::max(std::fabs(l.low) * 1e-3f, 0.01f)
-                               : l.high + std::max(std::fabs(l.high) * 1e-3f, 0.01f);
-      const std::string cause = judged_with(word, past);
-      const std::optional<std::string> must = statement_of(cause, word);
-      ASSERT_TRUE(must.has_value()) << cause;
-      const std::optional<Stated> ends = stated_ends(*must);
-      ASSERT_TRUE(ends.has_value()) << cause;
-      const std::string text = r.low ? ends->low.text : ends->high.text;
-      const double unit = std::fabs(static_cast<double>(beyond(text, 1.0)) - typed(text));
-      EXPECT_NEAR(typed(text), r.figure(tpcm), unit) << cause;
+  const State keels_and_slope{"with bilge keels and the regular wave by its slope", [](TPCM& t) {
+                                keels(t);
+                                regular_slope(t);
+                              }};
+  const State discs{"with disc hulls", [](TPCM& t) { each_block(t, disc_hull); }};
+  const std::pair<const State*, std::span<const Row>> checks[] = {{&keels_and_slope, rows}, {&discs, disc_rows}};
+  for (const auto& [state, state_rows] : checks) {
+    for (const bool metric_case : {false, true}) {
+      SCOPED_TRACE(std::string(state->name) + (metric_case ? ", metric" : ", English"));
+      prepare(kTows[0], *state, metric_case);
+      if (::testing::Test::HasFatalFailure()) return;
+      ASSERT_EQ(tpcm.ALPHA(2, 1, 1), 0.0f);
+      ASSERT_EQ(tpcm.ALPHA(3, 1, 1), 0.0f);
+      for (const Row& r : state_rows) {
+        SCOPED_TRACE(std::string(r.name) + (r.low ? ", lower end" : ", upper end"));
+        const Word word{r.word(tpcm), r.range, r.name, 0, 0, false, "", "", ""};
+        const Limits l = limits_of(r.range, tpcm.NUNTS);
+        const float past = r.low ? l.low - std::max(std::fabs(l.low) * 1e-3f, 0.01f)
+                                 : l.high + std::max(std::fabs(l.high) * 1e-3f, 0.01f);
+        const std::string cause = judged_with(word, past);
+        const std::optional<std::string> must = statement_of(cause, word);
+        ASSERT_TRUE(must.has_value()) << cause;
+        const std::optional<Stated> ends = stated_ends(*must);
+        ASSERT_TRUE(ends.has_value()) << cause;
+        const std::string text = r.low ? ends->low.text : ends->high.text;
+        const double unit = std::fabs(static_cast<double>(beyond(text, 1.0)) - typed(text));
+        EXPECT_NEAR(typed(text), r.figure(tpcm), unit) << cause;
+      }
     }
   }
 }
