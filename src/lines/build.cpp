@@ -99,9 +99,10 @@ struct RowRise {
 };
 
 // The rise of case T's rows from its smallest load HMIN (as the stage takes
-// it: the case's, or the default when the case gives none).
-RowRise row_rise(const TPCM& t, float hmin) {
-  const bool hmin_given = t.v1.HMIN > 0.0f;
+// it: the case's, or the default when the case gives none), with the
+// smallest nonzero load of its tables CASE_HMIN and their largest TLOAD.
+RowRise row_rise(const TPCM& t, float hmin, float case_hmin, float TLOAD) {
+  const bool hmin_given = case_hmin > 0.0f;
   const std::int32_t lodtyp = t.LODTYP;
   const float h1 = t.HTENS(1);
   const bool doubling = t.CREATR == kCreatorTlp || (lodtyp == kPretensionTopAngle && h1 == kVerticalPretension) ||
@@ -109,9 +110,10 @@ RowRise row_rise(const TPCM& t, float hmin) {
                         (lodtyp == kPretensionHorizontalLoad && h1 == 0.0f) || !hmin_given;
   // Saturated: a load ratio beyond the 32-bit range would need more rows
   // than any table has.
-  const float doublings = std::log(0.1f * t.v1.TLOAD / hmin) / std::log(2.0f);
+  const float doublings = std::log(0.1f * TLOAD / hmin) / std::log(2.0f);
   return {doubling, fmt::trunc_to_i32(std::trunc(static_cast<double>(doublings)) + 1.0)};
 }
+RowRise row_rise(const TPCM& t, float hmin) { return row_rise(t, hmin, t.v1.HMIN, t.v1.TLOAD); }
 
 // The loads of the rows, from the first table built on: doubling from HMIN
 // up to the crossover row and a linear step after it, or geometric from HMIN
@@ -159,10 +161,11 @@ std::int32_t fewest_table_rows(const TPCM& t) {
 
 float smallest_table_load(const TPCM& t) { return t.v1.HMIN > 0.0f ? t.v1.HMIN : default_min_load(t); }
 
-bool crossover_in_rows(const TPCM& t) {
-  const RowRise rise = row_rise(t, smallest_table_load(t));
+bool crossover_in_rows(const TPCM& t, float HMIN, float TLOAD) {
+  const RowRise rise = row_rise(t, HMIN > 0.0f ? HMIN : default_min_load(t), HMIN, TLOAD);
   return !rise.doubling || rise.crossover >= 1;
 }
+bool crossover_in_rows(const TPCM& t) { return crossover_in_rows(t, t.v1.HMIN, t.v1.TLOAD); }
 
 bool doubling_fits_table(const TPCM& t) {
   const RowRise rise = row_rise(t, smallest_table_load(t));

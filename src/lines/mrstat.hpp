@@ -32,6 +32,9 @@ float smallest_table_load(const TPCM& t);
 // and where they double from the smallest load while a tenth of the largest
 // load TLOAD is above half of it (TLOAD above five times the smallest load).
 bool crossover_in_rows(const TPCM& t);
+// The same with the tables' smallest nonzero load HMIN and largest load
+// TLOAD in place of the case's (a rule seeking the edge of either).
+bool crossover_in_rows(const TPCM& t, float HMIN, float TLOAD);
 // Whether the doubling part of case T's line tables ends where a table of
 // the most rows (kMaxTableRows) still has the two rows after it that the
 // linear step needs: the crossover row at most kMaxTableRows - 2, as the

@@ -586,8 +586,8 @@ std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t, b
   for (std::int32_t i = 0; i < n; ++i) {
     const bool within = accepts(w.range, t.NUNTS, x[i]);
     if (within && !rules_too) continue;
+    if (within && judged_accepts(w.range, t.NUNTS, x[i], word_rules(t, &x[i], RuleEnds::Judged))) continue;
     const std::vector<RuleEnd> rules = word_rules(t, &x[i]);
-    if (within && judged_accepts(w.range, t.NUNTS, x[i], rules)) continue;
     return refusal(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS, x[i], rules);
   }
   return std::nullopt;
@@ -627,8 +627,8 @@ std::optional<std::string> vessel_finding(std::span<const VesselWord> words, con
     const float x = v.*w.word;
     const bool within = accepts(w.range, r.t.NUNTS, x);
     if (within && !rules_too) continue;
+    if (within && judged_accepts(w.range, r.t.NUNTS, x, word_rules(r.t, &(v.*w.word), RuleEnds::Judged))) continue;
     const std::vector<RuleEnd> rules = word_rules(r.t, &(v.*w.word));
-    if (within && judged_accepts(w.range, r.t.NUNTS, x, rules)) continue;
     const std::string s = statement(word_name(owner_of(role), w.label, 1, 1),
                                     where(page_number(w.page, role), w.item, w.member), w.range, r.t.NUNTS, x, rules);
     return " ++> The " + s + (within ? tied_words(r.t, rules, x) : "") + ".";

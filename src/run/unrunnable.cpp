@@ -180,8 +180,8 @@ Finding points(const VesselBlock& v, const VesselPages& p, std::int32_t n) {
   for (std::int32_t k = 1; k <= n; ++k) {
     for (std::int32_t i = 1; i <= 3; ++i) {
       const float x = v.RACC(i, k);
+      if (accepts(Range::HullDimension, tpcm.NUNTS, x, word_rules(tpcm, &v.RACC(i, k), RuleEnds::Judged))) continue;
       const std::vector<RuleEnd> rules = word_rules(tpcm, &v.RACC(i, k));
-      if (accepts(Range::HullDimension, tpcm.NUNTS, x, rules)) continue;
       return finding("The " + std::string(p.name) + "'s " + point_coordinate(p, k, i) + " " +
                      outside_text(Range::HullDimension, tpcm.NUNTS, x, rules) + ".");
     }
@@ -587,17 +587,18 @@ const HullRule kHullRules[] = {
 };
 
 // The ends the hull of riding vessel V sets on its word at WORD.
-void hull_rules(const RidingVessel& v, const float* word, std::vector<RuleEnd>& ends) {
+void hull_rules(const RidingVessel& v, const float* word, RuleEnds which, std::vector<RuleEnd>& ends) {
   const VesselBlock& b = *v.block;
   for (const HullRule& r : kHullRules) {
-    if (&(b.*r.word) != word || !r.applies(b)) continue;
+    if (&(b.*r.word) != word || !r.applies(b) || (which == RuleEnds::Judged && r.stated_only)) continue;
     const float figure = r.figure(b);
     if (std::isnan(figure)) continue;
     std::vector<const float*> tied;
     for (float VesselBlock::*other : r.tied) {
       if (other != nullptr) tied.push_back(&(b.*other));
     }
-    ends.push_back({r.bound, figure, BoundDigits::Six, r.what(v), std::move(tied), false, r.stated_only});
+    ends.push_back({r.bound, figure, BoundDigits::Six, which == RuleEnds::Stated ? r.what(v) : std::string(),
+                    std::move(tied), false, r.stated_only});
   }
 }
 
@@ -605,7 +606,8 @@ void hull_rules(const RidingVessel& v, const float* word, std::vector<RuleEnd>& 
 // pages P) set: every coordinate within its range within
 // kFarthestPointInLengths lengths, as reach_rules bounds each; none where
 // every point lies at the centre of gravity.
-void reach_length_rule(const VesselBlock& b, const VesselPages& p, std::int32_t n, std::vector<RuleEnd>& ends) {
+void reach_length_rule(const VesselBlock& b, const VesselPages& p, std::int32_t n, RuleEnds which,
+                       std::vector<RuleEnd>& ends) {
   float farthest = 0.0f;
   std::int32_t at_k = 0, at_i = 0;
   for (std::int32_t k = 1; k <= n; ++k) {
@@ -623,6 +625,10 @@ void reach_length_rule(const VesselBlock& b, const VesselPages& p, std::int32_t 
       positive_edge(std::max(l.low, smallest_magnitude(Range::PositiveHullDimension)), l.high, false,
                     [farthest](float length) { return farthest <= kFarthestPointInLengths * length; });
   if (std::isnan(least)) return;
+  if (which == RuleEnds::Judged) {
+    ends.push_back({Bound::Least, least, BoundDigits::Six, {}, {&b.RACC(at_i, at_k)}});
+    return;
+  }
   const std::string why = "where its farthest point, its " + point_coordinate(p, at_k, at_i) + ", " +
                           value_text(b.RACC(at_i, at_k)) + case_length_unit() + ", lies within " +
                           value_text(kFarthestPointInLengths) +
@@ -636,15 +642,20 @@ void reach_length_rule(const VesselBlock& b, const VesselPages& p, std::int32_t 
 // points (the towline's attachment first), in block B of pages P: within
 // kFarthestPointInLengths waterline lengths of the centre of gravity along
 // and across the vessel and of the keel in height.
-void reach_rules(const VesselBlock& b, const VesselPages& p, std::int32_t n, const float* word,
+void reach_rules(const VesselBlock& b, const VesselPages& p, std::int32_t n, const float* word, RuleEnds which,
                  std::vector<RuleEnd>& ends) {
   if (word == &b.LWL) {
-    reach_length_rule(b, p, n, ends);
+    reach_length_rule(b, p, n, which, ends);
     return;
   }
   if (!(word >= &b.RACC(1, 1) && word <= &b.RACC(3, n))) return;
   if (!accepts(Range::PositiveHullDimension, tpcm.NUNTS, b.LWL)) return;
   const float reach = kFarthestPointInLengths * b.LWL;
+  if (which == RuleEnds::Judged) {
+    ends.push_back({Bound::Least, -reach, BoundDigits::Number, {}, {}});
+    ends.push_back({Bound::Greatest, reach, BoundDigits::Number, {}, {}});
+    return;
+  }
   const std::string why = value_text(kFarthestPointInLengths) + " times the waterline length (" +
                           page_item(p.hydrostatics, kWaterlineLengthItem) + "), " + value_text(b.LWL) +
                           case_length_unit() +
@@ -1512,12 +1523,9 @@ class TableLoadBound {
 // at row 1 or later.
 void smallest_table_load_rule(const TPCM& t, std::vector<RuleEnd>& ends) {
   if (!accepts(Range::PositiveLoad, t.NUNTS, t.v1.TLOAD)) return;
-  const auto copy = std::make_unique<TPCM>(t);
   const Limits l = limits_of(Range::Load, t.NUNTS);
-  const float most = positive_edge(smallest_magnitude(Range::Load), l.high, true, [&copy](float x) {
-    copy->v1.HMIN = x;
-    return crossover_in_rows(*copy);
-  });
+  const float most = positive_edge(smallest_magnitude(Range::Load), l.high, true,
+                                   [&t](float x) { return crossover_in_rows(t, x, t.v1.TLOAD); });
   if (std::isnan(most)) return;
   const std::string kips_or_t = force_unit(t);
   ends.push_back({Bound::Greatest, most, BoundDigits::Six,
@@ -1538,11 +1546,7 @@ void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& end
     return;
   }
   if (word != &t.v1.TLOAD || !accepts(Range::Load, t.NUNTS, t.v1.HMIN)) return;
-  const auto copy = std::make_unique<TPCM>(t);
-  const auto takes = [&copy](float x) {
-    copy->v1.TLOAD = x;
-    return crossover_in_rows(*copy);
-  };
+  const auto takes = [&t](float x) { return crossover_in_rows(t, t.v1.HMIN, x); };
   const float hmin = smallest_table_load(t);
   const std::string kips_or_t = force_unit(t);
   // Above the greatest load refused: the least taken, one step down.
@@ -1891,17 +1895,20 @@ float steepest_regular_slope(const TPCM& t) {
   return 0.5f * limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high * k * kDegPerRad;
 }
 
-std::vector<RuleEnd> word_rules(const TPCM& t, const float* word) {
+std::vector<RuleEnd> word_rules(const TPCM& t, const float* word, RuleEnds which) {
   std::vector<RuleEnd> ends;
   for (const RidingVessel& v : riding_vessels()) {
-    hull_rules(v, word, ends);
-    reach_rules(*v.block, pages_of(v), std::clamp(v.block->NACC, 1, kPointCapacity), word, ends);
+    hull_rules(v, word, which, ends);
+    reach_rules(*v.block, pages_of(v), std::clamp(v.block->NACC, 1, kPointCapacity), word, which, ends);
   }
   if (tug_rides_alone(t)) {
     const VesselBlock& b = barge_block(t);
-    reach_rules(b, pages_of({&b, kRoleBarge}), 1, word, ends);
+    reach_rules(b, pages_of({&b, kRoleBarge}), 1, word, which, ends);
   }
-  for (const CaseRules rules : kCaseRules) rules(t, word, ends);
+  for (const CaseRules rules : kCaseRules) {
+    if (which == RuleEnds::Judged && rules == whole_rules) continue;
+    rules(t, word, ends);
+  }
   return ends;
 }
 

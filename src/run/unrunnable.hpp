@@ -449,7 +449,12 @@ float steepest_regular_slope(const TPCM& t);
 // where the words that set it are judged within their ranges: none for a
 // word no rule bounds. A value of the word is run only within them; its
 // refusal states the values they leave of its range.
-std::vector<RuleEnd> word_rules(const TPCM& t, const float* word);
+// Which of them: every end, as a refusal states them, or only the ends the
+// word is judged by, without their reasons (no stated_only end: the rules
+// judged on the case as a whole, whose ends take a search each, are left
+// out).
+enum class RuleEnds { Stated, Judged };
+std::vector<RuleEnd> word_rules(const TPCM& t, const float* word, RuleEnds which = RuleEnds::Stated);
 
 // The first value of the case (as the run will read it: the vessels in
 // their places for the run, ISPM set) that no
