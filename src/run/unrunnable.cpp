@@ -42,6 +42,7 @@ constexpr double kTwoSteps = 0x1p-22;
 constexpr std::int32_t kTowlinePage = 17;
 constexpr std::int32_t kSublinePage = 20;
 constexpr std::int32_t kRegularWavePage = 25;
+constexpr std::int32_t kWavePeriodsItem = 2;  // the wave periods T on their page
 constexpr std::int32_t kIrregularWavePage = 26;
 constexpr std::int32_t kSwellPage = 27;
 constexpr std::int32_t kOutputOptionsPage = 28;
@@ -812,6 +813,9 @@ struct SeaState {
 double wave_number(double period, double depth, double g) {
   const double omega = kTwoPi64 / period;
   const double y = omega * omega * depth / g;
+  // No number (an infinite frequency in no depth) has no root: the search
+  // below would never end.
+  if (std::isnan(y)) return std::numeric_limits<double>::quiet_NaN();
   double low = std::max(y, std::sqrt(y)), high = y + 1.0;
   for (;;) {
     const double x = 0.5 * (low + high);
@@ -901,7 +905,23 @@ Finding too_steep(const SeaState& s, const TPCM& t) {
 // stages take as the system's height (a swell's height is replaced by it),
 // and their peak its period: the height is judged as every wave height is,
 // and as steep as any sea state.
-Finding user_spectrum(const TPCM& t, const SeaState& w, const std::string& densities) {
+// Whether the wave periods rise by their first step, within the 0.001 s
+// the editor's check of them allows: the grid the densities lie on. A case
+// of any other is refused by that check before a run.
+bool evenly_stepped(const TPCM& t) {
+  const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
+  if (n < 2 || !(t.T(2) > t.T(1))) return false;
+  const float step = t.T(2) - t.T(1);
+  for (std::int32_t i = 2; i <= n; ++i) {
+    if (!(std::fabs((t.T(i) - t.T(i - 1)) - step) <= 0.001f)) return false;
+  }
+  return true;
+}
+
+// Where not STATED, a finding has no words (a rule's search asks only
+// whether the densities pass).
+Finding user_spectrum(const TPCM& t, const SeaState& w, const std::string& densities, bool stated = true) {
+  if (!evenly_stepped(t)) return std::nullopt;
   const WaveGrid g = wave_grid(t);
   SeaState s = w;
   // Densities with no positive value stop the spectrum routine, naming that.
@@ -911,10 +931,12 @@ Finding user_spectrum(const TPCM& t, const SeaState& w, const std::string& densi
   const float highest = limits_of(Range::WaveHeight, t.NUNTS).high;
   const auto takes = [&](float Hs) { return Hs <= highest && steep_enough(s, Hs, t); };
   if (takes(s.Hs)) return std::nullopt;
+  if (!stated) return Finding("");
   const std::string unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
   const float* largest = std::max_element(t.USRPSD.data(), t.USRPSD.data() + g.n);
   const float largest_at = t.T(static_cast<std::int32_t>(largest - t.USRPSD.data()) + 1);
-  return finding("The " + s.name + "'s spectral densities (" + densities + ") describe a significant height of " +
+  return finding("The " + s.name + "'s spectral densities (" + densities + ") at the wave periods (" +
+                 page_item(kRegularWavePage, kWavePeriodsItem) + ") describe a significant height of " +
                  value_text(s.Hs) + unit + ", four times the root of the area under them, at their peak period of " +
                  value_text(s.Tp) + " s; it must be at most " +
                  bound_text(greatest_height(s.Hs, takes), Bound::Greatest, takes, BoundDigits::Six) + unit +
@@ -936,8 +958,9 @@ Finding user_spectrum(const TPCM& t, const SeaState& w, const std::string& densi
 // below the smallest 32-bit real gives no number at the peak). That height
 // is judged as every wave height, and as steep as any sea state; the
 // refusal names the least width that passes, where one up to 1 does.
-Finding bandwidth_spectrum(const TPCM& t, const SeaState& w, float width, const std::string& bandwidth) {
-  if (!(width > 0.0f) || !on_period_grid(t, w.Tp)) return std::nullopt;
+Finding bandwidth_spectrum(const TPCM& t, const SeaState& w, float width, const std::string& bandwidth,
+                           bool stated = true) {
+  if (!(width > 0.0f) || !on_period_grid(t, w.Tp) || !evenly_stepped(t)) return std::nullopt;
   const WaveGrid g = wave_grid(t);
   const std::int32_t peak = g.DT > 0.0f ? fmt::trunc_to_i32((w.Tp - t.T(1)) / g.DT + 1.5f) : 1;
   const float highest = limits_of(Range::WaveHeight, t.NUNTS).high;
@@ -953,6 +976,7 @@ Finding bandwidth_spectrum(const TPCM& t, const SeaState& w, float width, const 
   };
   float Hs = 0.0f;
   if (describes(width, Hs)) return std::nullopt;
+  if (!stated) return Finding("");
   const float described = Hs;
   const float period = s.Tp;
   // The least width that passes, halving from the one refused up to 1.
@@ -974,7 +998,8 @@ Finding bandwidth_spectrum(const TPCM& t, const SeaState& w, float width, const 
   const std::string height = std::isnan(described) ? "no significant height (the density at the peak is no number)"
                                                    : "a significant height of " + value_text(described) + unit;
   return finding("The " + w.name + "'s spectral bandwidth (" + bandwidth + "), " +
-                 value_text(width, ValueDigits::Exact) + ", is narrower than the wave periods resolve: its densities " +
+                 value_text(width, ValueDigits::Exact) + ", is narrower than the wave periods (" +
+                 page_item(kRegularWavePage, kWavePeriodsItem) + ") resolve: its densities " +
                  "describe " + height + " for its " + w.height + " of " +
                  value_text(w.Hs) + unit + "; it must be at most " + limit_texts(Range::WaveHeight, t.NUNTS).high +
                  unit + ", as every wave height, and at most a seventh (" + value_text(kSteepestWave) +
@@ -983,12 +1008,18 @@ Finding bandwidth_spectrum(const TPCM& t, const SeaState& w, float width, const 
                  value_text(wavelength(period, t)) + unit + least + ".");
 }
 
+// What wave_systems judges: all, only whether each sea state of a height
+// and peak period stands, or only the heights the densities of a user's
+// spectrum or of the bandwidth form describe (a finding of either of the
+// last two has no words).
+enum class SeaChecks { All, Steepness, Described };
+
 // Each sea state of the sea and the swells that are on, whose spectrum the
 // stages build from the case's words (not from the user's file "WAVSPEC.txt"):
-// the significant height its densities describe, and its steepness. Where
-// STEEPNESS_ONLY, only whether each sea state of a height and peak period
-// stands (the finding then has no words).
-Finding wave_systems(const TPCM& t, bool steepness_only = false) {
+// the significant height its densities describe, and its steepness.
+Finding wave_systems(const TPCM& t, SeaChecks checks = SeaChecks::All) {
+  const bool steepness_only = checks == SeaChecks::Steepness;
+  const bool described_only = checks == SeaChecks::Described;
   struct System {
     bool on;
     std::int32_t type;
@@ -1020,7 +1051,7 @@ Finding wave_systems(const TPCM& t, bool steepness_only = false) {
     s.name = std::string(w.name);
     if (w.type == kSpectrumLegacyCustom) {
       if (steepness_only) continue;
-      if (Finding f = user_spectrum(t, s, place(2, "USRPSD"))) return f;
+      if (Finding f = user_spectrum(t, s, place(2, "USRPSD"), !described_only)) return f;
       continue;
     }
     std::int32_t states = 1;
@@ -1041,9 +1072,11 @@ Finding wave_systems(const TPCM& t, bool steepness_only = false) {
       s.Tp = s.from_height ? pierson_moskowitz_period(s.Hs, t.NUNTS) : w.periods[i];
       s.period = s.from_height ? "the Pierson-Moskowitz peak period that follows from it"
                                : std::string(w.period_label) + index + " (" + place(7, w.period_member) + ")";
-      if (Finding f = too_steep(s, t)) return f;
+      if (!described_only) {
+        if (Finding f = too_steep(s, t)) return f;
+      }
       if (w.type != kSpectrumSwellBandwidth) continue;
-      if (Finding f = bandwidth_spectrum(t, s, w.width, place(8, w.width_member))) return f;
+      if (Finding f = bandwidth_spectrum(t, s, w.width, place(8, w.width_member), !described_only)) return f;
     }
   }
   return std::nullopt;
@@ -1649,7 +1682,8 @@ bool slope_within(const TPCM& t) {
   return !(steepest >= 0.0f) || t.SLPHT <= steepest;
 }
 
-bool seas_stand(const TPCM& t) { return !wave_systems(t, true); }
+bool seas_stand(const TPCM& t) { return !wave_systems(t, SeaChecks::Steepness); }
+bool heights_described(const TPCM& t) { return !wave_systems(t, SeaChecks::Described); }
 
 // Whether every subline's strain by its compliance coefficients (each
 // within its range) lies from 0 to kMostStrain up to the line tables'
@@ -1718,6 +1752,39 @@ bool sea_words(const TPCM& t, const float* word) {
          word == &t.SWELPD2;
 }
 bool load_words(const TPCM& t, const float* word) { return word == &t.v1.TLOAD; }
+// The sea and swells on whose spectrum is the user's densities (type 8) or
+// of the bandwidth form (type 0): the densities they describe rest on the
+// wave periods and, through the wavelength of their peak, the depth; a
+// user's on the densities too.
+struct DescribedSystems {
+  std::vector<std::string> names;  // "the sea's spectral densities (page 26, item 2)", ...
+  bool user = false;               // one of them is the user's densities
+};
+DescribedSystems described_systems(const TPCM& t) {
+  DescribedSystems d;
+  const auto add = [&](bool on, std::int32_t type, std::string_view name, std::string_view where,
+                       std::string_view width_where, float width) {
+    if (!on) return;
+    if (type == kSpectrumLegacyCustom) {
+      d.names.push_back("the " + std::string(name) + "'s spectral densities (" + std::string(where) + ")");
+      d.user = true;
+    } else if (type == kSpectrumSwellBandwidth) {
+      d.names.push_back("the " + std::string(name) + "'s densities of the bandwidth form (its spectral bandwidth (" +
+                        std::string(width_where) + "), " + value_text(width) + ")");
+    }
+  };
+  add(t.LRANDM != 0, t.WAVTYP, "sea", page_item(kIrregularWavePage, 2), page_item(kIrregularWavePage, 8), t.WAVWID);
+  add(t.LSWELL != 0, t.SWLTYP, "swell", page_item(kSwellPage, 2), page_item(kSwellPage, 8), t.SWLWID);
+  add(t.LSWELL != 0 && t.LSWEL2 != 0, t.SWLTYP2, "second swell", no_page("USRPSD"), no_page("SWLWID2"), t.SWLWID2);
+  return d;
+}
+bool described_words(const TPCM& t, const float* word) {
+  const DescribedSystems d = described_systems(t);
+  if (d.names.empty()) return false;
+  if (word == &t.DEPTH || is_wave_period(t, word)) return true;
+  const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
+  return d.user && word >= &t.USRPSD(1) && word <= &t.USRPSD(n);
+}
 
 // The periods that choose a point of the wave period grid, and the wave
 // periods that set the grid, each named with its value: "swell period (page
@@ -1774,6 +1841,22 @@ std::string seas_given(const TPCM& t) {
          named_value(t, &t.DEPTH, case_length(t)) + " of water, with the other words as they are: the steepest a "
          "wave stands before it breaks";
 }
+std::string heights_given(const TPCM& t) {
+  std::string systems;
+  const std::vector<std::string> names = described_systems(t).names;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    systems += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  }
+  const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
+  return "where " + systems + " on the wave periods, " + named_value(t, &t.T(1), " s") + " to " +
+         named_value(t, &t.T(n), " s") + ", describe significant heights of at most the highest wave, " +
+         limit_texts(Range::WaveHeight, t.NUNTS).high + case_length(t) + ", and at most a seventh (" +
+         value_text(kSteepestWave) + ") of the wavelength of their peak period in " +
+         named_value(t, &t.DEPTH, case_length(t)) +
+         " of water, with the other words as they are: the stages take the height the densities describe as the "
+         "sea's or the swell's";
+}
+
 // The sublines the strain rule bounds the largest load by are those it
 // would break at the largest load the range takes; a few are named.
 constexpr std::size_t kNamedSublines = 4;
@@ -1803,6 +1886,7 @@ const WholeRule kWholeRules[] = {
     {periods_on_grid, grid_words, on_grid},
     {slope_within, slope_words, slope_given},
     {seas_stand, sea_words, seas_given},
+    {heights_described, described_words, heights_given},
     {strains_within, load_words, strains_given},
     {strains_rise, load_words, rises_given},
 };
@@ -1840,7 +1924,13 @@ void whole_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
     const bool at_low = takes(low), at_high = takes(high);
     *x = *word;
     if (at_low == at_high) continue;
-    const float edge = positive_edge(low, high, at_low, takes);
+    // From the word's own value where the rule holds there, so that a rule
+    // not monotone in the word (the densities on the wave periods) never
+    // states an end the value it holds at lies beyond.
+    const bool here = *word > low && *word < high && r.holds(t);
+    const float edge = !here    ? positive_edge(low, high, at_low, takes)
+                       : at_low ? positive_edge(*word, high, true, takes)
+                                : positive_edge(low, *word, false, takes);
     *x = *word;
     ends.push_back({at_low ? Bound::Greatest : Bound::Least, edge, BoundDigits::Six, r.what(t), {}, false, true});
   }

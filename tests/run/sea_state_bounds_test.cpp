@@ -138,12 +138,14 @@ const Refusal kRefusals[] = {
        for (int i = 1; i <= 30; ++i) t.USRPSD(i) = 1.0f;
        t.USRPSD(1) = 999999.0f;
      },
-     "The sea's spectral densities (page 26, item 2) describe a significant height of 818.67 ft, four times the root "
+     "The sea's spectral densities (page 26, item 2) at the wave periods (page 25, item 2) describe a significant "
+     "height of 818.67 ft, four times the root "
      "of the area under them, at their peak period of 5 s; it must be at most 18.2755 ft: as every wave height, at "
      "most 100 ft, since the motions and loads grow with its square, and at most a seventh (0.142857) of the "
      "wavelength of that period in 300 ft of water (page 1, item 4), 127.929 ft, the steepest a wave stands before "
      "it breaks (their largest is 999999, at the wave period of 5 s).",
-     "The sea's spectral densities (page 26, item 2) describe a significant height of 249.531 m, four times the root "
+     "The sea's spectral densities (page 26, item 2) at the wave periods (page 25, item 2) describe a significant "
+     "height of 249.531 m, four times the root "
      "of the area under them, at their peak period of 5 s; it must be at most 5.57042 m: as every wave height, at "
      "most 30.48 m, since the motions and loads grow with its square, and at most a seventh (0.142857) of the "
      "wavelength of that period in 91.44 m of water (page 1, item 4), 38.993 m, the steepest a wave stands before "
@@ -160,12 +162,14 @@ const Refusal kRefusals[] = {
        for (int i = 1; i <= 30; ++i) t.USRPSD(i) = 0.0f;
        t.USRPSD(30) = 999999.0f;
      },
-     "The second swell's spectral densities (USRPSD, which no page shows) describe a significant height of 222.646 "
+     "The second swell's spectral densities (USRPSD, which no page shows) at the wave periods (page 25, item 2) "
+     "describe a significant height of 222.646 "
      "ft, four times the root of the area under them, at their peak period of 19.5 s; it must be at most 100 ft: as "
      "every wave height, at most 100 ft, since the motions and loads grow with its square, and at most a seventh "
      "(0.142857) of the wavelength of that period in 300 ft of water (page 1, item 4), 1606.11 ft, the steepest a "
      "wave stands before it breaks (their largest is 999999, at the wave period of 19.5 s).",
-     "The second swell's spectral densities (USRPSD, which no page shows) describe a significant height of 67.8626 "
+     "The second swell's spectral densities (USRPSD, which no page shows) at the wave periods (page 25, item 2) "
+     "describe a significant height of 67.8626 "
      "m, four times the root of the area under them, at their peak period of 19.5 s; it must be at most 30.48 m: as "
      "every wave height, at most 30.48 m, since the motions and loads grow with its square, and at most a seventh "
      "(0.142857) of the wavelength of that period in 91.44 m of water (page 1, item 4), 489.546 m, the steepest a "
@@ -617,8 +621,12 @@ void swell_of_full_precision_bandwidth(TPCM& t) {
 }
 
 constexpr int kRefused = kExitCaseNotRun;
-const char* const kUserSea = "The sea's spectral densities (page 26, item 2) describe a significant height of ";
-const char* const kUserSwell = "The swell's spectral densities (page 27, item 2) describe a significant height of ";
+const char* const kUserSea =
+    "The sea's spectral densities (page 26, item 2) at the wave periods (page 25, item 2) describe a significant "
+    "height of ";
+const char* const kUserSwell =
+    "The swell's spectral densities (page 27, item 2) at the wave periods (page 25, item 2) describe a significant "
+    "height of ";
 const char* const kSteepSea = "The sea's significant wave height (page 26, item 6), ";
 const char* const kNarrowSwell = "The swell's spectral bandwidth (page 27, item 8), ";
 
@@ -680,7 +688,8 @@ const Bounded kBounded[] = {
     {"SwellBelowLeastBandwidth", swell_below_least_bandwidth, false, kRefused, kNarrowSwell},
     {"SwellBelowLeastBandwidthMetric", metric_swell_below_least_bandwidth, false, kRefused, kNarrowSwell},
     {"SwellOfFullPrecisionBandwidth", swell_of_full_precision_bandwidth, false, kRefused,
-     "The swell's spectral bandwidth (page 27, item 8), 1.1754944E-38, is narrower than the wave periods resolve: "
+     "The swell's spectral bandwidth (page 27, item 8), 1.1754944E-38, is narrower than the wave periods (page 25, "
+     "item 2) resolve: "
      "its densities describe no significant height (the density at the peak is no number) for its height (page 27, "
      "item 6) of 4 ft; it must be at most 100 ft"},
     {"OchiHubbleSwell", ochi_hubble_swell, false, kRefused,

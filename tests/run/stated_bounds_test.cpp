@@ -101,6 +101,8 @@ struct Word {
   std::string element;    // for such an element, the words that tell it in a refusal of several items
                           // ("subline 1 of line type 1"); empty: only its name tells it
   std::string place;      // where it is: "page 27, item 6", or its member where no page shows it
+  std::string run;        // for an element of a run of case words, the run as a refusal names it whole
+                          // before its place: "wave periods (page 25, item 2"; empty: none
   std::string entry;      // the judge's table entry it is read by: "case M", "vessel M" or "anchor M" for
                           // member M; empty for a subline's values, read wherever its line type is in use
 };
@@ -113,6 +115,19 @@ std::string place(std::int32_t page, std::int32_t item, std::string_view member)
 // "vessel", "anchor").
 std::string entry_key(std::string_view kind, std::string_view member) {
   return std::string(kind) + " " + std::string(member);
+}
+
+// A run of words of label LABEL as a refusal names it whole, up to the end
+// of its place: "wave periods (page 25, item 2", "second swell's spectral
+// densities (USRPSD".
+std::string run_of(std::string_view label, std::int32_t page, std::int32_t item, std::string_view member) {
+  std::string plural(label);
+  if (plural.ends_with("y")) {
+    plural.replace(plural.size() - 1, 1, "ies");
+  } else {
+    plural += "s";
+  }
+  return plural + " (" + place(page, item, member);
 }
 
 // The words the judge reads in the prepared case, as the judge's own read
@@ -128,7 +143,8 @@ std::vector<Word> read_words(TPCM& t, const StepPlan& plan) {
       if (n > 1) name += " " + std::to_string(i + 1);
       words.push_back({const_cast<float*>(w.first(t)) + i, w.range,
                        name + " (" + place(w.page, w.item, w.member) + ")", w.page, w.item, n > 1, "",
-                       place(w.page, w.item, w.member), entry_key("case", w.member)});
+                       place(w.page, w.item, w.member), n > 1 ? run_of(w.label, w.page, w.item, w.member) : "",
+                       entry_key("case", w.member)});
     }
   }
   const auto vessel = [&](std::span<const VesselWord> table, VesselBlock& v, std::int32_t role, const char* kind) {
@@ -138,7 +154,7 @@ std::vector<Word> read_words(TPCM& t, const StepPlan& plan) {
       const std::int32_t page = page_number(w.page, role);
       words.push_back({&(v.*w.word), w.range,
                        owner + std::string(w.label) + " (" + place(page, w.item, w.member) + ")", page, w.item, false,
-                       "", place(page, w.item, w.member), entry_key(kind, w.member)});
+                       "", place(page, w.item, w.member), "", entry_key(kind, w.member)});
     }
   };
   // The values of the sublines of the line types in use, as their refusals
@@ -224,6 +240,12 @@ bool lists_item(const std::string& list, std::int32_t item) {
 // element beside such a list.
 bool about(const std::string& cause, const Word& word) {
   if (cause.find(word.name) != std::string::npos) return true;
+  // A rule on a run of words as a whole names the run: "at the wave periods
+  // (page 25, item 2)".
+  if (!word.run.empty() && (cause.find(word.run + ")") != std::string::npos ||
+                            cause.find(word.run + ",") != std::string::npos)) {
+    return true;
+  }
   // A word alone at its place is named by it: "(page 27, item 6)", or its
   // member where no page shows it: "(SWELHT2, which no page shows)".
   if (!word.indexed && !word.place.empty() &&
@@ -501,38 +523,6 @@ const State kStates[] = {
     {"with the time-domain export", [](TPCM& t) { t.v1.WriteAuxDatFiles = 1; }},
 };
 
-// Known gaps: in these states a rule the case sets on several words
-// together refuses a stated end of the word, the rule not yet folded into
-// the word's own ends. The word is checked in the other states and named
-// here, not checked in this one.
-struct Gap {
-  const char* state;  // the state's name in kStates
-  const char* word;   // the start of the word's name in its refusal
-  const char* why;    // the rule that refuses the stated end
-};
-constexpr const char* kDensityHeight =
-    "the densities' significant height, at most every wave height's bound and the breaking steepness, is judged of "
-    "the densities and the wave periods together";
-constexpr const char* kBandwidthHeight =
-    "the bandwidth's densities on the wave periods must describe a height within every wave height's bound and the "
-    "breaking steepness, judged of the wave periods together";
-const Gap kGaps[] = {
-    {"with a user spectrum sea", "sea's spectral density ", kDensityHeight},
-    {"with a user spectrum sea", "wave period ", kDensityHeight},
-    {"with a user spectrum sea", "water depth ", kDensityHeight},
-    {"with a user spectrum second swell", "second swell's spectral density ", kDensityHeight},
-    {"with a user spectrum second swell", "wave period ", kDensityHeight},
-    {"with a bandwidth sea", "wave period ", kBandwidthHeight},
-    {"with a bandwidth swell", "wave period ", kBandwidthHeight},
-    {"with a bandwidth second swell", "wave period ", kBandwidthHeight},
-};
-// Whether WORD is a known gap in STATE.
-bool known_gap(const State& state, const Word& word) {
-  return std::ranges::any_of(kGaps, [&](const Gap& g) {
-    return std::string_view(state.name) == g.state && word.name.starts_with(g.word);
-  });
-}
-
 // Under the sanitizers, which judge some twenty times slower, a word is
 // checked in the first state that reads it in each unit system (every word
 // still is, on each tow); a Release build checks it in every state, whose
@@ -544,7 +534,7 @@ constexpr bool kEveryState = true;
 #endif
 
 // The words the judge reads on TOW in each state, in either unit system;
-// CHECK each read word's ends there (a known gap's word only read). Returns
+// CHECK each read word's ends there. Returns
 // the entries read, as entry_key names them.
 std::set<std::string> each_read_word(const Tow& tow, bool check) {
   std::set<std::string> read;
@@ -556,9 +546,8 @@ std::set<std::string> each_read_word(const Tow& tow, bool check) {
       if (::testing::Test::HasFatalFailure()) return read;
       const StepPlan plan = plan_steps(tpcm, kSilent);
       for (const Word& w : read_words(tpcm, plan)) {
-        const bool gap = known_gap(state, w);
-        const bool due = kEveryState || (!gap && checked[metric].insert(w.name).second);
-        if (check && due && !gap) check_word(w);
+        const bool due = kEveryState || checked[metric].insert(w.name).second;
+        if (check && due) check_word(w);
         read.insert(w.entry);
       }
     }
@@ -578,8 +567,8 @@ TEST_P(StatedBoundsOnTow, EveryJudgedWordsStatedEndsAreTakenAndNoFurther) {
 INSTANTIATE_TEST_SUITE_P(Tows, StatedBoundsOnTow, ::testing::Range<std::size_t>(0, std::size(kTows)),
                          [](const auto& info) { return info.param == 0 ? "WholeRunTow" : "TugMooredAlone"; });
 
-// Every entry of the judge's tables is read, so checked (or named a known
-// gap), on some tow in some state: a word only a state the list lacks
+// Every entry of the judge's tables is read, so checked, on some tow in
+// some state: a word only a state the list lacks
 // brings in is named.
 TEST(StatedBounds, EveryJudgedWordIsCheckedInSomeState) {
   ConsoleSession session;
