@@ -12,6 +12,7 @@
 #include "lowfreq/elmdmp.hpp"
 #include "motions/motion_files.hpp"
 #include "platform/process.hpp"
+#include "platform/units.hpp"
 #include "records/catcom.hpp"
 #include "records/endcom.hpp"
 #include "records/equilb.hpp"
@@ -79,6 +80,23 @@ EndPairs read_end_pairs(std::int32_t unit, const char* name) {
   return e;
 }
 
+// Passes over the hawser's line-end records of one heading in both files.
+// They were written period by period, the top end's record before the far
+// end's, and reading them so would first fail at the earlier of the two
+// files' first missing records: that file is reported.
+void skip_hawser_records(const MotionFiles& f, std::size_t periods) {
+  constexpr std::size_t kRecord = sizeof(LineEndMotionRecord);
+  if (periods == 0) return;
+  platform::Units& u = platform::units();
+  std::size_t top = 0, far = 0;
+  const bool top_whole = u.skip_bytes(kDampingTopUnit, periods * kRecord, &top) == platform::IoResult::Ok;
+  const bool far_whole = u.skip_bytes(kDampingFarUnit, periods * kRecord, &far) == platform::IoResult::Ok;
+  if (top_whole && far_whole) return;
+  const std::size_t top_records = top_whole ? periods : top / kRecord;
+  const std::size_t far_records = far_whole ? periods : far / kRecord;
+  FILERR(top_records <= far_records ? f.top : f.far, kLineDampingName, tpcm.EDUNIT, platform::kKeyboardUnit);
+}
+
 // A table column: rows 1.. of layer MIDLYR of table ITYP.
 const float* column(const LineTable& table) { return table.at(1, lincom.MIDLYR, lincom.ITYP); }
 
@@ -138,16 +156,22 @@ void skip_transfer_functions(const MotionFiles& f) {
   }
   wavcom.NRAO = read_record<std::int32_t>(kDampingTopUnit, f.top);
   if (f.two_body) wavcom.NRAO = read_record<std::int32_t>(kDampingFarUnit, f.far);
+  // The line-end records are passed over unread, each run of one file's
+  // records at once.
+  const std::size_t periods = static_cast<std::size_t>(std::max(tpcm.NWP, 0));
+  const std::size_t lines = static_cast<std::size_t>(std::max(tpcm.NLIN, 0));
+  const std::size_t line_bytes = periods * sizeof(LineEndMotionRecord);
+  const bool far_hawser = f.two_body && tpcm.HAWSLN >= 1 && tpcm.HAWSLN <= tpcm.NLIN;
+  const std::size_t before = far_hawser ? static_cast<std::size_t>(tpcm.HAWSLN - 1) : lines;
+  const std::size_t after = far_hawser ? lines - before - 1 : 0;
   const std::int32_t headings = wavcom.NRAO;
   for (std::int32_t h = 1; h <= headings; ++h) {
     read_heading(kDampingTopUnit, f.top);
     if (f.two_body) read_heading(kDampingFarUnit, f.far);
-    for (std::int32_t ILIN = 1; ILIN <= tpcm.NLIN; ++ILIN) {
-      for (std::int32_t k = 1; k <= tpcm.NWP; ++k) {
-        read_record<LineEndMotionRecord>(kDampingTopUnit, f.top);
-        if (f.two_body && ILIN == tpcm.HAWSLN) read_record<LineEndMotionRecord>(kDampingFarUnit, f.far);
-      }
-    }
+    skip_motion_records(kDampingTopUnit, before * line_bytes, f.top, kLineDampingName);
+    if (!far_hawser) continue;
+    skip_hawser_records(f, periods);
+    skip_motion_records(kDampingTopUnit, after * line_bytes, f.top, kLineDampingName);
   }
 }
 

@@ -89,6 +89,31 @@ void store_squares(std::int32_t lbasex, std::int32_t point_offset, std::int32_t 
   for (std::int32_t k = 0; k < 3; ++k) h.RLDUM(lbasex + k * h.NARRAY + IN) = std::norm(c[k]);
 }
 
+// The axes of a line at its end, from its vertical and lateral angles: along
+// the line (tu), across it level (yp) and their normal (xp).
+struct LineFrame {
+  float tu[3] = {0, 0, 0};
+  float yp[3] = {0, 0, 0};
+  float xp[3] = {0, 0, 0};
+};
+
+LineFrame line_frame(float ANGVRT, float ANGLAT) {
+  const float ZUNIT[3] = {0.0f, 0.0f, 1.0f};
+  LineFrame f;
+  RCTNGL(ANGVRT, ANGLAT, f.tu);
+  XPROD(ZUNIT, f.tu, f.yp);
+  const float len = VMOD(f.yp);
+  if (!(len > 0.0f)) {
+    f.yp[0] = 0.0f;
+    f.yp[1] = 1.0f;
+    f.yp[2] = 0.0f;
+  } else {
+    for (float& e : f.yp) e /= len;
+  }
+  XPROD(f.yp, f.tu, f.xp);
+  return f;
+}
+
 // What one call works with: the case, the vessel and its heading, the work
 // areas, and the line angles of the pair in hand.
 struct AccoutWork {
@@ -101,6 +126,7 @@ struct AccoutWork {
   std::int32_t nwp;   // wave periods in use
   bool moving;        // the vessel makes way: encounter frequencies
   bool tilted;        // heeled or trimmed: line-end motions turned into the vessel's axes
+  bool printed;       // the pair tables are printed (else only what the statistics take is tabulated)
   float beta;         // wave heading, radians
   float SINTMP, COSTMP;
   float VCOMP;        // speed component along the wave heading
@@ -108,6 +134,7 @@ struct AccoutWork {
   PairWork& work;
   float ANGLAT[2] = {0, 0};  // lateral line angle at each point of the pair
   float ANGVRT[2] = {0, 0};  // vertical line angle at each point of the pair
+  LineFrame frame[2];        // the line's axes at each point of the pair, from its angles
 };
 
 // The motion flags of this heading to the pass's own file, after reading the
@@ -184,26 +211,18 @@ void point_motion(const AccoutWork& w, const BodyMotions& m, float x, float y, f
 void line_end_motion(AccoutWork& w, std::int32_t J, std::int32_t iw, float k, const BodyMotions& m,
                      cfloat (&C)[3], cfloat (&hinge)[3]) {
   const HIMEM& h = w.h;
-  const float ZUNIT[3] = {0.0f, 0.0f, 1.0f};
   const cfloat X = C[0], Y = C[1], Z = C[2];
   if (iw == 1) {
     float pair[2] = {0, 0};
     read_motion_record(kLineAngleUnit, pair, kFileUnknown, kLabel);
     w.ANGLAT[J] = pair[0];
     w.ANGVRT[J] = pair[1];
+    // The angles hold for every period of the pair: so do the line's axes.
+    w.frame[J] = line_frame(w.ANGVRT[J], w.ANGLAT[J]);
   }
-  float tu[3], yp[3], xp[3];
-  RCTNGL(w.ANGVRT[J], w.ANGLAT[J], tu);
-  XPROD(ZUNIT, tu, yp);
-  const float len = VMOD(yp);
-  if (!(len > 0.0f)) {
-    yp[0] = 0.0f;
-    yp[1] = 1.0f;
-    yp[2] = 0.0f;
-  } else {
-    for (float& e : yp) e /= len;
-  }
-  XPROD(yp, tu, xp);
+  const float(&tu)[3] = w.frame[J].tu;
+  const float(&yp)[3] = w.frame[J].yp;
+  const float(&xp)[3] = w.frame[J].xp;
   const auto dot = [](const cfloat (&c)[3], const float* r) { return c[0] * r[0] + c[1] * r[1] + c[2] * r[2]; };
   cfloat CQR[3] = {-dot(C, xp), dot(C, yp), -dot(C, tu)};
   if (w.t.SIMTYP() == kCreatorTlp) CQR[2] = -Z * tu[2] + X * pascom.DSTRECH_DX + Y * pascom.DSTRECH_DY;
@@ -252,11 +271,16 @@ void line_end_motion(AccoutWork& w, std::int32_t J, std::int32_t iw, float k, co
 // encounter frequency for a moving vessel, to be resampled).
 void tabulate_point(AccoutWork& w, std::int32_t J, std::int32_t iw, const cfloat (&C)[3], const cfloat (&hinge)[3]) {
   PairTable& tb = w.tb;
+  // Amplitudes and phases only the printed tables show are left out when
+  // nothing is printed; the hinge amplitudes also feed a still vessel's
+  // hinge statistics.
   for (int c = 0; c < 3; ++c) {
-    tb.amp[J][iw - 1][c] = std::abs(C[c]);
-    tb.iph[J][iw - 1][c] = truncated_phase(C[c]);
-    tb.hinge_amp[J][iw - 1][c] = std::abs(hinge[c]) * kDegPerRad5;
-    tb.hinge_iph[J][iw - 1][c] = truncated_phase(hinge[c]);
+    if (w.printed) {
+      tb.amp[J][iw - 1][c] = std::abs(C[c]);
+      tb.iph[J][iw - 1][c] = truncated_phase(C[c]);
+      tb.hinge_iph[J][iw - 1][c] = truncated_phase(hinge[c]);
+    }
+    if (w.printed || !w.moving) tb.hinge_amp[J][iw - 1][c] = std::abs(hinge[c]) * kDegPerRad5;
   }
   if (w.moving) {
     for (int c = 0; c < 3; ++c) {
@@ -361,6 +385,7 @@ void ACCOUT(const std::int32_t& NNN, const float* RRR) {
   static PairTable tb;   // work area: every entry a table prints is refilled for its pair
   static PairWork work;  // work area: refilled for every pair
   const float beta = h.RAOANG(wv.IRAO) / kDegPerRad5;
+  const bool PC = t.NEGSUM == 0 && ((h.LRAO(wv.IRAO) != 0 && t.LODRAO() != 0) || t.ALLRAO != 0);
   AccoutWork w{t,
                h,
                wv,
@@ -370,6 +395,7 @@ void ACCOUT(const std::int32_t& NNN, const float* RRR) {
                std::clamp(t.NWP, 0, kNarray),
                v.VFWD != 0.0f,
                v.HEELDG != 0.0f || v.TRIMDG != 0.0f,
+               PC,
                beta,
                std::sin(beta),
                std::cos(beta),
@@ -377,7 +403,8 @@ void ACCOUT(const std::int32_t& NNN, const float* RRR) {
                tb,
                work,
                {0.0f, 0.0f},
-               {0.0f, 0.0f}};
+               {0.0f, 0.0f},
+               {}};
   exchange_pass_flags(w);
 
   const std::int32_t NREP = (NNN + 1) / 2;
@@ -385,7 +412,6 @@ void ACCOUT(const std::int32_t& NNN, const float* RRR) {
     const std::int32_t IMIN = 2 * h.IREP - 1;
     const std::int32_t IMAX = h.IREP == NREP ? NNN : IMIN + 1;
     h.NCOL = IMAX % 2 == 0 ? 2 : 1;
-    const bool PC = t.NEGSUM == 0 && ((h.LRAO(wv.IRAO) != 0 && t.LODRAO() != 0) || t.ALLRAO != 0);
     h.LBASEX = h.LACRAO;
     w.ANGLAT[0] = w.ANGLAT[1] = 0.0f;  // the line angles are read with each pair's first period
     w.ANGVRT[0] = w.ANGVRT[1] = 0.0f;

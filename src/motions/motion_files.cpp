@@ -28,6 +28,12 @@ void read_motion_record(std::int32_t unit, void* words, std::size_t bytes, std::
     FILERR(file, caller, tpcm.EDUNIT, platform::kKeyboardUnit);
 }
 
+void skip_motion_records(std::int32_t unit, std::size_t bytes, std::string_view file, std::string_view caller) {
+  if (bytes == 0) return;
+  if (platform::units().skip_bytes(unit, bytes) != platform::IoResult::Ok)
+    FILERR(file, caller, tpcm.EDUNIT, platform::kKeyboardUnit);
+}
+
 std::int32_t LOCAT0(const std::int32_t& NHTNHD, const std::int32_t& MAXHT, const std::int32_t& IHD,
                     const std::int32_t& IHT, const std::int32_t& IDOF, const std::int32_t& LOCN0) {
   return LOCN0 + 2 * ((IHT - 1) + (IHD - 1) * MAXHT + (IDOF - 1) * NHTNHD);

@@ -95,6 +95,11 @@ void read_motion_record(std::int32_t unit, R& rec, std::string_view file, std::s
   read_motion_record(unit, &rec, sizeof(R), file, caller);
 }
 
+// Passes over `bytes` bytes of whole records of an unformatted unit, as
+// reading them one by one would; an end of file is reported through FILERR
+// (the run stops).
+void skip_motion_records(std::int32_t unit, std::size_t bytes, std::string_view file, std::string_view caller);
+
 // Real index of the statistics pair of degree of freedom IDOF, sea height IHT
 // and sea heading IHD in the block that starts at LOCN0.
 std::int32_t LOCAT0(const std::int32_t& NHTNHD, const std::int32_t& MAXHT, const std::int32_t& IHD,

@@ -693,19 +693,41 @@ int Units::write_bytes(int unit, const void* data, std::size_t n) {
   return f->put(data, n);
 }
 
-IoResult Units::read_bytes(int unit, void* data, std::size_t n, std::size_t* got) {
+Units::File* Units::file_to_read(int unit, std::size_t* got) {
   count_io_transfer();
   File* f = file(unit);
   if (f == nullptr) internal_error("read from unit " + std::to_string(unit) + ", which is not connected");
   if (got) *got = 0;
   f->record_last = false;
-  if (f->switch_to_read() != 0) return IoResult::Error;
+  return f->switch_to_read() != 0 ? nullptr : f;
+}
+
+IoResult Units::read_bytes(int unit, void* data, std::size_t n, std::size_t* got) {
+  File* f = file_to_read(unit, got);
+  if (f == nullptr) return IoResult::Error;
   std::size_t r = std::fread(data, 1, n, f->fp);
   if (got) *got = r;
   if (r == n) return IoResult::Ok;
   bool err = std::ferror(f->fp) != 0;
   std::clearerr(f->fp);
   return err ? IoResult::Error : IoResult::End;
+}
+
+IoResult Units::skip_bytes(int unit, std::size_t n, std::size_t* got) {
+  File* f = file_to_read(unit, got);
+  if (f == nullptr) return IoResult::Error;
+  const std::int64_t size = size_bytes(unit);
+  const long at = std::ftell(f->fp);
+  if (size < 0 || at < 0) return IoResult::Error;
+  const std::int64_t left = size > at ? size - at : 0;
+  if (static_cast<std::uint64_t>(left) < n) {
+    if (std::fseek(f->fp, 0, SEEK_END) != 0) return IoResult::Error;
+    if (got) *got = static_cast<std::size_t>(left);
+    return IoResult::End;
+  }
+  if (std::fseek(f->fp, static_cast<long>(n), SEEK_CUR) != 0) return IoResult::Error;
+  if (got) *got = n;
+  return IoResult::Ok;
 }
 
 std::int64_t Units::size_bytes(int unit) {

@@ -84,6 +84,10 @@ class Units {
   int write_bytes(int unit, const void* data, std::size_t n);
   // Reads exactly n bytes; `got` receives the count actually read.
   IoResult read_bytes(int unit, void* data, std::size_t n, std::size_t* got = nullptr);
+  // Passes over exactly n bytes as read_bytes would read them, without
+  // their data; `got` receives the count actually passed over. End when
+  // fewer are left (the unit then stands at the end).
+  IoResult skip_bytes(int unit, std::size_t n, std::size_t* got = nullptr);
   // Length of the connected file in bytes, -1 when unknown.
   std::int64_t size_bytes(int unit);
   // Writes what the unit holds through to the disk (the file's data, not
@@ -135,6 +139,10 @@ class Units {
  private:
   struct File;
   struct HeldFile;
+  // The file of `unit` made ready for a byte read, its transfer counted
+  // and `got` (when given) set to 0; null when it cannot leave writing. An
+  // unconnected unit is an internal error.
+  File* file_to_read(int unit, std::size_t* got);
   File* file(int unit) const;
   int open_held(HeldFile& h, const std::string& path, Disp disp, MemoryStream& stream, std::FILE*& fp,
                 bool& read_only);

@@ -219,10 +219,12 @@ void STATCM(const std::int32_t& LCNRAO, const std::int32_t& LWPSD, const std::in
     CENCTR[h.IW - 1] = H;
   }
 
+  // The first loop left the indices at the last period, as this one would:
+  // only the frequency of each period is needed here.
   const float* S = h.rldum_at(LWPSD);
   for (h.IW = 1; h.IW <= n; ++h.IW) {
-    INDXUP();
-    const std::complex<float> H = moving ? encounter_resample(WENCTR, CENCTR, n, h.RLDUM(h.LW)) : CENCTR[h.IW - 1];
+    const std::complex<float> H =
+        moving ? encounter_resample(WENCTR, CENCTR, n, h.RLDUM(h.LCNW + h.IW - 1)) : CENCTR[h.IW - 1];
     h.PSD(h.IW) = S[h.IW - 1] * (H.real() * H.real() + H.imag() * H.imag());
   }
   SMPIN2(h.PSD.data(), LSIG);

@@ -20,6 +20,8 @@ constexpr std::array kGlobals{
 constexpr std::array kKept{
     KeptAsIs{"harlox::fmt::(anonymous namespace)::buffers()::b",
              "the reused storage of the formatted writes: every write overwrites what it reads"},
+    KeptAsIs{"harlox::(anonymous namespace)::known_wave_number(float)::known",
+             "the dispersion roots found so far: each is the search's root of the frequency it is kept for"},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "util/waves.hpp"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "platform/process.hpp"
@@ -55,6 +58,23 @@ constexpr float kShallowOmega = 0.002f;
     reader.feed(line);
   }
   platform::stop_program(platform::kExitError, stop_cause(msg));
+}
+
+// A root of the dispersion relation found by the search, kept for its
+// frequency.
+struct KnownWaveNumber {
+  std::uint32_t omega_bits = 0;  // the bits of the non-dimensional frequency OMEGA
+  float kh = 0.0f;               // the root, k times the depth
+  bool filled = false;           // a root is kept here
+};
+
+// The kept root of OMEGA's slot (one slot per frequency's hash; a frequency
+// that lands on a filled slot replaces its root).
+KnownWaveNumber& known_wave_number(float OMEGA) {
+  constexpr std::size_t kSlots = 256;
+  static std::array<KnownWaveNumber, kSlots> known{};
+  const std::uint32_t hash = std::bit_cast<std::uint32_t>(OMEGA) * 2654435761u;
+  return known[(hash >> 24) % kSlots];
 }
 
 // The JONSWAP messages, as the user sees them.
@@ -160,6 +180,14 @@ void WAVVEC(const float& OMEGA, float& WVVEC) {
     WVVEC = omega + omega * localcs.OMEGA2 / 6.0f;
     return;
   }
+  // The search's root depends on OMEGA alone: a frequency asked for again
+  // (the vessel passes of every pose of an export ask for the same ones)
+  // takes the root found the first time.
+  KnownWaveNumber& known = known_wave_number(OMEGA);
+  if (known.filled && known.omega_bits == std::bit_cast<std::uint32_t>(OMEGA)) {
+    WVVEC = known.kh;
+    return;
+  }
   // x*tanh(x) lies between x - 1/2 and x for x >= 0, so the root is never
   // below OMEGA2 nor above OMEGA2 + 0.5.
   const float KLOWER = localcs.OMEGA2;
@@ -168,6 +196,7 @@ void WAVVEC(const float& OMEGA, float& WVVEC) {
   std::int32_t IER = 0;
   RTMI1(WVVEC, F, DISPRS, KLOWER, KUPPER, 1e-5f, 0.0f, 100, IER);
   if (IER != 0) wavvec_failure(IER);
+  known = KnownWaveNumber{std::bit_cast<std::uint32_t>(OMEGA), WVVEC, true};
 }
 
 void CNHTSP(float& TMPHT, const float& PKPRD, const float& DEPTH, const float& G) {

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "lowfreq/line_steps.hpp"
 #include "motions/motion_files.hpp"
@@ -17,6 +19,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "support/console_session.hpp"
+#include "support/stops.hpp"
 #include "util/creator_codes.hpp"
 #include "util/degrees.hpp"
 #include "util/files.hpp"
@@ -54,13 +57,13 @@ void store_point(std::int32_t K, const PointVariances& v) {
 // The transfer-function section of a pass of one heading: the heading-count
 // record, the heading record, one point-motion call (displacements) with its
 // flag record and `points` x NWP motion records.
-void write_transfer_section(const char* file, std::int32_t points) {
+void write_motion_records(const char* file, std::int32_t records) {
   write_motion_record(kOwnMotionUnit, std::int32_t{1}, file, kWriter);
   write_motion_record(kOwnMotionUnit, MotionHeadingRecord{30.0f, 1}, file, kWriter);
   write_motion_record(kOwnMotionUnit, MotionFlagRecord{1, 0, 0, 1, 30.0f / kDegPerRad}, file, kWriter);
-  for (std::int32_t n = 0; n < points * kFrequencies; ++n)
-    write_motion_record(kOwnMotionUnit, LineEndMotionRecord{}, file, kWriter);
+  for (std::int32_t n = 0; n < records; ++n) write_motion_record(kOwnMotionUnit, LineEndMotionRecord{}, file, kWriter);
 }
+void write_transfer_section(const char* file, std::int32_t points) { write_motion_records(file, points * kFrequencies); }
 
 // A file of the pass of role ISPM with its end-of-pass statistics.
 void write_pass_file(const char* file, std::int32_t ISPM, std::int32_t points) {
@@ -167,6 +170,38 @@ TEST_F(MotionFileReading, TowFilesGiveTheHawserTheFirstSeaHeading) {
   EXPECT_FLOAT_EQ(E.RLTAN1, 5.0f);
   EXPECT_FLOAT_EQ(E.RLTAN2, 2.0f);
   close_motion_files(f);
+}
+
+// A tow's hawser records alternate between the tug's and the barge's file,
+// period by period: when either file is short, the stop names the file whose
+// record reading in that order misses first.
+TEST_F(MotionFileReading, ShortTowFileIsNamedWhereReadingFirstFails) {
+  tpcm.CREATR = kCreatorHarlox;
+  tpcm.v1.IANC = 0;
+  tpcm.NLIN = 1;
+  tpcm.HAWSLN = 1;
+  struct Case {
+    std::int32_t tug, barge;  // hawser records in each file (kFrequencies are read)
+    const char* named;        // the file the stop names
+  } const cases[] = {
+      {1, kFrequencies, "TUGSTERN"}, {kFrequencies, 1, "BARGEBOW"}, {1, 1, "TUGSTERN"},
+      {1, 0, "BARGEBOW"},            {0, 0, "TUGSTERN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tug) + " tug records, " + std::to_string(c.barge) + " barge records");
+    for (const auto& [file, records] : {std::pair{"TUGSTERN", c.tug}, std::pair{"BARGEBOW", c.barge}}) {
+      QZOPEN(file, 0, 0, 0, kOwnMotionUnit, kWriter, tpcm.EDUNIT, 0);
+      write_motion_records(file, records);
+      platform::units().close(kOwnMotionUnit);
+    }
+    ConsoleSession::write_file(s_.dir() / "RELMOT", "");
+    const MotionFiles f = open_motion_files();
+    s_.keyboard({""});
+    const auto stop = testing::stop_of([&] { skip_transfer_functions(f); });
+    ASSERT_TRUE(stop.has_value());
+    EXPECT_EQ(stop->cause, std::string("End of file or related file error in routine LDAMP: ") + c.named);
+    platform::units().close_all();
+  }
 }
 
 }  // namespace HARLOX_UNIT_ID

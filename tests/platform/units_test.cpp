@@ -64,6 +64,48 @@ TEST(Units, WritingAfterRewindEndsTheFileThere) {
   EXPECT_EQ(r[100], -7);
 }
 
+// Passing over bytes leaves the unit where reading them would, on the disk
+// and in a held file: within the file, at its end when fewer are left, and
+// after writes at the end the writes made.
+TEST(Units, SkippedBytesLeaveTheUnitWhereReadingWould) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "on the disk");
+    ConsoleSession s;
+    std::optional<HeldFiles> hold;
+    if (held) hold.emplace(std::vector<std::string>{"img"});
+    std::vector<std::int32_t> w(200);
+    for (int i = 0; i < 200; ++i) w[i] = i + 1;
+    ASSERT_EQ(units().open(1, "img", Form::Unformatted, Disp::Replace), 0);
+    ASSERT_EQ(units().write_bytes(1, w.data(), 800), 0);
+    ASSERT_EQ(units().rewind(1), 0);
+    std::size_t got = 99;
+    std::int32_t word = 0;
+    EXPECT_EQ(units().skip_bytes(1, 40, &got), IoResult::Ok);
+    EXPECT_EQ(got, 40u);
+    ASSERT_EQ(units().read_bytes(1, &word, 4), IoResult::Ok);
+    EXPECT_EQ(word, 11);
+    EXPECT_EQ(units().skip_bytes(1, 700, &got), IoResult::Ok);
+    ASSERT_EQ(units().read_bytes(1, &word, 4), IoResult::Ok);
+    EXPECT_EQ(word, 187);
+    EXPECT_EQ(units().skip_bytes(1, 100, &got), IoResult::End);
+    EXPECT_EQ(got, 52u);
+    EXPECT_EQ(units().read_bytes(1, &word, 4, &got), IoResult::End);
+    EXPECT_EQ(got, 0u);
+
+    // Written after a rewind, the file ends after the writes.
+    ASSERT_EQ(units().rewind(1), 0);
+    ASSERT_EQ(units().write_bytes(1, w.data(), 8), 0);
+    EXPECT_EQ(units().skip_bytes(1, 4, &got), IoResult::End);
+    EXPECT_EQ(got, 0u);
+    EXPECT_EQ(units().size_bytes(1), 8);
+    ASSERT_EQ(units().close(1), 0);
+    if (hold) {
+      std::string failed;
+      EXPECT_EQ(hold->release(&failed), 0) << failed;
+    }
+  }
+}
+
 TEST(Units, OpenDispositionsAndClose) {
   ConsoleSession s;
   EXPECT_NE(units().open(21, "missing", Form::Formatted, Disp::Old), 0);
@@ -699,6 +741,7 @@ TEST(Units, TransfersAreCounted) {
          units().read_record(kKeyboardUnit, typed);
        }},
       {"error line", [] { write_error_line("said"); }},
+      {"skipped bytes", [] { units().skip_bytes(22, 0); }},
   };
   for (const auto& [what, transfer] : transfers) {
     const std::uint64_t before = io_transfers();

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/console.hpp"
 #include "platform/process.hpp"
@@ -82,6 +83,27 @@ TEST(Dispersion, WaveNumberFromShallowToDeepWater) {
     const long double root = dispersion_root(omega);
     EXPECT_LE(std::fabs(static_cast<double>((kh - root) / root)), 1e-4)
         << "kh " << kh << ", root " << static_cast<double>(root);
+  }
+}
+
+// Frequencies asked for again, many more than are kept and in another
+// order, each get their own root, the search's to the bit, and leave their
+// square in the shared record as the search does.
+TEST(Dispersion, AFrequencyAskedAgainGetsItsOwnRoot) {
+  constexpr int kCount = 2000;
+  std::vector<float> omegas(kCount), first(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    omegas[i] = 0.01f + 0.0025f * static_cast<float>(i);
+    WAVVEC(omegas[i], first[i]);
+    const long double root = dispersion_root(omegas[i]);
+    ASSERT_LE(std::fabs(static_cast<double>((first[i] - root) / root)), 1e-4) << omegas[i];
+  }
+  for (int i = kCount - 1; i >= 0; --i) {
+    float kh = -1.0f;
+    localcs.OMEGA2 = -1.0f;
+    WAVVEC(omegas[i], kh);
+    ASSERT_EQ(kh, first[i]) << omegas[i];
+    ASSERT_EQ(localcs.OMEGA2, omegas[i] * omegas[i]) << omegas[i];
   }
 }
 
