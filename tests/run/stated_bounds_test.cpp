@@ -184,13 +184,13 @@ std::vector<Word> read_words(TPCM& t, const StepPlan& plan) {
         const bool whole_line = t.NELEM(j) == 1 && s.item == 4;
         words.push_back({&(*s.values)(k, j), s.range,
                          std::string(s.label) + " of " + element + " (" + page_item(20, s.item) + ")", 20, s.item,
-                         true, whole_line ? line : element, whole_line ? page_item(20, s.item) : "", ""});
+                         true, whole_line ? line : element, whole_line ? page_item(20, s.item) : "", "", ""});
       }
       for (std::int32_t i = 1; i <= 3; ++i) {
         words.push_back({&t.ALPHA(i, k, j), Range::Compliance,
                          "compliance coefficient alpha " + std::to_string(i) + " of " + element + " (" +
                              page_item(20, 11 + i) + ")",
-                         20, 11 + i, true, element, "", ""});
+                         20, 11 + i, true, element, "", "", ""});
       }
     }
   }
@@ -707,7 +707,7 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
       ASSERT_EQ(tpcm.ALPHA(3, 1, 1), 0.0f);
       for (const Row& r : state_rows) {
         SCOPED_TRACE(std::string(r.name) + (r.low ? ", lower end" : ", upper end"));
-        const Word word{r.word(tpcm), r.range, r.name, 0, 0, false, "", "", ""};
+        const Word word{r.word(tpcm), r.range, r.name, 0, 0, false, "", "", "", ""};
         const Limits l = limits_of(r.range, tpcm.NUNTS);
         const float past = r.low ? l.low - std::max(std::fabs(l.low) * 1e-3f, 0.01f)
                                  : l.high + std::max(std::fabs(l.high) * 1e-3f, 0.01f);
