@@ -62,9 +62,11 @@ endfunction()
 # runs every test by its own name instead, for programs whose tests are long
 # enough to want a limit of their own (with SETUP suite: that suite's tests
 # run first and once, and make what the others share). Every ctest test has
-# the time limit TIMEOUT (300 s unless given).
+# the time limit TIMEOUT (300 s unless given). COST, where given, is each
+# part's cost to ctest, which starts the costliest parts first: a program of
+# long parts started last would keep the run waiting on them alone.
 function(harlox_tests folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH" "TIMEOUT;SHARDS;SETUP" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EACH" "TIMEOUT;SHARDS;SETUP;COST" "")
   string(REPLACE "/" "_" stem ${folder})
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 300)
@@ -146,5 +148,8 @@ ${calls}}
     add_test(NAME ${name} COMMAND ${exe})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${k}")
+    if(arg_COST)
+      set_tests_properties(${name} PROPERTIES COST ${arg_COST})
+    endif()
   endforeach()
 endfunction()

@@ -35,6 +35,7 @@
 #include "support/typed_figures.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
+#include "support/export_rows.hpp"
 #include "support/full_run_case.hpp"
 #include "support/run_file_scan.hpp"
 #include "support/stops.hpp"
@@ -2538,7 +2539,9 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
        },
        false, 0, ""},
   };
+  testing::ExportRowSample sample;
   for (const Row& r : rows) {
+    if (!sample.runs(r.change)) continue;
     SCOPED_TRACE(r.name);
     testing::reset_linked_state();
     testing::ConsoleSession session(testing::whole_run_keys());
@@ -2581,7 +2584,9 @@ struct WholeRun {
 // completes.
 template <std::size_t N>
 void expect_whole_runs(const WholeRun (&rows)[N], const char* report) {
+  testing::ExportRowSample sample;
   for (const WholeRun& r : rows) {
+    if (!sample.runs(r.change)) continue;
     SCOPED_TRACE(r.name);
     expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", report);
   }
@@ -2669,7 +2674,9 @@ TEST(JudgedWordRefusal, WholeRunsAtThePointsReach) {
        "it either way of the centre of gravity along and across the vessel and of the keel in height, as the reports "
        "print the point's motions and the line's loads, which grow with that distance).\n"},
   };
+  testing::ExportRowSample sample;
   for (const Row& r : rows) {
+    if (!sample.runs(r.change)) continue;
     SCOPED_TRACE(r.name);
     expect_whole_run(r.change, std::string(r.error).empty() ? 0 : kExitCaseNotRun, r.error, nullptr);
   }
@@ -2999,7 +3006,9 @@ TEST(JudgedWordRefusal, WholeRunsAtTheSpectraAndStrainBounds) {
        "of the line tables (page 17, item 2), 100 kips: no line shrinks under tension, and none stretches to 10 times "
        "its length."},
   };
+  testing::ExportRowSample sample;
   for (const Row& r : rows) {
+    if (!sample.runs(r.change)) continue;
     SCOPED_TRACE(r.name);
     const bool refused = *r.refusal != '\0';
     expect_whole_run(r.change, refused ? kExitCaseNotRun : 0, refused ? "harlox: " + std::string(r.refusal) + "\n" : "",
@@ -3119,7 +3128,9 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLineBounds) {
        },
        true, 0, "", "  1  POLYESTR 99999.90   50.80 "},
   };
+  testing::ExportRowSample sample;
   for (const Row& r : rows) {
+    if (!sample.runs(r.change)) continue;
     SCOPED_TRACE(r.name);
     testing::reset_linked_state();
     testing::ConsoleSession session(testing::whole_run_keys());
@@ -3253,7 +3264,9 @@ TEST(JudgedWordRefusal, WholeRunsAtTheStrainShapesAndLineTypes) {
        },
        false, nullptr, types},
   };
+  testing::ExportRowSample sample;
   for (const Row& r : rows) {
+    if (!sample.runs(r.change)) continue;
     SCOPED_TRACE(r.name);
     testing::reset_linked_state();
     testing::ConsoleSession session(testing::whole_run_keys());
@@ -3506,7 +3519,9 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
        },
        kExitCaseNotRun, "harlox: The tug's freeboard-based load (page 14, item 7) is 200.1; it must be a number from 0 to 200.\n"},
   };
+  testing::ExportRowSample sample;
   for (const Row& r : rows) {
+    if (!sample.runs(r.change)) continue;
     SCOPED_TRACE(r.name);
     expect_whole_run(r.change, r.status, r.error, "LOWOUT.ktxt");
   }

@@ -26,6 +26,7 @@
 #include "run/judged_words.hpp"
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
+#include "support/export_rows.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
 #include "support/run_file_scan.hpp"
@@ -110,6 +111,11 @@ class LightTowline : public ::testing::TestWithParam<Row> {};
 
 TEST_P(LightTowline, RunsWholeAsAStraightElasticLine) {
   const Row& row = GetParam();
+  // Of the rows with the export the sanitizer build runs the first (see
+  // export_rows.hpp).
+  if (!testing::kEveryExportRow && row.exported && std::string_view(row.name) != "LightestExported") {
+    GTEST_SKIP() << "an export row other than LightestExported: the Release build runs it";
+  }
   const LightRun r = run_row(row);
   ASSERT_EQ(r.out.status, 0) << r.out.error << r.console;
   EXPECT_EQ(r.out.error, "");

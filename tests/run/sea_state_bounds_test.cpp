@@ -23,6 +23,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "environment/speed_spectra.hpp"
 #include "pages/unitconvert.hpp"
@@ -34,6 +35,7 @@
 #include "run/unrunnable.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
+#include "support/export_rows.hpp"
 #include "support/full_run_case.hpp"
 #include "support/stops.hpp"
 
@@ -699,8 +701,14 @@ const Bounded kBounded[] = {
 
 class SeaStateBounds : public ::testing::TestWithParam<Bounded> {};
 
+// The row with the export the sanitizer build runs (see export_rows.hpp).
+constexpr std::string_view kSanitizedExportRow = "NarrowSpreadSeaWithExport";
+
 TEST_P(SeaStateBounds, WholeRunsAtTheBoundsAndBeyond) {
   const Bounded& b = GetParam();
+  if (!testing::kEveryExportRow && testing::turns_export_on(b.change) && b.name != kSanitizedExportRow) {
+    GTEST_SKIP() << "an export row other than " << kSanitizedExportRow << ": the Release build runs it";
+  }
   row_of_run = &b;
   testing::reset_linked_state();
   testing::ConsoleSession session(testing::whole_run_keys());
