@@ -32,7 +32,6 @@
 #include "run/prepare.hpp"
 #include "run/run_outcome.hpp"
 #include "run/unrunnable.hpp"
-#include "support/typed_figures.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/export_rows.hpp"
@@ -40,6 +39,7 @@
 #include "support/run_file_scan.hpp"
 #include "support/stops.hpp"
 #include "support/text_checks.hpp"
+#include "support/typed_figures.hpp"
 #include "util/readers.hpp"
 #include "util/value_text.hpp"
 
@@ -3348,7 +3348,9 @@ TEST(JudgedWordRefusal, WholeRunsAtTheLeastLineLength) {
       t.SLEN(2, 1) = row->pennant;
     }
   };
+  bool export_run = false;  // under the sanitizers one export row runs (support/export_rows.hpp)
   for (const Row& r : rows) {
+    if (r.extra == Extra::Export && !testing::kEveryExportRow && std::exchange(export_run, true)) continue;
     SCOPED_TRACE(r.name);
     row = &r;
     testing::reset_linked_state();

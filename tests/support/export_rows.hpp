@@ -6,6 +6,9 @@
 // export's path as the others would; the Release build runs every row, each
 // checking its own figures.
 
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "records/tpcm.hpp"
@@ -18,10 +21,16 @@ inline constexpr bool kEveryExportRow = false;
 inline constexpr bool kEveryExportRow = true;
 #endif
 
-// Whether CHANGE turns the time-domain export on (tried on an empty case).
+// Whether CHANGE turns the time-domain export on, tried on an empty case;
+// what a change checks of the case it expects is not reported from here.
 inline bool turns_export_on(void (*change)(TPCM&)) {
   const auto t = std::make_unique<TPCM>();
-  change(*t);
+  ::testing::TestPartResultArray ignored;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(
+        ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &ignored);
+    change(*t);
+  }
   return t->v1.WriteAuxDatFiles != 0;
 }
 
