@@ -676,8 +676,6 @@ std::string fixed_text(double x) {
   return x < 0.0 && s != "0" ? "-" + s : s;
 }
 
-// X rounded at the last digit BoundDigits writes: to nearest, or inward
-// (up when UP, else down).
 // A bound of magnitude below a hundredth has no digit of its own in a
 // number's two decimals: it is stated by its significant digits (an
 // Ochi-Hubble lambda's least, 0.00001, not 0.01).
@@ -685,6 +683,9 @@ BoundDigits digits_for(float x, BoundDigits digits) {
   const bool too_small = x != 0.0f && std::fabs(x) < static_cast<float>(1.0 / kNumberScale);
   return too_small ? BoundDigits::Six : digits;
 }
+
+// X rounded at the last digit BoundDigits writes: to nearest, or inward
+// (up when UP, else down).
 std::string digits_text(float x, BoundDigits digits) {
   return digits_for(x, digits) == BoundDigits::Number ? number_text(x) : value_text(x);
 }
