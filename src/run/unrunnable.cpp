@@ -1685,44 +1685,37 @@ bool slope_within(const TPCM& t) {
 bool seas_stand(const TPCM& t) { return !wave_systems(t, SeaChecks::Steepness); }
 bool heights_described(const TPCM& t) { return !wave_systems(t, SeaChecks::Described); }
 
-// Whether every subline's strain by its compliance coefficients (each
-// within its range) lies from 0 to kMostStrain up to the line tables'
-// largest load, as subline_strain judges it.
-// Each subline of the line types in use whose strain up to the load H
-// leaves [0, kMostStrain], as "subline 1 of line type 1", up to the first
-// MOST of them.
-std::vector<std::string> strained_sublines(const TPCM& t, double H, std::size_t most) {
-  std::vector<std::string> strained;
+// The first MOST sublines of the line types in use, as a refusal names them
+// ("subline 1 of line type 1"), of which BREAKS(k, j) holds.
+std::vector<std::string> sublines_where(const TPCM& t, std::size_t most,
+                                        FuncRef<bool(std::int32_t, std::int32_t)> breaks) {
+  std::vector<std::string> found;
   const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
   for (std::int32_t j = 1; j <= types; ++j) {
     const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
-    for (std::int32_t k = 1; k <= sublines && strained.size() < most; ++k) {
-      const bool judged = accepts(Range::Compliance, t.NUNTS, t.ALPHA(1, k, j)) &&
-                          accepts(Range::Compliance, t.NUNTS, t.ALPHA(2, k, j)) &&
-                          accepts(Range::Compliance, t.NUNTS, t.ALPHA(3, k, j));
-      if (judged && !strain_within(worst_strain(t, k, j, H))) {
-        strained.push_back("subline " + std::to_string(k) + " of line type " + std::to_string(j));
-      }
+    for (std::int32_t k = 1; k <= sublines && found.size() < most; ++k) {
+      if (breaks(k, j)) found.push_back("subline " + std::to_string(k) + " of line type " + std::to_string(j));
     }
   }
-  return strained;
+  return found;
+}
+// Each subline whose compliance coefficients are within their range and
+// whose strain up to the load H leaves [0, kMostStrain], as subline_strain
+// judges it; the first MOST of them.
+std::vector<std::string> strained_sublines(const TPCM& t, double H, std::size_t most) {
+  return sublines_where(t, most, [&t, H](std::int32_t k, std::int32_t j) {
+    const bool judged = accepts(Range::Compliance, t.NUNTS, t.ALPHA(1, k, j)) &&
+                        accepts(Range::Compliance, t.NUNTS, t.ALPHA(2, k, j)) &&
+                        accepts(Range::Compliance, t.NUNTS, t.ALPHA(3, k, j));
+    return judged && !strain_within(worst_strain(t, k, j, H));
+  });
 }
 bool strains_within(const TPCM& t) { return strained_sublines(t, t.v1.TLOAD, 1).empty(); }
-// The first MOST sublines, as a refusal names them, whose strain falls as
-// the tension rises below S.
+// The first MOST sublines whose strain falls as the tension rises below S.
 std::vector<std::string> falling_sublines(const TPCM& t, double S, std::size_t most) {
-  std::vector<std::string> falling;
-  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
-  for (std::int32_t j = 1; j <= types; ++j) {
-    const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
-    for (std::int32_t k = 1; k <= sublines && falling.size() < most; ++k) {
-      if (strain_from_file(t, k, j)) continue;
-      if (!strain_rises_to(t.ALPHA(1, k, j), t.ALPHA(2, k, j), t.ALPHA(3, k, j), S)) {
-        falling.push_back("subline " + std::to_string(k) + " of line type " + std::to_string(j));
-      }
-    }
-  }
-  return falling;
+  return sublines_where(t, most, [&t, S](std::int32_t k, std::int32_t j) {
+    return !strain_from_file(t, k, j) && !strain_rises_to(t.ALPHA(1, k, j), t.ALPHA(2, k, j), t.ALPHA(3, k, j), S);
+  });
 }
 // The line stages search tensions up to kSearchedLoadFactor times the
 // tables' largest load: the load bounds where every strain must rise.

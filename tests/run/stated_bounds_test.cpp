@@ -489,17 +489,7 @@ const State kStates[] = {
        t.WNDTYP = kWindSpectrumNpd;
        t.WSPEC_HGT = 32.8f;
      }},
-    // The table's layers are measured from the surface down.
-    {"with a current profile table",
-     [](TPCM& t) {
-       testing::current_toward_120(t);
-       t.LCSTCR = 2;
-       t.NCURNT = 2;
-       t.DPTHI(1) = 10.0f;
-       t.DPTHI(2) = 100.0f;
-       t.VELI(1) = 2.0f;
-       t.VELI(2) = 1.0f;
-     }},
+    {"with a current profile table", testing::current_profile_table},
     {"with current of a constant spectral density",
      [](TPCM& t) {
        testing::current_toward_120(t);

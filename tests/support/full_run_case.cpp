@@ -95,6 +95,16 @@ void current_toward_120(TPCM& t) {
   }
 }
 
+void current_profile_table(TPCM& t) {
+  current_toward_120(t);
+  t.LCSTCR = 2;
+  t.NCURNT = 2;
+  t.DPTHI(1) = 10.0f;
+  t.DPTHI(2) = 100.0f;
+  t.VELI(1) = 2.0f;
+  t.VELI(2) = 1.0f;
+}
+
 void wind_toward_15(TPCM& t) {
   t.LWIND = 1;
   t.WNDSPD = 40.0f;

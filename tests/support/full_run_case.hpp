@@ -51,6 +51,12 @@ void add_sea_swell_and_outputs(TPCM& t);
 // areas (400 and 2,000 ft^2, each vessel's current model 3).
 void current_toward_120(TPCM& t);
 
+// The current of current_toward_120 given by a profile table of two layers
+// (measured from the surface down): 2 knots at 10 ft, 1 knot at 100 ft. A
+// first depth of zero would be a layer of no thickness, which statics
+// refuses to take.
+void current_profile_table(TPCM& t);
+
 // The wind of wind_toward_15 at 30 knots toward 40 degrees, each vessel's
 // wind model 3 (force factor 1, as the case has it): the barge swings some
 // 356 ft (12 degrees) to each side of its mean offset of 1755 ft, twice the

@@ -1258,17 +1258,8 @@ constexpr ReadingState kNpdWind{"N.P.D. wind", [](TPCM& t, VesselBlock&) {
                                   t.WSPEC_HGT = 32.8f;
                                 }};
 constexpr ReadingState kCurrent{"current", [](TPCM& t, VesselBlock&) { testing::current_toward_120(t); }};
-// The table's layers are measured from the surface down: a first depth of
-// zero is a layer of no thickness, which statics refuses to take.
-constexpr ReadingState kProfileCurrent{"current profile table", [](TPCM& t, VesselBlock&) {
-                                         testing::current_toward_120(t);
-                                         t.LCSTCR = 2;
-                                         t.NCURNT = 2;
-                                         t.DPTHI(1) = 10.0f;
-                                         t.DPTHI(2) = 100.0f;
-                                         t.VELI(1) = 2.0f;
-                                         t.VELI(2) = 1.0f;
-                                       }};
+constexpr ReadingState kProfileCurrent{"current profile table",
+                                       [](TPCM& t, VesselBlock&) { testing::current_profile_table(t); }};
 constexpr ReadingState kPointCurrent{"current of a constant spectral density", [](TPCM& t, VesselBlock&) {
                                        testing::current_toward_120(t);
                                        t.CURTYP = kCurrentSpectrumPoint;
