@@ -78,7 +78,7 @@ struct DynlinWork {
   logical LSWL = 0;         // first swell of the case present at the heading
   logical LSWL2 = 0;        // second swell of the case present at the heading
   logical LRND = 0;         // random sea of the case present at the heading
-  float SPDVAL = 0;         // spreading weight of the heading (1 unspread)
+  float SPDVAL = 0;         // spreading weight of the heading: its share of the sea (1 unspread)
   float SIGWAV_AMP = 0;     // significant wave amplitude of the heading, length (0 until set)
   logical FIRSTLINE = 1;    // true until the first line of the heading that is not excluded is done
   float RFXNET = 0;         // sum over the lines of the mean line force on the vessel, x (pass 2)

@@ -10,10 +10,10 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
+#include "spectra/spreading.hpp"
 #include "util/creator_codes.hpp"
 #include "util/degrees.hpp"
 #include "util/files.hpp"
-#include "util/quadrature.hpp"
 #include "util/vectors.hpp"
 #include "util/waves.hpp"
 
@@ -21,7 +21,9 @@ namespace harlox {
 
 namespace {
 
-constexpr float kHalfDegrees = 180.0F;
+// The sea heading whose headings the motion files flag as the sea's
+// (IRANFG): the line dynamics take the first sea heading alone.
+constexpr std::int32_t kFirstSeaHeading = 1;
 constexpr std::int32_t kUnformatted = 0;  // QZOPEN: unformatted file
 constexpr std::int32_t kMustExist = 1;    // QZOPEN: the file must exist and is read from its start
 constexpr std::int32_t kSlopeGiven = 1;   // LSLPHT: SLPHT is a slope in degrees
@@ -154,22 +156,13 @@ void read_heading_records(DynlinWork& w) {
   w.LSWL2 = (tpcm.LSWEL2 != 0 && w.ISWLFG2 != 0) ? 1 : 0;
   w.LRND = (tpcm.LRANDM != 0 && w.IRANFG != 0) ? 1 : 0;
   if (!(w.LSWL || w.LSWL2 || w.LRND)) return;
-  w.SPDVAL = spreading_weight(w.WAVRAD, w.VESANQ, w.LRND);
+  w.SPDVAL = spreading_weight(w.IANGP, w.LRND);
   w.SIGWAV_AMP = significant_wave_amplitude(w.SPDVAL, w.LRND, w.LSWL, w.LSWL2);
 }
 
-float spreading_weight(float WAVRAD, float VESANQ, bool LRND) {
-  if (tpcm.LSPRED == 0 || !LRND) return 1.0F;
-  const WAVCOM& wv = wavcom;
-  const float TMPANG = std::fabs(WAVRAD + VESANQ - tpcm.SEAHDG(1) / kDegPerRad5);
-  std::int32_t IANG = IROUND(TMPANG / wv.DA) + wv.NA2;
-  IANG = IANG % (tpcm.NA + 1) + 1;
-  float weight = 0.0F;
-  SEIVE(IANG, 1, tpcm.NA + 1, weight);
-  const std::int32_t IDEL = IANG - (wv.NA2 + 1);
-  if (IDEL == wv.NA2) return 0.0F;
-  const float c = std::fabs(std::cos(static_cast<float>(IDEL) * wv.DA * kHalfDegrees / tpcm.ANGSEC));
-  return wv.ANGNRM * weight * std::pow(c, tpcm.COSEXP);
+float spreading_weight(std::int32_t IANGP, bool LRND) {
+  if (tpcm.LSPRED == 0 || !LRND) return 1.0f;
+  return spread_entry_share(IANGP, kFirstSeaHeading);
 }
 
 float significant_wave_amplitude(float SPDVAL, bool LRND, bool LSWL, bool LSWL2) {

@@ -43,9 +43,13 @@ void start_pass_end_values(DynlinWork& w);
 // each file read (WVDIR_TUG from the first); the wave-system flags; when a
 // system is present, SPDVAL and SIGWAV_AMP.
 void read_heading_records(DynlinWork& w);
-// Spreading weight of a heading at relative direction WAVRAD (radians) with
-// the vessel at heading VESANQ: 1 unless the sea is spread and LRND.
-float spreading_weight(float WAVRAD, float VESANQ, bool LRND);
+// Spreading weight of heading IANGP of the motion files, which list the
+// heading-table entries in order: 1 unless the sea is spread and LRND; else
+// the share of the first sea heading's energy that entry carries, every
+// spread direction entered as it counted (spread_entry_share), so that the
+// headings together carry the whole sea whatever the sea heading, the
+// vessels' headings, the sector and the index.
+float spreading_weight(std::int32_t IANGP, bool LRND);
 // 0.5 sqrt(SPDVAL SWH^2 [LRND] + SWELHT^2 [LSWL] + SWELHT2^2 [LSWL2]).
 float significant_wave_amplitude(float SPDVAL, bool LRND, bool LSWL, bool LSWL2);
 // Unless LEXTND: reads and discards the records of excluded line w.ILIN for

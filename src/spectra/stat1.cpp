@@ -1,7 +1,6 @@
 #include "spectra/stat1.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "platform/units.hpp"
@@ -9,10 +8,10 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/moments.hpp"
+#include "spectra/spreading.hpp"
 #include "spectra/wvspec.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
-#include "util/quadrature.hpp"
 
 namespace harlox {
 
@@ -104,20 +103,6 @@ void swell_statistics() {
   }
 }
 
-// Weight of spread direction IANG (1..NA + 1): its Simpson factor times the
-// normalised cos**COSEXP of its offset, the sector edges at +-90 degrees;
-// the last direction weighs 0.
-float spreading_weight(std::int32_t IANG) {
-  const TPCM& t = tpcm;
-  const WAVCOM& w = wavcom;
-  float SPDVAL = 0.0f;
-  SEIVE(IANG, 1, t.NA + 1, SPDVAL);
-  const std::int32_t IDEL = IANG - 1 - w.NA2;
-  if (IDEL == w.NA2) return 0.0f;
-  const float angle = static_cast<float>(IDEL) * w.DA * 180.0f / t.ANGSEC;
-  return w.ANGNRM * SPDVAL * std::pow(std::fabs(std::cos(angle)), t.COSEXP);
-}
-
 void sea_statistics() {
   HIMEM& h = himem;
   WAVCOM& w = wavcom;
@@ -143,7 +128,7 @@ void sea_statistics() {
         if (!spread && h.IRAN(h.IHD) != w.IRAO) continue;
         for (std::int32_t IANG = 1; IANG <= LOOP; ++IANG) {
           if (spread && h.INTGFL(IANG, h.IHD) != w.IRAO) continue;
-          add_pair(IIN, h.LCNSIG, spread ? spreading_weight(IANG) : 1.0f);
+          add_pair(IIN, h.LCNSIG, spread ? spread_direction_weight(IANG) : 1.0f);
         }
       }
     }

@@ -1,21 +1,25 @@
 // End-point motions of the wave-frequency line stage: the wave amplitude of a
 // frequency against closed forms and an independent dispersion solution, the
-// spreading weight of a heading, and the motion files read in the stage's
-// order (two vessels, the barge as an anchor, excluded lines, a file one
-// record short).
+// spreading weight of a heading against the heading table, and the motion
+// files read in the stage's order (two vessels, the barge as an anchor,
+// excluded lines, a file one record short).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "linedyn/dynlin_work.hpp"
 #include "linedyn/end_motions.hpp"
+#include "spectra/indices.hpp"
 #include "platform/units.hpp"
 #include "records/endcom.hpp"
 #include "records/lincom.hpp"
+#include "records/himem.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "support/capture_unit.hpp"
@@ -91,28 +95,96 @@ TEST(WaveAmplitude, SignificantAmplitudeOfTheSystemsPresent) {
     EXPECT_FLOAT_EQ(significant_wave_amplitude(c.spd, c.rnd, c.swl, c.swl2), c.expected) << c.spd << c.rnd << c.swl;
 }
 
-TEST(SpreadingWeight, SimpsonTimesCosinePowerAndZeroAtTheOuterDirection) {
-  // Four steps over 180 degrees, cos^2 spreading.
-  tpcm.LSPRED = 1;
-  tpcm.NA = 4;
-  tpcm.ANGSEC = 180.0f;
-  tpcm.COSEXP = 2.0f;
-  tpcm.SEAHDG(1) = 30.0f;
-  wavcom.NA2 = 2;
-  wavcom.DA = static_cast<float>(kPi / 4);
-  wavcom.ANGNRM = 0.1f;
-  const float sea = 30.0f / kDegPerRad5;
-  const float da = wavcom.DA;
-  // Relative direction WAVRAD with the vessel at heading 0.2 rad.
-  auto weight = [&](float off) { return spreading_weight(sea + off - 0.2f, 0.2f, true); };
-  EXPECT_NEAR(weight(0.0f), 0.1f * 2.0f, 1e-6);           // centre: Simpson 2, cos 0
-  EXPECT_NEAR(weight(da), 0.1f * 4.0f * 0.5f, 1e-6);      // one step: Simpson 4, cos^2 45
-  EXPECT_NEAR(weight(-da), 0.1f * 4.0f * 0.5f, 1e-6);     // either side
-  EXPECT_EQ(weight(2 * da), 0.0f);                        // IDEL = NA2
-  // Unspread, or not a sea heading: 1.
-  EXPECT_EQ(spreading_weight(1.0f, 0.2f, false), 1.0f);
+// The spread sea of the line dynamics: each heading of the table (as the
+// vessel passes list it, which the motion files repeat) carries the share of
+// the sea of every spread direction the table entered as it. A direction's
+// share, computed here in double: its Simpson factor (1, 4, 2, ..., 4, 1)
+// times |cos|**index of its offset, the sector's edges at +-90 degrees of the
+// cosine (a sector over a full circle spans one turn, its edges nearer the
+// middle), the last direction 0; over the sum of them all. The shares must
+// add up to the sea whatever the sea heading (across north too), the sector
+// (down to all directions within one entry) and the index, with a swell's
+// entry of its own in the table among them.
+struct SpreadTable {
+  float sector;
+  float index;
+  std::int32_t steps;
+};
+
+// The share of direction j (1..steps + 1), before normalising.
+double direction_weight(std::int32_t j, const SpreadTable& c) {
+  if (j == c.steps + 1) return 0.0;
+  const double simpson = (j == 1) ? 1.0 : ((j - 1) % 2 == 1 ? 4.0 : 2.0);
+  const double turn = std::min(static_cast<double>(c.sector), 360.0);
+  const double offset = (j - 1 - c.steps / 2) * turn / c.steps;  // degrees from the middle
+  const double cosine_angle = offset * (kPi / 180.0) * (180.0 / c.sector);
+  return simpson * std::pow(std::fabs(std::cos(cosine_angle)), static_cast<double>(c.index));
+}
+
+void lay_out_spread_sea(const SpreadTable& c, float sea_heading) {
+  TPCM& t = tpcm;
+  t.LRANDM = 1;
+  t.LSPRED = 1;
+  t.NSEAHG = 1;
+  t.SEAHDG(1) = sea_heading;
+  t.NDIR = 1;
+  t.WAVHDG(1) = sea_heading;  // the vessel passes' user heading is the sea's
+  t.LSWELL = 1;
+  t.LSWLOK = 0;
+  t.SWLHDG = sea_heading + 30.0f;
+  t.NA = c.steps;
+  t.ANGSEC = c.sector;
+  t.COSEXP = c.index;
+  WAVCOM& w = wavcom;
+  w.LEXP = 1;
+  w.NA2 = c.steps / 2;
+  w.DADEG = std::min(c.sector, 360.0f) / static_cast<float>(c.steps);
+  w.DA = w.DADEG / kDegPerRad5;
+  w.ANGNRM = 0.37f;  // any normalisation: the shares do not depend on it
+}
+
+TEST(SpreadingWeight, TheHeadingsOfASpreadSeaCarryItWholeAtEverySeaHeadingSectorAndIndex) {
+  const float sectors[] = {1e-8f, 0.01f, 0.1f, 0.3f, 30.0f, 90.0f, 180.0f, 360.0f, 540.0f, 720.0f};
+  std::vector<float> sea_headings;
+  for (int h = 0; h < 360; h += 15) sea_headings.push_back(static_cast<float>(h));
+  sea_headings.insert(sea_headings.end(), {350.0f, 359.99f});
+  for (const std::int32_t steps : {6, 20})
+    for (const float index : {2.0f, 8.0f})
+      for (const float sector : sectors)
+        for (const float sea : sea_headings) {
+          const SpreadTable c{sector, index, steps};
+          lay_out_spread_sea(c, sea);
+          LOADN();
+          const std::int32_t entries = wavcom.NRAO;
+          double all = 0.0;
+          for (std::int32_t j = 1; j <= steps + 1; ++j) all += direction_weight(j, c);
+          double total = 0.0;
+          for (std::int32_t k = 1; k <= entries; ++k) {
+            double want = 0.0;
+            for (std::int32_t j = 1; j <= steps + 1; ++j)
+              if (himem.INTGFL(j, 1) == k) want += direction_weight(j, c) / all;
+            const float got = spreading_weight(k, true);
+            EXPECT_NEAR(got, want, 2e-6) << "entry " << k << " sector " << sector << " sea " << sea << " index "
+                                         << index << " steps " << steps;
+            total += got;
+          }
+          EXPECT_NEAR(total, 1.0, 2e-6) << "sector " << sector << " sea " << sea << " index " << index << " steps "
+                                        << steps;
+          // Directions closer together than the table's 0.05 degrees are
+          // one entry, the sea heading's (the user heading), which then
+          // carries the whole sea.
+          if (sector <= 0.01f) {
+            EXPECT_NEAR(spreading_weight(1, true), 1.0f, 1e-6) << sector << " " << sea;
+          }
+        }
+}
+
+TEST(SpreadingWeight, OneUnlessTheSeaIsSpreadAtAHeadingOfTheSea) {
+  lay_out_spread_sea({90.0f, 2.0f, 6}, 15.0f);
+  LOADN();
+  EXPECT_EQ(spreading_weight(1, false), 1.0f);  // not a heading of the sea
   tpcm.LSPRED = 0;
-  EXPECT_EQ(spreading_weight(1.0f, 0.2f, true), 1.0f);
+  EXPECT_EQ(spreading_weight(1, true), 1.0f);
 }
 
 // A tow of NLIN lines with NWP periods and two headings, read as the stage

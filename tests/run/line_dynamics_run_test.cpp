@@ -3,13 +3,15 @@
 // sections VII and VIII in "DYNOUT.ktxt", each case followed by its
 // line-load statistics, of which only the report case prints
 // ("RANOUT.ktxt"). The transfer-function-only run of the mean case, and the
-// mean state given to every level when the excursion stage stored none.
+// mean state given to every level when the excursion stage stored none. A
+// spread sea shared among the headings.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "records/codes.hpp"
 #include "records/outcom.hpp"
@@ -17,6 +19,7 @@
 #include "run/line_dynamics_stage.hpp"
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
+#include "support/full_run_case.hpp"
 #include "support/text_checks.hpp"
 
 namespace harlox {
@@ -218,6 +221,137 @@ TEST(LineDynamicsRun, TransferFunctionOnlyTowHasNoLoadOnItsTowline) {
       << console;
   EXPECT_TRUE(std::filesystem::exists(session.dir() / "DYNOUT.ktxt"));
   EXPECT_FALSE(std::filesystem::exists(session.dir() / "RANOUT.ktxt"));
+}
+
+// ---------------------------------------------------------------------------
+// A spread sea. The whole-run tow (its 8-ft sea and 4-ft swell) held head to
+// a 2-knot current on the barge, with the line loads from the spectra: each
+// heading of the line dynamics carries its share of the sea, so the run's
+// check of the spectrum summed over the headings against the sea never
+// fires, wherever the sea comes from and however wide it spreads.
+
+struct SpreadSea {
+  const char* name;
+  float sector;       // degrees
+  float sea_heading;  // degrees
+  float index;        // power of the cosine
+  bool second_swell;
+  bool tug_alone;     // "Treat barge as an anchor"
+  bool metric;        // converted by the editor before the run
+};
+
+// The row in hand: a change of the saved case takes no argument but the record.
+SpreadSea g_spread{};
+
+void spread_sea_in_current(TPCM& t) {
+  const SpreadSea& r = g_spread;
+  if (r.tug_alone) testing::tug_moored_in_wind_and_current(t);
+  VesselBlock& barge = t.v1;
+  barge.LCBARG = 819;  // areas for Cx, Cy and Cz
+  barge.XCURAR = 1350.0f;
+  barge.XCARM = 7.5f;
+  barge.YCURAR = 4500.0f;
+  barge.YCARM = 7.5f;
+  t.LCURNT = 1;
+  t.CURSPD = 2.0f;
+  t.CURHDG = r.tug_alone ? t.CURHDG : 180.0f;
+  t.CURTYP = 0;
+  t.RMSFLG = 1;
+  t.LSPRED = r.sector > 0.0f ? 1 : 0;
+  t.ANGSEC = r.sector > 0.0f ? r.sector : 90.0f;
+  t.COSEXP = r.index;
+  t.SEAHDG(1) = r.sea_heading;
+  if (r.second_swell) testing::second_swell_on(t);
+}
+
+struct SpreadRun {
+  testing::RunOutcome out;
+  std::string console, dynout, hinges, nodes;
+};
+
+SpreadRun run_spread_sea(const SpreadSea& row) {
+  g_spread = row;
+  testing::reset_linked_state();
+  testing::ConsoleSession session(testing::whole_run_keys());
+  testing::save_whole_run_tow(session, spread_sea_in_current);
+  if (row.metric) {
+    session.keyboard({"M", "3", "2", "", "L", "1"});
+    EXPECT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+    testing::reset_linked_state();
+  }
+  session.keyboard({});
+  SpreadRun r{testing::run_harlox(session, {"-s"}), "", "", "", ""};
+  r.console = file_text(session, "Diagnostics.ktxt");
+  r.dynout = file_text(session, "DYNOUT.ktxt");
+  r.hinges = file_text(session, "Hinge_Motn.ktxt");
+  r.nodes = file_text(session, "Node_Motn.ktxt");
+  return r;
+}
+
+// The wave heights DYNOUT prints, heading by heading, in print order.
+std::vector<double> wave_heights(const std::string& dynout) {
+  std::vector<double> h;
+  const std::string label = "Wave height ....";
+  for (std::size_t at = dynout.find(label); at != std::string::npos; at = dynout.find(label, at + 1)) {
+    const std::vector<double> n = testing::number_words(dynout.substr(at, dynout.find('\n', at) - at));
+    if (!n.empty()) h.push_back(n.front());
+  }
+  return h;
+}
+
+// Rows across north from the sea (a full circle from ahead, the sea 15
+// degrees off, 10 degrees the other way), a sector below the table's 0.05
+// degrees, the wide sector, index 8, the second swell, the tug alone and
+// metric units. Before each heading carried its share, their summed RMS was
+// off the sea's by -23 %, +13.7 %, +13.7 %, -32 %, -6.1 % and +7.1 %.
+TEST(LineDynamicsRun, EveryHeadingOfASpreadSeaCarriesItsShareOfTheSea) {
+  const SpreadSea rows[] = {
+      {"full circle from ahead", 360.0f, 0.0f, 2.0f, false, false, false},
+      {"90 degrees, 15 off north", 90.0f, 15.0f, 2.0f, false, false, false},
+      {"90 degrees, 10 the other way, metric", 90.0f, 350.0f, 2.0f, false, false, true},
+      {"below the table's step", 0.1f, 180.0f, 2.0f, false, false, false},
+      {"wide, index 8, two swells", 720.0f, 345.0f, 8.0f, true, false, false},
+      {"tug alone, index 8", 30.0f, 359.99f, 8.0f, false, true, false},
+  };
+  for (const SpreadSea& row : rows) {
+    const SpreadRun r = run_spread_sea(row);
+    EXPECT_EQ(r.out.status, 0) << row.name << "\n" << r.console;
+    EXPECT_EQ(r.console.find(kEnergyError), std::string::npos) << row.name << "\n" << r.console;
+    EXPECT_NE(r.console.find(kRunComplete), std::string::npos) << row.name;
+  }
+}
+
+// A full circle of cos^2 on the case's 6 steps of 60 degrees: the sea
+// heading's own direction weighs 4 (Simpson) of the 9 its seven directions
+// weigh together (0, 1, 1.5, 4, 1.5, 1, 0), from ahead as from astern; its
+// heading's wave height is the sea's 8 ft times the root of that share. The
+// swell's heading carries the 4-ft swell alone.
+TEST(LineDynamicsRun, AFullCircleSeaGivesItsMiddleHeadingTheSameShareFromEitherSide) {
+  const double middle = 8.0 * std::sqrt(4.0 / 9.0);
+  for (const bool metric : {false, true}) {
+    const SpreadRun ahead = run_spread_sea({"from ahead", 360.0f, 0.0f, 2.0f, false, false, metric});
+    const SpreadRun astern = run_spread_sea({"from astern", 360.0f, 180.0f, 2.0f, false, false, metric});
+    const std::vector<double> h = wave_heights(ahead.dynout);
+    EXPECT_EQ(h, wave_heights(astern.dynout)) << metric;
+    ASSERT_GE(h.size(), 2u);
+    const double unit = metric ? 0.3048 : 1.0;
+    EXPECT_NEAR(h[0], middle * unit, 0.05 + 1e-9) << metric;
+    EXPECT_NEAR(h[1], middle * unit, 0.05 + 1e-9) << metric;
+  }
+}
+
+// A sector whose directions all lie within the table's 0.05 degrees of the
+// sea heading is one heading, which carries the whole sea: the line
+// dynamics, hinge and node files are those of the long-crested sea.
+TEST(LineDynamicsRun, ASectorWithinOneHeadingIsTheLongCrestedSea) {
+  for (const bool metric : {false, true}) {
+    const SpreadRun spread = run_spread_sea({"0.01 degrees", 0.01f, 180.0f, 2.0f, false, false, metric});
+    const SpreadRun long_crested = run_spread_sea({"long-crested", 0.0f, 180.0f, 2.0f, false, false, metric});
+    EXPECT_EQ(spread.dynout, long_crested.dynout) << metric;
+    EXPECT_EQ(spread.hinges, long_crested.hinges) << metric;
+    EXPECT_EQ(spread.nodes, long_crested.nodes) << metric;
+    EXPECT_FALSE(spread.hinges.empty());
+  }
 }
 
 }  // namespace HARLOX_UNIT_ID

@@ -1,0 +1,30 @@
+// The directional spreading of a spread sea over the heading table: the
+// weight of each spread direction, and the share of a sea heading's energy
+// that one table entry carries. The vessel statistics weight each direction
+// of an entry, the line dynamics the entry as a whole; both take the same
+// per-direction weights.
+#pragma once
+
+#include <cstdint>
+
+namespace harlox {
+
+// Weight of spread direction IANG (1..NA + 1): its Simpson factor times the
+// normalised cos**COSEXP of its offset from the middle direction NA2 + 1,
+// the sector edges at +-90 degrees of the cosine's argument; the last
+// direction weighs 0. Reads NA, ANGSEC, COSEXP (TPCM) and NA2, DA, ANGNRM
+// (WAVCOM), which the characteristics pass sets.
+float spread_direction_weight(std::int32_t IANG);
+
+// The share of the sea of sea heading IHD that heading-table entry IRAO
+// carries: the weights of every spread direction of IHD that the heading
+// table entered as IRAO (HIMEM INTGFL) over the weights of all NA + 1
+// directions; 0 when none is, or when all weigh 0. Several directions within
+// the table's merge distance of each other share one entry, which then
+// carries them all; the entries of a sea heading together carry 1, whatever
+// the sector, the steps and the index. The weights themselves are normalised
+// by the integral of the spreading function, which their Simpson sum meets
+// only on fine steps (cos**8 on 6 steps: 7.6 % more).
+float spread_entry_share(std::int32_t IRAO, std::int32_t IHD);
+
+}  // namespace harlox
