@@ -279,6 +279,11 @@ bool judged_within(const VesselBlock& v, std::initializer_list<float VesselBlock
 bool water_judged() { return accepts(Range::WaterDensity, tpcm.NUNTS, tpcm.DWATR); }
 
 bool ship(const VesselBlock& v) { return v.VESTYP == kHullShip; }
+// A ship whose waterline is at least as long as it is wide, where both are
+// judged.
+bool long_ship(const VesselBlock& v) {
+  return ship(v) && judged_within(v, {&VesselBlock::LWL, &VesselBlock::BWL}) && v.LWL >= v.BWL;
+}
 bool any_hull(const VesselBlock&) { return true; }
 bool keel(const VesselBlock& v) { return v.LKEEL != 0; }
 // A bilge keel whose attach line lies out from the centreline, where the hull
@@ -462,6 +467,16 @@ std::string waterplane_inertia(const RidingVessel& v) {
          "moment of inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made "
          "the hull model's equivalent box so much wider than long that its roll added mass turned negative";
 }
+// A ship's KML at least its KMT, and its KMT at most its KML, where its
+// waterline is at least as long as wide.
+std::string longitudinal_over(const RidingVessel& v, float VesselBlock::*word) {
+  return its(v, word) + ", where " + its(v, &VesselBlock::LWL) + ", is at least " + its(v, &VesselBlock::BWL) +
+         ": a water plane longer than wide has more moment of inertia about its beam than about its centreline; a "
+         "KML below the KMT made the hull model's equivalent box wider than long, and near the VKG left its pitch "
+         "no restoring, which drove the towline's end beyond what the line stages solve";
+}
+std::string above_kmt(const RidingVessel& v) { return longitudinal_over(v, &VesselBlock::VKMT); }
+std::string below_kml(const RidingVessel& v) { return longitudinal_over(v, &VesselBlock::VKML); }
 std::string positive_gyradius(const RidingVessel&) {
   return "the bound of the editor's checks, which take only positive gyradii";
 }
@@ -533,7 +548,9 @@ std::string heave_area(const RidingVessel& v) {
 // The hull models take the roots of the metacentric heights (the VKG below
 // both metacentres; a disc-shaped hull's are one: the editor's checks hold
 // its KMT to its KML); a ship's equivalent box, made from its KMT, KML and
-// volume, has a negative roll added mass when far wider than long; the
+// volume, has a negative roll added mass when far wider than long, and no
+// pitch restoring to speak of when its KML falls below its KMT toward its
+// VKG; the
 // natural periods grow with the gyradii (which the editor's checks hold
 // positive), the yaw motions as one over the yaw gyradius squared, the roll
 // inertia and damping with a bilge keel's size (the damping with its width
@@ -571,6 +588,8 @@ const HullRule kHullRules[] = {
     {&VB::VKMT, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}, false},
     {&VB::VKMT, Bound::Greatest, ship, highest_kmt, waterplane_inertia, {}, false},
     {&VB::VKML, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}, false},
+    {&VB::VKML, Bound::Least, long_ship, word_figure<&VB::VKMT>, above_kmt, {&VB::VKMT}, false},
+    {&VB::VKMT, Bound::Greatest, long_ship, word_figure<&VB::VKML>, below_kml, {&VB::VKML}, false},
     {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKMT>, stable_over<&VB::VKMT>, {&VB::VKMT}, false},
     {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKML>, stable_over<&VB::VKML>, {&VB::VKML}, false},
     {&VB::AWP, Bound::Least, any_hull, least_waterplane, heave_area, {}, false},

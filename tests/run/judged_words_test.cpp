@@ -1995,6 +1995,29 @@ std::string keel_nearer_than_its_width(const std::string& name, int page, const 
          "the width out); a keel forty times as wide as far out printed the barge's roll damping beyond its field).";
 }
 
+// The refusal of the KML of the vessel NAME, whose hydrostatics page is
+// PAGE, typed as KML (its value's text), with its KMT, VKG, waterline length
+// and beam as the refusal states them (UNIT appended): the KMT's upper end
+// and the KML's lower end, its waterline being longer than wide. Where the
+// KMT's end names the KML it gives it six digits (NAMED_KML).
+std::string kml_below_kmt(const std::string& name, int page, const std::string& kml, const std::string& named_kml,
+                          const std::string& kmt, const std::string& vkg, const std::string& length,
+                          const std::string& beam, const std::string& unit) {
+  const std::string item = "(page " + std::to_string(page) + ", item ";
+  const std::string longer =
+      ", where its waterline length " + item + "8), " + length + unit + ", is at least its waterline beam " + item +
+      "9), " + beam + unit + ": a water plane longer than wide has more moment of inertia about its beam than about "
+      "its centreline; a KML below the KMT made the hull model's equivalent box wider than long, and near the VKG "
+      "left its pitch no restoring, which drove the towline's end beyond what the line stages solve";
+  return "The " + name + "'s KMT " + item + "2) is " + kmt + "; it must be a number above " + vkg + " up to " + kml +
+         unit + " (" + vkg + unit + " is its VKG " + item + "5), " + vkg + unit +
+         ": a vessel floats upright only with positive metacentric heights, from which the hull models take its roll "
+         "and pitch restoring, and their roots for its natural frequencies; " + kml + unit + " is its KML " + item +
+         "3), " + named_kml + unit + longer + "); or the " + name + "'s KML " + item + "3) is " + kml +
+         "; it must be a number from " + kmt + " to 9,999.9" + unit + " (" + kmt + unit + " is its KMT " + item +
+         "2), " + kmt + unit + longer + ").";
+}
+
 // A vessel's words that its hull bounds (src/run/unrunnable.cpp), for each
 // vessel whose motions the stages compute: the refusal names the word, its
 // value and the values its range and its hull leave it, with the words that
@@ -2004,7 +2027,8 @@ std::string keel_nearer_than_its_width(const std::string& name, int page, const 
 // inside it is taken), in the case's units in either unit system: each rule
 // compares lengths of one hull, which the editor's conversion keeps. On the
 // valid tow: the barge's KMT of 50 ft bounds its VKG, and its VKG of 20 ft
-// the KMT (the tug's of 15 ft its KMT); a VKG typed above the KMT breaks the rule of both, and the
+// the KMT (the tug's of 15 ft its KMT); a ship longer than wide has a KML
+// of at least its KMT (the tug's 19 ft), and a KMT of at most its KML; a VKG typed above the KMT breaks the rule of both, and the
 // refusal names both (the KMT first, as the page lists it), with what each
 // must be. The tug's KMT is at most its 14-ft draft plus 120 x 36^3 / (4 x
 // 32,812.5) = 42.6569 ft; a gyradius at most the longest of a waterline's
@@ -2021,6 +2045,7 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
     const char* label;      // the refusal's name of it
     float refused;          // a value the rule refuses
     std::string refusal;    // its refusal, English
+    float metric_refused = kNaN;  // a value it refuses in the metric case, where REFUSED is taken there
   };
   const std::string stable =
       ": a vessel floats upright only with positive metacentric heights, from which the hull models take its roll and "
@@ -2098,6 +2123,8 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
        301.0f, pitch},
       {"yaw gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.YGYR; }, "barge's yaw gyradius (page 3, item 3)",
        1e-8f, yaw},
+      {"KML", [](TPCM&) {}, [](TPCM& t) { return &t.v2.VKML; }, "tug's KML (page 9, item 3)", 15.000001f,
+       kml_below_kmt("tug", 9, "15.000001", "15", "19", "15", "120", "36", " ft"), 4.5720005f},
       {"bilge keel width", keels, [](TPCM& t) { return &t.v2.RKEEL; }, "tug's bilge keel width (page 10, item 7)",
        9999.9f, width},
       {"bilge keel distance", keels, [](TPCM& t) { return &t.v1.DKEEL; },
@@ -2113,7 +2140,7 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       SCOPED_TRACE(std::string(r.name) + (metric ? " (metric)" : " (English)"));
       valid_tow_with(r.on, metric);
       if (::testing::Test::HasFatalFailure()) return;
-      *r.word(tpcm) = r.refused;
+      *r.word(tpcm) = metric && !std::isnan(r.metric_refused) ? r.metric_refused : r.refused;
       const std::string cause = cause_of_tpcm();
       if (!metric) {
         EXPECT_EQ(cause, r.refusal);
@@ -2555,13 +2582,15 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
   }
 }
 
-// One whole run of the tow changed by CHANGE: it ends with STATUS and
-// standard error ERROR, and where it completes it has written REPORT (none
-// when null) and no field of its files holds no answer.
-void expect_whole_run(void (*change)(TPCM&), int status, const std::string& error, const char* report) {
+// One whole run of the tow changed by CHANGE (with the legacy low-frequency
+// stage where LEGACY): it ends with STATUS and standard error ERROR, and
+// where it completes it has written REPORT (none when null) and no field of
+// its files holds no answer.
+void expect_whole_run(void (*change)(TPCM&), int status, const std::string& error, const char* report,
+                      bool legacy = false) {
   testing::reset_linked_state();
   testing::ConsoleSession session(testing::whole_run_keys());
-  const testing::RunOutcome out = testing::run_whole_run_tow(session, change);
+  const testing::RunOutcome out = testing::run_whole_run_tow(session, change, legacy);
   EXPECT_EQ(out.status, status) << out.error;
   EXPECT_EQ(out.error, error);
   if (out.status != 0) return;
@@ -2579,6 +2608,7 @@ struct WholeRun {
   void (*change)(TPCM&);
   int status;
   std::string error;
+  bool legacy = false;  // harlox --legacy-lf
 };
 // Each run of ROWS as expect_whole_run checks it, REPORT written where it
 // completes.
@@ -2588,7 +2618,7 @@ void expect_whole_runs(const WholeRun (&rows)[N], const char* report) {
   for (const WholeRun& r : rows) {
     if (!sample.runs(r.change)) continue;
     SCOPED_TRACE(r.name);
-    expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", report);
+    expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", report, r.legacy);
   }
 }
 
@@ -3548,7 +3578,13 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
 // less than its width raised the roll damping by one plus the width over
 // the distance to the fifth power, at a distance of 1.2E-38 to "Inf" on
 // either vessel; it is refused, and a keel as narrow as it is near runs
-// whole at the least magnitude a number takes.
+// whole at the least magnitude a number takes. The tug's KML of 15.000001
+// ft, just above its VKG and below its KMT, gave its pitch no restoring: the
+// line stages' search overflowed on the tow, with the export and with the
+// legacy low-frequency stage ("Iteration overflow in ITER8P:ITER8"), and the
+// tug moored alone found no equilibrium; a barge's KML just above its VKG
+// left its hull model no equivalent box. A ship's KML at its KMT runs whole
+// on each, in either unit system, and just below it is refused.
 TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
   static const auto gyradii = [](VesselBlock& v, float g) { v.PGYR = v.RGYR = v.YGYR = g; };
   static const auto keels = [](VesselBlock& v, float side) {
@@ -3572,6 +3608,17 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
   static const auto low_frequency_dampings = [](VesselBlock& v) {
     v.LSGLFD = v.LSWLFD = v.LYWLFD = 1;
     v.SGLFDP = v.SWLFDP = v.YWLFDP = 999999.0f;
+  };
+  // Each vessel's KML at the least its KMT leaves it, typed as the refusal
+  // states it.
+  static const auto kmls_at_kmts = [](TPCM& t) {
+    t.v1.VKML = 50.0f;
+    t.v2.VKML = 19.0f;
+  };
+  static const auto metric_kmls_at_kmts = [](TPCM& t) {
+    metric_tow(t);
+    t.v1.VKML = 15.24f;
+    t.v2.VKML = 5.7912f;
   };
   const WholeRun rows[] = {
       {"KmtsAtTheirBounds",
@@ -3687,6 +3734,61 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          low_frequency_dampings(t.v1);
        },
        0, ""},
+      {"KmlsAtTheirKmts", kmls_at_kmts, 0, ""},
+      {"KmlsAtTheirKmtsLegacy", kmls_at_kmts, 0, "", true},
+      {"ExportKmlsAtTheirKmts",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         kmls_at_kmts(t);
+       },
+       0, ""},
+      {"TugMooredAloneKmlAtItsKmt",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.v2.VKML = 19.0f;
+       },
+       0, ""},
+      {"TugMooredAloneKmlAtItsKmtLegacy",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         t.v2.VKML = 19.0f;
+       },
+       0, "", true},
+      {"MetricKmlsAtTheirKmts", metric_kmls_at_kmts, 0, ""},
+      {"MetricKmlsAtTheirKmtsLegacy", metric_kmls_at_kmts, 0, "", true},
+      {"MetricExportKmlsAtTheirKmts",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         metric_kmls_at_kmts(t);
+       },
+       0, ""},
+      {"MetricTugMooredAloneKmlAtItsKmt",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         metric_tow(t);
+         t.v2.VKML = 5.7912f;
+       },
+       0, ""},
+      {"TugsKmlJustAboveItsVkg", [](TPCM& t) { t.v2.VKML = 15.000001f; }, kExitCaseNotRun,
+       kml_below_kmt("tug", 9, "15.000001", "15", "19", "15", "120", "36", " ft")},
+      {"TugsKmlJustAboveItsVkgLegacy", [](TPCM& t) { t.v2.VKML = 15.000001f; }, kExitCaseNotRun,
+       kml_below_kmt("tug", 9, "15.000001", "15", "19", "15", "120", "36", " ft"), true},
+      {"TugsKmlJustBelowItsKmt", [](TPCM& t) { t.v2.VKML = 18.9999f; }, kExitCaseNotRun,
+       kml_below_kmt("tug", 9, "18.9999", "18.9999", "19", "15", "120", "36", " ft")},
+      {"MetricTugMooredAloneKmlJustAboveItsVkg",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         metric_tow(t);
+         t.v2.VKML = 4.5720005f;
+       },
+       kExitCaseNotRun, kml_below_kmt("tug", 9, "4.5720005", "4.572", "5.7912", "4.572", "36.576", "10.9728", " m")},
+      {"MetricBargeKmlJustBelowItsKmt",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v1.VKML = 15.2399f;
+       },
+       kExitCaseNotRun,
+       kml_below_kmt("barge", 2, "15.2399", "15.2399", "15.24", "6.096", "91.44", "27.432", " m")},
       {"MetricBargeKmlNearTheLargestHullDimension",
        [](TPCM& t) {
          metric_tow(t);
@@ -3793,7 +3895,12 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        "waterline, and no water plane within its length and beam has more moment of inertia "
        "about its centreline than their rectangle's area all at its sides; a far higher "
        "KMT made the hull model's equivalent box so much wider than long that its roll added "
-       "mass turned negative)."},
+       "mass turned negative); or the tug's KML (page 9, item 3) is 38.100002; it must be a number from 9899.9 to "
+       "9,999.9 m (9899.9 m is its KMT (page 9, item 2), 9899.9 m, where its waterline length (page 9, item 8), "
+       "36.576 m, is at least its waterline beam (page 9, item 9), 10.9728 m: a water plane longer than wide has more "
+       "moment of inertia about its beam than about its centreline; a KML below the KMT made the hull model's "
+       "equivalent box wider than long, and near the VKG left its pitch no restoring, which drove the towline's end "
+       "beyond what the line stages solve)."},
       {"MetricTugMooredAloneRollGyradiusBeyondItsHull",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);

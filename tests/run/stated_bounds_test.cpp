@@ -617,6 +617,14 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
        [](const TPCM& t) { return std::max<double>({t.v1.LWL, t.v1.BWL, t.v1.DRAFT}); }},
       {"tug's VKG (page 9, item 5)", [](TPCM& t) { return &t.v2.VKG; }, Range::HullDimension, false,
        [](const TPCM& t) { return std::min<double>(t.v2.VKMT, t.v2.VKML); }},
+      // A waterline longer than wide: the KML at least the KMT, above the VKG.
+      {"tug's KML (page 9, item 3)", [](TPCM& t) { return &t.v2.VKML; }, Range::HullDimension, true,
+       [](const TPCM& t) {
+         EXPECT_GE(t.v2.LWL, t.v2.BWL);
+         return std::max<double>(t.v2.VKMT, t.v2.VKG);
+       }},
+      {"barge's KML (page 2, item 3)", [](TPCM& t) { return &t.v1.VKML; }, Range::HullDimension, true,
+       [](const TPCM& t) { return std::max<double>(t.v1.VKMT, t.v1.VKG); }},
       {"barge's KMT (page 2, item 2)", [](TPCM& t) { return &t.v1.VKMT; }, Range::HullDimension, false,
        [](const TPCM& t) {
          const double L = t.v1.LWL, B = t.v1.BWL;
