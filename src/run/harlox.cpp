@@ -47,6 +47,13 @@ void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
       return;
     case Stage::AUXPRP:
       run_vessel_passes(plan.vessel_passes);
+      // The low-frequency stage takes the responses these passes printed: one
+      // beyond its field is no result to build on. A metacentric height near
+      // zero gives the roll an excitation over its restoring that grows
+      // without bound; the tug moored alone then dragged its mooring far out
+      // on the wave drag of its roll and stopped on an infinite sway period,
+      // which names no word. The run says which field broke before then.
+      check_written_files();
       return;
     case Stage::QDYNAM2:
       set_reduced_weight();

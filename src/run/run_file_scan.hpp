@@ -1,5 +1,5 @@
 // The run's own check of the files it wrote (src/util/file_scan.hpp),
-// before it ends with status 0.
+// after the vessel passes and before it ends with status 0.
 #pragma once
 
 #include <optional>
@@ -14,8 +14,9 @@ namespace harlox {
 // the order they were first written), or nothing.
 std::optional<std::string> fault_in_written_files();
 
-// That check at the run's end: a fault stops the program with status 1 and
-// the message, keeping every file as written.
+// That check of the files written so far (after the vessel passes, and at
+// the run's end): a fault stops the program with status 1 and the message,
+// keeping every file as written.
 void check_written_files();
 
 }  // namespace harlox

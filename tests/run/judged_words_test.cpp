@@ -3584,7 +3584,13 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
 // legacy low-frequency stage ("Iteration overflow in ITER8P:ITER8"), and the
 // tug moored alone found no equilibrium; a barge's KML just above its VKG
 // left its hull model no equivalent box. A ship's KML at its KMT runs whole
-// on each, in either unit system, and just below it is refused.
+// on each, in either unit system, and just below it is refused. A KMT just
+// above the VKG gives the ship model's roll an excitation over its restoring
+// that grows without bound: its natural roll period and its roll torque
+// print beyond their fields, and the tug moored alone, dragged far out on the
+// wave drag of its roll, found its slow sway no stiffness ("Infinite Sway
+// period in QDYNAM", no word named); each run stops naming the first field
+// its reports broke, before the low-frequency stage.
 TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
   static const auto gyradii = [](VesselBlock& v, float g) { v.PGYR = v.RGYR = v.YGYR = g; };
   static const auto keels = [](VesselBlock& v, float side) {
@@ -3619,6 +3625,13 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     metric_tow(t);
     t.v1.VKML = 15.24f;
     t.v2.VKML = 5.7912f;
+  };
+  // The tug moored alone with its KMT typed as KMT (in the metric case
+  // where METRIC).
+  static const auto moored_tug_kmt = [](TPCM& t, float kmt, bool metric) {
+    testing::tug_moored_in_wind_and_current(t);
+    if (metric) metric_tow(t);
+    t.v2.VKMT = kmt;
   };
   const WholeRun rows[] = {
       {"KmtsAtTheirBounds",
@@ -3782,6 +3795,18 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.VKML = 4.5720005f;
        },
        kExitCaseNotRun, kml_below_kmt("tug", 9, "4.5720005", "4.572", "5.7912", "4.572", "36.576", "10.9728", " m")},
+      {"TugMooredAloneKmtJustAboveItsVkg", [](TPCM& t) { moored_tug_kmt(t, 15.000001f, false); },
+       platform::kExitError, "MEANOUT.ktxt, line 90: a value does not fit its field, columns 34-47"},
+      {"TugMooredAloneKmtJustAboveItsVkgLegacy", [](TPCM& t) { moored_tug_kmt(t, 15.000001f, false); },
+       platform::kExitError, "MEANOUT.ktxt, line 90: a value does not fit its field, columns 34-47", true},
+      {"TugMooredAloneKmtNearItsVkg", [](TPCM& t) { moored_tug_kmt(t, 15.00001f, false); }, platform::kExitError,
+       "TUGRAO.ktxt, line 88: a value does not fit its field, columns 26-35"},
+      {"MetricTugMooredAloneKmtJustAboveItsVkg", [](TPCM& t) { moored_tug_kmt(t, 4.5720005f, true); },
+       platform::kExitError, "TUGSUM.ktxt, line 117: the natural roll period does not fit its field"},
+      {"MetricTugMooredAloneKmtNearItsVkg", [](TPCM& t) { moored_tug_kmt(t, 4.572003f, true); },
+       platform::kExitError, "TUGRAO.ktxt, line 88: a value does not fit its field, columns 26-35"},
+      {"TugsKmtJustAboveItsVkg", [](TPCM& t) { t.v2.VKMT = 15.000001f; }, platform::kExitError,
+       "TUGSUM.ktxt, line 117: the natural roll period does not fit its field"},
       {"MetricBargeKmlJustBelowItsKmt",
        [](TPCM& t) {
          metric_tow(t);
