@@ -97,17 +97,22 @@ class WarningPass {
   // A fatal warning with fields, its detail, and the count.
   template <class... A>
   void fatal_layout(std::string_view detail, fmt::LayoutText layout_text, const A&... args) {
-    std::vector<std::string> lines = fmt::format_v(layout_text, args...).lines;
-    for (std::string& line : detail_lines(detail)) lines.push_back(std::move(line));
-    write_lines(lines);
-    keep_first(lines);
-    count(Severity::Fatal);
+    fatal_lines(fmt::format_v(layout_text, args...).lines, detail, nullptr);
+  }
+  // The same for a detail that judges the word at WORD of the case record.
+  template <class... A>
+  void fatal_layout_judging(const float* word, std::string_view detail, fmt::LayoutText layout_text,
+                            const A&... args) {
+    fatal_lines(fmt::format_v(layout_text, args...).lines, detail, word);
   }
 
  private:
   void count(Severity severity);
   void write_lines(const std::vector<std::string>& lines);
   void keep_first(const std::vector<std::string>& lines);
+  // The message LINES as they stand, its detail, and the count; the first
+  // fatal warning kept with WORD, the word its detail judges.
+  void fatal_lines(std::vector<std::string> lines, std::string_view detail, const float* word);
 
   std::int32_t& WARNEM_;
   std::int32_t& FWARN_;

@@ -206,9 +206,11 @@ const Hostile kRows[] = {
     {"BargeVkbNotANumber", [](TPCM& t) { t.v1.VKB = kNaN; }, nullptr, kExitCaseNotRun,
      "harlox: The barge's VKB (page 2, item 4) is NaN; it must be a number from -9,999.9 to 9,999.9 ft."},
     {"SwellHeightNotANumber", [](TPCM& t) { t.SWELHT = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell height (page 27, item 6) is NaN; it must be a positive number up to 100 ft."},
+     "harlox: The swell height (page 27, item 6) is NaN; it must be a positive number up to 100 ft that is at least "
+     "1.0843E-19 in magnitude."},
     {"SwellHeightHuge", [](TPCM& t) { t.SWELHT = 3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell height (page 27, item 6) is 3E+38; it must be a positive number up to 100 ft."},
+     "harlox: The swell height (page 27, item 6) is 3E+38; it must be a positive number up to 100 ft that is at least "
+     "1.0843E-19 in magnitude."},
     {"SwellHeadingHuge", [](TPCM& t) { t.SWLHDG = 3e38f; }, nullptr, kExitCaseNotRun,
      "harlox: The swell heading (page 27, item 4) is 3E+38; it must be a number from -720 to 720 degrees."},
     {"RegularWaveHeightHuge", [](TPCM& t) { t.SLPHT = 1e30f; }, nullptr, kExitCaseNotRun,
@@ -308,7 +310,10 @@ const Hostile kRows[] = {
     // A wave period outside its range is named before the checks of the
     // grid's steps.
     {"WavePeriodNegative", [](TPCM& t) { t.T(4) = -1.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The wave period 4 (page 25, item 2) is -1; it must be a positive number up to 999.99 s."},
+     "harlox: The wave period 4 (page 25, item 2) is -1; it must be a number from 6.499 to 6.501 s (6.499 and 6.501 "
+     "s are where the wave periods (page 25, item 2) rise by even steps, each the first step within 0.001 s, with "
+     "the other periods as they are: the editor's checks take no other grid, as the spectra take the periods for "
+     "one)."},
     // A fatal warning names the vessel, the page and item, the value and
     // what it must be; a count of any size is written whole, and a line
     // number below 1 is not called too large.
@@ -434,7 +439,7 @@ const Hostile kRows[] = {
      },
      nullptr, kExitCaseNotRun,
      "harlox: The significant wave height 2 (page 26, item 6) is NaN; it must be a positive "
-     "number up to 26.3167 ft (26.3167 ft is where no sea state of the sea and the swells "
+     "number up to 26.3167 ft that is at least 1.0843E-19 in magnitude (26.3167 ft is where no sea state of the sea and the swells "
      "(significant wave height 1 (page 26, item 6), 8 ft and sea's peak period 1 (page "
      "26, item 7), 9 s; significant wave height 2 (page 26, item 6), NaN ft and sea's "
      "peak period 2 (page 26, item 7), 6 s; swell height (page 27, item 6), 4 ft and swell "
