@@ -1188,6 +1188,7 @@ std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepP
   for (const RidingVessel& v : riding_vessels()) {
     if (auto f = vessel_finding(kVesselWords, r, *v.block, v.role, true)) return f;
   }
+  if (tug_rides_alone(t)) return vessel_finding(kAnchorWords, r, barge_block(t), kRoleBarge, true);
   return std::nullopt;
 }
 

@@ -675,17 +675,38 @@ bool area_within_ratio(float area, float other) {
   return static_cast<double>(area) <= ratio * static_cast<double>(other);
 }
 
+// Why a draft must be less than the depth.
+constexpr std::string_view kAfloat = ": the editor's checks take only a vessel afloat, its draft less than the depth";
+
 // The end the water depth sets on a vessel's mean draft (each vessel's where
 // there are two, the barge's too where a tug is moored to it): below the
-// depth, as the editor's checks take it. Stated only: those checks refuse a
-// deeper draft before the run judges a word.
+// depth, as the editor's checks take it. Those checks refuse a deeper draft
+// before the run judges a word; the judge holds the rule too, so that what
+// a refusal states of the draft is what the run takes. The depth takes the
+// same rule from the deepest draft.
 void draft_depth_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
   const bool draft = word == &t.v1.DRAFT || (two_vessels(t.CREATR) && word == &t.v2.DRAFT);
-  if (!draft || !std::isfinite(t.DEPTH) || !(t.DEPTH > 0.0f)) return;
-  ends.push_back({Bound::Below, t.DEPTH, BoundDigits::Six,
-                  "the water depth (" + page_item(kSitePage, kDepthItem) + "), " + value_text(t.DEPTH) +
-                      case_length_unit() + ": the editor's checks take only a vessel afloat, its draft less than it",
-                  {}, false, true});
+  if (draft && std::isfinite(t.DEPTH) && t.DEPTH > 0.0f) {
+    ends.push_back({Bound::Below, t.DEPTH, BoundDigits::Six,
+                    "the water depth (" + page_item(kSitePage, kDepthItem) + "), " + value_text(t.DEPTH) +
+                        case_length_unit() + std::string(kAfloat),
+                    {}});
+  }
+  if (word != &t.DEPTH) return;
+  // The depth itself: deeper than the deepest draft.
+  const VesselBlock* deepest = nullptr;
+  for (const VesselBlock* v : {&t.v1, &t.v2}) {
+    if (v == &t.v2 && !two_vessels(t.CREATR)) break;
+    if (std::isfinite(v->DRAFT) && v->DRAFT > 0.0f && (deepest == nullptr || v->DRAFT > deepest->DRAFT)) deepest = v;
+  }
+  if (deepest == nullptr) return;
+  const std::int32_t role = deepest == &barge_block(t) ? kRoleBarge : kRoleTug;
+  const std::string owner = two_vessels(t.CREATR) ? std::string(tow_vessel_name(role)) + "'s " : "";
+  ends.push_back({Bound::Above, deepest->DRAFT, BoundDigits::Six,
+                  "the " + owner + "mean draft (" +
+                      page_item(page_number(VesselPage::Hydrostatics, role), kDraftItem) + "), " +
+                      value_text(deepest->DRAFT) + case_length_unit() + ", the deepest" + std::string(kAfloat),
+                  {deepest == &t.v1 ? &t.v1.DRAFT : &t.v2.DRAFT}});
 }
 
 // Whether the wave drag of riding vessel V takes the barge current model's
@@ -947,9 +968,11 @@ float evenly_stepped_period(const float* T, std::int32_t n, std::int32_t k) {
 // The ends the editor's check of the wave periods' steps sets on a wave
 // period in use where a sea or a swell is on: every step the first's within
 // its leeway, the first rising, with the other periods as they are, as that
-// check takes them. Stated only: the check refuses a grid of other steps
-// before the run judges a word. Where the other periods leave no such value
-// (their own steps differ), the rule bounds nothing: the check names them.
+// check takes them. The check refuses a grid of other steps before the run
+// judges a word; the judge holds the rule too, so that a period's refusal
+// states the values the check takes. Where the other periods leave no such
+// value (their own steps differ), the rule bounds nothing: the check names
+// them.
 void period_step_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
   if ((t.LRANDM == 0 && t.LSWELL == 0) || n < 2 || word < &t.T(1) || word > &t.T(n)) return;
@@ -970,8 +993,16 @@ void period_step_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& e
                           value_text(kPeriodStepLeeway) +
                           " s, with the other periods as they are: the editor's checks take no other grid, as the "
                           "spectra take the periods for one";
-  if (!std::isnan(least)) ends.push_back({Bound::Least, least, BoundDigits::Six, why, {}, false, true});
-  if (!std::isnan(most)) ends.push_back({Bound::Greatest, most, BoundDigits::Six, why, {}, false, true});
+  // Each end at the figure its refusal states, rounded inward: the check
+  // takes a few 32-bit values beyond the six digits stated, which the
+  // judge refuses too, so that a value just beyond a figure stated is
+  // refused whatever the check's rounding.
+  const auto stated = [&takes](float edge, Bound bound) {
+    float x = edge;
+    return fmt::read_real_field(bound_text(edge, bound, takes, BoundDigits::Six), x) ? x : edge;
+  };
+  if (!std::isnan(least)) ends.push_back({Bound::Least, stated(least, Bound::Least), BoundDigits::Six, why, {}});
+  if (!std::isnan(most)) ends.push_back({Bound::Greatest, stated(most, Bound::Greatest), BoundDigits::Six, why, {}});
 }
 
 // Where not STATED, a finding has no words (a rule's search asks only
@@ -1536,10 +1567,10 @@ double line_length(const TPCM& t, std::int32_t j) {
 bool holds_line(const TPCM& t, std::int32_t j) { return t.NLINE(j) >= 1 && t.NELEM(j) >= 1; }
 
 // The ends the line length rules set on the word at WORD, a subline's
-// length: positive, as the editor's checks take a subline of a type in use,
-// and the rest of its line's length up to the least line length. Stated
-// only: the checks refuse a subline not positive, line_lengths a line too
-// short.
+// length: positive, as the editor's checks take a subline of a type in use
+// (which refuse one that is not before the run judges a word), and the rest
+// of its line's length up to the least line length, stated only:
+// line_lengths refuses a line too short.
 void line_length_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
   const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
   const Limits l = limits_of(Range::Length, t.NUNTS);
@@ -1548,7 +1579,7 @@ void line_length_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& e
     for (std::int32_t k = 1; k <= std::clamp(t.NELEM(j), 0, kSublineCapacity); ++k) {
       if (word != &t.SLEN(k, j)) continue;
       ends.push_back({Bound::Above, 0.0f, BoundDigits::Number,
-                      "the bound of the editor's checks, which take only positive subline lengths", {}, false, true});
+                      "the bound of the editor's checks, which take only positive subline lengths", {}});
       if (!holds_line(t, j)) return;
       const double others = line_length(t, j) - static_cast<double>(t.SLEN(k, j));
       const float least = positive_edge(smallest_magnitude(Range::Length), l.high, false, [&](float x) {

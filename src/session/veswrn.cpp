@@ -439,7 +439,8 @@ void check_regular_against_irregular_heights(VesselCase& c) {
 void check_depth(VesselCase& c) {
   if (c.rec.DEPTH <= 0.0f) {
     c.pass.fatal({" ++> Fatal Warning: The water depth is nonpositive."},
-                 judged("the water depth", page_item(kSitePage, kDepthItem), value_text(c.rec.DEPTH), "positive"));
+                 judged("the water depth", page_item(kSitePage, kDepthItem), value_text(c.rec.DEPTH), "positive"),
+                 &c.rec.DEPTH);
   }
 }
 

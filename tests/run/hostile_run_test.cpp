@@ -188,12 +188,9 @@ const Hostile kRows[] = {
     // A depth that is not a number would reach the wave-number search, whose
     // failure pauses whatever the screen unit is; the checks refuse it first.
     {"DepthNotANumber", [](TPCM& t) { t.DEPTH = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The water depth (page 1, item 4) is NaN; it must be a number from 1.61594 "
-     "to 9,999.9 ft (1.61594 ft is where no sea state of the sea and the swells (significant "
-     "wave height (page 26, item 6), 8 ft; swell height (page 27, item 6), 4 ft and swell "
-     "period (page 27, item 7), 13 s) stands steeper than a seventh (0.142857) of the "
-     "wavelength of its peak period in water depth (page 1, item 4), NaN ft of water, "
-     "with the other words as they are: the steepest a wave stands before it breaks)."},
+     "harlox: The water depth (page 1, item 4) is NaN; it must be a number above 15 up to 9,999.9 ft (15 ft is the "
+     "barge's mean draft (page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its "
+     "draft less than the depth)."},
 
     // ---- Values no stage can run are refused before any stage: reals that
     // are no number, beyond the stages' range, or hull particulars nothing
@@ -306,7 +303,9 @@ const Hostile kRows[] = {
     // after the program's name.
     {"DepthZero", [](TPCM& t) { t.DEPTH = 0.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water "
-     "depth (page 1, item 4) is 0; it must be positive."},
+     "depth (page 1, item 4) is 0; it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft "
+     "(page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its draft less than the "
+     "depth)."},
     // A wave period outside its range is named before the checks of the
     // grid's steps.
     {"WavePeriodNegative", [](TPCM& t) { t.T(4) = -1.0f; }, nullptr, kExitCaseNotRun,
@@ -478,12 +477,9 @@ const Hostile kRows[] = {
      nullptr, kExitCaseNotRun,
      "harlox: The barge's wind force enhancement factor (page 8, item 8) is NaN; it must be a number from 0 to 100."},
     {"DepthHundredThousand", [](TPCM& t) { t.DEPTH = 1e5f; }, nullptr, kExitCaseNotRun,
-     "harlox: The water depth (page 1, item 4) is 100000; it must be a number from 1.61594 "
-     "to 9,999.9 ft (1.61594 ft is where no sea state of the sea and the swells (significant "
-     "wave height (page 26, item 6), 8 ft; swell height (page 27, item 6), 4 ft and swell "
-     "period (page 27, item 7), 13 s) stands steeper than a seventh (0.142857) of the "
-     "wavelength of its peak period in water depth (page 1, item 4), 100000 ft of water, "
-     "with the other words as they are: the steepest a wave stands before it breaks)."},
+     "harlox: The water depth (page 1, item 4) is 100000; it must be a number above 15 up to 9,999.9 ft (15 ft is the "
+     "barge's mean draft (page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its "
+     "draft less than the depth)."},
     // The tug moored alone in a wind and a current of its own.
     {"WindHeadingHuge",
      [](TPCM& t) {

@@ -374,9 +374,13 @@ const Judged kRows[] = {
      ""},
     // Depth: the vessel-response reports print it in F6.1.
     {"DepthOfAHundredThousandFeet", [](TPCM& t) { t.DEPTH = 100000.0f; },
-     "The water depth (page 1, item 4) is 100000; it must be a positive number up to 9,999.9 ft."},
+     "The water depth (page 1, item 4) is 100000; it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's "
+     "mean draft (page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its draft less "
+     "than the depth)."},
     {"DepthOfTenThousandFeet", [](TPCM& t) { t.DEPTH = 10000.0f; },
-     "The water depth (page 1, item 4) is 10000; it must be a positive number up to 9,999.9 ft."},
+     "The water depth (page 1, item 4) is 10000; it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's "
+     "mean draft (page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its draft less "
+     "than the depth)."},
     {"DepthAtItsBound", [](TPCM& t) { t.DEPTH = 9999.9f; }, ""},
     // Headings, where their load is on.
     {"WindHeadingHuge",
@@ -1857,7 +1861,10 @@ TEST(JudgedWordRefusal, FieldBounds) {
   };
   const Row rows[] = {
       {"water depth", [](TPCM&) {}, [](TPCM& t) { return &t.DEPTH; }, 9999.9f, 4000.0f,
-       "a positive number up to 9,999.9 ft", "a positive number up to 9,999.9 m"},
+       "a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft (page 2, item 10), 15 ft, the deepest: the "
+       "editor's checks take only a vessel afloat, its draft less than the depth)",
+       "a number above 4.572 up to 9,999.9 m (4.572 m is the barge's mean draft (page 2, item 10), 4.572 m, the "
+       "deepest: the editor's checks take only a vessel afloat, its draft less than the depth)"},
       {"wind area", wind, [](TPCM& t) { return &t.v1.XWNDAR; }, 99999.9f, 20000.0f,
        "a number from 0 to 99,999.9 ft^2", "a number from 0 to 99,999.9 m^2"},
       // The towline's wire stiff enough to stretch less than 10 times its
@@ -2001,7 +2008,7 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
 // times the water plane area to the longest side of a box of that volume
 // filling 0.05 of it, a wave period where every step of the grid is the
 // first within 0.001 s, a swell period within half a step of the grid, a
-// subline the least line length. A barge treated as an anchor rides no
+// subline the least line length, a depth deeper than the deepest draft. A barge treated as an anchor rides no
 // stage that reads its gyradii or water plane area: their refusal states
 // the checks' rule alone, and a gyradius or area the judge would refuse
 // of a riding barge runs.
@@ -2076,6 +2083,12 @@ TEST(JudgedWordRefusal, ChecksRefusingFirstStateTheRangeTheWordTakes) {
        "46.302 m is " +
            format(hull_box, {"9", "36.576 m", "9", "10.9728 m", "9", "952.544 t", "929.147 m^3"}) + ").",
        [](const TPCM& t) { return least_draft(t.v2); }, [](const TPCM& t) { return most_draft(t.v2); }},
+      {"water depth", [](TPCM&) {}, [](TPCM& t) { return &t.DEPTH; }, 0.0f,
+       "it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft (page 2, item 10), 15 ft, the "
+       "deepest: the editor's checks take only a vessel afloat, its draft less than the depth).",
+       "it must be a number above 4.572 up to 9,999.9 m (4.572 m is the barge's mean draft (page 2, item 10), 4.572 m, "
+       "the deepest: the editor's checks take only a vessel afloat, its draft less than the depth).",
+       [](const TPCM& t) { return static_cast<double>(std::max(t.v1.DRAFT, t.v2.DRAFT)); }, none},
       {"swell period", testing::swell_toward_150, [](TPCM& t) { return &t.SWELPD; }, -1.0f,
        "it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 s" + swell_grid,
        "it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 s" + swell_grid,
@@ -2134,15 +2147,16 @@ TEST(JudgedWordRefusal, ChecksRefusingFirstStateTheRangeTheWordTakes) {
        "it must be positive.", none, none, {100.0f}},
       {"anchor barge's draft", anchor, [](TPCM& t) { return &t.v1.DRAFT; }, 3e30f,
        "it must be a positive number below 300 ft (300 ft is the water depth (page 1, item 4), 300 ft: the editor's "
-       "checks take only a vessel afloat, its draft less than it).",
+       "checks take only a vessel afloat, its draft less than the depth).",
        "it must be a positive number below 91.44 m (91.44 m is the water depth (page 1, item 4), 91.44 m: the "
-       "editor's checks take only a vessel afloat, its draft less than it).",
+       "editor's checks take only a vessel afloat, its draft less than the depth).",
        none, [](const TPCM& t) { return static_cast<double>(t.DEPTH); }},
   };
   // A figure: a digit last, of the number as a refusal writes it.
   const std::string n = R"(([-\d.,E+]*\d))";
   const std::regex from_to("it must be a number from " + n + " to " + n);
   const std::regex below("it must be a number at least " + n + " and below " + n);
+  const std::regex above("it must be a number above " + n + " up to " + n);
   const std::regex positive("it must be a positive number (up to|below) " + n + R"([^;(]*?(?:at least )" + n +
                             " in magnitude)?");
   testing::ConsoleSession session;
@@ -2173,6 +2187,9 @@ TEST(JudgedWordRefusal, ChecksRefusingFirstStateTheRangeTheWordTakes) {
         typed_back = {typed(m[1].str()), typed(m[2].str())};
         near(typed_back[0], low);
         near(typed_back[1], high);
+      } else if (std::regex_search(cause, m, above)) {
+        typed_back = {beyond(m[1].str(), 1.0), typed(m[2].str())};
+        near(typed(m[1].str()), low);
       } else if (std::regex_search(cause, m, below)) {
         typed_back = {typed(m[1].str()), beyond(m[2].str(), -1.0)};
         near(typed(m[1].str()), low);

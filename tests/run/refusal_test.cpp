@@ -73,7 +73,8 @@ const std::string kNoLowdat =
     " ++> LOWDAT is missing and the case uses tables from it; open it in the editor (M) and save it.";
 const std::string kFatalDepth =
     " ++> The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water depth "
-    "(page 1, item 4) is 0; it must be positive.";
+    "(page 1, item 4) is 0; it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft (page 2, "
+    "item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its draft less than the depth).";
 std::string current_model(const std::string& vessel, const std::string& code, const std::string& where) {
   return " ++> The " + vessel + "'s current model " + code + " (" + where +
          ") lacks coefficient tables in this build; choose model 3, 5, 7 or a user table.";
@@ -140,8 +141,12 @@ constexpr std::string_view kRegularWaveHeight = "a number from 0 to 100 ft";
 std::string barge_vkb(std::string_view value) {
   return judged_refusal("barge's VKB (page 2, item 4)", value, kHullDimension);
 }
+// A depth of the valid tow, deeper than its barge's draft.
+constexpr std::string_view kDepth =
+    "a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft (page 2, item 10), 15 ft, the deepest: the "
+    "editor's checks take only a vessel afloat, its draft less than the depth)";
 std::string depth(std::string_view value) {
-  return judged_refusal("water depth (page 1, item 4)", value, "a positive number up to 9,999.9 ft");
+  return judged_refusal("water depth (page 1, item 4)", value, kDepth);
 }
 std::string moment_point(std::string_view value) {
   return judged_refusal("moment evaluation point (page 17, item 9)", value, kHullDimension);
@@ -718,7 +723,9 @@ TEST(Refusals, NameTheCause) {
   const Case cases[] = {
       {"depth negative", [](TPCM& t) { t.DEPTH = -300.0f; },
        "The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water depth "
-       "(page 1, item 4) is -300; it must be positive."},
+       "(page 1, item 4) is -300; it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft "
+       "(page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its draft less than the "
+       "depth)."},
       {"wave periods unevenly spaced",
        [](TPCM& t) {
          testing::swell_toward_150(t);
