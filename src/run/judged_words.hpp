@@ -250,7 +250,9 @@ std::span<const VesselWord> judged_anchor_words();
 // The first judged word of the case outside its range or breaking a rule of
 // the case (run/unrunnable.hpp, word_rules), as the line of the refusal: the
 // values stated are those the rules leave of the range. A rule that ties
-// two words (a VKG below the KMT) names both and what each must be.
+// two words (a VKG below the KMT) names both and what each must be. The
+// words are those of the case, of the vessels that ride and of the barge a
+// tug is moored to (its draft below the depth).
 std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepPlan& plan);
 
 // The word at WORD of case T (an element of its record), where a planned

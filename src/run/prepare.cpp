@@ -239,6 +239,8 @@ std::string fatal_warnings_line(const FatalWarning& first, const float* word, co
       const std::vector<std::string> title(first.lines.begin(),
                                            first.lines.begin() + static_cast<std::ptrdiff_t>(first.title));
       warning = stop_cause(fmt::Record{title}) + " " + *s;
+      // A later element is in use for a count the warning named.
+      if (!first.count.empty()) warning += " " + capitalised(first.count) + ".";
     }
   }
   constexpr std::string_view kFatalMark = "Fatal Warning: ";

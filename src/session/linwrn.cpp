@@ -192,6 +192,7 @@ void check_line_lengths(LineCase& c) {
   if (ITYP == 0) return;
   std::string detail;
   const float* word = nullptr;  // the subline's length
+  std::string count;            // the count of sublines that puts a later one in use
   for (std::int32_t IELEM = 1; IELEM <= c.nelem(ITYP) && detail.empty(); ++IELEM) {
     const float& length = c.rec.SLEN(IELEM, ITYP);
     if (length > 0.0f) continue;
@@ -199,13 +200,14 @@ void check_line_lengths(LineCase& c) {
     std::string where = page_item(kSublinePage, kSublineLengthItem);
     // A later subline may be there only because the type counts too many.
     if (IELEM > 1) {
-      where += "; the type counts " + value_text(c.rec.NELEM(ITYP)) + " sublines, " +
-               (ITYP == 1 ? page_item(kTowlinePage, kTowlineSublinesItem) : no_page("NELEM"));
+      count = "the type counts " + value_text(c.rec.NELEM(ITYP)) + " sublines, " +
+              (ITYP == 1 ? page_item(kTowlinePage, kTowlineSublinesItem) : no_page("NELEM"));
+      where += "; " + count;
     }
     detail = judged("the length of subline " + std::to_string(IELEM) + " of line type " + std::to_string(ITYP), where,
                     value_text(length), "positive");
   }
-  c.pass.fatal_layout_judging(word, detail,
+  c.pass.fatal_layout_judging(word, count, detail,
                               "(/,' ++> Fatal Warning: The line length for line type ',I0,', ',/,"
                               "'     and possibly others, is non-positive.')",
                               ITYP);

@@ -369,9 +369,13 @@ void check_storm_duration(VesselCase& c) {
 void check_irregular_waves(VesselCase& c) {
   const TPCM& rec = c.rec;
   WordFinding first;  // the first nonpositive value
+  std::string count;  // the count that puts it in use, where the page does not show it
   std::string& detail = first.detail;
-  auto note = [&first](const float& value, const std::string& what, const std::string& where) {
-    if (value <= 0.0f && first.detail.empty()) first = {judged(what, where, value_text(value), "positive"), &value};
+  auto note = [&first, &count, &rec](const float& value, const std::string& what, const std::string& where,
+                                     std::int32_t I = 1) {
+    if (!(value <= 0.0f) || !first.detail.empty()) return;
+    first = {judged(what, where, value_text(value), "positive"), &value};
+    if (I > 1) count = "NPARM, the count of sea states, is " + value_text(rec.NPARM);
   };
   if (rec.LRANDM != 0) {
     auto of_state = [&c](std::int32_t I) { return c.nseaht > 1 ? " of sea state " + std::to_string(I) : ""; };
@@ -383,12 +387,12 @@ void check_irregular_waves(VesselCase& c) {
              value_text(rec.NPARM);
     };
     for (std::int32_t I = 1; I <= c.nseaht; ++I) {
-      note(rec.SWHT(I), "the significant wave height" + of_state(I), where("SWHT", I, kSignificantHeightItem));
+      note(rec.SWHT(I), "the significant wave height" + of_state(I), where("SWHT", I, kSignificantHeightItem), I);
     }
     if (rec.WAVTYP != kSpectrumPiersonMoskowitz && rec.WAVTYP != kSpectrumUserFile &&
         rec.WAVTYP != kSpectrumLegacyCustom) {
       for (std::int32_t J = 1; J <= c.nseaht; ++J) {
-        note(rec.SIGPD(J), "the peak period" + of_state(J), where("SIGPD", J, kPeakPeriodItem));
+        note(rec.SIGPD(J), "the peak period" + of_state(J), where("SIGPD", J, kPeakPeriodItem), J);
       }
     }
   }
@@ -406,7 +410,7 @@ void check_irregular_waves(VesselCase& c) {
     c.pass.fatal({" ++> Fatal Warning: Irregular wave specification problem. Check for:",
                   "                  - A nonpositive significant wave height.",
                   "                  - A nonpositive peak period."},
-                 detail, first.word);
+                 detail, first.word, count);
   }
 }
 

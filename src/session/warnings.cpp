@@ -82,17 +82,19 @@ void WarningPass::warning(std::initializer_list<std::string_view> lines) {
   count(Severity::Warning);
 }
 
-void WarningPass::fatal(std::initializer_list<std::string_view> lines, std::string_view detail, const float* word) {
+void WarningPass::fatal(std::initializer_list<std::string_view> lines, std::string_view detail, const float* word,
+                        std::string_view counted) {
   std::vector<std::string> all{""};
   all.insert(all.end(), lines.begin(), lines.end());
-  fatal_lines(std::move(all), detail, word);
+  fatal_lines(std::move(all), detail, word, counted);
 }
 
 void WarningPass::fatal(std::initializer_list<std::string_view> lines, std::string_view detail) {
   fatal(lines, detail, nullptr);
 }
 
-void WarningPass::fatal_lines(std::vector<std::string> lines, std::string_view detail, const float* word) {
+void WarningPass::fatal_lines(std::vector<std::string> lines, std::string_view detail, const float* word,
+                              std::string_view counted) {
   const bool first = first_ != nullptr && first_->lines.empty();
   // The title is what the first keeps of the message: its lines but the
   // empty ones.
@@ -105,6 +107,7 @@ void WarningPass::fatal_lines(std::vector<std::string> lines, std::string_view d
   if (!first || word == nullptr) return;
   first_->title = title;
   first_->word = word;
+  first_->count = counted;
 }
 
 }  // namespace harlox

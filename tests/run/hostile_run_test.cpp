@@ -438,7 +438,8 @@ const Hostile kRows[] = {
      },
      nullptr, kExitCaseNotRun,
      "harlox: The significant wave height 2 (page 26, item 6) is NaN; it must be a positive "
-     "number up to 26.3167 ft that is at least 1.0843E-19 in magnitude (26.3167 ft is where no sea state of the sea and the swells "
+     "number up to 26.3167 ft that is at least 1.0843E-19 in magnitude (26.3167 ft is where "
+     "no sea state of the sea and the swells "
      "(significant wave height 1 (page 26, item 6), 8 ft and sea's peak period 1 (page "
      "26, item 7), 9 s; significant wave height 2 (page 26, item 6), NaN ft and sea's "
      "peak period 2 (page 26, item 7), 6 s; swell height (page 27, item 6), 4 ft and swell "

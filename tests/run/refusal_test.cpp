@@ -817,16 +817,16 @@ TEST(Refusals, WavePeriodsNameTheOffendingPeriod) {
   };
   const Case cases[] = {
       {"first period far too long", [](TPCM& t) { t.T(1) = 1e6f; },
-"The wave period 1 (page 25, item 2) is 1000000; it must be a number from 4.999 to 5.001 s (4.999 and 5.001 s "
+       "The wave period 1 (page 25, item 2) is 1000000; it must be a number from 4.999 to 5.001 s (4.999 and 5.001 s "
        "are where the wave periods (page 25, item 2) rise by even steps, each the first step within 0.001 s, with the "
        "other periods as they are: the editor's checks take no other grid, as the spectra take the periods for one)."},
       {"last period too long", [](TPCM& t) { t.T(30) = 1000.0f; },
-"The wave period 30 (page 25, item 2) is 1000; it must be a number from 19.499 to 19.501 s (19.499 and 19.501 "
+       "The wave period 30 (page 25, item 2) is 1000; it must be a number from 19.499 to 19.501 s (19.499 and 19.501 "
        "s are where the wave periods (page 25, item 2) rise by even steps, each the first step within 0.001 s, with "
        "the other periods as they are: the editor's checks take no other grid, as the spectra take the periods for "
        "one)."},
       {"a period of zero", [](TPCM& t) { t.T(4) = 0.0f; },
-"The wave period 4 (page 25, item 2) is 0; it must be a number from 6.499 to 6.501 s (6.499 and 6.501 s are "
+       "The wave period 4 (page 25, item 2) is 0; it must be a number from 6.499 to 6.501 s (6.499 and 6.501 s are "
        "where the wave periods (page 25, item 2) rise by even steps, each the first step within 0.001 s, with the "
        "other periods as they are: the editor's checks take no other grid, as the spectra take the periods for one)."},
       {"a longer step", [](TPCM& t) { t.T(3) = 6.25f; },

@@ -287,8 +287,8 @@ const Refusal kRefusals[] = {
        spread_sea(t);
        t.ANGSEC = 720.73f;
      },
-     "The spreading sector (page 26, item 22) is 720.73; it must be a positive number up to 720 degrees that is at least "
-     "1.0843E-19 in magnitude.",
+     "The spreading sector (page 26, item 22) is 720.73; it must be a positive number up to 720 degrees that is at "
+     "least 1.0843E-19 in magnitude.",
      nullptr},
     {"SpreadSectorOfMinusTwoTurns",
      [](TPCM& t) {
