@@ -952,11 +952,17 @@ std::string within_text(Range range, std::int32_t NUNTS) {
 
 namespace {
 
-// MUST, what a value of RANGE must be, with the precision X lacks where it
-// lies within the limits but below the range's smallest magnitude.
-std::string precise(std::string must, Range range, std::int32_t NUNTS, float x) {
-  if (!within_limits(range, NUNTS, x) || !below_smallest(range, x)) return must;
+// MUST, what a value of RANGE must be from LOW on, with the precision the
+// range also asks where X lies within the limits but below the range's
+// smallest magnitude. A positive range whose smallest magnitude is a bound
+// of its own (a wave height the stages square) states it for any X while
+// the values from LOW reach below it: "a positive number" would promise a
+// value of 1E-20 ft, which the range refuses.
+std::string precise(std::string must, Range range, std::int32_t NUNTS, float x, float low) {
   const float least = smallest_magnitude(range);
+  const bool stated_least =
+      least != std::numeric_limits<float>::min() && !accepts(range, NUNTS, 0.0f) && low < least;
+  if (!stated_least && (!within_limits(range, NUNTS, x) || !below_smallest(range, x))) return must;
   if (least == std::numeric_limits<float>::min()) {
     if (!must.ends_with(kDivisible)) must += kDivisible;
   } else {
@@ -1089,11 +1095,12 @@ std::string outside_text(Range range, std::int32_t NUNTS, float x, std::span<con
            named_end(high, unit);
   }
   const WithinRules w = within_rules_text(low, high, range, NUNTS, rules);
-  return is + "it must be " + precise(w.must, range, NUNTS, x) + w.reasons;
+  return is + "it must be " + precise(w.must, range, NUNTS, x, low.figure) + w.reasons;
 }
 
 std::string outside_text(Range range, std::int32_t NUNTS, float x) {
-  return "is " + value_text(x, ValueDigits::Exact) + "; it must be " + precise(within_text(range, NUNTS), range, NUNTS, x);
+  return "is " + value_text(x, ValueDigits::Exact) + "; it must be " +
+         precise(within_text(range, NUNTS), range, NUNTS, x, limits_of(range, NUNTS).low);
 }
 
 std::span<const CaseWord> judged_case_words() { return kCaseWords; }
@@ -1140,15 +1147,34 @@ std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPl
   return std::nullopt;
 }
 
-std::optional<std::string> judged_word_statement(const TPCM& t, const float* word) {
-  for (const RidingVessel& v : riding_vessels()) {
-    for (const VesselWord& w : kVesselWords) {
-      if (&(v.block->*w.word) != word) continue;
-      return "The " + statement(word_name(owner_of(v.role), w.label, 1, 1),
-                                where(page_number(w.page, v.role), w.item, w.member), w.range, t.NUNTS, *word,
+std::optional<std::string> judged_word_statement(const TPCM& t, const StepPlan& plan, const float* word) {
+  const Reading r{t, plan};
+  const auto of_vessel = [&](std::span<const VesselWord> words, const VesselBlock& v,
+                             std::int32_t role) -> std::optional<std::string> {
+    for (const VesselWord& w : words) {
+      if (&(v.*w.word) != word || !w.read(r, v)) continue;
+      return "The " + statement(word_name(owner_of(role), w.label, 1, 1),
+                                where(page_number(w.page, role), w.item, w.member), w.range, t.NUNTS, *word,
                                 word_rules(t, word)) +
              ".";
     }
+    return std::nullopt;
+  };
+  for (const RidingVessel& v : riding_vessels()) {
+    if (auto s = of_vessel(kVesselWords, *v.block, v.role)) return s;
+  }
+  if (tug_rides_alone(t)) {
+    if (auto s = of_vessel(kAnchorWords, barge_block(t), kRoleBarge)) return s;
+  }
+  // A case word's first entry that a stage reads, as the judge takes it.
+  for (const CaseWord& w : kCaseWords) {
+    const float* first = w.first(t);
+    const std::int32_t n = w.count ? w.count(t) : 1;
+    if (word < first || word >= first + n || !w.read(r)) continue;
+    const auto i = static_cast<std::int32_t>(word - first);
+    return "The " + statement(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS,
+                              *word, word_rules(t, word)) +
+           ".";
   }
   return std::nullopt;
 }
@@ -1162,6 +1188,7 @@ std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepP
   for (const RidingVessel& v : riding_vessels()) {
     if (auto f = vessel_finding(kVesselWords, r, *v.block, v.role, true)) return f;
   }
+  if (tug_rides_alone(t)) return vessel_finding(kAnchorWords, r, barge_block(t), kRoleBarge, true);
   return std::nullopt;
 }
 

@@ -250,14 +250,18 @@ std::span<const VesselWord> judged_anchor_words();
 // The first judged word of the case outside its range or breaking a rule of
 // the case (run/unrunnable.hpp, word_rules), as the line of the refusal: the
 // values stated are those the rules leave of the range. A rule that ties
-// two words (a VKG below the KMT) names both and what each must be.
+// two words (a VKG below the KMT) names both and what each must be. The
+// words are those of the case, of the vessels that ride and of the barge a
+// tug is moored to (its draft below the depth).
 std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepPlan& plan);
 
-// The word at WORD of case T (an element of its record), where the judge
-// knows it for a vessel that rides, as a refusal states it: "The barge's yaw
-// gyradius (page 3, item 3) is -0.01; it must be a number from 9 to 300 ft
-// (...)."; none for a word the judge does not know.
-std::optional<std::string> judged_word_statement(const TPCM& t, const float* word);
+// The word at WORD of case T (an element of its record), where a planned
+// stage of PLAN reads it and the judge knows it (a word of a vessel that
+// rides, of the barge a tug is moored to, or of the case), as a refusal
+// states it: "The barge's yaw gyradius (page 3, item 3) is -0.01; it must be
+// a number from 9 to 300 ft (...)."; none for a word the judge does not
+// know or no stage reads. The vessels are placed as the run places them.
+std::optional<std::string> judged_word_statement(const TPCM& t, const StepPlan& plan, const float* word);
 
 // The first judged word of the case outside its range, as the line of the
 // refusal; none when every judged word is within its range. The vessels are

@@ -1,6 +1,7 @@
 #include "run/prepare.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -163,52 +164,24 @@ void set_session_words(const RunOptions& options, std::int32_t unit) {
   }
 }
 
-// ---- Checks.
-
-// The refusal of a case with fatal warnings names the first of them (all
-// of them stand before it on the console), whose last sentence names the
-// value it is about, where the editor shows it and what it must be.
-std::string fatal_warnings_line(const FatalWarning& first) {
-  std::string line = " ++> The case has fatal warnings and cannot be run";
-  if (first.lines.empty()) return line + ".";
-  std::string warning = stop_cause(fmt::Record{first.lines});
-  // A word the run's judge also bounds is named as the judge states it.
-  if (first.word != nullptr) {
-    if (const std::optional<std::string> s = judged_word_statement(tpcm, first.word)) {
-      const std::vector<std::string> title(first.lines.begin(),
-                                           first.lines.begin() + static_cast<std::ptrdiff_t>(first.title));
-      warning = stop_cause(fmt::Record{title}) + " " + *s;
-    }
-  }
-  constexpr std::string_view kFatalMark = "Fatal Warning: ";
-  if (warning.starts_with(kFatalMark)) warning.erase(0, kFatalMark.size());
-  return line + "; the first: " + warning;
-}
-
-void check_case(const RunOptions& options, std::int32_t unit) {
-  // The checks derive fields the stages read (the towline's ends, the
-  // shortest and longest line, the transfer-function output flag): a case
-  // saved without them, or with stale ones, is run with fresh ones.
-  apply_forced_settings();
-  // A wave period beyond its range is named as such before the checks of
-  // the period grid's steps read it as an uneven step.
-  if (const std::optional<std::string> line = wave_period_outside_range(tpcm)) refuse(unit, *line);
-  std::int32_t WARNEM = 0;
-  std::int32_t FWARN = 0;
-  FatalWarning first;
-  VESWRN(WARNEM, FWARN, &first);
-  LINWRN(WARNEM, FWARN, &first);
-  // ALLRAO follows the freshly derived PRNRAO.
-  apply_forced_settings();
-  if (FWARN > 0) refuse(unit, fatal_warnings_line(first));
-  if (WARNEM > 0 && !options.silent) {
-    ABORT0(unit, kKeyboardUnit, tpcm.LBACK);
-    if (tpcm.LBACK < 0) platform::stop_program(platform::kExitOk);
-    tpcm.LBACK = 0;
-  }
-}
-
 // ---- Run globals.
+
+// Whether the run puts the tug first (put_riding_tug_first): the barge is
+// treated as an anchor.
+bool exchanges_vessels() { return tpcm.v1.IANC != 0; }
+
+// The word of the case record at WORD once the vessels proper have changed
+// places: the same word of the other vessel's block (the words after the
+// vessel proper stay); any other word as it is.
+const float* exchanged_word(const float* word) {
+  const auto* b1 = reinterpret_cast<const std::byte*>(&tpcm.v1.NACC);
+  const auto* b2 = reinterpret_cast<const std::byte*>(&tpcm.v2.NACC);
+  const auto* w = reinterpret_cast<const std::byte*>(word);
+  constexpr std::ptrdiff_t kProper = 4 * kVesselProperWords;
+  if (w >= b1 && w < b1 + kProper) return reinterpret_cast<const float*>(b2 + (w - b1));
+  if (w >= b2 && w < b2 + kProper) return reinterpret_cast<const float*>(b1 + (w - b2));
+  return word;
+}
 
 // The yaw-moment table lies in the words of the block after the vessel
 // proper, which the exchange of the vessels leaves in place; the yaw moment
@@ -238,11 +211,78 @@ void put_riding_tug_first() {
 // ISPM names the role of the vessel in the first block.
 void set_run_globals() {
   set_run_gravity();
-  if (tpcm.v1.IANC != 0) {
+  if (exchanges_vessels()) {
     put_riding_tug_first();
     tpcm.ISPM = kRoleTug;
   } else {
     tpcm.ISPM = kRoleBarge;
+  }
+}
+
+// ---- Checks.
+
+// The refusal of a case with fatal warnings names the first of them (all
+// of them stand before it on the console), whose last sentence names the
+// value it is about, where the editor shows it and what it must be. A word
+// the run's judge also bounds in this case (the vessels placed for the run,
+// the stages of PLAN) is named as the judge states it, with the values its
+// range and the case's rules leave, the editor's own among them: WORD is
+// where the run holds it.
+std::string fatal_warnings_line(const FatalWarning& first, const float* word, const StepPlan& plan) {
+  std::string line = " ++> The case has fatal warnings and cannot be run";
+  if (first.lines.empty()) return line + ".";
+  std::string warning = stop_cause(fmt::Record{first.lines});
+  if (word != nullptr) {
+    std::optional<std::string> s = judged_word_statement(tpcm, plan, word);
+    if (!s) s = subline_word_statement(tpcm, word);
+    if (s) {
+      const std::vector<std::string> title(first.lines.begin(),
+                                           first.lines.begin() + static_cast<std::ptrdiff_t>(first.title));
+      warning = stop_cause(fmt::Record{title}) + " " + *s;
+      // A later element is in use for a count the warning named.
+      if (!first.count.empty()) warning += " " + capitalised(first.count) + ".";
+    }
+  }
+  constexpr std::string_view kFatalMark = "Fatal Warning: ";
+  if (warning.starts_with(kFatalMark)) warning.erase(0, kFatalMark.size());
+  return line + "; the first: " + warning;
+}
+
+// The refusal of a case with fatal warnings, its first FIRST: the word it
+// judges stated as the run of OPTIONS would judge it, the vessels in their
+// places for the run; the case record is left as it was.
+std::string fatal_refusal_line(const FatalWarning& first, const RunOptions& options) {
+  const bool exchanging = exchanges_vessels();
+  const std::int32_t ISPM = tpcm.ISPM;
+  set_run_globals();
+  const float* word = exchanging ? exchanged_word(first.word) : first.word;
+  std::string line = fatal_warnings_line(first, word, plan_steps(tpcm, options));
+  // A second exchange restores the record word for word.
+  if (exchanging) put_riding_tug_first();
+  tpcm.ISPM = ISPM;
+  return line;
+}
+
+void check_case(const RunOptions& options, std::int32_t unit) {
+  // The checks derive fields the stages read (the towline's ends, the
+  // shortest and longest line, the transfer-function output flag): a case
+  // saved without them, or with stale ones, is run with fresh ones.
+  apply_forced_settings();
+  // A wave period beyond its range is named as such before the checks of
+  // the period grid's steps read it as an uneven step.
+  if (const std::optional<std::string> line = wave_period_outside_range(tpcm)) refuse(unit, *line);
+  std::int32_t WARNEM = 0;
+  std::int32_t FWARN = 0;
+  FatalWarning first;
+  VESWRN(WARNEM, FWARN, &first);
+  LINWRN(WARNEM, FWARN, &first);
+  // ALLRAO follows the freshly derived PRNRAO.
+  apply_forced_settings();
+  if (FWARN > 0) refuse(unit, fatal_refusal_line(first, options));
+  if (WARNEM > 0 && !options.silent) {
+    ABORT0(unit, kKeyboardUnit, tpcm.LBACK);
+    if (tpcm.LBACK < 0) platform::stop_program(platform::kExitOk);
+    tpcm.LBACK = 0;
   }
 }
 

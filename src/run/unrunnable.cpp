@@ -694,6 +694,40 @@ bool area_within_ratio(float area, float other) {
   return static_cast<double>(area) <= ratio * static_cast<double>(other);
 }
 
+// Why a draft must be less than the depth.
+constexpr std::string_view kAfloat = ": the editor's checks take only a vessel afloat, its draft less than the depth";
+
+// The end the water depth sets on a vessel's mean draft (each vessel's where
+// there are two, the barge's too where a tug is moored to it): below the
+// depth, as the editor's checks take it. Those checks refuse a deeper draft
+// before the run judges a word; the judge holds the rule too, so that what
+// a refusal states of the draft is what the run takes. The depth takes the
+// same rule from the deepest draft.
+void draft_depth_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  const bool draft = word == &t.v1.DRAFT || (two_vessels(t.CREATR) && word == &t.v2.DRAFT);
+  if (draft && std::isfinite(t.DEPTH) && t.DEPTH > 0.0f) {
+    ends.push_back({Bound::Below, t.DEPTH, BoundDigits::Six,
+                    "the water depth (" + page_item(kSitePage, kDepthItem) + "), " + value_text(t.DEPTH) +
+                        case_length_unit() + std::string(kAfloat),
+                    {}});
+  }
+  if (word != &t.DEPTH) return;
+  // The depth itself: deeper than the deepest draft.
+  const VesselBlock* deepest = nullptr;
+  for (const VesselBlock* v : {&t.v1, &t.v2}) {
+    if (v == &t.v2 && !two_vessels(t.CREATR)) break;
+    if (std::isfinite(v->DRAFT) && v->DRAFT > 0.0f && (deepest == nullptr || v->DRAFT > deepest->DRAFT)) deepest = v;
+  }
+  if (deepest == nullptr) return;
+  const std::int32_t role = deepest == &barge_block(t) ? kRoleBarge : kRoleTug;
+  const std::string owner = two_vessels(t.CREATR) ? std::string(tow_vessel_name(role)) + "'s " : "";
+  ends.push_back({Bound::Above, deepest->DRAFT, BoundDigits::Six,
+                  "the " + owner + "mean draft (" +
+                      page_item(page_number(VesselPage::Hydrostatics, role), kDraftItem) + "), " +
+                      value_text(deepest->DRAFT) + case_length_unit() + ", the deepest" + std::string(kAfloat),
+                  {deepest == &t.v1 ? &t.v1.DRAFT : &t.v2.DRAFT}});
+}
+
 // Whether the wave drag of riding vessel V takes the barge current model's
 // coefficients from its current drag areas in a run of PLAN.
 bool areas_divide(const RidingVessel& v, const StepPlan& plan) {
@@ -924,17 +958,70 @@ Finding too_steep(const SeaState& s, const TPCM& t) {
 // stages take as the system's height (a swell's height is replaced by it),
 // and their peak its period: the height is judged as every wave height is,
 // and as steep as any sea state.
-// Whether the wave periods rise by their first step, within the 0.001 s
-// the editor's check of them allows: the grid the densities lie on. A case
-// of any other is refused by that check before a run.
-bool evenly_stepped(const TPCM& t) {
-  const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
-  if (n < 2 || !(t.T(2) > t.T(1))) return false;
-  const float step = t.T(2) - t.T(1);
-  for (std::int32_t i = 2; i <= n; ++i) {
-    if (!(std::fabs((t.T(i) - t.T(i - 1)) - step) <= 0.001f)) return false;
+// The leeway of the editor's check of the wave periods' steps, s.
+constexpr float kPeriodStepLeeway = 0.001f;
+
+// Whether the N periods T (T[0] the first) rise by their first step, within
+// the leeway the editor's check of them allows: the grid the densities lie
+// on. A case of any other is refused by that check before a run.
+bool evenly_stepped(const float* T, std::int32_t n) {
+  if (n < 2 || !(T[1] > T[0])) return false;
+  const float step = T[1] - T[0];
+  for (std::int32_t i = 1; i < n; ++i) {
+    if (!(std::fabs((T[i] - T[i - 1]) - step) <= kPeriodStepLeeway)) return false;
   }
   return true;
+}
+bool evenly_stepped(const TPCM& t) { return evenly_stepped(&t.T(1), std::clamp(t.NWP, 1, kPeriodCapacity)); }
+
+// A value of wave period K (from 1) of N inside the values the editor's
+// check of the steps takes, with the other periods T as they are: on the
+// line through its neighbours' steps; NaN where there is none to go by.
+float evenly_stepped_period(const float* T, std::int32_t n, std::int32_t k) {
+  if (n == 2) return k == 1 ? 0.5f * T[1] : 2.0f * T[0];
+  if (k == 1) return T[1] - (T[2] - T[1]);
+  if (k == 2) return 0.5f * (T[0] + T[2]);
+  return T[k - 2] + (T[1] - T[0]);
+}
+
+// The ends the editor's check of the wave periods' steps sets on a wave
+// period in use where a sea or a swell is on: every step the first's within
+// its leeway, the first rising, with the other periods as they are, as that
+// check takes them. The check refuses a grid of other steps before the run
+// judges a word; the judge holds the rule too, so that a period's refusal
+// states the values the check takes. Where the other periods leave no such
+// value (their own steps differ), the rule bounds nothing: the check names
+// them.
+void period_step_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
+  if ((t.LRANDM == 0 && t.LSWELL == 0) || n < 2 || word < &t.T(1) || word > &t.T(n)) return;
+  const auto k = static_cast<std::int32_t>(word - &t.T(1)) + 1;
+  std::array<float, kPeriodCapacity> T{};
+  std::copy(&t.T(1), &t.T(1) + n, T.begin());
+  const auto takes = [&T, n, k](float x) {
+    T[k - 1] = x;
+    return evenly_stepped(T.data(), n);
+  };
+  const float inside = evenly_stepped_period(T.data(), n, k);
+  if (!(inside > 0.0f) || !takes(inside)) return;
+  const Limits l = limits_of(Range::Period, t.NUNTS);
+  const float least = positive_edge(std::max(l.low, smallest_magnitude(Range::Period)), inside, false, takes);
+  const float most = positive_edge(inside, l.high, true, takes);
+  const std::string periods = page_item(kRegularWavePage, kWavePeriodsItem);
+  const std::string why = "where the wave periods (" + periods + ") rise by even steps, each the first step within " +
+                          value_text(kPeriodStepLeeway) +
+                          " s, with the other periods as they are: the editor's checks take no other grid, as the "
+                          "spectra take the periods for one";
+  // Each end at the figure its refusal states, rounded inward: the check
+  // takes a few 32-bit values beyond the six digits stated, which the
+  // judge refuses too, so that a value just beyond a figure stated is
+  // refused whatever the check's rounding.
+  const auto stated = [&takes](float edge, Bound bound) {
+    float x = edge;
+    return fmt::read_real_field(bound_text(edge, bound, takes, BoundDigits::Six), x) ? x : edge;
+  };
+  if (!std::isnan(least)) ends.push_back({Bound::Least, stated(least, Bound::Least), BoundDigits::Six, why, {}});
+  if (!std::isnan(most)) ends.push_back({Bound::Greatest, stated(most, Bound::Greatest), BoundDigits::Six, why, {}});
 }
 
 // Where not STATED, a finding has no words (a rule's search asks only
@@ -1403,15 +1490,15 @@ Finding line_types_without_sublines(const TPCM& t) {
   return std::nullopt;
 }
 
-// The subline values of the line types in use.
-Finding subline_values(const TPCM& t) {
-  struct Value {
-    std::string_view label;
-    const FArray<float, 25, 150>* values;
-    std::int32_t item;
-    Range range;
-  };
-  const Value values[] = {
+// A value of each subline, on the subline page.
+struct SublineValue {
+  std::string_view label;
+  const FArray<float, 25, 150>* values;  // of case T
+  std::int32_t item;
+  Range range;
+};
+std::array<SublineValue, 7> subline_value_words(const TPCM& t) {
+  return {{
       {"length", &t.SLEN, 4, Range::Length},
       {"diameter", &t.DIAM, 5, Range::Diameter},
       {"immersed weight", &t.WETWT, 6, Range::LineWeight},
@@ -1419,17 +1506,30 @@ Finding subline_values(const TPCM& t) {
       {"breaking strength", &t.TBRK, 8, Range::Strength},
       {"added-mass coefficient", &t.COFMST, 9, Range::NonNegativeValue},
       {"drag coefficient", &t.COFDMT, 10, Range::NonNegativeValue},
-  };
+  }};
+}
+std::string subline_name(std::int32_t k, std::int32_t j) {
+  return "subline " + std::to_string(k) + " of line type " + std::to_string(j);
+}
+// "The length of subline 1 of line type 1 (page 20, item 4) is -1; it must
+// be ...": value V of subline K of line type J as a refusal states it.
+std::string subline_statement(const TPCM& t, const SublineValue& v, std::int32_t k, std::int32_t j) {
+  const float& x = (*v.values)(k, j);
+  return "The " + std::string(v.label) + " of " + subline_name(k, j) + " (" + page_item(kSublinePage, v.item) + ") " +
+         outside_text(v.range, t.NUNTS, x, word_rules(t, &x)) + ".";
+}
+
+// The subline values of the line types in use.
+Finding subline_values(const TPCM& t) {
+  const std::array<SublineValue, 7> values = subline_value_words(t);
   const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
   for (std::int32_t j = 1; j <= types; ++j) {
     const std::int32_t sublines = std::clamp(t.NELEM(j), 0, kSublineCapacity);
     for (std::int32_t k = 1; k <= sublines; ++k) {
-      const std::string subline = "subline " + std::to_string(k) + " of line type " + std::to_string(j);
-      for (const Value& v : values) {
-        const float x = (*v.values)(k, j);
-        if (accepts(v.range, t.NUNTS, x)) continue;
-        return finding("The " + std::string(v.label) + " of " + subline + " (" + page_item(kSublinePage, v.item) +
-                       ") " + outside_text(v.range, t.NUNTS, x, word_rules(t, &(*v.values)(k, j))) + ".");
+      const std::string subline = subline_name(k, j);
+      for (const SublineValue& v : values) {
+        if (accepts(v.range, t.NUNTS, (*v.values)(k, j))) continue;
+        return finding(subline_statement(t, v, k, j));
       }
       for (std::int32_t i = 1; i <= 3; ++i) {
         const float x = t.ALPHA(i, k, j);
@@ -1485,17 +1585,21 @@ double line_length(const TPCM& t, std::int32_t j) {
 // Whether line type J holds a line of the case.
 bool holds_line(const TPCM& t, std::int32_t j) { return t.NLINE(j) >= 1 && t.NELEM(j) >= 1; }
 
-// The end the line length rule sets on the word at WORD, a subline's length:
-// the rest of its line's length up to the least line length. Stated only:
+// The ends the line length rules set on the word at WORD, a subline's
+// length: positive, as the editor's checks take a subline of a type in use
+// (which refuse one that is not before the run judges a word), and the rest
+// of its line's length up to the least line length, stated only:
 // line_lengths refuses a line too short.
 void line_length_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
   const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
   const Limits l = limits_of(Range::Length, t.NUNTS);
   const double taken = least_line_taken(least_line_length(t));
   for (std::int32_t j = 1; j <= types; ++j) {
-    if (!holds_line(t, j)) continue;
     for (std::int32_t k = 1; k <= std::clamp(t.NELEM(j), 0, kSublineCapacity); ++k) {
       if (word != &t.SLEN(k, j)) continue;
+      ends.push_back({Bound::Above, 0.0f, BoundDigits::Number,
+                      "the bound of the editor's checks, which take only positive subline lengths", {}});
+      if (!holds_line(t, j)) return;
       const double others = line_length(t, j) - static_cast<double>(t.SLEN(k, j));
       const float least = positive_edge(smallest_magnitude(Range::Length), l.high, false, [&](float x) {
         return others + static_cast<double>(x) >= taken;
@@ -1952,8 +2056,9 @@ void whole_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
 // own are kHullRules and their reach): each adds the ends it sets on the
 // word at its second argument to its third. A new rule is one entry.
 using CaseRules = void (*)(const TPCM&, const float*, std::vector<RuleEnd>&);
-constexpr CaseRules kCaseRules[] = {slope_rule,  period_grid_rules,  table_load_rule,  compliance_rules,
-                                    whole_rules, current_area_rules, line_length_rules};
+constexpr CaseRules kCaseRules[] = {slope_rule,         period_grid_rules, period_step_rules, table_load_rule,
+                                    compliance_rules,   whole_rules,       current_area_rules, line_length_rules,
+                                    draft_depth_rule};
 
 }  // namespace
 
@@ -2012,6 +2117,18 @@ std::vector<RuleEnd> word_rules(const TPCM& t, const float* word, RuleEnds which
     rules(t, word, ends);
   }
   return ends;
+}
+
+std::optional<std::string> subline_word_statement(const TPCM& t, const float* word) {
+  const std::int32_t types = std::clamp(t.NTYP, 0, kTypeCapacity);
+  for (const SublineValue& v : subline_value_words(t)) {
+    for (std::int32_t j = 1; j <= types; ++j) {
+      for (std::int32_t k = 1; k <= std::clamp(t.NELEM(j), 0, kSublineCapacity); ++k) {
+        if (&(*v.values)(k, j) == word) return subline_statement(t, v, k, j);
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& options) {

@@ -456,6 +456,12 @@ float steepest_regular_slope(const TPCM& t);
 enum class RuleEnds { Stated, Judged };
 std::vector<RuleEnd> word_rules(const TPCM& t, const float* word, RuleEnds which = RuleEnds::Stated);
 
+// The value at WORD of case T, a value of a subline of a line type in use,
+// as a refusal states it: "The length of subline 1 of line type 1 (page 20,
+// item 4) is -1; it must be a number from 12 to 99,999.9 ft (...)."; none
+// for any other word.
+std::optional<std::string> subline_word_statement(const TPCM& t, const float* word);
+
 // The first value of the case (as the run will read it: the vessels in
 // their places for the run, ISPM set) that no
 // stage can run, as one line naming the value and the page and item that

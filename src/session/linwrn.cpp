@@ -191,22 +191,26 @@ void check_line_lengths(LineCase& c) {
   const std::int32_t ITYP = c.nonpositive_type;
   if (ITYP == 0) return;
   std::string detail;
+  const float* word = nullptr;  // the subline's length
+  std::string count;            // the count of sublines that puts a later one in use
   for (std::int32_t IELEM = 1; IELEM <= c.nelem(ITYP) && detail.empty(); ++IELEM) {
-    const float length = c.rec.SLEN(IELEM, ITYP);
+    const float& length = c.rec.SLEN(IELEM, ITYP);
     if (length > 0.0f) continue;
+    word = &length;
     std::string where = page_item(kSublinePage, kSublineLengthItem);
     // A later subline may be there only because the type counts too many.
     if (IELEM > 1) {
-      where += "; the type counts " + value_text(c.rec.NELEM(ITYP)) + " sublines, " +
-               (ITYP == 1 ? page_item(kTowlinePage, kTowlineSublinesItem) : no_page("NELEM"));
+      count = "the type counts " + value_text(c.rec.NELEM(ITYP)) + " sublines, " +
+              (ITYP == 1 ? page_item(kTowlinePage, kTowlineSublinesItem) : no_page("NELEM"));
+      where += "; " + count;
     }
     detail = judged("the length of subline " + std::to_string(IELEM) + " of line type " + std::to_string(ITYP), where,
                     value_text(length), "positive");
   }
-  c.pass.fatal_layout(detail,
-                      "(/,' ++> Fatal Warning: The line length for line type ',I0,', ',/,"
-                      "'     and possibly others, is non-positive.')",
-                      ITYP);
+  c.pass.fatal_layout_judging(word, count, detail,
+                              "(/,' ++> Fatal Warning: The line length for line type ',I0,', ',/,"
+                              "'     and possibly others, is non-positive.')",
+                              ITYP);
 }
 
 // Anchored lines that cannot reach the bottom (spars and tendons excepted).
@@ -704,15 +708,21 @@ void check_layer_span(LineCase& c) {
 
 // ---- User damping, periods and time-domain options ----
 
+// The detail of a fatal warning about a damping, and the damping's word.
+struct DampingFinding {
+  std::string detail;           // "" for none
+  const float* word = nullptr;
+};
+
 // The first user-specified surge, sway or yaw damping of the first vessel
 // that fails TEST, as the detail of its fatal warning, which says it MUST
-// be; "" for none.
-std::string low_frequency_damping(const LineCase& c, bool (*test)(float), std::string_view must) {
+// be.
+DampingFinding low_frequency_damping(const LineCase& c, bool (*test)(float), std::string_view must) {
   const VesselBlock& b = c.barge;
   struct Damping {
     std::string_view name;
     std::int32_t on;
-    float value;
+    const float& value;
     std::int32_t item;
   };
   const Damping dampings[] = {{"surge", b.LSGLFD, b.SGLFDP, kSurgeDampingItem},
@@ -720,8 +730,9 @@ std::string low_frequency_damping(const LineCase& c, bool (*test)(float), std::s
                               {"yaw", b.LYWLFD, b.YWLFDP, kYawDampingItem}};
   for (const Damping& d : dampings) {
     if (!on(d.on) || !test(d.value)) continue;
-    return judged(c.owner(0) + "user-specified " + std::string(d.name) + " low-frequency damping",
-                  page_item(kDynamicsPage, d.item), value_text(d.value), must);
+    return {judged(c.owner(0) + "user-specified " + std::string(d.name) + " low-frequency damping",
+                   page_item(kDynamicsPage, d.item), value_text(d.value), must),
+            &d.value};
   }
   return {};
 }
@@ -732,9 +743,10 @@ std::string low_frequency_damping(const LineCase& c, bool (*test)(float), std::s
 // refusal states that rule too.
 void check_low_frequency_damping(LineCase& c) {
   const std::string_view must = on(c.barge.LQUAS) ? "positive" : "0 or more";
-  const std::string detail = low_frequency_damping(c, [](float d) { return d < 0.0f; }, must);
-  if (!detail.empty()) {
-    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified low-frequency damping coefficient."}, detail);
+  const DampingFinding f = low_frequency_damping(c, [](float d) { return d < 0.0f; }, must);
+  if (!f.detail.empty()) {
+    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified low-frequency damping coefficient."}, f.detail,
+                 f.word);
   }
 }
 
@@ -777,9 +789,9 @@ void check_moor_modified_periods(LineCase& c) {
 // negative.
 void check_damping_for_low_frequency_dynamics(LineCase& c) {
   if (!on(c.barge.LQUAS)) return;
-  const std::string detail = low_frequency_damping(c, [](float d) { return !(d > 0.0f); }, "positive");
-  if (!detail.empty()) {
-    c.pass.fatal({" ++> Fatal Warning: A user-specified low-frequency damping is nonpositive."}, detail);
+  const DampingFinding f = low_frequency_damping(c, [](float d) { return !(d > 0.0f); }, "positive");
+  if (!f.detail.empty()) {
+    c.pass.fatal({" ++> Fatal Warning: A user-specified low-frequency damping is nonpositive."}, f.detail, f.word);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "session/veswrn.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <string>
@@ -151,19 +152,31 @@ UserValues user_damping(const VesselBlock& v) {
 UserValues user_periods(const VesselBlock& v) {
   return {{v.LHVPRD, v.LPTPRD, v.LRLPRD}, {v.HEVPRD, v.PITPRD, v.ROLPRD}};
 }
+// The words of those values in vessel block V.
+using UserWords = std::array<const float*, 3>;
+UserWords damping_words(const VesselBlock& v) { return {&v.HVDAMP, &v.PTDAMP, &v.RLDAMP}; }
+UserWords period_words(const VesselBlock& v) { return {&v.HEVPRD, &v.PITPRD, &v.ROLPRD}; }
+
+// A fatal warning's detail, and the word of the case record it judges.
+struct WordFinding {
+  std::string detail;           // "" for none
+  const float* word = nullptr;  // the value's word
+};
 
 // The first value specified but not positive, of the first vessel and then
-// (where there are two) the second, as the detail of its fatal warning;
-// "" for none. NAME is what the values are ("damping", "natural period").
-std::string nonpositive_user_value(const VesselCase& c, UserValues (*of)(const VesselBlock&),
-                                   const std::int32_t (&items)[3], std::string_view name) {
+// (where there are two) the second, as the detail of its fatal warning.
+// NAME is what the values are ("damping", "natural period").
+WordFinding nonpositive_user_value(const VesselCase& c, UserValues (*of)(const VesselBlock&),
+                                   UserWords (*words)(const VesselBlock&), const std::int32_t (&items)[3],
+                                   std::string_view name) {
   static constexpr std::string_view kMotions[3] = {"heave", "pitch", "roll"};
   for (int k = 0; k < c.vessel_count(); ++k) {
     const UserValues u = of(c.vessel(k));
     for (int m = 0; m < 3; ++m) {
       if (u.on[m] == 0 || u.value[m] > 0.0f) continue;
-      return judged(c.owner(k) + "user-specified " + std::string(kMotions[m]) + " " + std::string(name),
-                    page_item(kPeriodDampingPage[k], items[m]), value_text(u.value[m]), "positive");
+      return {judged(c.owner(k) + "user-specified " + std::string(kMotions[m]) + " " + std::string(name),
+                     page_item(kPeriodDampingPage[k], items[m]), value_text(u.value[m]), "positive"),
+              words(c.vessel(k))[m]};
     }
   }
   return {};
@@ -222,12 +235,8 @@ void check_zero_metacentric_heights(VesselCase& c) {
 }
 
 // The first nonpositive gyradius, as the detail of its fatal warning, and
-// the gyradius; "" for none.
-struct GyradiusFinding {
-  std::string detail;
-  const float* word = nullptr;  // the gyradius
-};
-GyradiusFinding nonpositive_gyradius(const VesselCase& c) {
+// the gyradius.
+WordFinding nonpositive_gyradius(const VesselCase& c) {
   struct Gyradius {
     std::string_view name;
     float VesselBlock::*value;
@@ -250,7 +259,7 @@ GyradiusFinding nonpositive_gyradius(const VesselCase& c) {
 }
 
 void check_gyradii(VesselCase& c) {
-  const GyradiusFinding f = nonpositive_gyradius(c);
+  const WordFinding f = nonpositive_gyradius(c);
   if (!f.detail.empty()) c.pass.fatal({" ++> Fatal Warning: A vessel gyradii is nonpositive."}, f.detail, f.word);
 }
 
@@ -359,9 +368,14 @@ void check_storm_duration(VesselCase& c) {
 // the file or the legacy custom one has none): one message for all.
 void check_irregular_waves(VesselCase& c) {
   const TPCM& rec = c.rec;
-  std::string detail;  // of the first nonpositive value
-  auto note = [&detail](float value, const std::string& what, const std::string& where) {
-    if (value <= 0.0f && detail.empty()) detail = judged(what, where, value_text(value), "positive");
+  WordFinding first;  // the first nonpositive value
+  std::string count;  // the count that puts it in use, where the page does not show it
+  std::string& detail = first.detail;
+  auto note = [&first, &count, &rec](const float& value, const std::string& what, const std::string& where,
+                                     std::int32_t I = 1) {
+    if (!(value <= 0.0f) || !first.detail.empty()) return;
+    first = {judged(what, where, value_text(value), "positive"), &value};
+    if (I > 1) count = "NPARM, the count of sea states, is " + value_text(rec.NPARM);
   };
   if (rec.LRANDM != 0) {
     auto of_state = [&c](std::int32_t I) { return c.nseaht > 1 ? " of sea state " + std::to_string(I) : ""; };
@@ -373,12 +387,12 @@ void check_irregular_waves(VesselCase& c) {
              value_text(rec.NPARM);
     };
     for (std::int32_t I = 1; I <= c.nseaht; ++I) {
-      note(rec.SWHT(I), "the significant wave height" + of_state(I), where("SWHT", I, kSignificantHeightItem));
+      note(rec.SWHT(I), "the significant wave height" + of_state(I), where("SWHT", I, kSignificantHeightItem), I);
     }
     if (rec.WAVTYP != kSpectrumPiersonMoskowitz && rec.WAVTYP != kSpectrumUserFile &&
         rec.WAVTYP != kSpectrumLegacyCustom) {
       for (std::int32_t J = 1; J <= c.nseaht; ++J) {
-        note(rec.SIGPD(J), "the peak period" + of_state(J), where("SIGPD", J, kPeakPeriodItem));
+        note(rec.SIGPD(J), "the peak period" + of_state(J), where("SIGPD", J, kPeakPeriodItem), J);
       }
     }
   }
@@ -396,7 +410,7 @@ void check_irregular_waves(VesselCase& c) {
     c.pass.fatal({" ++> Fatal Warning: Irregular wave specification problem. Check for:",
                   "                  - A nonpositive significant wave height.",
                   "                  - A nonpositive peak period."},
-                 detail);
+                 detail, first.word, count);
   }
 }
 
@@ -429,7 +443,8 @@ void check_regular_against_irregular_heights(VesselCase& c) {
 void check_depth(VesselCase& c) {
   if (c.rec.DEPTH <= 0.0f) {
     c.pass.fatal({" ++> Fatal Warning: The water depth is nonpositive."},
-                 judged("the water depth", page_item(kSitePage, kDepthItem), value_text(c.rec.DEPTH), "positive"));
+                 judged("the water depth", page_item(kSitePage, kDepthItem), value_text(c.rec.DEPTH), "positive"),
+                 &c.rec.DEPTH);
   }
 }
 
@@ -468,7 +483,8 @@ void check_draft_against_depth(VesselCase& c) {
         {" ++> Fatal Warning: A vessel draft exceeds water depth."},
         judged(c.owner(k) + "mean draft", page_item(kHydrostaticsPage[k], kDraftItem), value_text(c.vessel(k).DRAFT),
                "less than the water depth (" + page_item(kSitePage, kDepthItem) + "), " +
-                   value_text(c.rec.DEPTH, ValueDigits::Exact)));
+                   value_text(c.rec.DEPTH, ValueDigits::Exact)),
+        &c.vessel(k).DRAFT);
   }
 }
 
@@ -569,13 +585,17 @@ void check_spar_and_semi_models(VesselCase& c) {
 // User-specified heave, pitch and roll damping and natural periods (of both
 // vessels where there are two).
 void check_user_damping(VesselCase& c) {
-  const std::string detail = nonpositive_user_value(c, user_damping, kUserDampingItems, "damping");
-  if (!detail.empty()) c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified damping coefficient."}, detail);
+  const WordFinding f = nonpositive_user_value(c, user_damping, damping_words, kUserDampingItems, "damping");
+  if (!f.detail.empty()) {
+    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified damping coefficient."}, f.detail, f.word);
+  }
 }
 
 void check_user_periods(VesselCase& c) {
-  const std::string detail = nonpositive_user_value(c, user_periods, kUserPeriodItems, "natural period");
-  if (!detail.empty()) c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified natural period."}, detail);
+  const WordFinding f = nonpositive_user_value(c, user_periods, period_words, kUserPeriodItems, "natural period");
+  if (!f.detail.empty()) {
+    c.pass.fatal({" ++> Fatal Warning: Nonpositive user-specified natural period."}, f.detail, f.word);
+  }
 }
 
 // The wave-drift model against the hull type, for both vessels where there

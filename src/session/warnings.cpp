@@ -82,21 +82,32 @@ void WarningPass::warning(std::initializer_list<std::string_view> lines) {
   count(Severity::Warning);
 }
 
-void WarningPass::fatal(std::initializer_list<std::string_view> lines, std::string_view detail, const float* word) {
-  const bool first = first_ != nullptr && first_->lines.empty();
-  fatal(lines, detail);
-  if (!first) return;
-  first_->title = lines.size();
-  first_->word = word;
+void WarningPass::fatal(std::initializer_list<std::string_view> lines, std::string_view detail, const float* word,
+                        std::string_view counted) {
+  std::vector<std::string> all{""};
+  all.insert(all.end(), lines.begin(), lines.end());
+  fatal_lines(std::move(all), detail, word, counted);
 }
 
 void WarningPass::fatal(std::initializer_list<std::string_view> lines, std::string_view detail) {
-  std::vector<std::string> all{""};
-  all.insert(all.end(), lines.begin(), lines.end());
-  for (std::string& line : detail_lines(detail)) all.push_back(std::move(line));
-  write_lines(all);
-  keep_first(all);
+  fatal(lines, detail, nullptr);
+}
+
+void WarningPass::fatal_lines(std::vector<std::string> lines, std::string_view detail, const float* word,
+                              std::string_view counted) {
+  const bool first = first_ != nullptr && first_->lines.empty();
+  // The title is what the first keeps of the message: its lines but the
+  // empty ones.
+  const auto title = static_cast<std::size_t>(
+      std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return !line.empty(); }));
+  for (std::string& line : detail_lines(detail)) lines.push_back(std::move(line));
+  write_lines(lines);
+  keep_first(lines);
   count(Severity::Fatal);
+  if (!first || word == nullptr) return;
+  first_->title = title;
+  first_->word = word;
+  first_->count = counted;
 }
 
 }  // namespace harlox

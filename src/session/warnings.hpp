@@ -38,6 +38,7 @@ struct FatalWarning {
   std::vector<std::string> lines;  // the message as written, without empty lines; none before the first
   std::size_t title = 0;           // the lines before its detail, where WORD is named
   const float* word = nullptr;     // the word of the case record its detail judges; nullptr: none named
+  std::string count;               // the count that puts WORD in use, as its detail names it ("NPARM, ... is 7")
 };
 
 // Where the editor shows a value: "page P, item I".
@@ -84,8 +85,11 @@ class WarningPass {
   // An empty line, the message lines, its detail, and the count.
   void fatal(std::initializer_list<std::string_view> lines, std::string_view detail);
   // The same for a detail that judges the word at WORD of the case record,
-  // whose refusal may state more of what it must be.
-  void fatal(std::initializer_list<std::string_view> lines, std::string_view detail, const float* word);
+  // whose refusal may state more of what it must be; COUNTED, where the
+  // word is in use for a count the detail names, says so ("NPARM, the count of
+  // sea states, is 7").
+  void fatal(std::initializer_list<std::string_view> lines, std::string_view detail, const float* word,
+             std::string_view counted = {});
 
   // A warning with fields, through its layout (which writes the empty line
   // itself), and the count.
@@ -97,17 +101,23 @@ class WarningPass {
   // A fatal warning with fields, its detail, and the count.
   template <class... A>
   void fatal_layout(std::string_view detail, fmt::LayoutText layout_text, const A&... args) {
-    std::vector<std::string> lines = fmt::format_v(layout_text, args...).lines;
-    for (std::string& line : detail_lines(detail)) lines.push_back(std::move(line));
-    write_lines(lines);
-    keep_first(lines);
-    count(Severity::Fatal);
+    fatal_lines(fmt::format_v(layout_text, args...).lines, detail, nullptr);
+  }
+  // The same for a detail that judges the word at WORD of the case record.
+  template <class... A>
+  void fatal_layout_judging(const float* word, std::string_view counted, std::string_view detail,
+                            fmt::LayoutText layout_text, const A&... args) {
+    fatal_lines(fmt::format_v(layout_text, args...).lines, detail, word, counted);
   }
 
  private:
   void count(Severity severity);
   void write_lines(const std::vector<std::string>& lines);
   void keep_first(const std::vector<std::string>& lines);
+  // The message LINES as they stand, its detail, and the count; the first
+  // fatal warning kept with WORD, the word its detail judges, and COUNTED.
+  void fatal_lines(std::vector<std::string> lines, std::string_view detail, const float* word,
+                   std::string_view counted = {});
 
   std::int32_t& WARNEM_;
   std::int32_t& FWARN_;

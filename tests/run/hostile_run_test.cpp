@@ -188,12 +188,9 @@ const Hostile kRows[] = {
     // A depth that is not a number would reach the wave-number search, whose
     // failure pauses whatever the screen unit is; the checks refuse it first.
     {"DepthNotANumber", [](TPCM& t) { t.DEPTH = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The water depth (page 1, item 4) is NaN; it must be a number from 1.61594 "
-     "to 9,999.9 ft (1.61594 ft is where no sea state of the sea and the swells (significant "
-     "wave height (page 26, item 6), 8 ft; swell height (page 27, item 6), 4 ft and swell "
-     "period (page 27, item 7), 13 s) stands steeper than a seventh (0.142857) of the "
-     "wavelength of its peak period in water depth (page 1, item 4), NaN ft of water, "
-     "with the other words as they are: the steepest a wave stands before it breaks)."},
+     "harlox: The water depth (page 1, item 4) is NaN; it must be a number above 15 up to 9,999.9 ft (15 ft is the "
+     "barge's mean draft (page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its "
+     "draft less than the depth)."},
 
     // ---- Values no stage can run are refused before any stage: reals that
     // are no number, beyond the stages' range, or hull particulars nothing
@@ -206,9 +203,11 @@ const Hostile kRows[] = {
     {"BargeVkbNotANumber", [](TPCM& t) { t.v1.VKB = kNaN; }, nullptr, kExitCaseNotRun,
      "harlox: The barge's VKB (page 2, item 4) is NaN; it must be a number from -9,999.9 to 9,999.9 ft."},
     {"SwellHeightNotANumber", [](TPCM& t) { t.SWELHT = kNaN; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell height (page 27, item 6) is NaN; it must be a positive number up to 100 ft."},
+     "harlox: The swell height (page 27, item 6) is NaN; it must be a positive number up to 100 ft that is at least "
+     "1.0843E-19 in magnitude."},
     {"SwellHeightHuge", [](TPCM& t) { t.SWELHT = 3e38f; }, nullptr, kExitCaseNotRun,
-     "harlox: The swell height (page 27, item 6) is 3E+38; it must be a positive number up to 100 ft."},
+     "harlox: The swell height (page 27, item 6) is 3E+38; it must be a positive number up to 100 ft that is at least "
+     "1.0843E-19 in magnitude."},
     {"SwellHeadingHuge", [](TPCM& t) { t.SWLHDG = 3e38f; }, nullptr, kExitCaseNotRun,
      "harlox: The swell heading (page 27, item 4) is 3E+38; it must be a number from -720 to 720 degrees."},
     {"RegularWaveHeightHuge", [](TPCM& t) { t.SLPHT = 1e30f; }, nullptr, kExitCaseNotRun,
@@ -304,11 +303,16 @@ const Hostile kRows[] = {
     // after the program's name.
     {"DepthZero", [](TPCM& t) { t.DEPTH = 0.0f; }, nullptr, kExitCaseNotRun,
      "harlox: The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water "
-     "depth (page 1, item 4) is 0; it must be positive."},
+     "depth (page 1, item 4) is 0; it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft "
+     "(page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its draft less than the "
+     "depth)."},
     // A wave period outside its range is named before the checks of the
     // grid's steps.
     {"WavePeriodNegative", [](TPCM& t) { t.T(4) = -1.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The wave period 4 (page 25, item 2) is -1; it must be a positive number up to 999.99 s."},
+     "harlox: The wave period 4 (page 25, item 2) is -1; it must be a number from 6.499 to 6.501 s (6.499 and 6.501 "
+     "s are where the wave periods (page 25, item 2) rise by even steps, each the first step within 0.001 s, with "
+     "the other periods as they are: the editor's checks take no other grid, as the spectra take the periods for "
+     "one)."},
     // A fatal warning names the vessel, the page and item, the value and
     // what it must be; a count of any size is written whole, and a line
     // number below 1 is not called too large.
@@ -434,7 +438,8 @@ const Hostile kRows[] = {
      },
      nullptr, kExitCaseNotRun,
      "harlox: The significant wave height 2 (page 26, item 6) is NaN; it must be a positive "
-     "number up to 26.3167 ft (26.3167 ft is where no sea state of the sea and the swells "
+     "number up to 26.3167 ft that is at least 1.0843E-19 in magnitude (26.3167 ft is where "
+     "no sea state of the sea and the swells "
      "(significant wave height 1 (page 26, item 6), 8 ft and sea's peak period 1 (page "
      "26, item 7), 9 s; significant wave height 2 (page 26, item 6), NaN ft and sea's "
      "peak period 2 (page 26, item 7), 6 s; swell height (page 27, item 6), 4 ft and swell "
@@ -473,12 +478,9 @@ const Hostile kRows[] = {
      nullptr, kExitCaseNotRun,
      "harlox: The barge's wind force enhancement factor (page 8, item 8) is NaN; it must be a number from 0 to 100."},
     {"DepthHundredThousand", [](TPCM& t) { t.DEPTH = 1e5f; }, nullptr, kExitCaseNotRun,
-     "harlox: The water depth (page 1, item 4) is 100000; it must be a number from 1.61594 "
-     "to 9,999.9 ft (1.61594 ft is where no sea state of the sea and the swells (significant "
-     "wave height (page 26, item 6), 8 ft; swell height (page 27, item 6), 4 ft and swell "
-     "period (page 27, item 7), 13 s) stands steeper than a seventh (0.142857) of the "
-     "wavelength of its peak period in water depth (page 1, item 4), 100000 ft of water, "
-     "with the other words as they are: the steepest a wave stands before it breaks)."},
+     "harlox: The water depth (page 1, item 4) is 100000; it must be a number above 15 up to 9,999.9 ft (15 ft is the "
+     "barge's mean draft (page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its "
+     "draft less than the depth)."},
     // The tug moored alone in a wind and a current of its own.
     {"WindHeadingHuge",
      [](TPCM& t) {

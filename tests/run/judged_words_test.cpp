@@ -197,7 +197,8 @@ const Judged kRows[] = {
        ochi_hubble_sea(t);
        t.SWHT(2) = kInf;
      },
-     "The significant wave height 2 (page 26, item 6) is +Inf; it must be a positive number up to 100 ft."},
+     "The significant wave height 2 (page 26, item 6) is +Inf; it must be a positive number up to 100 ft that is at "
+     "least 1.0843E-19 in magnitude."},
     {"OchiHubbleLambda",
      [](TPCM& t) {
        ochi_hubble_sea(t);
@@ -261,14 +262,16 @@ const Judged kRows[] = {
        testing::swell_toward_150(t);
        t.SWELHT = 101.0f;
      },
-     "The swell height (page 27, item 6) is 101; it must be a positive number up to 100 ft."},
+     "The swell height (page 27, item 6) is 101; it must be a positive number up to 100 ft that is at least 1.0843E-19 "
+     "in magnitude."},
     {"MetricSwellOfThirtyOneMetres",
      [](TPCM& t) {
        testing::swell_toward_150(t);
        metric_tow(t);
        t.SWELHT = 31.0f;
      },
-     "The swell height (page 27, item 6) is 31; it must be a positive number up to 30.48 m."},
+     "The swell height (page 27, item 6) is 31; it must be a positive number up to 30.48 m that is at least 1.0843E-19 "
+     "in magnitude."},
     // A vessel's speed, which its page shows in knots.
     {"TugSpeedOfTwoHundredKnots", [](TPCM& t) { t.v2.VFWD = 200.0f * 1.687f; },
      "The tug's speed (page 10, item 9) is 337.4; it must be a number from -168.7 to 168.7 ft/s (-100 to 100 knots "
@@ -334,7 +337,8 @@ const Judged kRows[] = {
        spectral_wind(t, kWindSpectrumApi);
        t.APIPRM = 0.0f;
      },
-     "The A.P.I. wind spectrum parameter (page 22, item 4) is 0; it must be a positive number up to 999,999."},
+     "The A.P.I. wind spectrum parameter (page 22, item 4) is 0; it must be a positive number up to 999,999 that is at "
+     "least 1E-35 in magnitude."},
     {"ApiParameterNegativeWithTheExportAlone",
      [](TPCM& t) {
        export_without_wind(t);
@@ -370,9 +374,13 @@ const Judged kRows[] = {
      ""},
     // Depth: the vessel-response reports print it in F6.1.
     {"DepthOfAHundredThousandFeet", [](TPCM& t) { t.DEPTH = 100000.0f; },
-     "The water depth (page 1, item 4) is 100000; it must be a positive number up to 9,999.9 ft."},
+     "The water depth (page 1, item 4) is 100000; it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's "
+     "mean draft (page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its draft less "
+     "than the depth)."},
     {"DepthOfTenThousandFeet", [](TPCM& t) { t.DEPTH = 10000.0f; },
-     "The water depth (page 1, item 4) is 10000; it must be a positive number up to 9,999.9 ft."},
+     "The water depth (page 1, item 4) is 10000; it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's "
+     "mean draft (page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its draft less "
+     "than the depth)."},
     {"DepthAtItsBound", [](TPCM& t) { t.DEPTH = 9999.9f; }, ""},
     // Headings, where their load is on.
     {"WindHeadingHuge",
@@ -665,7 +673,7 @@ const Judged kRows[] = {
        t.v1.YAWINC = 0.0f;
      },
      "The barge's yaw table step (YAWINC; YAWTBL turns the table on) is 0; it must be a positive number up to 720 "
-     "degrees."},
+     "degrees that is at least 1.0843E-19 in magnitude."},
     {"YawTableOffStepNoNumber", [](TPCM& t) { t.v1.YAWINC = kNaN; }, ""},
     {"YawTableEquilibriumYawHuge",
      [](TPCM& t) {
@@ -704,7 +712,7 @@ const Judged kRows[] = {
        t.v2.YAWINC = 0.0f;
      },
      "The tug's yaw table step (YAWINC; YAWTBL turns the table on) is 0; it must be a positive number up to 720 "
-     "degrees."},
+     "degrees that is at least 1.0843E-19 in magnitude."},
     {"AnchoredTugsYawTableMomentNoNumber",
      [](TPCM& t) {
        t.v1.IANC = 1;
@@ -1084,23 +1092,24 @@ const Judged kRows[] = {
     // The user's low-frequency dampings (words 1676-1678, switched on by
     // 1911-1913), which the low-frequency stage divides by: the checks
     // refuse one that is not positive, the judge one below the least whose
-    // slow motions the reports print.
+    // slow motions the reports print; the checks' refusal states the
+    // judge's range, naming the damping as the judge does.
     {"SurgeLowFrequencyDampingZero",
      [](TPCM& t) {
        t.v1.LSGLFD = 1;
        t.v1.SGLFDP = 0.0f;
      },
      "The case has fatal warnings and cannot be run; the first: A user-specified low-frequency damping is "
-     "nonpositive. The barge's user-specified surge low-frequency damping (page 21, item 3) is 0; it must be "
-     "positive."},
+     "nonpositive. The surge low-frequency damping (page 21, item 3) is 0; it must be a number from 0.1 to "
+     "999,999."},
     {"SwayLowFrequencyDampingNegative",
      [](TPCM& t) {
        t.v1.LSWLFD = 1;
        t.v1.SWLFDP = -0.01f;
      },
      "The case has fatal warnings and cannot be run; the first: Nonpositive user-specified low-frequency damping "
-     "coefficient. The barge's user-specified sway low-frequency damping (page 21, item 5) is -0.01; it must be "
-     "positive."},
+     "coefficient. The sway low-frequency damping (page 21, item 5) is -0.01; it must be a number from 0.1 to "
+     "999,999."},
     {"YawLowFrequencyDampingHuge",
      [](TPCM& t) {
        t.v1.LYWLFD = 1;
@@ -1119,7 +1128,7 @@ const Judged kRows[] = {
        t.v2.HVDAMP = 0.0f;
      },
      "The case has fatal warnings and cannot be run; the first: Nonpositive user-specified damping coefficient. The "
-     "tug's user-specified heave damping (page 11, item 2) is 0; it must be positive."},
+     "tug's heave damping (page 11, item 2) is 0; it must be a positive number up to 9,999.9."},
     // The user's heave, pitch and roll dampings print in F6.1 as the
     // natural dampings of the vessel reports.
     {"TugsHeaveDampingHuge",
@@ -1158,14 +1167,15 @@ const Judged kRows[] = {
      },
      "The case has fatal warnings and cannot be run; the first: Irregular wave specification problem. Check for: - "
      "A nonpositive significant wave height. - A nonpositive peak period. The significant wave height (page 26, "
-     "item 6) is -5; it must be positive."},
+     "item 6) is -5; it must be a positive number up to 100 ft that is at least 1.0843E-19 in magnitude."},
     {"MetricSeaHeightBeyondItsBound",
      [](TPCM& t) {
        metric_tow(t);
        testing::sea_from_ahead(t);
        t.SWHT(1) = 30.49f;
      },
-     "The significant wave height (page 26, item 6) is 30.49; it must be a positive number up to 30.48 m."},
+     "The significant wave height (page 26, item 6) is 30.49; it must be a positive number up to 30.48 m that is at "
+     "least 1.0843E-19 in magnitude."},
     {"MetricSeaHeightAtItsBound",
      [](TPCM& t) {
        metric_tow(t);
@@ -1270,7 +1280,10 @@ std::string refusal_of(void (*change)(TPCM&)) {
 // tolerance, rounded up. The refusal of such a value adds to what the value
 // must be, once, that it is not too small to divide by, or the smallest
 // magnitude; a value of a sign the range does not take is refused for its
-// limits alone.
+// limits alone, but a positive range whose smallest magnitude is its own
+// bound (a wave height, a sector, the A.P.I. parameter) states that bound
+// for every value it refuses, so that no value it calls positive is
+// refused again for its precision.
 TEST(JudgedWordRefusal, NothingBelowFullPrecision) {
   constexpr float kSmallest = std::numeric_limits<float>::min();
   EXPECT_EQ(value_text(kSmallestSquarable), "1.0843E-19");
@@ -1312,7 +1325,8 @@ TEST(JudgedWordRefusal, NothingBelowFullPrecision) {
         EXPECT_FALSE(accepts(range, units, x));
         const std::string value = value_text(x, ValueDigits::Exact);
         const bool sign_held = held(std::copysign(least, x));
-        const std::string must = within + (sign_held ? suffix : "");
+        const bool least_stated = least != kSmallest && !held(0.0f);
+        const std::string must = within + (sign_held || least_stated ? suffix : "");
         EXPECT_EQ(outside_text(range, units, x).substr(0, 3 + value.size()), "is " + value);
         EXPECT_TRUE(outside_text(range, units, x).ends_with("; it must be " + must)) << outside_text(range, units, x);
       }
@@ -1847,7 +1861,10 @@ TEST(JudgedWordRefusal, FieldBounds) {
   };
   const Row rows[] = {
       {"water depth", [](TPCM&) {}, [](TPCM& t) { return &t.DEPTH; }, 9999.9f, 4000.0f,
-       "a positive number up to 9,999.9 ft", "a positive number up to 9,999.9 m"},
+       "a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft (page 2, item 10), 15 ft, the deepest: the "
+       "editor's checks take only a vessel afloat, its draft less than the depth)",
+       "a number above 4.572 up to 9,999.9 m (4.572 m is the barge's mean draft (page 2, item 10), 4.572 m, the "
+       "deepest: the editor's checks take only a vessel afloat, its draft less than the depth)"},
       {"wind area", wind, [](TPCM& t) { return &t.v1.XWNDAR; }, 99999.9f, 20000.0f,
        "a number from 0 to 99,999.9 ft^2", "a number from 0 to 99,999.9 m^2"},
       // The towline's wire stiff enough to stretch less than 10 times its
@@ -1978,6 +1995,219 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
     EXPECT_EQ(cause_of_tpcm(), "") << *r.word(tpcm);
     *r.word(tpcm) = r.below;
     EXPECT_EQ(cause_of_tpcm(), r.metric);
+  }
+}
+
+// The words the editor's checks refuse before the run's judge, with a rule
+// of their own ("it must be positive", "less than the water depth"): the
+// refusal states the range the word takes in the case, as the judge states
+// it, with its unit and its reasons, and each figure it states, typed back
+// (one unit of its last digit inside an end stated "below"), is taken by
+// the checks and the judge alike, in either unit system. The figures are
+// those of the case's words: a draft from the displaced volume over ten
+// times the water plane area to the longest side of a box of that volume
+// filling 0.05 of it, a wave period where every step of the grid is the
+// first within 0.001 s, a swell period within half a step of the grid, a
+// subline the least line length, a depth deeper than the deepest draft. A barge treated as an anchor rides no
+// stage that reads its gyradii or water plane area: their refusal states
+// the checks' rule alone, and a gyradius or area the judge would refuse
+// of a riding barge runs.
+TEST(JudgedWordRefusal, ChecksRefusingFirstStateTheRangeTheWordTakes) {
+  struct Row {
+    const char* name;
+    void (*on)(TPCM&);      // brings the word in
+    float* (*word)(TPCM&);  // the word
+    float refused;          // a value the editor's checks refuse
+    std::string english;    // the refusal's words after the value, English
+    std::string metric;     // the same, metric
+    // The ends the case's words set, computed from them here; NaN: none.
+    double (*low)(const TPCM&);
+    double (*high)(const TPCM&);
+    std::vector<float> runs = {};  // values that run, though a riding vessel's would be refused
+  };
+  static const auto none = [](const TPCM&) { return std::numeric_limits<double>::quiet_NaN(); };
+  // A hull's displaced volume, ft^3 or m^3: its displacement over the water's
+  // weight density, both per thousand.
+  static const auto volume = [](const VesselBlock& v) { return 1000.0 * v.DISPL / tpcm.DWATR; };
+  static const auto least_draft = [](const VesselBlock& v) { return volume(v) / (10.0 * v.AWP); };
+  static const auto most_draft = [](const VesselBlock& v) { return volume(v) / (0.05 * v.LWL * v.BWL); };
+  // Where every step of the grid is the first within 0.001 s, with the
+  // others as they are: period 1 one step (period 3 less 2) below period 2,
+  // period 2 half-way between periods 1 and 3 within half the leeway.
+  static const auto period_1 = [](const TPCM& t) { return 2.0 * t.T(2) - t.T(3); };
+  static const auto period_2 = [](const TPCM& t) { return 0.5 * (t.T(1) + t.T(3)); };
+  static const auto half_step = [](const TPCM& t) { return 0.5 * (t.T(2) - t.T(1)); };
+  static const auto sea_and_swell = [](TPCM& t) {
+    testing::sea_from_ahead(t);
+    testing::swell_toward_150(t);
+  };
+  static const auto anchor = [](TPCM& t) { t.v1.IANC = 1; };
+  const std::string hull_box =
+      "the longest side its box may have, with its waterline length (page %d, item 8), %s, and its waterline beam "
+      "(page %d, item 9), %s, for its displaced volume (its displacement (page %d, item 1), %s, over the water's "
+      "density), %s, to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the "
+      "box's sides";
+  const std::string grid =
+      " are where the wave periods (page 25, item 2) rise by even steps, each the first step within 0.001 s, with the "
+      "other periods as they are: the editor's checks take no other grid, as the spectra take the periods for one).";
+  const std::string swell_grid =
+      " are half a step beyond the wave periods of the case, 5 to 19.5 s (the grid from wave period 1 (page 25, item "
+      "2) by its step to wave period 2 (page 25, item 2)), either way: the stages take the period at the point of the "
+      "wave period grid nearest it).";
+  const std::string line =
+      " is the least that makes line type 1 as long as %s: a line between two vessels is stiffer the shorter it is, "
+      "and the wave motions of its ends load a shorter one beyond what the reports print).";
+  const auto format = [](std::string text, std::initializer_list<std::string> values) {
+    for (const std::string& v : values) {
+      const std::size_t at = text.find_first_of('%');
+      text.replace(at, 2, v);
+    }
+    return text;
+  };
+  const Row rows[] = {
+      {"barge's draft", [](TPCM&) {}, [](TPCM& t) { return &t.v1.DRAFT; }, 3e30f,
+       "it must be a number from 1.4974 to 266.203 ft (1.4974 ft is where its water plane area (page 2, item 7), "
+       "24000 ft^2, is at least its displaced volume over 10 times its mean draft, with its other words as they are; "
+       "266.203 ft is " + format(hull_box, {"2", "300 ft", "2", "90 ft", "2", "23000 kips", "359375 ft^3"}) + ").",
+       "it must be a number from 0.456407 to 81.1389 m (0.456407 m is where its water plane area (page 2, item 7), "
+       "2229.67 m^2, is at least its displaced volume over 10 times its mean draft, with its other words as they are; "
+       "81.1389 m is " +
+           format(hull_box, {"2", "91.44 m", "2", "27.432 m", "2", "10432.6 t", "10176.4 m^3"}) + ").",
+       [](const TPCM& t) { return least_draft(t.v1); }, [](const TPCM& t) { return most_draft(t.v1); }},
+      {"tug's draft", [](TPCM&) {}, [](TPCM& t) { return &t.v2.DRAFT; }, 3e30f,
+       "it must be a number from 0.965074 to 151.909 ft (0.965074 ft is where its water plane area (page 9, item 7), "
+       "3400 ft^2, is at least its displaced volume over 10 times its mean draft, with its other words as they are; "
+       "151.909 ft is " + format(hull_box, {"9", "120 ft", "9", "36 ft", "9", "2100 kips", "32812.5 ft^3"}) + ").",
+       "it must be a number from 0.294155 to 46.302 m (0.294155 m is where its water plane area (page 9, item 7), "
+       "315.87 m^2, is at least its displaced volume over 10 times its mean draft, with its other words as they are; "
+       "46.302 m is " +
+           format(hull_box, {"9", "36.576 m", "9", "10.9728 m", "9", "952.544 t", "929.147 m^3"}) + ").",
+       [](const TPCM& t) { return least_draft(t.v2); }, [](const TPCM& t) { return most_draft(t.v2); }},
+      {"water depth", [](TPCM&) {}, [](TPCM& t) { return &t.DEPTH; }, 0.0f,
+       "it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft (page 2, item 10), 15 ft, the "
+       "deepest: the editor's checks take only a vessel afloat, its draft less than the depth).",
+       "it must be a number above 4.572 up to 9,999.9 m (4.572 m is the barge's mean draft (page 2, item 10), 4.572 m, "
+       "the deepest: the editor's checks take only a vessel afloat, its draft less than the depth).",
+       [](const TPCM& t) { return static_cast<double>(std::max(t.v1.DRAFT, t.v2.DRAFT)); }, none},
+      {"swell period", testing::swell_toward_150, [](TPCM& t) { return &t.SWELPD; }, -1.0f,
+       "it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 s" + swell_grid,
+       "it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 s" + swell_grid,
+       [](const TPCM& t) { return t.T(1) - half_step(t); },
+       [](const TPCM& t) { return t.T(30) + half_step(t); }},
+      {"surge low-frequency damping", 
+       [](TPCM& t) {
+         t.v1.LSGLFD = 1;
+         t.v1.SGLFDP = 10.0f;
+       },
+       [](TPCM& t) { return &t.v1.SGLFDP; }, -1.0f,
+       "it must be a number from 0.1 to 999,999.", "it must be a number from 0.1 to 999,999.",
+       [](const TPCM&) { return 0.1; }, [](const TPCM&) { return 999999.0; }},
+      {"sway low-frequency damping", 
+       [](TPCM& t) {
+         t.v1.LSWLFD = 1;
+         t.v1.SWLFDP = 10.0f;
+       },
+       [](TPCM& t) { return &t.v1.SWLFDP; }, -1.0f,
+       "it must be a number from 0.1 to 999,999.", "it must be a number from 0.1 to 999,999.",
+       [](const TPCM&) { return 0.1; }, [](const TPCM&) { return 999999.0; }},
+      {"yaw low-frequency damping", 
+       [](TPCM& t) {
+         t.v1.LYWLFD = 1;
+         t.v1.YWLFDP = 10.0f;
+       },
+       [](TPCM& t) { return &t.v1.YWLFDP; }, -1.0f,
+       "it must be a number from 0.1 to 999,999.", "it must be a number from 0.1 to 999,999.",
+       [](const TPCM&) { return 0.1; }, [](const TPCM&) { return 999999.0; }},
+      {"subline length", [](TPCM&) {}, [](TPCM& t) { return &t.SLEN(1, 1); }, -1.0f,
+       "it must be a number from 12 to 99,999.9 ft (12 ft" + format(line, {"12 ft"}),
+       "it must be a number from 3.6576 to 99,999.9 m (3.6576 m" + format(line, {"3.6576 m"}),
+       [](const TPCM& t) { return t.NUNTS == kUnitsMetric ? 12.0 * 0.3048 : 12.0; }, none},
+      {"sea height", sea_and_swell, [](TPCM& t) { return &t.SWHT(1); }, -1.0f,
+       "it must be a positive number up to 100 ft that is at least 1.0843E-19 in magnitude.",
+       "it must be a positive number up to 30.48 m that is at least 1.0843E-19 in magnitude.",
+       [](const TPCM&) { return 1.0843e-19; }, none},
+      {"swell height", sea_and_swell, [](TPCM& t) { return &t.SWELHT; }, -1.0f,
+       "it must be a positive number up to 100 ft that is at least 1.0843E-19 in magnitude.",
+       "it must be a positive number up to 30.48 m that is at least 1.0843E-19 in magnitude.",
+       [](const TPCM&) { return 1.0843e-19; }, none},
+      {"wave period 1", sea_and_swell, [](TPCM& t) { return &t.T(1); }, 3e30f,
+       "it must be a number from 4.999 to 5.001 s (4.999 and 5.001 s" + grid,
+       "it must be a number from 4.999 to 5.001 s (4.999 and 5.001 s" + grid,
+       [](const TPCM& t) { return period_1(t) - 0.001; }, [](const TPCM& t) { return period_1(t) + 0.001; }},
+      {"wave period 2", sea_and_swell, [](TPCM& t) { return &t.T(2); }, 3e30f,
+       "it must be a number from 5.49951 to 5.50049 s (5.49951 and 5.50049 s" + grid,
+       "it must be a number from 5.49951 to 5.50049 s (5.49951 and 5.50049 s" + grid,
+       [](const TPCM& t) { return period_2(t) - 0.0005; }, [](const TPCM& t) { return period_2(t) + 0.0005; }},
+      // The barge a tug is moored to.
+      {"anchor barge's pitch gyradius", anchor, [](TPCM& t) { return &t.v1.PGYR; }, -1.0f, "it must be positive.",
+       "it must be positive.", none, none, {8.0f, 301.0f}},
+      {"anchor barge's yaw gyradius", anchor, [](TPCM& t) { return &t.v1.YGYR; }, 0.0f, "it must be positive.",
+       "it must be positive.", none, none, {8.0f, 301.0f}},
+      {"anchor barge's water plane area", anchor, [](TPCM& t) { return &t.v1.AWP; }, -1.0f, "it must be positive.",
+       "it must be positive.", none, none, {100.0f}},
+      {"anchor barge's draft", anchor, [](TPCM& t) { return &t.v1.DRAFT; }, 3e30f,
+       "it must be a positive number below 300 ft (300 ft is the water depth (page 1, item 4), 300 ft: the editor's "
+       "checks take only a vessel afloat, its draft less than the depth).",
+       "it must be a positive number below 91.44 m (91.44 m is the water depth (page 1, item 4), 91.44 m: the "
+       "editor's checks take only a vessel afloat, its draft less than the depth).",
+       none, [](const TPCM& t) { return static_cast<double>(t.DEPTH); }},
+  };
+  // A figure: a digit last, of the number as a refusal writes it.
+  const std::string n = R"(([-\d.,E+]*\d))";
+  const std::regex from_to("it must be a number from " + n + " to " + n);
+  const std::regex below("it must be a number at least " + n + " and below " + n);
+  const std::regex above("it must be a number above " + n + " up to " + n);
+  const std::regex positive("it must be a positive number (up to|below) " + n + R"([^;(]*?(?:at least )" + n +
+                            " in magnitude)?");
+  testing::ConsoleSession session;
+  for (const Row& r : rows) {
+    for (const bool metric : {false, true}) {
+      SCOPED_TRACE(std::string(r.name) + (metric ? " (metric)" : " (English)"));
+      // The case with the word at X, made afresh: a run that is taken
+      // leaves the vessels in its own places.
+      const auto cause_at = [&](float x) {
+        valid_tow_with(r.on, metric);
+        *r.word(tpcm) = x;
+        return cause_of_tpcm();
+      };
+      const std::string cause = cause_at(r.refused);
+      if (::testing::Test::HasFatalFailure()) return;
+      const std::string& must = metric ? r.metric : r.english;
+      EXPECT_TRUE(cause.ends_with(" is " + value_text(r.refused, ValueDigits::Exact) + "; " + must)) << cause;
+      // The figures stated, each typed back (inside an end stated "below"),
+      // and the ends the case's words set.
+      std::vector<float> typed_back;
+      std::smatch m;
+      double low = r.low(tpcm), high = r.high(tpcm);
+      const auto near = [](float stated, double end) {
+        if (std::isnan(end)) return;
+        EXPECT_NEAR(stated, end, 1e-5 * std::fabs(end)) << stated;
+      };
+      if (std::regex_search(cause, m, from_to)) {
+        typed_back = {typed(m[1].str()), typed(m[2].str())};
+        near(typed_back[0], low);
+        near(typed_back[1], high);
+      } else if (std::regex_search(cause, m, above)) {
+        typed_back = {beyond(m[1].str(), 1.0), typed(m[2].str())};
+        near(typed(m[1].str()), low);
+      } else if (std::regex_search(cause, m, below)) {
+        typed_back = {typed(m[1].str()), beyond(m[2].str(), -1.0)};
+        near(typed(m[1].str()), low);
+        near(typed(m[2].str()), high);
+      } else if (std::regex_search(cause, m, positive)) {
+        const bool up_to = m[1].str() == "up to";
+        typed_back = {up_to ? typed(m[2].str()) : beyond(m[2].str(), -1.0)};
+        near(typed(m[2].str()), high);
+        if (m[3].matched) {
+          typed_back.push_back(typed(m[3].str()));
+          near(typed(m[3].str()), low);
+        }
+      } else {
+        EXPECT_EQ(must, "it must be positive.");
+      }
+      typed_back.insert(typed_back.end(), r.runs.begin(), r.runs.end());
+      for (const float x : typed_back) EXPECT_EQ(cause_at(x), "") << x;
+    }
   }
 }
 
@@ -2970,7 +3200,8 @@ TEST(JudgedWordRefusal, WholeRunsAtTheSpectraAndStrainBounds) {
        "The A.P.I. wind spectrum parameter (page 22, item 4) is 9.9999995E-36; it must be a positive number up to "
        "999,999 that is at least 1E-35 in magnitude."},
       {"ApiParameterOfZero", [](TPCM& t) { api_wind(t, 0.0f); },
-       "The A.P.I. wind spectrum parameter (page 22, item 4) is 0; it must be a positive number up to 999,999."},
+       "The A.P.I. wind spectrum parameter (page 22, item 4) is 0; it must be a positive number up to 999,999 that is "
+       "at least 1E-35 in magnitude."},
       {"NpdHeightAtTheWaterTugMooredAlone",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);

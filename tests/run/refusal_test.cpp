@@ -73,7 +73,8 @@ const std::string kNoLowdat =
     " ++> LOWDAT is missing and the case uses tables from it; open it in the editor (M) and save it.";
 const std::string kFatalDepth =
     " ++> The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water depth "
-    "(page 1, item 4) is 0; it must be positive.";
+    "(page 1, item 4) is 0; it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft (page 2, "
+    "item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its draft less than the depth).";
 std::string current_model(const std::string& vessel, const std::string& code, const std::string& where) {
   return " ++> The " + vessel + "'s current model " + code + " (" + where +
          ") lacks coefficient tables in this build; choose model 3, 5, 7 or a user table.";
@@ -133,16 +134,19 @@ std::string judged_refusal(std::string_view word, std::string_view value, std::s
   return " ++> The " + std::string(word) + " is " + std::string(value) + "; it must be " + std::string(must) + ".";
 }
 constexpr std::string_view kHullDimension = "a number from -9,999.9 to 9,999.9 ft";
-// A sea's or swell's height where it is on; the regular wave's; a sea's
-// height too small to square.
-constexpr std::string_view kWaveHeight = "a positive number up to 100 ft";
+// A sea's or swell's height where it is on, whatever the value refused (a
+// height too small to square too); the regular wave's.
+constexpr std::string_view kWaveHeight = "a positive number up to 100 ft that is at least 1.0843E-19 in magnitude";
 constexpr std::string_view kRegularWaveHeight = "a number from 0 to 100 ft";
-constexpr std::string_view kSmallWaveHeight = "a positive number up to 100 ft that is at least 1.0843E-19 in magnitude";
 std::string barge_vkb(std::string_view value) {
   return judged_refusal("barge's VKB (page 2, item 4)", value, kHullDimension);
 }
+// A depth of the valid tow, deeper than its barge's draft.
+constexpr std::string_view kDepth =
+    "a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft (page 2, item 10), 15 ft, the deepest: the "
+    "editor's checks take only a vessel afloat, its draft less than the depth)";
 std::string depth(std::string_view value) {
-  return judged_refusal("water depth (page 1, item 4)", value, "a positive number up to 9,999.9 ft");
+  return judged_refusal("water depth (page 1, item 4)", value, kDepth);
 }
 std::string moment_point(std::string_view value) {
   return judged_refusal("moment evaluation point (page 17, item 9)", value, kHullDimension);
@@ -151,7 +155,7 @@ std::string swell_height(std::string_view value) {
   return judged_refusal("swell height (page 27, item 6)", value, kWaveHeight);
 }
 std::string small_sea_height(std::string_view value) {
-  return judged_refusal("significant wave height (page 26, item 6)", value, kSmallWaveHeight);
+  return judged_refusal("significant wave height (page 26, item 6)", value, kWaveHeight);
 }
 std::string swell_heading(std::string_view value) {
   return judged_refusal("swell heading (page 27, item 4)", value, "a number from -720 to 720 degrees");
@@ -719,7 +723,9 @@ TEST(Refusals, NameTheCause) {
   const Case cases[] = {
       {"depth negative", [](TPCM& t) { t.DEPTH = -300.0f; },
        "The case has fatal warnings and cannot be run; the first: The water depth is nonpositive. The water depth "
-       "(page 1, item 4) is -300; it must be positive."},
+       "(page 1, item 4) is -300; it must be a number above 15 up to 9,999.9 ft (15 ft is the barge's mean draft "
+       "(page 2, item 10), 15 ft, the deepest: the editor's checks take only a vessel afloat, its draft less than the "
+       "depth)."},
       {"wave periods unevenly spaced",
        [](TPCM& t) {
          testing::swell_toward_150(t);
@@ -742,7 +748,9 @@ TEST(Refusals, NameTheCause) {
        },
        "The case has fatal warnings and cannot be run; the first: Irregular wave specification problem. Check for: - "
        "A nonpositive significant wave height. - A nonpositive peak period. The swell period (page 27, item 7) is -13; "
-       "it must be positive."},
+       "it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 s are half a step beyond the wave periods "
+       "of the case, 5 to 19.5 s (the grid from wave period 1 (page 25, item 2) by its step to wave period 2 (page 25, "
+       "item 2)), either way: the stages take the period at the point of the wave period grid nearest it)."},
       {"tug's yaw gyradius zero", [](TPCM& t) { t.v2.YGYR = 0.0f; },
        // The run states the values the tug's hull leaves the gyradius.
        "The case has fatal warnings and cannot be run; the first: A vessel gyradii is nonpositive. The tug's yaw "
@@ -759,7 +767,7 @@ TEST(Refusals, NameTheCause) {
          t.v2.ROLPRD = 0.0f;
        },
        "The case has fatal warnings and cannot be run; the first: Nonpositive user-specified natural period. The tug's "
-       "user-specified roll natural period (page 11, item 12) is 0; it must be positive."},
+       "roll natural period (page 11, item 12) is 0; it must be a number from 0.05 to 999.99 s."},
       // The summary pass would open its report for 0 only and write it for
       // any value but 1.
       {"vessel motions summary switch 2", [](TPCM& t) { t.NEGSUM = 2; },
@@ -809,15 +817,18 @@ TEST(Refusals, WavePeriodsNameTheOffendingPeriod) {
   };
   const Case cases[] = {
       {"first period far too long", [](TPCM& t) { t.T(1) = 1e6f; },
-       "The wave period 1 (page 25, item 2) is 1000000; it must be a positive number up "
-       "to 5.23684 s (5.23684 s is where swell period (page 27, item 7), 13 s lie within "
-       "half a step of the wave periods, whose first two are wave period 1 (page 25, item "
-       "2), 1000000 s, and wave period 2 (page 25, item 2), 5.5 s, with the other words "
-       "as they are: the stages take each at the point of the wave period grid nearest it)."},
+       "The wave period 1 (page 25, item 2) is 1000000; it must be a number from 4.999 to 5.001 s (4.999 and 5.001 s "
+       "are where the wave periods (page 25, item 2) rise by even steps, each the first step within 0.001 s, with the "
+       "other periods as they are: the editor's checks take no other grid, as the spectra take the periods for one)."},
       {"last period too long", [](TPCM& t) { t.T(30) = 1000.0f; },
-       "The wave period 30 (page 25, item 2) is 1000; it must be a positive number up to 999.99 s."},
+       "The wave period 30 (page 25, item 2) is 1000; it must be a number from 19.499 to 19.501 s (19.499 and 19.501 "
+       "s are where the wave periods (page 25, item 2) rise by even steps, each the first step within 0.001 s, with "
+       "the other periods as they are: the editor's checks take no other grid, as the spectra take the periods for "
+       "one)."},
       {"a period of zero", [](TPCM& t) { t.T(4) = 0.0f; },
-       "The wave period 4 (page 25, item 2) is 0; it must be a positive number up to 999.99 s."},
+       "The wave period 4 (page 25, item 2) is 0; it must be a number from 6.499 to 6.501 s (6.499 and 6.501 s are "
+       "where the wave periods (page 25, item 2) rise by even steps, each the first step within 0.001 s, with the "
+       "other periods as they are: the editor's checks take no other grid, as the spectra take the periods for one)."},
       {"a longer step", [](TPCM& t) { t.T(3) = 6.25f; },
        periods_fatal + "The step from wave period 2 to 3 (page 25, item 2), 5.5 to 6.25 s, is 0.75 s; it must equal "
                        "the first step, 0.5 s (5 to 5.5 s), within 0.001 s."},

@@ -287,13 +287,17 @@ const Refusal kRefusals[] = {
        spread_sea(t);
        t.ANGSEC = 720.73f;
      },
-     "The spreading sector (page 26, item 22) is 720.73; it must be a positive number up to 720 degrees.", nullptr},
+     "The spreading sector (page 26, item 22) is 720.73; it must be a positive number up to 720 degrees that is at "
+     "least 1.0843E-19 in magnitude.",
+     nullptr},
     {"SpreadSectorOfMinusTwoTurns",
      [](TPCM& t) {
        spread_sea(t);
        t.ANGSEC = -720.0f;
      },
-     "The spreading sector (page 26, item 22) is -720; it must be a positive number up to 720 degrees.", nullptr},
+     "The spreading sector (page 26, item 22) is -720; it must be a positive number up to 720 degrees that is at least "
+     "1.0843E-19 in magnitude.",
+     nullptr},
     // Unspread, every vessel pass still normalises it.
     {"UnspreadSectorOfMinusTwoTurns",
      [](TPCM& t) {
