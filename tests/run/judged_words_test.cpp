@@ -2094,7 +2094,7 @@ TEST(JudgedWordRefusal, ChecksRefusingFirstStateTheRangeTheWordTakes) {
        "it must be a number at least 4.75 and below 19.75 s (4.75 and 19.75 s" + swell_grid,
        [](const TPCM& t) { return t.T(1) - half_step(t); },
        [](const TPCM& t) { return t.T(30) + half_step(t); }},
-      {"surge low-frequency damping", 
+      {"surge low-frequency damping",
        [](TPCM& t) {
          t.v1.LSGLFD = 1;
          t.v1.SGLFDP = 10.0f;
@@ -2102,7 +2102,7 @@ TEST(JudgedWordRefusal, ChecksRefusingFirstStateTheRangeTheWordTakes) {
        [](TPCM& t) { return &t.v1.SGLFDP; }, -1.0f,
        "it must be a number from 0.1 to 999,999.", "it must be a number from 0.1 to 999,999.",
        [](const TPCM&) { return 0.1; }, [](const TPCM&) { return 999999.0; }},
-      {"sway low-frequency damping", 
+      {"sway low-frequency damping",
        [](TPCM& t) {
          t.v1.LSWLFD = 1;
          t.v1.SWLFDP = 10.0f;
@@ -2110,7 +2110,7 @@ TEST(JudgedWordRefusal, ChecksRefusingFirstStateTheRangeTheWordTakes) {
        [](TPCM& t) { return &t.v1.SWLFDP; }, -1.0f,
        "it must be a number from 0.1 to 999,999.", "it must be a number from 0.1 to 999,999.",
        [](const TPCM&) { return 0.1; }, [](const TPCM&) { return 999999.0; }},
-      {"yaw low-frequency damping", 
+      {"yaw low-frequency damping",
        [](TPCM& t) {
          t.v1.LYWLFD = 1;
          t.v1.YWLFDP = 10.0f;
