@@ -50,9 +50,9 @@ void run_stage(Stage stage, const StepPlan& plan, const RunOptions& options) {
       // The low-frequency stage takes the responses these passes printed: one
       // beyond its field is no result to build on. A metacentric height near
       // zero gives the roll an excitation over its restoring that grows
-      // without bound; the tug moored alone then dragged its mooring far out
-      // on the wave drag of its roll and stopped on an infinite sway period,
-      // which names no word. The run says which field broke before then.
+      // without bound; the wave drag of that roll drags a moored tug far out,
+      // where the later stages stop on an infinite sway period that names no
+      // word. The field that broke says what is wrong, so the run stops here.
       check_written_files();
       return;
     case Stage::QDYNAM2:

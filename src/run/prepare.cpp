@@ -171,8 +171,9 @@ void set_session_words(const RunOptions& options, std::int32_t unit) {
 bool exchanges_vessels() { return tpcm.v1.IANC != 0; }
 
 // The word of the case record at WORD once the vessels proper have changed
-// places: the same word of the other vessel's block (the words after the
-// vessel proper stay); any other word as it is.
+// places: the same word of the other vessel's block; any other word as it
+// is. The words after the vessel proper stay, though the run also swaps the
+// yaw-moment tables among them: no fatal warning names one of those.
 const float* exchanged_word(const float* word) {
   const auto* b1 = reinterpret_cast<const std::byte*>(&tpcm.v1.NACC);
   const auto* b2 = reinterpret_cast<const std::byte*>(&tpcm.v2.NACC);

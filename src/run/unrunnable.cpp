@@ -725,7 +725,7 @@ void draft_depth_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& en
                   "the " + owner + "mean draft (" +
                       page_item(page_number(VesselPage::Hydrostatics, role), kDraftItem) + "), " +
                       value_text(deepest->DRAFT) + case_length_unit() + ", the deepest" + std::string(kAfloat),
-                  {deepest == &t.v1 ? &t.v1.DRAFT : &t.v2.DRAFT}});
+                  {&deepest->DRAFT}});
 }
 
 // Whether the wave drag of riding vessel V takes the barge current model's

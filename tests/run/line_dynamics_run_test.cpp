@@ -302,8 +302,9 @@ std::vector<double> wave_heights(const std::string& dynout) {
 // Rows across north from the sea (a full circle from ahead, the sea 15
 // degrees off, 10 degrees the other way), a sector below the table's 0.05
 // degrees, the wide sector, index 8, the second swell, the tug alone and
-// metric units. Before each heading carried its share, their summed RMS was
-// off the sea's by -23 %, +13.7 %, +13.7 %, -32 %, -6.1 % and +7.1 %.
+// metric units. A heading weighted by its angle alone, one direction for
+// all the directions it stands for, misses the sea's RMS on these rows by
+// -23 %, +13.7 %, +13.7 %, -32 %, -6.1 % and +7.1 %.
 TEST(LineDynamicsRun, EveryHeadingOfASpreadSeaCarriesItsShareOfTheSea) {
   const SpreadSea rows[] = {
       {"full circle from ahead", 360.0f, 0.0f, 2.0f, false, false, false},
