@@ -348,6 +348,31 @@ float least_displacement(const VesselBlock& v) {
   return edge_from(start, false, [&v](float DISPL) { return fills_box(DISPL, v.LWL, v.BWL, v.DRAFT); });
 }
 
+// The largest volume of the box a ship's hull model fits to KMT and KML:
+// a box of draft T, beam B and length L has KMT = T/2 + B^2/(12 T) and
+// KML = T/2 + L^2/(12 T), so that with a = 2 KML and b = 2 KMT its squared
+// volume (L B T)^2 is 36 T^4 (a - T)(b - T), largest over the drafts below
+// both at T = (5 (a + b) - sqrt(25 (a + b)^2 - 96 a b)) / 12. No box has a
+// metacentre at or below its keel.
+double largest_box_volume(double kmt, double kml) {
+  if (!(kmt > 0.0) || !(kml > 0.0)) return 0.0;
+  const double a = 2.0 * kml, b = 2.0 * kmt;
+  const double T = (5.0 * (a + b) - std::sqrt(25.0 * (a + b) * (a + b) - 96.0 * a * b)) / 12.0;
+  return 6.0 * T * T * std::sqrt((a - T) * (b - T));
+}
+
+// Whether a ship's displaced volume fits, kBoxVolumeLeeway within, the
+// largest box its KMT and KML leave; whatever is not judged or not a ship
+// holds.
+bool box_room(const VesselBlock& v) {
+  if (v.VESTYP != kHullShip || !water_judged() ||
+      !judged_within(v, {&VesselBlock::DISPL, &VesselBlock::VKMT, &VesselBlock::VKML})) {
+    return true;
+  }
+  return displaced_volume(v.DISPL, tpcm.DWATR) <=
+         (1.0 - kBoxVolumeLeeway) * largest_box_volume(v.VKMT, v.VKML);
+}
+
 // The box's sides: the waterline length, the beam and the mean draft.
 constexpr float VesselBlock::*kBoxSides[] = {&VesselBlock::LWL, &VesselBlock::BWL, &VesselBlock::DRAFT};
 
@@ -475,6 +500,21 @@ std::string longitudinal_over(const RidingVessel& v, float VesselBlock::*word) {
          "KML below the KMT made the hull model's equivalent box wider than long, and near the VKG left its pitch "
          "no restoring, which drove the towline's end beyond what the line stages solve";
 }
+// A ship's displacement, KMT and KML that leave its equivalent box room
+// for its displaced volume.
+std::string box_volume_room(const RidingVessel& v) {
+  const std::string length = case_length_unit();
+  return "where its displaced volume (" + its(v, &VesselBlock::DISPL, force_unit(tpcm)) +
+         ", over the water's density), " +
+         value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + length + "^3, fills at most " +
+         value_text(static_cast<float>(1.0 - kBoxVolumeLeeway)) + " of the largest equivalent box " +
+         its(v, &VesselBlock::VKMT) + ", and " + its(v, &VesselBlock::VKML) + ", allow, " +
+         value_text(static_cast<float>(largest_box_volume(v.block->VKMT, v.block->VKML))) + length +
+         "^3, with its other words as they are: the hull model fits a box of the displaced volume with that KMT and "
+         "KML, and none holds more than 6 T^2 ((2 KML - T) (2 KMT - T))^(1/2) at the draft T where that is largest "
+         "(the rest is kept for the rounding of the box's search); beyond it the run stopped in the equivalent box "
+         "determination, naming no word";
+}
 std::string above_kmt(const RidingVessel& v) { return longitudinal_over(v, &VesselBlock::VKMT); }
 std::string below_kml(const RidingVessel& v) { return longitudinal_over(v, &VesselBlock::VKML); }
 std::string positive_gyradius(const RidingVessel&) {
@@ -550,7 +590,8 @@ std::string heave_area(const RidingVessel& v) {
 // its KMT to its KML); a ship's equivalent box, made from its KMT, KML and
 // volume, has a negative roll added mass when far wider than long, and no
 // pitch restoring to speak of when its KML falls below its KMT toward its
-// VKG; the
+// VKG, and no draft at all when its volume overfills the largest box its
+// KMT and KML allow; the
 // natural periods grow with the gyradii (which the editor's checks hold
 // positive), the yaw motions as one over the yaw gyradius squared, the roll
 // inertia and damping with a bilge keel's size (the damping with its width
@@ -590,6 +631,12 @@ const HullRule kHullRules[] = {
     {&VB::VKML, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}, false},
     {&VB::VKML, Bound::Least, long_ship, word_figure<&VB::VKMT>, above_kmt, {&VB::VKMT}, false},
     {&VB::VKMT, Bound::Greatest, long_ship, word_figure<&VB::VKML>, below_kml, {&VB::VKML}, false},
+    {&VB::DISPL, Bound::Greatest, ship, keeping<&VB::DISPL, true, box_room>, box_volume_room,
+     {&VB::VKMT, &VB::VKML}, false},
+    {&VB::VKMT, Bound::Least, ship, keeping<&VB::VKMT, false, box_room>, box_volume_room,
+     {&VB::DISPL, &VB::VKML}, false},
+    {&VB::VKML, Bound::Least, ship, keeping<&VB::VKML, false, box_room>, box_volume_room,
+     {&VB::DISPL, &VB::VKMT}, false},
     {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKMT>, stable_over<&VB::VKMT>, {&VB::VKMT}, false},
     {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKML>, stable_over<&VB::VKML>, {&VB::VKML}, false},
     {&VB::AWP, Bound::Least, any_hull, least_waterplane, heave_area, {}, false},

@@ -242,6 +242,15 @@ inline constexpr float kLargestVerticalPrismatic = 10.0f;
 // a spar 0.79, a catamaran's overall box a quarter; at this bound the
 // whole-run tows run.
 inline constexpr float kLeastBlockCoefficient = 0.05f;
+// The share of the largest equivalent box a ship's KMT and KML allow that
+// its displaced volume must leave empty. The hull model searches the box's
+// draft where the squared volume reaches the displaced one, from no draft up
+// to the draft of the largest box; at that draft the 32-bit terms of the
+// squared volume cancel tens of times over, and the search found no root
+// for volumes a hundred-thousandth within the largest (a sweep of KMTs from
+// a hundredth to the largest hull dimension, KMLs a thirtieth to thirty
+// times as large); a ten-thousandth keeps it clear.
+inline constexpr double kBoxVolumeLeeway = 1e-4;
 // The largest magnitude of the other reals the reports print (the line
 // tables' loads, breaking strengths, user and positioning moments, dampings
 // and springs, the spectral densities of the seas, winds, currents and user

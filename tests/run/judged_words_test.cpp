@@ -548,12 +548,19 @@ const Judged kRows[] = {
      "the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the "
      "added masses and the drag of its hull from the box's sides)."},
     {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 390.7f; },
-     "The tug's displacement (page 9, item 1) is 2100; it must be a number from 2100.41 to 30464 kips (2100.41 kips "
+     "The tug's displacement (page 9, item 1) is 2100; it must be a number from 2100.41 to 14499.8 kips (2100.41 kips "
      "is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its box, "
      "656376 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), 390.7 "
      "ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and the drag of its "
-     "hull from the box's sides; 30464 kips is where its water plane area (page 9, item 7), 3400 ft^2, is at least "
-     "its displaced volume over 10 times its mean draft, with its other words as they are); or the tug's waterline "
+     "hull from the box's sides; 14499.8 kips " 
+     "is where its displaced volume (its displacement (page 9, item 1), 2100 kips, over the "
+     "water's density), 32812.5 ft^3, fills at most 0.9999 of the largest equivalent box its KMT "
+     "(page 9, item 2), 19 ft, and its KML (page 9, item 3), 125 ft, allow, 226583 ft^3, with "
+     "its other words as they are: the hull model fits a box of the displaced volume with that "
+     "KMT and KML, and none holds more than 6 T^2 ((2 KML - T) (2 KMT - T))^(1/2) at the draft T "
+     "where that is largest (the rest is kept for the rounding of the box's search); beyond it "
+     "the run stopped in the equivalent box determination, naming no word); or the tug's "
+     "waterline "
      "length (page 9, item 8) is 120; it must be a number from 11 to 119.976 ft (11 ft is where its farthest point, "
      "its towline attachment point's x (page 17, item 8), -55 ft, lies within 5 times it either way of the centre of "
      "gravity along and across the vessel and of the keel in height, as the reports print the point's motions and "
@@ -1440,10 +1447,12 @@ TEST(JudgedWordRefusal, ComputedBoundsAreTakenWhenTyped) {
        },
        [](TPCM& t) { return &t.SWELPD; }, 25.0f, R"(at least (\S+) and below (\S+) s)", true, "(page 27, item 7)"},
       // A barge a foot wide, whose KMT its beam then bounds by its draft,
-      // its VKG below that.
+      // its VKG below that, and whose displacement fits the equivalent box
+      // that KMT allows.
       {"waterline proportions",
        [](TPCM& t) {
          t.v1.BWL = 1.0f;
+         t.v1.DISPL = 250.0f;
          t.v1.VKMT = t.v1.DRAFT;
          t.v1.VKG = 0.5f * t.v1.DRAFT;
        },
@@ -2225,27 +2234,92 @@ std::string keel_nearer_than_its_width(const std::string& name, int page, const 
          "the width out); a keel forty times as wide as far out printed the barge's roll damping beyond its field).";
 }
 
+// Why a ship's displacement, KMT and KML leave its equivalent box room, for
+// the vessel whose hydrostatics page is PAGE: its displacement DISPL
+// (FORCE appended) of VOLUME in the water, its KMT and KML, and the largest
+// box they allow, BOX (UNIT appended to the lengths).
+std::string box_room(int page, const std::string& displ, const std::string& force,
+                     const std::string& volume, const std::string& kmt, const std::string& kml, const std::string& box,
+                     const std::string& unit) {
+  const std::string item = "(page " + std::to_string(page) + ", item ";
+  return "where its displaced volume (its displacement " + item + "1), " + displ + force +
+         ", over the water's density), " + volume + unit + "^3, fills at most 0.9999 of the largest equivalent box "
+         "its KMT " + item + "2), " + kmt + unit + ", and its KML " + item + "3), " + kml + unit + ", allow, " + box +
+         unit + "^3, with its other words as they are: the hull model fits a box of the displaced volume with that "
+         "KMT and KML, and none holds more than 6 T^2 ((2 KML - T) (2 KMT - T))^(1/2) at the draft T where that is "
+         "largest (the rest is kept for the rounding of the box's search); beyond it the run stopped in the "
+         "equivalent box determination, naming no word";
+}
+
+// The KMT's least that the room of a ship's equivalent box sets, where it
+// lies above the VKG: LEAST (none where no KMT up to the KML leaves the room)
+// and why (ROOM, as box_room states it).
+struct KmtBoxEnd {
+  std::string least;
+  std::string room;
+};
+
 // The refusal of the KML of the vessel NAME, whose hydrostatics page is
 // PAGE, typed as KML (its value's text), with its KMT, VKG, waterline length
 // and beam as the refusal states them (UNIT appended): the KMT's upper end
 // and the KML's lower end, its waterline being longer than wide. Where the
-// KMT's end names the KML it gives it six digits (NAMED_KML).
+// KMT's end names the KML it gives it six digits (NAMED_KML). The KMT's
+// lower end is its VKG, or BOX where the room of its equivalent box sets it.
 std::string kml_below_kmt(const std::string& name, int page, const std::string& kml, const std::string& named_kml,
                           const std::string& kmt, const std::string& vkg, const std::string& length,
-                          const std::string& beam, const std::string& unit) {
+                          const std::string& beam, const std::string& unit,
+                          const std::optional<KmtBoxEnd>& box = std::nullopt) {
   const std::string item = "(page " + std::to_string(page) + ", item ";
   const std::string longer =
       ", where its waterline length " + item + "8), " + length + unit + ", is at least its waterline beam " + item +
       "9), " + beam + unit + ": a water plane longer than wide has more moment of inertia about its beam than about "
       "its centreline; a KML below the KMT made the hull model's equivalent box wider than long, and near the VKG "
       "left its pitch no restoring, which drove the towline's end beyond what the line stages solve";
-  return "The " + name + "'s KMT " + item + "2) is " + kmt + "; it must be a number above " + vkg + " up to " + kml +
-         unit + " (" + vkg + unit + " is its VKG " + item + "5), " + vkg + unit +
-         ": a vessel floats upright only with positive metacentric heights, from which the hull models take its roll "
-         "and pitch restoring, and their roots for its natural frequencies; " + kml + unit + " is its KML " + item +
-         "3), " + named_kml + unit + longer + "); or the " + name + "'s KML " + item + "3) is " + kml +
-         "; it must be a number from " + kmt + " to 9,999.9" + unit + " (" + kmt + unit + " is its KMT " + item +
-         "2), " + kmt + unit + longer + ").";
+  const std::string at_most_kml = "its KML " + item + "3), " + named_kml + unit + longer;
+  std::string kmt_must;
+  if (!box) {
+    kmt_must = "it must be a number above " + vkg + " up to " + kml + unit + " (" + vkg + unit + " is its VKG " +
+               item + "5), " + vkg + unit +
+               ": a vessel floats upright only with positive metacentric heights, from which the hull models take its "
+               "roll and pitch restoring, and their roots for its natural frequencies; " + kml + unit + " is " +
+               at_most_kml + ")";
+  } else if (box->least.empty()) {
+    kmt_must = "no value is taken while it must be at least " + box->room + ", and at most " + at_most_kml;
+  } else {
+    kmt_must = "it must be a number from " + box->least + " to " + kml + unit + " (" + box->least + unit + " is " +
+               box->room + "; " + kml + unit + " is " + at_most_kml + ")";
+  }
+  return "The " + name + "'s KMT " + item + "2) is " + kmt + "; " + kmt_must + "; or the " + name + "'s KML " + item +
+         "3) is " + kml + "; it must be a number from " + kmt + " to 9,999.9" + unit + " (" + kmt + unit +
+         " is its KMT " + item + "2), " + kmt + unit + longer + ").";
+}
+
+// The refusal of the tug whose KMT is 16 ft and KML is KML ft, with its
+// displacement DISPL in water of 64 lbs/ft^3 (VOLUME ft^3): the largest
+// equivalent box those allow, BOX ft^3, is too small for it. The
+// displacement's greatest, the KMT's and the KML's least are MOST_DISPL,
+// LEAST_KMT (none where no KMT up to the KML leaves the room) and LEAST_KML.
+std::string box_too_small(const std::string& displ, const std::string& volume, const std::string& kml,
+                          const std::string& box, const std::string& most_displ, const std::string& least_kmt,
+                          const std::string& least_kml) {
+  const std::string room = box_room(9, displ, " kips", volume, "16", kml, box, " ft");
+  const std::string at_most_kml =
+      "its KML (page 9, item 3), " + kml + " ft, where its waterline length (page 9, item 8), 120 ft, is at least its "
+      "waterline beam (page 9, item 9), 36 ft: a water plane longer than wide has more moment of inertia about its "
+      "beam than about its centreline; a KML below the KMT made the hull model's equivalent box wider than long, and "
+      "near the VKG left its pitch no restoring, which drove the towline's end beyond what the line stages solve";
+  const std::string kmt_must =
+      least_kmt.empty()
+          ? "no value is taken while it must be at least " + room + ", and at most " + at_most_kml
+          : "it must be a number from " + least_kmt + " to " + kml + " ft (" + least_kmt + " ft is " + room + "; " +
+                kml + " ft is " + at_most_kml + ")";
+  return "The tug's displacement (page 9, item 1) is " + displ + "; it must be a number from 193.536 to " +
+         most_displ + " kips (193.536 kips is the displacement whose displaced volume (the displacement over the "
+         "water's density) fills 0.05 of its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its "
+         "waterline beam (page 9, item 9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take "
+         "the added masses and the drag of its hull from the box's sides; " + most_displ + " kips is " + room +
+         "); or the tug's KMT (page 9, item 2) is 16; " + kmt_must + "; or the tug's KML (page 9, item 3) is " + kml +
+         "; it must be a number from " + least_kml + " to 9,999.9 ft (" + least_kml + " ft is " + room + ").";
 }
 
 // A vessel's words that its hull bounds (src/run/unrunnable.cpp), for each
@@ -2354,7 +2428,14 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       {"yaw gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.YGYR; }, "barge's yaw gyradius (page 3, item 3)",
        1e-8f, yaw},
       {"KML", [](TPCM&) {}, [](TPCM& t) { return &t.v2.VKML; }, "tug's KML (page 9, item 3)", 15.000001f,
-       kml_below_kmt("tug", 9, "15.000001", "15", "19", "15", "120", "36", " ft"), 4.5720005f},
+       kml_below_kmt("tug", 9, "15.000001", "15", "19", "15", "120", "36", " ft",
+                     KmtBoxEnd{"", box_room(9, "2100", " kips", "32812.5", "19", "15", "32864.6", " ft")}),
+       4.5720005f},
+      // A KMT of 16 ft leaves the tug's 32,812.5 ft^3 a box of at most
+      // 64 x 16^3 / 9 = 29,127.1 ft^3 at a KML as large: the KML's least
+      // leaves room for it.
+      {"KML leaving the box room", [](TPCM& t) { t.v2.VKMT = 16.0f; }, [](TPCM& t) { return &t.v2.VKML; },
+       "tug's KML (page 9, item 3)", 17.0f, box_too_small("2100", "32812.5", "17", "31812.5", "2035.79", "16.3185", "17.3832"), 5.0f},
       {"bilge keel width", keels, [](TPCM& t) { return &t.v2.RKEEL; }, "tug's bilge keel width (page 10, item 7)",
        9999.9f, width},
       {"bilge keel distance", keels, [](TPCM& t) { return &t.v1.DKEEL; },
@@ -3705,12 +3786,18 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
        0, ""},
       {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, 0, ""},
       {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 391.0f; }, kExitCaseNotRun,
-       "harlox: The tug's displacement (page 9, item 1) is 2100; it must be a number from 2102.02 to 30464 kips "
+       "harlox: The tug's displacement (page 9, item 1) is 2100; it must be a number from 2102.02 to 14499.8 kips "
        "(2102.02 kips is the displacement whose displaced volume (the displacement over the water's density) fills "
        "0.05 of its box, 656880 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page "
        "9, item 9), 391 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and "
-       "the drag of its hull from the box's sides; 30464 kips is where its water plane area (page 9, item 7), 3400 "
-       "ft^2, is at least its displaced volume over 10 times its mean draft, with its other words as they are); or "
+       "the drag of its hull from the box's sides; 14499.8 kips " 
+       "is where its displaced volume (its displacement (page 9, item 1), 2100 kips, over the "
+       "water's density), 32812.5 ft^3, fills at most 0.9999 of the largest equivalent box its "
+       "KMT (page 9, item 2), 19 ft, and its KML (page 9, item 3), 125 ft, allow, 226583 ft^3, "
+       "with its other words as they are: the hull model fits a box of the displaced volume with "
+       "that KMT and KML, and none holds more than 6 T^2 ((2 KML - T) (2 KMT - T))^(1/2) at the "
+       "draft T where that is largest (the rest is kept for the rounding of the box's search); "
+       "beyond it the run stopped in the equivalent box determination, naming no word); or "
        "the tug's waterline length (page 9, item 8) is 120; it must be a number from 11 to 119.884 ft (11 ft is "
        "where its farthest point, its towline attachment point's x (page 17, item 8), -55 ft, lies within 5 times it "
        "either way of the centre of gravity along and across the vessel and of the keel in height, as the reports "
@@ -3864,7 +3951,72 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     if (metric) metric_tow(t);
     t.v2.VKMT = kmt;
   };
+  // The tug's KML just above its VKG: its KMT may be no more than that, and
+  // the box that leaves is too small for its displacement.
+  const std::string kml_at_vkg =
+      kml_below_kmt("tug", 9, "15.000001", "15", "19", "15", "120", "36", " ft",
+                    KmtBoxEnd{"", box_room(9, "2100", " kips", "32812.5", "19", "15", "32864.6", " ft")});
+  // The tug with a KMT of 16 ft (4.8768 m) and a KML at the least that
+  // leaves its equivalent box room for its displaced volume, typed as the
+  // refusal states it.
+  static const auto tug_kml_at_its_box = [](TPCM& t) {
+    t.v2.VKMT = 16.0f;
+    t.v2.VKML = 17.3832f;
+  };
+  static const auto metric_tug_kml_at_its_box = [](TPCM& t) {
+    metric_tow(t);
+    t.v2.VKMT = 4.8768f;
+    t.v2.VKML = 5.29839f;
+  };
   const WholeRun rows[] = {
+      {"TugsKmlAtItsBox", tug_kml_at_its_box, 0, ""},
+      {"TugsKmlAtItsBoxLegacy", tug_kml_at_its_box, 0, "", true},
+      {"ExportTugsKmlAtItsBox",
+       [](TPCM& t) {
+         t.v1.WriteAuxDatFiles = 1;
+         tug_kml_at_its_box(t);
+       },
+       0, ""},
+      {"TugMooredAloneKmlAtItsBox",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         tug_kml_at_its_box(t);
+       },
+       0, ""},
+      {"MetricTugsKmlAtItsBox", metric_tug_kml_at_its_box, 0, ""},
+      {"MetricTugMooredAloneKmlAtItsBox",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         metric_tug_kml_at_its_box(t);
+       },
+       0, ""},
+      {"TugsKmlJustShortOfItsBox",
+       [](TPCM& t) {
+         t.v2.VKMT = 16.0f;
+         t.v2.VKML = 17.3831f;
+       },
+       kExitCaseNotRun, box_too_small("2100", "32812.5", "17.3831", "32815.7", "2099.99", "16.0001", "17.3832")},
+      // KMT and KML of 16 ft leave a box of 64 x 16^3 / 9 = 29,127.1 ft^3
+      // (the stop named no word for displacements above 1,864.135 kips).
+      {"TugsDisplacementAtItsBox",
+       [](TPCM& t) {
+         t.v2.VKMT = t.v2.VKML = 16.0f;
+         t.v2.DISPL = 1863.94f;
+       },
+       0, ""},
+      {"MetricTugsDisplacementAtItsBox",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v2.VKMT = t.v2.VKML = 4.8768f;
+         t.v2.DISPL = 845.473f;
+       },
+       0, ""},
+      {"TugsDisplacementJustBeyondItsBox",
+       [](TPCM& t) {
+         t.v2.VKMT = t.v2.VKML = 16.0f;
+         t.v2.DISPL = 1863.95f;
+       },
+       kExitCaseNotRun, box_too_small("1863.95", "29124.2", "16", "29127.1", "1863.94", "", "16.0001")},
       {"KmtsAtTheirBounds",
        [](TPCM& t) {
          t.v1.VKMT = 167.139f;
@@ -4013,10 +4165,8 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.VKML = 5.7912f;
        },
        0, ""},
-      {"TugsKmlJustAboveItsVkg", [](TPCM& t) { t.v2.VKML = 15.000001f; }, kExitCaseNotRun,
-       kml_below_kmt("tug", 9, "15.000001", "15", "19", "15", "120", "36", " ft")},
-      {"TugsKmlJustAboveItsVkgLegacy", [](TPCM& t) { t.v2.VKML = 15.000001f; }, kExitCaseNotRun,
-       kml_below_kmt("tug", 9, "15.000001", "15", "19", "15", "120", "36", " ft"), true},
+      {"TugsKmlJustAboveItsVkg", [](TPCM& t) { t.v2.VKML = 15.000001f; }, kExitCaseNotRun, kml_at_vkg},
+      {"TugsKmlJustAboveItsVkgLegacy", [](TPCM& t) { t.v2.VKML = 15.000001f; }, kExitCaseNotRun, kml_at_vkg, true},
       {"TugsKmlJustBelowItsKmt", [](TPCM& t) { t.v2.VKML = 18.9999f; }, kExitCaseNotRun,
        kml_below_kmt("tug", 9, "18.9999", "18.9999", "19", "15", "120", "36", " ft")},
       {"MetricTugMooredAloneKmlJustAboveItsVkg",
@@ -4025,7 +4175,9 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          metric_tow(t);
          t.v2.VKML = 4.5720005f;
        },
-       kExitCaseNotRun, kml_below_kmt("tug", 9, "4.5720005", "4.572", "5.7912", "4.572", "36.576", "10.9728", " m")},
+       kExitCaseNotRun,
+       kml_below_kmt("tug", 9, "4.5720005", "4.572", "5.7912", "4.572", "36.576", "10.9728", " m",
+                     KmtBoxEnd{"", box_room(9, "952.544", " t", "929.147", "5.7912", "4.572", "930.623", " m")})},
       {"TugMooredAloneKmtJustAboveItsVkg", [](TPCM& t) { moored_tug_kmt(t, 15.000001f, false); },
        platform::kExitError, "MEANOUT.ktxt, line 90: a value does not fit its field, columns 34-47"},
       {"TugMooredAloneKmtJustAboveItsVkgLegacy", [](TPCM& t) { moored_tug_kmt(t, 15.000001f, false); },
@@ -4044,7 +4196,8 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v1.VKML = 15.2399f;
        },
        kExitCaseNotRun,
-       kml_below_kmt("barge", 2, "15.2399", "15.2399", "15.24", "6.096", "91.44", "27.432", " m")},
+       kml_below_kmt("barge", 2, "15.2399", "15.2399", "15.24", "6.096", "91.44", "27.432", " m",
+                     KmtBoxEnd{"9.27198", box_room(2, "10432.6", " t", "10176.4", "15.24", "15.2399", "25170.3", " m")})},
       {"MetricBargeKmlNearTheLargestHullDimension",
        [](TPCM& t) {
          metric_tow(t);

@@ -390,12 +390,17 @@ std::vector<TiedRow> tied_rows() {
   rows.push_back({"A towpoint's or motion-report point's coordinates", std::nullopt, reach, reach,
                   {field_keeps_blank(7, 3, 99.999f, 0.001f), widest_number(6, 3, false)}});
   // The bounds a vessel's hull sets on its words (src/run/unrunnable.cpp):
-  // metacentric heights above 0, a long ship's KML at least its KMT, a KMT,
+  // metacentric heights above 0, a long ship's KML at least its KMT, a
+  // ship's displaced volume within the equivalent box its KMT and KML allow
+  // but its leeway, a KMT,
   // the gyradii and a bilge keel within ratios of 1 to the hull's
   // dimensions, a yaw gyradius at least a tenth of them.
   const std::string ratio = "up to " + number_text(1.0f);
   rows.push_back({"A vessel's metacentric heights", std::nullopt, "above 0", "above 0", {}});
   rows.push_back({"A ship's KML, where its waterline", std::nullopt, "at least its KMT", "at least its KMT", {}});
+  const std::string box_share = "up to " + value_text(static_cast<float>(1.0 - kBoxVolumeLeeway));
+  rows.push_back({"A ship's displaced volume (its displacement over the water's density) over the largest",
+                  std::nullopt, box_share, box_share, {}});
   rows.push_back({"A ship's KMT less its mean draft", std::nullopt, ratio, ratio, {}});
   rows.push_back({"A vessel's gyradii over the largest", std::nullopt, ratio, ratio, {}});
   const std::string yaw = "at least " + value_text(1.0f / kLeastYawGyradiusShare);

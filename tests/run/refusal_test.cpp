@@ -99,18 +99,22 @@ std::string coefficient_file(const std::string& vessel, const std::string& load,
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 std::function<void()> unrunnable(std::function<void(TPCM&)> change) { return tow(change); }
-// The tug's box, 120 by 36 by 14 ft, bounds its displacement from below.
+// The tug's box, 120 by 36 by 14 ft, bounds its displacement from below, and
+// the equivalent box its KMT and KML allow from above.
 const std::string kTugDisplacement =
-    " ++> The tug's displacement (page 9, item 1) is 1E-40; it must be a number from 193.536 "
-    "to 17915.9 kips that is not too small to divide by (193.536 kips is the displacement "
-    "whose displaced volume (the displacement over the water's density) fills 0.05 of "
-    "its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline "
-    "beam (page 9, item 9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the "
-    "hull models take the added masses and the drag of its hull from the box's sides; "
-    "17915.9 kips is where its KMT (page 9, item 2), 19 ft, is within what its water plane "
-    "can give (at most its mean draft plus its waterline length times the cube of its "
-    "waterline beam over four times its displaced volume), with its other words as they "
-    "are).";
+    " ++> The tug's displacement (page 9, item 1) is 1E-40; it must be a number from 193.536 to "
+    "14499.8 kips that is not too small to divide by (193.536 kips is the displacement whose "
+    "displaced volume (the displacement over the water's density) fills 0.05 of its box, 60480 "
+    "ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page 9, item "
+    "9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added "
+    "masses and the drag of its hull from the box's sides; 14499.8 kips is where its displaced "
+    "volume (its displacement (page 9, item 1), 9.99995E-41 kips, over the water's density), "
+    "1.56249E-39 ft^3, fills at most 0.9999 of the largest equivalent box its KMT (page 9, item "
+    "2), 19 ft, and its KML (page 9, item 3), 125 ft, allow, 226583 ft^3, with its other words "
+    "as they are: the hull model fits a box of the displaced volume with that KMT and KML, and "
+    "none holds more than 6 T^2 ((2 KML - T) (2 KMT - T))^(1/2) at the draft T where that is "
+    "largest (the rest is kept for the rounding of the box's search); beyond it the run stopped "
+    "in the equivalent box determination, naming no word).";
 // The box a hull's displaced volume fills a twentieth of bounds its sides.
 const std::string kFilledBox =
     " to fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides).";

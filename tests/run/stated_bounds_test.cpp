@@ -654,6 +654,22 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
        [](const TPCM& t) {
          return 0.05 * t.v2.LWL * t.v2.BWL * t.v2.DRAFT * static_cast<double>(t.DWATR) / 1000.0;
        }},
+      // The largest equivalent box the tug's KMT and KML allow, less its
+      // ten-thousandth: a box of draft T with them has beam B and length L
+      // of B^2 = 12 T (KMT - T/2), L^2 = 12 T (KML - T/2), and its volume
+      // L B T is largest at the draft a golden-section search finds.
+      {"tug's displacement (page 9, item 1)", [](TPCM& t) { return &t.v2.DISPL; }, Range::Displacement, false,
+       [](const TPCM& t) {
+         const double kmt = t.v2.VKMT, kml = t.v2.VKML;
+         const auto box = [&](double T) { return T * std::sqrt(12.0 * T * (kmt - T / 2.0) * 12.0 * T * (kml - T / 2.0)); };
+         double lo = 0.0, hi = 2.0 * std::min(kmt, kml);
+         const double r = (std::sqrt(5.0) - 1.0) / 2.0;
+         for (int i = 0; i < 200; ++i) {
+           const double a = hi - r * (hi - lo), b = lo + r * (hi - lo);
+           (box(a) < box(b) ? lo : hi) = box(a) < box(b) ? a : b;
+         }
+         return (1.0 - 1e-4) * box(0.5 * (lo + hi)) * static_cast<double>(t.DWATR) / 1000.0;
+       }},
       // Five times the rows' smallest load, the case's or 0.05 kips.
       {"largest horizontal load of the line tables (page 17, item 2)", [](TPCM& t) { return &t.v1.TLOAD; },
        Range::PositiveLoad, true,
