@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <optional>
+#include <string>
 
 #include "hulls/hull_table.hpp"
 #include "motions/accout.hpp"
@@ -25,6 +27,7 @@
 #include "util/output.hpp"
 #include "util/report.hpp"
 #include "util/stop_cause.hpp"
+#include "util/value_text.hpp"
 
 namespace harlox {
 
@@ -33,6 +36,9 @@ namespace {
 using cfloat = std::complex<float>;
 
 constexpr std::int32_t kGraphCount = 1000;  // NGRAF of the plot file header
+// Wave headings this far apart, degrees, are two entries of every vessel's
+// table: twice the distance under which the table takes them for one.
+constexpr float kHeadingsApart = 0.1f;
 
 void build_rotation() {
   const VesselBlock& v = tpcm.v1;
@@ -92,12 +98,41 @@ void console(fmt::LayoutText layout) {
   platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
+// A wave heading as the editor shows it, for the stop that names it.
+std::string heading_place(WaveHeading h, std::int32_t direction) {
+  switch (h) {
+    case WaveHeading::Sea: return "the irregular-sea heading (page 26, item 4)";
+    case WaveHeading::SeaDirection:
+      return "direction " + std::to_string(direction) + " of the spread sea (page 26, items 4 and 22)";
+    case WaveHeading::Swell: return "the swell heading (page 27, item 4)";
+    case WaveHeading::SecondSwell: break;
+  }
+  return "the second swell's heading (SWLHDG2, which no page shows)";
+}
+
+// Why the partner's table holds another count than this pass's: two wave
+// headings of the case that the tables of vessels at different headings
+// enter differently, named with their distance; otherwise nothing in the
+// case explains it.
+std::string headings_apart_cause() {
+  const std::optional<TurnedApart> p = headings_a_turn_may_part();
+  if (!p) return "nothing in the case parts the two tables, an internal fault";
+  // Thousandths: the distance as the case's headings give it, without the
+  // rounding of their turn into the vessel's axes.
+  constexpr float kShown = 1e3f;
+  const float apart = std::round(p->apart * kShown) / kShown;
+  return heading_place(p->first, p->direction) + " and " + heading_place(p->second, 0) + " lie " +
+         value_text(apart) + " degrees apart, which a pass takes for one heading or for two by its vessel's "
+         "heading; give them the same heading, or headings " + value_text(kHeadingsApart) + " degrees apart or more";
+}
+
 void check_partner_headings(std::string_view partner) {
   std::int32_t count = 0;
   read_motion_record(kPartnerMotionUnit, count, partner, kResponsePassLabel);
   if (count == wavcom.NRAO) return;
-  const fmt::Record msg = fmt::format_v("(' ++> ',A,' holds',I4,' headings, this pass',I4,'; rerun both passes.')",
-                                        partner.substr(0, partner.find_last_not_of(' ') + 1), count, wavcom.NRAO);
+  const fmt::Record msg = fmt::format_v("(' ++> ',A,' holds',I4,' headings, this pass',I4,': ',A,'.')",
+                                        partner.substr(0, partner.find_last_not_of(' ') + 1), count, wavcom.NRAO,
+                                        headings_apart_cause());
   write_record_set(tpcm.EDUNIT, msg);
   stop_after_pause(msg);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "environment/speed_spectra.hpp"
@@ -20,18 +21,36 @@ namespace {
 // No code within a word's codes is left out.
 constexpr std::int32_t kNoExcludedCode = -2147483647 - 1;
 
+// The one value this program's editor leaves each of two switches it shows
+// on no page: the swell heading global (not locked to the sea's), and the
+// quiescent equilibrium computed.
+constexpr std::int32_t kSwellHeadingGlobal = 0;
+constexpr std::int32_t kQuiescentEquilibriumOn = 1;
+// The swell page and its heading's item.
+constexpr std::int32_t kSwellPage = 27;
+constexpr std::int32_t kSwellHeadingItem = 4;
+
 // A switch (or a code) as the refusal names it, and whether a planned stage
 // reads it with readers that disagree outside the values the page stores.
 struct Switch {
   std::string name;     // "vessel motions summary switch", "barge's mooring feedback switch"
   std::string where;    // "page 29, item 8", or the member where no page shows it
   std::int32_t value;   // as the run reads it
-  bool read;            // a planned stage reads it, some readers against 0 and others against 1
+  bool read;            // a planned stage reads it (a switch of 0 and 1: some readers against 0, others against 1)
   std::int32_t lowest = 0;   // the values the page stores: a switch 0 and 1, a code LOWEST to HIGHEST
   std::int32_t highest = 1;
   std::int32_t excluded = kNoExcludedCode;  // a code between LOWEST and HIGHEST (not either) the word does not take
   std::string_view excluded_is = {};        // what that code is, as the refusal names it
+  std::string taken_is = {};                // a switch of one value (LOWEST): what it means and why it is the one
 };
+
+// A switch no page of this program's editor shows, refused at any value but
+// TAKEN, the one its editor leaves it and the stages agree on: TAKEN_IS says
+// what that value means and why it is the one.
+Switch one_value_switch(std::string name, std::string where, std::int32_t value, bool read, std::int32_t taken,
+                        std::string taken_is) {
+  return {std::move(name), std::move(where), value, read, taken, taken, kNoExcludedCode, {}, std::move(taken_is)};
+}
 
 bool any_waves(const TPCM& t) { return t.LRANDM != 0 || t.LSWELL != 0; }
 
@@ -64,13 +83,22 @@ void case_switches(const TPCM& t, const StepPlan& plan, std::vector<Switch>& s) 
   s.push_back({"irregular-sea switch", page_item(26, 1), t.LRANDM, true});
   s.push_back({"swell switch", page_item(27, 1), t.LSWELL, true});
   s.push_back({"second swell's switch", no_page("LSWEL2"), t.LSWEL2, true});
-  // The heading list enters a swell's heading for 0 and locks it to the
-  // sea's for 1: any other value has the swell at no heading. (This
-  // editor's swell page offers no lock and clears it.)
-  s.push_back({"swell direction lock", no_page("LSWLOK"), t.LSWLOK, t.LSWELL != 0 && hull_models_run(t)});
-  // Statics re-solves the start pose for 1 and solves the environment for
-  // any value but 0.
-  s.push_back({"start-pose reset switch", no_page("LRESET"), t.LRESET, true});
+  // The vessel passes add a locked swell's heading to the sea's, in the
+  // vessel's axes, where statics, the low-frequency loads and the export
+  // take it as global; any other value but 0 has the swell at no heading.
+  // The swell page of this editor offers no lock and clears it.
+  s.push_back(one_value_switch("swell direction lock", no_page("LSWLOK"), t.LSWLOK,
+                               t.LSWELL != 0 && hull_models_run(t), kSwellHeadingGlobal,
+                               "the swell heading (" + page_item(kSwellPage, kSwellHeadingItem) +
+                                   ") global: its editor offers no lock and clears it on every draw of the swell page"));
+  // Statics solves the environment only from the quiescent equilibrium,
+  // which it computes for 1: with 0 no later stage finds a mean pose in the
+  // environment. This editor offers the switch to no case of a tow and
+  // gives every new case 1.
+  s.push_back(one_value_switch("quiescent equilibrium switch", no_page("LRESET"), t.LRESET, true,
+                               kQuiescentEquilibriumOn,
+                               "statics computing the quiescent equilibrium and solving the environment from it: its "
+                               "editor gives every new case 1 and offers no item for it"));
   // The single-point solver turns a free turret for 0 and holds a locked
   // one for 1.
   s.push_back({"turret lock", no_page("LOCK_TRT"), t.LOCK_TRT, t.MS3DOF == 0});
@@ -224,6 +252,11 @@ std::optional<std::string> unrunnable_switch(const TPCM& t, const StepPlan& plan
   spectrum_codes(t, plan, switches);
   for (const Switch& s : switches) {
     if (!s.read || (s.value >= s.lowest && s.value <= s.highest && s.value != s.excluded)) continue;
+    // "is 1; this program takes 0, the swell heading ... global: ..."
+    if (!s.taken_is.empty()) {
+      return " ++> The " + s.name + " (" + s.where + ") is " + std::to_string(s.value) + "; this program takes " +
+             std::to_string(s.lowest) + ", " + s.taken_is + ".";
+    }
     std::string stored = s.lowest == 0 && s.highest == 1 ? "neither 0 nor 1" : "not a code from " + codes_text(s);
     // "is 9 (the Ochi-Hubble spectrum, ...), not a code from 0 to 8 or 10."
     if (s.value == s.excluded) stored = "(" + std::string(s.excluded_is) + "), " + stored;

@@ -7,7 +7,10 @@
 // switch that every reader tests against 0 is left alone: any nonzero value
 // is on for all of them. The switches and spectrum codes that the export
 // copies into the time-domain files are refused outside the values their
-// pages store whenever the plan writes those files.
+// pages store whenever the plan writes those files. Two switches that no
+// page of this editor shows, the swell direction lock and the quiescent
+// equilibrium switch, are refused outside the one value the editor leaves
+// them, on which the stages agree.
 #pragma once
 
 #include <optional>
@@ -20,10 +23,11 @@ namespace harlox {
 
 // The first switch of the case (as the run will read it: the vessels in
 // their places for the run, the checks' settings made) that is neither 0
-// nor 1 where a stage of PLAN reads it with disagreeing readers, or the
-// first exported code outside its page's codes, as one line naming it and
-// the page and item that edit it (or the member, where no page shows it);
-// none when there is no such switch.
+// nor 1 where a stage of PLAN reads it with disagreeing readers (or not the
+// one value this program takes, saying what that value means), or the first
+// exported code outside its page's codes, as one line naming it and the page
+// and item that edit it (or the member, where no page shows it); none when
+// there is no such switch.
 std::optional<std::string> unrunnable_switch(const TPCM& t, const StepPlan& plan);
 
 }  // namespace harlox

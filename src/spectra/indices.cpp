@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "platform/process.hpp"
@@ -22,6 +24,10 @@ namespace {
 
 // Headings closer than this, degrees, are one entry of the table.
 constexpr float kSameHeading = 0.05f;
+// The most the distance of two headings turned into a vessel's axes and
+// reduced to a turn differs from their own, degrees: a few 32-bit steps of
+// a heading of up to some three turns.
+constexpr float kTurnRounding = 0.001f;
 
 [[noreturn]] void too_many_sea_headings(std::int32_t NSEAHG, std::int32_t IOSCRN) {
   write_fmt(IOSCRN, "(/,' ++> Too many sea headings requested (=',I4,').')", NSEAHG);
@@ -129,6 +135,14 @@ void enter_spread_angles(std::int32_t nseahg) {
   }
 }
 
+// A heading LOGFIL matches to the entries before it, and whose it is.
+struct PlainHeading {
+  WaveHeading system;
+  float heading;  // degrees, as the record holds it
+};
+
+float apart_across_north(float a, float b) { return std::fabs(DEGSYM(a - b)); }
+
 }  // namespace
 
 void INDXUP() {
@@ -179,6 +193,40 @@ void LOADN() {
   } else {
     enter_spread_angles(nseahg);
   }
+}
+
+std::optional<TurnedApart> headings_a_turn_may_part() {
+  const TPCM& t = tpcm;
+  // The sea heading is the table's first entry (the regular wave's) and the
+  // swells are matched to it and to each other by their plain difference.
+  std::array<PlainHeading, 3> plain{};
+  std::size_t n = 0;
+  if (t.LRANDM != 0) plain[n++] = {WaveHeading::Sea, t.SEAHDG(1)};
+  if (t.LSWLOK == 0 && t.LSWELL != 0) plain[n++] = {WaveHeading::Swell, t.SWLHDG};
+  if (t.LSWLOK == 0 && t.LSWEL2 != 0) plain[n++] = {WaveHeading::SecondSwell, t.SWLHDG2};
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const float apart = apart_across_north(plain[i].heading, plain[j].heading);
+      if (apart > 0.0f && apart < kSameHeading + kTurnRounding) {
+        return TurnedApart{plain[i].system, plain[j].system, 0, apart};
+      }
+    }
+  }
+  // A spread sea's directions are matched by their steps from the spread's
+  // middle, across north: only the rounding at the match distance itself
+  // differs from one vessel's axes to another's.
+  if (t.LRANDM == 0 || wavcom.LEXP == 0) return std::nullopt;
+  const float start = t.SEAHDG(1) - 0.5f * t.ANGSEC;
+  for (std::int32_t d = 1; d <= t.NA + 1; ++d) {
+    const float h = start + static_cast<float>(d - 1) * wavcom.DADEG;
+    for (std::size_t i = 0; i < n; ++i) {
+      const float apart = apart_across_north(h, plain[i].heading);
+      if (std::fabs(apart - kSameHeading) < kTurnRounding) {
+        return TurnedApart{WaveHeading::SeaDirection, plain[i].system, d, apart};
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 void GRIDPT(const float& OMEGA, std::int32_t& JJ) {

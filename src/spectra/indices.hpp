@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace harlox {
 
@@ -30,6 +31,34 @@ void INDXUP();
 // or whose list would pass 498 entries, is told so on the screen unit, and
 // after a pause the program stops (status 1).
 void LOADN();
+
+// The wave headings of the case that LOADN enters in a pass's table.
+enum class WaveHeading {
+  Sea,           // SEAHDG(1), the irregular sea's
+  SeaDirection,  // one of the NA + 1 directions of a spread sea
+  Swell,         // SWLHDG
+  SecondSwell,   // SWLHDG2
+};
+
+// Two of them that the tables of two passes may hold as one entry or as
+// two, by the heading of the vessel each pass turns them into: the sea's and
+// the swells' headings closer than the match distance of LOGFIL (or within
+// a turn's rounding of it) but not the same, which that plain difference
+// parts where north lies between them in a vessel's axes; a spread sea's
+// direction and another heading within a turn's rounding of the match
+// distance. The first of them in the order above.
+struct TurnedApart {
+  WaveHeading first;
+  WaveHeading second;
+  std::int32_t direction;  // of a SeaDirection: 1 to NA + 1, from half the sector below the sea heading
+  float apart;             // their distance across north, degrees
+};
+
+// The two of the record's headings (as a pass holds them, in its vessel's
+// axes: their distances are the case's) that passes at other vessel
+// headings may enter differently, or none. Reads the settings LOADN reads;
+// an absolute swell only (the lock enters it once per sea heading).
+std::optional<TurnedApart> headings_a_turn_may_part();
 
 // MATCH: the last entry K of RAOANG(1..NRAO) with |HEADG - RAOANG(K)| < 0.05
 // degrees, or 0. A plain difference: 359.99 and 0.01 do not match.

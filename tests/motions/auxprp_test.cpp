@@ -237,7 +237,37 @@ TEST_F(StageRun, PartnerFileOfAnotherHeadingCountStopsTheBargePass) {
   tpcm.EDUNIT = 6;
   s_.keyboard({""});
   EXPECT_EQ(testing::stop_status([&] { pass(kRoleBarge, 0.0f); }), platform::kExitError);
-  EXPECT_NE(s_.screen().find(" ++> TUGSTERN holds   5 headings, this pass   1; rerun both passes."), std::string::npos)
+  // Nothing in the case lists the tug's headings differently.
+  EXPECT_NE(s_.screen().find(" ++> TUGSTERN holds   5 headings, this pass   1: nothing in the case parts the two "
+                             "tables, an internal fault."),
+            std::string::npos)
+      << s_.screen();
+}
+
+// Two swells 0.03 degrees apart across north: the tug heading north parts
+// them, the barge 10 degrees off it lists them as one heading. The barge's
+// pass stops naming them.
+TEST_F(StageRun, SwellsTheTurnPartsStopTheBargePassNamingThem) {
+  TPCM& t = tpcm;
+  t.LSWELL = 1;
+  t.SWLTYP = kSpectrumBretschneider;
+  t.SWELHT = 4.0f;
+  t.SWELPD = 10.0f;
+  t.SWLHDG = 0.01f;
+  t.LSWEL2 = 1;
+  t.SWLTYP2 = kSpectrumBretschneider;
+  t.SWELHT2 = 2.0f;
+  t.SWELPD2 = 8.0f;
+  t.SWLHDG2 = -0.02f;
+  pass(kRoleTug, 0.0f);
+  tpcm.EDUNIT = 6;
+  s_.keyboard({""});
+  EXPECT_EQ(testing::stop_status([&] { pass(kRoleBarge, 10.0f / kDegPerRad); }), platform::kExitError);
+  EXPECT_NE(s_.screen().find(" ++> TUGSTERN holds   2 headings, this pass   1: the swell heading (page 27, item 4) "
+                             "and the second swell's heading (SWLHDG2, which no page shows) lie 0.03 degrees apart, "
+                             "which a pass takes for one heading or for two by its vessel's heading; give them the "
+                             "same heading, or headings 0.1 degrees apart or more."),
+            std::string::npos)
       << s_.screen();
 }
 

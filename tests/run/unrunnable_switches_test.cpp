@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "records/codes.hpp"
@@ -41,6 +42,17 @@ void tow(TPCM& t) {
   for (VesselBlock* v : {&t.v1, &t.v2}) {
     v->VESTYP = kHullShip;
     v->LWVCOF = all_three(kDriftTanker2001);
+  }
+}
+
+// Each row's words on the tow, and the refusal of them (or none).
+void expect_refusals(std::span<const Row> rows) {
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    tow(tpcm);
+    r.words(tpcm);
+    const std::optional<std::string> line = unrunnable_switch(tpcm, plan_steps(tpcm, RunOptions{}));
+    EXPECT_EQ(line.value_or(""), r.line);
   }
 }
 
@@ -247,13 +259,53 @@ TEST(UnrunnableSwitches, AreTheReadOnesOutsideZeroAndOne) {
        " ++> The second swell's spectrum type (SWLTYP2, which no page shows) is 2147483647, not a code from 0 to 8 "
        "or 10."},
   };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.name);
-    tow(tpcm);
-    r.words(tpcm);
-    const std::optional<std::string> line = unrunnable_switch(tpcm, plan_steps(tpcm, RunOptions{}));
-    EXPECT_EQ(line.value_or(""), r.line);
-  }
+  expect_refusals(rows);
+}
+
+// Two switches no page of this editor shows, refused at any value but the
+// one its editor leaves them: the swell lock where the vessel passes read
+// it, the quiescent equilibrium switch in every run (statics reads it).
+TEST(UnrunnableSwitches, TakeTheOneValueTheirEditorLeaves) {
+  const std::string lock =
+      "; this program takes 0, the swell heading (page 27, item 4) global: its editor offers no lock and clears it "
+      "on every draw of the swell page.";
+  const std::string quiescent =
+      "; this program takes 1, statics computing the quiescent equilibrium and solving the environment from it: its "
+      "editor gives every new case 1 and offers no item for it.";
+  const Row rows[] = {
+      {"swell locked to the sea",
+       [](TPCM& t) {
+         t.LSWELL = 1;
+         t.LSWLOK = 1;
+       },
+       " ++> The swell direction lock (LSWLOK, which no page shows) is 1" + lock},
+      {"swell lock -1",
+       [](TPCM& t) {
+         t.LSWELL = 1;
+         t.LSWLOK = -1;
+       },
+       " ++> The swell direction lock (LSWLOK, which no page shows) is -1" + lock},
+      // Nothing reads the lock without a swell, or without the passes.
+      {"swell lock with the swell off", [](TPCM& t) { t.LSWLOK = 1; }, ""},
+      {"swell lock in statics alone",
+       [](TPCM& t) {
+         t.LSWELL = 1;
+         t.LSWLOK = 1;
+         t.v1.LQUAS = 0;
+       },
+       ""},
+      {"quiescent equilibrium off", [](TPCM& t) { t.LRESET = 0; },
+       " ++> The quiescent equilibrium switch (LRESET, which no page shows) is 0" + quiescent},
+      {"quiescent equilibrium off in statics alone",
+       [](TPCM& t) {
+         t.LRESET = 0;
+         t.v1.LQUAS = 0;
+       },
+       " ++> The quiescent equilibrium switch (LRESET, which no page shows) is 0" + quiescent},
+      {"quiescent equilibrium switch 2", [](TPCM& t) { t.LRESET = 2; },
+       " ++> The quiescent equilibrium switch (LRESET, which no page shows) is 2" + quiescent},
+  };
+  expect_refusals(rows);
 }
 
 }  // namespace HARLOX_UNIT_ID

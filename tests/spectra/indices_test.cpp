@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -232,6 +234,109 @@ TEST(Logfil, LastMatchWinsAndTheDifferenceIsPlain) {
   LOGFIL(m, 200.0f, list, 2);  // only the first NRAO entries count
   EXPECT_EQ(m, 0);
 }
+
+// The two of the case's wave headings that passes at different vessel
+// headings may list differently. Each case is turned into the axes of
+// vessels at every 7.5 degrees and at the heading that puts north midway
+// between each two of its headings, as the passes turn it, and LOADN builds
+// each vessel's table: where the number of entries differs from one vessel
+// to another the pair is named, at the same distance by every vessel; where
+// none is named every vessel lists as many.
+struct TurnCase {
+  const char* name;
+  float sea;     // the irregular sea's heading; NaN: no sea
+  float sector;  // its spread, degrees; 0: long-crested
+  float swell;   // NaN: no swell
+  float swell2;  // NaN: no second swell
+  std::optional<WaveHeading> first, second;  // the pair named; none
+  float apart;                               // their distance, degrees
+  bool varies;                               // the vessels' tables differ in length
+  std::int32_t direction = 0;                // of a spread sea's direction named: 1 to NA + 1
+};
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
+// The case's headings turned into the axes of a vessel at heading H (the
+// regular wave's on the sea's, else the swell's) and its table built.
+void table_at(const TurnCase& c, float H) {
+  TPCM& t = tpcm;
+  const bool sea = !std::isnan(c.sea);
+  t.LRANDM = sea ? 1 : 0;
+  t.NSEAHG = sea ? 1 : 0;
+  t.SEAHDG(1) = sea ? c.sea - H : 0.0f;
+  t.LSWELL = std::isnan(c.swell) ? 0 : 1;
+  t.SWLHDG = c.swell - H;
+  t.LSWEL2 = std::isnan(c.swell2) ? 0 : 1;
+  t.SWLHDG2 = c.swell2 - H;
+  t.LSWLOK = 0;
+  t.NDIR = 1;
+  t.WAVHDG(1) = sea ? t.SEAHDG(1) : t.SWLHDG;
+  t.NA = 6;
+  t.ANGSEC = c.sector;
+  wavcom.LEXP = c.sector > 0.0f ? 1 : 0;
+  wavcom.DADEG = std::min(c.sector, 360.0f) / 6.0f;
+  LOADN();
+}
+
+class TurnedHeadings : public ::testing::TestWithParam<TurnCase> {
+ protected:
+  void SetUp() override { tpcm.EDUNIT = 6; }
+  ConsoleSession s_;
+};
+
+TEST_P(TurnedHeadings, ThePairTheVesselsListDifferentlyIsNamed) {
+  const TurnCase& c = GetParam();
+  std::vector<float> turns;
+  for (int k = 0; k < 48; ++k) turns.push_back(7.5f * static_cast<float>(k));
+  const float headings[] = {c.sea, c.swell, c.swell2};
+  for (const float a : headings) {
+    for (const float b : headings) {
+      if (std::isnan(a) || std::isnan(b) || a == b) continue;
+      turns.push_back(static_cast<float>(a + 0.5 * std::remainder(static_cast<double>(b) - a, 360.0)));
+    }
+  }
+  std::vector<std::int32_t> lengths;
+  for (const float H : turns) {
+    SCOPED_TRACE(H);
+    table_at(c, H);
+    lengths.push_back(wavcom.NRAO);
+    const std::optional<TurnedApart> p = headings_a_turn_may_part();
+    ASSERT_EQ(p.has_value(), c.first.has_value());
+    if (!p) continue;
+    EXPECT_EQ(p->first, *c.first);
+    EXPECT_EQ(p->second, *c.second);
+    EXPECT_EQ(p->direction, c.direction);
+    EXPECT_NEAR(p->apart, c.apart, 1e-4f);
+  }
+  const auto [shortest, longest] = std::minmax_element(lengths.begin(), lengths.end());
+  EXPECT_EQ(*shortest != *longest, c.varies) << *shortest << " to " << *longest << " entries";
+}
+
+constexpr float kOff = std::numeric_limits<float>::quiet_NaN();
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnedHeadings,
+    ::testing::Values(
+        TurnCase{"sea and swell 0.02 apart", 180.0f, 0.0f, 180.02f, kOff, WaveHeading::Sea, WaveHeading::Swell, 0.02f,
+                 true},
+        // Written on either side of north.
+        TurnCase{"two swells 0.03 apart", kOff, 0.0f, 0.01f, -0.02f, WaveHeading::Swell, WaveHeading::SecondSwell,
+                 0.03f, true},
+        TurnCase{"the second swell by the sea", 90.0f, 0.0f, 200.0f, 450.04f, WaveHeading::Sea,
+                 WaveHeading::SecondSwell, 0.04f, true},
+        // The spread sea's own directions are matched across north; its
+        // heading, the table's first entry, is not.
+        TurnCase{"a swell by a spread sea's heading", 180.0f, 90.0f, 179.97f, kOff, WaveHeading::Sea,
+                 WaveHeading::Swell, 0.03f, true},
+        // At the match distance the rounding of the turn decides.
+        TurnCase{"sea and swell 0.05 apart", 180.0f, 0.0f, 180.05f, kOff, WaveHeading::Sea, WaveHeading::Swell, 0.05f,
+                 true},
+        TurnCase{"sea and swell 0.1 apart", 180.0f, 0.0f, 180.1f, kOff, std::nullopt, std::nullopt, 0.0f, false},
+        TurnCase{"one heading", 180.0f, 0.0f, 180.0f, 180.0f, std::nullopt, std::nullopt, 0.0f, false},
+        TurnCase{"one heading written a turn apart", 30.0f, 0.0f, 390.0f, -330.0f, std::nullopt, std::nullopt, 0.0f,
+                 false},
+        TurnCase{"a swell by a spread sea's direction", 180.0f, 90.0f, 135.02f, kOff, std::nullopt, std::nullopt,
+                 0.0f, false},
+        TurnCase{"a swell at the match distance of a spread sea's direction", 180.0f, 90.0f, 135.05f, kOff,
+                 WaveHeading::SeaDirection, WaveHeading::Swell, 0.05f, true, 1}));
 
 struct GridCase {
   std::vector<float> periods;

@@ -1,0 +1,158 @@
+// Whole runs of the tow with a swell locked to the sea or the quiescent
+// equilibrium switched off, words no page of this editor shows: refused
+// before any stage, in every kind of run and in both unit systems. And the
+// vessels' wave-heading tables, which the passes of the tug and the barge
+// must list alike: two of the case's wave headings less than 0.05 degrees
+// apart stop the run naming them, where the tug's axes and the barge's list
+// them differently.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "pages/unitconvert.hpp"
+#include "records/tpcm.hpp"
+#include "run/options.hpp"
+#include "run/run_outcome.hpp"
+#include "support/console_session.hpp"
+#include "support/export_rows.hpp"
+#include "support/full_run_case.hpp"
+
+namespace harlox {
+namespace {
+namespace HARLOX_UNIT_ID {
+
+// The kinds of run: the tow, its time-domain export, the tug moored alone;
+// each also in metric units, as the editor converts the case.
+void tow(TPCM&) {}
+void export_files(TPCM& t) { t.v1.WriteAuxDatFiles = 1; }
+void tug_alone(TPCM& t) { testing::tug_moored_in_wind_and_current(t); }
+void metric(TPCM&) { ASSERT_TRUE(convert_case_units()); }
+// FIRST, then THEN.
+template <void (*First)(TPCM&), void (*Then)(TPCM&)>
+void with(TPCM& t) {
+  First(t);
+  Then(t);
+}
+
+// A whole run: the tow changed by CHANGE (with --legacy-lf when LEGACY) ends
+// with STATUS and the line ERROR on standard error ("" when it completes).
+struct WholeRun {
+  const char* name;
+  void (*change)(TPCM&);
+  bool legacy;
+  int status;
+  std::string error;
+};
+
+void expect_runs(std::span<const WholeRun> rows) {
+  testing::ExportRowSample sample;
+  for (const WholeRun& r : rows) {
+    if (!sample.runs(r.change)) continue;
+    SCOPED_TRACE(r.name);
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change, r.legacy);
+    EXPECT_EQ(out.status, r.status) << out.error;
+    EXPECT_EQ(out.error, r.error.empty() ? "" : "harlox: " + r.error + "\n");
+    // A refused case writes no report.
+    EXPECT_EQ(std::filesystem::exists(session.dir() / "HAROUT.ktxt"), r.status != kExitCaseNotRun);
+  }
+}
+
+void swell_locked(TPCM& t) { t.LSWLOK = 1; }
+void quiescent_off(TPCM& t) { t.LRESET = 0; }
+
+const std::string kLockRefusal =
+    "The swell direction lock (LSWLOK, which no page shows) is 1; this program takes 0, the swell heading (page 27, "
+    "item 4) global: its editor offers no lock and clears it on every draw of the swell page.";
+const std::string kQuiescentRefusal =
+    "The quiescent equilibrium switch (LRESET, which no page shows) is 0; this program takes 1, statics computing the "
+    "quiescent equilibrium and solving the environment from it: its editor gives every new case 1 and offers no item "
+    "for it.";
+
+// A locked swell turned by the sea's heading in the vessel passes alone
+// stopped the tow (a swell from the sea's own direction: "TUGSTERN holds 1
+// headings, this pass 2; rerun both passes.") or ran it with another swell
+// than the other stages took; the switch off, statics solved no environment
+// and the low-frequency stage stopped on "Energy range error in ERGTST:
+// LRANGE = 0". Both are refused, with the same line in either unit system.
+TEST(OneValueSwitches, RefusedInEveryKindOfRun) {
+  const WholeRun rows[] = {
+      {"locked swell, tow", with<tow, swell_locked>, false, kExitCaseNotRun, kLockRefusal},
+      {"locked swell, legacy stage", with<tow, swell_locked>, true, kExitCaseNotRun, kLockRefusal},
+      {"locked swell, export", with<export_files, swell_locked>, false, kExitCaseNotRun, kLockRefusal},
+      {"locked swell, tug moored alone", with<tug_alone, swell_locked>, false, kExitCaseNotRun, kLockRefusal},
+      {"locked swell, metric tow", with<metric, swell_locked>, false, kExitCaseNotRun, kLockRefusal},
+      {"locked swell, metric tug moored alone", with<with<tug_alone, metric>, swell_locked>, false, kExitCaseNotRun,
+       kLockRefusal},
+      {"no quiescent equilibrium, tow", with<tow, quiescent_off>, false, kExitCaseNotRun, kQuiescentRefusal},
+      {"no quiescent equilibrium, legacy stage", with<tow, quiescent_off>, true, kExitCaseNotRun, kQuiescentRefusal},
+      {"no quiescent equilibrium, export", with<export_files, quiescent_off>, false, kExitCaseNotRun,
+       kQuiescentRefusal},
+      {"no quiescent equilibrium, tug moored alone", with<tug_alone, quiescent_off>, false, kExitCaseNotRun,
+       kQuiescentRefusal},
+      {"no quiescent equilibrium, metric tow", with<metric, quiescent_off>, false, kExitCaseNotRun,
+       kQuiescentRefusal},
+      {"no quiescent equilibrium, metric export", with<with<export_files, metric>, quiescent_off>, false,
+       kExitCaseNotRun, kQuiescentRefusal},
+  };
+  expect_runs(rows);
+}
+
+// The tug heads north (0 degrees) and the barge lies some degrees off it.
+// Two swells toward 0.01 and -0.02 degrees are two headings in the tug's
+// axes (north lies between them) and one in the barge's; in the export the
+// barge's map poses turn all round the circle, and a sea toward 179.99 and a
+// swell toward 180.01 are two headings in the axes of its pose at 180
+// degrees and one in the tug's. The same headings, or headings 0.1 degrees
+// apart, are listed alike by every vessel, and the tug moored alone has no
+// other vessel to match.
+void two_swells(TPCM& t, float first, float second) {
+  testing::second_swell_on(t);
+  t.SWLHDG = first;
+  t.SWLHDG2 = second;
+}
+void swells_across_north(TPCM& t) { two_swells(t, 0.01f, -0.02f); }
+void swells_on_one_heading(TPCM& t) { two_swells(t, 0.01f, 0.01f); }
+void swells_apart(TPCM& t) { two_swells(t, 0.06f, -0.04f); }
+void sea_and_swell(TPCM& t, float sea, float swell) {
+  t.v1.WriteAuxDatFiles = 1;
+  t.SEAHDG(1) = sea;
+  t.SWLHDG = swell;
+}
+void sea_and_swell_across_a_pose(TPCM& t) { sea_and_swell(t, 179.99f, 180.01f); }
+void sea_and_swell_on_one_heading(TPCM& t) { sea_and_swell(t, 180.0f, 180.0f); }
+void sea_and_swell_apart(TPCM& t) { sea_and_swell(t, 179.95f, 180.05f); }
+
+const std::string kAdvice =
+    " degrees apart, which a pass takes for one heading or for two by its vessel's heading; give them the same "
+    "heading, or headings 0.1 degrees apart or more.";
+const std::string kTwoSwells =
+    "TUGSTERN holds 3 headings, this pass 2: the swell heading (page 27, item 4) and the second swell's heading "
+    "(SWLHDG2, which no page shows) lie 0.03" + kAdvice;
+const std::string kSeaAndSwell =
+    "TUGSTERN holds 1 headings, this pass 2: the irregular-sea heading (page 26, item 4) and the swell heading (page "
+    "27, item 4) lie 0.02" + kAdvice;
+
+TEST(PassHeadingTables, StopNamingTheHeadingsTheVesselsListDifferently) {
+  const WholeRun rows[] = {
+      {"two swells across north", swells_across_north, false, 1, kTwoSwells},
+      {"two swells across north, legacy stage", swells_across_north, true, 1, kTwoSwells},
+      {"two swells across north, metric", with<swells_across_north, metric>, false, 1, kTwoSwells},
+      {"two swells on one heading", swells_on_one_heading, false, 0, ""},
+      {"two swells 0.1 degrees apart", swells_apart, false, 0, ""},
+      {"two swells across north, tug moored alone", with<tug_alone, swells_across_north>, false, 0, ""},
+      {"export, sea and swell across a pose", sea_and_swell_across_a_pose, false, 1, kSeaAndSwell},
+      {"export, sea and swell across a pose, metric", with<sea_and_swell_across_a_pose, metric>, false, 1,
+       kSeaAndSwell},
+      {"export, sea and swell on one heading", sea_and_swell_on_one_heading, false, 0, ""},
+      {"export, sea and swell 0.1 degrees apart", sea_and_swell_apart, false, 0, ""},
+  };
+  expect_runs(rows);
+}
+
+}  // namespace HARLOX_UNIT_ID
+}  // namespace
+}  // namespace harlox
