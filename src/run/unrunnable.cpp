@@ -775,6 +775,19 @@ void draft_depth_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& en
                   {&deepest->DRAFT}});
 }
 
+// The least index of a spread sea: below 0 the spreading takes its largest
+// weights at the sector's edges, where the spread directions sample it.
+constexpr std::int32_t kSpreadingSwitchItem = 20;
+void spreading_index_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
+  if (word != &t.COSEXP || t.LRANDM == 0 || t.LSPRED == 0) return;
+  ends.push_back({Bound::Least, kLeastSpreadIndex, BoundDigits::Number,
+                  "the least index of a spread sea (" + page_item(kIrregularWavePage, kSpreadingSwitchItem) +
+                      "): below 0 its spreading function, the cosine of a direction's offset from the sea heading "
+                      "raised to the index, is largest at the sector's edges and infinite on them, where the spread "
+                      "directions sample it",
+                  {}});
+}
+
 // Whether the wave drag of riding vessel V takes the barge current model's
 // coefficients from its current drag areas in a run of PLAN.
 bool areas_divide(const RidingVessel& v, const StepPlan& plan) {
@@ -2105,7 +2118,7 @@ void whole_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
 using CaseRules = void (*)(const TPCM&, const float*, std::vector<RuleEnd>&);
 constexpr CaseRules kCaseRules[] = {slope_rule,         period_grid_rules, period_step_rules, table_load_rule,
                                     compliance_rules,   whole_rules,       current_area_rules, line_length_rules,
-                                    draft_depth_rule};
+                                    draft_depth_rule,   spreading_index_rule};
 
 }  // namespace
 

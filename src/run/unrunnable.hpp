@@ -420,6 +420,10 @@ inline constexpr float kLargestSpreadingExponent = 60.0f;
 // -0.99 is the nearest to -1 they show as itself. Below 0 the spreading
 // weighs the sector's edges above its heading, which no sea does.
 inline constexpr float kLeastSpreadingExponent = -0.99f;
+// The least exponent of a spread sea, a uniform spread: below it cos^n is
+// largest at the sector's edges and infinite on them, where the spread
+// directions sample it, and the sea goes to an edge.
+inline constexpr float kLeastSpreadIndex = 0.0f;
 // The smallest A.P.I. wind spectrum parameter: the spectrum's density at
 // zero frequency is the gusts' variance over their peak frequency, the
 // parameter times the wind speed over the 10 m height, and so grows as the

@@ -13,6 +13,7 @@
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
 #include "spectra/grid.hpp"
+#include "spectra/spreading.hpp"
 #include "util/dialogue.hpp"
 #include "util/output.hpp"
 #include "util/tables.hpp"
@@ -84,10 +85,6 @@ void enter_locked_swells(std::int32_t nseahg) {
   }
 }
 
-// A full circle, degrees. A spread over more than one covers one turn from
-// half the sector below the sea heading: its middle angle lies off the sea's.
-constexpr float kFullCircle = 360.0f;
-
 // The entry spread angle J of a sea heading shares, or 0: the last entry
 // within 0.05 degrees of it. The distances are taken in steps of DADEG from
 // the angle's place in the spread, not from the headings themselves: to an
@@ -114,10 +111,13 @@ void enter_spread_angles(std::int32_t nseahg) {
   // Every spread angle has its column of INTGFL, merged or not.
   if (nseahg > 0 && t.NA + 1 > kHeadingRoom) too_many_headings(t.NA + 1, t.EDUNIT);
   std::array<std::int32_t, kHeadingRoom> own_angles{};  // the spread angle J each new entry of a spread came from
-  const float middle_off_sea = t.ANGSEC > kFullCircle ? 0.5f * (kFullCircle - t.ANGSEC) : 0.0f;  // degrees
+  // A sector over a full turn spans one turn, centred on the sea heading as
+  // every narrower one: its middle angle, which carries the most energy, is
+  // the direction of maximum seas.
+  const float spanned = std::min(t.ANGSEC, kFullTurn);  // degrees from the first angle to the last
   for (std::int32_t ih = 1; ih <= nseahg; ++ih) {
-    const float start = t.SEAHDG(ih) - 0.5f * t.ANGSEC;
-    const float middle = REDDEG(t.SEAHDG(ih) + middle_off_sea);
+    const float start = t.SEAHDG(ih) - 0.5f * spanned;
+    const float middle = REDDEG(t.SEAHDG(ih));
     const std::int32_t first_own = wavcom.NRAO + 1;
     for (std::int32_t j = 1; j <= t.NA + 1; ++j) {
       const float h = REDDEG(start + static_cast<float>(j - 1) * wavcom.DADEG);

@@ -16,17 +16,17 @@ void INDXUP();
 // user's regular-wave headings (entered as they are), the first and second
 // swell headings (absolute, or offsets from every sea heading when the swell
 // is locked), then the sea headings or, with spreading (LEXP), the NA + 1
-// spread angles of every sea heading from half the sector below it in steps
-// of DADEG. Every heading is reduced to [0, 360); one within 0.05 degrees of
-// an entry already listed reuses it (the last such entry). A spread angle's
+// spread angles of every sea heading from half the sector below it (half a
+// turn below it for a sector over a full turn, whose angles span one turn)
+// in steps of DADEG: the middle angle is the sea heading. Every
+// heading is reduced to [0, 360); one within 0.05 degrees of an entry
+// already listed reuses it (the last such entry). A spread angle's
 // distances are counted from the sector alone, so that every heading of the
 // sea gives the same entries: m steps of DADEG to an angle of its own
 // spread, and to any other entry that entry's turn (across north) from the
-// spread's middle angle (the sea heading; for a sector over a full circle
-// half a circle on from its first angle) less the angle's steps from that
-// middle. Sets NRAO, RAOANG, LRAO, ISWELL, ISWEL2,
-// IRAN, ISWL, ISWL2 and INTGFL. Reads LEXP and DADEG, which the
-// characteristics pass sets first.
+// sea heading less the angle's steps from the middle angle. Sets NRAO,
+// RAOANG, LRAO, ISWELL, ISWEL2, IRAN, ISWL, ISWL2 and INTGFL. Reads LEXP and
+// DADEG, which the characteristics pass sets first.
 // Nothing is stored beyond the tables: a case with more than 37 sea headings,
 // or whose list would pass 498 entries, is told so on the screen unit, and
 // after a pause the program stops (status 1).

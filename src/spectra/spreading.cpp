@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "records/himem.hpp"
 #include "records/tpcm.hpp"
@@ -16,9 +17,14 @@ float spread_direction_weight(std::int32_t IANG) {
   float SPDVAL = 0.0f;
   SEIVE(IANG, 1, t.NA + 1, SPDVAL);
   const std::int32_t IDEL = IANG - 1 - w.NA2;
-  if (IDEL == w.NA2) return 0.0f;
+  if (IDEL == w.NA2 && t.ANGSEC >= kFullTurn) return 0.0f;
+  // On the spreading function's edges the cosine is 0 exactly: its rounded
+  // argument left 4E-8 on the first edge, which an index near 0 raised to
+  // nearly 1 while the last edge weighed 0.
+  const bool edge = std::abs(IDEL) == w.NA2 && t.ANGSEC <= kFullTurn;
   const float angle = static_cast<float>(IDEL) * w.DA * 180.0f / t.ANGSEC;
-  return w.ANGNRM * SPDVAL * std::pow(std::fabs(std::cos(angle)), t.COSEXP);
+  const float cosine = edge ? 0.0f : std::fabs(std::cos(angle));
+  return w.ANGNRM * SPDVAL * std::pow(cosine, t.COSEXP);
 }
 
 float spread_entry_share(std::int32_t IRAO, std::int32_t IHD) {

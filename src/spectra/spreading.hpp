@@ -9,11 +9,18 @@
 
 namespace harlox {
 
+// A full turn, degrees. The directions of a sector of a full turn or more
+// span one turn about the sea heading, the last the first again.
+inline constexpr float kFullTurn = 360.0f;
+
 // Weight of spread direction IANG (1..NA + 1): its Simpson factor times the
 // normalised cos**COSEXP of its offset from the middle direction NA2 + 1,
-// the sector edges at +-90 degrees of the cosine's argument; the last
-// direction weighs 0. Reads NA, ANGSEC, COSEXP (TPCM) and NA2, DA, ANGNRM
-// (WAVCOM), which the characteristics pass sets.
+// the sector edges at +-90 degrees of the cosine's argument. The spreading
+// function's edges, the two outer directions of a sector up to a full turn,
+// take its value there, cos**COSEXP of 0: 1 for an index of 0 (a uniform
+// spread), 0 above. For a sector of a full turn or more the last direction
+// is the first again and weighs 0. Reads NA, ANGSEC, COSEXP (TPCM) and NA2,
+// DA, ANGNRM (WAVCOM), which the characteristics pass sets.
 float spread_direction_weight(std::int32_t IANG);
 
 // The share of the sea of sea heading IHD that heading-table entry IRAO

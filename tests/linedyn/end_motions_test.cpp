@@ -99,26 +99,39 @@ TEST(WaveAmplitude, SignificantAmplitudeOfTheSystemsPresent) {
 // vessel passes list it, which the motion files repeat) carries the share of
 // the sea of every spread direction the table entered as it. A direction's
 // share, computed here in double: its Simpson factor (1, 4, 2, ..., 4, 1)
-// times |cos|**index of its offset, the sector's edges at +-90 degrees of the
-// cosine (a sector over a full circle spans one turn, its edges nearer the
-// middle), the last direction 0; over the sum of them all. The shares must
-// add up to the sea whatever the sea heading (across north too), the sector
-// (down to all directions within one entry) and the index, with a swell's
-// entry of its own in the table among them.
+// times the spreading function, |cos|**index of its offset with the sector's
+// edges at +-90 degrees of the cosine, where the cosine is 0 (0**0 = 1: a
+// uniform spread weighs its edges as any direction); over the sum of them
+// all. A sector of a full turn or more spans one turn about the sea heading,
+// its last direction the first again, which weighs 0. The shares must add up
+// to the sea whatever the sea heading (across north too), the sector (down
+// to all directions within one entry) and the index, with a swell's entry of
+// its own in the table among them.
 struct SpreadTable {
   float sector;
   float index;
   std::int32_t steps;
 };
 
-// The share of direction j (1..steps + 1), before normalising.
+constexpr double kTurn = 360.0;
+
+// The spreading function at OFFSET degrees from the sea heading.
+double spreading_function(double offset, const SpreadTable& c) {
+  const double argument = offset * 180.0 / static_cast<double>(c.sector);  // degrees of the cosine
+  const double cosine = std::fabs(argument) == 90.0 ? 0.0 : std::fabs(std::cos(argument * kPi / 180.0));
+  return std::pow(cosine, static_cast<double>(c.index));
+}
+
+// Degrees from the sea heading of direction j (1..steps + 1).
+double direction_offset(std::int32_t j, const SpreadTable& c) {
+  return (j - 1 - c.steps / 2) * std::min(static_cast<double>(c.sector), kTurn) / c.steps;
+}
+
+// The share of direction j, before normalising.
 double direction_weight(std::int32_t j, const SpreadTable& c) {
-  if (j == c.steps + 1) return 0.0;
-  const double simpson = (j == 1) ? 1.0 : ((j - 1) % 2 == 1 ? 4.0 : 2.0);
-  const double turn = std::min(static_cast<double>(c.sector), 360.0);
-  const double offset = (j - 1 - c.steps / 2) * turn / c.steps;  // degrees from the middle
-  const double cosine_angle = offset * (kPi / 180.0) * (180.0 / c.sector);
-  return simpson * std::pow(std::fabs(std::cos(cosine_angle)), static_cast<double>(c.index));
+  if (j == c.steps + 1 && c.sector >= kTurn) return 0.0;
+  const double simpson = (j == 1 || j == c.steps + 1) ? 1.0 : ((j - 1) % 2 == 1 ? 4.0 : 2.0);
+  return simpson * spreading_function(direction_offset(j, c), c);
 }
 
 void lay_out_spread_sea(const SpreadTable& c, float sea_heading) {
@@ -149,7 +162,7 @@ TEST(SpreadingWeight, TheHeadingsOfASpreadSeaCarryItWholeAtEverySeaHeadingSector
   for (int h = 0; h < 360; h += 15) sea_headings.push_back(static_cast<float>(h));
   sea_headings.insert(sea_headings.end(), {350.0f, 359.99f});
   for (const std::int32_t steps : {6, 20})
-    for (const float index : {2.0f, 8.0f})
+    for (const float index : {0.0f, 0.01f, 2.0f, 8.0f})
       for (const float sector : sectors)
         for (const float sea : sea_headings) {
           const SpreadTable c{sector, index, steps};
@@ -177,6 +190,67 @@ TEST(SpreadingWeight, TheHeadingsOfASpreadSeaCarryItWholeAtEverySeaHeadingSector
             EXPECT_NEAR(spreading_weight(1, true), 1.0f, 1e-6) << sector << " " << sea;
           }
         }
+}
+
+// A sector over a full turn spans one turn about the sea heading: each
+// entry of the table carries the spreading function at its own heading's
+// offset from the sea's (found here from the heading the table lists, not
+// from the directions' mapping), the middle direction, on the sea heading,
+// the most. The sea heading's entry of an 8-ft sea of cos^2 on 6 steps is
+// 5.07 ft high in a sector of 400 degrees, 4.64 in 500 and 4.24 in 720.
+TEST(SpreadingWeight, ASectorOverAFullTurnSpansOneTurnAboutTheSeaHeading) {
+  struct Wide {
+    float sector;
+    double sea_heading_height;  // ft, of an 8-ft sea; 0: not quoted
+  } const sectors[] = {{361.0f, 0.0}, {400.0f, 5.07}, {500.0f, 4.64}, {720.0f, 4.24}};
+  for (const Wide& w : sectors)
+    for (const float sea : {0.0f, 90.0f, 180.0f, 350.0f}) {
+      const SpreadTable c{w.sector, 2.0f, 6};
+      lay_out_spread_sea(c, sea);
+      LOADN();
+      double all = 0.0;
+      for (std::int32_t j = 1; j <= c.steps + 1; ++j) all += direction_weight(j, c);
+      double sea_heading_share = -1.0;
+      for (std::int32_t k = 1; k <= wavcom.NRAO; ++k) {
+        const double offset = std::remainder(static_cast<double>(himem.RAOANG(k)) - sea, kTurn);
+        double want = 0.0;
+        for (std::int32_t j = 1; j <= c.steps + 1; ++j)
+          if (std::fabs(std::remainder(direction_offset(j, c) - offset, kTurn)) < 0.05)
+            want += direction_weight(j, c) / all;
+        EXPECT_NEAR(spreading_weight(k, true), want, 2e-6)
+            << "entry " << k << " at " << himem.RAOANG(k) << " sector " << w.sector << " sea " << sea;
+        if (std::fabs(offset) < 0.05) sea_heading_share = spreading_weight(k, true);
+      }
+      // The middle direction's share is its Simpson factor, 4, over the sum.
+      const double middle = 4.0 / all;
+      EXPECT_NEAR(sea_heading_share, middle, 2e-6) << w.sector << " " << sea;
+      if (w.sea_heading_height > 0.0) {
+        EXPECT_NEAR(8.0 * std::sqrt(middle), w.sea_heading_height, 0.005) << w.sector;
+      }
+    }
+}
+
+// A uniform spread (index 0) over a sector under a full turn weighs both its
+// edges as Simpson's rule weighs an end, 1 of the 3 NA of all its directions;
+// a positive index weighs both 0, its function's value there (an index of
+// 0.01 weighed the first edge 0.84 of an end, the last 0). Of a full turn
+// the edges are one direction, the first, an end's 1 of the 17 left.
+TEST(SpreadingWeight, BothEdgesOfASectorUnderAFullTurnWeighAlike) {
+  for (const float sector : {30.0f, 180.0f, 359.0f})
+    for (const float index : {0.0f, 0.01f, 2.0f})
+      for (const std::int32_t steps : {6, 20}) {
+        lay_out_spread_sea({sector, index, steps}, 180.0f);
+        LOADN();
+        const std::int32_t first = himem.INTGFL(1, 1), last = himem.INTGFL(steps + 1, 1);
+        ASSERT_NE(first, last) << sector;
+        const double edge = index == 0.0f ? 1.0 / (3.0 * steps) : 0.0;
+        EXPECT_NEAR(spreading_weight(first, true), edge, 1e-7) << sector << " " << index << " " << steps;
+        EXPECT_NEAR(spreading_weight(last, true), edge, 1e-7) << sector << " " << index << " " << steps;
+      }
+  lay_out_spread_sea({360.0f, 0.0f, 6}, 180.0f);
+  LOADN();
+  EXPECT_EQ(himem.INTGFL(1, 1), himem.INTGFL(7, 1));
+  EXPECT_NEAR(spreading_weight(himem.INTGFL(1, 1), true), 1.0 / 17.0, 1e-7);
 }
 
 TEST(SpreadingWeight, OneUnlessTheSeaIsSpreadAtAHeadingOfTheSea) {

@@ -318,6 +318,65 @@ TEST(Example, ScriptResultLinesAreTheReportsOwnNumbersAndTheReadmes) {
 }
 
 // ---------------------------------------------------------------------------
+// The README's spread sea on the example tow.
+
+// The example's case with its sea spread over SECTOR degrees (0:
+// long-crested) and the line loads' wave-frequency deviations from the
+// spectra where SPECTRAL, run in the session's folder: the towline's
+// wave-frequency two-sigma tension at the tug as the first section XI of
+// "RANOUT.ktxt" prints it.
+std::string spread_sea_tension(ConsoleSession& session, float sector, bool spectral) {
+  testing::reset_linked_state();
+  EXPECT_TRUE(testing::load_saved_case());
+  tpcm.RMSFLG = spectral ? 1 : 0;
+  tpcm.LSPRED = sector > 0.0f ? 1 : 0;
+  if (sector > 0.0f) tpcm.ANGSEC = sector;
+  testing::write_case_files();
+  testing::reset_linked_state();
+  session.keyboard({});
+  const testing::RunOutcome out = testing::run_harlox(session, {"-s"});
+  EXPECT_EQ(out.status, platform::kExitOk) << sector << ": " << out.error;
+  const std::vector<std::string> row =
+      towline_row(testing::split_lines(ConsoleSession::read_file(session.dir() / "RANOUT.ktxt")),
+                  "Characteristic Two-Sigma Line Load <<Variations>>");
+  return row.size() >= 6 ? row[5] : "";
+}
+
+// TEXT with every run of blanks and line ends one blank.
+std::string one_line(const std::string& text) {
+  std::string joined;
+  for (const char c : text) {
+    const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+    if (!blank) {
+      joined += c;
+    } else if (!joined.empty() && joined.back() != ' ') {
+      joined += ' ';
+    }
+  }
+  return joined;
+}
+
+// The README's figures of a spread sea are the example's own: each heading
+// solved at its share of the sea's height, narrow sectors give less than
+// the long-crested sea, except one whose directions are one heading; with
+// the deviations not from the spectra a narrow sector is the long-crested
+// sea.
+TEST(Example, ReadmeSpreadSeaFiguresAreTheRunsOwn) {
+  ConsoleSession session(testing::example_keys());
+  ASSERT_EQ(testing::stop_status(TOWED), 0) << session.screen();
+  const std::string long_crested = spread_sea_tension(session, 0.0f, true);
+  EXPECT_EQ(spread_sea_tension(session, 0.01f, true), long_crested);
+  const std::string stated = "is " + long_crested + " kips long-crested and in a sector of 0.01 degrees, " +
+                             spread_sea_tension(session, 0.1f, true) + " in a sector of 0.1 degrees, " +
+                             spread_sea_tension(session, 0.3f, true) + " in 0.3, " +
+                             spread_sea_tension(session, 30.0f, true) + " in 30 and " +
+                             spread_sea_tension(session, 180.0f, true) + " in 180.";
+  const std::string readme = ConsoleSession::read_file(testing::tests_source_dir() / "../README.md");
+  EXPECT_NE(one_line(readme).find(stated), std::string::npos) << stated;
+  EXPECT_EQ(spread_sea_tension(session, 0.3f, false), spread_sea_tension(session, 0.0f, false));
+}
+
+// ---------------------------------------------------------------------------
 // A silent run that does not complete, as the script shows it.
 
 struct StoppedRun {

@@ -19,6 +19,7 @@
 #include "run/line_dynamics_stage.hpp"
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
+#include "support/export_rows.hpp"
 #include "support/full_run_case.hpp"
 #include "support/text_checks.hpp"
 
@@ -238,6 +239,7 @@ struct SpreadSea {
   bool second_swell;
   bool tug_alone;     // "Treat barge as an anchor"
   bool metric;        // converted by the editor before the run
+  bool exported = false;  // with the squall program's support files
 };
 
 // The row in hand: a change of the saved case takes no argument but the record.
@@ -262,6 +264,7 @@ void spread_sea_in_current(TPCM& t) {
   t.COSEXP = r.index;
   t.SEAHDG(1) = r.sea_heading;
   if (r.second_swell) testing::second_swell_on(t);
+  if (r.exported) t.v1.WriteAuxDatFiles = 1;
 }
 
 struct SpreadRun {
@@ -304,7 +307,9 @@ std::vector<double> wave_heights(const std::string& dynout) {
 // degrees, the wide sector, index 8, the second swell, the tug alone and
 // metric units. A heading weighted by its angle alone, one direction for
 // all the directions it stands for, misses the sea's RMS on these rows by
-// -23 %, +13.7 %, +13.7 %, -32 %, -6.1 % and +7.1 %.
+// -23 %, +13.7 %, +13.7 %, -32 %, -6.1 % and +7.1 %. Also sectors over a
+// full turn on the tug alone and with the support files, and a uniform
+// spread (index 0).
 TEST(LineDynamicsRun, EveryHeadingOfASpreadSeaCarriesItsShareOfTheSea) {
   const SpreadSea rows[] = {
       {"full circle from ahead", 360.0f, 0.0f, 2.0f, false, false, false},
@@ -313,8 +318,16 @@ TEST(LineDynamicsRun, EveryHeadingOfASpreadSeaCarriesItsShareOfTheSea) {
       {"below the table's step", 0.1f, 180.0f, 2.0f, false, false, false},
       {"wide, index 8, two swells", 720.0f, 345.0f, 8.0f, true, false, false},
       {"tug alone, index 8", 30.0f, 359.99f, 8.0f, false, true, false},
+      {"wide, tug alone, metric", 400.0f, 90.0f, 2.0f, false, true, true},
+      {"uniform, 180 degrees, metric", 180.0f, 180.0f, 0.0f, false, false, true},
+      {"wide with the support files", 400.0f, 180.0f, 2.0f, false, false, false, true},
+      {"wide with the support files, metric", 720.0f, 0.0f, 2.0f, false, false, true, true},
   };
+  bool exported = false;  // an export row has run
   for (const SpreadSea& row : rows) {
+    // Under the sanitizers one row of the export runs (export_rows.hpp).
+    if (row.exported && exported && !testing::kEveryExportRow) continue;
+    exported = exported || row.exported;
     const SpreadRun r = run_spread_sea(row);
     EXPECT_EQ(r.out.status, 0) << row.name << "\n" << r.console;
     EXPECT_EQ(r.console.find(kEnergyError), std::string::npos) << row.name << "\n" << r.console;
@@ -322,22 +335,36 @@ TEST(LineDynamicsRun, EveryHeadingOfASpreadSeaCarriesItsShareOfTheSea) {
   }
 }
 
-// A full circle of cos^2 on the case's 6 steps of 60 degrees: the sea
-// heading's own direction weighs 4 (Simpson) of the 9 its seven directions
-// weigh together (0, 1, 1.5, 4, 1.5, 1, 0), from ahead as from astern; its
-// heading's wave height is the sea's 8 ft times the root of that share. The
-// swell's heading carries the 4-ft swell alone.
-TEST(LineDynamicsRun, AFullCircleSeaGivesItsMiddleHeadingTheSameShareFromEitherSide) {
-  const double middle = 8.0 * std::sqrt(4.0 / 9.0);
-  for (const bool metric : {false, true}) {
-    const SpreadRun ahead = run_spread_sea({"from ahead", 360.0f, 0.0f, 2.0f, false, false, metric});
-    const SpreadRun astern = run_spread_sea({"from astern", 360.0f, 180.0f, 2.0f, false, false, metric});
-    const std::vector<double> h = wave_heights(ahead.dynout);
-    EXPECT_EQ(h, wave_heights(astern.dynout)) << metric;
-    ASSERT_GE(h.size(), 2u);
-    const double unit = metric ? 0.3048 : 1.0;
-    EXPECT_NEAR(h[0], middle * unit, 0.05 + 1e-9) << metric;
-    EXPECT_NEAR(h[1], middle * unit, 0.05 + 1e-9) << metric;
+// A sea of a full circle or more, cos^2 on the case's 6 steps of 60
+// degrees, spans one turn about the sea heading: the sea heading's own
+// direction, the middle, weighs 4 (Simpson) of what its seven directions
+// weigh together, each its Simpson factor times the squared cosine of its
+// offset times 180 over the sector, the last (the first again) 0: of a full
+// circle 9 (0, 1, 1.5, 4, 1.5, 1, 0). From ahead as from astern its
+// heading's wave height is the sea's 8 ft times the root of that share
+// (5.33 ft in a full circle, 5.07 in 400 degrees, 4.24 in 720). The swell's
+// heading carries the 4-ft swell alone.
+TEST(LineDynamicsRun, ASeaOfAFullCircleOrMoreGivesItsMiddleHeadingItsShareFromEitherSide) {
+  constexpr double kDegree = 3.14159265358979323846 / 180.0;
+  for (const float sector : {360.0f, 400.0f, 720.0f}) {
+    double all = 0.0;
+    for (int j = 1; j <= 6; ++j) {
+      const double simpson = j == 1 ? 1.0 : (j % 2 == 0 ? 4.0 : 2.0);
+      all += simpson * std::pow(std::cos((j - 4) * 60.0 * 180.0 / sector * kDegree), 2);
+    }
+    const double middle = 8.0 * std::sqrt(4.0 / all);
+    for (const bool metric : {false, true}) {
+      const SpreadRun ahead = run_spread_sea({"from ahead", sector, 0.0f, 2.0f, false, false, metric});
+      const SpreadRun astern = run_spread_sea({"from astern", sector, 180.0f, 2.0f, false, false, metric});
+      EXPECT_EQ(ahead.out.status, 0) << sector << " " << metric << "\n" << ahead.console;
+      EXPECT_EQ(astern.out.status, 0) << sector << " " << metric << "\n" << astern.console;
+      const std::vector<double> h = wave_heights(ahead.dynout);
+      EXPECT_EQ(h, wave_heights(astern.dynout)) << sector << " " << metric;
+      ASSERT_GE(h.size(), 2u);
+      const double unit = metric ? 0.3048 : 1.0;
+      EXPECT_NEAR(h[0], middle * unit, 0.05 + 1e-9) << sector << " " << metric;
+      EXPECT_NEAR(h[1], middle * unit, 0.05 + 1e-9) << sector << " " << metric;
+    }
   }
 }
 

@@ -260,6 +260,29 @@ TiedRow range_row(Range range, std::string key, Figures figures = {}) {
 float high(Range range) { return limits_of(range, kUnitsEnglish).high; }
 float low(Range range) { return limits_of(range, kUnitsEnglish).low; }
 
+Figures operator+(Figures a, const Figures& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The least index of a spread sea as its rule states it: the page and item
+// of the sea's spreading switch, then the index, twice (the least, and
+// what the spreading is below).
+Figures spread_index_figures() {
+  TPCM& t = tpcm;
+  const std::int32_t sea = t.LRANDM, spread = t.LSPRED;
+  t.LRANDM = t.LSPRED = 1;
+  const std::vector<RuleEnd> ends = word_rules(t, &t.COSEXP);
+  t.LRANDM = sea;
+  t.LSPRED = spread;
+  if (ends.size() != 1) {
+    ADD_FAILURE() << "a spread sea's index has " << ends.size() << " rules";
+    return {};
+  }
+  const Figures place = figures_of(ends[0].reason.substr(0, ends[0].reason.find(')')));
+  return {place.at(0), place.at(1), number_text(ends[0].figure), number_text(ends[0].figure)};
+}
+
 // The rows of the table, each range's and the bounds of other rules.
 std::vector<TiedRow> tied_rows() {
   std::vector<TiedRow> rows;
@@ -293,7 +316,8 @@ std::vector<TiedRow> tied_rows() {
       range_row(Range::WaveHeight, "Wave heights"),
       range_row(Range::NonNegativeWaveHeight, "The regular wave's height"),
       range_row(Range::NonNegativeAngle, "The regular wave's slope"),
-      range_row(Range::SpreadingExponent, "A sea's spreading index", {kBits, "-1", "-1"}),
+      range_row(Range::SpreadingExponent, "A sea's spreading index",
+                Figures{kBits, "-1", "-1"} + spread_index_figures()),
       range_row(Range::PeakEnhancement, "JONSWAP peak enhancement factors",
                 {number_text(kLeastPeakEnhancement), number_text(kLeastPeakEnhancement)}),
       // The widths of the mean JONSWAP spectrum (type 2).
@@ -450,11 +474,6 @@ struct TiedSentence {
   std::string key;
   Figures figures;
 };
-
-Figures operator+(Figures a, const Figures& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The page and item in the refusal of the valid tow with two points in its
 // line tables: "(page 17, item 4)". Runs in a console session.

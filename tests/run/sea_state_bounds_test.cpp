@@ -3,10 +3,12 @@
 // describe (a significant height within the highest wave, a sea no steeper
 // than waves stand), the steepness of every sea state, the JONSWAP shape
 // whose area the spectra integrate, the spreading sector of a spread sea
-// judged by one rule, the current's spectral density, the user's
-// low-frequency dampings without that stage (0 or more, as the editor's
-// checks say), the Ochi-Hubble lambdas and the spreading index at their
-// least, the least bandwidth of a swell of the bandwidth form, and a swell
+// judged by one rule (a sector over a full turn with the export too), the
+// current's spectral density, the user's low-frequency dampings without
+// that stage (0 or more, as the editor's checks say), the Ochi-Hubble
+// lambdas and the spreading index at their least (0 for a spread sea, below
+// it for a sea that is not), the least bandwidth of a swell of the
+// bandwidth form, and a swell
 // of the Ochi-Hubble code, which only a sea takes; and a sea and a swell
 // too low to turn the barge, which leave its heading as a calm tow does.
 //
@@ -571,9 +573,19 @@ void ochi_lambdas_largest_and_least(TPCM& t) { ochi_hubble_sea(t, kLargestOchiLa
 void ochi_lambda_near_its_pole(TPCM& t) { ochi_hubble_sea(t, 1e-8f, 1.0f); }
 void ochi_lambda_of_full_precision(TPCM& t) { ochi_hubble_sea(t, 1.0f, std::numeric_limits<float>::min()); }
 void ochi_lambda_just_below_its_least(TPCM& t) { ochi_hubble_sea(t, std::nextafter(kLeastOchiLambda, 0.0f), 1.0f); }
-// A spread sea at the least spreading index, and a hair above -1, where
-// the normalisation's Gamma function meets its pole.
+// A spread sea at its least spreading index, a uniform spread; a hair below
+// it, where the spreading is largest at the sector's edges; at the least
+// index of any sea; and a hair above -1, where the normalisation's Gamma
+// function meets its pole.
 void spread_sea_of_least_index(TPCM& t) {
+  spread_sea(t);
+  t.COSEXP = kLeastSpreadIndex;
+}
+void spread_sea_just_below_least_index(TPCM& t) {
+  spread_sea(t);
+  t.COSEXP = -1e-6f;
+}
+void spread_sea_of_least_sea_index(TPCM& t) {
   spread_sea(t);
   t.COSEXP = kLeastSpreadingExponent;
 }
@@ -581,7 +593,13 @@ void spread_sea_near_minus_one(TPCM& t) {
   spread_sea(t);
   t.COSEXP = -0.9999999f;
 }
-// Every vessel pass normalises the spreading, spread or not.
+// Every vessel pass normalises the spreading, spread or not; a sea that is
+// not spread takes an index below 0.
+void long_crested_sea_of_least_index(TPCM& t) {
+  testing::sea_from_ahead(t);
+  t.LSPRED = 0;
+  t.COSEXP = kLeastSpreadingExponent;
+}
 void long_crested_sea_just_below_least_index(TPCM& t) {
   testing::sea_from_ahead(t);
   t.LSPRED = 0;
@@ -651,6 +669,8 @@ const Bounded kBounded[] = {
     {"TooSteepJonswapSeaMetric", too_steep_jonswap_sea, true, kRefused, kSteepSea},
     {"FlattestJonswapSea", flattest_jonswap_sea, false, 0, ""},
     {"SpreadSeaOfTwoTurns", spread_sea_of_two_turns, false, 0, ""},
+    {"WideSpreadSeaWithExport", [](TPCM& t) { spread_sea_exported(t, 400.0f); }, false, 0, ""},
+    {"WideSpreadSeaWithExportMetric", [](TPCM& t) { spread_sea_exported(t, 720.0f); }, true, 0, ""},
     {"LeastSpreadSeaWithExportMetric", [](TPCM& t) { spread_sea_exported(t, 1.2e-19f); }, true, 0, ""},
     {"HairSpreadSeaWithExport", [](TPCM& t) { spread_sea_exported(t, 1e-8f); }, false, 0, ""},
     {"NarrowSpreadSeaWithExport", [](TPCM& t) { spread_sea_exported(t, 0.1f); }, false, 0, ""},
@@ -683,8 +703,20 @@ const Bounded kBounded[] = {
     {"SpreadSeaOfLeastIndexMetric", spread_sea_of_least_index, true, 0, ""},
     {"SpreadSeaOfLeastIndexExported", exported<spread_sea_of_least_index>, false, 0, ""},
     {"SpreadSeaOfLeastIndexTugMooredAlone", tug_moored_alone<spread_sea_of_least_index>, false, 0, ""},
+    {"SpreadSeaJustBelowLeastIndex", spread_sea_just_below_least_index, false, kRefused,
+     "The wave spreading index (page 26, item 21) is -1E-06; it must be a number from 0 to 60 (0 is the least index "
+     "of a spread sea (page 26, item 20): below 0 its spreading function, the cosine of a direction's offset from "
+     "the sea heading raised to the index, is largest at the sector's edges and infinite on them, where the spread "
+     "directions sample it)."},
+    {"SpreadSeaOfLeastSeaIndexMetric", spread_sea_of_least_sea_index, true, kRefused,
+     "The wave spreading index (page 26, item 21) is -0.99; it must be a number from 0 to 60 (0 is the least index "
+     "of a spread sea (page 26, item 20): "},
+    {"SpreadSeaOfLeastSeaIndexTugMooredAlone", tug_moored_alone<spread_sea_of_least_sea_index>, false, kRefused,
+     "The wave spreading index (page 26, item 21) is -0.99; it must be a number from 0 to 60 (0 is "},
     {"SpreadSeaNearMinusOne", spread_sea_near_minus_one, false, kRefused,
-     "The wave spreading index (page 26, item 21) is -0.9999999; it must be a number from -0.99 to 60."},
+     "The wave spreading index (page 26, item 21) is -0.9999999; it must be a number from 0 to 60 (0 is "},
+    {"LongCrestedSeaOfLeastIndex", long_crested_sea_of_least_index, false, 0, ""},
+    {"LongCrestedSeaOfLeastIndexExported", exported<long_crested_sea_of_least_index>, false, 0, ""},
     {"LongCrestedSeaJustBelowLeastIndexMetric", long_crested_sea_just_below_least_index, true, kRefused,
      "The wave spreading index (page 26, item 21) is -0.99000007; it must be a number from -0.99 to 60."},
     {"SwellAtLeastBandwidth", swell_at_least_bandwidth, false, 0, ""},

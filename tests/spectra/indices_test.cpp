@@ -150,13 +150,16 @@ TEST_P(SpreadSeaTable, SameEntriesFromEveryHeading) {
     EXPECT_EQ(wavcom.NRAO, c.entries);
     for (std::int32_t j = 1; j <= 7; ++j) EXPECT_EQ(himem.INTGFL(j, 1), c.angle[j - 1]) << "angle " << j;
     // A new entry is the heading of the angle that made it (the first
-    // listed there): half the sector below the sea's and j - 1 steps on.
+    // listed there): half the sector below the sea's (half a turn below it
+    // for a sector over a full turn, which spans one turn about the sea
+    // heading) and j - 1 steps on.
     std::int32_t made = 2;
     for (std::int32_t j = 1; j <= 7; ++j) {
       const std::int32_t k = himem.INTGFL(j, 1);
       if (k <= made) continue;
       made = k;
-      const double h = sea - 0.5 * c.sector + (j - 1) * static_cast<double>(wavcom.DADEG);
+      const double h = sea - 0.5 * std::min(static_cast<double>(c.sector), 360.0) +
+                       (j - 1) * static_cast<double>(wavcom.DADEG);
       EXPECT_NEAR(std::remainder(himem.RAOANG(k) - h, 360.0), 0.0, 1e-4) << "angle " << j;
     }
   }
@@ -174,9 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Every step at least 0.05: seven directions, the middle the sea's.
         SpreadTable{0.3f, 8, {3, 4, 5, 1, 6, 7, 8}}, SpreadTable{1.0f, 8, {3, 4, 5, 1, 6, 7, 8}},
         SpreadTable{10.0f, 8, {3, 4, 5, 1, 6, 7, 8}},
-        // A full circle ends where it began; two turns step one turn from
-        // the sea heading back to it.
-        SpreadTable{360.0f, 7, {3, 4, 5, 1, 6, 7, 3}}, SpreadTable{720.0f, 7, {1, 3, 4, 5, 6, 7, 1}}));
+        // A full circle ends where it began; a wider sector spans the same
+        // turn about the sea heading, its middle angle the sea's.
+        SpreadTable{360.0f, 7, {3, 4, 5, 1, 6, 7, 3}}, SpreadTable{400.0f, 7, {3, 4, 5, 1, 6, 7, 3}},
+        SpreadTable{720.0f, 7, {3, 4, 5, 1, 6, 7, 3}}));
 
 TEST_F(Loadn, SeaHeadingsAndLockedSwells) {
   tpcm.LRANDM = 1;

@@ -159,9 +159,12 @@ TEST_P(SpreadingWeights, SumToOne) {
   EXPECT_NEAR(m0(3) / long_crested, 1.0, 1e-5);
 }
 
+// A uniform spread (index 0) under a full turn: Simpson's rule integrates
+// the constant exactly when both edges weigh as ends.
 INSTANTIATE_TEST_SUITE_P(Sectors, SpreadingWeights,
                          ::testing::Values(Sector{180.0f, 6, 2.0f}, Sector{90.0f, 4, 2.0f}, Sector{120.0f, 6, 4.0f},
-                                           Sector{360.0f, 8, 2.0f}));
+                                           Sector{360.0f, 8, 2.0f}, Sector{180.0f, 6, 0.0f},
+                                           Sector{30.0f, 20, 0.0f}));
 
 TEST_F(Stat1, SwellOnlyLandsInTheFirstCell) {
   rao_file(0.2f);
