@@ -106,17 +106,23 @@ std::int32_t spread_angle_match(std::int32_t J, float middle, std::int32_t first
   return MATCH;
 }
 
+// The first spread angle of sea heading IH, degrees (not reduced). A sector
+// over a full turn spans one turn, centred on the sea heading as every
+// narrower one: its middle angle, which carries the most energy, is the
+// direction of maximum seas.
+float spread_start(std::int32_t ih) {
+  const TPCM& t = tpcm;
+  const float spanned = std::min(t.ANGSEC, kFullTurn);  // degrees from the first angle to the last
+  return t.SEAHDG(ih) - 0.5f * spanned;
+}
+
 void enter_spread_angles(std::int32_t nseahg) {
   const TPCM& t = tpcm;
   // Every spread angle has its column of INTGFL, merged or not.
   if (nseahg > 0 && t.NA + 1 > kHeadingRoom) too_many_headings(t.NA + 1, t.EDUNIT);
   std::array<std::int32_t, kHeadingRoom> own_angles{};  // the spread angle J each new entry of a spread came from
-  // A sector over a full turn spans one turn, centred on the sea heading as
-  // every narrower one: its middle angle, which carries the most energy, is
-  // the direction of maximum seas.
-  const float spanned = std::min(t.ANGSEC, kFullTurn);  // degrees from the first angle to the last
   for (std::int32_t ih = 1; ih <= nseahg; ++ih) {
-    const float start = t.SEAHDG(ih) - 0.5f * spanned;
+    const float start = spread_start(ih);
     const float middle = REDDEG(t.SEAHDG(ih));
     const std::int32_t first_own = wavcom.NRAO + 1;
     for (std::int32_t j = 1; j <= t.NA + 1; ++j) {
@@ -216,7 +222,7 @@ std::optional<TurnedApart> headings_a_turn_may_part() {
   // middle, across north: only the rounding at the match distance itself
   // differs from one vessel's axes to another's.
   if (t.LRANDM == 0 || wavcom.LEXP == 0) return std::nullopt;
-  const float start = t.SEAHDG(1) - 0.5f * t.ANGSEC;
+  const float start = spread_start(1);
   for (std::int32_t d = 1; d <= t.NA + 1; ++d) {
     const float h = start + static_cast<float>(d - 1) * wavcom.DADEG;
     for (std::size_t i = 0; i < n; ++i) {
