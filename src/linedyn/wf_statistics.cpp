@@ -148,7 +148,13 @@ void wave_energy_check(const WaveSystemStatistics& stats) {
   if (tpcm.LBACK < 0) platform::stop_program(platform::kExitOk);
 }
 
-void pass_wave_statistics(DynlinWork& work) { wave_energy_check(wave_system_statistics(work)); }
+void pass_wave_statistics(DynlinWork& work) {
+  const WaveSystemStatistics stats = wave_system_statistics(work);
+  // A prescribed end extension drives the lines in place of the waves: no
+  // heading carries a wave system, and the summed spectrum is rightly empty.
+  if (tpcm.v1.LEXTND != 0) return;
+  wave_energy_check(stats);
+}
 
 bool per_line_statistics_wanted() { return tpcm.LSWELL != 0 || tpcm.LRANDM != 0; }
 

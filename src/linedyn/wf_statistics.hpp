@@ -54,7 +54,8 @@ WaveSystemStatistics wave_system_statistics(const DynlinWork& work);
 // "A" ends the run (status 0).
 void wave_energy_check(const WaveSystemStatistics& stats);
 
-// Both of the above, in order.
+// Both of the above, in order; the check only where the waves drive the
+// lines (no prescribed end extension, LEXTND 0).
 void pass_wave_statistics(DynlinWork& work);
 
 // True when the case has a swell or an irregular sea: the per-line

@@ -462,6 +462,32 @@ namespace {
   write_fmt(tpcm.EDUNIT, "(/' ++> The single-point energy table cannot be placed; the run stops.'/)");
   platform::stop_program(platform::kExitError, "The single-point energy table cannot be placed; the run stops.");
 }
+
+std::string_view length_unit() { return tpcm.NUNTS == kUnitsMetric ? "m" : "ft"; }
+
+// What a single-point table still lacks after its first build and
+// WIDENINGS more, with its figures: the expected extreme EXTREM, the reach
+// REACH of its rows along the mean offset from its energy minimum, its ROWS
+// and the row EXTREME_ROW the extreme needs at the table's step. The first
+// table reaches half again beyond where the lines' energy rises to the
+// linear spring's at the extreme, on either side: a towline that straightens
+// and stretches gets there far short of the extreme, and the tables built
+// after it, each from the reach of the last and half again wider than the
+// one before, reach it only after many tries. The counts are written whole,
+// whatever their size.
+fmt::Record excursion_range_message(float EXTREM, float REACH, std::int32_t ROWS, std::int32_t EXTREME_ROW,
+                                    std::int32_t WIDENINGS, bool stops) {
+  const std::string unit(length_unit());
+  const std::string lead = stops ? " ++> " : " ++> Warning: ";
+  return {{"", lead + "The expected extreme slow excursion along the mean offset,",
+           "     " + value_text(EXTREM) + " " + unit + ", lies beyond the low-frequency energy table after " +
+               value_text(WIDENINGS) + " widenings:",
+           "     its " + value_text(ROWS) + " rows reach " + value_text(REACH) + " " + unit +
+               " that way from its energy minimum,",
+           "     and the extreme needs row " + value_text(EXTREME_ROW) + "." +
+               (stops ? " The run stops." : " The table is widened again."),
+           ""}};
+}
 }  // namespace
 
 void single_point_tables(QdynamWork& w) {
@@ -520,11 +546,12 @@ void single_point_tables(QdynamWork& w) {
     const std::int32_t IEXTRM = IZERO + std::abs(saturate(EXTREM / s.DRVALP)) + 1;
     if (IEXTRM <= NUMTAB) break;
     if (NUMTRY % kTriesPerMessage == 0) {
-      const fmt::Record message =
-          fmt::format_v("(/' ++> Possible excursion range error: IEXTRM = ',I3,' NUMTRY = ',I3/)", IEXTRM, NUMTRY);
+      const bool stops = silent() && NUMTRY > kSilentTries;
+      const float reach = static_cast<float>(NUMTAB - IZERO) * s.DRVALP;
+      const fmt::Record message = excursion_range_message(EXTREM, reach, NUMTAB, IEXTRM, NUMTRY - 1, stops);
       write_record_set(t.EDUNIT, message);
       ask_abort();
-      if (silent() && NUMTRY > kSilentTries) platform::stop_program(platform::kExitError, stop_cause(message));
+      if (stops) platform::stop_program(platform::kExitError, stop_cause(message));
     }
     ++NUMTRY;
     WIDFAC *= kSinglePointWidening;
@@ -562,7 +589,7 @@ std::string pair_text(float x, float y, std::string_view unit) {
   const TPCM& t = tpcm;
   const VesselBlock& v = t.v1;
   const bool metric = t.NUNTS == kUnitsMetric;
-  const std::string_view length = metric ? "m" : "ft", force = metric ? "t" : "kips";
+  const std::string_view length = length_unit(), force = metric ? "t" : "kips";
   const std::string cause = "The " + std::string(first_block_vessel_name(t)) +
                             "'s positioning springs (DPXSPR, DPYSPR) toward its set point (DPXPNT, DPYPNT) " +
                             pair_text(v.DPXPNT, v.DPYPNT, length) + " leave a net force of " +

@@ -151,6 +151,15 @@ bool low_frequency(const Reading& r) { return r.plan.runs(Stage::QDYNAM2); }
 // The regular wave: the vessel passes take its slope into the roll and pitch
 // damping and print it, and the line dynamics take their waves from it.
 bool regular_wave(const Reading& r) { return r.plan.runs(Stage::AUXPRP) || r.plan.runs(Stage::DYNLIN); }
+// The line dynamics drive the lines by the regular wave's word itself: by
+// the wave of its height or slope without the spectral estimates (which
+// take each heading's sea instead), or by the line extension of that
+// amplitude. They skip every period of an amplitude of 0.
+bool drives_line_dynamics(const Reading& r) {
+  return r.plan.runs(Stage::DYNLIN) && (r.t.v1.LEXTND != 0 || r.t.RMSFLG == 0);
+}
+bool regular_wave_height(const Reading& r) { return r.t.LSLPHT == 0 && regular_wave(r); }
+bool line_extension(const Reading& r) { return r.t.v1.LEXTND != 0 && r.plan.runs(Stage::DYNLIN); }
 
 bool takes_peak_period(std::int32_t type) {
   return type != kSpectrumPiersonMoskowitz && type != kSpectrumUserFile && type != kSpectrumLegacyCustom;
@@ -184,12 +193,20 @@ constexpr CaseWord kCaseWords[] = {
     {"water depth", 1, 4, "DEPTH", Range::Depth, HARLOX_CASE_WORD(t.DEPTH), nullptr, always},
     {"water density", 1, 5, "DWATR", Range::WaterDensity, HARLOX_CASE_WORD(t.DWATR), nullptr, always},
     kWavePeriods,
-    // The regular wave: a negative height or slope skips every period of
-    // the line dynamics, which then report flat line loads.
+    // The regular wave: a height or slope of 0 or less skips every period
+    // of the line dynamics that it drives, which then report flat line
+    // loads; elsewhere the vessel passes take a calm regular wave. The page
+    // shows the word as the line extension's amplitude with the extension on.
+    {"line extension amplitude", 25, 4, "SLPHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SLPHT), nullptr,
+     [](const Reading& r) { return r.t.LSLPHT == 0 && line_extension(r); }},
+    {"regular wave height", 25, 4, "SLPHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SLPHT), nullptr,
+     [](const Reading& r) { return regular_wave_height(r) && !line_extension(r) && drives_line_dynamics(r); }},
     {"regular wave height", 25, 4, "SLPHT", Range::NonNegativeWaveHeight, HARLOX_CASE_WORD(t.SLPHT), nullptr,
-     [](const Reading& r) { return r.t.LSLPHT == 0 && regular_wave(r); }},
+     [](const Reading& r) { return regular_wave_height(r) && !drives_line_dynamics(r); }},
+    {"regular wave slope", 25, 4, "SLPHT", Range::PositiveAngle, HARLOX_CASE_WORD(t.SLPHT), nullptr,
+     [](const Reading& r) { return r.t.LSLPHT == 1 && drives_line_dynamics(r); }},
     {"regular wave slope", 25, 4, "SLPHT", Range::NonNegativeAngle, HARLOX_CASE_WORD(t.SLPHT), nullptr,
-     [](const Reading& r) { return r.t.LSLPHT == 1 && regular_wave(r); }},
+     [](const Reading& r) { return r.t.LSLPHT == 1 && regular_wave(r) && !drives_line_dynamics(r); }},
     // The sea.
     {"irregular-sea heading", 26, 4, "SEAHDG", Range::Angle, HARLOX_CASE_WORD(t.SEAHDG(1)), nullptr,
      [](const Reading& r) { return sea(r) || exported(r); }},

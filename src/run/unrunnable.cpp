@@ -1320,6 +1320,28 @@ Finding static_wave_force_analysis(const TPCM& t, const StepPlan& plan) {
                  "force on its lines, and the towline gives it no restoring in surge, sway or yaw.");
 }
 
+// The spectral estimates of the line loads weigh each period's line tension
+// per unit of wave amplitude by the spectra of the sea and the swells the
+// heading carries. The line extension drives the lines by a prescribed end
+// extension instead of the waves, and no heading carries a wave system: the
+// estimates of a sea or a swell came out as no wave-frequency line load at
+// all. Without a sea or a swell there is no wave-frequency load to estimate.
+constexpr std::int32_t kLineExtensionPage = 24;
+constexpr std::int32_t kLineExtensionItem = 1;
+constexpr std::int32_t kSecondOutputOptionsPage = 29;
+constexpr std::int32_t kSpectralEstimatesItem = 2;
+constexpr std::int32_t kSpectralEstimatesOn = 1;
+Finding spectral_estimates_of_an_extension(const TPCM& t, const StepPlan& plan) {
+  if (!plan.runs(Stage::DYNLIN) || t.v1.LEXTND == 0 || t.RMSFLG != kSpectralEstimatesOn) return std::nullopt;
+  if (t.LRANDM == 0 && t.LSWELL == 0) return std::nullopt;
+  return finding("The spectral estimates switch (" + page_item(kSecondOutputOptionsPage, kSpectralEstimatesItem) +
+                 ") is 1 while the line extension switch (" + page_item(kLineExtensionPage, kLineExtensionItem) +
+                 ") is " + value_text(t.v1.LEXTND) +
+                 "; it must be 0 with the line extension: the estimates weigh the lines' tension per unit of wave "
+                 "amplitude by the spectra of the sea and the swells, and the line extension drives the lines by a "
+                 "prescribed end extension instead of the waves.");
+}
+
 // The strain of subline K of line type J at the tension where it lies
 // furthest outside [0, kMostStrain], among the tensions from 0 to H: the
 // ends and the turns of the cubic between them.
@@ -2209,6 +2231,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   if (Finding f = regular_waves(t)) return f;
   if (Finding f = storm_duration(t, plan)) return f;
   if (Finding f = static_wave_force_analysis(t, plan)) return f;
+  if (Finding f = spectral_estimates_of_an_extension(t, plan)) return f;
   return dynamic_lines(t, plan);
 }
 

@@ -134,10 +134,13 @@ inline constexpr float kLargestPeriod = 999.99f;
 inline constexpr float kShortestNaturalPeriod = 0.05f;
 // The highest wave (sea states, swells, the regular wave), ft; a metric
 // case takes it converted (30.48 m), the same wave. A sea or swell that is
-// on must be higher than 0 (the spectra divide by its height); the regular
-// wave, and a sea or swell the export prints while it is off, may be 0 but
-// not negative: the line dynamics skip every period of a negative wave, and
-// no sea has a negative height. The line-load
+// on must be higher than 0 (the spectra divide by its height), and so must
+// the regular wave (or the line extension's amplitude) where the line
+// dynamics drive the lines by it: they skip every period of a wave that is
+// not positive, printed flat line loads and, in a sea, warned that the
+// headings' spectra missed its energy. Elsewhere the regular wave, and a sea
+// or swell the export prints while it is off, may be 0 but not negative: no
+// sea has a negative height. The line-load
 // statistics grow with the square of the height: the whole-run tow printed
 // a fairlead tension of "*******" for a swell of 400 ft. The highest seas
 // measured have significant heights near 20 m (66 ft) and single waves near
@@ -298,7 +301,7 @@ inline constexpr float kLargestForceDamping = 10000.0f;
 // forces of the word sweep (a force's point 20 ft forward of the centre of
 // gravity, peak factor 3) a density of 500 gives a mooring moment VMx of
 // some 200 ft-kips, 1,000 of some 100,000 ft-kips and 1,500 an excursion
-// range no field prints ("IEXTRM = ***"); at 999,999 the summary's VMx row
+// range no field printed ("IEXTRM = ***"); at 999,999 the summary's VMx row
 // and the line-load snapshots printed asterisks. Half of the last that
 // printed.
 inline constexpr float kLargestForceSpectralDensity = 500.0f;  // kips^2 s

@@ -71,8 +71,8 @@ struct FileScan {
 // "LOWBAK", "LASTLOW") and the scratch files ("LINEANG", "TUGSTERN",
 // "BARGEBOW", "RELMOT") are not read; the console file "Diagnostics.ktxt"
 // is read for non-numbers only, since its warnings print counters in the
-// narrow fields their layouts give ("IEXTRM = ***" of a wide excursion
-// search); the export's support files (".tdax") are read for all but
+// narrow fields their layouts give ("Relative error =*****" of an energy
+// minimum far off its table's balance); the export's support files (".tdax") are read for all but
 // numbers run into negative ones; every other file for all. A support file
 // being built under its name and ".part" is read as the file it becomes.
 FileScan file_scan(std::string_view name);

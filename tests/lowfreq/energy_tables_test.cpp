@@ -43,6 +43,7 @@ constexpr float kPi = std::numbers::pi_v<float>;
 using testing::kBargeOffset;
 using testing::kTowK;
 using testing::kTowLoad;
+using testing::kTowSpan;
 
 // The towline case in the legacy formulation, with a surge deviation of 10
 // and peak factor 3.
@@ -179,6 +180,78 @@ TEST(SinglePointTables, EnergyRangeErrorStops) {
     EXPECT_EQ(shown.find(" ++> The single-point energy table cannot be placed; the run stops.") != std::string::npos,
               continued)
         << shown;
+  }
+}
+
+// A towline that straightens and stretches beyond its pose, in tables of
+// ROWS rows: all but the last nine soften it short of the pose to SOFT
+// kips/ft (the load falls by a quarter kip a row), the last nine stiffen it
+// beyond to a thousand times the towline's 1.5 kips/ft in steps of 100 kips.
+// The load at the pose is still the towline's 500 kips, which the mean force
+// balances.
+void stiffening_towline(float SOFT, std::int32_t ROWS) {
+  LINCOM& L = lincom;
+  const std::int32_t pose_row = ROWS - 9;
+  const float span = kTowSpan + kBargeOffset;
+  const float taut = 1000.0f * kTowK;
+  for (std::int32_t row = 1; row <= ROWS; ++row) {
+    const bool beyond = row > pose_row;
+    const float H = beyond ? kTowLoad + 100.0f * static_cast<float>(row - pose_row)
+                           : kTowLoad - 0.25f * static_cast<float>(pose_row - row);
+    L.HLOD(row) = H;
+    L.ANCDST(row, 1, 1) = span + (H - kTowLoad) / (beyond ? taut : SOFT);
+    L.TOPTEN(row, 1, 1) = H;
+  }
+  tpcm.v1.NUMTAB() = ROWS;
+}
+
+// The numbers after TEXT in SHOWN, in order: "row 2687." gives 2687.
+std::vector<double> figures_after(const std::string& shown, const std::string& text) {
+  std::vector<double> out;
+  for (std::size_t at = shown.find(text); at != std::string::npos; at = shown.find(text, at + 1)) {
+    out.push_back(std::stod(shown.substr(at + text.size())));
+  }
+  return out;
+}
+
+// The linear extreme of the towline case, 3 x 10 = 30 ft, is the spring's
+// energy 675 ft-kips: beyond the pose the taut towline holds that within a
+// foot, short of it the soft one only some 160 ft off, so the first table
+// puts all but a few of its rows short of the pose and reaches 30 ft beyond
+// it only after many widenings. Every fifth try says so with its figures:
+// the extreme, the reach of the rows beyond the pose, short of 30, and the
+// row the extreme needs, past 90 and written whole (a count that once
+// overflowed its three columns as "***"), in the case's length unit. The
+// user's <RETURN> goes on each time, and the table built at last reaches
+// the extreme.
+TEST(SinglePointTables, ExtremeBeyondTheTableIsNamedWithItsFigures) {
+  for (const std::int32_t units : {kUnitsEnglish, kUnitsMetric}) {
+    SCOPED_TRACE(units);
+    testing::ConsoleSession session({"", "", "", ""});
+    QdynamWork w;
+    towline_tables_case(w);
+    tpcm.NUNTS = units;
+    stiffening_towline(0.05f, 90);
+    const std::optional<platform::ProgramStop> stop = testing::stop_of([&] { single_point_tables(w); });
+    ASSERT_FALSE(stop.has_value()) << stop->cause;
+    const std::string& shown = session.screen();
+    EXPECT_EQ(shown.find('*'), std::string::npos) << shown;
+    EXPECT_EQ(testing::count_of(shown, "++>"), 4u) << shown;
+    EXPECT_EQ(figures_after(shown, "energy table after "), (std::vector<double>{4, 9, 14, 19})) << shown;
+    const std::string unit = units == kUnitsMetric ? " m" : " ft";
+    EXPECT_EQ(testing::count_of(shown, " ++> Warning: The expected extreme slow excursion along the mean offset,\n"
+                                       "     30" + unit + ", lies beyond"),
+              4u)
+        << shown;
+    EXPECT_EQ(testing::count_of(shown, "The table is widened again.\n"), 4u) << shown;
+    for (const double reach : figures_after(shown, "its 90 rows reach ")) EXPECT_LT(reach, 30.0) << shown;
+    const std::vector<double> rows = figures_after(shown, "and the extreme needs row ");
+    ASSERT_EQ(rows.size(), 4u) << shown;
+    EXPECT_GT(rows.front(), 999.0) << shown;
+    for (const double row : rows) EXPECT_GT(row, 90.0) << shown;
+    const float* least = std::min_element(ergcom.SRGERG.begin(), ergcom.SRGERG.begin() + 90);
+    const int IZERO = static_cast<int>(least - ergcom.SRGERG.begin()) + 1;
+    EXPECT_GE(static_cast<float>(90 - IZERO) * ergcom.DXSRG, 30.0f);
   }
 }
 

@@ -211,10 +211,12 @@ const Hostile kRows[] = {
     {"SwellHeadingHuge", [](TPCM& t) { t.SWLHDG = 3e38f; }, nullptr, kExitCaseNotRun,
      "harlox: The swell heading (page 27, item 4) is 3E+38; it must be a number from -720 to 720 degrees."},
     {"RegularWaveHeightHuge", [](TPCM& t) { t.SLPHT = 1e30f; }, nullptr, kExitCaseNotRun,
-     "harlox: The regular wave height (page 25, item 4) is 1E+30; it must be a number from 0 to 100 ft."},
+     "harlox: The regular wave height (page 25, item 4) is 1E+30; it must be a positive number up to 100 ft that is "
+     "at least 1.0843E-19 in magnitude."},
     // Every period of the line dynamics would be skipped: flat line loads.
     {"RegularWaveHeightNegative", [](TPCM& t) { t.SLPHT = -4.0f; }, nullptr, kExitCaseNotRun,
-     "harlox: The regular wave height (page 25, item 4) is -4; it must be a number from 0 to 100 ft."},
+     "harlox: The regular wave height (page 25, item 4) is -4; it must be a positive number up to 100 ft that is at "
+     "least 1.0843E-19 in magnitude."},
     {"TugDisplacementBelowFullPrecision", [](TPCM& t) { t.v2.DISPL = 1e-40f; }, nullptr, kExitCaseNotRun,
      "harlox: The tug's displacement (page 9, item 1) is 1E-40; it must be a number from 193.536 "
      "to 14499.8 kips that is not too small to divide by (193.536 kips is the displacement whose "

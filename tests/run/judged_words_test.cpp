@@ -1059,43 +1059,107 @@ const Judged kRows[] = {
        t.LSLPHT = 1;
        t.SLPHT = 1e-40f;
      },
-     "The regular wave slope (page 25, item 4) is 1E-40; it must be a number from 0 to "
-     "11.2 degrees that is 0 or at least 1.0843E-19 in magnitude (11.2 degrees is the "
+     "The regular wave slope (page 25, item 4) is 1E-40; it must be a positive number up to "
+     "11.2 degrees that is at least 1.0843E-19 in magnitude (11.2 degrees is the "
      "slope of a wave of 100 ft, the highest wave, at the longest wave period, wave period "
      "30 (page 25, item 2), 19.5 s, in 300 ft of water (page 1, item 4): the stages take "
      "the waves of each period as twice the slope over the wave number, highest at the "
      "longest period)."},
     // The regular wave of the line dynamics (word 448), which skip every
-    // period of a negative one, shows its value whatever it is.
+    // period of one that is not positive, shows its value whatever it is.
     {"RegularWaveHeightMinusFive", [](TPCM& t) { t.SLPHT = -5.0f; },
-     "The regular wave height (page 25, item 4) is -5; it must be a number from 0 to 100 ft."},
+     "The regular wave height (page 25, item 4) is -5; it must be a positive number up to 100 ft that is at least "
+     "1.0843E-19 in magnitude."},
     {"RegularWaveHeightMinusAMillion", [](TPCM& t) { t.SLPHT = -1e6f; },
-     "The regular wave height (page 25, item 4) is -1000000; it must be a number from 0 to 100 ft."},
+     "The regular wave height (page 25, item 4) is -1000000; it must be a positive number up to 100 ft that is at "
+     "least 1.0843E-19 in magnitude."},
     {"RegularWaveHeightNoNumber", [](TPCM& t) { t.SLPHT = kNaN; },
-     "The regular wave height (page 25, item 4) is NaN; it must be a number from 0 to 100 ft."},
-    {"RegularWaveHeightZero", [](TPCM& t) { t.SLPHT = 0.0f; }, ""},
+     "The regular wave height (page 25, item 4) is NaN; it must be a positive number up to 100 ft that is at least "
+     "1.0843E-19 in magnitude."},
+    {"RegularWaveHeightZero", [](TPCM& t) { t.SLPHT = 0.0f; },
+     "The regular wave height (page 25, item 4) is 0; it must be a positive number up to 100 ft that is at least "
+     "1.0843E-19 in magnitude."},
+    {"RegularWaveHeightAtTheSmallestSquarable", [](TPCM& t) { t.SLPHT = kSmallestSquarable; }, ""},
+    // With the line loads estimated from the spectra the line dynamics take
+    // each heading's sea instead, and the vessel passes a calm regular wave.
+    {"RegularWaveHeightZeroWithSpectralEstimates",
+     [](TPCM& t) {
+       t.RMSFLG = 1;
+       t.SLPHT = 0.0f;
+     },
+     ""},
+    {"RegularWaveHeightNegativeWithSpectralEstimates",
+     [](TPCM& t) {
+       t.RMSFLG = 1;
+       t.SLPHT = -5.0f;
+     },
+     "The regular wave height (page 25, item 4) is -5; it must be a number from 0 to 100 ft."},
+    // The page shows the word as the amplitude of the line extension, which
+    // drives the line dynamics in place of the waves.
+    {"LineExtensionAmplitudeZero",
+     [](TPCM& t) {
+       t.v1.LEXTND = 1;
+       t.RMSFLG = 1;
+       t.SLPHT = 0.0f;
+     },
+     "The line extension amplitude (page 25, item 4) is 0; it must be a positive number up to 100 ft that is at "
+     "least 1.0843E-19 in magnitude."},
     {"MetricRegularWaveHeightMinusFive",
      [](TPCM& t) {
        metric_tow(t);
        t.SLPHT = -5.0f;
      },
-     "The regular wave height (page 25, item 4) is -5; it must be a number from 0 to 30.48 m."},
+     "The regular wave height (page 25, item 4) is -5; it must be a positive number up to 30.48 m that is at least "
+     "1.0843E-19 in magnitude."},
     {"MetricRegularWaveHeightNoNumber",
      [](TPCM& t) {
        metric_tow(t);
        t.SLPHT = kNaN;
      },
-     "The regular wave height (page 25, item 4) is NaN; it must be a number from 0 to 30.48 m."},
+     "The regular wave height (page 25, item 4) is NaN; it must be a positive number up to 30.48 m that is at least "
+     "1.0843E-19 in magnitude."},
+    {"MetricRegularWaveHeightZero",
+     [](TPCM& t) {
+       metric_tow(t);
+       t.SLPHT = 0.0f;
+     },
+     "The regular wave height (page 25, item 4) is 0; it must be a positive number up to 30.48 m that is at least "
+     "1.0843E-19 in magnitude."},
+    {"MetricLineExtensionAmplitudeZero",
+     [](TPCM& t) {
+       metric_tow(t);
+       t.v1.LEXTND = 1;
+       t.SLPHT = 0.0f;
+     },
+     "The line extension amplitude (page 25, item 4) is 0; it must be a positive number up to 30.48 m that is at "
+     "least 1.0843E-19 in magnitude."},
     {"RegularWaveSlopeNegative",
      [](TPCM& t) {
        t.LSLPHT = 1;
        t.SLPHT = -5.0f;
      },
-     "The regular wave slope (page 25, item 4) is -5; it must be a number from 0 to 11.2 "
-     "degrees (11.2 degrees is the slope of a wave of 100 ft, the highest wave, at the "
-     "longest wave period, wave period 30 (page 25, item 2), 19.5 s, in 300 ft of water "
+     "The regular wave slope (page 25, item 4) is -5; it must be a positive number up to 11.2 "
+     "degrees that is at least 1.0843E-19 in magnitude (11.2 degrees is the slope of a wave of 100 ft, the highest "
+     "wave, at the longest wave period, wave period 30 (page 25, item 2), 19.5 s, in 300 ft of water "
      "(page 1, item 4): the stages take the waves of each period as twice the slope over "
      "the wave number, highest at the longest period)."},
+    {"RegularWaveSlopeZero",
+     [](TPCM& t) {
+       t.LSLPHT = 1;
+       t.SLPHT = 0.0f;
+     },
+     "The regular wave slope (page 25, item 4) is 0; it must be a positive number up to 11.2 "
+     "degrees that is at least 1.0843E-19 in magnitude (11.2 degrees is the slope of a wave of 100 ft, the highest "
+     "wave, at the longest wave period, wave period 30 (page 25, item 2), 19.5 s, in 300 ft of water "
+     "(page 1, item 4): the stages take the waves of each period as twice the slope over "
+     "the wave number, highest at the longest period)."},
+    {"RegularWaveSlopeZeroWithSpectralEstimates",
+     [](TPCM& t) {
+       t.LSLPHT = 1;
+       t.RMSFLG = 1;
+       t.SLPHT = 0.0f;
+     },
+     ""},
     // The user's low-frequency dampings (words 1676-1678, switched on by
     // 1911-1913), which the low-frequency stage divides by: the checks
     // refuse one that is not positive, the judge one below the least whose
@@ -3093,9 +3157,13 @@ TEST(JudgedWordRefusal, WholeRunsAtTheRegularWavesBounds) {
     });
     if (r.beyond > 0.0) {
       const std::string unit = r.metric ? " m" : " ft";
+      // The line dynamics take their waves of the slope, and skip a slope of 0.
+      const std::string must = r.line_dynamics ? "a positive number up to " + stated +
+                                                     " degrees that is at least 1.0843E-19 in magnitude"
+                                               : "a number from 0 to " + stated + " degrees";
       EXPECT_EQ(out.status, kExitCaseNotRun);
       EXPECT_EQ(out.error, "harlox: The regular wave slope (page 25, item 4) is " + value_text(slope) +
-                               "; it must be a number from 0 to " + stated + " degrees (" + stated +
+                               "; it must be " + must + " (" + stated +
                                " degrees is the slope of a wave of " + value_text(static_cast<float>(highest)) + unit +
                                ", the highest wave, at the longest wave period, wave period 30 (page 25, item 2), 19.5 s, in " +
                                value_text(static_cast<float>(depth)) + unit +

@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "pages/unitconvert.hpp"
 #include "records/codes.hpp"
 #include "records/outcom.hpp"
 #include "records/tpcm.hpp"
 #include "run/line_dynamics_stage.hpp"
+#include "run/options.hpp"
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
 #include "support/export_rows.hpp"
@@ -380,6 +382,108 @@ TEST(LineDynamicsRun, ASectorWithinOneHeadingIsTheLongCrestedSea) {
     EXPECT_EQ(spread.nodes, long_crested.nodes) << metric;
     EXPECT_FALSE(spread.hinges.empty());
   }
+}
+
+// ---- The line extension: a prescribed end extension of the regular wave's
+// amplitude drives the lines in place of the waves.
+
+struct ExtensionRow {
+  const char* name;
+  bool tug_alone;  // the barge treated as an anchor
+  bool metric;     // converted by the editor before the run
+  bool legacy;     // harlox --legacy-lf
+};
+ExtensionRow g_extension{};
+
+void line_extension(TPCM& t) {
+  if (g_extension.tug_alone) testing::tug_moored_in_wind_and_current(t);
+  t.v1.LEXTND = 1;
+  if (g_extension.metric) {
+    ASSERT_TRUE(convert_case_units());
+  }
+}
+
+// The whole-run tow in its sea and swell, its line dynamics driven by the
+// extension, for the tow, the tug moored alone, both in metric units, and
+// the legacy excursion stage. No heading carries a wave system, so the
+// headings' spectra are rightly empty: the run completes without the wave
+// energy check's message (which once asked, every offset case, that it
+// be reported). Each period's end motion is the extension itself, one
+// unit tangent to the line per unit of its amplitude, at no phase and with
+// no normal part, and the reports give the amplitude the case holds, 8 ft
+// over the root of 2 (5.7 ft, 1.7 m).
+TEST(LineDynamicsRun, LineExtensionRunsWithoutTheWaveEnergyCheck) {
+  const ExtensionRow rows[] = {
+      {"tow", false, false, false},
+      {"tug moored alone", true, false, false},
+      {"metric tow", false, true, false},
+      {"metric tug moored alone, legacy", true, true, true},
+  };
+  for (const ExtensionRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    g_extension = row;
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    const testing::RunOutcome out = testing::run_whole_run_tow(session, line_extension, row.legacy);
+    const std::string console = file_text(session, "Diagnostics.ktxt");
+    EXPECT_EQ(out.status, 0) << out.error;
+    EXPECT_EQ(out.error, "");
+    EXPECT_EQ(console.find("+=>"), std::string::npos) << console;
+    EXPECT_EQ(console.find("Please report"), std::string::npos) << console;
+    EXPECT_TRUE(console.ends_with(kRunComplete)) << console;
+    const std::string dynout = file_text(session, "DYNOUT.ktxt");
+    EXPECT_NE(dynout.find("2) Motions/loads arise from tangential towline extension at tug"), std::string::npos);
+    const double amplitude = (8.0 / std::sqrt(2.0)) * (row.metric ? 0.3048 : 1.0);
+    const std::string label = "Endpoint extension  ................";
+    std::size_t stated = 0;
+    for (std::size_t at = dynout.find(label); at != std::string::npos; at = dynout.find(label, at + 1)) {
+      const std::vector<double> n = testing::number_words(dynout.substr(at, dynout.find('\n', at) - at));
+      ASSERT_FALSE(n.empty());
+      EXPECT_NEAR(n.front(), amplitude, 0.05 + 1e-9);
+      ++stated;
+    }
+    EXPECT_GT(stated, 0u);
+    // Section VII's rows: period, wave length, slope, then the normal and
+    // tangent end motions as amplitude/phase (a normal part of none prints
+    // its phase as 90).
+    std::size_t periods = 0;
+    bool in_motions = false;
+    for (const std::string& line : testing::split_lines(dynout)) {
+      if (line.find("VII.  Line Endpoint Motion/Load Data") != std::string::npos) in_motions = true;
+      if (line.find("VIII. Dynamic/Static Line Load Comparison") != std::string::npos) in_motions = false;
+      const bool row = line.size() > 52 && line.find('/') != std::string::npos &&
+                       testing::number_words(line.substr(0, 16)).size() == 2;
+      if (!in_motions || !row) continue;
+      std::string words = line;
+      for (char& c : words) c = c == '/' ? ' ' : c;
+      const std::vector<double> n = testing::number_words(words);
+      ASSERT_GE(n.size(), 7u) << line;
+      EXPECT_EQ(n[3], 0.0) << line;  // the normal amplitude
+      EXPECT_EQ(n[5], 1.0) << line;  // the tangent amplitude and phase
+      EXPECT_EQ(n[6], 0.0) << line;
+      ++periods;
+    }
+    EXPECT_GT(periods, 0u) << dynout;
+  }
+}
+
+// Line loads estimated from the spectra weigh each period's tension per unit
+// of wave amplitude by the sea's spectrum; with the extension driving the
+// lines there is none, and the estimates gave the whole-run tow no
+// wave-frequency line load in its sea (0.00 kips against 7.69 without the
+// extension). The run refuses the two together, naming both switches.
+TEST(LineDynamicsRun, LineExtensionWithSpectralEstimatesIsRefused) {
+  testing::ConsoleSession session(testing::whole_run_keys());
+  const testing::RunOutcome out = testing::run_whole_run_tow(session, [](TPCM& t) {
+    t.v1.LEXTND = 1;
+    t.RMSFLG = 1;
+  });
+  EXPECT_EQ(out.status, kExitCaseNotRun);
+  EXPECT_EQ(out.error,
+            "harlox: The spectral estimates switch (page 29, item 2) is 1 while the line extension switch (page 24, "
+            "item 1) is 1; it must be 0 with the line extension: the estimates weigh the lines' tension per unit of "
+            "wave amplitude by the spectra of the sea and the swells, and the line extension drives the lines by a "
+            "prescribed end extension instead of the waves.\n");
 }
 
 }  // namespace HARLOX_UNIT_ID

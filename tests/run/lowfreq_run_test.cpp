@@ -24,6 +24,7 @@
 #include "lowfreq/qdynam2.hpp"
 #include "lowfreq/qdynam_work.hpp"
 #include "motions/lineang.hpp"
+#include "pages/unitconvert.hpp"
 #include "platform/units.hpp"
 #include "records/codes.hpp"
 #include "records/equilb.hpp"
@@ -34,6 +35,7 @@
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
 #include "run/run_outcome.hpp"
+#include "run/unrunnable.hpp"
 #include "run/vessel_passes.hpp"
 #include "support/console_session.hpp"
 #include "support/full_run_case.hpp"
@@ -195,11 +197,9 @@ TEST(LowFrequencyRun, TowWithASeaRunsThroughTheLineLoadStages) {
   EXPECT_EQ(count_of(console, kBeginning), 1u) << console;
   EXPECT_EQ(count_of(console, kDamping), 2u) << console;
   EXPECT_NE(console.find(kDamping + "\n >>> Outputting low-frequency dynamics data...\n"), std::string::npos) << console;
-  // The case has no regular wave (height 0): every period is skipped, so the
-  // headings' spectra hold none of the sea's energy.
+  // The line dynamics solve every period of the regular waves, so the
+  // headings' spectra hold all of the sea's energy and nothing is said of it.
   EXPECT_TRUE(console.ends_with(" >>> DYNLIN: Computing regular wave line load RAOs...\n"
-                                " +=> Cumulative wave energy error in DYNLIN.\n"
-                                "    Please report this issue to Kelvane.\n"
                                 "\n >>> RANLIN: Computing irregular wave line load statistics...\n\n"
                                 "\n >>> Harlox run complete.\n"))
       << console;
@@ -226,6 +226,98 @@ TEST(LowFrequencyRun, TowWithASeaRunsThroughTheLineLoadStages) {
   EXPECT_GT(E.GAMTOT(), 0.0f);
   EXPECT_GT(E.VARTOT(), 0.0f);
   EXPECT_GT(E.TSWAY(), 0.0f);
+}
+
+// The figures of the low-frequency stage's warnings that a single-point
+// energy table falls short of the expected extreme, in order: the extreme,
+// the widenings, the table's rows, their reach and the row the extreme
+// needs; and the warnings' text.
+struct ExtremeBeyondTable {
+  std::vector<std::vector<double>> figures;
+  std::string text;
+  double two_sigma = 0.0;  // the report's first total two-sigma variation along the mean offset
+};
+ExtremeBeyondTable extreme_beyond_table(const std::string& console) {
+  ExtremeBeyondTable out;
+  const std::string lead = " ++> Warning: The expected extreme slow excursion along the mean offset,";
+  for (std::size_t at = console.find(lead); at != std::string::npos; at = console.find(lead, at + 1)) {
+    const std::size_t end = console.find("\n\n", at);
+    std::string warning = console.substr(at, end - at);
+    out.text += warning + "\n";
+    for (char& c : warning) c = c == ',' || c == ':' ? ' ' : c;
+    out.figures.push_back(testing::number_words(warning));
+  }
+  return out;
+}
+
+// The user's surge damping at its least (0.1 percent of critical), on the
+// whole-run tow and the tug moored alone, in the case the editor converts
+// too: the slow surge is so lightly damped that its expected extreme lies far
+// beyond where the towline, straightening and stretching, holds the vessel,
+// and the single-point energy table is widened until it reaches the extreme.
+// The run completes, and every fifth try warns with the extreme, the
+// table's reach beyond its energy minimum, short of the extreme, and the row
+// the extreme needs, past the table's rows and written whole (it once
+// printed "IEXTRM = ***"). The same tow gives the same figures in either
+// unit system: the rows alike, the lengths by 0.3048 m a foot, as the
+// low-frequency report's two-sigma variation along the mean offset is (the
+// converted case's slow loads differ by a tenth of a percent: the pages'
+// knot is 1.687 ft/s, but 0.514 m/s in metric units).
+TEST(LowFrequencyRun, LeastSurgeDampingWarnsOfTheExtremeBeyondTheTableAlikeInBothUnits) {
+  static bool tug_alone = false;
+  static bool metric = false;
+  for (const bool alone : {false, true}) {
+    tug_alone = alone;
+    ExtremeBeyondTable runs[2];
+    for (const bool m : {false, true}) {
+      SCOPED_TRACE(std::string(alone ? "tug moored alone" : "tow") + (m ? ", metric" : ""));
+      metric = m;
+      testing::reset_linked_state();
+      testing::ConsoleSession session(testing::whole_run_keys());
+      const testing::RunOutcome out = testing::run_whole_run_tow(session, [](TPCM& t) {
+        if (tug_alone) testing::tug_moored_in_wind_and_current(t);
+        // The low-frequency page's words of the case, which stay in the
+        // first block whichever vessel rides there.
+        t.v1.LSGLFD = 1;
+        t.v1.SGLFDP = kLeastLowFrequencyDamping;
+        if (metric) {
+          ASSERT_TRUE(convert_case_units());
+        }
+      });
+      const std::string console = file_text(session, "Diagnostics.ktxt");
+      EXPECT_EQ(out.status, 0) << out.error;
+      ExtremeBeyondTable& r = runs[m ? 1 : 0];
+      r = extreme_beyond_table(console);
+      const std::string lowout = file_text(session, "LOWOUT.ktxt");
+      const std::size_t sigma = lowout.find("Total Two sigma variation ....");
+      ASSERT_NE(sigma, std::string::npos) << lowout;
+      r.two_sigma = testing::number_words(lowout.substr(sigma, lowout.find('\n', sigma) - sigma)).at(0);
+      ASSERT_FALSE(r.figures.empty()) << console;
+      EXPECT_EQ(r.text.find('*'), std::string::npos) << r.text;
+      EXPECT_EQ(console.find("excursion range error"), std::string::npos) << console;
+      EXPECT_EQ(testing::count_of(r.text, "The table is widened again."), r.figures.size()) << r.text;
+      const std::string unit = m ? " m" : " ft";
+      EXPECT_EQ(testing::count_of(r.text, unit + ", lies beyond"), r.figures.size()) << r.text;
+      EXPECT_EQ(testing::count_of(r.text, unit + " that way"), r.figures.size()) << r.text;
+      for (const std::vector<double>& f : r.figures) {
+        ASSERT_EQ(f.size(), 5u) << r.text;
+        EXPECT_LT(f[3], f[0]) << r.text;  // the reach falls short of the extreme
+        EXPECT_GT(f[4], f[2]) << r.text;  // the row the extreme needs lies past the rows
+      }
+    }
+    ASSERT_EQ(runs[0].figures.size(), runs[1].figures.size());
+    const double conversion = runs[1].two_sigma / runs[0].two_sigma;
+    EXPECT_NEAR(conversion / 0.3048, 1.0, 2e-3);
+    for (std::size_t i = 0; i < runs[0].figures.size(); ++i) {
+      const std::vector<double>& feet = runs[0].figures[i];
+      const std::vector<double>& metres = runs[1].figures[i];
+      EXPECT_NEAR(metres[0] / conversion, feet[0], 2e-4 * feet[0]);
+      EXPECT_EQ(metres[1], feet[1]);
+      EXPECT_EQ(metres[2], feet[2]);
+      EXPECT_NEAR(metres[3] / conversion, feet[3], 2e-4 * feet[3]);
+      EXPECT_NEAR(metres[4], feet[4], 1e-3 * feet[4]);
+    }
+  }
 }
 
 // The same tow through both report stages: the current layout and the

@@ -141,7 +141,8 @@ constexpr std::string_view kHullDimension = "a number from -9,999.9 to 9,999.9 f
 // A sea's or swell's height where it is on, whatever the value refused (a
 // height too small to square too); the regular wave's.
 constexpr std::string_view kWaveHeight = "a positive number up to 100 ft that is at least 1.0843E-19 in magnitude";
-constexpr std::string_view kRegularWaveHeight = "a number from 0 to 100 ft";
+// Of the line dynamics' regular waves, whose every period a height of 0 skips.
+constexpr std::string_view kRegularWaveHeight = "a positive number up to 100 ft that is at least 1.0843E-19 in magnitude";
 std::string barge_vkb(std::string_view value) {
   return judged_refusal("barge's VKB (page 2, item 4)", value, kHullDimension);
 }

@@ -1,5 +1,6 @@
 #include "support/case_files.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -80,6 +81,9 @@ void valid_tow() {
   t.SCOMP()(1, 1) = "WIRE";
   t.NELEM(1) = 1;
   t.v1.TLOAD = 100.0f;
+
+  // The regular waves of the line dynamics.
+  t.SLPHT = 8.0f / std::sqrt(2.0f);
 }
 
 void sea_from_ahead(TPCM& t) {

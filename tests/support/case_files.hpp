@@ -20,10 +20,12 @@ void new_case();
 // 120 x 36 ft tug drawing 14 ft, with their hydrostatics and gyradii; the
 // towline from the tug's stern towpoint (55 ft aft, 20 ft above its keel) to
 // the barge's bow (150 ft forward, 25 ft above its keel): 1800 ft of 2 in
-// wire in one element, breaking at 300 kips, tables to 100 kips; and, for a
+// wire in one element, breaking at 300 kips, tables to 100 kips; for a
 // current (off, as in a new case), the vessels' areas and models with
 // complete tables (the barge model 3 for the tug, whose new-case model 4 has
-// none in this build).
+// none in this build); and regular waves of 5.66 ft, the 8 ft sea of
+// sea_from_ahead over the root of 2, which the line dynamics of a new case
+// take their waves of (a new case's 0 is refused there).
 void valid_tow();
 
 // An 8 ft Pierson-Moskowitz sea of 9 s travelling toward 180 degrees: from

@@ -1135,14 +1135,18 @@ const std::vector<EndWord>& end_words() {
       add(v.name, v.name, word_number(tpcm, &v.first), {v.range, always});
     }
     // The regular wave's height or slope, by its switch, where the line
-    // dynamics read it; each vessel's first two motion-report points (the
-    // towline's attachment first) where the vessel rides.
+    // dynamics read it: the wave of every period, or the line extension,
+    // takes its amplitude from it unless the spectral estimates take each
+    // heading's sea instead (and then no amplitude of 0 is solved); each
+    // vessel's first two motion-report points (the towline's attachment
+    // first) where the vessel rides.
     const std::int32_t slope = word_number(tpcm, &tpcm.SLPHT);
-    add("SLPHT", "SLPHT", slope, {Range::NonNegativeWaveHeight, [](const Reading& r) {
-                                    return r.plan.runs(Stage::DYNLIN) && r.t.LSLPHT == 0;
+    const auto amplitude = [](const Reading& r) { return r.t.RMSFLG == 0 || r.t.v1.LEXTND != 0; };
+    add("SLPHT", "SLPHT", slope, {Range::WaveHeight, [amplitude](const Reading& r) {
+                                    return r.plan.runs(Stage::DYNLIN) && r.t.LSLPHT == 0 && amplitude(r);
                                   }});
-    add("SLPHT", "SLPHT", slope, {Range::NonNegativeAngle, [](const Reading& r) {
-                                    return r.plan.runs(Stage::DYNLIN) && r.t.LSLPHT == 1;
+    add("SLPHT", "SLPHT", slope, {Range::PositiveAngle, [amplitude](const Reading& r) {
+                                    return r.plan.runs(Stage::DYNLIN) && r.t.LSLPHT == 1 && amplitude(r);
                                   }});
     for (const int b : {1, 2}) {
       const VesselBlock& file = b == 1 ? tpcm.v1 : tpcm.v2;
@@ -1273,6 +1277,16 @@ constexpr ReadingState kSlope{"regular wave slope", [](TPCM& t, VesselBlock&) {
                                 t.LSLPHT = 1;
                                 t.SLPHT = 5.0f;
                               }};
+// The line loads estimated from the spectra, whose line dynamics take each
+// heading's sea and leave the regular wave to the vessel passes.
+constexpr ReadingState kSpectralEstimates{"spectral estimates", [](TPCM& t, VesselBlock&) { t.RMSFLG = 1; }};
+constexpr ReadingState kSlopeWithSpectralEstimates{"regular wave slope, spectral estimates",
+                                                   [](TPCM& t, VesselBlock&) {
+                                                     t.LSLPHT = 1;
+                                                     t.SLPHT = 5.0f;
+                                                     t.RMSFLG = 1;
+                                                   }};
+constexpr ReadingState kLineExtension{"line extension", [](TPCM& t, VesselBlock&) { t.v1.LEXTND = 1; }};
 constexpr ReadingState kBilgeKeel{"bilge keel", [](TPCM&, VesselBlock& v) {
                                     v.LKEEL = 1;
                                     v.TKEEL = 0.5f * v.LWL;
@@ -1344,7 +1358,7 @@ const MemberStates kMemberStates[] = {
     {"DPTHI VELI", {kProfileCurrent}},
     {"CURDEN", {kAsSaved, kPointCurrent}},
     {"SGLFDP SWLFDP YWLFDP", {kLowFrequencyDamping}},
-    {"SLPHT", {kAsSaved, kSlope}},
+    {"SLPHT", {kAsSaved, kSlope, kSpectralEstimates, kSlopeWithSpectralEstimates, kLineExtension}},
     {"TKEEL RKEEL DKEEL", {kBilgeKeel}},
     {"HVDAMP PTDAMP RLDAMP", {kUserDamping}},
     {"HEVPRD PITPRD ROLPRD", {kUserPeriods}},
