@@ -13,6 +13,8 @@
 #include "spectra/indices.hpp"
 #include "util/degrees.hpp"
 #include "util/output.hpp"
+#include "util/stop_cause.hpp"
+#include "util/value_text.hpp"
 #include "util/waves.hpp"
 
 namespace harlox {
@@ -28,6 +30,39 @@ constexpr float kDeepWater = 10.0f;     // k x depth above this: deep-water dept
 float ratio_or_one(float a, float b) { return b != 0.0f ? a / b : 1.0f; }
 
 void trace(std::initializer_list<float> values) { trace_values(tpcm.EDUNIT, "1X", "E10.4", 7, values); }
+
+// The hydrostatics pages of the barge and of the tug, and their items of the
+// KML and the VKG.
+constexpr std::int32_t kBargeHydrostaticsPage = 2, kTugHydrostaticsPage = 9;
+constexpr std::int32_t kKmlItem = 3, kVkgItem = 5;
+
+// The model's pitch torque over its pitch restoring, g GML times the
+// displaced volume, has terms over GML and over GML squared (its added-mass
+// part takes the restoring's frequency): with the KML just above the VKG it
+// grows without bound, and the motions it drives carry a moored vessel's
+// wave drift and the towline's end beyond what the equilibrium and the line
+// stages solve, which then stop naming no word. A torque the vessel reports
+// cannot print stops the run here, naming the words of that height.
+void stop_if_unprintable_pitch(const cfloat& torque, float period) {
+  const float amplitude = std::abs(torque);
+  if (!(amplitude >= kFirstUnprintedTorque)) return;
+  const TPCM& t = tpcm;
+  const VesselBlock& v = t.v1;
+  const bool tug = t.ISPM == kRoleTug;
+  const std::int32_t page = tug ? kTugHydrostaticsPage : kBargeHydrostaticsPage;
+  const std::string_view unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  const fmt::Record message = fmt::format_v(
+      "(' ++> The ',A,'''s KML (page',I2,', item',I2,'), ',A,A,', lies ',A,A,' above its VKG',/,"
+      "'     (page',I2,', item',I2,'), ',A,A,': the ship hull model''s pitch wave torque over its',/,"
+      "'     pitch restoring, which grows as one over the square of that height, is',/,"
+      "'     ',A,' per unit of wave slope at the wave period of ',A,' s, beyond the',/,"
+      "'     ',A,' the vessel reports print.')",
+      std::string_view(tug ? "tug" : "barge"), page, kKmlItem, value_text(v.VKML, ValueDigits::Exact), unit,
+      value_text(himem.GML), unit, page, kVkgItem, value_text(v.VKG, ValueDigits::Exact), unit,
+      value_text(amplitude), value_text(period), std::string_view(kWidestPrintedTorqueText));
+  write_record_set(t.EDUNIT, message);
+  platform::stop_program(platform::kExitError, stop_cause(message));
+}
 
 // Depth attenuation of the box's pressure integrals.
 struct DepthFactors {
@@ -199,6 +234,7 @@ void SHPFRC(const std::int32_t& NPASS2) {
         -(f.DF1 - FAC3 * A55EF * PMAS(XMSDMP, h.PMSRAT)) * TWPC - (HGLRAT * FAC4 - DGLRAT * FAC5) * c;
     const float pitch_re = TWPC * PMRAT * PDMP(XMSDMP) * FAC3 * B55EF;
     h.CXDUM(h.LPT) = cfloat(pitch_re, pitch_im);
+    if (!roll_pass) stop_if_unprintable_pitch(h.CXDUM(h.LPT), t.T(h.IW));
   }
 
   if (!roll_pass) return;

@@ -579,11 +579,66 @@ std::string word_name(std::string_view owner, std::string_view label, std::int32
   return name;
 }
 
+// The reasons one refusal has stated, so that it states each once, however
+// many words it names: a reason stated again is named by reference, and one
+// whose explanation (what follows its first ": ") was stated is named
+// without it.
+class StatedReasons {
+ public:
+  // An end's figure (with its unit) and its REASON: "9 ft is REASON".
+  std::string is(const std::string& figure, const std::string& reason) {
+    return told(reason, figure + " is the end of the same rule, as above", figure + " is ");
+  }
+  // Both ends' FIGURES, of one REASON: "9 and 300 ft are REASON".
+  std::string are(const std::string& figures, const std::string& reason) {
+    return told(reason, figures + " are the ends of the same rule, as above", figures + " are ");
+  }
+  // REASON as an end that leaves no value with the other: "at least REASON".
+  std::string named(const std::string& reason) { return told(reason, "the end of the same rule, as above", ""); }
+  // The values NONE of a rule of REASON that holds for none of them.
+  std::string none(const std::string& none, const std::string& reason) {
+    return told(reason, none + " keeps the same rule, as above", none + " is ");
+  }
+
+ private:
+  // REASON after LEAD, or SAME where it was stated before; its own words
+  // without its explanation where only that was.
+  std::string told(const std::string& reason, const std::string& same, const std::string& lead) {
+    if (std::ranges::find(reasons_, reason) != reasons_.end()) return same;
+    reasons_.push_back(reason);
+    const std::size_t colon = reason.find(": ");
+    if (colon == std::string::npos) return lead + reason;
+    const std::string explanation = reason.substr(colon + 2);
+    if (std::ranges::find(explanations_, explanation) != explanations_.end()) {
+      return lead + reason.substr(0, colon) + ", for the same reason as above";
+    }
+    explanations_.push_back(explanation);
+    return lead + reason;
+  }
+
+  std::vector<std::string> reasons_;       // each reason stated
+  std::vector<std::string> explanations_;  // each explanation stated
+};
+
+// The refusal's words for the value X of RANGE outside the values RULES
+// leave, each reason stated once in the refusal SAID keeps (below).
+std::string rules_text(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules, StatedReasons& said);
+// Whether the values RULES leave of RANGE hold one.
+bool leaves_a_value(Range range, std::int32_t NUNTS, std::span<const RuleEnd> rules);
+
 // A word, where it is, its value X and what it must be: "barge's yaw table
-// step (YAWINC; ...) is 0; it must be a positive number up to 720 degrees".
+// step (YAWINC; ...) is 0; it must be a positive number up to 720 degrees",
+// each reason stated once in the refusal SAID keeps.
+std::string statement(const std::string& name, const std::string& place, Range range, std::int32_t NUNTS, float x,
+                      std::span<const RuleEnd> rules, StatedReasons& said) {
+  return name + " (" + place + ") " + rules_text(range, NUNTS, x, rules, said);
+}
+
+// The same, the word stated alone.
 std::string statement(const std::string& name, const std::string& place, Range range, std::int32_t NUNTS, float x,
                       std::span<const RuleEnd> rules) {
-  return name + " (" + place + ") " + outside_text(range, NUNTS, x, rules);
+  StatedReasons said;
+  return statement(name, place, range, NUNTS, x, rules, said);
 }
 
 // "The barge's yaw table step (YAWINC; ...) is 0; it must be a positive
@@ -612,8 +667,8 @@ std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t, b
 
 // The statements of the words a broken end of RULES ties to X, the word
 // judged, each once: "; or the barge's VKG (page 2, item 5) is 19; it must
-// be ...".
-std::string tied_words(const TPCM& t, std::span<const RuleEnd> rules, float x) {
+// be ...", each reason stated once in the refusal SAID keeps.
+std::string tied_words(const TPCM& t, std::span<const RuleEnd> rules, float x, StatedReasons& said) {
   std::vector<const float*> named;
   std::string text;
   for (const RuleEnd& end : rules) {
@@ -626,7 +681,7 @@ std::string tied_words(const TPCM& t, std::span<const RuleEnd> rules, float x) {
           if (&(v.block->*w.word) != tied) continue;
           text += "; or the " + statement(word_name(owner_of(v.role), w.label, 1, 1),
                                           where(page_number(w.page, v.role), w.item, w.member), w.range, t.NUNTS,
-                                          *tied, word_rules(t, tied));
+                                          *tied, word_rules(t, tied), said);
         }
       }
     }
@@ -635,22 +690,54 @@ std::string tied_words(const TPCM& t, std::span<const RuleEnd> rules, float x) {
 }
 
 // The first word of WORDS of vessel block V (in ROLE) read and outside its
-// range (or, where RULES_TOO, breaking a rule of the case; a rule that ties
-// the word to another names both).
+// range.
 std::optional<std::string> vessel_finding(std::span<const VesselWord> words, const Reading& r, const VesselBlock& v,
-                                          std::int32_t role, bool rules_too = false) {
+                                          std::int32_t role) {
+  for (const VesselWord& w : words) {
+    if (!w.read(r, v) || accepts(w.range, r.t.NUNTS, v.*w.word)) continue;
+    return refusal(word_name(owner_of(role), w.label, 1, 1), where(page_number(w.page, role), w.item, w.member),
+                   w.range, r.t.NUNTS, v.*w.word, word_rules(r.t, &(v.*w.word)));
+  }
+  return std::nullopt;
+}
+
+// The word of WORDS of vessel block V (in ROLE), each read and within its
+// range, that a refusal of those breaking a rule of the case opens on, and
+// the refusal: that word, then each word a rule it breaks ties to it. Where
+// one value typed broke a case that held, that word breaks every rule
+// broken, each word tied to it only the rules that tie them, and some value
+// of it (the one it held) keeps them all, which a word tied to it may lack:
+// the refusal opens on the word that breaks the most, of those some value
+// mends the first on the pages. Where one rule ties them all and each is
+// mended by a value, the case cannot tell which was typed: the first on the
+// pages is named first, and the others after it.
+std::optional<std::string> vessel_breaking_rules(std::span<const VesselWord> words, const Reading& r,
+                                                 const VesselBlock& v, std::int32_t role) {
+  const VesselWord* first = nullptr;
+  std::size_t most = 0;
+  bool mended = false;
   for (const VesselWord& w : words) {
     if (!w.read(r, v)) continue;
     const float x = v.*w.word;
-    const bool within = accepts(w.range, r.t.NUNTS, x);
-    if (within && !rules_too) continue;
-    if (within && judged_accepts(w.range, r.t.NUNTS, x, word_rules(r.t, &(v.*w.word), RuleEnds::Judged))) continue;
-    const std::vector<RuleEnd> rules = word_rules(r.t, &(v.*w.word));
-    const std::string s = statement(word_name(owner_of(role), w.label, 1, 1),
-                                    where(page_number(w.page, role), w.item, w.member), w.range, r.t.NUNTS, x, rules);
-    return " ++> The " + s + (within ? tied_words(r.t, rules, x) : "") + ".";
+    const std::vector<RuleEnd> judged = word_rules(r.t, &(v.*w.word), RuleEnds::Judged);
+    const auto broken = static_cast<std::size_t>(
+        std::ranges::count_if(judged, [x](const RuleEnd& end) { return !end.stated_only && !keeps(end, x); }));
+    if (broken == 0 || broken < most) continue;
+    const bool mends = leaves_a_value(w.range, r.t.NUNTS, word_rules(r.t, &(v.*w.word)));
+    if (broken == most && (mended || !mends)) continue;
+    first = &w;
+    most = broken;
+    mended = mends;
   }
-  return std::nullopt;
+  if (first == nullptr) return std::nullopt;
+  const float x = v.*first->word;
+  const std::vector<RuleEnd> rules = word_rules(r.t, &(v.*first->word));
+  StatedReasons said;
+  const std::string s =
+      statement(word_name(owner_of(role), first->label, 1, 1), where(page_number(first->page, role), first->item,
+                                                                     first->member),
+                first->range, r.t.NUNTS, x, rules, said);
+  return " ++> The " + s + tied_words(r.t, rules, x, said) + ".";
 }
 
 // The yaw table's moments in use (its rows, the line tables' count NTAB),
@@ -1045,11 +1132,6 @@ std::pair<StatedEnd, StatedEnd> tightest_ends(Range range, std::int32_t NUNTS, s
   return {low, high};
 }
 
-// An end's figure as a refusal explains it: "9 ft is a tenth of ...".
-std::string explained(const std::string& figure, const std::string& unit, const StatedEnd& end) {
-  return figure + unit + " is " + *end.reason;
-}
-
 // What a word of RANGE bound by RULES must be, where a rule sets an end
 // and the ends leave values: "a number from 9 to 300 ft", and the reasons
 // of the ends the rules set: " (9 ft is ...; 300 ft is ...)".
@@ -1058,7 +1140,7 @@ struct WithinRules {
   std::string reasons;  // " (9 ft is ...; 300 ft is ...)"
 };
 WithinRules within_rules_text(const StatedEnd& low, const StatedEnd& high, Range range, std::int32_t NUNTS,
-                              std::span<const RuleEnd> rules) {
+                              std::span<const RuleEnd> rules, StatedReasons& said) {
   const auto takes = [&](float y) {
     return within_limits(range, NUNTS, y) && std::ranges::all_of(rules, [y](const RuleEnd& e) { return keeps(e, y); });
   };
@@ -1078,12 +1160,12 @@ WithinRules within_rules_text(const StatedEnd& low, const StatedEnd& high, Range
   if (zero_outside && takes(0.0f)) must = "0, or " + must;
   must += unit;
   if (low.reason != nullptr && high.reason != nullptr && *low.reason == *high.reason) {
-    return {must, " (" + l + " and " + h + unit + " are " + *low.reason + ")"};
+    return {must, " (" + said.are(l + " and " + h + unit, *low.reason) + ")"};
   }
   std::string reasons = " (";
-  if (low.reason != nullptr) reasons += explained(l, unit, low);
+  if (low.reason != nullptr) reasons += said.is(l + unit, *low.reason);
   if (low.reason != nullptr && high.reason != nullptr) reasons += "; ";
-  if (high.reason != nullptr) reasons += explained(h, unit, high);
+  if (high.reason != nullptr) reasons += said.is(h + unit, *high.reason);
   return {must, reasons + ")"};
 }
 
@@ -1095,24 +1177,54 @@ bool empty(const StatedEnd& low, const StatedEnd& high) {
 
 // An end that leaves no value with the other, as a refusal names it: a
 // rule's reason, or the range's own figure.
-std::string named_end(const StatedEnd& end, const std::string& unit) {
-  return end.reason != nullptr ? *end.reason : number_text(end.figure) + unit;
+std::string named_end(const StatedEnd& end, const std::string& unit, StatedReasons& said) {
+  return end.reason != nullptr ? said.named(*end.reason) : number_text(end.figure) + unit;
+}
+
+// The values of RANGE a rule's end at FIGURE leaves none of, the rule
+// holding for no value of the range: "none up to 9,999.9 ft" (a lower end)
+// or "none above 0 kips" (an upper end).
+std::string none_of(Range range, std::int32_t NUNTS, float figure) {
+  const Limits l = limits_of(range, NUNTS);
+  const LimitTexts b = limit_texts(range, NUNTS);
+  const std::string unit = unit_of(range, NUNTS);
+  if (figure > 0.0f) return "none up to " + b.high + unit;
+  return (l.open ? "none above " : "none from ") + b.low + unit;
+}
+
+// The refusal's words for the value X of RANGE outside the values RULES
+// leave, each reason stated once in the refusal SAID keeps.
+std::string rules_text(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules, StatedReasons& said) {
+  const auto [low, high] = tightest_ends(range, NUNTS, rules);
+  if (low.reason == nullptr && high.reason == nullptr) return outside_text(range, NUNTS, x);
+  const std::string unit = unit_of(range, NUNTS);
+  const std::string is = "is " + value_text(x, ValueDigits::Exact) + "; ";
+  // A rule that holds for no value of the range leaves none whatever the
+  // other end: it alone is named, with the words that set it.
+  for (const StatedEnd& end : {low, high}) {
+    if (end.reason != nullptr && std::isinf(end.figure)) {
+      return is + "no value is taken: " + said.none(none_of(range, NUNTS, end.figure), *end.reason);
+    }
+  }
+  if (empty(low, high)) {
+    return is + "no value is taken while it must be " + std::string(low.bound == Bound::Above ? "above " : "at least ") +
+           named_end(low, unit, said) + ", and " + std::string(high.bound == Bound::Below ? "below " : "at most ") +
+           named_end(high, unit, said);
+  }
+  const WithinRules w = within_rules_text(low, high, range, NUNTS, rules, said);
+  return is + "it must be " + precise(w.must, range, NUNTS, x, low.figure) + w.reasons;
+}
+
+bool leaves_a_value(Range range, std::int32_t NUNTS, std::span<const RuleEnd> rules) {
+  const auto [low, high] = tightest_ends(range, NUNTS, rules);
+  return !std::isinf(low.figure) && !std::isinf(high.figure) && !empty(low, high);
 }
 
 }  // namespace
 
 std::string outside_text(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules) {
-  const auto [low, high] = tightest_ends(range, NUNTS, rules);
-  if (low.reason == nullptr && high.reason == nullptr) return outside_text(range, NUNTS, x);
-  const std::string unit = unit_of(range, NUNTS);
-  const std::string is = "is " + value_text(x, ValueDigits::Exact) + "; ";
-  if (empty(low, high)) {
-    return is + "no value is taken while it must be " + std::string(low.bound == Bound::Above ? "above " : "at least ") +
-           named_end(low, unit) + ", and " + std::string(high.bound == Bound::Below ? "below " : "at most ") +
-           named_end(high, unit);
-  }
-  const WithinRules w = within_rules_text(low, high, range, NUNTS, rules);
-  return is + "it must be " + precise(w.must, range, NUNTS, x, low.figure) + w.reasons;
+  StatedReasons said;
+  return rules_text(range, NUNTS, x, rules, said);
 }
 
 std::string outside_text(Range range, std::int32_t NUNTS, float x) {
@@ -1203,9 +1315,9 @@ std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepP
     if (auto f = case_word_finding(w, t, true)) return f;
   }
   for (const RidingVessel& v : riding_vessels()) {
-    if (auto f = vessel_finding(kVesselWords, r, *v.block, v.role, true)) return f;
+    if (auto f = vessel_breaking_rules(kVesselWords, r, *v.block, v.role)) return f;
   }
-  if (tug_rides_alone(t)) return vessel_finding(kAnchorWords, r, barge_block(t), kRoleBarge, true);
+  if (tug_rides_alone(t)) return vessel_breaking_rules(kAnchorWords, r, barge_block(t), kRoleBarge);
   return std::nullopt;
 }
 

@@ -154,7 +154,7 @@ LimitTexts speed_limit_knots(std::int32_t NUNTS);
 // waterline length and beam).
 struct RuleEnd {
   Bound bound;         // Least or Above: a lower end; Greatest or Below: an upper end
-  float figure;        // the end, in the case's units
+  float figure;        // the end, in the case's units; an infinity beyond the range where the rule holds for none of it
   BoundDigits digits;  // how a refusal writes the figure
   std::string reason;  // what the figure is and why, naming the words that set it
   std::vector<const float*> tied;  // the words of the case that set it, which its rule bounds in turn
@@ -190,7 +190,9 @@ std::string outside_text(Range range, std::int32_t NUNTS, float x);
 // (9 ft is a tenth of ...; 300 ft is the largest of ...)", and where a
 // rule takes 0 outside its ends, "it must be 0, or a number from ...".
 // Where the ends leave no value, it names the two rules that exclude each
-// other instead.
+// other instead, and where a rule holds for no value of the range (its end
+// an infinity beyond it), that rule: "is 125; no value is taken: none up to
+// 9,999.9 ft is where ...".
 std::string outside_text(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules);
 
 // What the stages of this run read besides the case: the plan.
@@ -250,9 +252,11 @@ std::span<const VesselWord> judged_anchor_words();
 // The first judged word of the case outside its range or breaking a rule of
 // the case (run/unrunnable.hpp, word_rules), as the line of the refusal: the
 // values stated are those the rules leave of the range. A rule that ties
-// two words (a VKG below the KMT) names both and what each must be. The
-// words are those of the case, of the vessels that ride and of the barge a
-// tug is moored to (its draft below the depth).
+// two words (a VKG below the KMT) names both and what each must be, each
+// reason stated once; of a vessel's words the refusal opens on the one that
+// breaks the most rules, of those some value mends the first on the pages.
+// The words are those of the case, of the vessels that ride and of the barge
+// a tug is moored to (its draft below the depth).
 std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepPlan& plan);
 
 // The word at WORD of case T (an element of its record), where a planned

@@ -279,11 +279,6 @@ bool judged_within(const VesselBlock& v, std::initializer_list<float VesselBlock
 bool water_judged() { return accepts(Range::WaterDensity, tpcm.NUNTS, tpcm.DWATR); }
 
 bool ship(const VesselBlock& v) { return v.VESTYP == kHullShip; }
-// A ship whose waterline is at least as long as it is wide, where both are
-// judged.
-bool long_ship(const VesselBlock& v) {
-  return ship(v) && judged_within(v, {&VesselBlock::LWL, &VesselBlock::BWL}) && v.LWL >= v.BWL;
-}
 bool any_hull(const VesselBlock&) { return true; }
 bool keel(const VesselBlock& v) { return v.LKEEL != 0; }
 // A bilge keel whose attach line lies out from the centreline, where the hull
@@ -418,16 +413,23 @@ float positive_edge(float low, float high, bool upward, FuncRef<bool(float)> tak
 
 // The rules of a hull that other words of it set, seen from WORD: the end
 // they put on WORD, with the hull's other words as they are. Each is
-// monotone in WORD over the word's range, and the end is its edge.
+// monotone in WORD over the word's range, and the end is its edge; where
+// the rule holds at no value of the range (its far end breaks it too), the
+// end is an infinity beyond that end, which leaves no value: a figure
+// within the range would be refused again when typed.
 template <float VesselBlock::*word, bool upward, bool (*holds)(const VesselBlock&)>
 float keeping(const VesselBlock& v) {
   const VesselWord& w = vessel_word(word);
   const Limits l = limits_of(w.range, tpcm.NUNTS);
   VesselBlock copy = v;
-  return positive_edge(std::max(l.low, smallest_magnitude(w.range)), l.high, upward, [&copy](float x) {
+  const auto takes = [&copy](float x) {
     copy.*word = x;
     return holds(copy);
-  });
+  };
+  const float low = std::max(l.low, smallest_magnitude(w.range));
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  if (!takes(upward ? low : l.high)) return upward ? -kInf : kInf;
+  return positive_edge(low, l.high, upward, takes);
 }
 
 // The waterline's proportions the load preparation integrates its added
@@ -492,14 +494,6 @@ std::string waterplane_inertia(const RidingVessel& v) {
          "moment of inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made "
          "the hull model's equivalent box so much wider than long that its roll added mass turned negative";
 }
-// A ship's KML at least its KMT, and its KMT at most its KML, where its
-// waterline is at least as long as wide.
-std::string longitudinal_over(const RidingVessel& v, float VesselBlock::*word) {
-  return its(v, word) + ", where " + its(v, &VesselBlock::LWL) + ", is at least " + its(v, &VesselBlock::BWL) +
-         ": a water plane longer than wide has more moment of inertia about its beam than about its centreline; a "
-         "KML below the KMT made the hull model's equivalent box wider than long, and near the VKG left its pitch "
-         "no restoring, which drove the towline's end beyond what the line stages solve";
-}
 // A ship's displacement, KMT and KML that leave its equivalent box room
 // for its displaced volume.
 std::string box_volume_room(const RidingVessel& v) {
@@ -515,8 +509,6 @@ std::string box_volume_room(const RidingVessel& v) {
          "(the rest is kept for the rounding of the box's search); beyond it the run stopped in the equivalent box "
          "determination, naming no word";
 }
-std::string above_kmt(const RidingVessel& v) { return longitudinal_over(v, &VesselBlock::VKMT); }
-std::string below_kml(const RidingVessel& v) { return longitudinal_over(v, &VesselBlock::VKML); }
 std::string positive_gyradius(const RidingVessel&) {
   return "the bound of the editor's checks, which take only positive gyradii";
 }
@@ -589,15 +581,15 @@ std::string heave_area(const RidingVessel& v) {
 // both metacentres; a disc-shaped hull's are one: the editor's checks hold
 // its KMT to its KML); a ship's equivalent box, made from its KMT, KML and
 // volume, has a negative roll added mass when far wider than long, and no
-// pitch restoring to speak of when its KML falls below its KMT toward its
-// VKG, and no draft at all when its volume overfills the largest box its
-// KMT and KML allow; the
-// natural periods grow with the gyradii (which the editor's checks hold
-// positive), the yaw motions as one over the yaw gyradius squared, the roll
-// inertia and damping with a bilge keel's size (the damping with its width
-// over its distance from the centreline to the fifth power), the heave period and forces
-// as the water plane area shrinks, the added masses and drag with the box
-// the displacement fills. A new rule is one row.
+// draft at all when its volume overfills the largest box its KMT and KML
+// allow (its KML may lie below its KMT: twin hulls shorter than about one and
+// a half beams have less inertia about their beam than about their
+// centreline); the natural periods grow with the gyradii (which the editor's
+// checks hold positive), the yaw motions as one over the yaw gyradius
+// squared, the roll inertia and damping with a bilge keel's size (the damping
+// with its width over its distance from the centreline to the fifth power),
+// the heave period and forces as the water plane area shrinks, the added
+// masses and drag with the box the displacement fills. A new rule is one row.
 using VB = VesselBlock;
 const HullRule kHullRules[] = {
     {&VB::DISPL, Bound::Least, any_hull, least_displacement, filled_box, {&VB::LWL, &VB::BWL, &VB::DRAFT}, false},
@@ -629,8 +621,6 @@ const HullRule kHullRules[] = {
     {&VB::VKMT, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}, false},
     {&VB::VKMT, Bound::Greatest, ship, highest_kmt, waterplane_inertia, {}, false},
     {&VB::VKML, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}, false},
-    {&VB::VKML, Bound::Least, long_ship, word_figure<&VB::VKMT>, above_kmt, {&VB::VKMT}, false},
-    {&VB::VKMT, Bound::Greatest, long_ship, word_figure<&VB::VKML>, below_kml, {&VB::VKML}, false},
     {&VB::DISPL, Bound::Greatest, ship, keeping<&VB::DISPL, true, box_room>, box_volume_room,
      {&VB::VKMT, &VB::VKML}, false},
     {&VB::VKMT, Bound::Least, ship, keeping<&VB::VKMT, false, box_room>, box_volume_room,

@@ -514,73 +514,59 @@ const Judged kRows[] = {
     // the sway-yaw periods), and the tug's 32,812.5 ft^3 fill 0.0499904 of
     // 120 x 390.7 x 14 ft = 656,376 ft^3; 390.6 ft fill 0.0500032.
     {"BargeWaterlineOf9999Point9Feet", [](TPCM& t) { t.v1.LWL = 9999.9f; },
-     "The barge's displacement (page 2, item 1) is 23000; it must be a number from 43199.6 "
-     "to 230400 kips (43199.6 kips is the displacement whose displaced volume (the displacement "
-     "over the water's density) fills 0.05 of its box, 1.34999E+07 ft^3, its waterline "
-     "length (page 2, item 8), 9999.9 ft, times its waterline beam (page 2, item 9), 90 "
-     "ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added "
-     "masses and the drag of its hull from the box's sides; 230400 kips is where its water "
-     "plane area (page 2, item 7), 24000 ft^2, is at least its displaced volume over 10 "
-     "times its mean draft, with its other words as they are); or the barge's waterline "
-     "length (page 2, item 8) is 9999.9; it must be a number from 69.0158 to 5324.07 ft (69.0158 "
-     "ft is where its KMT (page 2, item 2), 50 ft, is within what its water plane can "
-     "give (at most its mean draft plus its waterline length times the cube of its waterline "
-     "beam over four times its displaced volume), with its other words as they are; 5324.07 "
-     "ft is the longest side its box may have, with its waterline beam (page 2, item 9), 90 "
-     "ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume (its "
-     "displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, to "
-     "fill 0.05 of it: the hull models take the added masses and the drag of its hull from "
-     "the box's sides); or the barge's waterline beam (page 2, item 9) is 90; it must be a number "
-     "from 17.1354 to 47.9171 ft (17.1354 ft is where its KMT (page 2, item 2), 50 ft, "
-     "is within what its water plane can give (at most its mean draft plus its waterline "
-     "length times the cube of its waterline beam over four times its displaced volume), "
-     "with its other words as they are; 47.9171 ft is the longest side its box may have, "
-     "with its waterline length (page 2, item 8), 9999.9 ft, and its mean draft (page "
-     "2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), "
-     "23000 kips, over the water's density), 359375 ft^3, to fill 0.05 of it: the hull "
-     "models take the added masses and the drag of its hull from the box's sides); or "
-     "the barge's mean draft (page 2, item 10) is 15; it must be a number from 1.4974 "
-     "to 7.98619 ft (1.4974 ft is where its water plane area (page 2, item 7), 24000 ft^2, "
-     "is at least its displaced volume over 10 times its mean draft, with its other words "
-     "as they are; 7.98619 ft is the longest side its box may have, with its waterline "
-     "length (page 2, item 8), 9999.9 ft, and its waterline beam (page 2, item 9), 90 "
-     "ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, over "
-     "the water's density), 359375 ft^3, to fill 0.05 of it: the hull models take the "
-     "added masses and the drag of its hull from the box's sides)."},
+     "The barge's displacement (page 2, item 1) is 23000; it must be a number from 43199.6 to 230400 kips "
+     "(43199.6 kips is the displacement whose displaced volume (the displacement over the water's density) "
+     "fills 0.05 of its box, 1.34999E+07 ft^3, its waterline length (page 2, item 8), 9999.9 ft, times its "
+     "waterline beam (page 2, item 9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models "
+     "take the added masses and the drag of its hull from the box's sides; 230400 kips is where its water "
+     "plane area (page 2, item 7), 24000 ft^2, is at least its displaced volume over 10 times its mean draft, "
+     "with its other words as they are); or the barge's waterline length (page 2, item 8) is 9999.9; it must "
+     "be a number from 69.0158 to 5324.07 ft (69.0158 ft is where its KMT (page 2, item 2), 50 ft, is within "
+     "what its water plane can give (at most its mean draft plus its waterline length times the cube of its "
+     "waterline beam over four times its displaced volume), with its other words as they are; 5324.07 ft is "
+     "the longest side its box may have, with its waterline beam (page 2, item 9), 90 ft, and its mean draft "
+     "(page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, over "
+     "the water's density), 359375 ft^3, to fill 0.05 of it, for the same reason as above); or the barge's "
+     "waterline beam (page 2, item 9) is 90; it must be a number from 17.1354 to 47.9171 ft (17.1354 ft is the "
+     "end of the same rule, as above; 47.9171 ft is the longest side its box may have, with its waterline "
+     "length (page 2, item 8), 9999.9 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced "
+     "volume (its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, to fill "
+     "0.05 of it, for the same reason as above); or the barge's mean draft (page 2, item 10) is 15; it must be "
+     "a number from 1.4974 to 7.98619 ft (1.4974 ft is the end of the same rule, as above; 7.98619 ft is the "
+     "longest side its box may have, with its waterline length (page 2, item 8), 9999.9 ft, and its waterline "
+     "beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, "
+     "over the water's density), 359375 ft^3, to fill 0.05 of it, for the same reason as above)."},
     {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 390.7f; },
-     "The tug's displacement (page 9, item 1) is 2100; it must be a number from 2100.41 to 14499.8 kips (2100.41 kips "
-     "is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its box, "
-     "656376 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), 390.7 "
-     "ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and the drag of its "
-     "hull from the box's sides; 14499.8 kips " 
-     "is where its displaced volume (its displacement (page 9, item 1), 2100 kips, over the "
-     "water's density), 32812.5 ft^3, fills at most 0.9999 of the largest equivalent box its KMT "
-     "(page 9, item 2), 19 ft, and its KML (page 9, item 3), 125 ft, allow, 226583 ft^3, with "
-     "its other words as they are: the hull model fits a box of the displaced volume with that "
-     "KMT and KML, and none holds more than 6 T^2 ((2 KML - T) (2 KMT - T))^(1/2) at the draft T "
-     "where that is largest (the rest is kept for the rounding of the box's search); beyond it "
-     "the run stopped in the equivalent box determination, naming no word); or the tug's "
-     "waterline "
-     "length (page 9, item 8) is 120; it must be a number from 11 to 119.976 ft (11 ft is where its farthest point, "
-     "its towline attachment point's x (page 17, item 8), -55 ft, lies within 5 times it either way of the centre of "
-     "gravity along and across the vessel and of the keel in height, as the reports print the point's motions and "
-     "the line's loads, which grow with that distance; 119.976 ft is the longest side its box may have, with its "
-     "waterline beam (page 9, item 9), 390.7 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced "
-     "volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of "
-     "it: the hull models take the added masses and the drag of its hull from the box's sides); or the tug's "
-     "waterline beam (page 9, item 9) is 390.7; it must be a number from 17.6183 to 390.625 ft (17.6183 ft is where "
-     "its KMT (page 9, item 2), 19 ft, is within what its water plane can give (at most its mean draft plus its "
-     "waterline length times the cube of its waterline beam over four times its displaced volume), with its other "
-     "words as they are; 390.625 ft is the longest side its box may have, with its waterline length (page 9, item "
-     "8), 120 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, "
-     "item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the "
-     "added masses and the drag of its hull from the box's sides); or the tug's mean draft (page 9, item 10) is 14; "
-     "it must be a number from 0.965074 to 13.9973 ft (0.965074 ft is where its water plane area (page 9, item 7), "
-     "3400 ft^2, is at least its displaced volume over 10 times its mean draft, with its other words as they are; "
-     "13.9973 ft is the longest side its box may have, with its waterline length (page 9, item 8), 120 ft, and its "
-     "waterline beam (page 9, item 9), 390.7 ft, for its displaced volume (its displacement (page 9, item 1), 2100 "
-     "kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and "
-     "the drag of its hull from the box's sides)."},
+     "The tug's displacement (page 9, item 1) is 2100; it must be a number from 2100.41 to 14499.8 kips "
+     "(2100.41 kips is the displacement whose displaced volume (the displacement over the water's density) "
+     "fills 0.05 of its box, 656376 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline "
+     "beam (page 9, item 9), 390.7 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the "
+     "added masses and the drag of its hull from the box's sides; 14499.8 kips is where its displaced volume "
+     "(its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, fills at most "
+     "0.9999 of the largest equivalent box its KMT (page 9, item 2), 19 ft, and its KML (page 9, item 3), 125 "
+     "ft, allow, 226583 ft^3, with its other words as they are: the hull model fits a box of the displaced "
+     "volume with that KMT and KML, and none holds more than 6 T^2 ((2 KML - T) (2 KMT - T))^(1/2) at the "
+     "draft T where that is largest (the rest is kept for the rounding of the box's search); beyond it the run "
+     "stopped in the equivalent box determination, naming no word); or the tug's waterline length (page 9, "
+     "item 8) is 120; it must be a number from 11 to 119.976 ft (11 ft is where its farthest point, its "
+     "towline attachment point's x (page 17, item 8), -55 ft, lies within 5 times it either way of the centre "
+     "of gravity along and across the vessel and of the keel in height, as the reports print the point's "
+     "motions and the line's loads, which grow with that distance; 119.976 ft is the longest side its box may "
+     "have, with its waterline beam (page 9, item 9), 390.7 ft, and its mean draft (page 9, item 10), 14 ft, "
+     "for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), "
+     "32812.5 ft^3, to fill 0.05 of it, for the same reason as above); or the tug's waterline beam (page 9, "
+     "item 9) is 390.7; it must be a number from 17.6183 to 390.625 ft (17.6183 ft is where its KMT (page 9, "
+     "item 2), 19 ft, is within what its water plane can give (at most its mean draft plus its waterline "
+     "length times the cube of its waterline beam over four times its displaced volume), with its other words "
+     "as they are; 390.625 ft is the longest side its box may have, with its waterline length (page 9, item "
+     "8), 120 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume (its displacement "
+     "(page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it, for the same "
+     "reason as above); or the tug's mean draft (page 9, item 10) is 14; it must be a number from 0.965074 to "
+     "13.9973 ft (0.965074 ft is where its water plane area (page 9, item 7), 3400 ft^2, is at least its "
+     "displaced volume over 10 times its mean draft, with its other words as they are; 13.9973 ft is the "
+     "longest side its box may have, with its waterline length (page 9, item 8), 120 ft, and its waterline "
+     "beam (page 9, item 9), 390.7 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, "
+     "over the water's density), 32812.5 ft^3, to fill 0.05 of it, for the same reason as above)."},
     {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, ""},
     {"AnchorBargesBox",
      [](TPCM& t) {
@@ -2315,75 +2301,38 @@ std::string box_room(int page, const std::string& displ, const std::string& forc
          "equivalent box determination, naming no word";
 }
 
-// The KMT's least that the room of a ship's equivalent box sets, where it
-// lies above the VKG: LEAST (none where no KMT up to the KML leaves the room)
-// and why (ROOM, as box_room states it).
-struct KmtBoxEnd {
-  std::string least;
-  std::string room;
-};
-
-// The refusal of the KML of the vessel NAME, whose hydrostatics page is
-// PAGE, typed as KML (its value's text), with its KMT, VKG, waterline length
-// and beam as the refusal states them (UNIT appended): the KMT's upper end
-// and the KML's lower end, its waterline being longer than wide. Where the
-// KMT's end names the KML it gives it six digits (NAMED_KML). The KMT's
-// lower end is its VKG, or BOX where the room of its equivalent box sets it.
-std::string kml_below_kmt(const std::string& name, int page, const std::string& kml, const std::string& named_kml,
-                          const std::string& kmt, const std::string& vkg, const std::string& length,
-                          const std::string& beam, const std::string& unit,
-                          const std::optional<KmtBoxEnd>& box = std::nullopt) {
-  const std::string item = "(page " + std::to_string(page) + ", item ";
-  const std::string longer =
-      ", where its waterline length " + item + "8), " + length + unit + ", is at least its waterline beam " + item +
-      "9), " + beam + unit + ": a water plane longer than wide has more moment of inertia about its beam than about "
-      "its centreline; a KML below the KMT made the hull model's equivalent box wider than long, and near the VKG "
-      "left its pitch no restoring, which drove the towline's end beyond what the line stages solve";
-  const std::string at_most_kml = "its KML " + item + "3), " + named_kml + unit + longer;
-  std::string kmt_must;
-  if (!box) {
-    kmt_must = "it must be a number above " + vkg + " up to " + kml + unit + " (" + vkg + unit + " is its VKG " +
-               item + "5), " + vkg + unit +
-               ": a vessel floats upright only with positive metacentric heights, from which the hull models take its "
-               "roll and pitch restoring, and their roots for its natural frequencies; " + kml + unit + " is " +
-               at_most_kml + ")";
-  } else if (box->least.empty()) {
-    kmt_must = "no value is taken while it must be at least " + box->room + ", and at most " + at_most_kml;
-  } else {
-    kmt_must = "it must be a number from " + box->least + " to " + kml + unit + " (" + box->least + unit + " is " +
-               box->room + "; " + kml + unit + " is " + at_most_kml + ")";
-  }
-  return "The " + name + "'s KMT " + item + "2) is " + kmt + "; " + kmt_must + "; or the " + name + "'s KML " + item +
-         "3) is " + kml + "; it must be a number from " + kmt + " to 9,999.9" + unit + " (" + kmt + unit +
-         " is its KMT " + item + "2), " + kmt + unit + longer + ").";
+// The tug's highest KMT, its mean draft plus its waterline length times the
+// cube of its waterline beam over four times its displaced volume, HIGHEST
+// ft for its displacement DISPL kips of VOLUME ft^3, and why.
+std::string tug_water_plane(const std::string& highest, const std::string& displ, const std::string& volume) {
+  return highest + " ft is its mean draft (page 9, item 10), 14 ft, plus its waterline length (page 9, item 8), 120 "
+         "ft, times the cube of its waterline beam (page 9, item 9), 36 ft, over four times its displaced volume (its "
+         "displacement (page 9, item 1), " + displ + " kips, over the water's density), " + volume + " ft^3: its "
+         "centre of buoyancy lies below the waterline, and no water plane within its length and beam has more moment "
+         "of inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made the "
+         "hull model's equivalent box so much wider than long that its roll added mass turned negative";
 }
 
-// The refusal of the tug whose KMT is 16 ft and KML is KML ft, with its
-// displacement DISPL in water of 64 lbs/ft^3 (VOLUME ft^3): the largest
-// equivalent box those allow, BOX ft^3, is too small for it. The
-// displacement's greatest, the KMT's and the KML's least are MOST_DISPL,
-// LEAST_KMT (none where no KMT up to the KML leaves the room) and LEAST_KML.
-std::string box_too_small(const std::string& displ, const std::string& volume, const std::string& kml,
-                          const std::string& box, const std::string& most_displ, const std::string& least_kmt,
-                          const std::string& least_kml) {
-  const std::string room = box_room(9, displ, " kips", volume, "16", kml, box, " ft");
-  const std::string at_most_kml =
-      "its KML (page 9, item 3), " + kml + " ft, where its waterline length (page 9, item 8), 120 ft, is at least its "
-      "waterline beam (page 9, item 9), 36 ft: a water plane longer than wide has more moment of inertia about its "
-      "beam than about its centreline; a KML below the KMT made the hull model's equivalent box wider than long, and "
-      "near the VKG left its pitch no restoring, which drove the towline's end beyond what the line stages solve";
-  const std::string kmt_must =
-      least_kmt.empty()
-          ? "no value is taken while it must be at least " + room + ", and at most " + at_most_kml
-          : "it must be a number from " + least_kmt + " to " + kml + " ft (" + least_kmt + " ft is " + room + "; " +
-                kml + " ft is " + at_most_kml + ")";
+// The refusal of the tug whose KMT and KML (KMT and KML ft) leave its
+// displacement DISPL kips (VOLUME ft^3 of water) a largest equivalent box,
+// BOX ft^3, too small for it. Some value mends each of the three words the
+// box ties: the refusal opens on the first of them, the displacement, up to
+// MOST_DISPL, and states the box's reason once; the KMT's least and
+// greatest, LEAST_KMT and HIGHEST_KMT, and the KML's least, LEAST_KML.
+std::string box_too_small(const std::string& displ, const std::string& volume, const std::string& kmt,
+                          const std::string& kml, const std::string& box, const std::string& most_displ,
+                          const std::string& least_kmt, const std::string& highest_kmt, const std::string& least_kml) {
+  const std::string room = box_room(9, displ, " kips", volume, kmt, kml, box, " ft");
   return "The tug's displacement (page 9, item 1) is " + displ + "; it must be a number from 193.536 to " +
          most_displ + " kips (193.536 kips is the displacement whose displaced volume (the displacement over the "
          "water's density) fills 0.05 of its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its "
          "waterline beam (page 9, item 9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take "
          "the added masses and the drag of its hull from the box's sides; " + most_displ + " kips is " + room +
-         "); or the tug's KMT (page 9, item 2) is 16; " + kmt_must + "; or the tug's KML (page 9, item 3) is " + kml +
-         "; it must be a number from " + least_kml + " to 9,999.9 ft (" + least_kml + " ft is " + room + ").";
+         "); or the tug's KMT (page 9, item 2) is " + kmt + "; it must be a number from " + least_kmt + " to " +
+         highest_kmt + " ft (" + least_kmt + " ft is the end of the same rule, as above; " +
+         tug_water_plane(highest_kmt, displ, volume) + "); or the tug's KML (page 9, item 3) is " + kml +
+         "; it must be a number from " + least_kml + " to 9,999.9 ft (" + least_kml +
+         " ft is the end of the same rule, as above).";
 }
 
 // A vessel's words that its hull bounds (src/run/unrunnable.cpp), for each
@@ -2395,10 +2344,13 @@ std::string box_too_small(const std::string& displ, const std::string& volume, c
 // inside it is taken), in the case's units in either unit system: each rule
 // compares lengths of one hull, which the editor's conversion keeps. On the
 // valid tow: the barge's KMT of 50 ft bounds its VKG, and its VKG of 20 ft
-// the KMT (the tug's of 15 ft its KMT); a ship longer than wide has a KML
-// of at least its KMT (the tug's 19 ft), and a KMT of at most its KML; a VKG typed above the KMT breaks the rule of both, and the
-// refusal names both (the KMT first, as the page lists it), with what each
-// must be. The tug's KMT is at most its 14-ft draft plus 120 x 36^3 / (4 x
+// the KMT (the tug's of 15 ft its KMT); a VKG typed above the KMT breaks the
+// rule of both, and the refusal names both (the KMT first, as the page lists
+// it, since either could be mended), with what each must be, and the rule's
+// reason once. A KML typed below the tug's VKG breaks that rule and leaves
+// its equivalent box too small for its displaced volume: the refusal opens
+// on the KML, which breaks both, and names the VKG, the displacement and the
+// KMT after it. The tug's KMT is at most its 14-ft draft plus 120 x 36^3 / (4 x
 // 32,812.5) = 42.6569 ft; a gyradius at most the longest of a waterline's
 // length, beam and draft (the tug's 120 ft); a yaw gyradius at least a
 // tenth of the shorter of its length and beam (the barge's 9 ft); a bilge
@@ -2434,8 +2386,19 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       "lies below the waterline, and no water plane within its length and beam has more moment of inertia about its "
       "centreline than their rectangle's area all at its sides; a far higher KMT made the hull model's equivalent "
       "box so much wider than long that its roll added mass turned negative); or the barge's VKG (page 2, item 5) is "
-      "60; it must be a number at least -9,999.9 and below 50 ft (50 ft is its KMT (page 2, item 2), 50 ft" + stable +
-      ").";
+      "60; it must be a number at least -9,999.9 and below 50 ft (50 ft is its KMT (page 2, item 2), 50 ft, for the "
+      "same reason as above).";
+  const std::string kml =
+      "The tug's KML (page 9, item 3) is 14; it must be a number above 15 up to 9,999.9 ft (15 ft is its VKG (page 9, "
+      "item 5), 15 ft" + stable + "); or the tug's VKG (page 9, item 5) is 15; it must be a number at least -9,999.9 "
+      "and below 14 ft (14 ft is its KML (page 9, item 3), 14 ft, for the same reason as above); or the tug's "
+      "displacement (page 9, item 1) is 2100; it must be a number from 193.536 to 1848.93 kips (193.536 kips is the "
+      "displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its box, 60480 "
+      "ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), 36 ft, times "
+      "its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and the drag of its hull from "
+      "the box's sides; 1848.93 kips is " + box_room(9, "2100", " kips", "32812.5", "19", "14", "28892.5", " ft") +
+      "); or the tug's KMT (page 9, item 2) is 19; it must be a number from 21.4857 to 56.6569 ft (21.4857 ft is the "
+      "end of the same rule, as above; " + tug_water_plane("56.6569", "2100", "32812.5") + ").";
   const std::string kmt =
       "The tug's KMT (page 9, item 2) is 100; it must be a number above 15 up to 56.6569 ft (15 ft is its VKG (page "
       "9, item 5), 15 ft" + stable + "; 56.6569 ft is its mean draft (page 9, item 10), 14 ft, plus its waterline "
@@ -2491,15 +2454,14 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
        301.0f, pitch},
       {"yaw gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.YGYR; }, "barge's yaw gyradius (page 3, item 3)",
        1e-8f, yaw},
-      {"KML", [](TPCM&) {}, [](TPCM& t) { return &t.v2.VKML; }, "tug's KML (page 9, item 3)", 15.000001f,
-       kml_below_kmt("tug", 9, "15.000001", "15", "19", "15", "120", "36", " ft",
-                     KmtBoxEnd{"", box_room(9, "2100", " kips", "32812.5", "19", "15", "32864.6", " ft")}),
-       4.5720005f},
+      {"KML", [](TPCM&) {}, [](TPCM& t) { return &t.v2.VKML; }, "tug's KML (page 9, item 3)", 14.0f, kml,
+       4.2672f},
       // A KMT of 16 ft leaves the tug's 32,812.5 ft^3 a box of at most
       // 64 x 16^3 / 9 = 29,127.1 ft^3 at a KML as large: the KML's least
       // leaves room for it.
       {"KML leaving the box room", [](TPCM& t) { t.v2.VKMT = 16.0f; }, [](TPCM& t) { return &t.v2.VKML; },
-       "tug's KML (page 9, item 3)", 17.0f, box_too_small("2100", "32812.5", "17", "31812.5", "2035.79", "16.3185", "17.3832"), 5.0f},
+       "tug's KML (page 9, item 3)", 17.0f,
+       box_too_small("2100", "32812.5", "16", "17", "31812.5", "2035.79", "16.3185", "56.6569", "17.3832"), 5.0f},
       {"bilge keel width", keels, [](TPCM& t) { return &t.v2.RKEEL; }, "tug's bilge keel width (page 10, item 7)",
        9999.9f, width},
       {"bilge keel distance", keels, [](TPCM& t) { return &t.v1.DKEEL; },
@@ -3854,38 +3816,37 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
        0, ""},
       {"TugBeamAtItsBox", [](TPCM& t) { t.v2.BWL = 390.6f; }, 0, ""},
       {"TugBeamJustBeyondItsBox", [](TPCM& t) { t.v2.BWL = 391.0f; }, kExitCaseNotRun,
-       "harlox: The tug's displacement (page 9, item 1) is 2100; it must be a number from 2102.02 to 14499.8 kips "
-       "(2102.02 kips is the displacement whose displaced volume (the displacement over the water's density) fills "
-       "0.05 of its box, 656880 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page "
-       "9, item 9), 391 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and "
-       "the drag of its hull from the box's sides; 14499.8 kips " 
-       "is where its displaced volume (its displacement (page 9, item 1), 2100 kips, over the "
-       "water's density), 32812.5 ft^3, fills at most 0.9999 of the largest equivalent box its "
-       "KMT (page 9, item 2), 19 ft, and its KML (page 9, item 3), 125 ft, allow, 226583 ft^3, "
-       "with its other words as they are: the hull model fits a box of the displaced volume with "
-       "that KMT and KML, and none holds more than 6 T^2 ((2 KML - T) (2 KMT - T))^(1/2) at the "
-       "draft T where that is largest (the rest is kept for the rounding of the box's search); "
-       "beyond it the run stopped in the equivalent box determination, naming no word); or "
-       "the tug's waterline length (page 9, item 8) is 120; it must be a number from 11 to 119.884 ft (11 ft is "
-       "where its farthest point, its towline attachment point's x (page 17, item 8), -55 ft, lies within 5 times it "
-       "either way of the centre of gravity along and across the vessel and of the keel in height, as the reports "
-       "print the point's motions and the line's loads, which grow with that distance; 119.884 ft is the longest "
-       "side its box may have, with its waterline beam (page 9, item 9), 391 ft, and its mean draft (page 9, item "
-       "10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's "
-       "density), 32812.5 ft^3, to fill 0.05 of it: the hull models take the added masses and the drag of its hull "
-       "from the box's sides); or the tug's waterline beam (page 9, item 9) is 391; it must be a number from 17.6183 "
-       "to 390.625 ft (17.6183 ft is where its KMT (page 9, item 2), 19 ft, is within what its water plane can give "
-       "(at most its mean draft plus its waterline length times the cube of its waterline beam over four times its "
-       "displaced volume), with its other words as they are; 390.625 ft is the longest side its box may have, with "
-       "its waterline length (page 9, item 8), 120 ft, and its mean draft (page 9, item 10), 14 ft, for its "
-       "displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to "
-       "fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides); or "
-       "the tug's mean draft (page 9, item 10) is 14; it must be a number from 0.965074 to 13.9865 ft (0.965074 ft "
-       "is where its water plane area (page 9, item 7), 3400 ft^2, is at least its displaced volume over 10 times "
-       "its mean draft, with its other words as they are; 13.9865 ft is the longest side its box may have, with its "
-       "waterline length (page 9, item 8), 120 ft, and its waterline beam (page 9, item 9), 391 ft, for its "
-       "displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to "
-       "fill 0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides).\n"},
+       "harlox: The tug's displacement (page 9, item 1) is 2100; it must be a number from 2102.02 to 14499.8 "
+       "kips (2102.02 kips is the displacement whose displaced volume (the displacement over the water's "
+       "density) fills 0.05 of its box, 656880 ft^3, its waterline length (page 9, item 8), 120 ft, times its "
+       "waterline beam (page 9, item 9), 391 ft, times its mean draft (page 9, item 10), 14 ft: the hull "
+       "models take the added masses and the drag of its hull from the box's sides; 14499.8 kips is where its "
+       "displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 "
+       "ft^3, fills at most 0.9999 of the largest equivalent box its KMT (page 9, item 2), 19 ft, and its KML "
+       "(page 9, item 3), 125 ft, allow, 226583 ft^3, with its other words as they are: the hull model fits a "
+       "box of the displaced volume with that KMT and KML, and none holds more than 6 T^2 ((2 KML - T) (2 KMT "
+       "- T))^(1/2) at the draft T where that is largest (the rest is kept for the rounding of the box's "
+       "search); beyond it the run stopped in the equivalent box determination, naming no word); or the tug's "
+       "waterline length (page 9, item 8) is 120; it must be a number from 11 to 119.884 ft (11 ft is where "
+       "its farthest point, its towline attachment point's x (page 17, item 8), -55 ft, lies within 5 times it "
+       "either way of the centre of gravity along and across the vessel and of the keel in height, as the "
+       "reports print the point's motions and the line's loads, which grow with that distance; 119.884 ft is "
+       "the longest side its box may have, with its waterline beam (page 9, item 9), 391 ft, and its mean "
+       "draft (page 9, item 10), 14 ft, for its displaced volume (its displacement (page 9, item 1), 2100 "
+       "kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it, for the same reason as above); or "
+       "the tug's waterline beam (page 9, item 9) is 391; it must be a number from 17.6183 to 390.625 ft "
+       "(17.6183 ft is where its KMT (page 9, item 2), 19 ft, is within what its water plane can give (at most "
+       "its mean draft plus its waterline length times the cube of its waterline beam over four times its "
+       "displaced volume), with its other words as they are; 390.625 ft is the longest side its box may have, "
+       "with its waterline length (page 9, item 8), 120 ft, and its mean draft (page 9, item 10), 14 ft, for "
+       "its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 "
+       "ft^3, to fill 0.05 of it, for the same reason as above); or the tug's mean draft (page 9, item 10) is "
+       "14; it must be a number from 0.965074 to 13.9865 ft (0.965074 ft is where its water plane area (page "
+       "9, item 7), 3400 ft^2, is at least its displaced volume over 10 times its mean draft, with its other "
+       "words as they are; 13.9865 ft is the longest side its box may have, with its waterline length (page 9, "
+       "item 8), 120 ft, and its waterline beam (page 9, item 9), 391 ft, for its displaced volume (its "
+       "displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it, "
+       "for the same reason as above).\n"},
       // 1,302 ft, 396.85 m.
       {"TugMooredAloneWaterlineAtItsBoxMetric",
        [](TPCM& t) {
@@ -3965,12 +3926,18 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
 // the distance to the fifth power, at a distance of 1.2E-38 to "Inf" on
 // either vessel; it is refused, and a keel as narrow as it is near runs
 // whole at the least magnitude a number takes. The tug's KML of 15.000001
-// ft, just above its VKG and below its KMT, gave its pitch no restoring: the
-// line stages' search overflowed on the tow, with the export and with the
-// legacy low-frequency stage ("Iteration overflow in ITER8P:ITER8"), and the
-// tug moored alone found no equilibrium; a barge's KML just above its VKG
-// left its hull model no equivalent box. A ship's KML at its KMT runs whole
-// on each, in either unit system, and just below it is refused. A KMT just
+// ft, just above its VKG, gave its pitch no restoring: the ship model's
+// pitch torque over its restoring grows as one over the square of the KML
+// less the VKG, the line stages' search overflowed on the tow ("Iteration
+// overflow in ITER8P:ITER8") and the tug moored alone found no equilibrium,
+// naming no word; the run now stops where the model computes a torque the
+// vessel reports cannot print, naming the KML and the VKG, on the tow, with
+// the legacy low-frequency stage and with the tug moored alone, shorter than
+// wide too. A KML below the KMT runs whole: the tug's just below it, a
+// metric barge's, and a twin-hull work platform's (24 by 20 m over two 5-m
+// hulls, 1.5 m draft, 369 t, KMT 39.6 m and KML 32.75 m) as the barge, with
+// the legacy stage and the export, and as the tug moored alone. A barge's
+// KML just above its VKG left its hull model no equivalent box. A KMT just
 // above the VKG gives the ship model's roll an excitation over its restoring
 // that grows without bound: its natural roll period and its roll torque
 // print beyond their fields, and the tug moored alone, dragged far out on the
@@ -4001,16 +3968,62 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     v.LSGLFD = v.LSWLFD = v.LYWLFD = 1;
     v.SGLFDP = v.SWLFDP = v.YWLFDP = 999999.0f;
   };
-  // Each vessel's KML at the least its KMT leaves it, typed as the refusal
-  // states it.
-  static const auto kmls_at_kmts = [](TPCM& t) {
-    t.v1.VKML = 50.0f;
-    t.v2.VKML = 19.0f;
+  // The twin-hull work platform typed as a ship, in feet, with its towline
+  // at X forward of its centre of gravity: its water plane has less inertia
+  // about its beam than about its centreline, its KML below its KMT.
+  static const auto twin_hull = [](VesselBlock& v, float x) {
+    v.VESTYP = kHullShip;
+    v.LWL = 78.7402f;
+    v.BWL = 65.6168f;
+    v.DRAFT = 4.92126f;
+    v.DISPL = 813.505f;
+    v.AWP = 2583.34f;
+    v.VKB = 2.46063f;
+    v.VKG = 9.84252f;
+    v.VKMT = 129.921f;
+    v.VKML = 107.448f;
+    v.PGYR = 19.685f;
+    v.RGYR = 22.9659f;
+    v.YGYR = 20.4724f;
+    v.RACC(1, 1) = x;
+    v.RACC(2, 1) = 0.0f;
+    v.RACC(3, 1) = 9.84252f;
+    v.XWNDAR = 968.752f;
+    v.XWARM = 9.84252f;
+    v.YWNDAR = 775.002f;
+    v.YWARM = 9.84252f;
+    v.XCURAR = 322.917f;
+    v.XCARM = 2.46063f;
+    v.YCURAR = 387.501f;
+    v.YCARM = 2.46063f;
   };
-  static const auto metric_kmls_at_kmts = [](TPCM& t) {
-    metric_tow(t);
-    t.v1.VKML = 15.24f;
-    t.v2.VKML = 5.7912f;
+  static const auto twin_hull_barge = [](TPCM& t) { twin_hull(t.v1, 39.3701f); };
+  // The run's stop of the vessel NAME, whose hydrostatics page is PAGE,
+  // whose KML, typed as KML, lies LIFT above its VKG (UNIT appended to
+  // each), where its pitch torque over its restoring is TORQUE at the first
+  // wave period, 5 s.
+  static const auto vessel_pitch_stop = [](const std::string& name, const std::string& page, const std::string& kml,
+                                           const std::string& lift, const std::string& vkg, const std::string& unit,
+                                           const std::string& torque) {
+    return "The " + name + "'s KML (page " + page + ", item 3), " + kml + unit + ", lies " + lift + unit +
+           " above its VKG (page " + page + ", item 5), " + vkg + unit + ": the ship hull model's pitch wave torque "
+           "over its pitch restoring, which grows as one over the square of that height, is " + torque +
+           " per unit of wave slope at the wave period of 5 s, beyond the 99,999.999 the vessel reports print.";
+  };
+  static const auto pitch_stop = [](const std::string& kml, const std::string& lift, const std::string& vkg,
+                                    const std::string& unit, const std::string& torque) {
+    return vessel_pitch_stop("tug", "9", kml, lift, vkg, unit, torque);
+  };
+  // The tug with its VKG 1 ft above its keel and its KMT typed as KMT.
+  static const auto tug_kmt_over_a_foot = [](TPCM& t, float kmt) {
+    t.v2.VKG = 1.0f;
+    t.v2.VKMT = kmt;
+  };
+  // The tug moored alone, shorter than it is wide, its KML typed as KML.
+  static const auto short_moored_tug_kml = [](TPCM& t, float kml) {
+    testing::tug_moored_in_wind_and_current(t);
+    t.v2.LWL = 35.9f;
+    t.v2.VKML = kml;
   };
   // The tug moored alone with its KMT typed as KMT (in the metric case
   // where METRIC).
@@ -4019,11 +4032,9 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     if (metric) metric_tow(t);
     t.v2.VKMT = kmt;
   };
-  // The tug's KML just above its VKG: its KMT may be no more than that, and
-  // the box that leaves is too small for its displacement.
-  const std::string kml_at_vkg =
-      kml_below_kmt("tug", 9, "15.000001", "15", "19", "15", "120", "36", " ft",
-                    KmtBoxEnd{"", box_room(9, "2100", " kips", "32812.5", "19", "15", "32864.6", " ft")});
+  // The tug's KML just above its VKG.
+  const std::string kml_at_vkg = pitch_stop("15.000001", "9.53674E-07", "15", " ft", "6.46838E+12");
+  const std::string moored_kml_at_vkg = pitch_stop("15.000001", "9.53674E-07", "15", " ft", "5.48611E+12");
   // The tug with a KMT of 16 ft (4.8768 m) and a KML at the least that
   // leaves its equivalent box room for its displaced volume, typed as the
   // refusal states it.
@@ -4063,7 +4074,8 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.VKMT = 16.0f;
          t.v2.VKML = 17.3831f;
        },
-       kExitCaseNotRun, box_too_small("2100", "32812.5", "17.3831", "32815.7", "2099.99", "16.0001", "17.3832")},
+       kExitCaseNotRun,
+       box_too_small("2100", "32812.5", "16", "17.3831", "32815.7", "2099.99", "16.0001", "56.6569", "17.3832")},
       // KMT and KML of 16 ft leave a box of 64 x 16^3 / 9 = 29,127.1 ft^3
       // (the stop named no word for displacements above 1,864.135 kips).
       {"TugsDisplacementAtItsBox",
@@ -4084,7 +4096,65 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.VKMT = t.v2.VKML = 16.0f;
          t.v2.DISPL = 1863.95f;
        },
-       kExitCaseNotRun, box_too_small("1863.95", "29124.2", "16", "29127.1", "1863.94", "", "16.0001")},
+       kExitCaseNotRun,
+       box_too_small("1863.95", "29124.2", "16", "16", "29127.1", "1863.94", "16.0001", "62.0589", "16.0001")},
+      // With a VKG of 1 ft, a KMT of 3 ft leaves the tug's 32,812.5 ft^3 a
+      // largest box of 2,371.3 ft^3 with its KML of 125 ft, and too little
+      // with any KML: the refusal opens on the KMT, the one word some value
+      // mends, and says that no displacement and no KML is taken, naming
+      // the rule stated with the KMT. The KMT typed at its stated least runs
+      // whole; one unit short of it is refused.
+      {"TugsKmtLeavingNoKml",
+       [](TPCM& t) { tug_kmt_over_a_foot(t, 3.0f); },
+       kExitCaseNotRun,
+       "The tug's KMT (page 9, item 2) is 3; it must be a number from 8.64597 to 56.6569 ft (8.64597 ft is " +
+           box_room(9, "2100", " kips", "32812.5", "3", "125", "2371.3", " ft") + "; " +
+           tug_water_plane("56.6569", "2100", "32812.5") +
+           "); or the tug's displacement (page 9, item 1) is 2100; no value is taken while it must be at least the "
+           "displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its box, "
+           "60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), 36 "
+           "ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and the drag of "
+           "its hull from the box's sides, and at most the end of the same rule, as above; or the tug's KML (page 9, "
+           "item 3) is 125; no value is taken: none up to 9,999.9 ft keeps the same rule, as above."},
+      {"TugsKmtAtTheLeastItsBoxTakes",
+       [](TPCM& t) { tug_kmt_over_a_foot(t, 8.64597f); },
+       0, ""},
+      {"TugsKmtJustShortOfItsBox",
+       [](TPCM& t) { tug_kmt_over_a_foot(t, 8.64596f); },
+       kExitCaseNotRun,
+       box_too_small("2100", "32812.5", "8.64596", "125", "32815.7", "2099.99", "8.64597", "56.6569", "125.001")},
+      // The same in metres, the KMT also below the VKG (0.3 m; a VKG of 1 ft
+      // is 0.3048 m).
+      {"MetricTugsKmtLeavingNoKml",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v2.VKG = 0.3048f;
+         t.v2.VKMT = 0.3f;
+       },
+       kExitCaseNotRun,
+       "The tug's KMT (page 9, item 2) is 0.3; it must be a number from 2.6353 to 17.269 m (2.6353 m is where "
+       "its displaced volume (its displacement (page 9, item 1), 952.544 t, over the water's density), 929.147 "
+       "m^3, fills at most 0.9999 of the largest equivalent box its KMT (page 9, item 2), 0.3 m, and its KML "
+       "(page 9, item 3), 38.1 m, allow, 4.16706 m^3, with its other words as they are: the hull model fits a "
+       "box of the displaced volume with that KMT and KML, and none holds more than 6 T^2 ((2 KML - T) (2 KMT "
+       "- T))^(1/2) at the draft T where that is largest (the rest is kept for the rounding of the box's "
+       "search); beyond it the run stopped in the equivalent box determination, naming no word; 17.269 m is "
+       "its mean draft (page 9, item 10), 4.2672 m, plus its waterline length (page 9, item 8), 36.576 m, "
+       "times the cube of its waterline beam (page 9, item 9), 10.9728 m, over four times its displaced volume "
+       "(its displacement (page 9, item 1), 952.544 t, over the water's density), 929.147 m^3: its centre of "
+       "buoyancy lies below the waterline, and no water plane within its length and beam has more moment of "
+       "inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made the "
+       "hull model's equivalent box so much wider than long that its roll added mass turned negative); or the "
+       "tug's VKG (page 9, item 5) is 0.3048; it must be a number at least -9,999.9 and below 0.3 m (0.3 m is "
+       "its KMT (page 9, item 2), 0.3 m: a vessel floats upright only with positive metacentric heights, from "
+       "which the hull models take its roll and pitch restoring, and their roots for its natural frequencies); "
+       "or the tug's displacement (page 9, item 1) is 952.5442; no value is taken while it must be at least "
+       "the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its "
+       "box, 1712.6 m^3, its waterline length (page 9, item 8), 36.576 m, times its waterline beam (page 9, "
+       "item 9), 10.9728 m, times its mean draft (page 9, item 10), 4.2672 m: the hull models take the added "
+       "masses and the drag of its hull from the box's sides, and at most the end of the same rule, as above; "
+       "or the tug's KML (page 9, item 3) is 38.100002; no value is taken: none up to 9,999.9 m keeps the same "
+       "rule, as above."},
       {"KmtsAtTheirBounds",
        [](TPCM& t) {
          t.v1.VKMT = 167.139f;
@@ -4198,54 +4268,57 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          low_frequency_dampings(t.v1);
        },
        0, ""},
-      {"KmlsAtTheirKmts", kmls_at_kmts, 0, ""},
-      {"KmlsAtTheirKmtsLegacy", kmls_at_kmts, 0, "", true},
-      {"ExportKmlsAtTheirKmts",
+      {"TwinHullBarge", twin_hull_barge, 0, ""},
+      {"TwinHullBargeLegacy", twin_hull_barge, 0, "", true},
+      {"ExportTwinHullBarge",
        [](TPCM& t) {
          t.v1.WriteAuxDatFiles = 1;
-         kmls_at_kmts(t);
+         twin_hull_barge(t);
        },
        0, ""},
-      {"TugMooredAloneKmlAtItsKmt",
+      {"MetricTwinHullBarge",
        [](TPCM& t) {
-         testing::tug_moored_in_wind_and_current(t);
-         t.v2.VKML = 19.0f;
+         twin_hull_barge(t);
+         metric_tow(t);
        },
        0, ""},
-      {"TugMooredAloneKmlAtItsKmtLegacy",
+      {"TugMooredAloneTwinHull",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);
-         t.v2.VKML = 19.0f;
+         twin_hull(t.v2, -39.3701f);
+       },
+       0, ""},
+      {"TugMooredAloneTwinHullLegacy",
+       [](TPCM& t) {
+         testing::tug_moored_in_wind_and_current(t);
+         twin_hull(t.v2, -39.3701f);
        },
        0, "", true},
-      {"MetricKmlsAtTheirKmts", metric_kmls_at_kmts, 0, ""},
-      {"MetricKmlsAtTheirKmtsLegacy", metric_kmls_at_kmts, 0, "", true},
-      {"MetricExportKmlsAtTheirKmts",
+      {"TugsKmlJustAboveItsVkg", [](TPCM& t) { t.v2.VKML = 15.000001f; }, platform::kExitError, kml_at_vkg},
+      {"TugsKmlJustAboveItsVkgLegacy", [](TPCM& t) { t.v2.VKML = 15.000001f; }, platform::kExitError, kml_at_vkg,
+       true},
+      {"TugMooredAloneKmlJustAboveItsVkg", [](TPCM& t) { short_moored_tug_kml(t, 15.000001f); }, platform::kExitError,
+       moored_kml_at_vkg},
+      {"TugMooredAloneKmlJustAboveItsVkgLegacy", [](TPCM& t) { short_moored_tug_kml(t, 15.000001f); },
+       platform::kExitError, moored_kml_at_vkg, true},
+      {"TugMooredAloneKmlNearItsVkg", [](TPCM& t) { short_moored_tug_kml(t, 15.000015f); }, platform::kExitError,
+       pitch_stop("15.000015", "0.0000152588", "15", " ft", "2.14309E+10")},
+      // The barge's, whose equivalent box leaves a KML of 40 ft room: its
+      // statics stop on it.
+      {"BargesKmlJustAboveItsVkg",
        [](TPCM& t) {
-         t.v1.WriteAuxDatFiles = 1;
-         metric_kmls_at_kmts(t);
+         t.v1.VKG = 40.0f;
+         t.v1.VKML = 40.001f;
        },
-       0, ""},
-      {"MetricTugMooredAloneKmlAtItsKmt",
-       [](TPCM& t) {
-         testing::tug_moored_in_wind_and_current(t);
-         metric_tow(t);
-         t.v2.VKML = 5.7912f;
-       },
-       0, ""},
-      {"TugsKmlJustAboveItsVkg", [](TPCM& t) { t.v2.VKML = 15.000001f; }, kExitCaseNotRun, kml_at_vkg},
-      {"TugsKmlJustAboveItsVkgLegacy", [](TPCM& t) { t.v2.VKML = 15.000001f; }, kExitCaseNotRun, kml_at_vkg, true},
-      {"TugsKmlJustBelowItsKmt", [](TPCM& t) { t.v2.VKML = 18.9999f; }, kExitCaseNotRun,
-       kml_below_kmt("tug", 9, "18.9999", "18.9999", "19", "15", "120", "36", " ft")},
+       platform::kExitError, vessel_pitch_stop("barge", "2", "40.001", "0.000999451", "40", " ft", "2.43322E+07")},
+      {"TugsKmlBelowItsKmt", [](TPCM& t) { t.v2.VKML = 18.9999f; }, 0, ""},
       {"MetricTugMooredAloneKmlJustAboveItsVkg",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);
          metric_tow(t);
          t.v2.VKML = 4.5720005f;
        },
-       kExitCaseNotRun,
-       kml_below_kmt("tug", 9, "4.5720005", "4.572", "5.7912", "4.572", "36.576", "10.9728", " m",
-                     KmtBoxEnd{"", box_room(9, "952.544", " t", "929.147", "5.7912", "4.572", "930.623", " m")})},
+       platform::kExitError, pitch_stop("4.5720005", "4.76837E-07", "4.572", " m", "2.0387E+12")},
       {"TugMooredAloneKmtJustAboveItsVkg", [](TPCM& t) { moored_tug_kmt(t, 15.000001f, false); },
        platform::kExitError, "MEANOUT.ktxt, line 90: a value does not fit its field, columns 34-47"},
       {"TugMooredAloneKmtJustAboveItsVkgLegacy", [](TPCM& t) { moored_tug_kmt(t, 15.000001f, false); },
@@ -4258,14 +4331,12 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        platform::kExitError, "TUGRAO.ktxt, line 88: a value does not fit its field, columns 26-35"},
       {"TugsKmtJustAboveItsVkg", [](TPCM& t) { t.v2.VKMT = 15.000001f; }, platform::kExitError,
        "TUGSUM.ktxt, line 117: the natural roll period does not fit its field"},
-      {"MetricBargeKmlJustBelowItsKmt",
+      {"MetricBargeKmlBelowItsKmt",
        [](TPCM& t) {
          metric_tow(t);
          t.v1.VKML = 15.2399f;
        },
-       kExitCaseNotRun,
-       kml_below_kmt("barge", 2, "15.2399", "15.2399", "15.24", "6.096", "91.44", "27.432", " m",
-                     KmtBoxEnd{"9.27198", box_room(2, "10432.6", " t", "10176.4", "15.24", "15.2399", "25170.3", " m")})},
+       0, ""},
       {"MetricBargeKmlNearTheLargestHullDimension",
        [](TPCM& t) {
          metric_tow(t);
@@ -4278,33 +4349,31 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.DISPL = 0.01f;
        },
        kExitCaseNotRun,
-       "The barge's displacement (page 2, item 1) is 0.01; it must be a number from 1296 to 99977.1 kips (1296 kips "
-       "is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its "
-       "box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item 9), "
-       "90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag of "
-       "its hull from the box's sides; 99977.1 kips is where its KMT (page 2, item 2), 50 ft, is within what its "
-       "water plane can give (at most its mean draft plus its waterline length times the cube of its waterline beam "
-       "over four times its displaced volume), with its other words as they are); or the barge's waterline length "
-       "(page 2, item 8) is 300; no value is taken while it must be at least where its farthest point, its towline "
-       "attachment point's x (page 17, item 7), 150 ft, lies within 5 times it either way of the centre of gravity "
-       "along and across the vessel and of the keel in height, as the reports print the point's motions and the "
-       "line's loads, which grow with that distance, and at most the longest side its box may have, with its "
-       "waterline beam (page 2, item 9), 90 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced "
-       "volume (its displacement (page 2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 "
-       "of it: the hull models take the added masses and the drag of its hull from the box's sides; or the barge's "
-       "waterline beam (page 2, item 9) is 90; no value is taken while it must be at least where its KMT (page 2, "
-       "item 2), 50 ft, is within what its water plane can give (at most its mean draft plus its waterline length "
-       "times the cube of its waterline beam over four times its displaced volume), with its other words as they "
-       "are, and at most the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and "
-       "its mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), 0.01 "
-       "kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the added masses and "
-       "the drag of its hull from the box's sides; or the barge's mean draft (page 2, item 10) is 15; it must be a "
-       "number from 6.51042E-07 to 0.00011574 ft (6.51042E-07 ft is where its water plane area (page 2, item 7), "
-       "24000 ft^2, is at least its displaced volume over 10 times its mean draft, with its other words as they are; "
-       "0.00011574 ft is the longest side its box may have, with its waterline length (page 2, item 8), 300 ft, and "
-       "its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement (page 2, item 1), "
-       "0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it: the hull models take the added "
-       "masses and the drag of its hull from the box's sides)."},
+       "The barge's displacement (page 2, item 1) is 0.01; it must be a number from 1296 to 99977.1 kips (1296 "
+       "kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
+       "of its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page "
+       "2, item 9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take the added "
+       "masses and the drag of its hull from the box's sides; 99977.1 kips is where its KMT (page 2, item 2), "
+       "50 ft, is within what its water plane can give (at most its mean draft plus its waterline length times "
+       "the cube of its waterline beam over four times its displaced volume), with its other words as they "
+       "are); or the barge's waterline length (page 2, item 8) is 300; no value is taken while it must be at "
+       "least where its farthest point, its towline attachment point's x (page 17, item 7), 150 ft, lies "
+       "within 5 times it either way of the centre of gravity along and across the vessel and of the keel in "
+       "height, as the reports print the point's motions and the line's loads, which grow with that distance, "
+       "and at most the longest side its box may have, with its waterline beam (page 2, item 9), 90 ft, and "
+       "its mean draft (page 2, item 10), 15 ft, for its displaced volume (its displacement (page 2, item 1), "
+       "0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it, for the same reason as above; "
+       "or the barge's waterline beam (page 2, item 9) is 90; no value is taken while it must be at least the "
+       "end of the same rule, as above, and at most the longest side its box may have, with its waterline "
+       "length (page 2, item 8), 300 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume "
+       "(its displacement (page 2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 "
+       "of it, for the same reason as above; or the barge's mean draft (page 2, item 10) is 15; it must be a "
+       "number from 6.51042E-07 to 0.00011574 ft (6.51042E-07 ft is where its water plane area (page 2, item "
+       "7), 24000 ft^2, is at least its displaced volume over 10 times its mean draft, with its other words as "
+       "they are; 0.00011574 ft is the longest side its box may have, with its waterline length (page 2, item "
+       "8), 300 ft, and its waterline beam (page 2, item 9), 90 ft, for its displaced volume (its displacement "
+       "(page 2, item 1), 0.01 kips, over the water's density), 0.15625 ft^3, to fill 0.05 of it, for the same "
+       "reason as above)."},
       {"MetricDisplacementsOfATenThousandthTonneFillNoBox",
        [](TPCM& t) {
          metric_tow(t);
@@ -4312,72 +4381,60 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          t.v2.DISPL = 1e-4f;
        },
        kExitCaseNotRun,
-       "The barge's displacement (page 2, item 1) is 0.0001; it must be a number from 587.856 to 45348.8 t (587.856 "
-       "t is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its "
-       "box, 11468.3 m^3, its waterline length (page 2, item 8), 91.44 m, times its waterline beam (page 2, item 9), "
-       "27.432 m, times its mean draft (page 2, item 10), 4.572 m: the hull models take the added masses and the "
-       "drag of its hull from the box's sides; 45348.8 t is where its KMT (page 2, item 2), 15.24 m, is within what "
-       "its water plane can give (at most its mean draft plus its waterline length times the cube of its waterline "
-       "beam over four times its displaced volume), with its other words as they are); or the barge's waterline "
-       "length (page 2, item 8) is 91.44; no value is taken while it must be at least where its farthest point, its "
-       "towline attachment point's x (page 17, item 7), 45.72 m, lies within 5 times it either way of the centre of "
-       "gravity along and across the vessel and of the keel in height, as the reports print the point's motions and "
-       "the line's loads, which grow with that distance, and at most the longest side its box may have, with its "
-       "waterline beam (page 2, item 9), 27.432 m, and its mean draft (page 2, item 10), 4.572 m, for its displaced "
-       "volume (its displacement (page 2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, to fill "
-       "0.05 of it: the hull models take the added masses and the drag of its hull from the box's sides; or the "
-       "barge's waterline beam (page 2, item 9) is 27.432001; no value is taken while it must be at least where its "
-       "KMT (page 2, item 2), 15.24 m, is within what its water plane can give (at most its mean draft plus its "
-       "waterline length times the cube of its waterline beam over four times its displaced volume), with its other "
-       "words as they are, and at most the longest side its box may have, with its waterline length (page 2, item "
-       "8), 91.44 m, and its mean draft (page 2, item 10), 4.572 m, for its displaced volume (its displacement (page "
-       "2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, to fill 0.05 of it: the hull models take "
-       "the added masses and the drag of its hull from the box's sides; or the barge's mean draft (page 2, item 10) "
-       "is 4.572; it must be a number from 4.3748E-09 to 7.77741E-07 m (4.3748E-09 m is where its water plane area "
-       "(page 2, item 7), 2229.67 m^2, is at least its displaced volume over 10 times its mean draft, with its other "
-       "words as they are; 7.77741E-07 m is the longest side its box may have, with its waterline length (page 2, "
-       "item 8), 91.44 m, and its waterline beam (page 2, item 9), 27.432 m, for its displaced volume (its "
-       "displacement (page 2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, to fill 0.05 of it: "
-       "the hull models take the added masses and the drag of its hull from the box's sides)."},
+       "The barge's displacement (page 2, item 1) is 0.0001; it must be a number from 587.856 to 45348.8 t "
+       "(587.856 t is the displacement whose displaced volume (the displacement over the water's density) "
+       "fills 0.05 of its box, 11468.3 m^3, its waterline length (page 2, item 8), 91.44 m, times its "
+       "waterline beam (page 2, item 9), 27.432 m, times its mean draft (page 2, item 10), 4.572 m: the hull "
+       "models take the added masses and the drag of its hull from the box's sides; 45348.8 t is where its KMT "
+       "(page 2, item 2), 15.24 m, is within what its water plane can give (at most its mean draft plus its "
+       "waterline length times the cube of its waterline beam over four times its displaced volume), with its "
+       "other words as they are); or the barge's waterline length (page 2, item 8) is 91.44; no value is taken "
+       "while it must be at least where its farthest point, its towline attachment point's x (page 17, item "
+       "7), 45.72 m, lies within 5 times it either way of the centre of gravity along and across the vessel "
+       "and of the keel in height, as the reports print the point's motions and the line's loads, which grow "
+       "with that distance, and at most the longest side its box may have, with its waterline beam (page 2, "
+       "item 9), 27.432 m, and its mean draft (page 2, item 10), 4.572 m, for its displaced volume (its "
+       "displacement (page 2, item 1), 0.0001 t, over the water's density), 0.0000975437 m^3, to fill 0.05 of "
+       "it, for the same reason as above; or the barge's waterline beam (page 2, item 9) is 27.432001; no "
+       "value is taken while it must be at least the end of the same rule, as above, and at most the longest "
+       "side its box may have, with its waterline length (page 2, item 8), 91.44 m, and its mean draft (page "
+       "2, item 10), 4.572 m, for its displaced volume (its displacement (page 2, item 1), 0.0001 t, over the "
+       "water's density), 0.0000975437 m^3, to fill 0.05 of it, for the same reason as above; or the barge's "
+       "mean draft (page 2, item 10) is 4.572; it must be a number from 4.3748E-09 to 7.77741E-07 m "
+       "(4.3748E-09 m is where its water plane area (page 2, item 7), 2229.67 m^2, is at least its displaced "
+       "volume over 10 times its mean draft, with its other words as they are; 7.77741E-07 m is the longest "
+       "side its box may have, with its waterline length (page 2, item 8), 91.44 m, and its waterline beam "
+       "(page 2, item 9), 27.432 m, for its displaced volume (its displacement (page 2, item 1), 0.0001 t, "
+       "over the water's density), 0.0000975437 m^3, to fill 0.05 of it, for the same reason as above)."},
       {"BargeAboveItsMetacentre", [](TPCM& t) { t.v1.VKG = 9899.9f; }, kExitCaseNotRun,
-       "The barge's KMT (page 2, item 2) is 50; no value is taken while it must be above "
-       "its VKG (page 2, item 5), 9899.9 ft: a vessel floats upright only with positive "
-       "metacentric heights, from which the hull models take its roll and pitch restoring, "
-       "and their roots for its natural frequencies, and at most its mean draft (page 2, "
-       "item 10), 15 ft, plus its waterline length (page 2, item 8), 300 ft, times the cube "
-       "of its waterline beam (page 2, item 9), 90 ft, over four times its displaced volume "
-       "(its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 "
-       "ft^3: its centre of buoyancy lies below the waterline, and no water plane within "
-       "its length and beam has more moment of inertia about its centreline than their rectangle's "
-       "area all at its sides; a far higher KMT made the hull model's equivalent box so "
-       "much wider than long that its roll added mass turned negative; or the barge's VKG "
-       "(page 2, item 5) is 9899.9; it must be a number at least -9,999.9 and below 50 ft "
-       "(50 ft is its KMT (page 2, item 2), 50 ft: a vessel floats upright only with positive "
-       "metacentric heights, from which the hull models take its roll and pitch restoring, "
-       "and their roots for its natural frequencies)."},
+       "The barge's VKG (page 2, item 5) is 9899.9; it must be a number at least -9,999.9 and below 50 ft (50 "
+       "ft is its KMT (page 2, item 2), 50 ft: a vessel floats upright only with positive metacentric heights, "
+       "from which the hull models take its roll and pitch restoring, and their roots for its natural "
+       "frequencies); or the barge's KMT (page 2, item 2) is 50; no value is taken while it must be above its "
+       "VKG (page 2, item 5), 9899.9 ft, for the same reason as above, and at most its mean draft (page 2, "
+       "item 10), 15 ft, plus its waterline length (page 2, item 8), 300 ft, times the cube of its waterline "
+       "beam (page 2, item 9), 90 ft, over four times its displaced volume (its displacement (page 2, item 1), "
+       "23000 kips, over the water's density), 359375 ft^3: its centre of buoyancy lies below the waterline, "
+       "and no water plane within its length and beam has more moment of inertia about its centreline than "
+       "their rectangle's area all at its sides; a far higher KMT made the hull model's equivalent box so much "
+       "wider than long that its roll added mass turned negative; or the barge's KML (page 2, item 3) is 470; "
+       "it must be a number above 9899.9 up to 9,999.9 ft (9899.9 ft is the end of the same rule, as above)."},
       {"MetricTugsKmtBeyondItsWaterline",
        [](TPCM& t) {
          metric_tow(t);
          t.v2.VKMT = 9899.9f;
        },
        kExitCaseNotRun,
-       "The tug's KMT (page 9, item 2) is 9899.9; it must be a number above 4.572 up to "
-       "17.269 m (4.572 m is its VKG (page 9, item 5), 4.572 m: a vessel floats upright "
-       "only with positive metacentric heights, from which the hull models take its roll "
-       "and pitch restoring, and their roots for its natural frequencies; 17.269 m is its "
-       "mean draft (page 9, item 10), 4.2672 m, plus its waterline length (page 9, item "
-       "8), 36.576 m, times the cube of its waterline beam (page 9, item 9), 10.9728 m, "
-       "over four times its displaced volume (its displacement (page 9, item 1), 952.544 "
-       "t, over the water's density), 929.147 m^3: its centre of buoyancy lies below the "
-       "waterline, and no water plane within its length and beam has more moment of inertia "
-       "about its centreline than their rectangle's area all at its sides; a far higher "
-       "KMT made the hull model's equivalent box so much wider than long that its roll added "
-       "mass turned negative); or the tug's KML (page 9, item 3) is 38.100002; it must be a number from 9899.9 to "
-       "9,999.9 m (9899.9 m is its KMT (page 9, item 2), 9899.9 m, where its waterline length (page 9, item 8), "
-       "36.576 m, is at least its waterline beam (page 9, item 9), 10.9728 m: a water plane longer than wide has more "
-       "moment of inertia about its beam than about its centreline; a KML below the KMT made the hull model's "
-       "equivalent box wider than long, and near the VKG left its pitch no restoring, which drove the towline's end "
-       "beyond what the line stages solve)."},
+       "The tug's KMT (page 9, item 2) is 9899.9; it must be a number above 4.572 up to 17.269 m (4.572 m is "
+       "its VKG (page 9, item 5), 4.572 m: a vessel floats upright only with positive metacentric heights, "
+       "from which the hull models take its roll and pitch restoring, and their roots for its natural "
+       "frequencies; 17.269 m is its mean draft (page 9, item 10), 4.2672 m, plus its waterline length (page "
+       "9, item 8), 36.576 m, times the cube of its waterline beam (page 9, item 9), 10.9728 m, over four "
+       "times its displaced volume (its displacement (page 9, item 1), 952.544 t, over the water's density), "
+       "929.147 m^3: its centre of buoyancy lies below the waterline, and no water plane within its length and "
+       "beam has more moment of inertia about its centreline than their rectangle's area all at its sides; a "
+       "far higher KMT made the hull model's equivalent box so much wider than long that its roll added mass "
+       "turned negative)."},
       {"MetricTugMooredAloneRollGyradiusBeyondItsHull",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);
@@ -4418,6 +4475,62 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        "The barge's heave damping (page 4, item 2) is 10000; it must be a positive number up to 9,999.9."},
   };
   expect_whole_runs(rows, "RANOUT.ktxt");
+}
+
+// The ship model's pitch torque over its restoring, which the vessel
+// reports print per unit of wave slope, grows as one over the square of its
+// KML less its VKG (a part of it as one over the height): on the tow, the
+// tug's KML 0.0001 ft and 0.001 ft above its VKG stops the run where the
+// model computes a torque beyond what the reports print, naming the words,
+// the height and the torque, and 0.01 ft above it the run completes. The
+// torques the two stops name fix a/h^2 + b/h, whose figure at the third
+// height is the torque the tug's report prints at the first wave period.
+TEST(JudgedWordRefusal, APitchTorqueTheReportsCannotPrintStopsTheRun) {
+  struct Torque {
+    double height, torque;
+  };
+  // The height and torque the stop of the tug whose KML is KML names.
+  const auto stop_of = [](float kml) -> Torque {
+    testing::reset_linked_state();
+    testing::ConsoleSession session(testing::whole_run_keys());
+    static float kml_typed = 0.0f;
+    kml_typed = kml;
+    const testing::RunOutcome out =
+        testing::run_whole_run_tow(session, [](TPCM& t) { t.v2.VKML = kml_typed; }, false);
+    EXPECT_EQ(out.status, platform::kExitError) << out.error;
+    std::smatch m;
+    const std::regex stop(R"(lies (\S+) ft above its VKG .* is (\S+) per unit of wave slope at the wave period of 5 s)");
+    if (!std::regex_search(out.error, m, stop)) {
+      ADD_FAILURE() << out.error;
+      return {};
+    }
+    return {typed(m[1].str()), typed(m[2].str())};
+  };
+  const Torque near = stop_of(15.0001f), far = stop_of(15.001f);
+  // The torques' own ratio against the square of the heights'.
+  const double squared = std::pow(far.height / near.height, 2.0);
+  EXPECT_NEAR(near.torque / far.torque, squared, 0.01 * squared);
+
+  testing::reset_linked_state();
+  testing::ConsoleSession session(testing::whole_run_keys());
+  const testing::RunOutcome out = testing::run_whole_run_tow(session, [](TPCM& t) { t.v2.VKML = 15.01f; }, false);
+  ASSERT_EQ(out.status, 0) << out.error;
+  // The first pitch column of the tug's driving torques, its first row (5
+  // s): F10.3 from column 43.
+  const std::string rao = testing::file_text(session, "TUGRAO.ktxt");
+  const std::size_t header = rao.find("ROLL             PITCH");
+  ASSERT_NE(header, std::string::npos);
+  const std::size_t row = rao.find("\n    5.00 ", header);
+  ASSERT_NE(row, std::string::npos);
+  const double printed = typed(rao.substr(row + 1 + 42, 10));
+  const double height = static_cast<double>(15.01f) - 15.0;
+  const double a = (near.torque * near.height * near.height * far.height -
+                    far.torque * far.height * far.height * near.height) / (far.height - near.height);
+  const double b = (far.torque * far.height * far.height - near.torque * near.height * near.height) /
+                   (far.height - near.height);
+  const double expected = a / (height * height) + b / height;
+  EXPECT_NEAR(printed, expected, 0.01 * expected);
+  EXPECT_LT(printed, 99999.999);
 }
 
 // The user's natural periods and low-frequency dampings at their least and

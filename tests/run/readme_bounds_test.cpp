@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "environment/speed_spectra.hpp"
+#include "hulls/shpfrc.hpp"
 #include "lines/mrstat.hpp"
 #include "pages/unitconvert.hpp"
 #include "pages/vesel2.hpp"
@@ -414,14 +415,17 @@ std::vector<TiedRow> tied_rows() {
   rows.push_back({"A towpoint's or motion-report point's coordinates", std::nullopt, reach, reach,
                   {field_keeps_blank(7, 3, 99.999f, 0.001f), widest_number(6, 3, false)}});
   // The bounds a vessel's hull sets on its words (src/run/unrunnable.cpp):
-  // metacentric heights above 0, a long ship's KML at least its KMT, a
-  // ship's displaced volume within the equivalent box its KMT and KML allow
-  // but its leeway, a KMT,
-  // the gyradii and a bilge keel within ratios of 1 to the hull's
-  // dimensions, a yaw gyradius at least a tenth of them.
+  // metacentric heights above 0 (and the ship model's pitch torque over its
+  // restoring, which the vessel reports print with a blank before it, where
+  // the run stops near 0), a ship's displaced volume within the equivalent
+  // box its KMT and KML allow but its leeway, a KMT, the gyradii and a bilge
+  // keel within ratios of 1 to the hull's dimensions, a yaw gyradius at
+  // least a tenth of them.
   const std::string ratio = "up to " + number_text(1.0f);
-  rows.push_back({"A vessel's metacentric heights", std::nullopt, "above 0", "above 0", {}});
-  rows.push_back({"A ship's KML, where its waterline", std::nullopt, "at least its KMT", "at least its KMT", {}});
+  rows.push_back({"A vessel's metacentric heights", std::nullopt, "above 0", "above 0",
+                  {field_keeps_blank(10, 3, std::nextafter(kFirstUnprintedTorque, 0.0f), 0.01f),
+                   widest_number(9, 3, false)}});
+  EXPECT_EQ(kWidestPrintedTorqueText, widest_number(9, 3, false));
   const std::string box_share = "up to " + value_text(static_cast<float>(1.0 - kBoxVolumeLeeway));
   rows.push_back({"A ship's displaced volume (its displacement over the water's density) over the largest",
                   std::nullopt, box_share, box_share, {}});

@@ -595,6 +595,30 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
   static const auto volume = [](const VesselBlock& v, const TPCM& t) {
     return 1000.0 * static_cast<double>(v.DISPL) / static_cast<double>(t.DWATR);
   };
+  // The largest equivalent box a KMT and a KML allow: a box of draft T
+  // with them has beam B and length L of B^2 = 12 T (KMT - T/2), L^2 = 12 T
+  // (KML - T/2), and its volume L B T is largest at the draft a
+  // golden-section search finds.
+  static const auto largest_box = [](double kmt, double kml) {
+    const auto box = [&](double T) { return T * std::sqrt(12.0 * T * (kmt - T / 2.0) * 12.0 * T * (kml - T / 2.0)); };
+    double lo = 0.0, hi = 2.0 * std::min(kmt, kml);
+    const double r = (std::sqrt(5.0) - 1.0) / 2.0;
+    for (int i = 0; i < 200; ++i) {
+      const double a = hi - r * (hi - lo), b = lo + r * (hi - lo);
+      (box(a) < box(b) ? lo : hi) = box(a) < box(b) ? a : b;
+    }
+    return box(0.5 * (lo + hi));
+  };
+  // The least KML whose largest box with KMT holds VOLUME in all but its
+  // ten-thousandth, by halving: the box grows with the KML.
+  static const auto least_kml = [](double kmt, double volume) {
+    double lo = 0.0, hi = 9999.9;
+    for (int i = 0; i < 200; ++i) {
+      const double mid = 0.5 * (lo + hi);
+      ((1.0 - 1e-4) * largest_box(kmt, mid) >= volume ? hi : lo) = mid;
+    }
+    return hi;
+  };
   // The wave number of the longest period in the case's depth, by Newton's
   // method on omega^2 = g k tanh(k d).
   static const auto longest_wave_number = [](const TPCM& t) {
@@ -617,14 +641,13 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
        [](const TPCM& t) { return std::max<double>({t.v1.LWL, t.v1.BWL, t.v1.DRAFT}); }},
       {"tug's VKG (page 9, item 5)", [](TPCM& t) { return &t.v2.VKG; }, Range::HullDimension, false,
        [](const TPCM& t) { return std::min<double>(t.v2.VKMT, t.v2.VKML); }},
-      // A waterline longer than wide: the KML at least the KMT, above the VKG.
+      // The KML above the VKG, and at least the least whose largest
+      // equivalent box, with the KMT, holds the displaced volume but its
+      // ten-thousandth (the barge's: 30.4198 ft above its VKG of 20 ft).
       {"tug's KML (page 9, item 3)", [](TPCM& t) { return &t.v2.VKML; }, Range::HullDimension, true,
-       [](const TPCM& t) {
-         EXPECT_GE(t.v2.LWL, t.v2.BWL);
-         return std::max<double>(t.v2.VKMT, t.v2.VKG);
-       }},
+       [](const TPCM& t) { return std::max<double>(t.v2.VKG, least_kml(t.v2.VKMT, volume(t.v2, t))); }},
       {"barge's KML (page 2, item 3)", [](TPCM& t) { return &t.v1.VKML; }, Range::HullDimension, true,
-       [](const TPCM& t) { return std::max<double>(t.v1.VKMT, t.v1.VKG); }},
+       [](const TPCM& t) { return std::max<double>(t.v1.VKG, least_kml(t.v1.VKMT, volume(t.v1, t))); }},
       {"barge's KMT (page 2, item 2)", [](TPCM& t) { return &t.v1.VKMT; }, Range::HullDimension, false,
        [](const TPCM& t) {
          const double L = t.v1.LWL, B = t.v1.BWL;
@@ -655,20 +678,10 @@ TEST(StatedBounds, TheRulesFiguresAreTheCasesOwn) {
          return 0.05 * t.v2.LWL * t.v2.BWL * t.v2.DRAFT * static_cast<double>(t.DWATR) / 1000.0;
        }},
       // The largest equivalent box the tug's KMT and KML allow, less its
-      // ten-thousandth: a box of draft T with them has beam B and length L
-      // of B^2 = 12 T (KMT - T/2), L^2 = 12 T (KML - T/2), and its volume
-      // L B T is largest at the draft a golden-section search finds.
+      // ten-thousandth.
       {"tug's displacement (page 9, item 1)", [](TPCM& t) { return &t.v2.DISPL; }, Range::Displacement, false,
        [](const TPCM& t) {
-         const double kmt = t.v2.VKMT, kml = t.v2.VKML;
-         const auto box = [&](double T) { return T * std::sqrt(12.0 * T * (kmt - T / 2.0) * 12.0 * T * (kml - T / 2.0)); };
-         double lo = 0.0, hi = 2.0 * std::min(kmt, kml);
-         const double r = (std::sqrt(5.0) - 1.0) / 2.0;
-         for (int i = 0; i < 200; ++i) {
-           const double a = hi - r * (hi - lo), b = lo + r * (hi - lo);
-           (box(a) < box(b) ? lo : hi) = box(a) < box(b) ? a : b;
-         }
-         return (1.0 - 1e-4) * box(0.5 * (lo + hi)) * static_cast<double>(t.DWATR) / 1000.0;
+         return (1.0 - 1e-4) * largest_box(t.v2.VKMT, t.v2.VKML) * static_cast<double>(t.DWATR) / 1000.0;
        }},
       // Five times the rows' smallest load, the case's or 0.05 kips.
       {"largest horizontal load of the line tables (page 17, item 2)", [](TPCM& t) { return &t.v1.TLOAD; },

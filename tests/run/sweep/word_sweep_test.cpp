@@ -1539,6 +1539,9 @@ const char* const kCaseFaultStops[] = {
     "Non-monotonic current profile or zero current layer thickness detected; correct profile",
     // An applied force or moment beyond what the towline holds.
     "Check data file for oversized external force/moment",
+    // A ship's KML so near its VKG that its hull model's pitch torque over
+    // its restoring leaves the vessel reports' field.
+    "the ship hull model's pitch wave torque over its pitch restoring",
 };
 
 // The kinds of a run's outcome the sweep tells apart: the three it takes,
