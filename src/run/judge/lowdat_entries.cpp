@@ -1,4 +1,4 @@
-#include "run/lowdat_entries.hpp"
+#include "run/judge/lowdat_entries.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "run/unrunnable_switches.hpp"
+#include "run/judge/switches.hpp"
 
 #include <cstdint>
 #include <string_view>
