@@ -1,4 +1,4 @@
-// The bounds of the real words a run judges (run/judged_words.hpp). None is
+// The bounds of the real words a run judges (run/judge/words.hpp). None is
 // wider than where the stages' 32-bit arithmetic, a report field that prints
 // the value, or one that prints a result growing with it first overflows, in
 // either unit system; where results grow with a value, the bound also keeps
@@ -179,7 +179,7 @@ inline constexpr float kMostCurrentAreaRatio = 100.0f;
 // overflowed them, its wave drag no number. The rules of a vessel's other
 // words that its hull bounds (a metacentric height above 0, a KMT a water
 // plane can give, the gyradii within the hull, a bilge keel within the
-// waterline beam) are in run/unrunnable.cpp.
+// waterline beam) are in run/judge/hull.cpp.
 inline constexpr float kLeastYawGyradiusShare = 10.0f;
 // The largest displaced volume of a hull (its displacement over the
 // water's weight density) over its mean draft times its water plane area,

@@ -1,7 +1,7 @@
 // The types the judge's families share: what a word may hold (its range
 // and the limits of it), how a refusal states a bound, the end a rule of
-// the case sets on a word, the words the judge knows and the vessels that
-// ride.
+// the case sets on a word, the words the judge knows, the vessels that
+// ride, a rule judged on the case as a whole and a check's refusal.
 #pragma once
 
 #include <cstdint>
@@ -175,5 +175,16 @@ struct RidingVessel {
   const VesselBlock* block;  // its block of the case record
   std::int32_t role;         // kRoleTug or kRoleBarge
 };
+
+// A rule of the case on some of its words, judged as a whole: whether the
+// case keeps it, which words it takes, and why.
+struct WholeRule {
+  bool (*holds)(const TPCM&);
+  bool (*takes)(const TPCM&, const float*);  // whether it takes the word at the second argument
+  std::string (*what)(const TPCM&);
+};
+
+// A check's refusal, as the line of it; none where the case passes.
+using Finding = std::optional<std::string>;
 
 }  // namespace harlox
