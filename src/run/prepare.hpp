@@ -39,9 +39,9 @@ void prepare_case(const RunOptions& options, std::int32_t unit);
 //  5. the run's gravity and water density, and the vessel role ISPM: the
 //     barge (3), or the tug's role (2) for a barge treated as an anchor;
 //     then, with the vessels in their places, a switch or a value no stage
-//     can run (run/unrunnable_switches.hpp, run/unrunnable.hpp) and an
+//     can run (run/judge/switches.hpp, run/judge/judge.hpp) and an
 //     entry of the coefficient tables a stage reads that holds no number or
-//     one beyond its range (run/lowdat_entries.hpp) refuse the case;
+//     one beyond its range (run/judge/lowdat_entries.hpp) refuse the case;
 //  6. the user coefficient files: a wind or current model of a vessel that
 //     rides (both in a tow) that reads a file the folder lacks refuses the
 //     case, naming the file.

@@ -27,11 +27,12 @@
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
 #include "records/wavcom.hpp"
-#include "run/judged_words.hpp"
+#include "run/judge/bounds.hpp"
+#include "run/judge/sentence.hpp"
+#include "run/judge/words.hpp"
 #include "run/options.hpp"
 #include "run/prepare.hpp"
 #include "run/run_outcome.hpp"
-#include "run/unrunnable.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/export_rows.hpp"
@@ -2335,7 +2336,7 @@ std::string box_too_small(const std::string& displ, const std::string& volume, c
          " ft is the end of the same rule, as above).";
 }
 
-// A vessel's words that its hull bounds (src/run/unrunnable.cpp), for each
+// A vessel's words that its hull bounds (src/run/judge/hull.cpp), for each
 // vessel whose motions the stages compute: the refusal names the word, its
 // value and the values its range and its hull leave it, with the words that
 // set each end (their pages, items and values) and the rule. Each end it

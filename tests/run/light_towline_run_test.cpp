@@ -23,7 +23,7 @@
 
 #include "pages/unitconvert.hpp"
 #include "records/tpcm.hpp"
-#include "run/judged_words.hpp"
+#include "run/judge/bounds.hpp"
 #include "run/run_outcome.hpp"
 #include "support/console_session.hpp"
 #include "support/export_rows.hpp"

@@ -30,7 +30,7 @@
 #include "records/record_words.hpp"
 #include "records/tpcm.hpp"
 #include "run/harlox.hpp"
-#include "run/lowdat_entries.hpp"
+#include "run/judge/lowdat_entries.hpp"
 #include "run/options.hpp"
 #include "run/plan.hpp"
 #include "run/prepare.hpp"

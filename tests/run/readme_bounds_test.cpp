@@ -29,10 +29,12 @@
 #include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/tpcm.hpp"
-#include "run/judged_words.hpp"
+#include "run/judge/bounds.hpp"
+#include "run/judge/rules.hpp"
+#include "run/judge/sentence.hpp"
+#include "run/judge/words.hpp"
 #include "run/options.hpp"
 #include "run/prepare.hpp"
-#include "run/unrunnable.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
 #include "support/source_tree.hpp"
@@ -414,7 +416,7 @@ std::vector<TiedRow> tied_rows() {
   const std::string reach = "up to " + number_text(kFarthestPointInLengths);
   rows.push_back({"A towpoint's or motion-report point's coordinates", std::nullopt, reach, reach,
                   {field_keeps_blank(7, 3, 99.999f, 0.001f), widest_number(6, 3, false)}});
-  // The bounds a vessel's hull sets on its words (src/run/unrunnable.cpp):
+  // The bounds a vessel's hull sets on its words (src/run/judge/hull.cpp):
   // metacentric heights above 0 (and the ship model's pitch torque over its
   // restoring, which the vessel reports print with a blank before it, where
   // the run stops near 0), a ship's displaced volume within the equivalent
@@ -608,8 +610,8 @@ TEST(ReadmeBounds, EveryJudgedRangeHasItsRow) {
   for (const CaseWord& w : judged_case_words()) judged.insert(w.range);
   for (const VesselWord& w : judged_vessel_words()) judged.insert(w.range);
   for (const VesselWord& w : judged_anchor_words()) judged.insert(w.range);
-  // Judged by the run's other checks (src/run/unrunnable.cpp,
-  // src/run/lowdat_entries.cpp).
+  // Judged by the run's other checks (src/run/judge/judged_words.cpp,
+  // sea.cpp and lowdat_entries.cpp).
   for (Range r : {Range::Length, Range::Diameter, Range::LineWeight, Range::Strength, Range::NonNegativeValue,
                   Range::Compliance, Range::HullDimension, Range::NonNegativeWaveHeight, Range::NonNegativeAngle,
                   Range::Angle, Range::TableCoefficient}) {

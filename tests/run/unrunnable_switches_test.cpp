@@ -14,9 +14,9 @@
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
 #include "records/tpcm.hpp"
+#include "run/judge/switches.hpp"
 #include "run/options.hpp"
 #include "run/plan.hpp"
-#include "run/unrunnable_switches.hpp"
 
 namespace harlox {
 namespace {

@@ -1,23 +1,17 @@
-#include "run/judged_words.hpp"
+#include "run/judge/words.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "environment/speed_spectra.hpp"
 #include "pages/vesel2.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
-#include "records/tow_vessels.hpp"
-#include "run/unrunnable.hpp"
-#include "session/warnings.hpp"
+#include "run/judge/bounds.hpp"
 #include "statics/qstat.hpp"
 #include "util/bits.hpp"
-#include "util/format.hpp"
-#include "util/readers.hpp"
 #include "util/unit_factors.hpp"
-#include "util/value_text.hpp"
 
 namespace harlox {
 
@@ -107,29 +101,6 @@ Quantity quantity_of(Range range) {
     default:
       return Quantity::None;
   }
-}
-
-std::string unit_of(Range range, std::int32_t NUNTS) {
-  const bool metric = NUNTS == kUnitsMetric;
-  switch (quantity_of(range)) {
-    case Quantity::Angle: return " degrees";
-    case Quantity::Length: return length_unit(NUNTS);
-    case Quantity::Diameter: return metric ? " mm" : " in";
-    case Quantity::Area: return metric ? " m^2" : " ft^2";
-    case Quantity::Period: return " s";
-    case Quantity::Force: return metric ? " t" : " kips";
-    case Quantity::Moment: return metric ? " t-m" : " ft-kips";
-    case Quantity::Speed: return metric ? " m/s" : " ft/s";
-    case Quantity::Knots: return " knots";
-    case Quantity::LineWeight: return metric ? " t/m" : " kips/ft";
-    case Quantity::WaterDensity: return metric ? " kgw/m^3" : " lbs/ft^3";
-    case Quantity::ForceDamping: return metric ? " t/(m/s)" : " kips/(ft/s)";
-    case Quantity::ForceSpectralDensity: return metric ? " t^2 s" : " kips^2 s";
-    case Quantity::MomentSpectralDensity: return metric ? " (t-m)^2 s" : " (ft-kips)^2 s";
-    case Quantity::SpeedSpectralDensity: return metric ? " (m/s)^2 s" : " (ft/s)^2 s";
-    case Quantity::None: return "";
-  }
-  return "";
 }
 
 // ---- When the stages read a word.
@@ -364,18 +335,12 @@ bool dp_position(const Reading&, const VesselBlock& v) { return BITVAL(v.DPRFLG,
 
 // ---- The optional terms of a vessel's yaw moment.
 
-
 // Whether a planned stage evaluates the loads (and so every optional term
 // of them) of the vessel in block V: the low-frequency stage each riding
 // vessel's, the statics the first block's. The role is the vessel's as the
 // run places it.
 bool loads_read(const Reading& r, const VesselBlock& v) {
   return loads_evaluated({&v, first_block(r, v) ? r.t.ISPM : kRoleTug}, r.plan);
-}
-// The yaw table's words are the first block's, whichever vessel's moment
-// is evaluated.
-bool yaw_table(const Reading& r, const VesselBlock& v) {
-  return first_block(r, v) && v.YAWTBL != 0 && loads_read(r, v);
 }
 // The case's yaw spring: an estimated one replaces it before the first
 // solve of statics, which estimates only the first block's.
@@ -564,296 +529,6 @@ constexpr VesselWord kAnchorWords[] = {
     {"mean draft", VP::Hydrostatics, 10, "DRAFT", Range::PositiveHullDimension, &VB::DRAFT, vessel_always},
 };
 
-// ---- The refusal's line.
-
-std::string where(std::int32_t page, std::int32_t item, std::string_view member) {
-  if (page == 0) return std::string(member);
-  return page_item(page, item);
-}
-
-// A word's name in a refusal, "barge's yaw table step", its element INDEX
-// of COUNT numbered.
-std::string word_name(std::string_view owner, std::string_view label, std::int32_t index, std::int32_t count) {
-  std::string name = std::string(owner) + std::string(label);
-  if (count > 1) name += " " + std::to_string(index);
-  return name;
-}
-
-// The reasons one refusal has stated, so that it states each once, however
-// many words it names: a reason stated again is named by reference, and one
-// whose explanation (what follows its first ": ") was stated is named
-// without it.
-class StatedReasons {
- public:
-  // An end's figure (with its unit) and its REASON: "9 ft is REASON".
-  std::string is(const std::string& figure, const std::string& reason) {
-    return told(reason, figure + " is the end of the same rule, as above", figure + " is ");
-  }
-  // Both ends' FIGURES, of one REASON: "9 and 300 ft are REASON".
-  std::string are(const std::string& figures, const std::string& reason) {
-    return told(reason, figures + " are the ends of the same rule, as above", figures + " are ");
-  }
-  // REASON as an end that leaves no value with the other: "at least REASON".
-  std::string named(const std::string& reason) { return told(reason, "the end of the same rule, as above", ""); }
-  // The values NONE of a rule of REASON that holds for none of them.
-  std::string none(const std::string& none, const std::string& reason) {
-    return told(reason, none + " keeps the same rule, as above", none + " is ");
-  }
-
- private:
-  // REASON after LEAD, or SAME where it was stated before; its own words
-  // without its explanation where only that was.
-  std::string told(const std::string& reason, const std::string& same, const std::string& lead) {
-    if (std::ranges::find(reasons_, reason) != reasons_.end()) return same;
-    reasons_.push_back(reason);
-    const std::size_t colon = reason.find(": ");
-    if (colon == std::string::npos) return lead + reason;
-    const std::string explanation = reason.substr(colon + 2);
-    if (std::ranges::find(explanations_, explanation) != explanations_.end()) {
-      return lead + reason.substr(0, colon) + ", for the same reason as above";
-    }
-    explanations_.push_back(explanation);
-    return lead + reason;
-  }
-
-  std::vector<std::string> reasons_;       // each reason stated
-  std::vector<std::string> explanations_;  // each explanation stated
-};
-
-// The refusal's words for the value X of RANGE outside the values RULES
-// leave, each reason stated once in the refusal SAID keeps (below).
-std::string rules_text(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules, StatedReasons& said);
-// Whether the values RULES leave of RANGE hold one.
-bool leaves_a_value(Range range, std::int32_t NUNTS, std::span<const RuleEnd> rules);
-
-// A word, where it is, its value X and what it must be: "barge's yaw table
-// step (YAWINC; ...) is 0; it must be a positive number up to 720 degrees",
-// each reason stated once in the refusal SAID keeps.
-std::string statement(const std::string& name, const std::string& place, Range range, std::int32_t NUNTS, float x,
-                      std::span<const RuleEnd> rules, StatedReasons& said) {
-  return name + " (" + place + ") " + rules_text(range, NUNTS, x, rules, said);
-}
-
-// The same, the word stated alone.
-std::string statement(const std::string& name, const std::string& place, Range range, std::int32_t NUNTS, float x,
-                      std::span<const RuleEnd> rules) {
-  StatedReasons said;
-  return statement(name, place, range, NUNTS, x, rules, said);
-}
-
-// "The barge's yaw table step (YAWINC; ...) is 0; it must be a positive
-// number up to 720 degrees.": the word's statement as a refusal.
-std::string refusal(const std::string& name, const std::string& place, Range range, std::int32_t NUNTS, float x,
-                    std::span<const RuleEnd> rules = {}) {
-  return " ++> The " + statement(name, place, range, NUNTS, x, rules) + ".";
-}
-
-std::string_view owner_of(std::int32_t role) { return role == kRoleTug ? "tug's " : "barge's "; }
-
-// The first element of case word W in use outside its range (or, where
-// RULES_TOO, breaking a rule of the case).
-std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t, bool rules_too = false) {
-  const float* x = w.first(t);
-  const std::int32_t n = w.count ? w.count(t) : 1;
-  for (std::int32_t i = 0; i < n; ++i) {
-    const bool within = accepts(w.range, t.NUNTS, x[i]);
-    if (within && !rules_too) continue;
-    if (within && judged_accepts(w.range, t.NUNTS, x[i], word_rules(t, &x[i], RuleEnds::Judged))) continue;
-    const std::vector<RuleEnd> rules = word_rules(t, &x[i]);
-    return refusal(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS, x[i], rules);
-  }
-  return std::nullopt;
-}
-
-// The statements of the words a broken end of RULES ties to X, the word
-// judged, each once: "; or the barge's VKG (page 2, item 5) is 19; it must
-// be ...", each reason stated once in the refusal SAID keeps.
-std::string tied_words(const TPCM& t, std::span<const RuleEnd> rules, float x, StatedReasons& said) {
-  std::vector<const float*> named;
-  std::string text;
-  for (const RuleEnd& end : rules) {
-    if (keeps(end, x)) continue;
-    for (const float* tied : end.tied) {
-      if (std::ranges::find(named, tied) != named.end()) continue;
-      named.push_back(tied);
-      for (const RidingVessel& v : riding_vessels()) {
-        for (const VesselWord& w : kVesselWords) {
-          if (&(v.block->*w.word) != tied) continue;
-          text += "; or the " + statement(word_name(owner_of(v.role), w.label, 1, 1),
-                                          where(page_number(w.page, v.role), w.item, w.member), w.range, t.NUNTS,
-                                          *tied, word_rules(t, tied), said);
-        }
-      }
-    }
-  }
-  return text;
-}
-
-// The first word of WORDS of vessel block V (in ROLE) read and outside its
-// range.
-std::optional<std::string> vessel_finding(std::span<const VesselWord> words, const Reading& r, const VesselBlock& v,
-                                          std::int32_t role) {
-  for (const VesselWord& w : words) {
-    if (!w.read(r, v) || accepts(w.range, r.t.NUNTS, v.*w.word)) continue;
-    return refusal(word_name(owner_of(role), w.label, 1, 1), where(page_number(w.page, role), w.item, w.member),
-                   w.range, r.t.NUNTS, v.*w.word, word_rules(r.t, &(v.*w.word)));
-  }
-  return std::nullopt;
-}
-
-// The word of WORDS of vessel block V (in ROLE), each read and within its
-// range, that a refusal of those breaking a rule of the case opens on, and
-// the refusal: that word, then each word a rule it breaks ties to it. Where
-// one value typed broke a case that held, that word breaks every rule
-// broken, each word tied to it only the rules that tie them, and some value
-// of it (the one it held) keeps them all, which a word tied to it may lack:
-// the refusal opens on the word that breaks the most, of those some value
-// mends the first on the pages. Where one rule ties them all and each is
-// mended by a value, the case cannot tell which was typed: the first on the
-// pages is named first, and the others after it.
-std::optional<std::string> vessel_breaking_rules(std::span<const VesselWord> words, const Reading& r,
-                                                 const VesselBlock& v, std::int32_t role) {
-  const VesselWord* first = nullptr;
-  std::size_t most = 0;
-  bool mended = false;
-  for (const VesselWord& w : words) {
-    if (!w.read(r, v)) continue;
-    const float x = v.*w.word;
-    const std::vector<RuleEnd> judged = word_rules(r.t, &(v.*w.word), RuleEnds::Judged);
-    const auto broken = static_cast<std::size_t>(
-        std::ranges::count_if(judged, [x](const RuleEnd& end) { return !end.stated_only && !keeps(end, x); }));
-    if (broken == 0 || broken < most) continue;
-    const bool mends = leaves_a_value(w.range, r.t.NUNTS, word_rules(r.t, &(v.*w.word)));
-    if (broken == most && (mended || !mends)) continue;
-    first = &w;
-    most = broken;
-    mended = mends;
-  }
-  if (first == nullptr) return std::nullopt;
-  const float x = v.*first->word;
-  const std::vector<RuleEnd> rules = word_rules(r.t, &(v.*first->word));
-  StatedReasons said;
-  const std::string s =
-      statement(word_name(owner_of(role), first->label, 1, 1), where(page_number(first->page, role), first->item,
-                                                                     first->member),
-                first->range, r.t.NUNTS, x, rules, said);
-  return " ++> The " + s + tied_words(r.t, rules, x, said) + ".";
-}
-
-// The yaw table's moments in use (its rows, the line tables' count NTAB),
-// which no page shows: each named by its member.
-std::optional<std::string> yaw_table_moments(const Reading& r) {
-  const VesselBlock& v = r.t.v1;
-  if (!yaw_table(r, v)) return std::nullopt;
-  const std::int32_t n = std::clamp(v.NTAB, 0, kYawTableRows);
-  for (std::int32_t i = 1; i <= n; ++i) {
-    if (accepts(Range::Moment, r.t.NUNTS, v.AUXTRQ(i))) continue;
-    return refusal(word_name(owner_of(r.t.ISPM), "yaw table moment", i, n),
-                   "AUXTRQ(" + std::to_string(i) + HARLOX_YAW_TABLE_WORD(")"), Range::Moment, r.t.NUNTS,
-                   v.AUXTRQ(i));
-  }
-  return std::nullopt;
-}
-
-#undef HARLOX_YAW_TABLE_WORD
-
-}  // namespace
-
-namespace {
-
-// The magnitude from which number_text writes a power of ten.
-constexpr float kLargestFixedNumber = 1.0e7f;
-// The scale of the last of the two decimals number_text writes (F12.2).
-constexpr double kNumberScale = 100.0;
-// The significant digits of BoundDigits::Six.
-constexpr int kSixDigits = 6;
-
-// X to two decimals, its fraction's trailing zeros and point dropped and
-// its thousands grouped: "99,999.9".
-std::string fixed_text(double x) {
-  std::string s = fmt::format_v("(F12.2)", std::fabs(x)).lines.front();
-  s.erase(0, s.find_first_not_of(' '));
-  if (s.starts_with(".")) s.insert(0, "0");
-  while (s.find('.') != std::string::npos && s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  for (std::size_t at = std::min(s.find('.'), s.size()); at > 3; at -= 3) s.insert(at - 3, ",");
-  return x < 0.0 && s != "0" ? "-" + s : s;
-}
-
-// A bound of magnitude below a hundredth has no digit of its own in a
-// number's two decimals: it is stated by its significant digits (an
-// Ochi-Hubble lambda's least, 0.00001, not 0.01).
-BoundDigits digits_for(float x, BoundDigits digits) {
-  const bool too_small = x != 0.0f && std::fabs(x) < static_cast<float>(1.0 / kNumberScale);
-  return too_small ? BoundDigits::Six : digits;
-}
-
-// X rounded at the last digit BoundDigits writes: to nearest, or inward
-// (up when UP, else down).
-std::string digits_text(float x, BoundDigits digits) {
-  return digits_for(x, digits) == BoundDigits::Number ? number_text(x) : value_text(x);
-}
-std::string inward_text(float x, bool up, BoundDigits digits) {
-  const auto round = [up](double v) { return up ? std::ceil(v) : std::floor(v); };
-  digits = digits_for(x, digits);
-  if (x == 0.0f || !std::isfinite(x)) return digits_text(x, digits);
-  if (digits == BoundDigits::Number) {
-    if (std::fabs(x) >= kLargestFixedNumber) return number_text(x);
-    return fixed_text(round(static_cast<double>(x) * kNumberScale) / kNumberScale);
-  }
-  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(static_cast<double>(x)))) - (kSixDigits - 1));
-  return value_text(static_cast<float>(round(static_cast<double>(x) / unit) * unit));
-}
-
-// The value TEXT reads as when typed on a page, its thousands commas left
-// out (the editor's readers take a comma for a separator); NaN when it
-// reads as none.
-float typed_value(std::string text) {
-  std::erase(text, ',');
-  float x = 0.0f;
-  return fmt::read_real_field(text, x) ? x : std::numeric_limits<float>::quiet_NaN();
-}
-
-// Whether the value TYPED keeps what BOUND states of it.
-bool keeps(float typed, Bound bound, FuncRef<bool(float)> takes) {
-  if (std::isnan(typed)) return false;
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  switch (bound) {
-    case Bound::Least:
-    case Bound::Greatest: return takes(typed);
-    case Bound::Above: return takes(std::nextafter(typed, kInf));
-    case Bound::Below: return takes(std::nextafter(typed, -kInf));
-  }
-  return false;
-}
-
-// The most steps of one unit in the last place that bound_text takes
-// inward before it gives up on a bound.
-constexpr int kMostInwardSteps = 1 << 16;
-
-}  // namespace
-
-std::string number_text(float x) {
-  if (std::fabs(x) >= kLargestFixedNumber) {
-    const int e = static_cast<int>(std::floor(std::log10(std::fabs(x)) + 1e-3));
-    return (x < 0.0f ? "-1E+" : "1E+") + std::to_string(e);
-  }
-  return fixed_text(x);
-}
-
-std::string bound_text(float x, Bound bound, FuncRef<bool(float)> takes, BoundDigits digits) {
-  const bool up = bound == Bound::Least || bound == Bound::Above;
-  for (const std::string& text : {digits_text(x, digits), inward_text(x, up, digits)}) {
-    if (keeps(typed_value(text), bound, takes)) return text;
-  }
-  constexpr float kInf = std::numeric_limits<float>::infinity();
-  float y = x;
-  for (int i = 0; i < kMostInwardSteps && !keeps(y, bound, takes); ++i) y = std::nextafter(y, up ? kInf : -kInf);
-  return value_text(y, ValueDigits::Exact);
-}
-
-namespace {
-
 // The bounds of RANGE, in English units where they are converted
 // (converted_bound), in the case's own unit otherwise.
 Limits stated_limits(Range range) {
@@ -964,29 +639,40 @@ float bound_in(Range range, std::int32_t NUNTS, float x) {
 
 }  // namespace
 
+std::string range_unit(Range range, std::int32_t NUNTS) {
+  const bool metric = NUNTS == kUnitsMetric;
+  switch (quantity_of(range)) {
+    case Quantity::Angle: return " degrees";
+    case Quantity::Length: return length_unit(NUNTS);
+    case Quantity::Diameter: return metric ? " mm" : " in";
+    case Quantity::Area: return metric ? " m^2" : " ft^2";
+    case Quantity::Period: return " s";
+    case Quantity::Force: return metric ? " t" : " kips";
+    case Quantity::Moment: return metric ? " t-m" : " ft-kips";
+    case Quantity::Speed: return metric ? " m/s" : " ft/s";
+    case Quantity::Knots: return " knots";
+    case Quantity::LineWeight: return metric ? " t/m" : " kips/ft";
+    case Quantity::WaterDensity: return metric ? " kgw/m^3" : " lbs/ft^3";
+    case Quantity::ForceDamping: return metric ? " t/(m/s)" : " kips/(ft/s)";
+    case Quantity::ForceSpectralDensity: return metric ? " t^2 s" : " kips^2 s";
+    case Quantity::MomentSpectralDensity: return metric ? " (t-m)^2 s" : " (ft-kips)^2 s";
+    case Quantity::SpeedSpectralDensity: return metric ? " (m/s)^2 s" : " (ft/s)^2 s";
+    case Quantity::None: return "";
+  }
+  return "";
+}
+
 Limits limits_of(Range range, std::int32_t NUNTS) {
   const Limits l = stated_limits(range);
   return {bound_in(range, NUNTS, l.low), bound_in(range, NUNTS, l.high), l.open};
 }
-
-namespace {
 
 bool within_limits(Range range, std::int32_t NUNTS, float x) {
   const Limits l = limits_of(range, NUNTS);
   return x <= l.high && (l.open ? x > l.low : x >= l.low);
 }
 
-// A nonzero magnitude below the smallest of RANGE: for most ranges below
-// the smallest normal 32-bit real (FLT_MIN, 1.17549435E-38), which holds
-// fewer significant bits the smaller it is, and whose reciprocal overflows:
-// a compliance of 1E-40 made the line stiffness infinite and filled the
-// export's line damping map with non-numbers.
 bool below_smallest(Range range, float x) { return x != 0.0f && std::fabs(x) < smallest_magnitude(range); }
-
-// What a word too small for full precision must also be.
-constexpr std::string_view kDivisible = " that is not too small to divide by";
-
-}  // namespace
 
 float smallest_magnitude(Range range) {
   switch (range) {
@@ -1021,65 +707,6 @@ bool accepts(Range range, std::int32_t NUNTS, float x) {
   return within_limits(range, NUNTS, x) && !below_smallest(range, x);
 }
 
-LimitTexts limit_texts(Range range, std::int32_t NUNTS) {
-  const Limits l = limits_of(range, NUNTS);
-  // The precision a value must also hold is stated apart, where it fails.
-  const auto takes = [range, NUNTS](float x) { return within_limits(range, NUNTS, x); };
-  return {bound_text(l.low, l.open ? Bound::Above : Bound::Least, takes), bound_text(l.high, Bound::Greatest, takes)};
-}
-
-// The page shows a vessel's speed in knots of its own unit system, the
-// metric page's 0.514 m/s a little shorter than the English page's 1.687
-// ft/s (0.5141976 m/s): the one bound, 168.7 ft/s or 51.4197578 m/s, is 100
-// knots on the one and 100.0384 on the other, of which the page takes
-// 100.03 typed.
-LimitTexts speed_limit_knots(std::int32_t NUNTS) {
-  const Limits l = limits_of(Range::VesselSpeed, NUNTS);
-  const auto takes = [NUNTS](float knots) { return within_limits(Range::VesselSpeed, NUNTS, speed_of(knots, NUNTS)); };
-  return {bound_text(knots_of(l.low, NUNTS), Bound::Least, takes),
-          bound_text(knots_of(l.high, NUNTS), Bound::Greatest, takes)};
-}
-
-std::string within_text(Range range, std::int32_t NUNTS) {
-  const Limits l = limits_of(range, NUNTS);
-  const LimitTexts b = limit_texts(range, NUNTS);
-  const std::string unit = unit_of(range, NUNTS);
-  if (range == Range::VesselSpeed) {
-    const LimitTexts knots = speed_limit_knots(NUNTS);
-    return "a number from " + b.low + " to " + b.high + unit + " (" + knots.low + " to " + knots.high +
-           " knots on its page)";
-  }
-  if (l.open && l.low == 0.0f) return "a positive number up to " + b.high + unit;
-  if (l.open) return "a number above " + b.low + " up to " + b.high + unit;
-  return "a number from " + b.low + " to " + b.high + unit;
-}
-
-namespace {
-
-// MUST, what a value of RANGE must be from LOW on, with the precision the
-// range also asks where X lies within the limits but below the range's
-// smallest magnitude. A positive range whose smallest magnitude is a bound
-// of its own (a wave height the stages square) states it for any X while
-// the values from LOW reach below it: "a positive number" would promise a
-// value of 1E-20 ft, which the range refuses.
-std::string precise(std::string must, Range range, std::int32_t NUNTS, float x, float low) {
-  const float least = smallest_magnitude(range);
-  const bool stated_least =
-      least != std::numeric_limits<float>::min() && !accepts(range, NUNTS, 0.0f) && low < least;
-  if (!stated_least && (!within_limits(range, NUNTS, x) || !below_smallest(range, x))) return must;
-  if (least == std::numeric_limits<float>::min()) {
-    if (!must.ends_with(kDivisible)) must += kDivisible;
-  } else {
-    // The bound itself, in the words of the range that takes 0 or not.
-    if (must.ends_with(kDivisible)) must.erase(must.size() - kDivisible.size());
-    must += std::string(accepts(range, NUNTS, 0.0f) ? " that is 0 or at least " : " that is at least ") +
-            value_text(least) + " in magnitude";
-  }
-  return must;
-}
-
-}  // namespace
-
 bool keeps(const RuleEnd& end, float x) {
   if (end.or_zero && x == 0.0f) return true;
   switch (end.bound) {
@@ -1100,152 +727,20 @@ bool judged_accepts(Range range, std::int32_t NUNTS, float x, std::span<const Ru
          std::ranges::all_of(rules, [x](const RuleEnd& end) { return end.stated_only || keeps(end, x); });
 }
 
-namespace {
-
-// An end of the values a refusal states: the range's own (no reason) or a
-// rule's.
-struct StatedEnd {
-  float figure;               // the end, in the case's units
-  Bound bound;                // whether the figure itself is taken
-  BoundDigits digits;         // how the refusal writes the figure
-  const std::string* reason;  // the rule's reason; nullptr: the range's own end
-};
-
-bool lower(Bound bound) { return bound == Bound::Least || bound == Bound::Above; }
-
-// Whether end A excludes more than end B on the same side.
-bool tighter(const StatedEnd& a, const StatedEnd& b) {
-  if (a.figure != b.figure) return lower(a.bound) ? a.figure > b.figure : a.figure < b.figure;
-  return a.bound == Bound::Above || a.bound == Bound::Below;
-}
-
-// The tightest lower and upper ends of RANGE and RULES.
-std::pair<StatedEnd, StatedEnd> tightest_ends(Range range, std::int32_t NUNTS, std::span<const RuleEnd> rules) {
-  const Limits l = limits_of(range, NUNTS);
-  StatedEnd low{l.low, l.open ? Bound::Above : Bound::Least, BoundDigits::Number, nullptr};
-  StatedEnd high{l.high, Bound::Greatest, BoundDigits::Number, nullptr};
-  for (const RuleEnd& end : rules) {
-    const StatedEnd e{end.figure, end.bound, end.digits, &end.reason};
-    StatedEnd& side = lower(end.bound) ? low : high;
-    if (tighter(e, side)) side = e;
-  }
-  return {low, high};
-}
-
-// What a word of RANGE bound by RULES must be, where a rule sets an end
-// and the ends leave values: "a number from 9 to 300 ft", and the reasons
-// of the ends the rules set: " (9 ft is ...; 300 ft is ...)".
-struct WithinRules {
-  std::string must;     // "a number from 9 to 300 ft"
-  std::string reasons;  // " (9 ft is ...; 300 ft is ...)"
-};
-WithinRules within_rules_text(const StatedEnd& low, const StatedEnd& high, Range range, std::int32_t NUNTS,
-                              std::span<const RuleEnd> rules, StatedReasons& said) {
-  const auto takes = [&](float y) {
-    return within_limits(range, NUNTS, y) && std::ranges::all_of(rules, [y](const RuleEnd& e) { return keeps(e, y); });
-  };
-  const std::string unit = unit_of(range, NUNTS);
-  const std::string l = bound_text(low.figure, low.bound, takes, low.digits);
-  const std::string h = bound_text(high.figure, high.bound, takes, high.digits);
-  std::string must;
-  if (low.reason == nullptr && low.bound == Bound::Above && low.figure == 0.0f) {
-    must = "a positive number " + std::string(high.bound == Bound::Below ? "below " : "up to ") + h;
-  } else if (low.bound == Bound::Least) {
-    must = high.bound == Bound::Below ? "a number at least " + l + " and below " + h : "a number from " + l + " to " + h;
-  } else {
-    must = "a number above " + l + (high.bound == Bound::Below ? " and below " : " up to ") + h;
-  }
-  // 0 taken outside the ends: a rule that bounds only a nonzero value.
-  const bool zero_outside = low.figure > 0.0f || (low.figure == 0.0f && low.bound == Bound::Above);
-  if (zero_outside && takes(0.0f)) must = "0, or " + must;
-  must += unit;
-  if (low.reason != nullptr && high.reason != nullptr && *low.reason == *high.reason) {
-    return {must, " (" + said.are(l + " and " + h + unit, *low.reason) + ")"};
-  }
-  std::string reasons = " (";
-  if (low.reason != nullptr) reasons += said.is(l + unit, *low.reason);
-  if (low.reason != nullptr && high.reason != nullptr) reasons += "; ";
-  if (high.reason != nullptr) reasons += said.is(h + unit, *high.reason);
-  return {must, reasons + ")"};
-}
-
-// Whether the ends LOW and HIGH leave no value.
-bool empty(const StatedEnd& low, const StatedEnd& high) {
-  if (low.figure != high.figure) return low.figure > high.figure;
-  return low.bound == Bound::Above || high.bound == Bound::Below;
-}
-
-// An end that leaves no value with the other, as a refusal names it: a
-// rule's reason, or the range's own figure.
-std::string named_end(const StatedEnd& end, const std::string& unit, StatedReasons& said) {
-  return end.reason != nullptr ? said.named(*end.reason) : number_text(end.figure) + unit;
-}
-
-// The values of RANGE a rule's end at FIGURE leaves none of, the rule
-// holding for no value of the range: "none up to 9,999.9 ft" (a lower end)
-// or "none above 0 kips" (an upper end).
-std::string none_of(Range range, std::int32_t NUNTS, float figure) {
-  const Limits l = limits_of(range, NUNTS);
-  const LimitTexts b = limit_texts(range, NUNTS);
-  const std::string unit = unit_of(range, NUNTS);
-  if (figure > 0.0f) return "none up to " + b.high + unit;
-  return (l.open ? "none above " : "none from ") + b.low + unit;
-}
-
-// The refusal's words for the value X of RANGE outside the values RULES
-// leave, each reason stated once in the refusal SAID keeps.
-std::string rules_text(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules, StatedReasons& said) {
-  const auto [low, high] = tightest_ends(range, NUNTS, rules);
-  if (low.reason == nullptr && high.reason == nullptr) return outside_text(range, NUNTS, x);
-  const std::string unit = unit_of(range, NUNTS);
-  const std::string is = "is " + value_text(x, ValueDigits::Exact) + "; ";
-  // A rule that holds for no value of the range leaves none whatever the
-  // other end: it alone is named, with the words that set it.
-  for (const StatedEnd& end : {low, high}) {
-    if (end.reason != nullptr && std::isinf(end.figure)) {
-      return is + "no value is taken: " + said.none(none_of(range, NUNTS, end.figure), *end.reason);
-    }
-  }
-  if (empty(low, high)) {
-    return is + "no value is taken while it must be " + std::string(low.bound == Bound::Above ? "above " : "at least ") +
-           named_end(low, unit, said) + ", and " + std::string(high.bound == Bound::Below ? "below " : "at most ") +
-           named_end(high, unit, said);
-  }
-  const WithinRules w = within_rules_text(low, high, range, NUNTS, rules, said);
-  return is + "it must be " + precise(w.must, range, NUNTS, x, low.figure) + w.reasons;
-}
-
-bool leaves_a_value(Range range, std::int32_t NUNTS, std::span<const RuleEnd> rules) {
-  const auto [low, high] = tightest_ends(range, NUNTS, rules);
-  return !std::isinf(low.figure) && !std::isinf(high.figure) && !empty(low, high);
-}
-
-}  // namespace
-
-std::string outside_text(Range range, std::int32_t NUNTS, float x, std::span<const RuleEnd> rules) {
-  StatedReasons said;
-  return rules_text(range, NUNTS, x, rules, said);
-}
-
-std::string outside_text(Range range, std::int32_t NUNTS, float x) {
-  return "is " + value_text(x, ValueDigits::Exact) + "; it must be " +
-         precise(within_text(range, NUNTS), range, NUNTS, x, limits_of(range, NUNTS).low);
-}
-
 std::span<const CaseWord> judged_case_words() { return kCaseWords; }
-
-std::string case_word_text(const TPCM& t, const float* word) {
-  for (const CaseWord& w : kCaseWords) {
-    const float* first = w.first(t);
-    const std::int32_t n = w.count ? std::max(w.count(t), 1) : 1;
-    if (word < first || word >= first + n) continue;
-    const auto i = static_cast<std::int32_t>(word - first);
-    return word_name("", w.label, i + 1, n) + " (" + where(w.page, w.item, w.member) + ")";
-  }
-  return "";
+const CaseWord& wave_period_word() { return kWavePeriods; }
+bool wave_periods_within_range(const TPCM& t) {
+  const float* T = kWavePeriods.first(t);
+  const auto within = [&t](float x) { return accepts(kWavePeriods.range, t.NUNTS, x); };
+  return std::all_of(T, T + kWavePeriods.count(t), within);
 }
+
 std::span<const VesselWord> judged_vessel_words() { return kVesselWords; }
 std::span<const VesselWord> judged_anchor_words() { return kAnchorWords; }
+const VesselWord& vessel_word(float VesselBlock::*word) {
+  const std::span<const VesselWord> words = judged_vessel_words();
+  return *std::ranges::find(words, word, &VesselWord::word);
+}
 
 std::int32_t page_number(VesselPage page, std::int32_t role) {
   const bool tug = role == kRoleTug;
@@ -1262,65 +757,25 @@ std::int32_t page_number(VesselPage page, std::int32_t role) {
   return 0;
 }
 
-std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPlan& plan) {
-  const Reading r{t, plan};
-  for (const CaseWord& w : kCaseWords) {
-    if (!w.read(r)) continue;
-    if (auto f = case_word_finding(w, t)) return f;
-  }
-  for (const RidingVessel& v : riding_vessels()) {
-    if (auto f = vessel_finding(kVesselWords, r, *v.block, v.role)) return f;
-  }
-  if (auto f = yaw_table_moments(r)) return f;
-  if (tug_rides_alone(t)) return vessel_finding(kAnchorWords, r, barge_block(t), kRoleBarge);
-  return std::nullopt;
+bool yaw_table(const Reading& r, const VesselBlock& v) {
+  return first_block(r, v) && v.YAWTBL != 0 && loads_read(r, v);
+}
+std::string yaw_table_word(std::string_view member) { return std::string(member) + HARLOX_YAW_TABLE_WORD(""); }
+
+std::vector<RidingVessel> riding_vessels() {
+  std::vector<RidingVessel> vessels = {{&tpcm.v1, tpcm.ISPM}};
+  if (tpcm.v1.IANC == 0) vessels.push_back({&tpcm.v2, kRoleTug});
+  return vessels;
 }
 
-std::optional<std::string> judged_word_statement(const TPCM& t, const StepPlan& plan, const float* word) {
-  const Reading r{t, plan};
-  const auto of_vessel = [&](std::span<const VesselWord> words, const VesselBlock& v,
-                             std::int32_t role) -> std::optional<std::string> {
-    for (const VesselWord& w : words) {
-      if (&(v.*w.word) != word || !w.read(r, v)) continue;
-      return "The " + statement(word_name(owner_of(role), w.label, 1, 1),
-                                where(page_number(w.page, role), w.item, w.member), w.range, t.NUNTS, *word,
-                                word_rules(t, word)) +
-             ".";
-    }
-    return std::nullopt;
-  };
-  for (const RidingVessel& v : riding_vessels()) {
-    if (auto s = of_vessel(kVesselWords, *v.block, v.role)) return s;
-  }
-  if (tug_rides_alone(t)) {
-    if (auto s = of_vessel(kAnchorWords, barge_block(t), kRoleBarge)) return s;
-  }
-  // A case word's first entry that a stage reads, as the judge takes it.
-  for (const CaseWord& w : kCaseWords) {
-    const float* first = w.first(t);
-    const std::int32_t n = w.count ? w.count(t) : 1;
-    if (word < first || word >= first + n || !w.read(r)) continue;
-    const auto i = static_cast<std::int32_t>(word - first);
-    return "The " + statement(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS,
-                              *word, word_rules(t, word)) +
-           ".";
-  }
-  return std::nullopt;
+bool loads_evaluated(const RidingVessel& v, const StepPlan& plan) {
+  return plan.runs(Stage::QDYNAM2) || (v.block == &tpcm.v1 && solves_environment(tpcm));
 }
 
-std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepPlan& plan) {
-  const Reading r{t, plan};
-  for (const CaseWord& w : kCaseWords) {
-    if (!w.read(r)) continue;
-    if (auto f = case_word_finding(w, t, true)) return f;
-  }
-  for (const RidingVessel& v : riding_vessels()) {
-    if (auto f = vessel_breaking_rules(kVesselWords, r, *v.block, v.role)) return f;
-  }
-  if (tug_rides_alone(t)) return vessel_breaking_rules(kAnchorWords, r, barge_block(t), kRoleBarge);
-  return std::nullopt;
+bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t) {
+  return v.VESTYP == kHullShip && t.LEGDRG == 0 && (t.LRANDM != 0 || t.LSWELL != 0);
 }
 
-std::optional<std::string> wave_period_outside_range(const TPCM& t) { return case_word_finding(kWavePeriods, t); }
+#undef HARLOX_YAW_TABLE_WORD
 
 }  // namespace harlox

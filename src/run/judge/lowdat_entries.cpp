@@ -1,4 +1,4 @@
-#include "run/lowdat_entries.hpp"
+#include "run/judge/lowdat_entries.hpp"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@
 #include "records/record_words.hpp"
 #include "records/tow_vessels.hpp"
 #include "records/tpcm.hpp"
-#include "run/judged_words.hpp"
-#include "run/unrunnable.hpp"
+#include "run/judge/sentence.hpp"
+#include "run/judge/words.hpp"
 #include "session/warnings.hpp"
 #include "util/bits.hpp"
 #include "util/value_text.hpp"

@@ -1,46 +1,4 @@
-// Values of a case that no stage of a run can work with: the checks the run
-// makes after the editor's own, for words a damaged file or an unguarded
-// edit can hold (no number, infinite, beyond the range the stages' 32-bit
-// arithmetic and the reports' fields hold, too small for a 32-bit real's
-// full precision, or a hull this program's case cannot describe). A value
-// is judged only where the run reads it: a switch that is off, or a stage
-// the plan leaves out, reads nothing.
-#pragma once
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "records/tpcm.hpp"
-#include "run/judged_words.hpp"
-#include "run/options.hpp"
-#include "run/plan.hpp"
-
-namespace harlox {
-
-// A vessel whose loads and motions the stages compute: the first block in
-// the run's role ISPM (the barge, or the tug moored alone, whose block the
-// run puts first), and in a tow of two vessels the tug of the second block
-// too. Its role names its pages and its coefficient files.
-struct RidingVessel {
-  const VesselBlock* block;  // its block of the case record
-  std::int32_t role;         // kRoleTug or kRoleBarge
-};
-std::vector<RidingVessel> riding_vessels();
-
-// Whether a stage of PLAN evaluates the loads of riding vessel V: the
-// low-frequency solver those of every riding vessel, statics those of the
-// vessel in the first block when it solves the environment.
-bool loads_evaluated(const RidingVessel& v, const StepPlan& plan);
-
-// Whether the wave drag of vessel block V takes the hull's current model (its
-// coefficients at the waves' angle), with the current on or off: a ship hull
-// in a sea or a swell; the legacy drag leaves the drag out, and other hulls
-// take a cylinder's coefficients.
-bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t);
-
-// The bounds of the real words a run judges (run/judged_words.hpp). None is
+// The bounds of the real words a run judges (run/judge/words.hpp). None is
 // wider than where the stages' 32-bit arithmetic, a report field that prints
 // the value, or one that prints a result growing with it first overflows, in
 // either unit system; where results grow with a value, the bound also keeps
@@ -53,7 +11,10 @@ bool wave_drag_reads_current_model(const VesselBlock& v, const TPCM& t);
 // the water's density, the highest wave, the fastest vessel) is given in
 // English units and taken into a metric case as the editor converts the
 // case, so that a case and its conversion are judged alike.
-//
+#pragma once
+
+namespace harlox {
+
 // The largest magnitude of a global coordinate or a length off the vessels
 // (the set points of dynamic positioning, the subline lengths, the export's
 // excursion limit), ft or m: the reports print them in F7.1 and F8.2,
@@ -218,7 +179,7 @@ inline constexpr float kMostCurrentAreaRatio = 100.0f;
 // overflowed them, its wave drag no number. The rules of a vessel's other
 // words that its hull bounds (a metacentric height above 0, a KMT a water
 // plane can give, the gyradii within the hull, a bilge keel within the
-// waterline beam) are in run/unrunnable.cpp.
+// waterline beam) are in run/judge/hull.cpp.
 inline constexpr float kLeastYawGyradiusShare = 10.0f;
 // The largest displaced volume of a hull (its displacement over the
 // water's weight density) over its mean draft times its water plane area,
@@ -445,43 +406,19 @@ inline constexpr float kLongestStormHours = 99.95f;
 // three minutes hold a few waves; the stages count no fewer cycles than
 // kFewestCycles (lines/peak.hpp) in any storm.
 inline constexpr float kShortestStormHours = 0.05f;
-
-// The least water plane area the run accepts of a hull of displacement
-// DISPL and mean draft DRAFT in water of weight density DWATR, in the case's
-// units: its displaced volume over kLargestVerticalPrismatic times its
-// draft, as the refusal states it, rounded up to six significant digits so
-// that the figure stated is accepted when typed; not a number where the
-// words give none.
-float least_waterplane_area(float DISPL, float DRAFT, float DWATR);
-
-// The steepest slope of the regular wave, degrees, of case T (its wave
-// periods and depth judged): the slope of a wave of kHighestWave (converted
-// in a metric case) at the longest wave period, where a slope gives the
-// highest wave. NaN where the words give none.
-float steepest_regular_slope(const TPCM& t);
-
-// The ends the rules of case T set on the word at WORD (an element of T's
-// record: a vessel's particular or point, the regular wave's slope), each
-// where the words that set it are judged within their ranges: none for a
-// word no rule bounds. A value of the word is run only within them; its
-// refusal states the values they leave of its range.
-// Which of them: every end, as a refusal states them, or only the ends the
-// word is judged by, without their reasons (no stated_only end: the rules
-// judged on the case as a whole, whose ends take a search each, are left
-// out).
-enum class RuleEnds { Stated, Judged };
-std::vector<RuleEnd> word_rules(const TPCM& t, const float* word, RuleEnds which = RuleEnds::Stated);
-
-// The value at WORD of case T, a value of a subline of a line type in use,
-// as a refusal states it: "The length of subline 1 of line type 1 (page 20,
-// item 4) is -1; it must be a number from 12 to 99,999.9 ft (...)."; none
-// for any other word.
-std::optional<std::string> subline_word_statement(const TPCM& t, const float* word);
-
-// The first value of the case (as the run will read it: the vessels in
-// their places for the run, ISPM set) that no
-// stage can run, as one line naming the value and the page and item that
-// edit it; none when every value read can be run.
-std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& options);
+// The square root of the smallest normal 32-bit real (1.08420217E-19),
+// rounded up to the five digits a refusal names it with: the square of
+// every magnitude from here on holds full precision.
+inline constexpr float kSmallestSquarable = 1.0843e-19f;
+// The smallest nonzero magnitude of a subline's weight per length, kips/ft
+// or t/m, the same number in either unit system: 2^-52 times the largest
+// table load (999,999 kips or t) over the line solver's height tolerance
+// (0.01 ft or m), rounded up. An element's drop is the difference of two
+// secant functions of its end slopes over its weight scaled by the
+// horizontal load, which rounds the drop by 2^-52 of that load over the
+// weight: a lighter line's drop is noise beyond the tolerance, and the
+// slope search of a line of 1E-12 kips/ft failed. At 0 the element is
+// straight.
+inline constexpr float kLightestLineWeight = 2.2205e-8f;
 
 }  // namespace harlox

@@ -1,4 +1,4 @@
-#include "run/unrunnable_switches.hpp"
+#include "run/judge/switches.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -8,8 +8,7 @@
 #include "environment/speed_spectra.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
-#include "run/judged_words.hpp"
-#include "run/unrunnable.hpp"
+#include "run/judge/words.hpp"
 #include "session/warnings.hpp"
 #include "statics/qstat.hpp"
 #include "util/bits.hpp"
