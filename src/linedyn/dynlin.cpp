@@ -29,8 +29,6 @@ constexpr std::int32_t kTopEndReport = 1;
 constexpr std::int32_t kBottomEndReport = 0;
 constexpr std::int32_t kNetLoadPass = 2;
 
-bool extension_given() { return tpcm.v1.LEXTND != 0; }
-
 void zero_net_loads(DynlinWork& w) {
   w.RFXNET = w.RFYNET = w.RFZNET = w.RTXNET = w.RTYNET = w.RTZNET = 0.0f;
   for (DynFreqComplex* c : {&w.CFXMAX, &w.CFYMAX, &w.CFZMAX, &w.CTXMAX, &w.CTYMAX, &w.CTZMAX, &w.CFXMIN, &w.CFYMIN,

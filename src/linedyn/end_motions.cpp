@@ -33,8 +33,6 @@ void set_name(char (&dst)[kDynFileNameLength], std::string_view name) {
   std::memcpy(dst, name.data(), std::min<std::size_t>(name.size(), kDynFileNameLength));
 }
 
-bool extension_given() { return tpcm.v1.LEXTND != 0; }
-
 // The hawser of a two-vessel case has its bottom end on the second vessel.
 bool hawser_of_two_vessels(const DynlinWork& w) { return w.TWO_VESSELS && w.ILIN == tpcm.HAWSLN; }
 
@@ -79,6 +77,8 @@ void take_end_record(DynlinWork& w, const LineEndMotionRecord& rec, std::complex
 }
 
 }  // namespace
+
+bool extension_given() { return tpcm.v1.LEXTND != 0; }
 
 std::string_view motion_file_name(const char (&name)[kDynFileNameLength]) {
   std::string_view s(name, kDynFileNameLength);

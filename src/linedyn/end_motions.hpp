@@ -26,6 +26,11 @@ inline constexpr std::string_view kTankerBowFile = "TANKBOW";
 inline constexpr std::string_view kFairleadMotionFile = "FAIRMOT";
 inline constexpr std::string_view kUnusedFile = "(unused)";
 
+// True when a prescribed end extension (LEXTND) drives the lines in place
+// of the vessels' motions: no motion file is read and no heading carries a
+// wave system.
+bool extension_given();
+
 // The file name as written (trailing blanks dropped).
 std::string_view motion_file_name(const char (&name)[kDynFileNameLength]);
 

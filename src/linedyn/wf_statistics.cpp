@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "linedyn/dynlin_work.hpp"
+#include "linedyn/end_motions.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/endcom.hpp"
@@ -152,7 +153,7 @@ void pass_wave_statistics(DynlinWork& work) {
   const WaveSystemStatistics stats = wave_system_statistics(work);
   // A prescribed end extension drives the lines in place of the waves: no
   // heading carries a wave system, and the summed spectrum is rightly empty.
-  if (tpcm.v1.LEXTND != 0) return;
+  if (extension_given()) return;
   wave_energy_check(stats);
 }
 

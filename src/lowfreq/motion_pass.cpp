@@ -61,7 +61,9 @@ void line_angle_file() {
   write_line_angle_file({l.RANCP.data(), l.ANGDPP.data(), l.ZANCP.data(), heading, E.TNKDEP, false, kCaller});
 }
 
-void vessel_passes() {
+// The characteristics and response passes, the case's headings turned into
+// the vessel's axes; CASE_SEA_HEADING is the sea's before that turn.
+void vessel_passes(float case_sea_heading) {
   TPCM& t = tpcm;
   t.LTABLE() = 1;
   t.LODRAO() = 1;
@@ -69,7 +71,7 @@ void vessel_passes() {
   t.NEGSUM = 1;
   reset_himem();
   VESL1();
-  VESL2();
+  VESL2(case_sea_heading);
   t.NEGSUM = NEGSAV;
 }
 
@@ -137,7 +139,7 @@ void motion_pass_stage(QdynamWork& w) {
   const std::int32_t ITEMP = t.IPLOTS;
   t.IPLOTS = 0;
   line_angle_file();
-  vessel_passes();
+  vessel_passes(saved.SEASAV);
   restore_pass_headings(saved);
   t.IPLOTS = ITEMP;
   relative_heading_responses();

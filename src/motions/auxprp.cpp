@@ -84,7 +84,7 @@ void AUXPRP(const float* RANCHR, const float* ANGDPR, const float* ZANCHR, const
   const std::int32_t hawser = t.HAWSLN >= 1 && t.HAWSLN <= t.NLIN ? t.HAWSLN : 1;
   write_line_angle_file({RANCHR, ANGDPR, ZANCHR, VESANQ, ANGDPR[hawser - 1], t.TENSRF != 0, "Auxprp"});
   VESL1();
-  VESL2();
+  VESL2(kept.SEAHDG);
   if (t.LRANDM != 0 || t.LSWELL != 0) VESL3();
   restore_words(kept, VESDAT == 0);
 }

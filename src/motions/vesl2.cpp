@@ -39,6 +39,15 @@ constexpr std::int32_t kGraphCount = 1000;  // NGRAF of the plot file header
 // Wave headings this far apart, degrees, are two entries of every vessel's
 // table: twice the distance under which the table takes them for one.
 constexpr float kHeadingsApart = 0.1f;
+// Where the editor shows the wave headings, for the stop that names them:
+// the irregular-wave page's sea heading, spreading sector and number of
+// wedges, and the swell page's heading.
+constexpr std::int32_t kSeaPage = 26;
+constexpr std::int32_t kSeaHeadingItem = 4;
+constexpr std::int32_t kSectorItem = 22;
+constexpr std::int32_t kWedgesItem = 23;
+constexpr std::int32_t kSwellPage = 27;
+constexpr std::int32_t kSwellHeadingItem = 4;
 
 void build_rotation() {
   const VesselBlock& v = tpcm.v1;
@@ -98,13 +107,30 @@ void console(fmt::LayoutText layout) {
   platform::stop_program(platform::kExitError, stop_cause(message));
 }
 
-// A wave heading as the editor shows it, for the stop that names it.
-std::string heading_place(WaveHeading h, std::int32_t direction) {
+// Degrees in thousandths: a heading or a distance as the case's headings
+// give it, without the rounding of their turn into the vessel's axes.
+float in_thousandths(float degrees) {
+  constexpr float kShown = 1e3f;
+  return std::round(degrees * kShown) / kShown;
+}
+
+std::string page_item(std::int32_t page, std::int32_t item) {
+  return "page " + std::to_string(page) + ", item " + std::to_string(item);
+}
+
+// A wave heading as the editor shows it, for the stop that names it; a
+// spread sea's direction with its heading as the case gives it, the sea
+// heading SEA_HEADING plus the direction's offset, and the items that set it.
+std::string heading_place(WaveHeading h, const TurnedApart& p, float sea_heading) {
   switch (h) {
-    case WaveHeading::Sea: return "the irregular-sea heading (page 26, item 4)";
+    case WaveHeading::Sea: return "the irregular-sea heading (" + page_item(kSeaPage, kSeaHeadingItem) + ")";
     case WaveHeading::SeaDirection:
-      return "direction " + std::to_string(direction) + " of the spread sea (page 26, items 4 and 22)";
-    case WaveHeading::Swell: return "the swell heading (page 27, item 4)";
+      return "direction " + std::to_string(p.direction) + " of the spread sea, at " +
+             value_text(in_thousandths(sea_heading + p.offset)) +
+             " degrees (the irregular-sea heading, the sector and the number of wedges: page " +
+             std::to_string(kSeaPage) + ", items " + std::to_string(kSeaHeadingItem) + ", " +
+             std::to_string(kSectorItem) + " and " + std::to_string(kWedgesItem) + ")";
+    case WaveHeading::Swell: return "the swell heading (" + page_item(kSwellPage, kSwellHeadingItem) + ")";
     case WaveHeading::SecondSwell: break;
   }
   return "the second swell's heading (SWLHDG2, which no page shows)";
@@ -114,25 +140,22 @@ std::string heading_place(WaveHeading h, std::int32_t direction) {
 // headings of the case that the tables of vessels at different headings
 // enter differently, named with their distance; otherwise nothing in the
 // case explains it.
-std::string headings_apart_cause() {
+std::string headings_apart_cause(float sea_heading) {
   const std::optional<TurnedApart> p = headings_a_turn_may_part();
   if (!p) return "nothing in the case parts the two tables, an internal fault";
-  // Thousandths: the distance as the case's headings give it, without the
-  // rounding of their turn into the vessel's axes.
-  constexpr float kShown = 1e3f;
-  const float apart = std::round(p->apart * kShown) / kShown;
-  return heading_place(p->first, p->direction) + " and " + heading_place(p->second, 0) + " lie " +
-         value_text(apart) + " degrees apart, which a pass takes for one heading or for two by its vessel's "
-         "heading; give them the same heading, or headings " + value_text(kHeadingsApart) + " degrees apart or more";
+  return heading_place(p->first, *p, sea_heading) + " and " + heading_place(p->second, *p, sea_heading) + " lie " +
+         value_text(in_thousandths(p->apart)) + " degrees apart, which a pass takes for one heading or for two by "
+         "its vessel's heading; give them the same heading, or headings " + value_text(kHeadingsApart) +
+         " degrees apart or more";
 }
 
-void check_partner_headings(std::string_view partner) {
+void check_partner_headings(std::string_view partner, float sea_heading) {
   std::int32_t count = 0;
   read_motion_record(kPartnerMotionUnit, count, partner, kResponsePassLabel);
   if (count == wavcom.NRAO) return;
   const fmt::Record msg = fmt::format_v("(' ++> ',A,' holds',I4,' headings, this pass',I4,': ',A,'.')",
                                         partner.substr(0, partner.find_last_not_of(' ') + 1), count, wavcom.NRAO,
-                                        headings_apart_cause());
+                                        headings_apart_cause(sea_heading));
   write_record_set(tpcm.EDUNIT, msg);
   stop_after_pause(msg);
 }
@@ -180,7 +203,7 @@ void refuse_unsupported_role() {
   stop_after_pause(msg);
 }
 
-void VESL2() {
+void VESL2(float case_sea_heading) {
   TPCM& t = tpcm;
   HIMEM& h = himem;
   WAVCOM& w = wavcom;
@@ -200,7 +223,7 @@ void VESL2() {
     if (role == kRoleBarge) {
       QZOPEN("RELMOT", 0, 0, t.IDRIVE, kRelativeMotionUnit, label, E, t.CMPUTR);
       QZOPEN(f.partner, 0, 1, t.IDRIVE, kPartnerMotionUnit, label, E, t.CMPUTR);
-      check_partner_headings(f.partner);
+      check_partner_headings(f.partner, case_sea_heading);
     }
     if (role_on_lines(role)) QZOPEN("LINEANG", 0, 1, t.IDRIVE, kLineAngleUnit, label, E, t.CMPUTR);
     if (role != kRoleNone) QZOPEN(f.own, 0, 0, t.IDRIVE, kOwnMotionUnit, label, E, t.CMPUTR);

@@ -10,9 +10,12 @@
 
 namespace harlox {
 
-// No arguments: the vessel the case record describes, after VESL1. Roles 2
-// and 3 need "LINEANG"; role 3 the tug's motion file of the same run.
-void VESL2();
+// The vessel the case record describes, after VESL1, its headings turned
+// into the vessel's axes; CASE_SEA_HEADING is the irregular sea's heading
+// as the case gives it, before that turn (degrees), by which the stop of a
+// partner file of another heading count names a spread sea's direction.
+// Roles 2 and 3 need "LINEANG"; role 3 the tug's motion file of the same run.
+void VESL2(float case_sea_heading);
 
 // The files of a pass by role and product.
 struct PassFiles {

@@ -106,15 +106,17 @@ std::int32_t spread_angle_match(std::int32_t J, float middle, std::int32_t first
   return MATCH;
 }
 
-// The first spread angle of sea heading IH, degrees (not reduced). A sector
-// over a full turn spans one turn, centred on the sea heading as every
-// narrower one: its middle angle, which carries the most energy, is the
-// direction of maximum seas.
-float spread_start(std::int32_t ih) {
-  const TPCM& t = tpcm;
-  const float spanned = std::min(t.ANGSEC, kFullTurn);  // degrees from the first angle to the last
-  return t.SEAHDG(ih) - 0.5f * spanned;
+// The offset of a spread sea's first angle from its sea heading, degrees. A
+// sector over a full turn spans one turn, centred on the sea heading as
+// every narrower one: its middle angle, which carries the most energy, is
+// the direction of maximum seas.
+float first_spread_offset() {
+  const float spanned = std::min(tpcm.ANGSEC, kFullTurn);  // degrees from the first angle to the last
+  return -0.5f * spanned;
 }
+
+// The first spread angle of sea heading IH, degrees (not reduced).
+float spread_start(std::int32_t ih) { return tpcm.SEAHDG(ih) + first_spread_offset(); }
 
 void enter_spread_angles(std::int32_t nseahg) {
   const TPCM& t = tpcm;
@@ -214,7 +216,7 @@ std::optional<TurnedApart> headings_a_turn_may_part() {
     for (std::size_t j = i + 1; j < n; ++j) {
       const float apart = apart_across_north(plain[i].heading, plain[j].heading);
       if (apart > 0.0f && apart < kSameHeading + kTurnRounding) {
-        return TurnedApart{plain[i].system, plain[j].system, 0, apart};
+        return TurnedApart{plain[i].system, plain[j].system, 0, 0.0f, apart};
       }
     }
   }
@@ -228,7 +230,8 @@ std::optional<TurnedApart> headings_a_turn_may_part() {
     for (std::size_t i = 0; i < n; ++i) {
       const float apart = apart_across_north(h, plain[i].heading);
       if (std::fabs(apart - kSameHeading) < kTurnRounding) {
-        return TurnedApart{WaveHeading::SeaDirection, plain[i].system, d, apart};
+        const float offset = first_spread_offset() + static_cast<float>(d - 1) * wavcom.DADEG;
+        return TurnedApart{WaveHeading::SeaDirection, plain[i].system, d, offset, apart};
       }
     }
   }

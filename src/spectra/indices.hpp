@@ -51,6 +51,7 @@ struct TurnedApart {
   WaveHeading first;
   WaveHeading second;
   std::int32_t direction;  // of a SeaDirection: 1 to NA + 1, from half the sector below the sea heading
+  float offset;            // of a SeaDirection: degrees from the sea heading, the same in every vessel's axes
   float apart;             // their distance across north, degrees
 };
 

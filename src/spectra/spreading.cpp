@@ -17,7 +17,10 @@ float spread_direction_weight(std::int32_t IANG) {
   float SPDVAL = 0.0f;
   SEIVE(IANG, 1, t.NA + 1, SPDVAL);
   const std::int32_t IDEL = IANG - 1 - w.NA2;
-  if (IDEL == w.NA2 && t.ANGSEC >= kFullTurn) return 0.0f;
+  // Every direction weighs its Simpson factor, the last of a sector of a
+  // full turn or more too: such a sector ends on the heading it starts from,
+  // one entry of the table, which over the whole turn takes both end factors
+  // (a uniform full-turn sea keeps all its energy, not 1 - 1/(3 NA) of it).
   // On the spreading function's edges the cosine is 0 exactly: its rounded
   // argument left 4E-8 on the first edge, which an index near 0 raised to
   // nearly 1 while the last edge weighed 0.

@@ -19,7 +19,8 @@ inline constexpr float kFullTurn = 360.0f;
 // function's edges, the two outer directions of a sector up to a full turn,
 // take its value there, cos**COSEXP of 0: 1 for an index of 0 (a uniform
 // spread), 0 above. For a sector of a full turn or more the last direction
-// is the first again and weighs 0. Reads NA, ANGSEC, COSEXP (TPCM) and NA2,
+// is the first again, one heading of the table: each weighs its end factor,
+// and that heading carries both. Reads NA, ANGSEC, COSEXP (TPCM) and NA2,
 // DA, ANGNRM (WAVCOM), which the characteristics pass sets.
 float spread_direction_weight(std::int32_t IANG);
 

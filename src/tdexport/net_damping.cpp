@@ -101,7 +101,7 @@ void GET_NET_WF_DAMP(const float& RX, const float& RY, const float& VESANG, cons
 
   line_angles_at_pose(RANCHR, ANGDPR, ZANCHR, H);
   VESL1();
-  VESL2();
+  VESL2(saved.SEASAV);
 
   write_fmt(IO_FLD_LOAD_MAP, "(1X,3F10.3)", RX, RY, VESANG);
   const logical LROT_TO_OFFSET = 0;

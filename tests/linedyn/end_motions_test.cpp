@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -103,7 +104,8 @@ TEST(WaveAmplitude, SignificantAmplitudeOfTheSystemsPresent) {
 // edges at +-90 degrees of the cosine, where the cosine is 0 (0**0 = 1: a
 // uniform spread weighs its edges as any direction); over the sum of them
 // all. A sector of a full turn or more spans one turn about the sea heading,
-// its last direction the first again, which weighs 0. The shares must add up
+// its last direction the first again: each weighs its end factor, and the
+// one heading they share carries both. The shares must add up
 // to the sea whatever the sea heading (across north too), the sector (down
 // to all directions within one entry) and the index, with a swell's entry of
 // its own in the table among them.
@@ -129,7 +131,6 @@ double direction_offset(std::int32_t j, const SpreadTable& c) {
 
 // The share of direction j, before normalising.
 double direction_weight(std::int32_t j, const SpreadTable& c) {
-  if (j == c.steps + 1 && c.sector >= kTurn) return 0.0;
   const double simpson = (j == 1 || j == c.steps + 1) ? 1.0 : ((j - 1) % 2 == 1 ? 4.0 : 2.0);
   return simpson * spreading_function(direction_offset(j, c), c);
 }
@@ -197,12 +198,12 @@ TEST(SpreadingWeight, TheHeadingsOfASpreadSeaCarryItWholeAtEverySeaHeadingSector
 // offset from the sea's (found here from the heading the table lists, not
 // from the directions' mapping), the middle direction, on the sea heading,
 // the most. The sea heading's entry of an 8-ft sea of cos^2 on 6 steps is
-// 5.07 ft high in a sector of 400 degrees, 4.64 in 500 and 4.24 in 720.
+// 5.06 ft high in a sector of 400 degrees, 4.61 in 500 and 4.17 in 720.
 TEST(SpreadingWeight, ASectorOverAFullTurnSpansOneTurnAboutTheSeaHeading) {
   struct Wide {
     float sector;
     double sea_heading_height;  // ft, of an 8-ft sea; 0: not quoted
-  } const sectors[] = {{361.0f, 0.0}, {400.0f, 5.07}, {500.0f, 4.64}, {720.0f, 4.24}};
+  } const sectors[] = {{361.0f, 0.0}, {400.0f, 5.06}, {500.0f, 4.61}, {720.0f, 4.17}};
   for (const Wide& w : sectors)
     for (const float sea : {0.0f, 90.0f, 180.0f, 350.0f}) {
       const SpreadTable c{w.sector, 2.0f, 6};
@@ -233,8 +234,7 @@ TEST(SpreadingWeight, ASectorOverAFullTurnSpansOneTurnAboutTheSeaHeading) {
 // A uniform spread (index 0) over a sector under a full turn weighs both its
 // edges as Simpson's rule weighs an end, 1 of the 3 NA of all its directions;
 // a positive index weighs both 0, its function's value there (an index of
-// 0.01 weighed the first edge 0.84 of an end, the last 0). Of a full turn
-// the edges are one direction, the first, an end's 1 of the 17 left.
+// 0.01 weighed the first edge 0.84 of an end, the last 0).
 TEST(SpreadingWeight, BothEdgesOfASectorUnderAFullTurnWeighAlike) {
   for (const float sector : {30.0f, 180.0f, 359.0f})
     for (const float index : {0.0f, 0.01f, 2.0f})
@@ -247,10 +247,44 @@ TEST(SpreadingWeight, BothEdgesOfASectorUnderAFullTurnWeighAlike) {
         EXPECT_NEAR(spreading_weight(first, true), edge, 1e-7) << sector << " " << index << " " << steps;
         EXPECT_NEAR(spreading_weight(last, true), edge, 1e-7) << sector << " " << index << " " << steps;
       }
+}
+
+// A sector of a full turn or more ends on the heading it starts from. Over a
+// whole turn Simpson's rule is periodic: NA headings, from half a turn below
+// the sea heading, every other one (the first among them) weighing 2, the
+// rest 4, each times the spreading function there. Every entry of the table
+// carries the share of the headings it lies on by that rule, found here from
+// the headings the table lists: the shared heading of a uniform spread over
+// 360 degrees on 6 steps carries 2 of 18 (with its last direction dropped it
+// carried 1 of 17, and the whole sea in the vessel statistics 17 of 18).
+TEST(SpreadingWeight, TheEndsOfAFullTurnAreOneHeadingWeighingBothEndFactors) {
+  for (const float sector : {360.0f, 400.0f, 540.0f, 720.0f})
+    for (const float index : {0.0f, 2.0f, 8.0f})
+      for (const std::int32_t steps : {6, 20})
+        for (const float sea : {0.0f, 180.0f, 350.0f}) {
+          const SpreadTable c{sector, index, steps};
+          lay_out_spread_sea(c, sea);
+          LOADN();
+          std::vector<double> offset, weight;
+          double all = 0.0;
+          for (std::int32_t m = 0; m < steps; ++m) {
+            offset.push_back(-0.5 * kTurn + m * kTurn / steps);
+            weight.push_back((m % 2 == 0 ? 2.0 : 4.0) * spreading_function(offset.back(), c));
+            all += weight.back();
+          }
+          for (std::int32_t k = 1; k <= wavcom.NRAO; ++k) {
+            double want = 0.0;
+            for (std::size_t m = 0; m < offset.size(); ++m)
+              if (std::fabs(std::remainder(himem.RAOANG(k) - sea - offset[m], kTurn)) < 0.05) want += weight[m] / all;
+            EXPECT_NEAR(spreading_weight(k, true), want, 2e-6)
+                << "entry " << k << " at " << himem.RAOANG(k) << " sector " << sector << " index " << index
+                << " steps " << steps << " sea " << sea;
+          }
+        }
   lay_out_spread_sea({360.0f, 0.0f, 6}, 180.0f);
   LOADN();
   EXPECT_EQ(himem.INTGFL(1, 1), himem.INTGFL(7, 1));
-  EXPECT_NEAR(spreading_weight(himem.INTGFL(1, 1), true), 1.0 / 17.0, 1e-7);
+  EXPECT_NEAR(spreading_weight(himem.INTGFL(1, 1), true), 2.0 / 18.0, 1e-7);
 }
 
 TEST(SpreadingWeight, OneUnlessTheSeaIsSpreadAtAHeadingOfTheSea) {

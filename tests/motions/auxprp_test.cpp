@@ -88,10 +88,39 @@ class StageRun : public ::testing::Test {
     direction_.fill(0.0f);
     for (int L = 1; L <= 4; ++L) direction_[L - 1] = tpcm.ANGDEP(L);
   }
+  // A 10-ft sea of a 10-s peak toward HEADING, degrees.
+  static void random_sea(float heading) {
+    TPCM& t = tpcm;
+    t.LRANDM = 1;
+    t.WAVTYP = 1;
+    t.SWHT(1) = 10.0f;
+    t.SIGPD(1) = 10.0f;
+    t.SEAHDG(1) = heading;
+    t.NSEAHG = 1;
+    t.NPARM = 1;
+  }
+  // A 4-ft swell of 10 s toward HEADING, degrees.
+  static void swell(float heading) {
+    TPCM& t = tpcm;
+    t.LSWELL = 1;
+    t.SWLTYP = kSpectrumBretschneider;
+    t.SWELHT = 4.0f;
+    t.SWELPD = 10.0f;
+    t.SWLHDG = heading;
+  }
   void pass(std::int32_t role, float heading, bool reports = true) {
     tpcm.ISPM = role;
     const float loc[3] = {0.0f, 0.0f, heading};
     AUXPRP(distance_.data(), direction_.data(), zeros_.data(), reports ? 1 : 0, loc);
+  }
+  // The tug's pass heading north, then the barge's at HEADING (radians),
+  // which must stop (status 1) after its pause: the screen.
+  std::string barge_pass_stops(float heading) {
+    pass(kRoleTug, 0.0f);
+    tpcm.EDUNIT = 6;
+    s_.keyboard({""});
+    EXPECT_EQ(testing::stop_status([&] { pass(kRoleBarge, heading); }), platform::kExitError);
+    return s_.screen();
   }
   ConsoleSession s_;
   FArray<float, kMaxLines> distance_{};
@@ -167,14 +196,7 @@ TEST_F(StageRun, TugThenBargeWithUserResponses) {
 // A random sea: after the heading, one group of statistics records in each
 // vessel file (S H1 H2 H3 D1 D2) and five in "RELMOT".
 TEST_F(StageRun, RandomSeaAddsTheStatisticsRecords) {
-  TPCM& t = tpcm;
-  t.LRANDM = 1;
-  t.WAVTYP = 1;
-  t.SWHT(1) = 10.0f;
-  t.SIGPD(1) = 10.0f;
-  t.SEAHDG(1) = 30.0f;
-  t.NSEAHG = 1;
-  t.NPARM = 1;
+  random_sea(30.0f);
   wavcom.SWH = 10.0f;
   wavcom.TPK = 10.0f;
   pass(kRoleTug, 0.0f);
@@ -249,26 +271,42 @@ TEST_F(StageRun, PartnerFileOfAnotherHeadingCountStopsTheBargePass) {
 // pass stops naming them.
 TEST_F(StageRun, SwellsTheTurnPartsStopTheBargePassNamingThem) {
   TPCM& t = tpcm;
-  t.LSWELL = 1;
-  t.SWLTYP = kSpectrumBretschneider;
-  t.SWELHT = 4.0f;
-  t.SWELPD = 10.0f;
-  t.SWLHDG = 0.01f;
+  swell(0.01f);
   t.LSWEL2 = 1;
   t.SWLTYP2 = kSpectrumBretschneider;
   t.SWELHT2 = 2.0f;
   t.SWELPD2 = 8.0f;
   t.SWLHDG2 = -0.02f;
-  pass(kRoleTug, 0.0f);
-  tpcm.EDUNIT = 6;
-  s_.keyboard({""});
-  EXPECT_EQ(testing::stop_status([&] { pass(kRoleBarge, 10.0f / kDegPerRad); }), platform::kExitError);
-  EXPECT_NE(s_.screen().find(" ++> TUGSTERN holds   2 headings, this pass   1: the swell heading (page 27, item 4) "
-                             "and the second swell's heading (SWLHDG2, which no page shows) lie 0.03 degrees apart, "
-                             "which a pass takes for one heading or for two by its vessel's heading; give them the "
-                             "same heading, or headings 0.1 degrees apart or more."),
+  const std::string screen = barge_pass_stops(10.0f / kDegPerRad);
+  EXPECT_NE(screen.find(" ++> TUGSTERN holds   2 headings, this pass   1: the swell heading (page 27, item 4) "
+                        "and the second swell's heading (SWLHDG2, which no page shows) lie 0.03 degrees apart, "
+                        "which a pass takes for one heading or for two by its vessel's heading; give them the "
+                        "same heading, or headings 0.1 degrees apart or more."),
             std::string::npos)
-      << s_.screen();
+      << screen;
+}
+
+// A sea toward 180 degrees spread over 90 on 6 steps, its first direction
+// toward 135, and a swell toward 135.05, at the distance under which a pass
+// takes two headings for one: the rounding of their turn into each vessel's
+// axes decides, and the tug heading north lists them as two, the barge
+// heading south as one. The barge's pass stops naming the direction by its
+// heading as the case gives it, the sea heading less half the sector, and
+// the items that set it.
+TEST_F(StageRun, ASwellByASpreadDirectionTheTurnPartsStopsTheBargePassNamingTheDirectionsHeading) {
+  random_sea(180.0f);
+  tpcm.LSPRED = 1;
+  tpcm.ANGSEC = 90.0f;
+  tpcm.NA = 6;
+  swell(135.05f);
+  const std::string screen = barge_pass_stops(180.0f / kDegPerRad);
+  EXPECT_NE(screen.find(" ++> TUGSTERN holds   8 headings, this pass   7: direction 1 of the spread sea, at 135 "
+                        "degrees (the irregular-sea heading, the sector and the number of wedges: page 26, items 4, "
+                        "22 and 23) and the swell heading (page 27, item 4) lie 0.05 degrees apart, which a pass "
+                        "takes for one heading or for two by its vessel's heading; give them the same heading, or "
+                        "headings 0.1 degrees apart or more."),
+            std::string::npos)
+      << screen;
 }
 
 TEST_F(StageRun, HeadingsAndSwitchesPutBack) {

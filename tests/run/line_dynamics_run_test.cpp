@@ -271,7 +271,7 @@ void spread_sea_in_current(TPCM& t) {
 
 struct SpreadRun {
   testing::RunOutcome out;
-  std::string console, dynout, hinges, nodes;
+  std::string console, dynout, hinges, nodes, tugran;
 };
 
 SpreadRun run_spread_sea(const SpreadSea& row) {
@@ -285,11 +285,12 @@ SpreadRun run_spread_sea(const SpreadSea& row) {
     testing::reset_linked_state();
   }
   session.keyboard({});
-  SpreadRun r{testing::run_harlox(session, {"-s"}), "", "", "", ""};
+  SpreadRun r{testing::run_harlox(session, {"-s"}), "", "", "", "", ""};
   r.console = file_text(session, "Diagnostics.ktxt");
   r.dynout = file_text(session, "DYNOUT.ktxt");
   r.hinges = file_text(session, "Hinge_Motn.ktxt");
   r.nodes = file_text(session, "Node_Motn.ktxt");
+  r.tugran = file_text(session, "TUGRAN.ktxt");
   return r;
 }
 
@@ -311,7 +312,8 @@ std::vector<double> wave_heights(const std::string& dynout) {
 // all the directions it stands for, misses the sea's RMS on these rows by
 // -23 %, +13.7 %, +13.7 %, -32 %, -6.1 % and +7.1 %. Also sectors over a
 // full turn on the tug alone and with the support files, and a uniform
-// spread (index 0).
+// spread (index 0), also of a full turn and more, whose first and last
+// directions are one heading.
 TEST(LineDynamicsRun, EveryHeadingOfASpreadSeaCarriesItsShareOfTheSea) {
   const SpreadSea rows[] = {
       {"full circle from ahead", 360.0f, 0.0f, 2.0f, false, false, false},
@@ -324,6 +326,9 @@ TEST(LineDynamicsRun, EveryHeadingOfASpreadSeaCarriesItsShareOfTheSea) {
       {"uniform, 180 degrees, metric", 180.0f, 180.0f, 0.0f, false, false, true},
       {"wide with the support files", 400.0f, 180.0f, 2.0f, false, false, false, true},
       {"wide with the support files, metric", 720.0f, 0.0f, 2.0f, false, false, true, true},
+      {"uniform, full circle", 360.0f, 180.0f, 0.0f, false, false, false},
+      {"uniform, 540 degrees, tug alone, metric", 540.0f, 90.0f, 0.0f, false, true, true},
+      {"wide, index 8, with the support files", 540.0f, 180.0f, 8.0f, false, false, false, true},
   };
   bool exported = false;  // an export row has run
   for (const SpreadSea& row : rows) {
@@ -337,21 +342,50 @@ TEST(LineDynamicsRun, EveryHeadingOfASpreadSeaCarriesItsShareOfTheSea) {
   }
 }
 
+// The tug's significant surge force in a uniform spread sea (index 0), from
+// "TUGRAN.ktxt". A sector of a full turn ends on the heading it starts
+// from, which weighs both ends of the sector's Simpson sum: the sea of 360
+// degrees is that of 359.99 and of two turns, every direction alike, in
+// both unit systems (89.00 kips, 40.37 t). With the last direction dropped
+// the heading half a turn from the sea's lost half its weight at 360
+// degrees and over: 85.76 kips.
+double tug_surge_force(const std::string& tugran) {
+  const std::size_t at = tugran.find("   SURGE (");
+  if (at == std::string::npos) return -1.0;
+  const std::size_t values = tugran.find(')', at) + 1;
+  const std::vector<double> n = testing::number_words(tugran.substr(values, tugran.find('\n', at) - values));
+  return n.empty() ? -1.0 : n.front();
+}
+
+TEST(LineDynamicsRun, AUniformSpreadOfAFullTurnIsTheSameSeaAsOneJustShortOfIt) {
+  for (const bool metric : {false, true}) {
+    std::vector<double> force;
+    for (const float sector : {359.99f, 360.0f, 720.0f}) {
+      const SpreadRun r = run_spread_sea({"uniform", sector, 180.0f, 0.0f, false, false, metric});
+      EXPECT_EQ(r.out.status, 0) << sector << " " << metric << "\n" << r.console;
+      force.push_back(tug_surge_force(r.tugran));
+      ASSERT_GT(force.back(), 0.0) << sector << " " << metric << "\n" << r.tugran;
+    }
+    EXPECT_NEAR(force[1], force[0], 1e-4 * force[0]) << metric;
+    EXPECT_NEAR(force[2], force[0], 1e-4 * force[0]) << metric;
+  }
+}
+
 // A sea of a full circle or more, cos^2 on the case's 6 steps of 60
 // degrees, spans one turn about the sea heading: the sea heading's own
 // direction, the middle, weighs 4 (Simpson) of what its seven directions
 // weigh together, each its Simpson factor times the squared cosine of its
-// offset times 180 over the sector, the last (the first again) 0: of a full
-// circle 9 (0, 1, 1.5, 4, 1.5, 1, 0). From ahead as from astern its
+// offset times 180 over the sector, the last (the first again) too: of a
+// full circle 9 (0, 1, 1.5, 4, 1.5, 1, 0). From ahead as from astern its
 // heading's wave height is the sea's 8 ft times the root of that share
-// (5.33 ft in a full circle, 5.07 in 400 degrees, 4.24 in 720). The swell's
+// (5.33 ft in a full circle, 5.06 in 400 degrees, 4.17 in 720). The swell's
 // heading carries the 4-ft swell alone.
 TEST(LineDynamicsRun, ASeaOfAFullCircleOrMoreGivesItsMiddleHeadingItsShareFromEitherSide) {
   constexpr double kDegree = 3.14159265358979323846 / 180.0;
   for (const float sector : {360.0f, 400.0f, 720.0f}) {
     double all = 0.0;
-    for (int j = 1; j <= 6; ++j) {
-      const double simpson = j == 1 ? 1.0 : (j % 2 == 0 ? 4.0 : 2.0);
+    for (int j = 1; j <= 7; ++j) {
+      const double simpson = j == 1 || j == 7 ? 1.0 : (j % 2 == 0 ? 4.0 : 2.0);
       all += simpson * std::pow(std::cos((j - 4) * 60.0 * 180.0 / sector * kDegree), 2);
     }
     const double middle = 8.0 * std::sqrt(4.0 / all);

@@ -125,6 +125,17 @@ void sea_and_swell(TPCM& t, float sea, float swell) {
 void sea_and_swell_across_a_pose(TPCM& t) { sea_and_swell(t, 179.99f, 180.01f); }
 void sea_and_swell_on_one_heading(TPCM& t) { sea_and_swell(t, 180.0f, 180.0f); }
 void sea_and_swell_apart(TPCM& t) { sea_and_swell(t, 179.95f, 180.05f); }
+// A sea toward 180 degrees spread over 90 on 6 steps, its first direction
+// toward 135, and a swell toward 135.05: at the distance under which a pass
+// takes two headings for one, where the rounding of the turn into a pose's
+// axes decides.
+void swell_by_a_spread_direction(TPCM& t) {
+  sea_and_swell(t, 180.0f, 135.05f);
+  t.LSPRED = 1;
+  t.ANGSEC = 90.0f;
+  t.COSEXP = 2.0f;
+  t.NA = 6;
+}
 
 const std::string kAdvice =
     " degrees apart, which a pass takes for one heading or for two by its vessel's heading; give them the same "
@@ -132,6 +143,10 @@ const std::string kAdvice =
 const std::string kTwoSwells =
     "TUGSTERN holds 3 headings, this pass 2: the swell heading (page 27, item 4) and the second swell's heading "
     "(SWLHDG2, which no page shows) lie 0.03" + kAdvice;
+const std::string kSwellByASpreadDirection =
+    "TUGSTERN holds 8 headings, this pass 7: direction 1 of the spread sea, at 135 degrees (the irregular-sea "
+    "heading, the sector and the number of wedges: page 26, items 4, 22 and 23) and the swell heading (page 27, item "
+    "4) lie 0.05" + kAdvice;
 const std::string kSeaAndSwell =
     "TUGSTERN holds 1 headings, this pass 2: the irregular-sea heading (page 26, item 4) and the swell heading (page "
     "27, item 4) lie 0.02" + kAdvice;
@@ -149,6 +164,10 @@ TEST(PassHeadingTables, StopNamingTheHeadingsTheVesselsListDifferently) {
        kSeaAndSwell},
       {"export, sea and swell on one heading", sea_and_swell_on_one_heading, false, 0, ""},
       {"export, sea and swell 0.1 degrees apart", sea_and_swell_apart, false, 0, ""},
+      {"export, a swell by a spread sea's direction", swell_by_a_spread_direction, false, 1,
+       kSwellByASpreadDirection},
+      {"export, a swell by a spread sea's direction, metric", with<swell_by_a_spread_direction, metric>, false, 1,
+       kSwellByASpreadDirection},
   };
   expect_runs(rows);
 }

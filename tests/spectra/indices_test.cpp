@@ -256,6 +256,7 @@ struct TurnCase {
   float apart;                               // their distance, degrees
   bool varies;                               // the vessels' tables differ in length
   std::int32_t direction = 0;                // of a spread sea's direction named: 1 to NA + 1
+  float offset = 0.0f;                       // and its offset from the sea heading, degrees
 };
 void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
@@ -309,6 +310,7 @@ TEST_P(TurnedHeadings, ThePairTheVesselsListDifferentlyIsNamed) {
     EXPECT_EQ(p->first, *c.first);
     EXPECT_EQ(p->second, *c.second);
     EXPECT_EQ(p->direction, c.direction);
+    EXPECT_NEAR(p->offset, c.offset, 1e-4f);
     EXPECT_NEAR(p->apart, c.apart, 1e-4f);
   }
   const auto [shortest, longest] = std::minmax_element(lengths.begin(), lengths.end());
@@ -340,7 +342,11 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"a swell by a spread sea's direction", 180.0f, 90.0f, 135.02f, kOff, std::nullopt, std::nullopt,
                  0.0f, false},
         TurnCase{"a swell at the match distance of a spread sea's direction", 180.0f, 90.0f, 135.05f, kOff,
-                 WaveHeading::SeaDirection, WaveHeading::Swell, 0.05f, true, 1}));
+                 WaveHeading::SeaDirection, WaveHeading::Swell, 0.05f, true, 1, -45.0f},
+        // Six steps of 60 degrees over one turn from 0: the second direction
+        // lies toward 60 degrees.
+        TurnCase{"a swell at the match distance of a direction of a sea wider than a turn", 180.0f, 720.0f, 60.05f,
+                 kOff, WaveHeading::SeaDirection, WaveHeading::Swell, 0.05f, true, 2, -120.0f}));
 
 struct GridCase {
   std::vector<float> periods;

@@ -5,6 +5,8 @@
 // d(omega) over the grid's frequencies (mpmath, tests/spectra/oracles.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <complex>
 #include <cstdint>
 #include <vector>
@@ -30,6 +32,21 @@ namespace HARLOX_UNIT_ID {
 using testing::ConsoleSession;
 using testing::lay_out_grid;
 using testing::set_periods;
+
+// The integral of |cos x|**index over the argument's range of a sector
+// over a full turn, half a turn of offset either way: |x| <= 180 pi/sector.
+// Composite Simpson in double on steps far finer than the spread's.
+double wide_spreading_integral(float sector, float index) {
+  constexpr double kPi = 3.14159265358979323846;
+  constexpr int kSteps = 100000;
+  const double a = 180.0 * kPi / sector, h = 2.0 * a / kSteps;
+  double sum = 0.0;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double factor = (i == 0 || i == kSteps) ? 1.0 : (i % 2 == 1 ? 4.0 : 2.0);
+    sum += factor * std::pow(std::fabs(std::cos(-a + i * h)), static_cast<double>(index));
+  }
+  return sum * h / 3.0;
+}
 
 // The heave response of one degree of freedom; surge a constant that a
 // degree of freedom switched off must never show.
@@ -64,16 +81,22 @@ class Stat1 : public ::testing::Test {
     testing::write_rao_file(s_.dir() / "UTUGSRAO.txt", freqs, {0.0f, 360.0f},
                             [gamma](float w, float, int d) { return sdof(w, 0.6f, gamma, d); });
   }
-  // Spreading constants as the characteristics pass sets them.
+  // Spreading constants as the characteristics pass sets them: the
+  // directions of a sector over a full turn span one turn, and the weights
+  // are normalised by the integral of the spreading function over its
+  // argument's range, the half circle of a sector up to a full turn.
   void spread() {
     TPCM& t = tpcm;
     WAVCOM& w = wavcom;
     t.LSPRED = 1;
     w.LEXP = 1;
     w.NA2 = t.NA / 2;
-    w.DA = t.ANGSEC / (static_cast<float>(t.NA) * kDegPerRad);
-    w.DADEG = t.ANGSEC / static_cast<float>(t.NA);
-    w.ANGNRM = (180.0f / t.ANGSEC) * w.DA / (3.0f * FACTRI(t.COSEXP, 6, 5));
+    const float spanned = std::min(t.ANGSEC, 360.0f);
+    w.DA = spanned / (static_cast<float>(t.NA) * kDegPerRad);
+    w.DADEG = spanned / static_cast<float>(t.NA);
+    const double integral =
+        t.ANGSEC <= 360.0f ? FACTRI(t.COSEXP, 6, 5) : wide_spreading_integral(t.ANGSEC, t.COSEXP);
+    w.ANGNRM = (180.0f / t.ANGSEC) * w.DA / (3.0f * static_cast<float>(integral));
   }
   // Transfer functions and statistics of every heading of the table, as the
   // response pass runs them.
@@ -159,12 +182,20 @@ TEST_P(SpreadingWeights, SumToOne) {
   EXPECT_NEAR(m0(3) / long_crested, 1.0, 1e-5);
 }
 
-// A uniform spread (index 0) under a full turn: Simpson's rule integrates
-// the constant exactly when both edges weigh as ends.
+// A uniform spread (index 0) up to a full turn: Simpson's rule integrates
+// the constant exactly when both edges weigh as ends; over a full turn the
+// two ends are one heading, which takes both (without the last a uniform
+// full-turn sea kept 17 of 18 parts). Over a full turn the Simpson sum of a
+// positive index meets the integral as the steps grow: on 40 steps within
+// 1E-6 (the last direction dropped: 0.5 % short at 720 degrees of cos**2,
+// 0.1 % of cos**8, 0.008 % at 540 degrees of cos**8).
 INSTANTIATE_TEST_SUITE_P(Sectors, SpreadingWeights,
                          ::testing::Values(Sector{180.0f, 6, 2.0f}, Sector{90.0f, 4, 2.0f}, Sector{120.0f, 6, 4.0f},
                                            Sector{360.0f, 8, 2.0f}, Sector{180.0f, 6, 0.0f},
-                                           Sector{30.0f, 20, 0.0f}));
+                                           Sector{30.0f, 20, 0.0f}, Sector{360.0f, 6, 0.0f},
+                                           Sector{720.0f, 6, 0.0f}, Sector{400.0f, 20, 0.0f},
+                                           Sector{720.0f, 40, 2.0f}, Sector{720.0f, 40, 8.0f},
+                                           Sector{540.0f, 40, 8.0f}));
 
 TEST_F(Stat1, SwellOnlyLandsInTheFirstCell) {
   rao_file(0.2f);
