@@ -7,6 +7,7 @@
 #include "hulls/semfrc.hpp"
 #include "hulls/ship_fits.hpp"
 #include "hulls/shpchr.hpp"
+#include "hulls/shpfrc.hpp"
 
 namespace harlox {
 
@@ -18,6 +19,7 @@ constexpr std::array kGlobals{
     GlobalState{"harlox::semfrc_flags", reset_semfrc_flags},
     GlobalState{"harlox::shpchr_flags", reset_shpchr_flags},
     GlobalState{"harlox::ship_fits_kept", reset_ship_fits_kept},
+    GlobalState{"harlox::pitch_torque_peaks", reset_pitch_torque_peaks},
 };
 
 constexpr std::array<KeptAsIs, 0> kKept{};

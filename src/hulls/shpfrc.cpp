@@ -13,7 +13,6 @@
 #include "spectra/indices.hpp"
 #include "util/degrees.hpp"
 #include "util/output.hpp"
-#include "util/stop_cause.hpp"
 #include "util/value_text.hpp"
 #include "util/waves.hpp"
 
@@ -36,32 +35,27 @@ void trace(std::initializer_list<float> values) { trace_values(tpcm.EDUNIT, "1X"
 constexpr std::int32_t kBargeHydrostaticsPage = 2, kTugHydrostaticsPage = 9;
 constexpr std::int32_t kKmlItem = 3, kVkgItem = 5;
 
+// The role a peak is kept under: a role outside the table under none.
+PitchTorquePeak& peak_of_role(std::int32_t role) {
+  auto& peaks = pitch_torque_peaks.by_role;
+  const bool known = role >= 0 && role < static_cast<std::int32_t>(peaks.size());
+  return peaks[static_cast<std::size_t>(known ? role : kRoleNone)];
+}
+
 // The model's pitch torque over its pitch restoring, g GML times the
 // displaced volume, has terms over GML and over GML squared (its added-mass
 // part takes the restoring's frequency): with the KML just above the VKG it
-// grows without bound, and the motions it drives carry a moored vessel's
-// wave drift and the towline's end beyond what the equilibrium and the line
-// stages solve, which then stop naming no word. A torque the vessel reports
-// cannot print stops the run here, naming the words of that height.
-void stop_if_unprintable_pitch(const cfloat& torque, float period) {
+// grows without bound. The reports print it at their headings, and their
+// check names the field it leaves; other passes take it at headings no
+// report prints (a spread sea's, the poses of an equilibrium search), where
+// a run may hold it far beyond the field and still print every report.
+// Kept here for the stages that fail on it without a word of their own.
+void keep_pitch_peak(const cfloat& torque, float period) {
   const float amplitude = std::abs(torque);
-  if (!(amplitude >= kFirstUnprintedTorque)) return;
-  const TPCM& t = tpcm;
-  const VesselBlock& v = t.v1;
-  const bool tug = t.ISPM == kRoleTug;
-  const std::int32_t page = tug ? kTugHydrostaticsPage : kBargeHydrostaticsPage;
-  const std::string_view unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
-  const fmt::Record message = fmt::format_v(
-      "(' ++> The ',A,'''s KML (page',I2,', item',I2,'), ',A,A,', lies ',A,A,' above its VKG',/,"
-      "'     (page',I2,', item',I2,'), ',A,A,': the ship hull model''s pitch wave torque over its',/,"
-      "'     pitch restoring, which grows as one over the square of that height, is',/,"
-      "'     ',A,' per unit of wave slope at the wave period of ',A,' s, beyond the',/,"
-      "'     ',A,' the vessel reports print.')",
-      std::string_view(tug ? "tug" : "barge"), page, kKmlItem, value_text(v.VKML, ValueDigits::Exact), unit,
-      value_text(himem.GML), unit, page, kVkgItem, value_text(v.VKG, ValueDigits::Exact), unit,
-      value_text(amplitude), value_text(period), std::string_view(kWidestPrintedTorqueText));
-  write_record_set(t.EDUNIT, message);
-  platform::stop_program(platform::kExitError, stop_cause(message));
+  PitchTorquePeak& peak = peak_of_role(tpcm.ISPM);
+  if (!(amplitude > peak.torque)) return;
+  peak.torque = amplitude;
+  peak.period = period;
 }
 
 // Depth attenuation of the box's pressure integrals.
@@ -107,6 +101,29 @@ void GETGAM(float& GAMRLI, const float& THETA, const float& CLIN, const float& R
   } else {
     GAMRLI = T1;
   }
+}
+
+PitchTorquePeaks pitch_torque_peaks{};
+void reset_pitch_torque_peaks() { pitch_torque_peaks = PitchTorquePeaks{}; }
+
+fmt::Record unprinted_pitch_torque_stop() {
+  const TPCM& t = tpcm;
+  const VesselBlock& v = t.v1;
+  const PitchTorquePeak& peak = peak_of_role(t.ISPM);
+  if (v.VESTYP != kHullShip || !(peak.torque >= kFirstUnprintedTorque)) return {};
+  const bool tug = t.ISPM == kRoleTug;
+  const std::int32_t page = tug ? kTugHydrostaticsPage : kBargeHydrostaticsPage;
+  const std::string_view unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  return fmt::format_v(
+      "(' ++> The ',A,'''s equilibrium was not found with its KML (page',I2,', item',I2,'),',/,"
+      "'     ',A,A,', ',A,A,' above its VKG (page',I2,', item',I2,'), ',A,A,': the ship',/,"
+      "'     hull model''s pitch wave torque over its pitch restoring, which grows as',/,"
+      "'     one over the square of that height, reached ',A,' per unit of',/,"
+      "'     wave slope at the wave period of ',A,' s, beyond the ',A,' the',/,"
+      "'     vessel reports print.')",
+      std::string_view(tug ? "tug" : "barge"), page, kKmlItem, value_text(v.VKML, ValueDigits::Exact), unit,
+      difference_text(v.VKML, v.VKG), unit, page, kVkgItem, value_text(v.VKG, ValueDigits::Exact), unit,
+      value_text(peak.torque), value_text(peak.period), std::string_view(kWidestPrintedTorqueText));
 }
 
 void SHPFRC(const std::int32_t& NPASS2) {
@@ -234,7 +251,7 @@ void SHPFRC(const std::int32_t& NPASS2) {
         -(f.DF1 - FAC3 * A55EF * PMAS(XMSDMP, h.PMSRAT)) * TWPC - (HGLRAT * FAC4 - DGLRAT * FAC5) * c;
     const float pitch_re = TWPC * PMRAT * PDMP(XMSDMP) * FAC3 * B55EF;
     h.CXDUM(h.LPT) = cfloat(pitch_re, pitch_im);
-    if (!roll_pass) stop_if_unprintable_pitch(h.CXDUM(h.LPT), t.T(h.IW));
+    if (!roll_pass) keep_pitch_peak(h.CXDUM(h.LPT), t.T(h.IW));
   }
 
   if (!roll_pass) return;

@@ -12,6 +12,7 @@
 #include "environment/loads.hpp"
 #include "environment/netfor.hpp"
 #include "environment/torque.hpp"
+#include "hulls/shpfrc.hpp"
 #include "lines/fmoor.hpp"
 #include "platform/process.hpp"
 #include "platform/units.hpp"
@@ -29,6 +30,7 @@
 #include "util/matrix.hpp"
 #include "util/output.hpp"
 #include "util/roots.hpp"
+#include "util/stop_cause.hpp"
 #include "util/tables.hpp"
 #include "util/vectors.hpp"
 
@@ -441,6 +443,16 @@ void environmental_force(OffsetSolve& s) {
 
 [[noreturn]] void stop_fatal_condition() {
   const std::int32_t u = tpcm.EDUNIT;
+  // A ship's KML just above its VKG drives its hull model's pitch torque,
+  // and its mean wave loads with it, beyond any pose its line holds, at
+  // headings of the search no report prints: the stop then names those
+  // words.
+  const fmt::Record pitch = unprinted_pitch_torque_stop();
+  if (!pitch.lines.empty()) {
+    write_record_set(u, pitch);
+    PRSRET(u, platform::kKeyboardUnit, tpcm.LBACK);
+    platform::stop_program(platform::kExitError, stop_cause(pitch));
+  }
   write_fmt(u, "(/,A,/,A,/)", std::string_view(" ++> Fatal Condition: Equilibrium condition determination"),
             std::string_view("      failed for unknown reasons"));
   PRSRET(u, platform::kKeyboardUnit, tpcm.LBACK);

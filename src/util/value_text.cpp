@@ -1,5 +1,6 @@
 #include "util/value_text.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -38,24 +39,28 @@ Scientific parse(std::string_view text) {
   return s;
 }
 
-Scientific scientific(float x, ValueDigits digits) {
-  if (digits == ValueDigits::Six) {
-    std::string es = fmt::format_v("(ES13.5)", x).lines.front();
-    es.erase(0, es.find_first_not_of(' '));
-    return parse(es);
-  }
-  char text[32];
+// The shortest text that reads back as X, in scientific form.
+template <class Real>
+Scientific shortest(Real x) {
+  char text[64];
   const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
   return parse(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
-}  // namespace
+// The value a scientific text reads as in double precision.
+double read_back(const Scientific& s) {
+  const int scale = s.exponent - (static_cast<int>(s.digits.size()) - 1);
+  const std::string text = (s.negative ? "-" : "") + s.digits + "e" + std::to_string(scale);
+  double x = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), x);
+  return x;
+}
 
-std::string value_text(float x, ValueDigits digits) {
-  if (std::isnan(x)) return "NaN";
-  if (std::isinf(x)) return x < 0.0f ? "-Inf" : "+Inf";
-  if (x == 0.0f) return "0";
-  const Scientific v = scientific(x, digits);
+// The decimals a scientific text gives after the point, written plain.
+int decimals(const Scientific& s) { return std::max(0, static_cast<int>(s.digits.size()) - 1 - s.exponent); }
+
+// A finite, nonzero real's text from its scientific form.
+std::string laid_out(const Scientific& v) {
   std::string s;
   if (v.exponent > kLargestPlainExponent || v.exponent < kSmallestPlainExponent) {
     s = v.digits.substr(0, 1);
@@ -74,6 +79,39 @@ std::string value_text(float x, ValueDigits digits) {
     if (d.size() > whole) s += "." + d.substr(whole);
   }
   return v.negative ? "-" + s : s;
+}
+
+Scientific scientific(float x, ValueDigits digits) {
+  if (digits == ValueDigits::Six) {
+    std::string es = fmt::format_v("(ES13.5)", x).lines.front();
+    es.erase(0, es.find_first_not_of(' '));
+    return parse(es);
+  }
+  return shortest(x);
+}
+
+}  // namespace
+
+std::string value_text(float x, ValueDigits digits) {
+  if (std::isnan(x)) return "NaN";
+  if (std::isinf(x)) return x < 0.0f ? "-Inf" : "+Inf";
+  if (x == 0.0f) return "0";
+  return laid_out(scientific(x, digits));
+}
+
+std::string difference_text(float minuend, float subtrahend) {
+  if (!std::isfinite(minuend) || !std::isfinite(subtrahend)) return value_text(minuend - subtrahend);
+  if (minuend == subtrahend) return "0";
+  const Scientific a = shortest(minuend), b = shortest(subtrahend);
+  // Rounded to the texts' decimals: what double precision adds beyond them
+  // is its own rounding, not a digit of either word.
+  const int places = std::max(decimals(a), decimals(b));
+  char text[512];
+  const auto end =
+      std::to_chars(text, text + sizeof text, read_back(a) - read_back(b), std::chars_format::fixed, places).ptr;
+  double difference = 0.0;
+  std::from_chars(text, end, difference);
+  return laid_out(shortest(difference));
 }
 
 std::string value_text(std::int32_t n) { return std::to_string(n); }

@@ -19,6 +19,12 @@ enum class ValueDigits {
 // to 10^7 ("-1", "0.025", "1234.5", "1.5E+30"), "NaN" for a NaN, "+Inf" or
 // "-Inf" for an infinity (the words of the coefficient tables' refusals).
 std::string value_text(float x, ValueDigits digits = ValueDigits::Six);
+// The height of MINUEND over SUBTRAHEND as the case's words give it: the
+// difference of their exact texts (ValueDigits::Exact), taken in double
+// precision to the decimals of those texts, in the layout above. 15.000001
+// less 15 is "1E-06", where the 32-bit difference is 9.53674E-07; a NaN or
+// an infinity gives the text of the 32-bit difference.
+std::string difference_text(float minuend, float subtrahend);
 // An integer whole, whatever its size.
 std::string value_text(std::int32_t n);
 

@@ -3926,25 +3926,32 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBoxTankerLoadAndBeamShadow) {
 // less than its width raised the roll damping by one plus the width over
 // the distance to the fifth power, at a distance of 1.2E-38 to "Inf" on
 // either vessel; it is refused, and a keel as narrow as it is near runs
-// whole at the least magnitude a number takes. The tug's KML of 15.000001
-// ft, just above its VKG, gave its pitch no restoring: the ship model's
-// pitch torque over its restoring grows as one over the square of the KML
-// less the VKG, the line stages' search overflowed on the tow ("Iteration
-// overflow in ITER8P:ITER8") and the tug moored alone found no equilibrium,
-// naming no word; the run now stops where the model computes a torque the
-// vessel reports cannot print, naming the KML and the VKG, on the tow, with
-// the legacy low-frequency stage and with the tug moored alone, shorter than
-// wide too. A KML below the KMT runs whole: the tug's just below it, a
-// metric barge's, and a twin-hull work platform's (24 by 20 m over two 5-m
-// hulls, 1.5 m draft, 369 t, KMT 39.6 m and KML 32.75 m) as the barge, with
-// the legacy stage and the export, and as the tug moored alone. A barge's
-// KML just above its VKG left its hull model no equivalent box. A KMT just
-// above the VKG gives the ship model's roll an excitation over its restoring
-// that grows without bound: its natural roll period and its roll torque
-// print beyond their fields, and the tug moored alone, dragged far out on the
-// wave drag of its roll, found its slow sway no stiffness ("Infinite Sway
-// period in QDYNAM", no word named); each run stops naming the first field
-// its reports broke, before the low-frequency stage.
+// whole at the least magnitude a number takes. The tug's KML of 15.000001 ft,
+// just above its VKG, gave its pitch no restoring: the ship model's pitch
+// torque over its restoring grows as one over the square of the KML less the
+// VKG. On the tow the reports print it, and the run stops naming the first
+// field they broke (the natural pitch period, the barge's torque); the tug
+// moored alone found no equilibrium, naming no word, and now stops there naming
+// the KML and the VKG, with either low-frequency stage, shorter than wide too
+// and in metres. The torque also comes at headings no report prints (the poses
+// of the equilibrium search, a spread sea's directions): there it once stopped
+// runs whose reports all print, which complete: the barge lighter (8,000 long
+// tons) with its KML 0.0457 ft above its VKG (100,023 at a heading no report
+// prints, 96,937.094 printed at 189.6 degrees), the tug moored alone 0.007 ft
+// above (123,230 at a heading no report prints, either stage), and the tug
+// 0.00005 ft above in a spread sea toward its beam (some 2.4E+09 from ahead,
+// 94.915 printed abeam). With the motions at the centre of gravity the tug's
+// printed torque at 0.00778 ft runs into the field before it. A KML below the
+// KMT runs whole: the tug's just below it, a metric barge's, and a twin-hull
+// work platform's (24 by 20 m over two 5-m hulls, 1.5 m draft, 369 t, KMT 39.6
+// m and KML 32.75 m) as the barge, with the legacy stage and the export, and as
+// the tug moored alone. A barge's KML just above its VKG left its hull model no
+// equivalent box. A KMT just above the VKG gives the ship model's roll an
+// excitation over its restoring that grows without bound: its natural roll
+// period and its roll torque print beyond their fields, and the tug moored
+// alone, dragged far out on the wave drag of its roll, found its slow sway no
+// stiffness ("Infinite Sway period in QDYNAM", no word named); each run stops
+// naming the first field its reports broke, before the low-frequency stage.
 TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
   static const auto gyradii = [](VesselBlock& v, float g) { v.PGYR = v.RGYR = v.YGYR = g; };
   static const auto keels = [](VesselBlock& v, float side) {
@@ -3999,26 +4006,26 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     v.YCARM = 2.46063f;
   };
   static const auto twin_hull_barge = [](TPCM& t) { twin_hull(t.v1, 39.3701f); };
-  // The run's stop of the vessel NAME, whose hydrostatics page is PAGE,
-  // whose KML, typed as KML, lies LIFT above its VKG (UNIT appended to
-  // each), where its pitch torque over its restoring is TORQUE at the first
-  // wave period, 5 s.
-  static const auto vessel_pitch_stop = [](const std::string& name, const std::string& page, const std::string& kml,
-                                           const std::string& lift, const std::string& vkg, const std::string& unit,
-                                           const std::string& torque) {
-    return "The " + name + "'s KML (page " + page + ", item 3), " + kml + unit + ", lies " + lift + unit +
-           " above its VKG (page " + page + ", item 5), " + vkg + unit + ": the ship hull model's pitch wave torque "
-           "over its pitch restoring, which grows as one over the square of that height, is " + torque +
-           " per unit of wave slope at the wave period of 5 s, beyond the 99,999.999 the vessel reports print.";
-  };
+  // The stop of the tug moored alone whose KML, typed as KML, lies LIFT
+  // above its VKG (UNIT appended to each), where its equilibrium search
+  // found no pose and its pitch torque over its restoring reached TORQUE at
+  // the wave period of 5.5 s.
   static const auto pitch_stop = [](const std::string& kml, const std::string& lift, const std::string& vkg,
                                     const std::string& unit, const std::string& torque) {
-    return vessel_pitch_stop("tug", "9", kml, lift, vkg, unit, torque);
+    return "The tug's equilibrium was not found with its KML (page 9, item 3), " + kml + unit + ", " + lift + unit +
+           " above its VKG (page 9, item 5), " + vkg + unit + ": the ship hull model's pitch wave torque over its "
+           "pitch restoring, which grows as one over the square of that height, reached " + torque +
+           " per unit of wave slope at the wave period of 5.5 s, beyond the 99,999.999 the vessel reports print.";
   };
   // The tug with its VKG 1 ft above its keel and its KMT typed as KMT.
   static const auto tug_kmt_over_a_foot = [](TPCM& t, float kmt) {
     t.v2.VKG = 1.0f;
     t.v2.VKMT = kmt;
+  };
+  // The tug moored alone, its KML typed as KML.
+  static const auto moored_tug_kml = [](TPCM& t, float kml) {
+    testing::tug_moored_in_wind_and_current(t);
+    t.v2.VKML = kml;
   };
   // The tug moored alone, shorter than it is wide, its KML typed as KML.
   static const auto short_moored_tug_kml = [](TPCM& t, float kml) {
@@ -4034,8 +4041,8 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
     t.v2.VKMT = kmt;
   };
   // The tug's KML just above its VKG.
-  const std::string kml_at_vkg = pitch_stop("15.000001", "9.53674E-07", "15", " ft", "6.46838E+12");
-  const std::string moored_kml_at_vkg = pitch_stop("15.000001", "9.53674E-07", "15", " ft", "5.48611E+12");
+  const std::string kml_at_vkg = "TUGSUM.ktxt, line 122: the natural pitch period does not fit its field";
+  const std::string moored_kml_at_vkg = pitch_stop("15.000001", "1E-06", "15", " ft", "6.52049E+12");
   // The tug with a KMT of 16 ft (4.8768 m) and a KML at the least that
   // leaves its equivalent box room for its displaced volume, typed as the
   // refusal states it.
@@ -4303,15 +4310,41 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
       {"TugMooredAloneKmlJustAboveItsVkgLegacy", [](TPCM& t) { short_moored_tug_kml(t, 15.000001f); },
        platform::kExitError, moored_kml_at_vkg, true},
       {"TugMooredAloneKmlNearItsVkg", [](TPCM& t) { short_moored_tug_kml(t, 15.000015f); }, platform::kExitError,
-       pitch_stop("15.000015", "0.0000152588", "15", " ft", "2.14309E+10")},
-      // The barge's, whose equivalent box leaves a KML of 40 ft room: its
-      // statics stop on it.
+       pitch_stop("15.000015", "0.000015", "15", " ft", "2.54697E+10")},
+      // The barge's, whose equivalent box leaves a KML of 40 ft room.
       {"BargesKmlJustAboveItsVkg",
        [](TPCM& t) {
          t.v1.VKG = 40.0f;
          t.v1.VKML = 40.001f;
        },
-       platform::kExitError, vessel_pitch_stop("barge", "2", "40.001", "0.000999451", "40", " ft", "2.43322E+07")},
+       platform::kExitError, "BARGRAO.ktxt, line 88: a value does not fit its field, columns 43-52"},
+      {"BargesTorqueBeyondTheFieldAtAHeadingNoReportPrints",
+       [](TPCM& t) {
+         t.v1.DISPL = 8000.0f;
+         t.v1.VKML = 20.0457f;
+       },
+       0, ""},
+      {"TugMooredAloneTorqueBeyondTheFieldAtAHeadingNoReportPrints",
+       [](TPCM& t) { moored_tug_kml(t, 15.007f); }, 0, ""},
+      {"TugMooredAloneTorqueBeyondTheFieldAtAHeadingNoReportPrintsLegacy",
+       [](TPCM& t) { moored_tug_kml(t, 15.007f); }, 0, "", true},
+      {"TugsTorqueBeyondTheFieldInASpreadSeaTowardItsBeam",
+       [](TPCM& t) {
+         t.LSWELL = 0;
+         t.SEAHDG(1) = 90.0f;
+         t.LSPRED = 1;
+         t.NA = 6;
+         t.ANGSEC = 180.0f;
+         t.COSEXP = 2.0f;
+         t.v2.VKML = 15.00005f;
+       },
+       0, ""},
+      {"TugsTorqueAtItsCentreOfGravity",
+       [](TPCM& t) {
+         t.LCGFLG = 1;
+         t.v2.VKML = 15.00778f;
+       },
+       platform::kExitError, "TUGRAO.ktxt, line 89: two fields run together: \"122.9100199.758/\""},
       {"TugsKmlBelowItsKmt", [](TPCM& t) { t.v2.VKML = 18.9999f; }, 0, ""},
       {"MetricTugMooredAloneKmlJustAboveItsVkg",
        [](TPCM& t) {
@@ -4319,7 +4352,7 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
          metric_tow(t);
          t.v2.VKML = 4.5720005f;
        },
-       platform::kExitError, pitch_stop("4.5720005", "4.76837E-07", "4.572", " m", "2.0387E+12")},
+       platform::kExitError, pitch_stop("4.5720005", "5E-07", "4.572", " m", "2.42289E+12")},
       {"TugMooredAloneKmtJustAboveItsVkg", [](TPCM& t) { moored_tug_kmt(t, 15.000001f, false); },
        platform::kExitError, "MEANOUT.ktxt, line 90: a value does not fit its field, columns 34-47"},
       {"TugMooredAloneKmtJustAboveItsVkgLegacy", [](TPCM& t) { moored_tug_kmt(t, 15.000001f, false); },
@@ -4479,59 +4512,90 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
 }
 
 // The ship model's pitch torque over its restoring, which the vessel
-// reports print per unit of wave slope, grows as one over the square of its
-// KML less its VKG (a part of it as one over the height): on the tow, the
-// tug's KML 0.0001 ft and 0.001 ft above its VKG stops the run where the
-// model computes a torque beyond what the reports print, naming the words,
-// the height and the torque, and 0.01 ft above it the run completes. The
-// torques the two stops name fix a/h^2 + b/h, whose figure at the third
-// height is the torque the tug's report prints at the first wave period.
+// reports print per unit of wave slope, grows as a/h^2 + b/h with h its KML
+// less its VKG. Fitted to the figures the tug's report prints on the tow at
+// the wave period of 5.5 s with its KML 0.01 and 0.02 ft above its VKG
+// (heights the runs complete at), its value 0.00001 ft above is the torque
+// the tug moored alone names where its equilibrium search finds no pose, at
+// that period; the stop names the height as typed, where 32-bit arithmetic
+// makes it 9.53674E-06 ft. The stops in feet and in metres name one torque.
 TEST(JudgedWordRefusal, APitchTorqueTheReportsCannotPrintStopsTheRun) {
-  struct Torque {
-    double height, torque;
-  };
-  // The height and torque the stop of the tug whose KML is KML names.
-  const auto stop_of = [](float kml) -> Torque {
+  // The tug's pitch torque the report of the tow whose tug's KML is KML
+  // prints in its first pitch column (its first heading), in the 5.5-s row,
+  // F10.3 from column 43.
+  const auto printed_at = [](float kml) {
     testing::reset_linked_state();
     testing::ConsoleSession session(testing::whole_run_keys());
     static float kml_typed = 0.0f;
     kml_typed = kml;
     const testing::RunOutcome out =
         testing::run_whole_run_tow(session, [](TPCM& t) { t.v2.VKML = kml_typed; }, false);
-    EXPECT_EQ(out.status, platform::kExitError) << out.error;
-    std::smatch m;
-    const std::regex stop(R"(lies (\S+) ft above its VKG .* is (\S+) per unit of wave slope at the wave period of 5 s)");
-    if (!std::regex_search(out.error, m, stop)) {
-      ADD_FAILURE() << out.error;
-      return {};
+    EXPECT_EQ(out.status, 0) << out.error;
+    const std::string rao = testing::file_text(session, "TUGRAO.ktxt");
+    const std::size_t header = rao.find("ROLL             PITCH");
+    const std::size_t row = rao.find("\n    5.50 ", header);
+    if (header == std::string::npos || row == std::string::npos) {
+      ADD_FAILURE() << "no 5.5-s pitch row";
+      return 0.0;
     }
-    return {typed(m[1].str()), typed(m[2].str())};
+    return static_cast<double>(typed(rao.substr(row + 1 + 42, 10)));
   };
-  const Torque near = stop_of(15.0001f), far = stop_of(15.001f);
-  // The torques' own ratio against the square of the heights'.
-  const double squared = std::pow(far.height / near.height, 2.0);
-  EXPECT_NEAR(near.torque / far.torque, squared, 0.01 * squared);
+  const double near_height = static_cast<double>(15.01f) - 15.0, far_height = static_cast<double>(15.02f) - 15.0;
+  const double near = printed_at(15.01f), far = printed_at(15.02f);
+  EXPECT_LT(near, 99999.999);
+  // torque h^2 = a + b h at both heights.
+  const double b = (near * near_height * near_height - far * far_height * far_height) / (near_height - far_height);
+  const double a = near * near_height * near_height - b * near_height;
 
   testing::reset_linked_state();
   testing::ConsoleSession session(testing::whole_run_keys());
-  const testing::RunOutcome out = testing::run_whole_run_tow(session, [](TPCM& t) { t.v2.VKML = 15.01f; }, false);
-  ASSERT_EQ(out.status, 0) << out.error;
-  // The first pitch column of the tug's driving torques, its first row (5
-  // s): F10.3 from column 43.
-  const std::string rao = testing::file_text(session, "TUGRAO.ktxt");
-  const std::size_t header = rao.find("ROLL             PITCH");
-  ASSERT_NE(header, std::string::npos);
-  const std::size_t row = rao.find("\n    5.00 ", header);
-  ASSERT_NE(row, std::string::npos);
-  const double printed = typed(rao.substr(row + 1 + 42, 10));
-  const double height = static_cast<double>(15.01f) - 15.0;
-  const double a = (near.torque * near.height * near.height * far.height -
-                    far.torque * far.height * far.height * near.height) / (far.height - near.height);
-  const double b = (far.torque * far.height * far.height - near.torque * near.height * near.height) /
-                   (far.height - near.height);
+  const testing::RunOutcome out = testing::run_whole_run_tow(
+      session,
+      [](TPCM& t) {
+        testing::tug_moored_in_wind_and_current(t);
+        t.v2.VKML = 15.00001f;
+      },
+      false);
+  ASSERT_EQ(out.status, platform::kExitError) << out.error;
+  std::smatch m;
+  const std::regex stop(R"(The tug's equilibrium was not found with its KML \(page 9, item 3\), 15\.00001 ft, )"
+                        R"(0\.00001 ft above its VKG .* reached (\S+) per unit of wave slope at the wave period )"
+                        R"(of 5\.5 s)");
+  ASSERT_TRUE(std::regex_search(out.error, m, stop)) << out.error;
+  const double height = static_cast<double>(15.00001f) - 15.0;
   const double expected = a / (height * height) + b / height;
-  EXPECT_NEAR(printed, expected, 0.01 * expected);
-  EXPECT_LT(printed, 99999.999);
+  EXPECT_NEAR(static_cast<double>(typed(m[1].str())), expected, 0.01 * expected);
+
+  // The torque is a ratio of two torques: with the KML one 32-bit step above
+  // the VKG in feet (15.000001) and in metres (4.5720005 of the case the
+  // editor converts), where a/h^2 is all of it but some millionths, the
+  // torques the stops name times the square of the height in feet agree.
+  const auto named_times_height_squared = [](bool metric) {
+    testing::reset_linked_state();
+    testing::ConsoleSession run_session(testing::whole_run_keys());
+    const testing::RunOutcome stopped = testing::run_whole_run_tow(
+        run_session,
+        metric ? +[](TPCM& t) {
+          testing::tug_moored_in_wind_and_current(t);
+          metric_tow(t);
+          t.v2.VKML = 4.5720005f;
+        }
+               : +[](TPCM& t) {
+                   testing::tug_moored_in_wind_and_current(t);
+                   t.v2.VKML = 15.000001f;
+                 },
+        false);
+    std::smatch named;
+    if (!std::regex_search(stopped.error, named, std::regex(R"(reached (\S+) per unit of wave slope)"))) {
+      ADD_FAILURE() << stopped.error;
+      return 0.0;
+    }
+    const double feet = metric ? (static_cast<double>(4.5720005f) - static_cast<double>(4.572f)) / 0.3048
+                               : static_cast<double>(15.000001f) - 15.0;
+    return static_cast<double>(typed(named[1].str())) * feet * feet;
+  };
+  const double english = named_times_height_squared(false), metric = named_times_height_squared(true);
+  EXPECT_NEAR(metric, english, 1e-3 * english);
 }
 
 // The user's natural periods and low-frequency dampings at their least and

@@ -71,6 +71,32 @@ TEST(ValueText, ExactDigitsReadBackAsTheSameValue) {
   for (const Case& c : cases) EXPECT_EQ(value_text(c.x, ValueDigits::Exact), c.text) << c.x;
 }
 
+// A height between two words is the difference of the texts the words are
+// named by, as a user who typed them would subtract them, not the 32-bit
+// difference's rounding (15.000001 less 15 is 9.53674E-07 in floats).
+TEST(ValueText, DifferenceOfTheExactTexts) {
+  struct Difference {
+    float minuend, subtrahend;
+    const char* text;
+  };
+  const Difference cases[] = {
+      {15.000001f, 15.0f, "1E-06"},
+      {20.0001f, 20.0f, "0.0001"},  // 0.0000991821 in floats
+      {4.5720005f, 4.572f, "5E-07"},
+      {40.001f, 40.0f, "0.001"},
+      {20.0457f, 20.0f, "0.0457"},
+      {1234.5f, 0.25f, "1234.25"},
+      {0.1f, 0.2f, "-0.1"},
+      {1.0f, 3.0f, "-2"},
+      {15.0f, 15.0f, "0"},
+      {1e-30f, 0.0f, "1E-30"},
+      {std::numeric_limits<float>::quiet_NaN(), 1.0f, "NaN"},
+      {kInf, 1.0f, "+Inf"},
+  };
+  for (const Difference& c : cases)
+    EXPECT_EQ(difference_text(c.minuend, c.subtrahend), c.text) << c.minuend << " - " << c.subtrahend;
+}
+
 }  // namespace HARLOX_UNIT_ID
 }  // namespace
 }  // namespace harlox

@@ -1542,7 +1542,8 @@ const char* const kCaseFaultStops[] = {
     // An applied force or moment beyond what the towline holds.
     "Check data file for oversized external force/moment",
     // A ship's KML so near its VKG that its hull model's pitch torque over
-    // its restoring leaves the vessel reports' field.
+    // its restoring, and its mean wave loads with it, leave its moored
+    // equilibrium no pose.
     "the ship hull model's pitch wave torque over its pitch restoring",
 };
 
