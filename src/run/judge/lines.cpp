@@ -262,12 +262,12 @@ float least_line_length(const TPCM& t) {
 // Line type J's length, of its SUBLINES, as a refusal states it: the
 // length of its one subline, or the sum and each subline's length.
 std::string line_length_text(const TPCM& t, std::int32_t j, std::int32_t sublines, double length) {
-  if (sublines == 1) return value_text(t.SLEN(1, j), ValueDigits::Exact) + case_length_unit();
+  if (sublines == 1) return value_text(t.SLEN(1, j), ValueDigits::Exact) + length_unit(t.NUNTS);
   std::string typed;
   for (std::int32_t k = 1; k <= sublines; ++k) {
     typed += std::string(k == 1 ? "" : k == sublines ? " and " : ", ") + value_text(t.SLEN(k, j), ValueDigits::Exact);
   }
-  return value_text(static_cast<float>(length)) + case_length_unit() + " (" + typed + ")";
+  return value_text(static_cast<float>(length)) + length_unit(t.NUNTS) + " (" + typed + ")";
 }
 
 // Why a line must be at least the least line length.
@@ -311,7 +311,7 @@ void line_length_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& e
       if (std::isnan(least)) return;
       ends.push_back({Bound::Least, least, BoundDigits::Six,
                       "the least that makes line type " + std::to_string(j) + " as long as " +
-                          value_text(least_line_length(t)) + case_length_unit() + ": " + std::string(kShortLine),
+                          value_text(least_line_length(t)) + length_unit(t.NUNTS) + ": " + std::string(kShortLine),
                       {}, false, true});
       return;
     }
@@ -334,7 +334,7 @@ Finding line_lengths(const TPCM& t) {
     const auto takes = [taken](float typed) { return static_cast<double>(typed) >= taken; };
     return finding(judged(what, "page " + std::to_string(kSublinePage) + ", item 4",
                           line_length_text(t, j, sublines, length),
-                          "at least " + bound_text(least, Bound::Least, takes) + case_length_unit() + ": " +
+                          "at least " + bound_text(least, Bound::Least, takes) + length_unit(t.NUNTS) + ": " +
                               std::string(kShortLine)));
   }
   return std::nullopt;

@@ -27,8 +27,6 @@ namespace {
 // load preparation warned 2,382 times and printed "*****".
 constexpr float kLightestWater = 31.2f, kDensestWater = 124.9f;  // lbs/ft^3
 
-std::string length_unit(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? " m" : " ft"; }
-
 // What a range bounds, by its unit.
 enum class Quantity {
   None,                   // a number of no unit: a factor, coefficient, damping, spring or compliance
@@ -638,6 +636,8 @@ float bound_in(Range range, std::int32_t NUNTS, float x) {
 }
 
 }  // namespace
+
+std::string length_unit(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? " m" : " ft"; }
 
 std::string range_unit(Range range, std::int32_t NUNTS) {
   const bool metric = NUNTS == kUnitsMetric;

@@ -47,6 +47,9 @@ bool accepts(Range range, std::int32_t NUNTS, float x);
 // The unit of RANGE's values in the unit system NUNTS, as a refusal writes
 // it after a figure (" degrees", " ft"); "" for a number of no unit.
 std::string range_unit(Range range, std::int32_t NUNTS);
+// The unit of lengths in the unit system NUNTS, as a refusal writes it
+// after a figure: " ft" or " m".
+std::string length_unit(std::int32_t NUNTS);
 
 // Whether X keeps END.
 bool keeps(const RuleEnd& end, float x);
