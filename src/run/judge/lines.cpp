@@ -398,7 +398,9 @@ void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& end
   const auto takes = [&t](float x) { return crossover_in_rows(t, t.v1.HMIN, x); };
   const float hmin = smallest_table_load(t);
   const std::string kips_or_t = force_unit(t);
-  // Above the greatest load refused: the least taken, one step down.
+  // Above the greatest load refused: the least taken, one step down. A
+  // smallest load the case gives is tied to it, its own end bounding it in
+  // turn; of 0 the line-table stage chooses it from the sublines.
   const float least = edge_from(5.0f * hmin, false, takes);
   ends.push_back({Bound::Above, std::nextafter(least, -std::numeric_limits<float>::infinity()), BoundDigits::Six,
                   "five times the smallest nonzero load the rows double from (" +
@@ -406,7 +408,7 @@ void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& end
                                               page_item(kTowlinePage, kTableSmallestLoadItem) + "), "
                                         : std::string("HMIN, ")) +
                       value_text(hmin) + kips_or_t + ")",
-                  {}});
+                  t.v1.HMIN > 0.0f ? std::vector<const float*>{&t.v1.HMIN} : std::vector<const float*>{}});
 }
 
 Finding table_points(const TPCM& t, const StepPlan& plan) {
