@@ -63,6 +63,7 @@ void expect_runs(std::span<const WholeRun> rows) {
 
 void swell_locked(TPCM& t) { t.LSWLOK = 1; }
 void quiescent_off(TPCM& t) { t.LRESET = 0; }
+void statics_alone(TPCM& t) { t.v1.LQUAS = 0; }
 
 const std::string kLockRefusal =
     "The swell direction lock (LSWLOK, which no page shows) is 1; this program takes 0, the swell heading (page 27, "
@@ -77,7 +78,10 @@ const std::string kQuiescentRefusal =
 // headings, this pass 2; rerun both passes.") or ran it with another swell
 // than the other stages took; the switch off, statics solved no environment
 // and the low-frequency stage stopped on "Energy range error in ERGTST:
-// LRANGE = 0". Both are refused, with the same line in either unit system.
+// LRANGE = 0"; a run of statics alone, whose tow starts in equilibrium,
+// reports the same for either value, and is refused too, the switch at a
+// value this editor never leaves. Both are refused, with the same line in
+// either unit system.
 TEST(OneValueSwitches, RefusedInEveryKindOfRun) {
   const WholeRun rows[] = {
       {"locked swell, tow", with<tow, swell_locked>, false, kExitCaseNotRun, kLockRefusal},
@@ -97,6 +101,8 @@ TEST(OneValueSwitches, RefusedInEveryKindOfRun) {
        kQuiescentRefusal},
       {"no quiescent equilibrium, metric export", with<with<export_files, metric>, quiescent_off>, false,
        kExitCaseNotRun, kQuiescentRefusal},
+      {"no quiescent equilibrium, statics alone", with<statics_alone, quiescent_off>, false, kExitCaseNotRun,
+       kQuiescentRefusal},
   };
   expect_runs(rows);
 }

@@ -90,10 +90,15 @@ void case_switches(const TPCM& t, const StepPlan& plan, std::vector<Switch>& s) 
                                t.LSWELL != 0 && hull_models_run(t), kSwellHeadingGlobal,
                                "the swell heading (" + page_item(kSwellPage, kSwellHeadingItem) +
                                    ") global: its editor offers no lock and clears it on every draw of the swell page"));
-  // Statics solves the environment only from the quiescent equilibrium,
-  // which it computes for 1: with 0 no later stage finds a mean pose in the
-  // environment. This editor offers the switch to no case of a tow and
-  // gives every new case 1.
+  // For 1 statics computes the quiescent equilibrium, re-solving a start
+  // pose out of it, and solves the environment from it; for 0 it keeps the
+  // start pose as the case gives it and solves no environment, and with the
+  // low-frequency analysis on no later stage finds a mean pose. The run
+  // starts every tow with its towline hanging straight down between the
+  // vessels, already in equilibrium, so that a run of statics alone reports
+  // the same for either value; the switch is refused at any value but 1 in
+  // every run all the same, as the one value this editor leaves it: it gives
+  // every new case 1 and offers the switch to no case of a tow.
   s.push_back(one_value_switch("quiescent equilibrium switch", no_page("LRESET"), t.LRESET, true,
                                kQuiescentEquilibriumOn,
                                "statics computing the quiescent equilibrium and solving the environment from it: its "
