@@ -106,6 +106,16 @@ void yaw_table(TPCM& t) { yaw_table(t.v1); }
 // The case in metric units, as the editor converts it.
 void metric_tow(TPCM&) { ASSERT_TRUE(convert_case_units()); }
 
+// The line extension of AMPLITUDE driving the line dynamics, its word
+// switched to a slope, with only the line-load transfer functions asked
+// for: no vessel pass runs.
+void sloped_extension_alone(TPCM& t, float amplitude) {
+  t.v1.LEXTND = 1;
+  t.ONLYLD = 1;
+  t.LSLPHT = 1;
+  t.SLPHT = amplitude;
+}
+
 // The towline's compliance 2^-14 T - 3 x 2^-22 T^2 + 3 x 2^-30 T^3 (T in kips),
 // whose slope touches 0 at a double root, with alpha 2 moved LOWER units of
 // 32 bits down.
@@ -1127,6 +1137,34 @@ const Judged kRows[] = {
      },
      "The line extension amplitude (page 25, item 4) is 0; it must be a positive number up to 100 ft that is at "
      "least 1.0843E-19 in magnitude."},
+    // The line dynamics take the word as the extension's amplitude, a
+    // length, whatever the height or slope switch: with only the line-load
+    // transfer functions asked for, which no vessel pass runs beside, an
+    // amplitude of 20 ft is taken with the switch at slope (as a slope it
+    // would be beyond the steepest, 11.2 degrees), and one of 0 is refused
+    // as the amplitude. Where the vessel passes run, which would take it as
+    // a slope, the switch is refused instead.
+    {"LineExtensionAmplitudeOfTwentyFeetWithTheSlopeSwitch", [](TPCM& t) { sloped_extension_alone(t, 20.0f); },
+     ""},
+    {"LineExtensionAmplitudeZeroWithTheSlopeSwitch", [](TPCM& t) { sloped_extension_alone(t, 0.0f); },
+     "The line extension amplitude (page 25, item 4) is 0; it must be a positive number up to 100 ft that is at "
+     "least 1.0843E-19 in magnitude."},
+    {"MetricLineExtensionAmplitudeZeroWithTheSlopeSwitch",
+     [](TPCM& t) {
+       metric_tow(t);
+       sloped_extension_alone(t, 0.0f);
+     },
+     "The line extension amplitude (page 25, item 4) is 0; it must be a positive number up to 30.48 m that is at "
+     "least 1.0843E-19 in magnitude."},
+    {"SlopeSwitchBesideTheLineExtension",
+     [](TPCM& t) {
+       sloped_extension_alone(t, 5.0f);
+       t.ONLYLD = 0;
+     },
+     "The regular wave's height or slope switch (page 25, item 3) is 1; this program takes 0, the line extension "
+     "amplitude (page 25, item 4) a length, as the line dynamics take it with the line extension (page 24, item 1) "
+     "on, where the vessel passes would take it as a slope in degrees: its editor offers no item for the switch "
+     "with the extension on and clears it on every draw of the regular wave page."},
     {"MetricRegularWaveHeightMinusFive",
      [](TPCM& t) {
        metric_tow(t);

@@ -493,10 +493,7 @@ Finding static_wave_force_analysis(const TPCM& t, const StepPlan& plan) {
                  "force on its lines, and the towline gives it no restoring in surge, sway or yaw.");
 }
 
-// Where the line extension and the spectral estimates are switched, and the
-// estimates' switch on.
-constexpr std::int32_t kLineExtensionPage = 24;
-constexpr std::int32_t kLineExtensionItem = 1;
+// Where the spectral estimates are switched, and their switch on.
 constexpr std::int32_t kSecondOutputOptionsPage = 29;
 constexpr std::int32_t kSpectralEstimatesItem = 2;
 constexpr std::int32_t kSpectralEstimatesOn = 1;

@@ -13,6 +13,7 @@
 #include "run/judge/pages.hpp"
 #include "run/judge/sentence.hpp"
 #include "run/judge/words.hpp"
+#include "run/options.hpp"
 #include "session/warnings.hpp"
 #include "spectra/grid.hpp"
 #include "spectra/wvspec.hpp"
@@ -428,8 +429,19 @@ Finding regular_waves(const TPCM& t) {
   return std::nullopt;
 }
 
+namespace {
+
+// Whether the stages read the regular wave's word as a slope: by its switch,
+// unless the line dynamics take it as the line extension's amplitude, a
+// length (a switch of 1 beside the extension is refused among the switches).
+bool slope_read(const TPCM& t) {
+  return t.LSLPHT == 1 && !line_extension_read(t, plan_steps(t, RunOptions{}));
+}
+
+}  // namespace
+
 void slope_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
-  if (word != &t.SLPHT || t.LSLPHT != 1) return;
+  if (word != &t.SLPHT || !slope_read(t)) return;
   if (!accepts(Range::Depth, t.NUNTS, t.DEPTH) || !wave_periods_within_range(t)) return;
   const float steepest = steepest_regular_slope(t);
   if (!(steepest >= 0.0f)) return;
@@ -489,7 +501,7 @@ bool periods_on_grid(const TPCM& t) {
 // Whether the regular wave's slope gives no wave higher than the highest,
 // as slope_rule bounds it.
 bool slope_within(const TPCM& t) {
-  if (t.LSLPHT != 1 || !accepts(Range::Depth, t.NUNTS, t.DEPTH) || !wave_periods_within_range(t)) return true;
+  if (!slope_read(t) || !accepts(Range::Depth, t.NUNTS, t.DEPTH) || !wave_periods_within_range(t)) return true;
   const float steepest = steepest_regular_slope(t);
   return !(steepest >= 0.0f) || t.SLPHT <= steepest;
 }
@@ -504,7 +516,7 @@ bool grid_words(const TPCM& t, const float* word) {
   return word == &t.T(1) || (t.NWP >= 2 && word == &t.T(2));
 }
 bool slope_words(const TPCM& t, const float* word) {
-  return t.LSLPHT == 1 && (word == &t.DEPTH || is_wave_period(t, word));
+  return slope_read(t) && (word == &t.DEPTH || is_wave_period(t, word));
 }
 bool sea_words(const TPCM& t, const float* word) {
   const bool sea = word >= &t.SWHT(1) && word <= &t.SWHT(kSeaStateCapacity);

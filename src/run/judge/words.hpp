@@ -80,6 +80,11 @@ const VesselWord& vessel_word(float VesselBlock::*word);
 // vessel's role; 0 where no page does.
 std::int32_t page_number(VesselPage page, std::int32_t role);
 
+// Whether the line dynamics of PLAN take the regular wave's word of case T
+// (SLPHT) as the line extension's amplitude, a length, as they do with the
+// extension on whatever its height or slope switch.
+bool line_extension_read(const TPCM& t, const StepPlan& plan);
+
 // Whether a planned stage reads the yaw table's words of vessel block V.
 // The yaw table's words are the first block's, whichever vessel's moment
 // is evaluated.
