@@ -106,6 +106,16 @@ void yaw_table(TPCM& t) { yaw_table(t.v1); }
 // The case in metric units, as the editor converts it.
 void metric_tow(TPCM&) { ASSERT_TRUE(convert_case_units()); }
 
+// The line extension of AMPLITUDE driving the line dynamics, its word
+// switched to a slope, with only the line-load transfer functions asked
+// for: no vessel pass runs.
+void sloped_extension_alone(TPCM& t, float amplitude) {
+  t.v1.LEXTND = 1;
+  t.ONLYLD = 1;
+  t.LSLPHT = 1;
+  t.SLPHT = amplitude;
+}
+
 // The towline's compliance 2^-14 T - 3 x 2^-22 T^2 + 3 x 2^-30 T^3 (T in kips),
 // whose slope touches 0 at a double root, with alpha 2 moved LOWER units of
 // 32 bits down.
@@ -468,25 +478,55 @@ const Judged kRows[] = {
     // 15 ft give 2,395.8333 ft^2, the tug's 2,100 kips and 14 ft 234.375
     // ft^2. An area of 0.001 ft^2 printed the barge's natural heave period as
     // asterisks. The bound is stated rounded up to six digits, and taken
-    // when typed.
+    // when typed. The rule ties the area to the displacement and the draft,
+    // which the refusal names too: a displacement below 10 x 2,395.83 x 15
+    // x 64 / 1,000 = 22,999.97 kips or a draft from 359,375 / 23,958.3 =
+    // 15.00003 ft mends an area just below its floor as well, and the case
+    // cannot tell which was typed: the refusal opens on the displacement,
+    // the first on the page. Of an area of a thousandth no displacement
+    // fills the box and no draft is deep enough: it opens on the area.
     {"BargeWaterplaneAreaOfAThousandthOfASquareFoot", [](TPCM& t) { t.v1.AWP = 0.001f; },
-     "The barge's water plane area (page 2, item 7) is 0.001; it must be a number from "
-     "2395.84 to 99,999.9 ft^2 (2395.84 ft^2 is the displaced volume (its displacement "
-     "(page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, over 10 times "
-     "its mean draft (page 2, item 10), 15 ft: the vessel's natural heave period and heave "
-     "forces grow as the area shrinks)."},
+     "The barge's water plane area (page 2, item 7) is 0.001; it must be a number from 2395.84 to 99,999.9 ft^2 "
+     "(2395.84 ft^2 is the displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's "
+     "density), 359375 ft^3, over 10 times its mean draft (page 2, item 10), 15 ft: the vessel's natural heave "
+     "period and heave forces grow as the area shrinks); or the barge's displacement (page 2, item 1) is 23000; no "
+     "value is taken while it must be at least the displacement whose displaced volume (the displacement over the "
+     "water's density) fills 0.05 of its box, 405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its "
+     "waterline beam (page 2, item 9), 90 ft, times its mean draft (page 2, item 10), 15 ft: the hull models take "
+     "the added masses and the drag of its hull from the box's sides, and at most where its water plane area (page "
+     "2, item 7), 0.001 ft^2, is at least its displaced volume over 10 times its mean draft, with its other words as "
+     "they are; or the barge's mean draft (page 2, item 10) is 15; no value is taken: none up to 9,999.9 ft keeps "
+     "the same rule, as above."},
     {"BargeWaterplaneAreaJustBelowItsBound", [](TPCM& t) { t.v1.AWP = 2395.83f; },
-     "The barge's water plane area (page 2, item 7) is 2395.83; it must be a number from "
-     "2395.84 to 99,999.9 ft^2 (2395.84 ft^2 is the displaced volume (its displacement "
-     "(page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, over 10 times "
-     "its mean draft (page 2, item 10), 15 ft: the vessel's natural heave period and heave "
-     "forces grow as the area shrinks)."},
+     "The barge's displacement (page 2, item 1) is 23000; it must be a number from 1296 to 22999.9 kips (1296 kips "
+     "is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its box, "
+     "405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item 9), 90 ft, "
+     "times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag of its hull "
+     "from the box's sides; 22999.9 kips is where its water plane area (page 2, item 7), 2395.83 ft^2, is at least "
+     "its displaced volume over 10 times its mean draft, with its other words as they are); or the barge's water "
+     "plane area (page 2, item 7) is 2395.83; it must be a number from 2395.84 to 99,999.9 ft^2 (2395.84 ft^2 is the "
+     "displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, over "
+     "10 times its mean draft (page 2, item 10), 15 ft: the vessel's natural heave period and heave forces grow as "
+     "the area shrinks); or the barge's mean draft (page 2, item 10) is 15; it must be a number from 15.0001 to "
+     "266.203 ft (15.0001 ft is the end of the same rule, as above; 266.203 ft is the longest side its box may have, "
+     "with its waterline length (page 2, item 8), 300 ft, and its waterline beam (page 2, item 9), 90 ft, for its "
+     "displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, to "
+     "fill 0.05 of it, for the same reason as above)."},
     {"TugWaterplaneAreaJustBelowItsBound", [](TPCM& t) { t.v2.AWP = std::nextafter(234.375f, 0.0f); },
-     "The tug's water plane area (page 9, item 7) is 234.37498; it must be a number from "
-     "234.375 to 99,999.9 ft^2 (234.375 ft^2 is the displaced volume (its displacement "
-     "(page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, over 10 times "
-     "its mean draft (page 9, item 10), 14 ft: the vessel's natural heave period and heave "
-     "forces grow as the area shrinks)."},
+     "The tug's displacement (page 9, item 1) is 2100; it must be a number from 193.536 to 2099.99 kips (193.536 "
+     "kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its "
+     "box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), 36 "
+     "ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and the drag of its "
+     "hull from the box's sides; 2099.99 kips is where its water plane area (page 9, item 7), 234.375 ft^2, is at "
+     "least its displaced volume over 10 times its mean draft, with its other words as they are); or the tug's water "
+     "plane area (page 9, item 7) is 234.37498; it must be a number from 234.375 to 99,999.9 ft^2 (234.375 ft^2 is "
+     "the displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, "
+     "over 10 times its mean draft (page 9, item 10), 14 ft: the vessel's natural heave period and heave forces grow "
+     "as the area shrinks); or the tug's mean draft (page 9, item 10) is 14; it must be a number from 14.0001 to "
+     "151.909 ft (14.0001 ft is the end of the same rule, as above; 151.909 ft is the longest side its box may have, "
+     "with its waterline length (page 9, item 8), 120 ft, and its waterline beam (page 9, item 9), 36 ft, for its "
+     "displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to "
+     "fill 0.05 of it, for the same reason as above)."},
     {"WaterplaneAreasAtTheirBounds",
      [](TPCM& t) {
        t.v1.AWP = 2395.84f;
@@ -505,11 +545,17 @@ const Judged kRows[] = {
        t.v1.IANC = 1;
        t.v2.AWP = 0.001f;
      },
-     "The tug's water plane area (page 9, item 7) is 0.001; it must be a number from 234.375 "
-     "to 99,999.9 ft^2 (234.375 ft^2 is the displaced volume (its displacement (page 9, "
-     "item 1), 2100 kips, over the water's density), 32812.5 ft^3, over 10 times its mean "
-     "draft (page 9, item 10), 14 ft: the vessel's natural heave period and heave forces "
-     "grow as the area shrinks)."},
+     "The tug's water plane area (page 9, item 7) is 0.001; it must be a number from 234.375 to 99,999.9 ft^2 "
+     "(234.375 ft^2 is the displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's "
+     "density), 32812.5 ft^3, over 10 times its mean draft (page 9, item 10), 14 ft: the vessel's natural heave "
+     "period and heave forces grow as the area shrinks); or the tug's displacement (page 9, item 1) is 2100; no "
+     "value is taken while it must be at least the displacement whose displaced volume (the displacement over the "
+     "water's density) fills 0.05 of its box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its "
+     "waterline beam (page 9, item 9), 36 ft, times its mean draft (page 9, item 10), 14 ft: the hull models take "
+     "the added masses and the drag of its hull from the box's sides, and at most where its water plane area (page "
+     "9, item 7), 0.001 ft^2, is at least its displaced volume over 10 times its mean draft, with its other words as "
+     "they are; or the tug's mean draft (page 9, item 10) is 14; no value is taken: none up to 9,999.9 ft keeps the "
+     "same rule, as above."},
     // A hull's displaced volume fills a twentieth of its box at least: the
     // barge's 359,375 ft^3 fill 0.0266 of 9,999.9 x 90 x 15 ft (which lost
     // the sway-yaw periods), and the tug's 32,812.5 ft^3 fill 0.0499904 of
@@ -1091,6 +1137,34 @@ const Judged kRows[] = {
      },
      "The line extension amplitude (page 25, item 4) is 0; it must be a positive number up to 100 ft that is at "
      "least 1.0843E-19 in magnitude."},
+    // The line dynamics take the word as the extension's amplitude, a
+    // length, whatever the height or slope switch: with only the line-load
+    // transfer functions asked for, which no vessel pass runs beside, an
+    // amplitude of 20 ft is taken with the switch at slope (as a slope it
+    // would be beyond the steepest, 11.2 degrees), and one of 0 is refused
+    // as the amplitude. Where the vessel passes run, which would take it as
+    // a slope, the switch is refused instead.
+    {"LineExtensionAmplitudeOfTwentyFeetWithTheSlopeSwitch", [](TPCM& t) { sloped_extension_alone(t, 20.0f); },
+     ""},
+    {"LineExtensionAmplitudeZeroWithTheSlopeSwitch", [](TPCM& t) { sloped_extension_alone(t, 0.0f); },
+     "The line extension amplitude (page 25, item 4) is 0; it must be a positive number up to 100 ft that is at "
+     "least 1.0843E-19 in magnitude."},
+    {"MetricLineExtensionAmplitudeZeroWithTheSlopeSwitch",
+     [](TPCM& t) {
+       metric_tow(t);
+       sloped_extension_alone(t, 0.0f);
+     },
+     "The line extension amplitude (page 25, item 4) is 0; it must be a positive number up to 30.48 m that is at "
+     "least 1.0843E-19 in magnitude."},
+    {"SlopeSwitchBesideTheLineExtension",
+     [](TPCM& t) {
+       sloped_extension_alone(t, 5.0f);
+       t.ONLYLD = 0;
+     },
+     "The regular wave's height or slope switch (page 25, item 3) is 1; this program takes 0, the line extension "
+     "amplitude (page 25, item 4) a length, as the line dynamics take it with the line extension (page 24, item 1) "
+     "on, where the vessel passes would take it as a slope in degrees: its editor offers no item for the switch "
+     "with the extension on and clears it on every draw of the regular wave page."},
     {"MetricRegularWaveHeightMinusFive",
      [](TPCM& t) {
        metric_tow(t);
@@ -2015,7 +2089,9 @@ TEST(JudgedWordRefusal, CurrentAreasOfTheWaveDragsCoefficients) {
 // conversion keeps: the barge and the tug at their English bounds run in
 // the converted case too, and a metric area a little below the converted
 // bound is refused naming it in m^2, with the volume in m^3 and the draft
-// in m, rounded up as stated: the barge's 359,375 ft^3 are 10,176.37 m^3
+// in m, rounded up as stated (the rule ties the displacement and the draft
+// to it, each of which some value mends: the refusal opens on the
+// displacement, the first on the page, and names the area and the draft): the barge's 359,375 ft^3 are 10,176.37 m^3
 // (x 0.3048^3) and its 15 ft 4.572 m, which give 222.5802 m^2, stated
 // 222.581 (222.58 is refused); the tug's 32,812.5 ft^3 are 929.1465 m^3 and
 // its 14 ft 4.2672 m, 21.77415 m^2, stated 21.7742.
@@ -2029,17 +2105,35 @@ TEST(JudgedWordRefusal, WaterplaneAreaInEitherUnitSystem) {
   };
   const Row rows[] = {
       {"barge", [](TPCM& t) { return &t.v1.AWP; }, 2395.84f, 222.58f,
-       "The barge's water plane area (page 2, item 7) is 222.58; it must be a number from "
-       "222.581 to 99,999.9 m^2 (222.581 m^2 is the displaced volume (its displacement (page "
-       "2, item 1), 10432.6 t, over the water's density), 10176.4 m^3, over 10 times its "
-       "mean draft (page 2, item 10), 4.572 m: the vessel's natural heave period and heave "
-       "forces grow as the area shrinks)."},
+       "The barge's displacement (page 2, item 1) is 10432.627; it must be a number from 587.856 to 10432.6 t "
+       "(587.856 t is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 "
+       "of its box, 11468.3 m^3, its waterline length (page 2, item 8), 91.44 m, times its waterline beam (page 2, "
+       "item 9), 27.432 m, times its mean draft (page 2, item 10), 4.572 m: the hull models take the added masses "
+       "and the drag of its hull from the box's sides; 10432.6 t is where its water plane area (page 2, item 7), "
+       "222.58 m^2, is at least its displaced volume over 10 times its mean draft, with its other words as they "
+       "are); or the barge's water plane area (page 2, item 7) is 222.58; it must be a number from 222.581 to "
+       "99,999.9 m^2 (222.581 m^2 is the displaced volume (its displacement (page 2, item 1), 10432.6 t, over the "
+       "water's density), 10176.4 m^3, over 10 times its mean draft (page 2, item 10), 4.572 m: the vessel's natural "
+       "heave period and heave forces grow as the area shrinks); or the barge's mean draft (page 2, item 10) is "
+       "4.572; it must be a number from 4.57201 to 81.1389 m (4.57201 m is the end of the same rule, as above; "
+       "81.1389 m is the longest side its box may have, with its waterline length (page 2, item 8), 91.44 m, and its "
+       "waterline beam (page 2, item 9), 27.432 m, for its displaced volume (its displacement (page 2, item 1), "
+       "10432.6 t, over the water's density), 10176.4 m^3, to fill 0.05 of it, for the same reason as above)."},
       {"tug", [](TPCM& t) { return &t.v2.AWP; }, 234.375f, 21.774f,
-       "The tug's water plane area (page 9, item 7) is 21.774; it must be a number from "
-       "21.7742 to 99,999.9 m^2 (21.7742 m^2 is the displaced volume (its displacement (page "
-       "9, item 1), 952.544 t, over the water's density), 929.147 m^3, over 10 times its "
-       "mean draft (page 9, item 10), 4.2672 m: the vessel's natural heave period and heave "
-       "forces grow as the area shrinks)."},
+       "The tug's displacement (page 9, item 1) is 952.5442; it must be a number from 87.7865 to 952.537 t (87.7865 "
+       "t is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its "
+       "box, 1712.6 m^3, its waterline length (page 9, item 8), 36.576 m, times its waterline beam (page 9, item 9), "
+       "10.9728 m, times its mean draft (page 9, item 10), 4.2672 m: the hull models take the added masses and the "
+       "drag of its hull from the box's sides; 952.537 t is where its water plane area (page 9, item 7), 21.774 m^2, "
+       "is at least its displaced volume over 10 times its mean draft, with its other words as they are); or the "
+       "tug's water plane area (page 9, item 7) is 21.774; it must be a number from 21.7742 to 99,999.9 m^2 (21.7742 "
+       "m^2 is the displaced volume (its displacement (page 9, item 1), 952.544 t, over the water's density), "
+       "929.147 m^3, over 10 times its mean draft (page 9, item 10), 4.2672 m: the vessel's natural heave period and "
+       "heave forces grow as the area shrinks); or the tug's mean draft (page 9, item 10) is 4.2672; it must be a "
+       "number from 4.26723 to 46.302 m (4.26723 m is the end of the same rule, as above; 46.302 m is the longest "
+       "side its box may have, with its waterline length (page 9, item 8), 36.576 m, and its waterline beam (page 9, "
+       "item 9), 10.9728 m, for its displaced volume (its displacement (page 9, item 1), 952.544 t, over the water's "
+       "density), 929.147 m^3, to fill 0.05 of it, for the same reason as above)."},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -2352,13 +2446,25 @@ std::string box_too_small(const std::string& displ, const std::string& volume, c
 // its equivalent box too small for its displaced volume: the refusal opens
 // on the KML, which breaks both, and names the VKG, the displacement and the
 // KMT after it. The tug's KMT is at most its 14-ft draft plus 120 x 36^3 / (4 x
-// 32,812.5) = 42.6569 ft; a gyradius at most the longest of a waterline's
+// 32,812.5) = 42.6569 ft, a rule that ties its displacement, length, beam
+// and draft too: a KMT typed above it breaks the rule of them all, each of
+// which some value mends, and the refusal opens on the first on the page,
+// the displacement, and names every word the rule ties; so does one of them
+// typed beyond what the KMT needs (the barge's displacement typed, which
+// breaks the rule's end of its own), and a draft too shallow for the water
+// plane area, which ties the area to the displacement and the draft. A
+// gyradius at most the longest of a waterline's
 // length, beam and draft (the tug's 120 ft); a yaw gyradius at least a
 // tenth of the shorter of its length and beam (the barge's 9 ft); a bilge
 // keel's width and distance from the centreline within the beam (the
 // barge's 90 ft, the tug's 36 ft), and its width at most a positive
 // distance (the barge's keel 3.6 ft out).
 TEST(JudgedWordRefusal, BoundsTheHullSets) {
+  // A word of the case and the refusal's name of it.
+  struct Named {
+    float* (*word)(TPCM&);
+    const char* label;
+  };
   struct Row {
     const char* name;
     void (*on)(TPCM&);      // brings the rule in
@@ -2367,7 +2473,20 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
     float refused;          // a value the rule refuses
     std::string refusal;    // its refusal, English
     float metric_refused = kNaN;  // a value it refuses in the metric case, where REFUSED is taken there
+    std::string metric_refusal = {};  // that refusal, where checked
+    std::vector<Named> tied = {};     // the other words the refusal names, their ends checked alike
   };
+  // The hull words a KMT's water plane ties, and the water plane area.
+  const Named barge_displacement{[](TPCM& t) { return &t.v1.DISPL; }, "barge's displacement (page 2, item 1)"};
+  const Named barge_kmt{[](TPCM& t) { return &t.v1.VKMT; }, "barge's KMT (page 2, item 2)"};
+  const Named barge_area{[](TPCM& t) { return &t.v1.AWP; }, "barge's water plane area (page 2, item 7)"};
+  const Named barge_length{[](TPCM& t) { return &t.v1.LWL; }, "barge's waterline length (page 2, item 8)"};
+  const Named barge_beam{[](TPCM& t) { return &t.v1.BWL; }, "barge's waterline beam (page 2, item 9)"};
+  const Named barge_draft{[](TPCM& t) { return &t.v1.DRAFT; }, "barge's mean draft (page 2, item 10)"};
+  const Named tug_displacement{[](TPCM& t) { return &t.v2.DISPL; }, "tug's displacement (page 9, item 1)"};
+  const Named tug_length{[](TPCM& t) { return &t.v2.LWL; }, "tug's waterline length (page 9, item 8)"};
+  const Named tug_beam{[](TPCM& t) { return &t.v2.BWL; }, "tug's waterline beam (page 9, item 9)"};
+  const Named tug_draft{[](TPCM& t) { return &t.v2.DRAFT; }, "tug's mean draft (page 9, item 10)"};
   const std::string stable =
       ": a vessel floats upright only with positive metacentric heights, from which the hull models take its roll and "
       "pitch restoring, and their roots for its natural frequencies";
@@ -2401,9 +2520,143 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       "); or the tug's KMT (page 9, item 2) is 19; it must be a number from 21.4857 to 56.6569 ft (21.4857 ft is the "
       "end of the same rule, as above; " + tug_water_plane("56.6569", "2100", "32812.5") + ").";
   const std::string kmt =
-      "The tug's KMT (page 9, item 2) is 100; it must be a number above 15 up to 56.6569 ft (15 ft is its VKG (page "
-      "9, item 5), 15 ft" + stable + "; 56.6569 ft is its mean draft (page 9, item 10), 14 ft, plus its waterline "
-      "length (page 9, item 8), 120 ft, times the cube of its waterline beam (page 9, item 9), 36 ft" + inertia + ").";
+      "The tug's displacement (page 9, item 1) is 2100; it must be a number from 193.536 to 1041.62 kips (193.536 "
+      "kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its "
+      "box, 60480 ft^3, its waterline length (page 9, item 8), 120 ft, times its waterline beam (page 9, item 9), 36 "
+      "ft, times its mean draft (page 9, item 10), 14 ft: the hull models take the added masses and the drag of its "
+      "hull from the box's sides; 1041.62 kips is where its KMT (page 9, item 2), 100 ft, is within what its water "
+      "plane can give (at most its mean draft plus its waterline length times the cube of its waterline beam over "
+      "four times its displaced volume), with its other words as they are); or the tug's KMT (page 9, item 2) is "
+      "100; it must be a number above 15 up to 56.6569 ft (15 ft is its VKG (page 9, item 5), 15 ft" +
+      stable +
+      "; 56.6569 ft is its mean draft (page 9, item 10), 14 ft, plus its waterline length (page 9, item 8), 120 ft, "
+      "times the cube of its waterline beam (page 9, item 9), 36 ft" +
+      inertia +
+      "); or the tug's waterline length (page 9, item 8) is 120; it must be a number from 241.931 to 1302.08 ft "
+      "(241.931 ft is the end of the same rule, as above; 1302.08 ft is the longest side its box may have, with its "
+      "waterline beam (page 9, item 9), 36 ft, and its mean draft (page 9, item 10), 14 ft, for its displaced volume "
+      "(its displacement (page 9, item 1), 2100 kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it, "
+      "for the same reason as above); or the tug's waterline beam (page 9, item 9) is 36; it must be a number from "
+      "45.4785 to 390.625 ft (45.4785 ft is the end of the same rule, as above; 390.625 ft is the longest side its "
+      "box may have, with its waterline length (page 9, item 8), 120 ft, and its mean draft (page 9, item 10), 14 "
+      "ft, for its displaced volume (its displacement (page 9, item 1), 2100 kips, over the water's density), "
+      "32812.5 ft^3, to fill 0.05 of it, for the same reason as above); or the tug's mean draft (page 9, item 10) is "
+      "14; it must be a number from 57.3431 to 151.909 ft (57.3431 ft is the end of the same rule, as above; 151.909 "
+      "ft is the longest side its box may have, with its waterline length (page 9, item 8), 120 ft, and its "
+      "waterline beam (page 9, item 9), 36 ft, for its displaced volume (its displacement (page 9, item 1), 2100 "
+      "kips, over the water's density), 32812.5 ft^3, to fill 0.05 of it, for the same reason as above).";
+  // The barge's displacement, typed beyond what its KMT's water plane gives:
+  // 15 + 300 x 90^3 / (4 V) = 50 ft at V = 1,562,142.9 ft^3, 99,977.14 kips.
+  const std::string displacement =
+      "The barge's displacement (page 2, item 1) is 99978; it must be a number from 1296 to 99977.1 kips (1296 kips "
+      "is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its box, "
+      "405000 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item 9), 90 ft, "
+      "times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag of its hull "
+      "from the box's sides; 99977.1 kips is where its KMT (page 2, item 2), 50 ft, is within what its water plane "
+      "can give (at most its mean draft plus its waterline length times the cube of its waterline beam over four "
+      "times its displaced volume), with its other words as they are); or the barge's KMT (page 2, item 2) is 50; it "
+      "must be a number from 31.0906 to 49.9997 ft (31.0906 ft is where its displaced volume (its displacement (page "
+      "2, item 1), 99978 kips, over the water's density), 1562160 ft^3, fills at most 0.9999 of the largest "
+      "equivalent box its KMT (page 2, item 2), 50 ft, and its KML (page 2, item 3), 470 ft, allow, 5036660 ft^3, "
+      "with its other words as they are: the hull model fits a box of the displaced volume with that KMT and KML, "
+      "and none holds more than 6 T^2 ((2 KML - T) (2 KMT - T))^(1/2) at the draft T where that is largest (the rest "
+      "is kept for the rounding of the box's search); beyond it the run stopped in the equivalent box determination, "
+      "naming no word; 49.9997 ft is its mean draft (page 2, item 10), 15 ft, plus its waterline length (page 2, "
+      "item 8), 300 ft, times the cube of its waterline beam (page 2, item 9), 90 ft, over four times its displaced "
+      "volume (its displacement (page 2, item 1), 99978 kips, over the water's density), 1562160 ft^3: its centre of "
+      "buoyancy lies below the waterline, and no water plane within its length and beam has more moment of inertia "
+      "about its centreline than their rectangle's area all at its sides; a far higher KMT made the hull model's "
+      "equivalent box so much wider than long that its roll added mass turned negative); or the barge's waterline "
+      "length (page 2, item 8) is 300; it must be a number from 300.003 to 9,999.9 ft (300.003 ft is the end of the "
+      "same rule, as above); or the barge's waterline beam (page 2, item 9) is 90; it must be a number from 90.0003 "
+      "to 6942.91 ft (90.0003 ft is the end of the same rule, as above; 6942.91 ft is the longest side its box may "
+      "have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page 2, item 10), 15 ft, for "
+      "its displaced volume (its displacement (page 2, item 1), 99978 kips, over the water's density), 1562160 ft^3, "
+      "to fill 0.05 of it, for the same reason as above); or the barge's mean draft (page 2, item 10) is 15; it must "
+      "be a number at least 15.0003 and below 300 ft (15.0003 ft is the end of the same rule, as above; 300 ft is "
+      "the water depth (page 1, item 4), 300 ft: the editor's checks take only a vessel afloat, its draft less than "
+      "the depth).";
+  const std::string metric_displacement =
+      "The barge's displacement (page 2, item 1) is 45349; it must be a number from 587.856 to 45348.8 t (587.856 t "
+      "is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its box, "
+      "11468.3 m^3, its waterline length (page 2, item 8), 91.44 m, times its waterline beam (page 2, item 9), "
+      "27.432 m, times its mean draft (page 2, item 10), 4.572 m: the hull models take the added masses and the drag "
+      "of its hull from the box's sides; 45348.8 t is where its KMT (page 2, item 2), 15.24 m, is within what its "
+      "water plane can give (at most its mean draft plus its waterline length times the cube of its waterline beam "
+      "over four times its displaced volume), with its other words as they are); or the barge's KMT (page 2, item 2) "
+      "is 15.24; it must be a number from 9.47639 to 15.2399 m (9.47639 m is where its displaced volume (its "
+      "displacement (page 2, item 1), 45349 t, over the water's density), 44235.1 m^3, fills at most 0.9999 of the "
+      "largest equivalent box its KMT (page 2, item 2), 15.24 m, and its KML (page 2, item 3), 143.256 m, allow, "
+      "142622 m^3, with its other words as they are: the hull model fits a box of the displaced volume with that KMT "
+      "and KML, and none holds more than 6 T^2 ((2 KML - T) (2 KMT - T))^(1/2) at the draft T where that is largest "
+      "(the rest is kept for the rounding of the box's search); beyond it the run stopped in the equivalent box "
+      "determination, naming no word; 15.2399 m is its mean draft (page 2, item 10), 4.572 m, plus its waterline "
+      "length (page 2, item 8), 91.44 m, times the cube of its waterline beam (page 2, item 9), 27.432 m, over four "
+      "times its displaced volume (its displacement (page 2, item 1), 45349 t, over the water's density), 44235.1 "
+      "m^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam has more "
+      "moment of inertia about its centreline than their rectangle's area all at its sides; a far higher KMT made "
+      "the hull model's equivalent box so much wider than long that its roll added mass turned negative); or the "
+      "barge's waterline length (page 2, item 8) is 91.44; it must be a number from 91.4403 to 7053.96 m (91.4403 m "
+      "is the end of the same rule, as above; 7053.96 m is the longest side its box may have, with its waterline "
+      "beam (page 2, item 9), 27.432 m, and its mean draft (page 2, item 10), 4.572 m, for its displaced volume (its "
+      "displacement (page 2, item 1), 45349 t, over the water's density), 44235.1 m^3, to fill 0.05 of it, for the "
+      "same reason as above); or the barge's waterline beam (page 2, item 9) is 27.432001; it must be a number from "
+      "27.4321 to 2116.18 m (27.4321 m is the end of the same rule, as above; 2116.18 m is the longest side its box "
+      "may have, with its waterline length (page 2, item 8), 91.44 m, and its mean draft (page 2, item 10), 4.572 m, "
+      "for its displaced volume (its displacement (page 2, item 1), 45349 t, over the water's density), 44235.1 m^3, "
+      "to fill 0.05 of it, for the same reason as above); or the barge's mean draft (page 2, item 10) is 4.572; it "
+      "must be a number at least 4.57203 and below 91.44 m (4.57203 m is the end of the same rule, as above; 91.44 m "
+      "is the water depth (page 1, item 4), 91.44 m: the editor's checks take only a vessel afloat, its draft less "
+      "than the depth).";
+  // Its beam typed too narrow for the KMT: 15 + 300 B^3 / (4 x 359,375) = 50
+  // at B = 55.1466 ft. The rule ties the displacement, the length, the beam
+  // and the draft to the KMT, and some value of each mends it: the case
+  // cannot tell the beam typed, and the refusal opens on the displacement.
+  const std::string narrow_beam =
+      "The barge's displacement (page 2, item 1) is 23000; it must be a number from 792 to 22817.1 kips (792 kips is "
+      "the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its box, "
+      "247500 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item 9), 55 ft, "
+      "times its mean draft (page 2, item 10), 15 ft: the hull models take the added masses and the drag of its hull "
+      "from the box's sides; 22817.1 kips is where its KMT (page 2, item 2), 50 ft, is within what its water plane "
+      "can give (at most its mean draft plus its waterline length times the cube of its waterline beam over four "
+      "times its displaced volume), with its other words as they are); or the barge's KMT (page 2, item 2) is 50; it "
+      "must be a number above 20 up to 49.7217 ft (20 ft is its VKG (page 2, item 5), 20 ft: a vessel floats upright "
+      "only with positive metacentric heights, from which the hull models take its roll and pitch restoring, and "
+      "their roots for its natural frequencies; 49.7217 ft is its mean draft (page 2, item 10), 15 ft, plus its "
+      "waterline length (page 2, item 8), 300 ft, times the cube of its waterline beam (page 2, item 9), 55 ft, over "
+      "four times its displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's density), "
+      "359375 ft^3: its centre of buoyancy lies below the waterline, and no water plane within its length and beam "
+      "has more moment of inertia about its centreline than their rectangle's area all at its sides; a far higher "
+      "KMT made the hull model's equivalent box so much wider than long that its roll added mass turned negative); "
+      "or the barge's waterline length (page 2, item 8) is 300; it must be a number from 302.405 to 8712.12 ft "
+      "(302.405 ft is the end of the same rule, as above; 8712.12 ft is the longest side its box may have, with its "
+      "waterline beam (page 2, item 9), 55 ft, and its mean draft (page 2, item 10), 15 ft, for its displaced volume "
+      "(its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 ft^3, to fill 0.05 of it, "
+      "for the same reason as above); or the barge's waterline beam (page 2, item 9) is 55; it must be a number from "
+      "55.1466 to 1597.22 ft (55.1466 ft is the end of the same rule, as above; 1597.22 ft is the longest side its "
+      "box may have, with its waterline length (page 2, item 8), 300 ft, and its mean draft (page 2, item 10), 15 "
+      "ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's density), "
+      "359375 ft^3, to fill 0.05 of it, for the same reason as above); or the barge's mean draft (page 2, item 10) "
+      "is 15; it must be a number at least 15.2783 and below 300 ft (15.2783 ft is the end of the same rule, as "
+      "above; 300 ft is the water depth (page 1, item 4), 300 ft: the editor's checks take only a vessel afloat, its "
+      "draft less than the depth).";
+  // Its draft typed shallower than 359,375 / (10 x 24,000) = 1.4974 ft, as
+  // shallow as its water plane area of 24,000 ft^2 allows.
+  const std::string shallow_draft =
+      "The barge's displacement (page 2, item 1) is 23000; it must be a number from 128.736 to 22886.3 kips (128.736 "
+      "kips is the displacement whose displaced volume (the displacement over the water's density) fills 0.05 of its "
+      "box, 40230 ft^3, its waterline length (page 2, item 8), 300 ft, times its waterline beam (page 2, item 9), 90 "
+      "ft, times its mean draft (page 2, item 10), 1.49 ft: the hull models take the added masses and the drag of "
+      "its hull from the box's sides; 22886.3 kips is where its water plane area (page 2, item 7), 24000 ft^2, is at "
+      "least its displaced volume over 10 times its mean draft, with its other words as they are); or the barge's "
+      "water plane area (page 2, item 7) is 24000; it must be a number from 24119.2 to 99,999.9 ft^2 (24119.2 ft^2 "
+      "is the displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's density), 359375 "
+      "ft^3, over 10 times its mean draft (page 2, item 10), 1.49 ft: the vessel's natural heave period and heave "
+      "forces grow as the area shrinks); or the barge's mean draft (page 2, item 10) is 1.49; it must be a number "
+      "from 1.4974 to 266.203 ft (1.4974 ft is the end of the same rule, as above; 266.203 ft is the longest side "
+      "its box may have, with its waterline length (page 2, item 8), 300 ft, and its waterline beam (page 2, item "
+      "9), 90 ft, for its displaced volume (its displacement (page 2, item 1), 23000 kips, over the water's "
+      "density), 359375 ft^3, to fill 0.05 of it, for the same reason as above).";
   const std::string roll =
       "The tug's roll gyradius (page 10, item 2) is 9999.9; it must be a number above 0 up to 120 ft (0 ft is the "
       "bound of the editor's checks, which take only positive gyradii; 120 ft is the largest of its waterline "
@@ -2448,7 +2701,15 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
   };
   const Row rows[] = {
       {"VKG", [](TPCM&) {}, [](TPCM& t) { return &t.v1.VKG; }, "barge's VKG (page 2, item 5)", 60.0f, vkg},
-      {"KMT", [](TPCM&) {}, [](TPCM& t) { return &t.v2.VKMT; }, "tug's KMT (page 9, item 2)", 100.0f, kmt},
+      {"KMT",
+       [](TPCM&) {},
+       [](TPCM& t) { return &t.v2.VKMT; },
+       "tug's KMT (page 9, item 2)",
+       100.0f,
+       kmt,
+       kNaN,
+       {},
+       {tug_displacement, tug_length, tug_beam, tug_draft}},
       {"roll gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v2.RGYR; }, "tug's roll gyradius (page 10, item 2)",
        9999.9f, roll},
       {"pitch gyradius", [](TPCM&) {}, [](TPCM& t) { return &t.v1.PGYR; }, "barge's pitch gyradius (page 3, item 1)",
@@ -2469,9 +2730,16 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
        "barge's bilge keel distance from the centreline (page 3, item 8)", -9999.9f, distance},
       {"bilge keel width beyond its distance", near_keels, [](TPCM& t) { return &t.v1.RKEEL; },
        "barge's bilge keel width (page 3, item 7)", 9999.9f, keel_nearer_than_its_width("barge", 3, "9999.9", "3.6 ft")},
+      {"displacement beyond what its KMT's water plane gives", [](TPCM&) {}, barge_displacement.word,
+       barge_displacement.label, 99978.0f, displacement, 45349.0f, metric_displacement,
+       {barge_kmt, barge_length, barge_beam, barge_draft}},
+      {"beam too narrow for its KMT", [](TPCM&) {}, barge_beam.word, barge_beam.label, 55.0f, narrow_beam, 16.764f,
+       {}, {barge_displacement, barge_kmt, barge_length, barge_draft}},
+      {"draft too shallow for its water plane area", [](TPCM&) {}, barge_draft.word, barge_draft.label, 1.49f,
+       shallow_draft, 0.454152f, {}, {barge_displacement, barge_area}},
   };
   const std::regex stated(
-      R"(^a number (?:from (\S+) to (\S+)|above (\S+) up to (\S+)|at least (\S+) and below (\S+)) (?:ft|m))");
+      R"(^a number (?:from (\S+) to (\S+)|above (\S+) up to (\S+)|at least (\S+) and below (\S+)) (?:ft\^2|m\^2|ft|m|kips|t)\b)");
   testing::ConsoleSession session;
   for (const Row& r : rows) {
     for (const bool metric : {false, true}) {
@@ -2482,40 +2750,59 @@ TEST(JudgedWordRefusal, BoundsTheHullSets) {
       const std::string cause = cause_of_tpcm();
       if (!metric) {
         EXPECT_EQ(cause, r.refusal);
+      } else if (!r.metric_refusal.empty()) {
+        EXPECT_EQ(cause, r.metric_refusal);
       }
-      // What the refusal says the word must be, and whether a cause names it.
-      const std::string named = std::string(r.label) + " is ";
-      const auto must_of = [&](const std::string& c) -> std::optional<std::string> {
-        const std::size_t at = c.find(named);
-        if (at == std::string::npos) return std::nullopt;
-        return c.substr(c.find("; it must be ", at) + std::string_view("; it must be ").size());
-      };
-      const auto refused_naming = [&](float x) {
-        *r.word(tpcm) = x;
-        return must_of(cause_of_tpcm()).has_value();
-      };
-      const std::optional<std::string> must = must_of(cause);
-      ASSERT_TRUE(must.has_value()) << cause;
-      std::smatch m;
-      ASSERT_TRUE(std::regex_search(*must, m, stated)) << cause;
-      const bool above = m[3].matched, below = m[5].matched;
-      const std::string low = m[1].matched ? m[1].str() : above ? m[3].str() : m[5].str();
-      const std::string high = m[2].matched ? m[2].str() : above ? m[4].str() : m[6].str();
-      // Just inside an end stated "above" or "below": a millionth of it, or
-      // of 1 at 0.
-      const auto inside = [](float x, float sign) { return x + sign * std::max(std::fabs(x) * 1e-6f, 1e-6f); };
-      if (above) {
-        EXPECT_FALSE(refused_naming(inside(typed(low), 1.0f))) << cause;
-      } else {
-        EXPECT_FALSE(refused_naming(typed(low))) << cause;
-      }
-      EXPECT_TRUE(refused_naming(beyond(low, -1.0))) << cause;
-      if (below) {
-        EXPECT_TRUE(refused_naming(typed(high))) << cause;
-        EXPECT_FALSE(refused_naming(inside(typed(high), -1.0f))) << cause;
-      } else {
-        EXPECT_FALSE(refused_naming(typed(high))) << cause;
-        EXPECT_TRUE(refused_naming(beyond(high, 1.0))) << cause;
+      // The word and each word the refusal names with it: what the refusal
+      // says each must be, and whether a cause names it; each is typed with
+      // the others as the refused case holds them.
+      std::vector<Named> words = {{r.word, r.label}};
+      words.insert(words.end(), r.tied.begin(), r.tied.end());
+      for (const Named& w : words) {
+        SCOPED_TRACE(w.label);
+        const float held = *w.word(tpcm);
+        const std::string named = std::string(w.label) + " is ";
+        // What follows the word's value: "; it must be ...", or "; no value
+        // is taken ..." where the case's other words leave it none.
+        const auto must_of = [&](const std::string& c) -> std::optional<std::string> {
+          const std::size_t at = c.find(named);
+          if (at == std::string::npos) return std::nullopt;
+          return c.substr(c.find("; ", at) + 2);
+        };
+        const auto refused_naming = [&](float x) {
+          *w.word(tpcm) = x;
+          const bool naming = must_of(cause_of_tpcm()).has_value();
+          *w.word(tpcm) = held;
+          return naming;
+        };
+        std::optional<std::string> must = must_of(cause);
+        ASSERT_TRUE(must.has_value()) << cause;
+        // A word named with the one refused that no value of its own mends
+        // (the tug's draft beside a KMT of 100 m) is named so.
+        if (w.word != r.word && must->starts_with("no value is taken")) continue;
+        ASSERT_TRUE(must->starts_with("it must be ")) << cause;
+        must->erase(0, std::string_view("it must be ").size());
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(*must, m, stated)) << cause;
+        const bool above = m[3].matched, below = m[5].matched;
+        const std::string low = m[1].matched ? m[1].str() : above ? m[3].str() : m[5].str();
+        const std::string high = m[2].matched ? m[2].str() : above ? m[4].str() : m[6].str();
+        // Just inside an end stated "above" or "below": a millionth of it, or
+        // of 1 at 0.
+        const auto inside = [](float x, float sign) { return x + sign * std::max(std::fabs(x) * 1e-6f, 1e-6f); };
+        if (above) {
+          EXPECT_FALSE(refused_naming(inside(typed(low), 1.0f))) << cause;
+        } else {
+          EXPECT_FALSE(refused_naming(typed(low))) << cause;
+        }
+        EXPECT_TRUE(refused_naming(beyond(low, -1.0))) << cause;
+        if (below) {
+          EXPECT_TRUE(refused_naming(typed(high))) << cause;
+          EXPECT_FALSE(refused_naming(inside(typed(high), -1.0f))) << cause;
+        } else {
+          EXPECT_FALSE(refused_naming(typed(high))) << cause;
+          EXPECT_TRUE(refused_naming(beyond(high, 1.0))) << cause;
+        }
       }
     }
   }
@@ -2603,14 +2890,29 @@ TableOutcome refusal_and_table_stop() {
 // TLOAD above five times the smallest load. The check refuses exactly where
 // the line table stage would stop, naming TLOAD and its value; with no
 // smallest load given the rows double from 0.05 kips (0.0226796 t in a
-// metric case), so 0.25 kips or 0.113 t is the least table load.
+// metric case), so 0.25 kips or 0.113 t is the least table load. A
+// smallest load given above a fifth of TLOAD (100 kips / 5 = 20 kips,
+// 45.3592 t / 5 = 9.07184 t) breaks the same rule: the refusal opens on
+// TLOAD, the first on the page, and names the smallest load too, with the
+// most it may be, which is taken when typed as stated.
 TEST(JudgedWordRefusal, DoublingRowsEndInTheTable) {
   struct Row {
     const char* name;
     bool metric;
     float hmin;           // the smallest load given (0: none)
     float tload;          // the largest load
-    const char* refusal;  // "" when accepted
+    std::string refusal;  // "" when accepted
+  };
+  // The refusal of a smallest load of HMIN kips, FIVE times which the
+  // largest of 100 kips must lie above, a fifth of it at most.
+  const auto above_a_fifth = [](const std::string& hmin, const std::string& five) {
+    return "The largest horizontal load of the line tables (page 17, item 2) is 100; it must be a number above " +
+           five + " up to 999,999 kips (" + five +
+           " kips is five times the smallest nonzero load the rows double from (the smallest nonzero load of the "
+           "line tables (page 17, item 3), " + hmin +
+           " kips)); or the smallest nonzero load of the line tables (page 17, item 3) is " + hmin +
+           "; it must be a number from 0 to 19.9999 kips (19.9999 kips is a fifth of the largest horizontal load of "
+           "the line tables (page 17, item 2), 100 kips, as the rows double from it up to a tenth of that load).";
   };
   const Row rows[] = {
       {"TenthOfTheDefault", false, 0.0f, 0.2f,
@@ -2630,6 +2932,19 @@ TEST(JudgedWordRefusal, DoublingRowsEndInTheTable) {
        "coefficients alpha 1 to 3 (page 20, items 12 to 14) lies from 0 to 10 at every tension "
        "T up to it: no line shrinks under tension, and none stretches to 10 times its length)."},
       {"MetricAboveFiveTimesTheDefault", true, 0.0f, 0.12f, ""},
+      {"SmallestLoadAboveAFifth", false, 30.0f, 100.0f, above_a_fifth("30", "150")},
+      {"SmallestLoadAtAFifth", false, 20.0f, 100.0f, above_a_fifth("20", "100")},
+      {"SmallestLoadAsStated", false, 19.9999f, 100.0f, ""},
+      {"MetricSmallestLoadAboveAFifth", true, 13.6078f, 45.3592f,
+       "The largest horizontal load of the line tables (page 17, item 2) is 45.3592; it must be a number above "
+       "68.039 up to 809986 t (68.039 t is five times the smallest nonzero load the rows double from (the smallest "
+       "nonzero load of the line tables (page 17, item 3), 13.6078 t); 809986 t is where the strain a1 T + a2 T^2 + "
+       "a3 T^3 of every subline (here subline 1 of line type 1) by its compliance coefficients alpha 1 to 3 (page "
+       "20, items 12 to 14) lies from 0 to 10 at every tension T up to it: no line shrinks under tension, and none "
+       "stretches to 10 times its length); or the smallest nonzero load of the line tables (page 17, item 3) is "
+       "13.6078; it must be a number from 0 to 9.07183 t (9.07183 t is a fifth of the largest horizontal load of the "
+       "line tables (page 17, item 2), 45.3592 t, as the rows double from it up to a tenth of that load)."},
+      {"MetricSmallestLoadAsStated", true, 9.07183f, 45.3592f, ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -4163,6 +4478,16 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        "masses and the drag of its hull from the box's sides, and at most the end of the same rule, as above; "
        "or the tug's KML (page 9, item 3) is 38.100002; no value is taken: none up to 9,999.9 m keeps the same "
        "rule, as above."},
+      // The barge's displacement at the most its KMT's water plane gives,
+      // typed as the refusal of one beyond it states it: 99,977.1 kips,
+      // 45,348.8 t.
+      {"BargesDisplacementAtWhatItsKmtGives", [](TPCM& t) { t.v1.DISPL = 99977.1f; }, 0, ""},
+      {"MetricBargesDisplacementAtWhatItsKmtGives",
+       [](TPCM& t) {
+         metric_tow(t);
+         t.v1.DISPL = 45348.8f;
+       },
+       0, ""},
       {"KmtsAtTheirBounds",
        [](TPCM& t) {
          t.v1.VKMT = 167.139f;
@@ -4453,22 +4778,41 @@ TEST(JudgedWordRefusal, WholeRunsAtTheHullBounds) {
        "their rectangle's area all at its sides; a far higher KMT made the hull model's equivalent box so much "
        "wider than long that its roll added mass turned negative; or the barge's KML (page 2, item 3) is 470; "
        "it must be a number above 9899.9 up to 9,999.9 ft (9899.9 ft is the end of the same rule, as above)."},
+      // A KMT far beyond what the water plane gives breaks the rule that
+      // ties it to the displacement, the length, the beam and the draft; of
+      // them only the KMT and the beam are mended by a value, and the
+      // refusal opens on the KMT, the first on the page, naming them all.
       {"MetricTugsKmtBeyondItsWaterline",
        [](TPCM& t) {
          metric_tow(t);
          t.v2.VKMT = 9899.9f;
        },
        kExitCaseNotRun,
-       "The tug's KMT (page 9, item 2) is 9899.9; it must be a number above 4.572 up to 17.269 m (4.572 m is "
-       "its VKG (page 9, item 5), 4.572 m: a vessel floats upright only with positive metacentric heights, "
-       "from which the hull models take its roll and pitch restoring, and their roots for its natural "
-       "frequencies; 17.269 m is its mean draft (page 9, item 10), 4.2672 m, plus its waterline length (page "
-       "9, item 8), 36.576 m, times the cube of its waterline beam (page 9, item 9), 10.9728 m, over four "
-       "times its displaced volume (its displacement (page 9, item 1), 952.544 t, over the water's density), "
-       "929.147 m^3: its centre of buoyancy lies below the waterline, and no water plane within its length and "
-       "beam has more moment of inertia about its centreline than their rectangle's area all at its sides; a "
-       "far higher KMT made the hull model's equivalent box so much wider than long that its roll added mass "
-       "turned negative)."},
+       "The tug's KMT (page 9, item 2) is 9899.9; it must be a number above 4.572 up to 17.269 m (4.572 m is its VKG "
+       "(page 9, item 5), 4.572 m: a vessel floats upright only with positive metacentric heights, from which the "
+       "hull models take its roll and pitch restoring, and their roots for its natural frequencies; 17.269 m is its "
+       "mean draft (page 9, item 10), 4.2672 m, plus its waterline length (page 9, item 8), 36.576 m, times the cube "
+       "of its waterline beam (page 9, item 9), 10.9728 m, over four times its displaced volume (its displacement "
+       "(page 9, item 1), 952.544 t, over the water's density), 929.147 m^3: its centre of buoyancy lies below the "
+       "waterline, and no water plane within its length and beam has more moment of inertia about its centreline "
+       "than their rectangle's area all at its sides; a far higher KMT made the hull model's equivalent box so much "
+       "wider than long that its roll added mass turned negative); or the tug's displacement (page 9, item 1) is "
+       "952.5442; no value is taken while it must be at least the displacement whose displaced volume (the "
+       "displacement over the water's density) fills 0.05 of its box, 1712.6 m^3, its waterline length (page 9, item "
+       "8), 36.576 m, times its waterline beam (page 9, item 9), 10.9728 m, times its mean draft (page 9, item 10), "
+       "4.2672 m: the hull models take the added masses and the drag of its hull from the box's sides, and at most "
+       "where its KMT (page 9, item 2), 9899.9 m, is within what its water plane can give (at most its mean draft "
+       "plus its waterline length times the cube of its waterline beam over four times its displaced volume), with "
+       "its other words as they are; or the tug's waterline length (page 9, item 8) is 36.576; no value is taken: "
+       "none up to 9,999.9 m keeps the same rule, as above; or the tug's waterline beam (page 9, item 9) is 10.9728; "
+       "it must be a number from 100.184 to 119.062 m (100.184 m is the end of the same rule, as above; 119.062 m is "
+       "the longest side its box may have, with its waterline length (page 9, item 8), 36.576 m, and its mean draft "
+       "(page 9, item 10), 4.2672 m, for its displaced volume (its displacement (page 9, item 1), 952.544 t, over "
+       "the water's density), 929.147 m^3, to fill 0.05 of it, for the same reason as above); or the tug's mean "
+       "draft (page 9, item 10) is 4.2672; no value is taken while it must be at least the end of the same rule, as "
+       "above, and at most the longest side its box may have, with its waterline length (page 9, item 8), 36.576 m, "
+       "and its waterline beam (page 9, item 9), 10.9728 m, for its displaced volume (its displacement (page 9, item "
+       "1), 952.544 t, over the water's density), 929.147 m^3, to fill 0.05 of it, for the same reason as above."},
       {"MetricTugMooredAloneRollGyradiusBeyondItsHull",
        [](TPCM& t) {
          testing::tug_moored_in_wind_and_current(t);

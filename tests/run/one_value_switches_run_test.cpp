@@ -1,6 +1,8 @@
 // Whole runs of the tow with a swell locked to the sea or the quiescent
-// equilibrium switched off, words no page of this editor shows: refused
-// before any stage, in every kind of run and in both unit systems. And the
+// equilibrium switched off, words no page of this editor shows, or the
+// regular wave's word switched to a slope beside the line extension, which
+// its page then hides and clears: refused before any stage, in every kind
+// of run and in both unit systems. And the
 // vessels' wave-heading tables, which the passes of the tug and the barge
 // must list alike: two of the case's wave headings less than 0.05 degrees
 // apart stop the run naming them, where the tug's axes and the barge's list
@@ -63,6 +65,19 @@ void expect_runs(std::span<const WholeRun> rows) {
 
 void swell_locked(TPCM& t) { t.LSWLOK = 1; }
 void quiescent_off(TPCM& t) { t.LRESET = 0; }
+void statics_alone(TPCM& t) { t.v1.LQUAS = 0; }
+// The line extension of 5 ft driving the line dynamics, its word switched
+// to a slope.
+void slope_beside_extension(TPCM& t) {
+  t.v1.LEXTND = 1;
+  t.LSLPHT = 1;
+  t.SLPHT = 5.0f;
+}
+void height_beside_extension(TPCM& t) {
+  t.v1.LEXTND = 1;
+  t.LSLPHT = 0;
+  t.SLPHT = 5.0f;
+}
 
 const std::string kLockRefusal =
     "The swell direction lock (LSWLOK, which no page shows) is 1; this program takes 0, the swell heading (page 27, "
@@ -71,13 +86,24 @@ const std::string kQuiescentRefusal =
     "The quiescent equilibrium switch (LRESET, which no page shows) is 0; this program takes 1, statics computing the "
     "quiescent equilibrium and solving the environment from it: its editor gives every new case 1 and offers no item "
     "for it.";
+const std::string kSlopeRefusal =
+    "The regular wave's height or slope switch (page 25, item 3) is 1; this program takes 0, the line extension "
+    "amplitude (page 25, item 4) a length, as the line dynamics take it with the line extension (page 24, item 1) "
+    "on, where the vessel passes would take it as a slope in degrees: its editor offers no item for the switch with "
+    "the extension on and clears it on every draw of the regular wave page.";
 
 // A locked swell turned by the sea's heading in the vessel passes alone
 // stopped the tow (a swell from the sea's own direction: "TUGSTERN holds 1
 // headings, this pass 2; rerun both passes.") or ran it with another swell
 // than the other stages took; the switch off, statics solved no environment
 // and the low-frequency stage stopped on "Energy range error in ERGTST:
-// LRANGE = 0". Both are refused, with the same line in either unit system.
+// LRANGE = 0"; a run of statics alone, whose tow starts in equilibrium,
+// reports the same for either value, and is refused too, the switch at a
+// value this editor never leaves. With the line extension on, the line
+// dynamics take the regular wave's word as the extension's amplitude
+// whatever its switch, where the vessel passes would take a slope: the
+// switch at slope is refused, at height the tow runs. Each refusal is the
+// same line in either unit system.
 TEST(OneValueSwitches, RefusedInEveryKindOfRun) {
   const WholeRun rows[] = {
       {"locked swell, tow", with<tow, swell_locked>, false, kExitCaseNotRun, kLockRefusal},
@@ -97,6 +123,12 @@ TEST(OneValueSwitches, RefusedInEveryKindOfRun) {
        kQuiescentRefusal},
       {"no quiescent equilibrium, metric export", with<with<export_files, metric>, quiescent_off>, false,
        kExitCaseNotRun, kQuiescentRefusal},
+      {"no quiescent equilibrium, statics alone", with<statics_alone, quiescent_off>, false, kExitCaseNotRun,
+       kQuiescentRefusal},
+      {"slope beside the line extension, tow", slope_beside_extension, false, kExitCaseNotRun, kSlopeRefusal},
+      {"slope beside the line extension, metric tow", with<metric, slope_beside_extension>, false, kExitCaseNotRun,
+       kSlopeRefusal},
+      {"height beside the line extension, tow", height_beside_extension, false, 0, ""},
   };
   expect_runs(rows);
 }

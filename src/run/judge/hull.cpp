@@ -49,7 +49,7 @@ Finding hull_type(const VesselBlock& v, const VesselPages& p) {
 Finding waterline_proportions(const VesselBlock& v, const VesselPages& p) {
   const float r = (v.LWL / v.BWL) * (v.LWL / v.BWL);
   if (ellipsoid_integrable(r, r)) return std::nullopt;
-  const std::string unit = tpcm.NUNTS == kUnitsMetric ? " m" : " ft";
+  const std::string unit = length_unit(tpcm.NUNTS);
   const float most = std::sqrt(0.5f * static_cast<float>(kMaxEllipsoidIntervals));
   const auto takes = [](float ratio) { return ellipsoid_integrable(ratio * ratio, ratio * ratio); };
   return finding("The " + std::string(p.name) + "'s waterline length and beam (page " +
@@ -94,7 +94,7 @@ double waterplane_floor(float DISPL, float DRAFT, float DWATR) {
 std::string its(const RidingVessel& v, float VesselBlock::*word, std::string_view unit = "") {
   const VesselWord& w = vessel_word(word);
   return "its " + std::string(w.label) + " (" + page_item(page_number(w.page, v.role), w.item) + "), " +
-         value_text(v.block->*word) + std::string(unit.empty() ? case_length_unit() : unit);
+         value_text(v.block->*word) + std::string(unit.empty() ? length_unit(tpcm.NUNTS) : unit);
 }
 
 // A rule of a vessel's hull on one of its words: one end of the word's
@@ -307,7 +307,7 @@ std::string stable_over(const RidingVessel& v) {
   return its(v, word) + kRestoring;
 }
 std::string waterplane_inertia(const RidingVessel& v) {
-  const std::string unit = case_length_unit();
+  const std::string unit = length_unit(tpcm.NUNTS);
   return its(v, &VesselBlock::DRAFT) + ", plus " + its(v, &VesselBlock::LWL) + ", times the cube of " +
          its(v, &VesselBlock::BWL) + ", over four times its displaced volume (" +
          its(v, &VesselBlock::DISPL, tpcm.NUNTS == kUnitsMetric ? " t" : " kips") + ", over the water's density), " + value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + unit +
@@ -318,7 +318,7 @@ std::string waterplane_inertia(const RidingVessel& v) {
 // A ship's displacement, KMT and KML that leave its equivalent box room
 // for its displaced volume.
 std::string box_volume_room(const RidingVessel& v) {
-  const std::string length = case_length_unit();
+  const std::string length = length_unit(tpcm.NUNTS);
   return "where its displaced volume (" + its(v, &VesselBlock::DISPL, force_unit(tpcm)) +
          ", over the water's density), " +
          value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + length + "^3, fills at most " +
@@ -365,7 +365,7 @@ std::string keel_within_distance(const RidingVessel& v) {
          "the width out); a keel forty times as wide as far out printed the barge's roll damping beyond its field";
 }
 std::string filled_box(const RidingVessel& v) {
-  const std::string length = case_length_unit();
+  const std::string length = length_unit(tpcm.NUNTS);
   const VesselBlock& b = *v.block;
   const float box = static_cast<float>(static_cast<double>(b.LWL) * b.BWL * b.DRAFT);
   return "the displacement whose displaced volume (the displacement over the water's density) fills " +
@@ -385,12 +385,12 @@ std::string box_side(const RidingVessel& v) {
   const std::string kips_or_t = force_unit(tpcm);
   return "the longest side its box may have, with " + others + ", for its displaced volume (" +
          its(v, &VesselBlock::DISPL, kips_or_t) + ", over the water's density), " +
-         value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + case_length_unit() +
+         value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + length_unit(tpcm.NUNTS) +
          "^3, to fill " + value_text(kLeastBlockCoefficient) +
          " of it: the hull models take the added masses and the drag of its hull from the box's sides";
 }
 std::string heave_area(const RidingVessel& v) {
-  const std::string length = case_length_unit();
+  const std::string length = length_unit(tpcm.NUNTS);
   return "the displaced volume (" + its(v, &VesselBlock::DISPL, tpcm.NUNTS == kUnitsMetric ? " t" : " kips") +
          ", over the water's density), " +
          value_text(static_cast<float>(displaced_volume(v.block->DISPL, tpcm.DWATR))) + length + "^3, over " +
@@ -440,7 +440,8 @@ const HullRule kHullRules[] = {
     {&VB::DISPL, Bound::Greatest, any_hull, keeping<&VB::DISPL, true, waterplane_given>, waterplane_kept,
      {&VB::AWP, &VB::DRAFT}, true},
     {&VB::VKMT, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}, false},
-    {&VB::VKMT, Bound::Greatest, ship, highest_kmt, waterplane_inertia, {}, false},
+    {&VB::VKMT, Bound::Greatest, ship, highest_kmt, waterplane_inertia, {&VB::DISPL, &VB::LWL, &VB::BWL, &VB::DRAFT},
+     false},
     {&VB::VKML, Bound::Above, any_hull, word_figure<&VB::VKG>, stable_over<&VB::VKG>, {&VB::VKG}, false},
     {&VB::DISPL, Bound::Greatest, ship, keeping<&VB::DISPL, true, box_room>, box_volume_room,
      {&VB::VKMT, &VB::VKML}, false},
@@ -450,7 +451,7 @@ const HullRule kHullRules[] = {
      {&VB::DISPL, &VB::VKMT}, false},
     {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKMT>, stable_over<&VB::VKMT>, {&VB::VKMT}, false},
     {&VB::VKG, Bound::Below, any_hull, word_figure<&VB::VKML>, stable_over<&VB::VKML>, {&VB::VKML}, false},
-    {&VB::AWP, Bound::Least, any_hull, least_waterplane, heave_area, {}, false},
+    {&VB::AWP, Bound::Least, any_hull, least_waterplane, heave_area, {&VB::DISPL, &VB::DRAFT}, false},
     {&VB::PGYR, Bound::Above, any_hull, zero, positive_gyradius, {}, false},
     {&VB::RGYR, Bound::Above, any_hull, zero, positive_gyradius, {}, false},
     {&VB::YGYR, Bound::Above, any_hull, zero, positive_gyradius, {}, false},
@@ -511,7 +512,7 @@ void reach_length_rule(const VesselBlock& b, const VesselPages& p, std::int32_t 
     return;
   }
   const std::string why = "where its farthest point, its " + point_coordinate(p, at_k, at_i) + ", " +
-                          value_text(b.RACC(at_i, at_k)) + case_length_unit() + ", lies within " +
+                          value_text(b.RACC(at_i, at_k)) + length_unit(tpcm.NUNTS) + ", lies within " +
                           value_text(kFarthestPointInLengths) +
                           " times it either way of the centre of gravity along and across the vessel and of the keel "
                           "in height, as the reports print the point's motions and the line's loads, which grow with "
@@ -537,7 +538,7 @@ void reach_rules(const VesselBlock& b, const VesselPages& p, std::int32_t n, con
   }
   const std::string why = value_text(kFarthestPointInLengths) + " times the waterline length (" +
                           page_item(p.hydrostatics, kWaterlineLengthItem) + "), " + value_text(b.LWL) +
-                          case_length_unit() +
+                          length_unit(tpcm.NUNTS) +
                           ", either way of the centre of gravity along and across the vessel and of the keel in "
                           "height, as the reports print the point's motions and the line's loads, which grow with "
                           "that distance";
@@ -553,7 +554,7 @@ void draft_depth_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& en
   if (draft && std::isfinite(t.DEPTH) && t.DEPTH > 0.0f) {
     ends.push_back({Bound::Below, t.DEPTH, BoundDigits::Six,
                     "the water depth (" + page_item(kSitePage, kDepthItem) + "), " + value_text(t.DEPTH) +
-                        case_length_unit() + std::string(kAfloat),
+                        length_unit(t.NUNTS) + std::string(kAfloat),
                     {}});
   }
   if (word != &t.DEPTH) return;
@@ -569,7 +570,7 @@ void draft_depth_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& en
   ends.push_back({Bound::Above, deepest->DRAFT, BoundDigits::Six,
                   "the " + owner + "mean draft (" +
                       page_item(page_number(VesselPage::Hydrostatics, role), kDraftItem) + "), " +
-                      value_text(deepest->DRAFT) + case_length_unit() + ", the deepest" + std::string(kAfloat),
+                      value_text(deepest->DRAFT) + length_unit(t.NUNTS) + ", the deepest" + std::string(kAfloat),
                   {&deepest->DRAFT}});
 }
 

@@ -65,17 +65,48 @@ std::string subline_statement(const TPCM& t, const SublineValue& v, std::int32_t
          outside_text(v.range, t.NUNTS, x, word_rules(t, &x)) + ".";
 }
 
-// The first element of case word W in use outside its range (or, where
-// RULES_TOO, breaking a rule of the case).
-std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t, bool rules_too = false) {
+// The first element of case word W in use outside its range.
+std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t) {
   const float* x = w.first(t);
   const std::int32_t n = w.count ? w.count(t) : 1;
   for (std::int32_t i = 0; i < n; ++i) {
-    const bool within = accepts(w.range, t.NUNTS, x[i]);
-    if (within && !rules_too) continue;
-    if (within && judged_accepts(w.range, t.NUNTS, x[i], word_rules(t, &x[i], RuleEnds::Judged))) continue;
-    const std::vector<RuleEnd> rules = word_rules(t, &x[i]);
-    return refusal(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS, x[i], rules);
+    if (accepts(w.range, t.NUNTS, x[i])) continue;
+    return refusal(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS, x[i],
+                   word_rules(t, &x[i]));
+  }
+  return std::nullopt;
+}
+
+// The judged word at WORD, where a planned stage reads it and the judge
+// knows it (a word of a vessel that rides, of the barge a tug is moored to,
+// or of the case), as a refusal states it: "barge's VKG (page 2, item 5) is
+// 19; it must be ...", each reason stated once in the refusal SAID keeps;
+// none for a word the judge does not know or no stage reads.
+std::optional<std::string> word_statement(const Reading& r, const float* word, StatedReasons& said) {
+  const TPCM& t = r.t;
+  const auto of_vessel = [&](std::span<const VesselWord> words, const VesselBlock& v,
+                             std::int32_t role) -> std::optional<std::string> {
+    for (const VesselWord& w : words) {
+      if (&(v.*w.word) != word || !w.read(r, v)) continue;
+      return statement(word_name(owner_of(role), w.label, 1, 1), where(page_number(w.page, role), w.item, w.member),
+                       w.range, t.NUNTS, *word, word_rules(t, word), said);
+    }
+    return std::nullopt;
+  };
+  for (const RidingVessel& v : riding_vessels()) {
+    if (auto s = of_vessel(judged_vessel_words(), *v.block, v.role)) return s;
+  }
+  if (tug_rides_alone(t)) {
+    if (auto s = of_vessel(judged_anchor_words(), barge_block(t), kRoleBarge)) return s;
+  }
+  // A case word's first entry that a stage reads, as the judge takes it.
+  for (const CaseWord& w : judged_case_words()) {
+    const float* first = w.first(t);
+    const std::int32_t n = w.count ? w.count(t) : 1;
+    if (word < first || word >= first + n || !w.read(r)) continue;
+    const auto i = static_cast<std::int32_t>(word - first);
+    return statement(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS, *word,
+                     word_rules(t, word), said);
   }
   return std::nullopt;
 }
@@ -83,7 +114,7 @@ std::optional<std::string> case_word_finding(const CaseWord& w, const TPCM& t, b
 // The statements of the words a broken end of RULES ties to X, the word
 // judged, each once: "; or the barge's VKG (page 2, item 5) is 19; it must
 // be ...", each reason stated once in the refusal SAID keeps.
-std::string tied_words(const TPCM& t, std::span<const RuleEnd> rules, float x, StatedReasons& said) {
+std::string tied_words(const Reading& r, std::span<const RuleEnd> rules, float x, StatedReasons& said) {
   std::vector<const float*> named;
   std::string text;
   for (const RuleEnd& end : rules) {
@@ -91,17 +122,33 @@ std::string tied_words(const TPCM& t, std::span<const RuleEnd> rules, float x, S
     for (const float* tied : end.tied) {
       if (std::ranges::find(named, tied) != named.end()) continue;
       named.push_back(tied);
-      for (const RidingVessel& v : riding_vessels()) {
-        for (const VesselWord& w : judged_vessel_words()) {
-          if (&(v.block->*w.word) != tied) continue;
-          text += "; or the " + statement(word_name(owner_of(v.role), w.label, 1, 1),
-                                          where(page_number(w.page, v.role), w.item, w.member), w.range, t.NUNTS,
-                                          *tied, word_rules(t, tied), said);
-        }
-      }
+      if (auto s = word_statement(r, tied, said)) text += "; or the " + *s;
     }
   }
   return text;
+}
+
+// The refusal of the word at WORD (named NAME, edited at PLACE, of RANGE)
+// that breaks a rule of the case: the word, then each word a rule it breaks
+// ties to it, each reason stated once.
+std::string breaking_rules(const Reading& r, const std::string& name, const std::string& place, Range range,
+                           const float* word) {
+  const std::vector<RuleEnd> rules = word_rules(r.t, word);
+  StatedReasons said;
+  const std::string s = statement(name, place, range, r.t.NUNTS, *word, rules, said);
+  return " ++> The " + s + tied_words(r, rules, *word, said) + ".";
+}
+
+// The first element of case word W in use that breaks a rule of the case
+// it is judged by, as the refusal states it.
+std::optional<std::string> case_word_breaking_rules(const CaseWord& w, const Reading& r) {
+  const float* x = w.first(r.t);
+  const std::int32_t n = w.count ? w.count(r.t) : 1;
+  for (std::int32_t i = 0; i < n; ++i) {
+    if (judged_accepts(w.range, r.t.NUNTS, x[i], word_rules(r.t, &x[i], RuleEnds::Judged))) continue;
+    return breaking_rules(r, word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, &x[i]);
+  }
+  return std::nullopt;
 }
 
 // The first word of WORDS of vessel block V (in ROLE) read and outside its
@@ -118,41 +165,43 @@ std::optional<std::string> vessel_finding(std::span<const VesselWord> words, con
 
 // The word of WORDS of vessel block V (in ROLE), each read and within its
 // range, that a refusal of those breaking a rule of the case opens on, and
-// the refusal: that word, then each word a rule it breaks ties to it. Where
-// one value typed broke a case that held, that word breaks every rule
-// broken, each word tied to it only the rules that tie them, and some value
-// of it (the one it held) keeps them all, which a word tied to it may lack:
-// the refusal opens on the word that breaks the most, of those some value
-// mends the first on the pages. Where one rule ties them all and each is
-// mended by a value, the case cannot tell which was typed: the first on the
-// pages is named first, and the others after it.
+// the refusal: that word, then each word a rule it breaks ties to it; none
+// where no word breaks a rule judged here. Where one value typed broke a
+// case that held, that word breaks every rule broken, each word tied to it
+// only the rules that tie them, and some value of it (the one it held)
+// keeps them all, which a word tied to it may lack: the refusal opens on
+// the word that breaks the most, of those some value mends the first on the
+// pages. Every rule a word breaks counts, those whose breach another word's
+// row refuses too (a displacement beyond what its KMT's water plane allows
+// is refused by the KMT's row, which ties the displacement to it). Where the
+// rules broken tie the same words and each is mended by a value, the case
+// cannot tell which was typed: the first on the pages is named first, and
+// the others after it.
 std::optional<std::string> vessel_breaking_rules(std::span<const VesselWord> words, const Reading& r,
                                                  const VesselBlock& v, std::int32_t role) {
   const VesselWord* first = nullptr;
   std::size_t most = 0;
   bool mended = false;
+  bool judged_broken = false;
   for (const VesselWord& w : words) {
     if (!w.read(r, v)) continue;
     const float x = v.*w.word;
-    const std::vector<RuleEnd> judged = word_rules(r.t, &(v.*w.word), RuleEnds::Judged);
-    const auto broken = static_cast<std::size_t>(
-        std::ranges::count_if(judged, [x](const RuleEnd& end) { return !end.stated_only && !keeps(end, x); }));
+    const std::vector<RuleEnd> rules = word_rules(r.t, &(v.*w.word));
+    const auto broken_by = [x](const RuleEnd& end) { return !keeps(end, x); };
+    judged_broken = judged_broken ||
+                    std::ranges::any_of(rules, [&](const RuleEnd& end) { return !end.stated_only && broken_by(end); });
+    const auto broken = static_cast<std::size_t>(std::ranges::count_if(rules, broken_by));
     if (broken == 0 || broken < most) continue;
-    const bool mends = leaves_a_value(w.range, r.t.NUNTS, word_rules(r.t, &(v.*w.word)));
+    const bool mends = leaves_a_value(w.range, r.t.NUNTS, rules);
     if (broken == most && (mended || !mends)) continue;
     first = &w;
     most = broken;
     mended = mends;
   }
-  if (first == nullptr) return std::nullopt;
-  const float x = v.*first->word;
-  const std::vector<RuleEnd> rules = word_rules(r.t, &(v.*first->word));
-  StatedReasons said;
-  const std::string s =
-      statement(word_name(owner_of(role), first->label, 1, 1), where(page_number(first->page, role), first->item,
-                                                                     first->member),
-                first->range, r.t.NUNTS, x, rules, said);
-  return " ++> The " + s + tied_words(r.t, rules, x, said) + ".";
+  if (first == nullptr || !judged_broken) return std::nullopt;
+  return breaking_rules(r, word_name(owner_of(role), first->label, 1, 1),
+                        where(page_number(first->page, role), first->item, first->member), first->range,
+                        &(v.*first->word));
 }
 
 // The yaw table's moments in use (its rows, the line tables' count NTAB),
@@ -243,42 +292,17 @@ std::optional<std::string> judged_word_outside_range(const TPCM& t, const StepPl
 }
 
 std::optional<std::string> judged_word_statement(const TPCM& t, const StepPlan& plan, const float* word) {
-  const Reading r{t, plan};
-  const auto of_vessel = [&](std::span<const VesselWord> words, const VesselBlock& v,
-                             std::int32_t role) -> std::optional<std::string> {
-    for (const VesselWord& w : words) {
-      if (&(v.*w.word) != word || !w.read(r, v)) continue;
-      return "The " + statement(word_name(owner_of(role), w.label, 1, 1),
-                                where(page_number(w.page, role), w.item, w.member), w.range, t.NUNTS, *word,
-                                word_rules(t, word)) +
-             ".";
-    }
-    return std::nullopt;
-  };
-  for (const RidingVessel& v : riding_vessels()) {
-    if (auto s = of_vessel(judged_vessel_words(), *v.block, v.role)) return s;
-  }
-  if (tug_rides_alone(t)) {
-    if (auto s = of_vessel(judged_anchor_words(), barge_block(t), kRoleBarge)) return s;
-  }
-  // A case word's first entry that a stage reads, as the judge takes it.
-  for (const CaseWord& w : judged_case_words()) {
-    const float* first = w.first(t);
-    const std::int32_t n = w.count ? w.count(t) : 1;
-    if (word < first || word >= first + n || !w.read(r)) continue;
-    const auto i = static_cast<std::int32_t>(word - first);
-    return "The " + statement(word_name("", w.label, i + 1, n), where(w.page, w.item, w.member), w.range, t.NUNTS,
-                              *word, word_rules(t, word)) +
-           ".";
-  }
-  return std::nullopt;
+  StatedReasons said;
+  const std::optional<std::string> s = word_statement({t, plan}, word, said);
+  if (!s) return std::nullopt;
+  return "The " + *s + ".";
 }
 
 std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepPlan& plan) {
   const Reading r{t, plan};
   for (const CaseWord& w : judged_case_words()) {
     if (!w.read(r)) continue;
-    if (auto f = case_word_finding(w, t, true)) return f;
+    if (auto f = case_word_breaking_rules(w, r)) return f;
   }
   for (const RidingVessel& v : riding_vessels()) {
     if (auto f = vessel_breaking_rules(judged_vessel_words(), r, *v.block, v.role)) return f;

@@ -36,9 +36,12 @@ std::optional<std::string> subline_word_statement(const TPCM& t, const float* wo
 // The first judged word of the case outside its range or breaking a rule of
 // the case (run/judge/rules.hpp, word_rules), as the line of the refusal: the
 // values stated are those the rules leave of the range. A rule that ties
-// two words (a VKG below the KMT) names both and what each must be, each
+// words (a VKG below the KMT, a KMT within what the displacement, length,
+// beam and draft give its water plane, the line tables' smallest load below
+// a fifth of their largest) names them all and what each must be, each
 // reason stated once; of a vessel's words the refusal opens on the one that
-// breaks the most rules, of those some value mends the first on the pages.
+// breaks the most rules, every rule it breaks counted, of those some value
+// mends the first on the pages.
 // The words are those of the case, of the vessels that ride and of the barge
 // a tug is moored to (its draft below the depth).
 std::optional<std::string> judged_word_breaking_rules(const TPCM& t, const StepPlan& plan);

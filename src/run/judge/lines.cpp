@@ -262,12 +262,12 @@ float least_line_length(const TPCM& t) {
 // Line type J's length, of its SUBLINES, as a refusal states it: the
 // length of its one subline, or the sum and each subline's length.
 std::string line_length_text(const TPCM& t, std::int32_t j, std::int32_t sublines, double length) {
-  if (sublines == 1) return value_text(t.SLEN(1, j), ValueDigits::Exact) + case_length_unit();
+  if (sublines == 1) return value_text(t.SLEN(1, j), ValueDigits::Exact) + length_unit(t.NUNTS);
   std::string typed;
   for (std::int32_t k = 1; k <= sublines; ++k) {
     typed += std::string(k == 1 ? "" : k == sublines ? " and " : ", ") + value_text(t.SLEN(k, j), ValueDigits::Exact);
   }
-  return value_text(static_cast<float>(length)) + case_length_unit() + " (" + typed + ")";
+  return value_text(static_cast<float>(length)) + length_unit(t.NUNTS) + " (" + typed + ")";
 }
 
 // Why a line must be at least the least line length.
@@ -311,7 +311,7 @@ void line_length_rules(const TPCM& t, const float* word, std::vector<RuleEnd>& e
       if (std::isnan(least)) return;
       ends.push_back({Bound::Least, least, BoundDigits::Six,
                       "the least that makes line type " + std::to_string(j) + " as long as " +
-                          value_text(least_line_length(t)) + case_length_unit() + ": " + std::string(kShortLine),
+                          value_text(least_line_length(t)) + length_unit(t.NUNTS) + ": " + std::string(kShortLine),
                       {}, false, true});
       return;
     }
@@ -334,7 +334,7 @@ Finding line_lengths(const TPCM& t) {
     const auto takes = [taken](float typed) { return static_cast<double>(typed) >= taken; };
     return finding(judged(what, "page " + std::to_string(kSublinePage) + ", item 4",
                           line_length_text(t, j, sublines, length),
-                          "at least " + bound_text(least, Bound::Least, takes) + case_length_unit() + ": " +
+                          "at least " + bound_text(least, Bound::Least, takes) + length_unit(t.NUNTS) + ": " +
                               std::string(kShortLine)));
   }
   return std::nullopt;
@@ -398,7 +398,9 @@ void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& end
   const auto takes = [&t](float x) { return crossover_in_rows(t, t.v1.HMIN, x); };
   const float hmin = smallest_table_load(t);
   const std::string kips_or_t = force_unit(t);
-  // Above the greatest load refused: the least taken, one step down.
+  // Above the greatest load refused: the least taken, one step down. A
+  // smallest load the case gives is tied to it, its own end bounding it in
+  // turn; of 0 the line-table stage chooses it from the sublines.
   const float least = edge_from(5.0f * hmin, false, takes);
   ends.push_back({Bound::Above, std::nextafter(least, -std::numeric_limits<float>::infinity()), BoundDigits::Six,
                   "five times the smallest nonzero load the rows double from (" +
@@ -406,7 +408,7 @@ void table_load_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& end
                                               page_item(kTowlinePage, kTableSmallestLoadItem) + "), "
                                         : std::string("HMIN, ")) +
                       value_text(hmin) + kips_or_t + ")",
-                  {}});
+                  t.v1.HMIN > 0.0f ? std::vector<const float*>{&t.v1.HMIN} : std::vector<const float*>{}});
 }
 
 Finding table_points(const TPCM& t, const StepPlan& plan) {
@@ -491,10 +493,7 @@ Finding static_wave_force_analysis(const TPCM& t, const StepPlan& plan) {
                  "force on its lines, and the towline gives it no restoring in surge, sway or yaw.");
 }
 
-// Where the line extension and the spectral estimates are switched, and the
-// estimates' switch on.
-constexpr std::int32_t kLineExtensionPage = 24;
-constexpr std::int32_t kLineExtensionItem = 1;
+// Where the spectral estimates are switched, and their switch on.
 constexpr std::int32_t kSecondOutputOptionsPage = 29;
 constexpr std::int32_t kSpectralEstimatesItem = 2;
 constexpr std::int32_t kSpectralEstimatesOn = 1;

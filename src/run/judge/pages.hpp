@@ -11,6 +11,12 @@ inline constexpr std::int32_t kTowlinePage = 17;
 inline constexpr std::int32_t kSublinePage = 20;
 inline constexpr std::int32_t kRegularWavePage = 25;
 inline constexpr std::int32_t kWavePeriodsItem = 2;  // the wave periods T on their page
+inline constexpr std::int32_t kHeightOrSlopeItem = 3;  // the switch of SLPHT's meaning on that page
+inline constexpr std::int32_t kWaveAmplitudeItem = 4;  // SLPHT on that page
+// The line extension page, and its item of the switch that drives the line
+// dynamics by the extension instead of the waves.
+inline constexpr std::int32_t kLineExtensionPage = 24;
+inline constexpr std::int32_t kLineExtensionItem = 1;
 inline constexpr std::int32_t kIrregularWavePage = 26;
 inline constexpr std::int32_t kSwellPage = 27;
 inline constexpr std::int32_t kOutputOptionsPage = 28;

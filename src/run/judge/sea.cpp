@@ -13,6 +13,7 @@
 #include "run/judge/pages.hpp"
 #include "run/judge/sentence.hpp"
 #include "run/judge/words.hpp"
+#include "run/options.hpp"
 #include "session/warnings.hpp"
 #include "spectra/grid.hpp"
 #include "spectra/wvspec.hpp"
@@ -151,7 +152,7 @@ float wavelength(float period, const TPCM& t) {
 // period allows in the case's depth.
 Finding too_steep(const SeaState& s, const TPCM& t) {
   if (steep_enough(s, s.Hs, t)) return std::nullopt;
-  const std::string unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  const std::string unit = length_unit(t.NUNTS);
   const auto takes = [&](float Hs) { return steep_enough(s, Hs, t); };
   // A peak period so short that its wavelength is no 32-bit length (or
   // prints as 0) has no height to state: the least peak period for the
@@ -271,7 +272,7 @@ Finding user_spectrum(const TPCM& t, const SeaState& w, const std::string& densi
   const auto takes = [&](float Hs) { return Hs <= highest && steep_enough(s, Hs, t); };
   if (takes(s.Hs)) return std::nullopt;
   if (!stated) return Finding("");
-  const std::string unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  const std::string unit = length_unit(t.NUNTS);
   const float* largest = std::max_element(t.USRPSD.data(), t.USRPSD.data() + g.n);
   const float largest_at = t.T(static_cast<std::int32_t>(largest - t.USRPSD.data()) + 1);
   return finding("The " + s.name + "'s spectral densities (" + densities + ") at the wave periods (" +
@@ -332,7 +333,7 @@ Finding bandwidth_spectrum(const TPCM& t, const SeaState& w, float width, const 
     least = "; a bandwidth of at least " + bound_text(high, Bound::Least, takes, BoundDigits::Six) +
             " describes at most that";
   }
-  const std::string unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  const std::string unit = length_unit(t.NUNTS);
   // A width whose square underflows leaves the peak's density no number.
   const std::string height = std::isnan(described) ? "no significant height (the density at the peak is no number)"
                                                    : "a significant height of " + value_text(described) + unit;
@@ -428,14 +429,25 @@ Finding regular_waves(const TPCM& t) {
   return std::nullopt;
 }
 
+namespace {
+
+// Whether the stages read the regular wave's word as a slope: by its switch,
+// unless the line dynamics take it as the line extension's amplitude, a
+// length (a switch of 1 beside the extension is refused among the switches).
+bool slope_read(const TPCM& t) {
+  return t.LSLPHT == 1 && !line_extension_read(t, plan_steps(t, RunOptions{}));
+}
+
+}  // namespace
+
 void slope_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
-  if (word != &t.SLPHT || t.LSLPHT != 1) return;
+  if (word != &t.SLPHT || !slope_read(t)) return;
   if (!accepts(Range::Depth, t.NUNTS, t.DEPTH) || !wave_periods_within_range(t)) return;
   const float steepest = steepest_regular_slope(t);
   if (!(steepest >= 0.0f)) return;
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
   const float* longest = std::max_element(&t.T(1), &t.T(1) + n);
-  const std::string length = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  const std::string length = length_unit(t.NUNTS);
   ends.push_back({Bound::Greatest, steepest, BoundDigits::Number,
                   "the slope of a wave of " + value_text(limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high) +
                       length + ", the highest wave, at the longest wave period, " + case_word_text(t, longest) +
@@ -489,7 +501,7 @@ bool periods_on_grid(const TPCM& t) {
 // Whether the regular wave's slope gives no wave higher than the highest,
 // as slope_rule bounds it.
 bool slope_within(const TPCM& t) {
-  if (t.LSLPHT != 1 || !accepts(Range::Depth, t.NUNTS, t.DEPTH) || !wave_periods_within_range(t)) return true;
+  if (!slope_read(t) || !accepts(Range::Depth, t.NUNTS, t.DEPTH) || !wave_periods_within_range(t)) return true;
   const float steepest = steepest_regular_slope(t);
   return !(steepest >= 0.0f) || t.SLPHT <= steepest;
 }
@@ -504,7 +516,7 @@ bool grid_words(const TPCM& t, const float* word) {
   return word == &t.T(1) || (t.NWP >= 2 && word == &t.T(2));
 }
 bool slope_words(const TPCM& t, const float* word) {
-  return t.LSLPHT == 1 && (word == &t.DEPTH || is_wave_period(t, word));
+  return slope_read(t) && (word == &t.DEPTH || is_wave_period(t, word));
 }
 bool sea_words(const TPCM& t, const float* word) {
   const bool sea = word >= &t.SWHT(1) && word <= &t.SWHT(kSeaStateCapacity);
@@ -571,22 +583,21 @@ std::string on_grid(const TPCM& t) {
 std::string named_value(const TPCM& t, const float* word, std::string_view unit) {
   return case_word_text(t, word) + ", " + value_text(*word) + std::string(unit);
 }
-std::string case_length(const TPCM& t) { return t.NUNTS == kUnitsMetric ? " m" : " ft"; }
 
 std::string slope_given(const TPCM& t) {
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
   const float* longest = std::max_element(&t.T(1), &t.T(1) + n);
   return "where the regular wave slope (" + page_item(kRegularWavePage, 4) + "), " + value_text(t.SLPHT) +
          " degrees, gives no wave higher than the highest wave, " +
-         value_text(limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high) + case_length(t) +
+         value_text(limits_of(Range::NonNegativeWaveHeight, t.NUNTS).high) + length_unit(t.NUNTS) +
          ", at the longest wave period, " + named_value(t, longest, " s") + ", in " +
-         named_value(t, &t.DEPTH, case_length(t)) + " of water, with the other words as they are: the stages take "
+         named_value(t, &t.DEPTH, length_unit(t.NUNTS)) + " of water, with the other words as they are: the stages take "
          "the waves of each period as twice the slope over the wave number";
 }
 std::string seas_given(const TPCM& t) {
   std::string states;
   const auto add = [&](const float* height, const float* period) {
-    states += (states.empty() ? "" : "; ") + named_value(t, height, case_length(t));
+    states += (states.empty() ? "" : "; ") + named_value(t, height, length_unit(t.NUNTS));
     if (period != nullptr) states += " and " + named_value(t, period, " s");
   };
   if (t.LRANDM != 0) {
@@ -598,7 +609,7 @@ std::string seas_given(const TPCM& t) {
   if (t.LSWELL != 0 && t.LSWEL2 != 0) add(&t.SWELHT2, &t.SWELPD2);
   return "where no sea state of the sea and the swells (" + states + ") stands steeper than a seventh (" +
          value_text(kSteepestWave) + ") of the wavelength of its peak period in " +
-         named_value(t, &t.DEPTH, case_length(t)) + " of water, with the other words as they are: the steepest a "
+         named_value(t, &t.DEPTH, length_unit(t.NUNTS)) + " of water, with the other words as they are: the steepest a "
          "wave stands before it breaks";
 }
 std::string heights_given(const TPCM& t) {
@@ -610,9 +621,9 @@ std::string heights_given(const TPCM& t) {
   const std::int32_t n = std::clamp(t.NWP, 1, kPeriodCapacity);
   return "where " + systems + " on the wave periods, " + named_value(t, &t.T(1), " s") + " to " +
          named_value(t, &t.T(n), " s") + ", describe significant heights of at most the highest wave, " +
-         limit_texts(Range::WaveHeight, t.NUNTS).high + case_length(t) + ", and at most a seventh (" +
+         limit_texts(Range::WaveHeight, t.NUNTS).high + length_unit(t.NUNTS) + ", and at most a seventh (" +
          value_text(kSteepestWave) + ") of the wavelength of their peak period in " +
-         named_value(t, &t.DEPTH, case_length(t)) +
+         named_value(t, &t.DEPTH, length_unit(t.NUNTS)) +
          " of water, with the other words as they are: the stages take the height the densities describe as the "
          "sea's or the swell's";
 }

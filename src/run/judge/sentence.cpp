@@ -17,7 +17,6 @@ namespace harlox {
 
 std::string finding(std::string_view text) { return " ++> " + std::string(text); }
 
-std::string case_length_unit() { return tpcm.NUNTS == kUnitsMetric ? " m" : " ft"; }
 std::string force_unit(const TPCM& t) { return t.NUNTS == kUnitsMetric ? " t" : " kips"; }
 
 namespace {

@@ -18,8 +18,6 @@ namespace harlox {
 
 // A check's refusal, as its line: TEXT after the mark every refusal opens on.
 std::string finding(std::string_view text);
-// The unit of the case's lengths, as a refusal writes it after a figure.
-std::string case_length_unit();
 // The unit of case T's forces, as a refusal writes it after a figure.
 std::string force_unit(const TPCM& t);
 

@@ -8,6 +8,7 @@
 #include "environment/speed_spectra.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
+#include "run/judge/pages.hpp"
 #include "run/judge/words.hpp"
 #include "session/warnings.hpp"
 #include "statics/qstat.hpp"
@@ -25,9 +26,11 @@ constexpr std::int32_t kNoExcludedCode = -2147483647 - 1;
 // quiescent equilibrium computed.
 constexpr std::int32_t kSwellHeadingGlobal = 0;
 constexpr std::int32_t kQuiescentEquilibriumOn = 1;
-// The swell page and its heading's item.
-constexpr std::int32_t kSwellPage = 27;
+// The swell page's item of its heading.
 constexpr std::int32_t kSwellHeadingItem = 4;
+// The regular wave's word a height (or, beside the line extension, the
+// extension's amplitude), not a slope.
+constexpr std::int32_t kWaveHeightGiven = 0;
 
 // A switch (or a code) as the refusal names it, and whether a planned stage
 // reads it with readers that disagree outside the values the page stores.
@@ -90,14 +93,31 @@ void case_switches(const TPCM& t, const StepPlan& plan, std::vector<Switch>& s) 
                                t.LSWELL != 0 && hull_models_run(t), kSwellHeadingGlobal,
                                "the swell heading (" + page_item(kSwellPage, kSwellHeadingItem) +
                                    ") global: its editor offers no lock and clears it on every draw of the swell page"));
-  // Statics solves the environment only from the quiescent equilibrium,
-  // which it computes for 1: with 0 no later stage finds a mean pose in the
-  // environment. This editor offers the switch to no case of a tow and
-  // gives every new case 1.
+  // For 1 statics computes the quiescent equilibrium, re-solving a start
+  // pose out of it, and solves the environment from it; for 0 it keeps the
+  // start pose as the case gives it and solves no environment, and with the
+  // low-frequency analysis on no later stage finds a mean pose. The run
+  // starts every tow with its towline hanging straight down between the
+  // vessels, already in equilibrium, so that a run of statics alone reports
+  // the same for either value; the switch is refused at any value but 1 in
+  // every run all the same, as the one value this editor leaves it: it gives
+  // every new case 1 and offers the switch to no case of a tow.
   s.push_back(one_value_switch("quiescent equilibrium switch", no_page("LRESET"), t.LRESET, true,
                                kQuiescentEquilibriumOn,
                                "statics computing the quiescent equilibrium and solving the environment from it: its "
                                "editor gives every new case 1 and offers no item for it"));
+  // With the line extension on, the line dynamics take the regular wave's
+  // word as the extension's amplitude, a length, whatever this switch, and
+  // the vessel passes as a slope for 1. The regular wave page offers no
+  // item for the switch with the extension on and clears it on every draw.
+  s.push_back(one_value_switch(
+      "regular wave's height or slope switch", page_item(kRegularWavePage, kHeightOrSlopeItem), t.LSLPHT,
+      line_extension_read(t, plan) && plan.runs(Stage::AUXPRP), kWaveHeightGiven,
+      "the line extension amplitude (" + page_item(kRegularWavePage, kWaveAmplitudeItem) +
+          ") a length, as the line dynamics take it with the line extension (" +
+          page_item(kLineExtensionPage, kLineExtensionItem) +
+          ") on, where the vessel passes would take it as a slope in degrees: its editor offers no item for the "
+          "switch with the extension on and clears it on every draw of the regular wave page"));
   // The single-point solver turns a free turret for 0 and holds a locked
   // one for 1.
   s.push_back({"turret lock", no_page("LOCK_TRT"), t.LOCK_TRT, t.MS3DOF == 0});

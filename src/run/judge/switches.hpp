@@ -10,7 +10,8 @@
 // pages store whenever the plan writes those files. Two switches that no
 // page of this editor shows, the swell direction lock and the quiescent
 // equilibrium switch, are refused outside the one value the editor leaves
-// them, on which the stages agree.
+// them, on which the stages agree; so is the regular wave's height or slope
+// switch beside the line extension, which its page then hides and clears.
 #pragma once
 
 #include <optional>

@@ -27,8 +27,6 @@ namespace {
 // load preparation warned 2,382 times and printed "*****".
 constexpr float kLightestWater = 31.2f, kDensestWater = 124.9f;  // lbs/ft^3
 
-std::string length_unit(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? " m" : " ft"; }
-
 // What a range bounds, by its unit.
 enum class Quantity {
   None,                   // a number of no unit: a factor, coefficient, damping, spring or compliance
@@ -130,7 +128,7 @@ bool drives_line_dynamics(const Reading& r) {
   return r.plan.runs(Stage::DYNLIN) && (r.t.v1.LEXTND != 0 || r.t.RMSFLG == 0);
 }
 bool regular_wave_height(const Reading& r) { return r.t.LSLPHT == 0 && regular_wave(r); }
-bool line_extension(const Reading& r) { return r.t.v1.LEXTND != 0 && r.plan.runs(Stage::DYNLIN); }
+bool line_extension(const Reading& r) { return line_extension_read(r.t, r.plan); }
 
 bool takes_peak_period(std::int32_t type) {
   return type != kSpectrumPiersonMoskowitz && type != kSpectrumUserFile && type != kSpectrumLegacyCustom;
@@ -167,15 +165,17 @@ constexpr CaseWord kCaseWords[] = {
     // The regular wave: a height or slope of 0 or less skips every period
     // of the line dynamics that it drives, which then report flat line
     // loads; elsewhere the vessel passes take a calm regular wave. The page
-    // shows the word as the line extension's amplitude with the extension on.
+    // shows the word as the line extension's amplitude with the extension
+    // on, and the line dynamics take it so whatever the height or slope
+    // switch (which the page then clears).
     {"line extension amplitude", 25, 4, "SLPHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SLPHT), nullptr,
-     [](const Reading& r) { return r.t.LSLPHT == 0 && line_extension(r); }},
+     line_extension},
     {"regular wave height", 25, 4, "SLPHT", Range::WaveHeight, HARLOX_CASE_WORD(t.SLPHT), nullptr,
      [](const Reading& r) { return regular_wave_height(r) && !line_extension(r) && drives_line_dynamics(r); }},
     {"regular wave height", 25, 4, "SLPHT", Range::NonNegativeWaveHeight, HARLOX_CASE_WORD(t.SLPHT), nullptr,
      [](const Reading& r) { return regular_wave_height(r) && !drives_line_dynamics(r); }},
     {"regular wave slope", 25, 4, "SLPHT", Range::PositiveAngle, HARLOX_CASE_WORD(t.SLPHT), nullptr,
-     [](const Reading& r) { return r.t.LSLPHT == 1 && drives_line_dynamics(r); }},
+     [](const Reading& r) { return r.t.LSLPHT == 1 && !line_extension(r) && drives_line_dynamics(r); }},
     {"regular wave slope", 25, 4, "SLPHT", Range::NonNegativeAngle, HARLOX_CASE_WORD(t.SLPHT), nullptr,
      [](const Reading& r) { return r.t.LSLPHT == 1 && regular_wave(r) && !drives_line_dynamics(r); }},
     // The sea.
@@ -639,6 +639,8 @@ float bound_in(Range range, std::int32_t NUNTS, float x) {
 
 }  // namespace
 
+std::string length_unit(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? " m" : " ft"; }
+
 std::string range_unit(Range range, std::int32_t NUNTS) {
   const bool metric = NUNTS == kUnitsMetric;
   switch (quantity_of(range)) {
@@ -755,6 +757,10 @@ std::int32_t page_number(VesselPage page, std::int32_t role) {
     case VesselPage::Areas: return tug ? 16 : 8;
   }
   return 0;
+}
+
+bool line_extension_read(const TPCM& t, const StepPlan& plan) {
+  return t.v1.LEXTND != 0 && plan.runs(Stage::DYNLIN);
 }
 
 bool yaw_table(const Reading& r, const VesselBlock& v) {

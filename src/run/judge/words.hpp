@@ -47,6 +47,9 @@ bool accepts(Range range, std::int32_t NUNTS, float x);
 // The unit of RANGE's values in the unit system NUNTS, as a refusal writes
 // it after a figure (" degrees", " ft"); "" for a number of no unit.
 std::string range_unit(Range range, std::int32_t NUNTS);
+// The unit of lengths in the unit system NUNTS, as a refusal writes it
+// after a figure: " ft" or " m".
+std::string length_unit(std::int32_t NUNTS);
 
 // Whether X keeps END.
 bool keeps(const RuleEnd& end, float x);
@@ -76,6 +79,11 @@ const VesselWord& vessel_word(float VesselBlock::*word);
 // The number of the page that shows a vessel's words of PAGE, by the
 // vessel's role; 0 where no page does.
 std::int32_t page_number(VesselPage page, std::int32_t role);
+
+// Whether the line dynamics of PLAN take the regular wave's word of case T
+// (SLPHT) as the line extension's amplitude, a length, as they do with the
+// extension on whatever its height or slope switch.
+bool line_extension_read(const TPCM& t, const StepPlan& plan);
 
 // Whether a planned stage reads the yaw table's words of vessel block V.
 // The yaw table's words are the first block's, whichever vessel's moment

@@ -1137,18 +1137,20 @@ const std::vector<EndWord>& end_words() {
       add(v.name, v.name, word_number(tpcm, &v.first), {v.range, always});
     }
     // The regular wave's height or slope, by its switch, where the line
-    // dynamics read it: the wave of every period, or the line extension,
-    // takes its amplitude from it unless the spectral estimates take each
-    // heading's sea instead (and then no amplitude of 0 is solved); each
-    // vessel's first two motion-report points (the towline's attachment
-    // first) where the vessel rides.
+    // dynamics read it: the wave of every period takes its amplitude from
+    // it unless the spectral estimates take each heading's sea instead (and
+    // then no amplitude of 0 is solved), and the line extension takes it as
+    // its amplitude, a length, whatever the switch; each vessel's first two
+    // motion-report points (the towline's attachment first) where the
+    // vessel rides.
     const std::int32_t slope = word_number(tpcm, &tpcm.SLPHT);
-    const auto amplitude = [](const Reading& r) { return r.t.RMSFLG == 0 || r.t.v1.LEXTND != 0; };
-    add("SLPHT", "SLPHT", slope, {Range::WaveHeight, [amplitude](const Reading& r) {
-                                    return r.plan.runs(Stage::DYNLIN) && r.t.LSLPHT == 0 && amplitude(r);
+    const auto extension = [](const Reading& r) { return r.t.v1.LEXTND != 0; };
+    const auto waves = [extension](const Reading& r) { return r.t.RMSFLG == 0 && !extension(r); };
+    add("SLPHT", "SLPHT", slope, {Range::WaveHeight, [extension, waves](const Reading& r) {
+                                    return r.plan.runs(Stage::DYNLIN) && (extension(r) || (r.t.LSLPHT == 0 && waves(r)));
                                   }});
-    add("SLPHT", "SLPHT", slope, {Range::PositiveAngle, [amplitude](const Reading& r) {
-                                    return r.plan.runs(Stage::DYNLIN) && r.t.LSLPHT == 1 && amplitude(r);
+    add("SLPHT", "SLPHT", slope, {Range::PositiveAngle, [waves](const Reading& r) {
+                                    return r.plan.runs(Stage::DYNLIN) && r.t.LSLPHT == 1 && waves(r);
                                   }});
     for (const int b : {1, 2}) {
       const VesselBlock& file = b == 1 ? tpcm.v1 : tpcm.v2;
