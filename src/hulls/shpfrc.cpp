@@ -6,6 +6,7 @@
 #include "hulls/common.hpp"
 #include "hulls/ship_fits.hpp"
 #include "hulls/trace.hpp"
+#include "records/case_units.hpp"
 #include "records/himem.hpp"
 #include "records/pascom.hpp"
 #include "records/tpcm.hpp"
@@ -113,7 +114,7 @@ fmt::Record unprinted_pitch_torque_stop() {
   if (v.VESTYP != kHullShip || !(peak.torque >= kFirstUnprintedTorque)) return {};
   const bool tug = t.ISPM == kRoleTug;
   const std::int32_t page = tug ? kTugHydrostaticsPage : kBargeHydrostaticsPage;
-  const std::string_view unit = t.NUNTS == kUnitsMetric ? " m" : " ft";
+  const std::string unit = " " + std::string(case_length_unit());
   return fmt::format_v(
       "(' ++> The ',A,'''s equilibrium was not found with its KML (page',I2,', item',I2,'),',/,"
       "'     ',A,A,', ',A,A,' above its VKG (page',I2,', item',I2,'), ',A,A,': the ship',/,"

@@ -15,6 +15,7 @@
 #include "platform/process.hpp"
 #include "platform/units.hpp"
 #include "records/equilb.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/lincom.hpp"
 #include "records/tow_vessels.hpp"
@@ -463,8 +464,6 @@ namespace {
   platform::stop_program(platform::kExitError, "The single-point energy table cannot be placed; the run stops.");
 }
 
-std::string_view length_unit() { return tpcm.NUNTS == kUnitsMetric ? "m" : "ft"; }
-
 // What a single-point table still lacks after its first build and
 // WIDENINGS more, with its figures: the expected extreme EXTREM, the reach
 // REACH of its rows along the mean offset from its energy minimum, its ROWS
@@ -477,7 +476,7 @@ std::string_view length_unit() { return tpcm.NUNTS == kUnitsMetric ? "m" : "ft";
 // whatever their size.
 fmt::Record excursion_range_message(float EXTREM, float REACH, std::int32_t ROWS, std::int32_t EXTREME_ROW,
                                     std::int32_t WIDENINGS, bool stops) {
-  const std::string unit(length_unit());
+  const std::string unit(case_length_unit());
   const std::string lead = stops ? " ++> " : " ++> Warning: ";
   return {{"", lead + "The expected extreme slow excursion along the mean offset,",
            "     " + value_text(EXTREM) + " " + unit + ", lies beyond the low-frequency energy table after " +
@@ -588,8 +587,7 @@ std::string pair_text(float x, float y, std::string_view unit) {
 [[noreturn]] void springs_do_not_balance(const MooredBody& b, float net_x, float net_y, const SpmSettling& bound) {
   const TPCM& t = tpcm;
   const VesselBlock& v = t.v1;
-  const bool metric = t.NUNTS == kUnitsMetric;
-  const std::string_view length = length_unit(), force = metric ? "t" : "kips";
+  const std::string_view length = case_length_unit(), force = case_force_unit();
   const std::string cause = "The " + std::string(first_block_vessel_name(t)) +
                             "'s positioning springs (DPXSPR, DPYSPR) toward its set point (DPXPNT, DPYPNT) " +
                             pair_text(v.DPXPNT, v.DPYPNT, length) + " leave a net force of " +

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "records/codes.hpp"
 #include "records/tpcm.hpp"
@@ -39,6 +40,11 @@ inline float case_length(float feet, std::int32_t NUNTS = tpcm.NUNTS) { return c
 inline float case_moment(float foot_kips, std::int32_t NUNTS = tpcm.NUNTS) {
   return case_quantity(foot_kips, 1, 1, NUNTS);
 }
+
+// The names of the case's length and force units as messages print them
+// after a figure: "ft" or "m", "kips" or "t".
+inline std::string_view case_length_unit(std::int32_t NUNTS = tpcm.NUNTS) { return NUNTS == kUnitsMetric ? "m" : "ft"; }
+inline std::string_view case_force_unit(std::int32_t NUNTS = tpcm.NUNTS) { return NUNTS == kUnitsMetric ? "t" : "kips"; }
 
 // A finite-difference step of a length and the factors that turn a change
 // over it into a slope or a spring. The step is one length in both unit

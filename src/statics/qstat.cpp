@@ -860,7 +860,7 @@ void check_dp_set_point(const Work& w) {
   const VesselBlock& v = V();
   const float distance = std::hypot(v.DPXPNT, v.DPYPNT);
   if (!(distance > w.OFFMAX)) return;
-  const std::string unit = tpcm.NUNTS == kUnitsMetric ? " m" : " ft";
+  const std::string unit = " " + std::string(case_length_unit());
   const std::string cause = "The " + std::string(first_block_vessel_name(tpcm)) +
                             "'s dynamic positioning set point (DPXPNT, DPYPNT) " + point_text(v.DPXPNT, v.DPYPNT) +
                             " lies " + value_text(distance) + unit +

@@ -6,6 +6,7 @@
 
 #include "environment/speed_spectra.hpp"
 #include "pages/vesel2.hpp"
+#include "records/case_units.hpp"
 #include "records/codes.hpp"
 #include "records/forcemodel.hpp"
 #include "run/judge/bounds.hpp"
@@ -639,7 +640,7 @@ float bound_in(Range range, std::int32_t NUNTS, float x) {
 
 }  // namespace
 
-std::string length_unit(std::int32_t NUNTS) { return NUNTS == kUnitsMetric ? " m" : " ft"; }
+std::string length_unit(std::int32_t NUNTS) { return " " + std::string(case_length_unit(NUNTS)); }
 
 std::string range_unit(Range range, std::int32_t NUNTS) {
   const bool metric = NUNTS == kUnitsMetric;
@@ -649,7 +650,7 @@ std::string range_unit(Range range, std::int32_t NUNTS) {
     case Quantity::Diameter: return metric ? " mm" : " in";
     case Quantity::Area: return metric ? " m^2" : " ft^2";
     case Quantity::Period: return " s";
-    case Quantity::Force: return metric ? " t" : " kips";
+    case Quantity::Force: return " " + std::string(case_force_unit(NUNTS));
     case Quantity::Moment: return metric ? " t-m" : " ft-kips";
     case Quantity::Speed: return metric ? " m/s" : " ft/s";
     case Quantity::Knots: return " knots";
