@@ -22,6 +22,7 @@
 #include "util/creator_codes.hpp"
 #include "util/degrees.hpp"
 #include "util/dialogue.hpp"
+#include "util/editor_place.hpp"
 #include "util/files.hpp"
 #include "util/matrix.hpp"
 #include "util/output.hpp"
@@ -114,10 +115,6 @@ float in_thousandths(float degrees) {
   return std::round(degrees * kShown) / kShown;
 }
 
-std::string page_item(std::int32_t page, std::int32_t item) {
-  return "page " + std::to_string(page) + ", item " + std::to_string(item);
-}
-
 // A wave heading as the editor shows it, for the stop that names it; a
 // spread sea's direction with its heading as the case gives it, the sea
 // heading SEA_HEADING plus the direction's offset, and the items that set it.
@@ -133,7 +130,7 @@ std::string heading_place(WaveHeading h, const TurnedApart& p, float sea_heading
     case WaveHeading::Swell: return "the swell heading (" + page_item(kSwellPage, kSwellHeadingItem) + ")";
     case WaveHeading::SecondSwell: break;
   }
-  return "the second swell's heading (SWLHDG2, which no page shows)";
+  return "the second swell's heading (" + no_page("SWLHDG2") + ")";
 }
 
 // Why the partner's table holds another count than this pass's: two wave

@@ -15,12 +15,6 @@ constexpr std::string_view kDetailMargin = "     ";
 
 }  // namespace
 
-std::string page_item(std::int32_t page, std::int32_t item) {
-  return "page " + std::to_string(page) + ", item " + std::to_string(item);
-}
-
-std::string no_page(std::string_view member) { return std::string(member) + ", which no page shows"; }
-
 std::string capitalised(std::string_view text) {
   std::string s(text);
   if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));

@@ -19,6 +19,7 @@
 
 #include "records/datafile.hpp"
 #include "records/tpcm.hpp"
+#include "util/editor_place.hpp"
 #include "util/output.hpp"
 
 namespace harlox {
@@ -40,11 +41,6 @@ struct FatalWarning {
   const float* word = nullptr;     // the word of the case record its detail judges; nullptr: none named
   std::string count;               // the count that puts WORD in use, as its detail names it ("NPARM, ... is 7")
 };
-
-// Where the editor shows a value: "page P, item I".
-std::string page_item(std::int32_t page, std::int32_t item);
-// Where a word no page of the editor shows is: "MEMBER, which no page shows".
-std::string no_page(std::string_view member);
 
 // TEXT with its first letter a capital: the start of a sentence.
 std::string capitalised(std::string_view text);
