@@ -48,6 +48,10 @@ namespace harlox {
 namespace {
 namespace HARLOX_UNIT_ID {
 
+using testing::expect_whole_run;
+using testing::expect_whole_runs;
+using testing::WholeRun;
+
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
@@ -3223,55 +3227,8 @@ TEST(JudgedWordRefusal, WholeRunTowAtItsFewestTablePoints) {
   for (const Row& r : rows) {
     if (!sample.runs(r.change)) continue;
     SCOPED_TRACE(r.name);
-    testing::reset_linked_state();
-    testing::ConsoleSession session(testing::whole_run_keys());
-    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change, r.legacy);
-    EXPECT_EQ(out.status, r.status) << out.error;
-    EXPECT_EQ(out.error, r.error);
     // A run that completes has been through the low-frequency stage.
-    if (r.status == 0) {
-      EXPECT_NE(testing::file_text(session, "LOWOUT.ktxt"), "");
-    }
-  }
-}
-
-// One whole run of the tow changed by CHANGE (with the legacy low-frequency
-// stage where LEGACY): it ends with STATUS and standard error ERROR, and
-// where it completes it has written REPORT (none when null) and no field of
-// its files holds no answer.
-void expect_whole_run(void (*change)(TPCM&), int status, const std::string& error, const char* report,
-                      bool legacy = false) {
-  testing::reset_linked_state();
-  testing::ConsoleSession session(testing::whole_run_keys());
-  const testing::RunOutcome out = testing::run_whole_run_tow(session, change, legacy);
-  EXPECT_EQ(out.status, status) << out.error;
-  EXPECT_EQ(out.error, error);
-  if (out.status != 0) return;
-  if (report != nullptr) {
-    EXPECT_NE(testing::file_text(session, report), "") << report;
-  }
-  EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
-}
-
-// A whole run of a table: the tow changed by CHANGE ends with STATUS and
-// standard error ERROR, given without "harlox: " and the line end ("" when
-// the run completes).
-struct WholeRun {
-  const char* name;
-  void (*change)(TPCM&);
-  int status;
-  std::string error;
-  bool legacy = false;  // harlox --legacy-lf
-};
-// Each run of ROWS as expect_whole_run checks it, REPORT written where it
-// completes.
-template <std::size_t N>
-void expect_whole_runs(const WholeRun (&rows)[N], const char* report) {
-  testing::ExportRowSample sample;
-  for (const WholeRun& r : rows) {
-    if (!sample.runs(r.change)) continue;
-    SCOPED_TRACE(r.name);
-    expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", report, r.legacy);
+    expect_whole_run(r.change, r.status, r.error, "LOWOUT.ktxt", r.legacy);
   }
 }
 
@@ -3956,14 +3913,8 @@ TEST(JudgedWordRefusal, WholeRunsAtTheStrainShapesAndLineTypes) {
   for (const Row& r : rows) {
     if (!sample.runs(r.change)) continue;
     SCOPED_TRACE(r.name);
-    testing::reset_linked_state();
-    testing::ConsoleSession session(testing::whole_run_keys());
-    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change, r.legacy);
-    EXPECT_EQ(out.status, r.error.empty() ? 0 : kExitCaseNotRun) << out.error;
-    EXPECT_EQ(out.error, r.error.empty() ? "" : "harlox: " + r.error + "\n");
-    if (out.status != 0) continue;
-    EXPECT_NE(testing::file_text(session, r.report), "") << r.report;
-    EXPECT_EQ(testing::faults_in_run_files(session.dir()), std::vector<std::string>{});
+    expect_whole_run(r.change, r.error.empty() ? 0 : kExitCaseNotRun, r.error.empty() ? "" : "harlox: " + r.error + "\n",
+                     r.report, r.legacy);
   }
 }
 

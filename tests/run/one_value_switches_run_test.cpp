@@ -9,8 +9,6 @@
 // them differently.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <span>
 #include <string>
 
 #include "pages/unitconvert.hpp"
@@ -38,30 +36,7 @@ void with(TPCM& t) {
   Then(t);
 }
 
-// A whole run: the tow changed by CHANGE (with --legacy-lf when LEGACY) ends
-// with STATUS and the line ERROR on standard error ("" when it completes).
-struct WholeRun {
-  const char* name;
-  void (*change)(TPCM&);
-  bool legacy;
-  int status;
-  std::string error;
-};
-
-void expect_runs(std::span<const WholeRun> rows) {
-  testing::ExportRowSample sample;
-  for (const WholeRun& r : rows) {
-    if (!sample.runs(r.change)) continue;
-    SCOPED_TRACE(r.name);
-    testing::reset_linked_state();
-    testing::ConsoleSession session(testing::whole_run_keys());
-    const testing::RunOutcome out = testing::run_whole_run_tow(session, r.change, r.legacy);
-    EXPECT_EQ(out.status, r.status) << out.error;
-    EXPECT_EQ(out.error, r.error.empty() ? "" : "harlox: " + r.error + "\n");
-    // A refused case writes no report.
-    EXPECT_EQ(std::filesystem::exists(session.dir() / "HAROUT.ktxt"), r.status != kExitCaseNotRun);
-  }
-}
+using testing::WholeRun;
 
 void swell_locked(TPCM& t) { t.LSWLOK = 1; }
 void quiescent_off(TPCM& t) { t.LRESET = 0; }
@@ -106,31 +81,29 @@ const std::string kSlopeRefusal =
 // same line in either unit system.
 TEST(OneValueSwitches, RefusedInEveryKindOfRun) {
   const WholeRun rows[] = {
-      {"locked swell, tow", with<tow, swell_locked>, false, kExitCaseNotRun, kLockRefusal},
-      {"locked swell, legacy stage", with<tow, swell_locked>, true, kExitCaseNotRun, kLockRefusal},
-      {"locked swell, export", with<export_files, swell_locked>, false, kExitCaseNotRun, kLockRefusal},
-      {"locked swell, tug moored alone", with<tug_alone, swell_locked>, false, kExitCaseNotRun, kLockRefusal},
-      {"locked swell, metric tow", with<metric, swell_locked>, false, kExitCaseNotRun, kLockRefusal},
-      {"locked swell, metric tug moored alone", with<with<tug_alone, metric>, swell_locked>, false, kExitCaseNotRun,
+      {"locked swell, tow", with<tow, swell_locked>, kExitCaseNotRun, kLockRefusal},
+      {"locked swell, legacy stage", with<tow, swell_locked>, kExitCaseNotRun, kLockRefusal, true},
+      {"locked swell, export", with<export_files, swell_locked>, kExitCaseNotRun, kLockRefusal},
+      {"locked swell, tug moored alone", with<tug_alone, swell_locked>, kExitCaseNotRun, kLockRefusal},
+      {"locked swell, metric tow", with<metric, swell_locked>, kExitCaseNotRun, kLockRefusal},
+      {"locked swell, metric tug moored alone", with<with<tug_alone, metric>, swell_locked>, kExitCaseNotRun,
        kLockRefusal},
-      {"no quiescent equilibrium, tow", with<tow, quiescent_off>, false, kExitCaseNotRun, kQuiescentRefusal},
-      {"no quiescent equilibrium, legacy stage", with<tow, quiescent_off>, true, kExitCaseNotRun, kQuiescentRefusal},
-      {"no quiescent equilibrium, export", with<export_files, quiescent_off>, false, kExitCaseNotRun,
+      {"no quiescent equilibrium, tow", with<tow, quiescent_off>, kExitCaseNotRun, kQuiescentRefusal},
+      {"no quiescent equilibrium, legacy stage", with<tow, quiescent_off>, kExitCaseNotRun, kQuiescentRefusal, true},
+      {"no quiescent equilibrium, export", with<export_files, quiescent_off>, kExitCaseNotRun, kQuiescentRefusal},
+      {"no quiescent equilibrium, tug moored alone", with<tug_alone, quiescent_off>, kExitCaseNotRun,
        kQuiescentRefusal},
-      {"no quiescent equilibrium, tug moored alone", with<tug_alone, quiescent_off>, false, kExitCaseNotRun,
+      {"no quiescent equilibrium, metric tow", with<metric, quiescent_off>, kExitCaseNotRun, kQuiescentRefusal},
+      {"no quiescent equilibrium, metric export", with<with<export_files, metric>, quiescent_off>, kExitCaseNotRun,
        kQuiescentRefusal},
-      {"no quiescent equilibrium, metric tow", with<metric, quiescent_off>, false, kExitCaseNotRun,
+      {"no quiescent equilibrium, statics alone", with<statics_alone, quiescent_off>, kExitCaseNotRun,
        kQuiescentRefusal},
-      {"no quiescent equilibrium, metric export", with<with<export_files, metric>, quiescent_off>, false,
-       kExitCaseNotRun, kQuiescentRefusal},
-      {"no quiescent equilibrium, statics alone", with<statics_alone, quiescent_off>, false, kExitCaseNotRun,
-       kQuiescentRefusal},
-      {"slope beside the line extension, tow", slope_beside_extension, false, kExitCaseNotRun, kSlopeRefusal},
-      {"slope beside the line extension, metric tow", with<metric, slope_beside_extension>, false, kExitCaseNotRun,
+      {"slope beside the line extension, tow", slope_beside_extension, kExitCaseNotRun, kSlopeRefusal},
+      {"slope beside the line extension, metric tow", with<metric, slope_beside_extension>, kExitCaseNotRun,
        kSlopeRefusal},
-      {"height beside the line extension, tow", height_beside_extension, false, 0, ""},
+      {"height beside the line extension, tow", height_beside_extension, 0, ""},
   };
-  expect_runs(rows);
+  testing::expect_whole_runs(rows, "HAROUT.ktxt");
 }
 
 // The tug heads north (0 degrees) and the barge lies some degrees off it.
@@ -185,23 +158,21 @@ const std::string kSeaAndSwell =
 
 TEST(PassHeadingTables, StopNamingTheHeadingsTheVesselsListDifferently) {
   const WholeRun rows[] = {
-      {"two swells across north", swells_across_north, false, 1, kTwoSwells},
-      {"two swells across north, legacy stage", swells_across_north, true, 1, kTwoSwells},
-      {"two swells across north, metric", with<swells_across_north, metric>, false, 1, kTwoSwells},
-      {"two swells on one heading", swells_on_one_heading, false, 0, ""},
-      {"two swells 0.1 degrees apart", swells_apart, false, 0, ""},
-      {"two swells across north, tug moored alone", with<tug_alone, swells_across_north>, false, 0, ""},
-      {"export, sea and swell across a pose", sea_and_swell_across_a_pose, false, 1, kSeaAndSwell},
-      {"export, sea and swell across a pose, metric", with<sea_and_swell_across_a_pose, metric>, false, 1,
-       kSeaAndSwell},
-      {"export, sea and swell on one heading", sea_and_swell_on_one_heading, false, 0, ""},
-      {"export, sea and swell 0.1 degrees apart", sea_and_swell_apart, false, 0, ""},
-      {"export, a swell by a spread sea's direction", swell_by_a_spread_direction, false, 1,
-       kSwellByASpreadDirection},
-      {"export, a swell by a spread sea's direction, metric", with<swell_by_a_spread_direction, metric>, false, 1,
+      {"two swells across north", swells_across_north, 1, kTwoSwells},
+      {"two swells across north, legacy stage", swells_across_north, 1, kTwoSwells, true},
+      {"two swells across north, metric", with<swells_across_north, metric>, 1, kTwoSwells},
+      {"two swells on one heading", swells_on_one_heading, 0, ""},
+      {"two swells 0.1 degrees apart", swells_apart, 0, ""},
+      {"two swells across north, tug moored alone", with<tug_alone, swells_across_north>, 0, ""},
+      {"export, sea and swell across a pose", sea_and_swell_across_a_pose, 1, kSeaAndSwell},
+      {"export, sea and swell across a pose, metric", with<sea_and_swell_across_a_pose, metric>, 1, kSeaAndSwell},
+      {"export, sea and swell on one heading", sea_and_swell_on_one_heading, 0, ""},
+      {"export, sea and swell 0.1 degrees apart", sea_and_swell_apart, 0, ""},
+      {"export, a swell by a spread sea's direction", swell_by_a_spread_direction, 1, kSwellByASpreadDirection},
+      {"export, a swell by a spread sea's direction, metric", with<swell_by_a_spread_direction, metric>, 1,
        kSwellByASpreadDirection},
   };
-  expect_runs(rows);
+  testing::expect_whole_runs(rows, "HAROUT.ktxt");
 }
 
 }  // namespace HARLOX_UNIT_ID

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "session/towed.hpp"
 #include "support/case_files.hpp"
 #include "support/console_session.hpp"
+#include "support/export_rows.hpp"
 #include "support/full_run_case.hpp"
 #include "support/linked_state.hpp"
 #include "support/run_file_scan.hpp"
@@ -79,6 +81,49 @@ inline RunOutcome run_whole_run_tow(ConsoleSession& session, void (*change)(TPCM
   std::vector<std::string_view> args = {"-s"};
   if (legacy) args.push_back("--legacy-lf");
   return run_harlox(session, std::move(args));
+}
+
+// One whole run of the tow changed by CHANGE (with the legacy low-frequency
+// stage where LEGACY): it ends with STATUS and standard error ERROR, and
+// where it completes it has written REPORT (none when null) and no field of
+// its files holds no answer; refused, it has written no report.
+inline void expect_whole_run(void (*change)(TPCM&), int status, const std::string& error, const char* report,
+                      bool legacy = false) {
+  reset_linked_state();
+  ConsoleSession session(whole_run_keys());
+  const RunOutcome out = run_whole_run_tow(session, change, legacy);
+  EXPECT_EQ(out.status, status) << out.error;
+  EXPECT_EQ(out.error, error);
+  // A refused case writes no report.
+  if (out.status == kExitCaseNotRun) {
+    EXPECT_FALSE(std::filesystem::exists(session.dir() / "HAROUT.ktxt"));
+  }
+  if (out.status != 0) return;
+  if (report != nullptr) {
+    EXPECT_NE(file_text(session, report), "") << report;
+  }
+  EXPECT_EQ(faults_in_run_files(session.dir()), std::vector<std::string>{});
+}
+
+// A whole run of a table: the tow changed by CHANGE ends with STATUS and
+// standard error ERROR, given without "harlox: " and the line end ("" when
+// the run completes).
+struct WholeRun {
+  const char* name;
+  void (*change)(TPCM&);
+  int status;
+  std::string error;
+  bool legacy = false;  // harlox --legacy-lf
+};
+// Each run of ROWS as expect_whole_run checks it, REPORT written where it
+// completes.
+inline void expect_whole_runs(std::span<const WholeRun> rows, const char* report) {
+  ExportRowSample sample;
+  for (const WholeRun& r : rows) {
+    if (!sample.runs(r.change)) continue;
+    SCOPED_TRACE(r.name);
+    expect_whole_run(r.change, r.status, r.error.empty() ? "" : "harlox: " + r.error + "\n", report, r.legacy);
+  }
 }
 
 // The names in the session's folder, sorted.
