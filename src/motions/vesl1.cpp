@@ -34,7 +34,6 @@ void reset_vesl1_flags() { vesl1_flags = Vesl1Flags{}; }
 namespace {
 
 constexpr float kTwoPi = 6.2831855f;
-constexpr std::int32_t kDefaultSpreadSteps = 6;
 constexpr float kDefaultCycles = 1000.0f;
 constexpr float kDurfacOtherProducts = 1.3141f;  // 0.5 sqrt(ln 1000)
 constexpr float kGaussFactor = 2.828f;

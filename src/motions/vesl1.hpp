@@ -19,8 +19,10 @@ void VESL1();
 // |cos X| is 1e-10 or less.
 float COSPWR(float& X);
 
+// The spreading step count a count of 0 stands for.
+inline constexpr std::int32_t kDefaultSpreadSteps = 6;
 // The spreading step count as every counter of headings needs it: 0 becomes
-// 6, an odd count the next even one with a note on the screen unit (an odd
+// kDefaultSpreadSteps, an odd count the next even one with a note on the screen unit (an odd
 // count would put the spread on one side of the heading).
 void settle_spreading_steps();
 

@@ -470,6 +470,10 @@ std::vector<TiedRow> tied_rows() {
   // that holds none.
   const std::string types = "up to the last line type before the first without a subline";
   rows.push_back({"The number of line types", std::nullopt, types, types, {"0", "0"}});
+  // A spread sea's wedges: the count the vessel passes take for 0, the
+  // even step of an odd count, and where a count below 0 left the sea.
+  rows.push_back({"A spread sea's number of angular wedges", std::nullopt, "0 or more", "0 or more",
+                  {"26", "23", "0", "6", "0", "0"}});
   const std::string periods = "up to " + std::to_string(tpcm.T.size());
   rows.push_back({"The number of wave periods", std::nullopt, periods, periods, {}});
   return rows;

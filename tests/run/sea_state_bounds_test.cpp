@@ -605,6 +605,21 @@ void long_crested_sea_just_below_least_index(TPCM& t) {
   t.LSPRED = 0;
   t.COSEXP = std::nextafter(kLeastSpreadingExponent, -1.0f);
 }
+// A spread sea's wedges: none, the count a new case holds; below it, where
+// an odd count raised to the next even one left the sea a single direction
+// a sector over 0 apart (non-numbers in every report), and where an even one
+// left it none (the vessel report stopped on its file, naming no word). A sea
+// that is not spread takes any count.
+template <std::int32_t kWedges>
+void spread_sea_of_wedges(TPCM& t) {
+  spread_sea(t);
+  t.NA = kWedges;
+}
+void long_crested_sea_of_negative_wedges(TPCM& t) {
+  testing::sea_from_ahead(t);
+  t.LSPRED = 0;
+  t.NA = -2;
+}
 // The swell takes the sea's Ochi-Hubble components.
 void ochi_hubble_swell(TPCM& t) { t.SWLTYP = kSpectrumOchiHubble; }
 
@@ -715,6 +730,17 @@ const Bounded kBounded[] = {
      "The wave spreading index (page 26, item 21) is -0.99; it must be a number from 0 to 60 (0 is "},
     {"SpreadSeaNearMinusOne", spread_sea_near_minus_one, false, kRefused,
      "The wave spreading index (page 26, item 21) is -0.9999999; it must be a number from 0 to 60 (0 is "},
+    {"SpreadSeaOfNoWedges", spread_sea_of_wedges<0>, false, 0, ""},
+    {"SpreadSeaOfNoWedgesMetric", spread_sea_of_wedges<0>, true, 0, ""},
+    {"SpreadSeaOfMinusOneWedge", spread_sea_of_wedges<-1>, false, kRefused,
+     "The number of angular wedges of the spread sea (page 26, item 23) is -1; it must be 0 or more (0 takes 6, an "
+     "odd number the next even one): the spread sea's directions are the edges of its wedges, a sector over their "
+     "number apart, and fewer than 0 left it none, or none apart."},
+    {"SpreadSeaOfMinusTwoWedgesMetric", spread_sea_of_wedges<-2>, true, kRefused,
+     "The number of angular wedges of the spread sea (page 26, item 23) is -2; it must be 0 or more "},
+    {"SpreadSeaOfMinusTwoWedgesTugMooredAlone", tug_moored_alone<spread_sea_of_wedges<-2>>, false, kRefused,
+     "The number of angular wedges of the spread sea (page 26, item 23) is -2; it must be 0 or more "},
+    {"LongCrestedSeaOfNegativeWedges", long_crested_sea_of_negative_wedges, false, 0, ""},
     {"LongCrestedSeaOfLeastIndex", long_crested_sea_of_least_index, false, 0, ""},
     {"LongCrestedSeaOfLeastIndexExported", exported<long_crested_sea_of_least_index>, false, 0, ""},
     {"LongCrestedSeaJustBelowLeastIndexMetric", long_crested_sea_just_below_least_index, true, kRefused,

@@ -24,6 +24,7 @@ std::optional<std::string> unrunnable_value(const TPCM& t, const RunOptions& opt
   if (Finding f = line_lengths(t)) return f;
   if (Finding f = table_points(t, plan)) return f;
   if (Finding f = wave_systems(t)) return f;
+  if (Finding f = spread_wedges(t)) return f;
   if (Finding f = regular_waves(t)) return f;
   if (Finding f = storm_duration(t, plan)) return f;
   if (Finding f = static_wave_force_analysis(t, plan)) return f;

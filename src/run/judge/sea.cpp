@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "motions/vesl1.hpp"
 #include "records/codes.hpp"
 #include "run/judge/bounds.hpp"
 #include "run/judge/edges.hpp"
@@ -470,8 +471,20 @@ Finding storm_duration(const TPCM& t, const StepPlan& plan) {
                  "shorter storm would read 0.0.");
 }
 
-// The irregular-wave page's item of the spreading switch.
+// The irregular-wave page's items of the spreading switch and of the
+// number of angular wedges of a spread sea.
 constexpr std::int32_t kSpreadingSwitchItem = 20;
+constexpr std::int32_t kSpreadWedgesItem = 23;
+
+Finding spread_wedges(const TPCM& t) {
+  if (t.LRANDM == 0 || t.LSPRED == 0 || t.NA >= 0) return std::nullopt;
+  return finding(judged("the number of angular wedges of the spread sea",
+                        page_item(kIrregularWavePage, kSpreadWedgesItem), value_text(t.NA),
+                        "0 or more (0 takes " + value_text(kDefaultSpreadSteps) +
+                            ", an odd number the next even one): the spread sea's directions are the edges of its "
+                            "wedges, a sector over their number apart, and fewer than 0 left it none, or none apart"));
+}
+
 void spreading_index_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends) {
   if (word != &t.COSEXP || t.LRANDM == 0 || t.LSPRED == 0) return;
   ends.push_back({Bound::Least, kLeastSpreadIndex, BoundDigits::Number,

@@ -51,6 +51,11 @@ Finding regular_waves(const TPCM& t);
 // no higher than the highest wave.
 void slope_rule(const TPCM& t, const float* word, std::vector<RuleEnd>& ends);
 
+// The number of angular wedges of a spread sea (NA): the vessel passes take
+// 0 for the count a new case holds and raise an odd one to the next even,
+// and a count below 0 leaves the sea no directions, or none apart.
+Finding spread_wedges(const TPCM& t);
+
 // The storm duration the low-frequency stage reads, in hours: the reports
 // print it in F4.1, which holds at most 99.9 and shows a storm shorter than
 // kShortestStormHours as "0.0".
